@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "Platform/Analytics/Analytics.h"
+#include "Platform/Engine/EnumNames.h"
+
+// The parameters of one analytics event: text keys to texts, integers, floats or bools, in the order
+// the caller added them.
+using AFData = sdk::analytics::Parameters;
+
+// Which player context the analytics gateway adds to an event.
+enum class AppsFlyerContent {
+    None = 0,
+    BasicProgress = 1,
+    PlayFab = 2,
+    LevelInfo = 4,
+    SoftBalance = 8,
+    HintBalance = 16,
+    NoBalance = 7,
+    All = 31,
+};
+
+constexpr auto EnumTable(AppsFlyerContent) {
+    using Entry = engine::EnumEntry<AppsFlyerContent>;
+    return std::to_array<Entry>({{AppsFlyerContent::None, "None"},
+                                 {AppsFlyerContent::BasicProgress, "BasicProgress"},
+                                 {AppsFlyerContent::PlayFab, "PlayFab"},
+                                 {AppsFlyerContent::LevelInfo, "LevelInfo"},
+                                 {AppsFlyerContent::SoftBalance, "SoftBalance"},
+                                 {AppsFlyerContent::HintBalance, "HintBalance"},
+                                 {AppsFlyerContent::NoBalance, "NoBalance"},
+                                 {AppsFlyerContent::All, "All"}});
+}
+
+constexpr AppsFlyerContent operator|(AppsFlyerContent a, AppsFlyerContent b) {
+    return static_cast<AppsFlyerContent>(engine::EnumNumber(a) | engine::EnumNumber(b));
+}
+
+constexpr AppsFlyerContent operator&(AppsFlyerContent a, AppsFlyerContent b) {
+    return static_cast<AppsFlyerContent>(engine::EnumNumber(a) & engine::EnumNumber(b));
+}
+
+// The long-lived services hub. So far it holds the analytics gateway that the logger reports through;
+// the gateway's operations are static and work before the hub exists.
+class ServicesHandler {
+public:
+    // Adds the player context that `content` chooses, then sends the event (not forced out at once).
+    // The context comes from the player's progress, balances and level records; none of them exists yet,
+    // so every flag adds nothing for now.
+    static void SendAppsFlyerEvent(std::string_view name, AppsFlyerContent content, const AFData& data);
+
+    // Sends one event with its parameters as given.
+    static void SendAppsFlyerEvent(std::string_view name, const AFData& data, bool allowImmediate);
+};

@@ -1,0 +1,79 @@
+#include "Platform/Analytics/Analytics.h"
+
+#include <fstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/StaticState.h"
+
+namespace sdk::analytics {
+namespace {
+
+struct Recorder {
+    std::vector<LoggedEvent> events;
+    std::filesystem::path folder;
+    bool reportedWriteFailure = false;
+};
+
+Recorder& TheRecorder() {
+    static Recorder recorder;
+    static const bool registered = engine::StaticState::Register([] { TheRecorder() = Recorder{}; });
+    (void)registered;
+    return recorder;
+}
+
+nlohmann::ordered_json ToJson(const LoggedEvent& event) {
+    nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : event.parameters) {
+        std::visit([&](const auto& v) { parameters[key] = v; }, value);
+    }
+    return {{"event", event.name}, {"params", std::move(parameters)}};
+}
+
+// Texts cut by the game may end inside a UTF-8 sequence; such bytes are written as U+FFFD rather than
+// losing the whole line.
+std::string ToJsonLine(const LoggedEvent& event) {
+    return ToJson(event).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+bool AppendLine(const std::filesystem::path& folder, const std::string& line) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::ofstream file(folder / kLogFileName, std::ios::app | std::ios::binary);
+    file << line << '\n';
+    file.flush();
+    return static_cast<bool>(file);
+}
+
+// A missing or read-only folder must not stop the game from reporting; it is said once per folder.
+void WriteToFile(Recorder& recorder, const LoggedEvent& event) {
+    if (recorder.folder.empty()) {
+        return;
+    }
+    if (!AppendLine(recorder.folder, ToJsonLine(event)) && !recorder.reportedWriteFailure) {
+        recorder.reportedWriteFailure = true;
+        engine::Debug::LogWarning("analytics: cannot append to " + (recorder.folder / kLogFileName).string());
+    }
+}
+
+}  // namespace
+
+void LogEvent(std::string_view name, const Parameters& parameters) {
+    Recorder& recorder = TheRecorder();
+    recorder.events.push_back({std::string(name), parameters});
+    WriteToFile(recorder, recorder.events.back());
+}
+
+const std::vector<LoggedEvent>& LoggedEvents() { return TheRecorder().events; }
+
+void SetLogFolder(std::filesystem::path folder) {
+    Recorder& recorder = TheRecorder();
+    recorder.folder = std::move(folder);
+    recorder.reportedWriteFailure = false;
+}
+
+const std::filesystem::path& LogFolder() { return TheRecorder().folder; }
+
+}  // namespace sdk::analytics

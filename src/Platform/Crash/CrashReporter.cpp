@@ -1,0 +1,32 @@
+#include "Platform/Crash/CrashReporter.h"
+
+#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/StaticState.h"
+
+namespace sdk::crash {
+namespace {
+
+struct Recorder {
+    std::vector<std::string> lines;
+    std::vector<NonFatalException> exceptions;
+};
+
+Recorder& TheRecorder() {
+    static Recorder recorder;
+    static const bool registered = engine::StaticState::Register([] { TheRecorder() = Recorder{}; });
+    (void)registered;
+    return recorder;
+}
+
+}  // namespace
+
+void Log(std::string_view message) { TheRecorder().lines.emplace_back(message); }
+
+void RecordException(const std::exception& exception) {
+    TheRecorder().exceptions.push_back({engine::ExceptionTypeName(exception), exception.what()});
+}
+
+const std::vector<std::string>& LogLines() { return TheRecorder().lines; }
+const std::vector<NonFatalException>& NonFatalExceptions() { return TheRecorder().exceptions; }
+
+}  // namespace sdk::crash
