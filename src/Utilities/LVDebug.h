@@ -4,7 +4,6 @@
 #include <concepts>
 #include <cstddef>
 #include <exception>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -171,26 +170,18 @@ public:
     }
 
     // A noteworthy but expected condition, with the place it was seen: "LVLT [<tag>] <file>(<line>) <message>".
+    // The place defaults to the caller's source file and line. (The compiler built-ins serve here rather
+    // than std::source_location, which clang 14 cannot build against this standard library.)
     template <LogMessage T>
-    static void LogR(LogTag tag, const T& message, std::string_view filePath, int lineNumber) {
+    static void LogR(LogTag tag, const T& message, std::string_view filePath = __builtin_FILE(),
+                     int lineNumber = __builtin_LINE()) {
         WriteWarning(TaggedLine(tag, PlacedText(Text(message), filePath, lineNumber)));
     }
 
     template <LogMessage T>
-    static void LogR(LogTag tag, const T& message,
-                     const std::source_location& caller = std::source_location::current()) {
-        LogR(tag, message, caller.file_name(), static_cast<int>(caller.line()));
-    }
-
-    template <LogMessage T>
-    static void LogRError(LogTag tag, const T& message, std::string_view filePath, int lineNumber) {
+    static void LogRError(LogTag tag, const T& message, std::string_view filePath = __builtin_FILE(),
+                          int lineNumber = __builtin_LINE()) {
         WriteError(TaggedLine(tag, PlacedText(Text(message), filePath, lineNumber)));
-    }
-
-    template <LogMessage T>
-    static void LogRError(LogTag tag, const T& message,
-                          const std::source_location& caller = std::source_location::current()) {
-        LogRError(tag, message, caller.file_name(), static_cast<int>(caller.line()));
     }
 
     // True when `check` holds. Otherwise reports the message as a failure and returns false; it writes

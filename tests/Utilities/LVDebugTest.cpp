@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -165,13 +164,13 @@ TEST_F(LVDebugTest, EachOperationWritesAtItsLevel) {
 }
 
 TEST_F(LVDebugTest, LogRNamesTheCallersFileAndLine) {
-    const auto here = std::source_location::current();
+    const int line = __LINE__;
     LVDebug::LogR(LogTag::Ads, "m");
     LVDebug::LogRError(LogTag::Ads, "m");
-    const std::string place = std::string(here.file_name()) + "(";
+    const std::string place = std::string(__FILE__) + "(";
     ASSERT_EQ(lines_.size(), 2u);
-    EXPECT_EQ(lines_[0].text, "LVLT [Ads] " + place + std::to_string(here.line() + 1) + ") m");
-    EXPECT_EQ(lines_[1].text, "LVLT [Ads] " + place + std::to_string(here.line() + 2) + ") m");
+    EXPECT_EQ(lines_[0].text, "LVLT [Ads] " + place + std::to_string(line + 1) + ") m");
+    EXPECT_EQ(lines_[1].text, "LVLT [Ads] " + place + std::to_string(line + 2) + ") m");
     EXPECT_EQ(lines_[1].type, LogType::Error);
 }
 

@@ -26,8 +26,8 @@ Recorder& TheRecorder() {
 
 nlohmann::ordered_json ToJson(const LoggedEvent& event) {
     nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : event.parameters) {
-        std::visit([&](const auto& v) { parameters[key] = v; }, value);
+    for (const auto& parameter : event.parameters) {
+        std::visit([&](const auto& value) { parameters[parameter.first] = value; }, parameter.second);
     }
     return {{"event", event.name}, {"params", std::move(parameters)}};
 }
