@@ -120,7 +120,7 @@ public:
     std::string MyStackTrace() const;
     std::string FirstLine() const;
     std::string ToString() const;
-    operator std::string() const;  // NOLINT(google-explicit-constructor): reads as text wherever one is expected
+    operator std::string() const;  // implicit: reads as text wherever one is expected
 
     static std::string Cleanup(std::string trace, bool forIDE);
     static std::string IDEFormat(std::string line, bool withLink);

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "Utilities/ExceptionChains.h"
+
 namespace {
 
 class Outer : public std::runtime_error {
@@ -25,18 +27,6 @@ public:
     Box() : std::runtime_error("box") {}
 };
 
-std::exception_ptr Wrapped(const std::exception_ptr& cause, const Outer& outer) {
-    try {
-        try {
-            std::rethrow_exception(cause);
-        } catch (...) {
-            std::throw_with_nested(outer);
-        }
-    } catch (...) {
-        return std::current_exception();
-    }
-}
-
 std::string ShortNameOf(const std::exception_ptr& pointer) {
     std::string name;
     Exceptions::With(pointer, [&](const std::exception& e) { name = Exceptions::ShortTypeName(e); });
@@ -53,7 +43,7 @@ TEST(ExceptionsTest, ShortTypeNameDropsNamespacesAndEnclosingClasses) {
         {std::make_exception_ptr(Scope::Inner("x")), "Inner"},
         {std::make_exception_ptr(Box<Scope::Inner>()), "Box<(anonymous namespace)::Scope::Inner>"},
         {std::make_exception_ptr(AggregateException("x", {})), "AggregateException"},
-        {Wrapped(std::make_exception_ptr(std::logic_error("cause")), Outer("x")), "Outer"},
+        {WrappedIn(std::make_exception_ptr(std::logic_error("cause")), Outer("x")), "Outer"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ShortNameOf(c.exception), c.expected);
@@ -66,7 +56,7 @@ TEST(ExceptionsTest, InnerExceptionFollowsNestingAndAggregates) {
     EXPECT_EQ(Exceptions::InnerException(AggregateException("all", {cause, second})), cause);
     EXPECT_EQ(Exceptions::InnerException(AggregateException("none", {})), nullptr);
     EXPECT_EQ(Exceptions::InnerException(Outer("alone")), nullptr);
-    Exceptions::With(Wrapped(cause, Outer("outer")), [&](const std::exception& outer) {
+    Exceptions::With(WrappedIn(cause, Outer("outer")), [&](const std::exception& outer) {
         EXPECT_EQ(Exceptions::InnerException(outer), cause);
     });
 }

@@ -13,6 +13,7 @@
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/StaticState.h"
 #include "Utilities/Exceptions.h"
+#include "Utilities/ExceptionChains.h"
 #include "Utilities/IDItem.h"
 
 namespace {
@@ -63,18 +64,6 @@ class Inner : public std::logic_error {
 public:
     using std::logic_error::logic_error;
 };
-
-std::exception_ptr Wrap(const std::exception_ptr& cause, Outer wrapper) {
-    try {
-        try {
-            std::rethrow_exception(cause);
-        } catch (...) {
-            std::throw_with_nested(wrapper);
-        }
-    } catch (...) {
-        return std::current_exception();
-    }
-}
 
 void WithException(const std::exception_ptr& pointer, const std::function<void(const std::exception&)>& use) {
     ASSERT_TRUE(Exceptions::With(pointer, use));
@@ -213,7 +202,7 @@ TEST_F(LVDebugTest, ThrowReportsThenThrowsTheMessage) {
 }
 
 TEST_F(LVDebugTest, AnExceptionIsReportedAsANonFatalCrashAndLogged) {
-    WithException(Wrap(std::make_exception_ptr(Inner("inner")), Outer("outer")), [](const std::exception& e) {
+    WithException(WrappedIn(std::make_exception_ptr(Inner("inner")), Outer("outer")), [](const std::exception& e) {
         LVDebug::Error(LogTag::Shop, e);
     });
     ASSERT_EQ(sdk::crash::NonFatalExceptions().size(), 1u);
@@ -284,7 +273,7 @@ TEST_F(LVDebugTest, CuttingCountsCharactersAndNeverSplitsOne) {
 
 TEST_F(LVDebugTest, FlattenExceptionWritesOneLinePerException) {
     const auto first = std::make_exception_ptr(Inner("a"));
-    const auto second = Wrap(std::make_exception_ptr(Inner("cause")), Outer("b"));
+    const auto second = WrappedIn(std::make_exception_ptr(Inner("cause")), Outer("b"));
     const struct {
         std::exception_ptr exception;
         std::string expected;
@@ -295,7 +284,7 @@ TEST_F(LVDebugTest, FlattenExceptionWritesOneLinePerException) {
         {std::make_exception_ptr(AggregateException("all", {first, second})),
          "AggregateException all\nInner a\nOuter b\nInner cause"},
         {std::make_exception_ptr(AggregateException("none", {})), "AggregateException none"},
-        {Wrap(first, Outer("outer")), "Outer outer\nInner a"},
+        {WrappedIn(first, Outer("outer")), "Outer outer\nInner a"},
     };
     for (const auto& c : cases) {
         WithException(c.exception,

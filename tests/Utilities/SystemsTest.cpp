@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Utilities/Exceptions.h"
+#include "Utilities/ExceptionChains.h"
 
 namespace {
 
@@ -18,19 +19,6 @@ class Inner : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-template <class Wrapper>
-std::exception_ptr Wrap(const std::exception_ptr& cause, Wrapper wrapper) {
-    try {
-        try {
-            std::rethrow_exception(cause);
-        } catch (...) {
-            std::throw_with_nested(wrapper);
-        }
-    } catch (...) {
-        return std::current_exception();
-    }
-}
 
 std::string DescriptionOf(const std::exception_ptr& pointer) {
     std::string text;
@@ -48,10 +36,10 @@ TEST(SystemsTest, GetDescriptionJoinsTheChainWithoutSeparator) {
     } cases[] = {
         {std::make_exception_ptr(Outer("alone")), "[Outer] alone"},
         {std::make_exception_ptr(Outer("")), "[Outer] "},
-        {Wrap(inner, Outer("outer")), "[Outer] outer[Inner] inner"},
-        {Wrap(Wrap(inner, Outer("middle")), Outer("top")), "[Outer] top[Outer] middle[Inner] inner"},
+        {WrappedIn(inner, Outer("outer")), "[Outer] outer[Inner] inner"},
+        {WrappedIn(WrappedIn(inner, Outer("middle")), Outer("top")), "[Outer] top[Outer] middle[Inner] inner"},
         {aggregate, "[AggregateException] many[Inner] first"},
-        {Wrap(std::make_exception_ptr(7), Outer("outer")), "[Outer] outer"},
+        {WrappedIn(std::make_exception_ptr(7), Outer("outer")), "[Outer] outer"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DescriptionOf(c.exception), c.expected);
@@ -61,7 +49,7 @@ TEST(SystemsTest, GetDescriptionJoinsTheChainWithoutSeparator) {
 TEST(SystemsTest, GetDescriptionNeverHoldsANul) {
     const std::string withNul("bad\0name", 8);
     const auto cause = std::make_exception_ptr(Inner(withNul));
-    const std::string text = DescriptionOf(Wrap(cause, Outer(withNul)));
+    const std::string text = DescriptionOf(WrappedIn(cause, Outer(withNul)));
     EXPECT_EQ(text.find('\0'), std::string::npos);
     EXPECT_EQ(text, "[Outer] bad[Inner] bad");
 }
