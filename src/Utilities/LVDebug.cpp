@@ -18,26 +18,41 @@ std::string TagName(LogTag tag) {
 
 bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-// Characters count as the service counts them, in UTF-16 units: two for a character beyond U+FFFF.
-std::size_t Utf16Units(unsigned char leadByte) { return leadByte >= 0xF0 ? 2 : 1; }
+// The bytes a UTF-8 sequence starting with `leadByte` claims; a stray byte stands alone.
+std::size_t SequenceLength(unsigned char leadByte) {
+    if (leadByte >= 0xC0 && leadByte < 0xE0) {
+        return 2;
+    }
+    if (leadByte >= 0xE0 && leadByte < 0xF0) {
+        return 3;
+    }
+    if (leadByte >= 0xF0 && leadByte < 0xF8) {
+        return 4;
+    }
+    return 1;
+}
 
-// The first `maxLength` characters and "...", for texts longer than `maxLength`; a character is never
-// split, so the cut text is still valid UTF-8.
+// The first `maxLength` characters and the suffix, for texts longer than `maxLength`. Characters count
+// as the service counts them, in UTF-16 units (two for a character beyond U+FFFF); a character is never
+// split, so the cut text stays valid UTF-8.
 std::string Truncate(const std::string& text, std::size_t maxLength, std::string_view suffix) {
     std::size_t units = 0;
     std::size_t keep = std::string::npos;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (IsContinuationByte(byte)) {
-            continue;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t claimed = SequenceLength(static_cast<unsigned char>(text[i]));
+        std::size_t length = 1;
+        while (length < claimed && i + length < text.size() &&
+               IsContinuationByte(static_cast<unsigned char>(text[i + length]))) {
+            ++length;
         }
-        units += Utf16Units(byte);
+        units += length == 4 ? 2 : 1;
         if (keep == std::string::npos && units > maxLength - suffix.size()) {
             keep = i;
         }
         if (units > maxLength) {
             return text.substr(0, keep) + std::string(suffix);
         }
+        i += length;
     }
     return text;
 }

@@ -271,6 +271,12 @@ TEST_F(LVDebugTest, CuttingCountsCharactersAndNeverSplitsOne) {
     }
 }
 
+TEST_F(LVDebugTest, StrayBytesCountAsOneCharacterEach) {
+    const std::string prefix = "[runtime_error] ";
+    const std::string message = ReportedMessage(std::string(1500, '\x80'));
+    EXPECT_EQ(message, prefix + std::string(997 - prefix.size(), '\x80') + "...");
+}
+
 TEST_F(LVDebugTest, FlattenExceptionWritesOneLinePerException) {
     const auto first = std::make_exception_ptr(Inner("a"));
     const auto second = WrappedIn(std::make_exception_ptr(Inner("cause")), Outer("b"));
