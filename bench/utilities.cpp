@@ -1,0 +1,72 @@
+// Cost per call of the text and random helpers that run in hot paths (analytics names, number labels, shop
+// sorting, drop tables), and the heap allocations each call makes: the "allocs/call" counter must stay at
+// what the result itself needs (0 for results that fit the small-string buffer, else 1).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "Utilities/Strings.h"
+
+// The replaced operator new and delete pair malloc with free on purpose; GCC's check cannot see that.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+namespace {
+
+std::atomic<long> gAllocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+// Runs `body` once per iteration and reports the allocations per call.
+template <class Body>
+void Measure(benchmark::State& state, Body body) {
+    const long before = gAllocations.load();
+    for (auto _ : state) {
+        body();
+    }
+    state.counters["allocs/call"] =
+        benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations()));
+}
+
+void BM_ToNumberString(benchmark::State& state) {
+    const std::int64_t value = state.range(0);
+    Measure(state, [value] { benchmark::DoNotOptimize(Strings::ToNumberString(value)); });
+}
+BENCHMARK(BM_ToNumberString)->Arg(42)->Arg(1234567)->Arg(-2147483647);
+
+void BM_ToLowercaseUnderscores(benchmark::State& state) {
+    const std::string name = state.range(0) == 0 ? "WordMade" : "XPLevelUpRewardClaimedFromRoad";
+    Measure(state, [&name] { benchmark::DoNotOptimize(Strings::ToLowercaseUnderscores(name)); });
+}
+BENCHMARK(BM_ToLowercaseUnderscores)->Arg(0)->Arg(1);
+
+void BM_AlphaNumericCompare(benchmark::State& state) {
+    const std::string a = "shop_offer_bundle_0012_gold";
+    const std::string b = "shop_offer_bundle_12_silver";
+    Measure(state, [&a, &b] { benchmark::DoNotOptimize(Strings::AlphaNumericCompare(a, b)); });
+}
+BENCHMARK(BM_AlphaNumericCompare);
+
+}  // namespace
