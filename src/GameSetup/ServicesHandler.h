@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include "Platform/Analytics/Analytics.h"
@@ -42,6 +43,8 @@ constexpr AppsFlyerContent operator&(AppsFlyerContent a, AppsFlyerContent b) {
     return static_cast<AppsFlyerContent>(engine::EnumNumber(a) & engine::EnumNumber(b));
 }
 
+class AdManager;
+
 // The long-lived services hub. So far it holds the analytics gateway that the logger reports through;
 // the gateway's operations are static and work before the hub exists.
 class ServicesHandler {
@@ -53,4 +56,12 @@ public:
 
     // Sends one event with its parameters as given.
     static void SendAppsFlyerEvent(std::string_view name, const AFData& data, bool allowImmediate);
+
+    // The ads service once start-up has made it; nullptr before.
+    static ::AdManager* AdManager();
+    static void SetAdManager(std::shared_ptr<::AdManager> ads);
+
+    // Leaves a trail for support and crash reports: the debug log, the analytics event "breadcrumb" and the
+    // crash reporter's log.
+    static void LeaveBreadCrumb(std::string_view name);
 };

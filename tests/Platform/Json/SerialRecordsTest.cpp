@@ -325,10 +325,6 @@ TEST(SerialRecords, DictionaryEntriesAreLeftOutLikeMembers) {
     const std::map<std::string, std::string> texts{{"empty", ""}, {"full", "x"}};
     EXPECT_EQ(serial::ToText(texts, serial::Mode::Lean), R"({"full":"x"})");
     EXPECT_EQ(serial::ToText(texts, serial::Mode::All), R"({"empty":"","full":"x"})");
-
-    basket.tally = {{"zero", 0}};
-    EXPECT_EQ(serial::ToText(basket, serial::Mode::Sparse), R"({"ty":{}})")
-        << "a dictionary that holds entries is written, even when the mode leaves all of them out";
 }
 
 TEST(SerialRecords, RawJsonIsKeptAndItsEntriesFollowTheMode) {

@@ -1,0 +1,160 @@
+#include "Data/CatalogItemsManager.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "Data/SoftCurrencyManager.h"
+#include "Data/TitleDataManager.h"
+#include "Data/UserData.h"
+#include "Data/UserInventory.h"
+#include "GameSetup/ServicesHandler.h"
+#include "PlayFab/PlayFabManager.h"
+
+namespace {
+
+// Items consumed within a minute only deliver their contents; the inventory never keeps them.
+constexpr std::uint32_t kDeliverOnlyUsagePeriodSeconds = 60;
+
+std::int32_t ScaledAmount(std::int64_t amount, std::int64_t factor) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(amount * factor, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
+    return text;
+}
+
+bool DeliversOnly(const LTCatalogItem& item) {
+    return item.IsConsumable() && *item.Consumable->UsagePeriod <= kDeliverOnlyUsagePeriodSeconds;
+}
+
+}  // namespace
+
+std::shared_ptr<LTCatalogItem> CatalogItemsManager::GetCatalogItem(std::string_view itemId) const {
+    const auto found = m_CatalogItems.find(itemId);
+    return found == m_CatalogItems.end() ? nullptr : found->second;
+}
+
+void CatalogItemsManager::AddCatalogItem(std::shared_ptr<LTCatalogItem> item) {
+    if (item) {
+        std::string id = item->ItemId;
+        m_CatalogItems.insert_or_assign(std::move(id), std::move(item));
+    }
+}
+
+std::vector<std::shared_ptr<LTCatalogItem>> CatalogItemsManager::EnumItemsOfClass(std::string_view itemClass) const {
+    std::vector<std::shared_ptr<LTCatalogItem>> items;
+    for (const auto& [id, item] : m_CatalogItems) {
+        if (item->ItemClass == itemClass) {
+            items.push_back(item);
+        }
+    }
+    return items;
+}
+
+bool CatalogItemsManager::GrantItem(const std::string& itemId, std::int32_t amount, const std::string& atLocation,
+                                    const std::string& source, bool forInitialization) {
+    const auto item = GetCatalogItem(itemId);
+    if (!item) {
+        ServicesHandler::LeaveBreadCrumb("no_cat_item:" + itemId + ":" + atLocation + ":" + source +
+                                         (forInitialization ? ":init" : ""));
+        return false;
+    }
+    // A bundle that lists itself, directly or through other bundles, is granted once per chain.
+    if (std::find(granting_.begin(), granting_.end(), itemId) != granting_.end()) {
+        return false;
+    }
+    granting_.push_back(itemId);
+    SendGrantItemEvent(itemId, amount, GrantCategory(itemId, *item), atLocation, source);
+    const bool contentsGranted = GrantContents(*item, amount, atLocation, source, forInitialization);
+    const bool granted = DeliversOnly(*item) ? contentsGranted : StoreItem(*item, amount);
+    AfterGrant(*item, atLocation, source, forInitialization);
+    granting_.pop_back();
+    return granted;
+}
+
+std::string CatalogItemsManager::GrantCategory(const std::string& itemId, const LTCatalogItem& item) {
+    if (item.ItemClass.empty()) {
+        return "default";
+    }
+    if (itemId == "letter_upgrade_" + item.ItemClass) {
+        return "letterupgrade";
+    }
+    return Lower(item.ItemClass);
+}
+
+bool CatalogItemsManager::GrantContents(const LTCatalogItem& item, std::int32_t amount, const std::string& atLocation,
+                                        const std::string& source, bool forInitialization) {
+    bool granted = true;
+    if (item.Bundle) {
+        for (const auto& bundled : item.Bundle->BundledItems) {
+            GrantItem(bundled, amount, atLocation, source, forInitialization);
+        }
+        for (const auto& [code, count] : item.Bundle->BundledVirtualCurrencies) {
+            const Resource currency(ResType::Currency, ScaledAmount(amount, count), code);
+            granted = currency.Grant(atLocation, source, false) != nullptr && granted;
+        }
+    }
+    for (const auto& soft : item.SoftCurrencyItems) {
+        const Resource content(soft->Type(), ScaledAmount(amount, soft->Amount), soft->ID());
+        granted = content.Grant(atLocation, source, forInitialization) != nullptr && granted;
+    }
+    return granted;
+}
+
+bool CatalogItemsManager::StoreItem(const LTCatalogItem& item, std::int32_t amount) {
+    // A grant of nothing (or of a negative count from malformed data) stores nothing.
+    if (amount <= 0) {
+        return false;
+    }
+    UserInventory& inventory = *UserData::Instance().Inventory;
+    const ItemInstancePtr existing = inventory.GetItem(item.ItemId);
+    if (existing && !item.IsStackable) {
+        if (existing->RemainingUses != 0) {
+            return false;
+        }
+        existing->RemainingUses = amount;
+        return true;
+    }
+    if (existing) {
+        if (existing->RemainingUses) {
+            existing->RemainingUses = ScaledAmount(static_cast<std::int64_t>(*existing->RemainingUses) + amount, 1);
+        }
+        return true;
+    }
+    auto instance = std::make_shared<sdk::playfab::ItemInstance>();
+    instance->ItemClass = item.ItemClass;
+    instance->ItemId = item.ItemId;
+    instance->RemainingUses = amount;
+    if (item.Bundle) {
+        instance->BundleContents = item.Bundle->BundledItems;
+    }
+    inventory.AddItem(instance);
+    UserData::Instance().SoftCurrency->OnInventoryItemAdded(instance, PlayFabManager::ServerTime(), true);
+    return true;
+}
+
+void CatalogItemsManager::AfterGrant(const LTCatalogItem& item, const std::string& atLocation,
+                                     const std::string& source, bool forInitialization) {
+    const bool isCap = item.ItemClass == SoftCurrencyCap || item.ItemClass == SoftCurrencyCapBooster;
+    if (isCap && !forInitialization) {
+        if (const auto config = SoftCurrencyManager::FindModifierConfig(item.ItemId)) {
+            UserData::Instance().SoftCurrency->FillCurrencyToMax(config->Target, atLocation, source);
+        }
+    }
+}
+
+void CatalogItemsManager::SendGrantItemEvent(const std::string& itemId, std::int32_t amount,
+                                             const std::string& category, const std::string& atLocation,
+                                             const std::string& source) {
+    AFData data;
+    data["item"] = itemId;
+    data["amount"] = std::int64_t{amount};
+    data["category"] = category;
+    data["location"] = atLocation;
+    data["source"] = source;
+    ServicesHandler::SendAppsFlyerEvent("item_granted", AppsFlyerContent::All, data);
+}

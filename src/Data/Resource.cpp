@@ -1,0 +1,511 @@
+#include "Data/Resource.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "Data/CatalogItemsManager.h"
+#include "Data/CurrencyManager.h"
+#include "Data/SoftCurrencyManager.h"
+#include "Data/TitleDataManager.h"
+#include "Data/UserData.h"
+#include "Data/UserInventory.h"
+#include "GameSetup/ServicesHandler.h"
+#include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PurchaseManager.h"
+#include "Services/Ads/AdManager.h"
+#include "Shop/NewShopData.h"
+
+namespace {
+
+constexpr std::string_view kLetterXPSuffix = "_xp";
+constexpr std::string_view kLetterUpgradePrefix = "letter_upgrade_";
+
+std::int32_t SaturatedProduct(std::int64_t a, std::int64_t b) {
+    const std::int64_t product = a * b;  // both factors fit in 32 bits, so the product fits in 64
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(product, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+bool IsAllUpperOrUnderscore(std::string_view id) {
+    return std::all_of(id.begin(), id.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == '_'; });
+}
+
+CatalogItemsManager* Catalogue() {
+    PlayFabManager* manager = PlayFabManager::GetInstance();
+    return manager ? &manager->CatalogItems() : nullptr;
+}
+
+}  // namespace
+
+Resource::Resource() = default;
+
+Resource::Resource(ResType type, std::int32_t amount, std::string id) : Amount(amount), type_(type), id_(std::move(id)) {}
+
+ResourcePtr Resource::Make(ResType type, std::int32_t amount, std::string id) {
+    return std::make_shared<Resource>(type, amount, std::move(id));
+}
+
+ResourcePtr Resource::Copy() const { return Make(type_, Amount, id_); }
+
+// The catalogue item was looked up for the old kind and id; keeping it would answer for another resource.
+void Resource::SetType(ResType type) {
+    if (type != type_) {
+        type_ = type;
+        m_CatalogItem.reset();
+        m_CachedIsOfTypeToAddOnStartup.reset();
+    }
+}
+
+void Resource::SetID(std::string id) {
+    if (id != id_) {
+        id_ = std::move(id);
+        m_CatalogItem.reset();
+        m_CachedIsOfTypeToAddOnStartup.reset();
+    }
+}
+
+bool Resource::IsCoins(std::string_view id) { return id == COINS; }
+bool Resource::IsDiamonds(std::string_view id) { return id == DIAMONDS; }
+bool Resource::IsHint(std::string_view id) {
+    return id == HINT1 || id == HINT2 || id == HINT3 || id == HINT4 || id == HINT5;
+}
+bool Resource::IsVizurXP(std::string_view id) { return id == XP; }
+bool Resource::IsXPRation(std::string_view id) { return id == XP_RATION; }
+bool Resource::IsFriendXP(std::string_view id) { return id == FRIEND_XP; }
+bool Resource::IsLetterXP(std::string_view id) { return id.size() == 4 && id.ends_with(kLetterXPSuffix); }
+bool Resource::__deprecated__IsLetterUpgrade__deprecated__(std::string_view id) {
+    return id.size() == 16 && id.starts_with(kLetterUpgradePrefix);
+}
+bool Resource::IsTopBarCurrency(std::string_view id) { return IsCoins(id) || IsDiamonds(id) || IsVizurXP(id); }
+bool Resource::IsAdId(std::string_view id) { return id == COIN_AD || id == XP_RATION_AD; }
+bool Resource::IsSoftCurrencyId(std::string_view id) {
+    return IsAdId(id) || IsVizurXP(id) || IsXPRation(id) || IsFriendXP(id) || IsLetterXP(id) ||
+           __deprecated__IsLetterUpgrade__deprecated__(id);
+}
+
+bool Resource::IsAvatar() const { return id_.starts_with("avatar_"); }
+bool Resource::IsRealMoney() const { return id_ == REAL_MONEY || type_ == ResType::RealMoney; }
+bool Resource::IsAd() const { return type_ == ResType::Ad || IsAdId(); }
+bool Resource::IsFree() const { return Amount <= 0 && !IsRealMoney(); }
+bool Resource::IsUnsupportedWindowsFeature() const {
+    return id_ == "default_vault" || id_ == "default_trackDoubler" || id_ == "hints_hint6";
+}
+
+bool Resource::IsOfClass(std::string_view itemClass) const {
+    const auto item = GetCatalogItem();
+    return item && item->ItemClass == itemClass;
+}
+
+bool Resource::IsCustomizationItem() const { return IsOfClass(CatalogItemsManager::TrainUnitPart); }
+bool Resource::IsOutfit() const {
+    return id_.find("_outfit") != std::string::npos && IsOfClass(CatalogItemsManager::TrainUnitPart);
+}
+bool Resource::IsTrainPart() const {
+    return id_.find("_outfit") == std::string::npos && IsOfClass(CatalogItemsManager::TrainUnitPart);
+}
+bool Resource::IsWagon() const { return IsOfClass(CatalogItemsManager::TrainUnit); }
+bool Resource::IsFeature() const { return IsOfClass(CatalogItemsManager::Feature); }
+bool Resource::IsLandmark() const { return IsOfClass(CatalogItemsManager::Landmark); }
+bool Resource::IsStory() const { return IsOfClass(CatalogItemsManager::Story); }
+bool Resource::IsCap() const {
+    return IsOfClass(CatalogItemsManager::SoftCurrencyCap) || IsOfClass(CatalogItemsManager::SoftCurrencyCapBooster);
+}
+bool Resource::IsItemOfClass(std::string_view classId) const { return IsOfClass(classId); }
+bool Resource::IsBundle() const {
+    const auto item = GetCatalogItem();
+    return item && item->Bundle.has_value();
+}
+
+// A lookup that finds nothing is repeated next time: the catalogue may arrive after the resource was read.
+std::shared_ptr<LTCatalogItem> Resource::GetCatalogItem() const {
+    if (type_ == ResType::CatalogItem && !m_CatalogItem) {
+        if (const CatalogItemsManager* catalogue = Catalogue()) {
+            m_CatalogItem = catalogue->GetCatalogItem(id_);
+        }
+    }
+    return m_CatalogItem;
+}
+
+std::int32_t Resource::GetAmountOfKind(ResType type, const std::string& id) {
+    UserData& user = UserData::Instance();
+    switch (type) {
+        case ResType::Currency:
+            return user.Currency->GetAmount(id);
+        case ResType::CatalogItem:
+            return user.Inventory->GetAmount(id);
+        case ResType::Soft:
+            return user.SoftCurrency->GetAmount(id);
+        default:
+            return 0;
+    }
+}
+
+bool Resource::DoesCurrencyExist() const {
+    switch (type_) {
+        case ResType::Soft:
+            return UserData::Instance().SoftCurrency->DoesCurrencyExist(id_);
+        case ResType::Currency:
+            return UserData::Instance().Currency->DoesCurrencyExist(id_);
+        default:
+            return true;
+    }
+}
+
+bool Resource::CanPayAdPrice() const {
+    const AdManager* ads = ServicesHandler::AdManager();
+    return ads && ads->IsRewardedAdLoaded();
+}
+
+bool Resource::CanPay() const {
+    UserData& user = UserData::Instance();
+    switch (type_) {
+        case ResType::Currency:
+            return user.Currency->GetAmount(id_) >= Amount;
+        case ResType::CatalogItem:
+            if (IsOfClass(CatalogItemsManager::Subscription)) {
+                return PurchaseManager::Instance().HasSubscription(id_);
+            }
+            return user.Inventory->GetAmount(id_) >= Amount;
+        case ResType::Soft:
+            if (IsAdId()) {
+                if (!CanPayAdPrice()) {
+                    return false;
+                }
+                if (!user.SoftCurrency->DoesCurrencyExist(id_)) {
+                    return true;
+                }
+            }
+            return user.SoftCurrency->GetAmount(id_) >= Amount;
+        case ResType::RealMoney:
+            return true;
+        case ResType::Ad:
+            return CanPayAdPrice();
+        default:
+            return false;
+    }
+}
+
+bool Resource::IsOfTypeToAddOnStartup() const {
+    if (!m_CachedIsOfTypeToAddOnStartup) {
+        const auto item = GetCatalogItem();
+        m_CachedIsOfTypeToAddOnStartup = item && !item->IsStackable && !item->IsConsumable();
+    }
+    return *m_CachedIsOfTypeToAddOnStartup;
+}
+
+bool Resource::ShouldBeAddedOnStartup() const { return IsOfTypeToAddOnStartup() && GetAmountOfKind() <= 0; }
+bool Resource::AlreadyHas() const { return IsOfTypeToAddOnStartup() && GetAmountOfKind() > 0; }
+
+std::optional<std::uint32_t> Resource::USDCent() const {
+    if (!IsRealMoney()) {
+        return std::nullopt;
+    }
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    if (!titleData || !titleData->Shop()) {
+        return std::nullopt;
+    }
+    for (const auto& record : titleData->Shop()->iap) {
+        if (record && record->id == id_) {
+            return record->usd_cent;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Resource::GetFontIconID() const {
+    if (type_ == ResType::Currency || type_ == ResType::Soft) {
+        return id_;
+    }
+    return type_ == ResType::Ad ? "AD" : "";
+}
+
+char Resource::GetLetter() const { return id_.empty() ? '\0' : id_.front(); }
+
+std::string Resource::GetNameTerm() const {
+    if (IsLetterXP()) {
+        return "Items/letter_xp";
+    }
+    const auto currencyTerm = [this](const std::string& suffix) {
+        return std::string("Items/currenc") + (Amount == 1 ? "y" : "ies") + "_" + suffix;
+    };
+    if (const CatalogItemsManager* catalogue = Catalogue()) {
+        const auto item = catalogue->GetCatalogItem(id_);
+        if (item && item->IsConsumableForSoftCurrency()) {
+            return currencyTerm(item->ItemClass);
+        }
+    }
+    if (type_ == ResType::Currency || type_ == ResType::Soft) {
+        return currencyTerm(id_);
+    }
+    if (type_ == ResType::CatalogItem) {
+        const auto item = GetCatalogItem();
+        return item ? item->GetNameTerm() : "";
+    }
+    return "";
+}
+
+std::string Resource::ToString() const {
+    if (IsRealMoney()) {
+        return "RM " + id_;
+    }
+    if (IsAd()) {
+        return "AD " + id_;
+    }
+    if (type_ == ResType::Chest || type_ == ResType::StickerAward) {
+        std::string text(engine::EnumName(type_));
+        return Amount >= 2 ? text + " " + std::to_string(Amount) : text;
+    }
+    return Amount == 1 ? id_ : id_ + " x" + std::to_string(Amount);
+}
+
+void Resource::Pay(const std::string& atLocation, const std::string& inCategory, const std::string& forItem,
+                   const std::function<void(bool)>& onPaymentDone) const {
+    const auto done = [&onPaymentDone](bool paid) {
+        if (onPaymentDone) {
+            onPaymentDone(paid);
+        }
+    };
+    // A negative price would pay the player; malformed configuration must not turn a price into a gift.
+    if (Amount <= 0) {
+        done(false);
+        return;
+    }
+    UserData& user = UserData::Instance();
+    switch (type_) {
+        case ResType::Currency:
+            SendPayEvent(atLocation, inCategory, forItem);
+            done(user.Currency->PayCurrency(*this));
+            return;
+        case ResType::CatalogItem:
+            SendPayEvent(atLocation, inCategory, forItem);
+            done(user.Inventory->PayAmount(id_, Amount));
+            return;
+        case ResType::Soft:
+            done(user.SoftCurrency->PayCurrency(*this));
+            return;
+        case ResType::Ad: {
+            AdManager* ads = ServicesHandler::AdManager();
+            if (!ads) {
+                done(false);
+                return;
+            }
+            ads->ShowRewardedAds(Amount, atLocation, [onPaymentDone] { if (onPaymentDone) onPaymentDone(true); },
+                                 [onPaymentDone](LVPurchaseFailureReason) {
+                                     if (onPaymentDone) {
+                                         onPaymentDone(false);
+                                     }
+                                 });
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void Resource::SendPayEvent(const std::string& atLocation, const std::string& inCategory,
+                            const std::string& forItem) const {
+    AFData data;
+    data["currency"] = id_;
+    data["amount"] = std::int64_t{Amount};
+    data["from_location"] = atLocation;
+    data["category"] = inCategory;
+    data["item"] = forItem;
+    const auto content = AppsFlyerContent::BasicProgress | AppsFlyerContent::SoftBalance |
+                         AppsFlyerContent::HintBalance;
+    ServicesHandler::SendAppsFlyerEvent("spent_currency", content, data);
+}
+
+ResourcePtr Resource::Grant(const std::string& atLocation, const std::string& source,
+                            bool forInitialization) const {
+    UserData& user = UserData::Instance();
+    switch (type_) {
+        case ResType::Currency: {
+            ResourcePtr granted = Copy();
+            user.Currency->GrantCurrency(*granted);
+            AfterCurrencyGrant(*granted, atLocation, source);
+            return granted;
+        }
+        case ResType::CatalogItem:
+            return GrantCatalogItem(atLocation, source, forInitialization);
+        case ResType::Soft: {
+            ResourcePtr granted = user.SoftCurrency->GrantCurrency(*this);
+            AfterCurrencyGrant(*granted, atLocation, source);
+            return granted;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+ResourcePtr Resource::GrantCatalogItem(const std::string& atLocation, const std::string& source,
+                                       bool forInitialization) const {
+    CatalogItemsManager* catalogue = Catalogue();
+    if (!catalogue || !catalogue->GrantItem(id_, Amount, atLocation, source, forInitialization)) {
+        return nullptr;
+    }
+    return Copy();
+}
+
+void Resource::AfterCurrencyGrant(const Resource& granted, const std::string& atLocation,
+                                  const std::string& source) {
+    CatalogItemsManager::SendGrantItemEvent(granted.id_, granted.Amount, "currency", atLocation, source);
+}
+
+void Resource::ToWindows() {
+    if (IsUnsupportedWindowsFeature()) {
+        SetType(ResType::Currency);
+        SetID(std::string(COINS));
+        Amount = 200;
+    }
+    if (type_ == ResType::Currency && IsDiamonds()) {
+        SetID(std::string(COINS));
+        Amount = SaturatedProduct(Amount, 100);
+    }
+}
+
+void Resource::AddResourceToList(ResourceList& list, const Resource& add) {
+    for (const auto& entry : list) {
+        if (entry && entry->type_ == add.type_ && entry->id_ == add.id_) {
+            entry->Amount = SaturatedProduct(1, static_cast<std::int64_t>(entry->Amount) + add.Amount);
+            return;
+        }
+    }
+    list.push_back(add.Copy());
+}
+
+ResourceList& Resource::MergeResourceLists(ResourceList& target, const ResourceList& items) {
+    for (const auto& item : items) {
+        if (item) {
+            AddResourceToList(target, *item);
+        }
+    }
+    return target;
+}
+
+ResourceList Resource::CompoundResourceList(const ResourceList& items) {
+    ResourceList compound;
+    return MergeResourceLists(compound, items);
+}
+
+ResourceList Resource::ReplaceForWindows(const ResourceList& list) {
+    ResourceList replaced;
+    for (const auto& entry : list) {
+        if (entry) {
+            for (auto& part : entry->Unbundle(false)) {
+                replaced.push_back(std::move(part));
+            }
+        }
+    }
+    for (const auto& entry : replaced) {
+        entry->ToWindows();
+    }
+    return replaced;
+}
+
+ResourceList Resource::Unbundle(bool includeSelf) const {
+    ResourceList parts;
+    std::vector<std::string> expanding;
+    UnbundleInto(parts, includeSelf, expanding);
+    return parts;
+}
+
+// `expanding` holds the bundles being expanded further up: a catalogue whose bundle contains itself
+// (directly or through others) yields the repeated bundle as a plain item instead of recursing forever.
+void Resource::UnbundleInto(ResourceList& parts, bool includeSelf, std::vector<std::string>& expanding) const {
+    const auto item = GetCatalogItem();
+    const bool isBundle = item && item->Bundle.has_value() &&
+                          std::find(expanding.begin(), expanding.end(), id_) == expanding.end();
+    if (!isBundle) {
+        parts.push_back(Self());
+        return;
+    }
+    if (includeSelf) {
+        parts.push_back(Self());
+    }
+    for (const auto& [code, count] : item->Bundle->BundledVirtualCurrencies) {
+        parts.push_back(Make(ResType::Currency, SaturatedProduct(Amount, count), code));
+    }
+    expanding.push_back(id_);
+    for (const auto& bundled : item->Bundle->BundledItems) {
+        Make(ResType::CatalogItem, 1, bundled)->UnbundleInto(parts, false, expanding);
+    }
+    expanding.pop_back();
+    for (const auto& soft : item->SoftCurrencyItems) {
+        parts.push_back(soft);
+    }
+}
+
+// A resource made on the stack has no owner to share; its parts then carry a copy of it.
+ResourcePtr Resource::Self() const {
+    if (auto self = std::const_pointer_cast<Resource>(weak_from_this().lock())) {
+        return self;
+    }
+    return Copy();
+}
+
+void Resource::SetKeyed(ResType type, std::string id, std::int32_t amount) {
+    SetType(type);
+    SetID(std::move(id));
+    Amount = amount;
+}
+
+// A letter-XP key ({"e_xp": 5}) may stand anywhere in the object; the first one found wins. Then the
+// kind is inferred from the id where the keys left it open.
+void Resource::PostDeserialization(const serial::Doc& raw) {
+    for (auto it = raw.begin(); it != raw.end(); ++it) {
+        if (IsLetterXP(it.key())) {
+            SetKeyed(ResType::Soft, it.key(), serial::FromJson<std::int32_t>(it.value()));
+            break;
+        }
+    }
+    InferKindFromID();
+}
+
+void Resource::InferKindFromID() {
+    if (id_.size() == 2) {
+        if (type_ != ResType::Currency && (IsCoins() || IsDiamonds() || IsHint())) {
+            SetType(ResType::Currency);
+        } else if (id_ == REAL_MONEY) {
+            SetInferredKind(ResType::RealMoney);
+        }
+        return;
+    }
+    if (type_ == ResType::Soft) {
+        return;
+    }
+    if (IsLetterXP() || IsVizurXP() || IsFriendXP() || __deprecated__IsLetterUpgrade__deprecated__(id_)) {
+        SetInferredKind(ResType::Soft);
+    } else if (IsAvatar()) {
+        SetInferredKind(ResType::CatalogItem);
+    } else if (type_ == ResType::Currency && !IsAllUpperOrUnderscore(id_)) {
+        SetInferredKind(ResType::CatalogItem);
+    }
+}
+
+// An inferred kind counts its items: an item named without an amount is one item.
+void Resource::SetInferredKind(ResType type) {
+    SetType(type);
+    Amount = std::max(Amount, 1);
+}
+
+std::optional<serial::Json> Resource::CustomSerialize() const {
+    if (IsRealMoney()) {
+        return serial::Json{{"RM", id_}};
+    }
+    if (IsAd()) {
+        return serial::Json{{"AD", id_}};
+    }
+    switch (type_) {
+        case ResType::Currency:
+        case ResType::Soft:
+            return serial::Json{{id_, Amount}};
+        case ResType::CatalogItem:
+            if (Amount == 1) {
+                return serial::Json{{"ID", id_}};
+            }
+            return serial::Json{{"Amount", Amount}, {"ID", id_}};
+        default:
+            return std::nullopt;
+    }
+}

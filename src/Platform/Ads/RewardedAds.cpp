@@ -1,0 +1,50 @@
+#include "Platform/Ads/RewardedAds.h"
+
+#include "Platform/Engine/StaticState.h"
+
+namespace sdk::ads {
+namespace {
+
+struct State {
+    bool initialized = false;
+    bool loaded = false;
+    std::deque<ShowResult> scripted;
+    std::vector<ShownAd> shown;
+};
+
+State& TheState() {
+    static State state;
+    static const bool registered = engine::StaticState::Register([] { state = State{}; });
+    (void)registered;
+    return state;
+}
+
+}  // namespace
+
+void RewardedAds::SetInitialized(bool initialized) { TheState().initialized = initialized; }
+bool RewardedAds::IsInitialized() { return TheState().initialized; }
+void RewardedAds::SetLoaded(bool loaded) { TheState().loaded = loaded; }
+bool RewardedAds::IsLoaded() { return TheState().loaded; }
+
+void RewardedAds::ScriptResults(std::vector<ShowResult> results) {
+    TheState().scripted.assign(results.begin(), results.end());
+}
+
+void RewardedAds::Show(std::string_view placement, const std::function<void(ShowResult)>& onDone) {
+    State& state = TheState();
+    if (!state.initialized || !state.loaded) {
+        onDone(ShowResult::Failed);
+        return;
+    }
+    ShowResult result = ShowResult::Completed;
+    if (!state.scripted.empty()) {
+        result = state.scripted.front();
+        state.scripted.pop_front();
+    }
+    state.shown.push_back({std::string(placement), result});
+    onDone(result);
+}
+
+const std::vector<ShownAd>& RewardedAds::Shown() { return TheState().shown; }
+
+}  // namespace sdk::ads

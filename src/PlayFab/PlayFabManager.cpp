@@ -1,0 +1,90 @@
+#include "PlayFab/PlayFabManager.h"
+
+#include <chrono>
+
+#include "Data/PiggyBankState.h"
+#include "Data/SoftCurrencyManager.h"
+#include "Data/TitleData.h"
+#include "Data/UnlockedFeatures.h"
+#include "Data/UserData.h"
+
+namespace {
+
+double SecondsSinceStartup() {
+    static const auto start = std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::int64_t DeviceClockMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// The sections that exist so far, in the order a call carries them, each with its gatherer.
+struct SectionGatherer {
+    TitleData bit;
+    const char* key;
+    std::string (*gather)();
+};
+
+constexpr SectionGatherer kSections[] = {
+    {TitleData::PiggyBank, "piggyBank", [] { return UserData::Instance().PiggyBank->GetJson(true); }},
+    {TitleData::SeenFeatures, "seenFeatures", [] { return UserData::Instance().Features->GetJson(true); }},
+    {TitleData::SoftCurrency, "softCurrency", [] { return UserData::Instance().SoftCurrency->GetJson(true); }},
+};
+
+}  // namespace
+
+PlayFabManager::PlayFabManager() : realtime_(SecondsSinceStartup) {}
+
+std::int64_t PlayFabManager::ServerTime() {
+    const PlayFabManager* manager = GetInstance();
+    return manager ? manager->GetCurrentServerTimeMiliseconds() : DeviceClockMilliseconds();
+}
+
+// The elapsed real time goes through single precision, as the engine's start-up clock gives it.
+std::int64_t PlayFabManager::GetCurrentServerTimeMiliseconds() const {
+    const auto elapsed = static_cast<float>(realtime_() - realtimeAtLogin_);
+    return serverTimeAtLogin_ + static_cast<std::int64_t>(elapsed * 1000.0f);
+}
+
+void PlayFabManager::SetServerTimeAtLogin(std::int64_t serverTime) {
+    serverTimeAtLogin_ = serverTime;
+    realtimeAtLogin_ = realtime_();
+}
+
+void PlayFabManager::FillCatalog(const std::vector<sdk::playfab::CatalogItem>& items) {
+    for (const auto& item : items) {
+        catalogItems_.AddCatalogItem(std::make_shared<LTCatalogItem>(item));
+    }
+}
+
+int PlayFabManager::DirtyTitleDataFlags() {
+    return PiggyBankState::TitleDataFlag() | UnlockedFeatures::TitleDataFlag() | SoftCurrencyManager::TitleDataFlag();
+}
+
+void PlayFabManager::GetTitleDataForCall(int flags, serial::Doc& data) {
+    for (const auto& section : kSections) {
+        if ((flags & static_cast<int>(section.bit)) != 0) {
+            data[section.key] = section.gather();
+        }
+    }
+}
+
+void PlayFabManager::ConsumeItemsCall(const ResourceList& rewards, const ResourceList& prices) {
+    QueueCall("softCurrencyChanged", DirtyTitleDataFlags(), rewards, prices);
+}
+
+void PlayFabManager::SoftCurrencyChangedCall(const ResourceList& rewards) {
+    QueueCall("softCurrencyChanged", DirtyTitleDataFlags(), rewards, {});
+}
+
+void PlayFabManager::QueueCall(std::string functionName, int saveMask, ResourceList rewards, ResourceList prices) {
+    PendingCloudCall call;
+    call.functionName = std::move(functionName);
+    call.saveMask = saveMask;
+    GetTitleDataForCall(saveMask, call.parameters);
+    call.rewards = std::move(rewards);
+    call.prices = std::move(prices);
+    pendingCalls_.push_back(std::move(call));
+}

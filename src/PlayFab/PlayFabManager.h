@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Data/CatalogItemsManager.h"
+#include "Data/Resource.h"
+#include "Data/TitleDataManager.h"
+#include "Platform/Backend/CatalogModels.h"
+#include "Platform/Json/Serial.h"
+#include "Utilities/ObjectSingleton.h"
+
+// A cloud-function call waiting for the backend client to send it: the function, its parameters (the
+// dirty sections' JSON under their keys, in the mask's order), the rewards and prices it carries and
+// the save mask it was built with.
+struct PendingCloudCall {
+    std::string functionName;
+    serial::Doc parameters = serial::Doc::object();
+    ResourceList rewards;
+    ResourceList prices;
+    int saveMask = 0;
+};
+
+// The backend manager: the server clock, the catalogue and title-data roots, and the cloud calls that
+// carry economy changes to the backend.
+class PlayFabManager : public ObjectSingleton<PlayFabManager> {
+public:
+    // Seconds since start-up on the device's real-time clock.
+    using RealtimeSource = std::function<double()>;
+
+    PlayFabManager();
+
+    // The server time in epoch ms; the device clock while there is no backend manager.
+    static std::int64_t ServerTime();
+    // The server time received at sign-in plus the real time elapsed since.
+    std::int64_t GetCurrentServerTimeMiliseconds() const;
+    // Sign-in: the server time the backend reported, taken as "now" on the real-time clock.
+    void SetServerTimeAtLogin(std::int64_t serverTime);
+    void SetRealtimeSource(RealtimeSource source) { realtime_ = std::move(source); }
+
+    std::int64_t InstallDate() const { return installDate_; }
+    void SetInstallDate(std::int64_t installDate) { installDate_ = installDate; }
+
+    ::TitleDataManager& TitleData() { return *titleData_; }
+    CatalogItemsManager& CatalogItems() { return catalogItems_; }
+    const CatalogItemsManager& CatalogItems() const { return catalogItems_; }
+    // Adds every backend catalogue item to the game's catalogue.
+    void FillCatalog(const std::vector<sdk::playfab::CatalogItem>& items);
+
+    static int DirtyTitleDataFlags();
+    // Adds each section that `flags` names, in the mask's order; gathering a section clears its dirty flag.
+    static void GetTitleDataForCall(int flags, serial::Doc& data);
+
+    void ConsumeItemsCall(const ResourceList& rewards, const ResourceList& prices);
+    void SoftCurrencyChangedCall(const ResourceList& rewards);
+
+    const std::vector<PendingCloudCall>& PendingCalls() const { return pendingCalls_; }
+
+private:
+    void QueueCall(std::string functionName, int saveMask, ResourceList rewards, ResourceList prices);
+
+    std::shared_ptr<::TitleDataManager> titleData_ = std::make_shared<::TitleDataManager>();
+    CatalogItemsManager catalogItems_;
+    RealtimeSource realtime_;
+    std::int64_t serverTimeAtLogin_ = 0;
+    double realtimeAtLogin_ = 0.0;
+    std::int64_t installDate_ = 0;
+    std::vector<PendingCloudCall> pendingCalls_;
+};

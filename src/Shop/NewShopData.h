@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Json/Serial.h"
+
+// One store product the shop sells for real money, with its price in US cents.
+class NewShopIAPData {
+public:
+    std::string id;
+    std::uint32_t usd_cent = 0;
+
+    static auto SerialMembers() {
+        return serial::Members(serial::Field("id", &NewShopIAPData::id),
+                               serial::Field("usd_cent", &NewShopIAPData::usd_cent));
+    }
+};
+
+// The shop configuration (title-data key "shop"). Holds the members read so far.
+class NewShopData {
+public:
+    std::vector<std::shared_ptr<NewShopIAPData>> iap;
+
+    static auto SerialMembers() { return serial::Members(serial::Field("iap", &NewShopData::iap)); }
+};
