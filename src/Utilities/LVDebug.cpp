@@ -6,6 +6,7 @@
 #include "Platform/Crash/CrashReporter.h"
 #include "Platform/Engine/Debug.h"
 #include "Utilities/Exceptions.h"
+#include "Utilities/Strings.h"
 #include "Utilities/Systems.h"
 
 namespace {
@@ -14,47 +15,6 @@ namespace {
 std::string TagName(LogTag tag) {
     const std::string_view name = engine::EnumName(tag);
     return name.empty() ? std::to_string(engine::EnumNumber(tag)) : std::string(name);
-}
-
-bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// The bytes a UTF-8 sequence starting with `leadByte` claims; a stray byte stands alone.
-std::size_t SequenceLength(unsigned char leadByte) {
-    if (leadByte >= 0xC0 && leadByte < 0xE0) {
-        return 2;
-    }
-    if (leadByte >= 0xE0 && leadByte < 0xF0) {
-        return 3;
-    }
-    if (leadByte >= 0xF0 && leadByte < 0xF8) {
-        return 4;
-    }
-    return 1;
-}
-
-// The first `maxLength` characters and the suffix, for texts longer than `maxLength`. Characters count
-// as the service counts them, in UTF-16 units (two for a character beyond U+FFFF); a character is never
-// split, so the cut text stays valid UTF-8.
-std::string Truncate(const std::string& text, std::size_t maxLength, std::string_view suffix) {
-    std::size_t units = 0;
-    std::size_t keep = std::string::npos;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t claimed = SequenceLength(static_cast<unsigned char>(text[i]));
-        std::size_t length = 1;
-        while (length < claimed && i + length < text.size() &&
-               IsContinuationByte(static_cast<unsigned char>(text[i + length]))) {
-            ++length;
-        }
-        units += length == 4 ? 2 : 1;
-        if (keep == std::string::npos && units > maxLength - suffix.size()) {
-            keep = i;
-        }
-        if (units > maxLength) {
-            return text.substr(0, keep) + std::string(suffix);
-        }
-        i += length;
-    }
-    return text;
 }
 
 }  // namespace
@@ -107,7 +67,7 @@ void LVDebug::HandleException(LogTag tag, const std::exception& exception, const
     sdk::crash::RecordException(exception);
     AFData data;
     data["tag"] = TagName(tag);
-    data["message"] = Truncate(Systems::GetDescription(exception), kMaxDescriptionLength, "...");
+    data["message"] = Strings::Truncate(Systems::GetDescription(exception), kMaxDescriptionLength, "...");
     data["stack"] = std::string();  // exceptions carry no stack-trace text here
     data["type"] = Exceptions::ShortTypeName(exception);
     ServicesHandler::SendAppsFlyerEvent("assert", AppsFlyerContent::All, data);

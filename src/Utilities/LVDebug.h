@@ -239,7 +239,7 @@ public:
     template <LogMessage T>
     static void Console(const T& /*message*/, LogTag /*tag*/, int /*expectedStackIndex*/ = 3) {}
 
-    static constexpr std::size_t kMaxDescriptionLength = 1000;
+    static constexpr int kMaxDescriptionLength = 1000;
 
 private:
     // The text form of a message: texts as they are, records by their `ToString`, anything else as fmt
