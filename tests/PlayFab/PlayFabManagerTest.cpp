@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "Data/EconomyFixture.h"
+#include "Data/PiggyBankState.h"
+#include "Data/SoftCurrencyManager.h"
+#include "Data/TitleDataManager.h"
+#include "Data/UnlockedFeatures.h"
+#include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PurchaseManager.h"
+
+namespace {
+
+class PlayFabManagerTest : public EconomyTest {};
+
+TEST_F(PlayFabManagerTest, ServerTimeIsSignInTimePlusRealTimeSince) {
+    EXPECT_EQ(PlayFabManager::ServerTime(), kStart);
+    AdvanceMs(1500);
+    EXPECT_EQ(PlayFabManager::ServerTime(), kStart + 1500);
+    SetServerTime(5000);
+    EXPECT_EQ(Manager().GetCurrentServerTimeMiliseconds(), 5000);
+}
+
+TEST(PlayFabManagerClockTest, WithoutABackendManagerTheDeviceClockIsUsed) {
+    engine::StaticState::ResetAll();
+    using namespace std::chrono;
+    const auto before = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const auto server = PlayFabManager::ServerTime();
+    const auto after = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    EXPECT_GE(server, before);
+    EXPECT_LE(server, after);
+    EXPECT_EQ(TitleDataManager::Instance(), nullptr);
+}
+
+TEST_F(PlayFabManagerTest, CatalogueFillReplacesItemsOfTheSameId) {
+    Manager().FillCatalog({Item("a", "Avatar"), Item("b", "Feature")});
+    Manager().FillCatalog({Item("a", "Landmark")});
+    EXPECT_EQ(Manager().CatalogItems().CatalogItems().size(), 2u);
+    EXPECT_EQ(Manager().CatalogItems().GetCatalogItem("a")->ItemClass, "Landmark");
+    EXPECT_EQ(Manager().CatalogItems().GetCatalogItem("c"), nullptr);
+    EXPECT_EQ(TitleDataManager::Instance(), &Manager().TitleData());
+}
+
+TEST_F(PlayFabManagerTest, DirtySectionsTravelInMaskOrderAndAreCleared) {
+    User().SoftCurrency->Get("xp")->Balance = 3;
+    User().Features->SetSeen("default_combos");
+    User().PiggyBank->AddReward(10, Resource(ResType::Currency, 4, "CO"));
+    EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 64 | 256 | 16384);
+    Manager().SoftCurrencyChangedCall({Resource::Make(ResType::Soft, 3, "xp")});
+    ASSERT_EQ(Manager().PendingCalls().size(), 1u);
+    const auto& call = Manager().PendingCalls()[0];
+    EXPECT_EQ(call.functionName, "softCurrencyChanged");
+    EXPECT_EQ(call.saveMask, 64 | 256 | 16384);
+    std::vector<std::string> keys;
+    for (auto it = call.parameters.begin(); it != call.parameters.end(); ++it) {
+        keys.push_back(it.key());
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"piggyBank", "seenFeatures", "softCurrency"}));
+    EXPECT_EQ(call.parameters["seenFeatures"], R"(["default_combos"])");
+    EXPECT_EQ(call.parameters["softCurrency"], R"([{"Balance":3,"ID":"xp"}])");
+    EXPECT_EQ(call.parameters["piggyBank"],
+              R"({"featureUnlockTimestamp":1709622000000,"resourcesCollected":[{"CO":4}]})");
+    EXPECT_EQ(Describe(call.rewards), "Soft xp 3");
+    EXPECT_TRUE(call.prices.empty());
+    EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0);
+    Manager().ConsumeItemsCall({}, {Resource::Make(ResType::CatalogItem, 1, "x")});
+    EXPECT_EQ(Manager().PendingCalls()[1].saveMask, 0);
+    EXPECT_TRUE(Manager().PendingCalls()[1].parameters.empty());
+}
+
+TEST_F(PlayFabManagerTest, GatheringOnlyTheNamedSections) {
+    User().SoftCurrency->Get("xp");
+    User().Features->SetSeen("a");
+    serial::Doc data = serial::Doc::object();
+    PlayFabManager::GetTitleDataForCall(256, data);
+    EXPECT_TRUE(data.contains("seenFeatures"));
+    EXPECT_FALSE(data.contains("softCurrency"));
+    EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 16384);
+}
+
+TEST(PurchaseManagerTest, SubscriptionsByKeyAndFamily) {
+    engine::StaticState::ResetAll();
+    PurchaseManager& purchases = PurchaseManager::Instance();
+    EXPECT_FALSE(purchases.HasSubscription(""));
+    EXPECT_FALSE(purchases.HasSubscription("lt.subscription.goldenticket"));
+    UserInventory inventory;
+    for (const auto& [id, itemClass] : std::vector<std::pair<std::string, std::string>>{
+             {"lt.subscription.goldenticket.yearly", ""}, {"club_pass", "Subscription"}, {"avatar_a", "Avatar"}}) {
+        auto instance = std::make_shared<sdk::playfab::ItemInstance>();
+        instance->ItemId = id;
+        instance->ItemClass = itemClass;
+        inventory.AddItem(instance);
+    }
+    purchases.UpdateActiveSubscriptionsList(inventory);
+    EXPECT_TRUE(purchases.HasSubscription("lt.subscription.goldenticket"));
+    EXPECT_TRUE(purchases.HasSubscription("lt.subscription.goldenticket.yearly"));
+    EXPECT_FALSE(purchases.HasSubscription("lt.subscription.goldenticket.monthly"));
+    EXPECT_TRUE(purchases.HasSubscription("club_pass"));
+    EXPECT_FALSE(purchases.HasSubscription("avatar_a"));
+    EXPECT_FALSE(purchases.HasSubscription(""));
+    ASSERT_NE(PurchaseManager::GetSubscriptionKeys("lt.subscription.goldenticket"), nullptr);
+    EXPECT_EQ(PurchaseManager::GetSubscriptionKeys("lt.subscription.goldenticket")->size(), 3u);
+    EXPECT_EQ(PurchaseManager::GetSubscriptionKeys("club_pass"), nullptr);
+    engine::StaticState::ResetAll();
+}
+
+}  // namespace
