@@ -98,6 +98,15 @@ void AddMember(MemberTable<T>& table, const FieldMember<C, V>& field) {
     table.Add(std::move(entry));
 }
 
+template <class T, class V, class Setter>
+auto ReadThroughSetter(Setter set) {
+    return [set](T& record, const Doc& value, Context& context) {
+        V read{};
+        Codec<V>::Read(value, read, context);
+        std::invoke(set, record, std::move(read));
+    };
+}
+
 template <class T, class Getter, class Setter>
 void AddMember(MemberTable<T>& table, const PropertyMember<Getter, Setter>& property) {
     using Property = PropertyMember<Getter, Setter>;
@@ -107,11 +116,7 @@ void AddMember(MemberTable<T>& table, const PropertyMember<Getter, Setter>& prop
         return;
     }
     MemberEntry<T> entry{std::string(property.key), nullptr, nullptr};
-    entry.read = [set = property.set](T& record, const Doc& value, Context& context) {
-        V read{};
-        Codec<V>::Read(value, read, context);
-        std::invoke(set, record, std::move(read));
-    };
+    entry.read = ReadThroughSetter<T, V>(property.set);
     if (property.mark != Mark::ReadOnly) {
         entry.write = [get = property.get, key = entry.key, mark = property.mark](
                           const T& record, Json::object_t& out, Context& context) {
@@ -126,11 +131,7 @@ void AddMember(MemberTable<T>& table, const SetterMember<Setter>& setter) {
     using V = typename SetterMember<Setter>::Value;
     static_assert(std::is_base_of_v<typename SetterMember<Setter>::Class, T>, "a setter of another record");
     MemberEntry<T> entry{std::string(setter.key), nullptr, nullptr};
-    entry.read = [set = setter.set](T& record, const Doc& value, Context& context) {
-        V read{};
-        Codec<V>::Read(value, read, context);
-        std::invoke(set, record, std::move(read));
-    };
+    entry.read = ReadThroughSetter<T, V>(setter.set);
     table.Add(std::move(entry));
 }
 
@@ -294,13 +295,13 @@ private:
 
 // Registers Kind under its short class name; returns true so that a header can hold
 //   inline const bool kTravelPlayerTaskRegistered = serial::RegisterKind<TravelPlayerTask>("TravelPlayerTask");
-// right after the class, and every program that can see the class can read it.
+// right after the class, and every program that can see the class can read it. The marked base may register
+// too, so that a text naming it is read; it is still written without "Class".
 template <class Kind>
 bool RegisterKind(std::string name) {
     using Root = typename Kind::SerialKindRoot;
     static_assert(std::is_polymorphic_v<Root>, "a class-named base needs a virtual destructor");
-    static_assert(std::is_base_of_v<Root, Kind> && !std::is_same_v<Root, Kind>,
-                  "the marked base itself carries no class name");
+    static_assert(std::is_base_of_v<Root, Kind>, "a kind derives from its class-named base");
     KindRegistry<Root>::Instance().Add({
         std::move(name),
         typeid(Kind),

@@ -40,6 +40,15 @@ inline const bool kSquareRegistered = serial::RegisterKind<Square>("Square");
 
 struct Blob : Shape {};
 
+// A base that is itself registered can be named by a text, and is still written without a class name.
+struct Tool {
+    using SerialKindRoot = Tool;
+    virtual ~Tool() = default;
+    int32_t size = 0;
+    static auto SerialMembers() { return serial::Members(serial::Field("size", &Tool::size)); }
+};
+inline const bool kToolRegistered = serial::RegisterKind<Tool>("Tool");
+
 // A marked base that cannot be created itself.
 struct Rule {
     using SerialKindRoot = Rule;
@@ -60,10 +69,12 @@ struct Drawing {
     std::vector<std::shared_ptr<Shape>> shapes;
     std::shared_ptr<Circle> circle;
     std::shared_ptr<Rule> rule;
+    std::shared_ptr<Tool> tool;
 
     static auto SerialMembers() {
         return serial::Members(serial::Field("main", &Drawing::main), serial::Field("shapes", &Drawing::shapes),
-                               serial::Field("circle", &Drawing::circle), serial::Field("rule", &Drawing::rule));
+                               serial::Field("circle", &Drawing::circle), serial::Field("rule", &Drawing::rule),
+                               serial::Field("tool", &Drawing::tool));
     }
 };
 
@@ -191,6 +202,28 @@ TEST(SerialKinds, ADeclaredKindIsCreatedWhenNothingIsNamed) {
     EXPECT_EQ(drawing.circle->radius, 1);
     ASSERT_NE(drawing.rule, nullptr);
     EXPECT_EQ(drawing.rule->Limit(), 8);
+}
+
+TEST(SerialKinds, ARegisteredBaseIsReadByNameAndWrittenWithoutIt) {
+    const auto drawing = serial::FromText<Drawing>(R"({"tool":{"Class":"Tool","size":3}})");
+    ASSERT_NE(drawing.tool, nullptr);
+    EXPECT_EQ(drawing.tool->size, 3);
+    EXPECT_EQ(serial::ToText(drawing, serial::Mode::Sparse), R"({"tool":{"size":3}})");
+}
+
+TEST(SerialKinds, KindsAtTheTopOfADocument) {
+    const auto shapes = serial::FromText<std::vector<std::shared_ptr<Shape>>>(R"([{"Class":"Square"},null])");
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_NE(dynamic_cast<Square*>(shapes[0].get()), nullptr);
+    EXPECT_EQ(shapes[1], nullptr);
+    try {
+        serial::FromText<std::shared_ptr<Shape>>(R"({"Class":"Oval"})");
+        ADD_FAILURE() << "an unknown kind was read";
+    } catch (const serial::Error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Field:  => No type found called Oval! Cannot construct field of type: jsonsample::Shape\n"
+                  R"((Data: {"Class":"Oval"}))");
+    }
 }
 
 }  // namespace

@@ -67,6 +67,22 @@ struct Ledger {
     }
 };
 
+// Getters and setters written as lambdas, a property that is always written, and a raw member that keeps
+// the order of the text.
+struct Gauge {
+    int32_t tenths = 0;
+    uint64_t total = 0;
+    nlohmann::ordered_json notes;
+
+    static auto SerialMembers() {
+        return serial::Members(
+            serial::Property(
+                "v", [](const Gauge& g) { return g.tenths / 10.0; },
+                [](Gauge& g, double value) { g.tenths = static_cast<int32_t>(value * 10); }, serial::Always),
+            serial::Field("tot", &Gauge::total), serial::Field("n", &Gauge::notes));
+    }
+};
+
 struct Shelf {
     std::vector<Basket> baskets;
     std::vector<std::shared_ptr<Basket>> shared;
@@ -95,6 +111,7 @@ struct Ordered {
 
 namespace {
 
+using jsonsample::Gauge;
 using jsonsample::Ledger;
 using jsonsample::Ordered;
 using jsonsample::Shelf;
@@ -176,6 +193,16 @@ TEST(SerialRecords, MarksDecideWhatIsReadAndWritten) {
     EXPECT_EQ(serial::ToText(ledger, serial::Mode::Sparse), R"({"b":40,"ow":"owner:ann","v":3})");
     EXPECT_EQ(serial::ToText(Ledger{}, serial::Mode::Sparse), R"({"v":0})") << "always is written when 0";
     EXPECT_EQ(serial::FromText<Ledger>(R"({"half":9})").legacyPoints, 4) << "a lambda setter";
+}
+
+TEST(SerialRecords, LambdaPropertiesAndRawMembersInTextOrder) {
+    const auto gauge = serial::FromText<Gauge>(R"({"v":1.5,"tot":18446744073709551615,"n":{"z":1,"a":0}})");
+    EXPECT_EQ(gauge.tenths, 15);
+    EXPECT_EQ(gauge.total, UINT64_MAX);
+    EXPECT_EQ(gauge.notes.dump(), R"({"z":1,"a":0})");
+    EXPECT_EQ(serial::ToText(gauge, serial::Mode::Sparse), R"({"n":{"z":1},"tot":18446744073709551615,"v":1.5})");
+    EXPECT_EQ(serial::ToText(Gauge{}, serial::Mode::Sparse), R"({"v":0.0})");
+    EXPECT_THROW(serial::FromText<Gauge>(R"({"tot":-1})"), serial::Error);
 }
 
 TEST(SerialRecords, KeysAreAppliedInTheOrderOfTheText) {
