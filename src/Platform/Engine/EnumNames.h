@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -26,6 +27,14 @@ struct EnumEntry {
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumTable(e); };
+
+// An enumeration whose values combine bit-wise says so beside its table, and its names then read
+// "A, B" for a combination:
+//   constexpr bool EnumIsFlags(TitleData) { return true; }
+template <class E>
+concept FlagEnum = NamedEnum<E> && requires(E e) {
+    { EnumIsFlags(e) } -> std::convertible_to<bool>;
+};
 
 template <NamedEnum E>
 inline constexpr auto kEnumTable = EnumTable(E{});
