@@ -205,6 +205,20 @@ TEST(SerialRecords, LambdaPropertiesAndRawMembersInTextOrder) {
     EXPECT_THROW(serial::FromText<Gauge>(R"({"tot":-1})"), serial::Error);
 }
 
+TEST(SerialRecords, ARepeatedKeyKeepsItsFirstPlaceAndTakesTheLastValue) {
+    EXPECT_EQ(serial::FromText<Gauge>(R"({"n":{"a":1,"b":2,"a":3}})").notes.dump(), R"({"a":3,"b":2})");
+
+    std::string large = R"({"n":{)";
+    std::string expected = "{";
+    for (int i = 0; i < 100; ++i) {
+        large += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        expected += "\"k" + std::to_string(i) + "\":" + std::to_string(i == 5 ? -5 : i == 70 ? -70 : i) + ",";
+    }
+    large += R"("k70":-70,"k5":-5}})";
+    expected.back() = '}';
+    EXPECT_EQ(serial::FromText<Gauge>(large).notes.dump(), expected);
+}
+
 TEST(SerialRecords, KeysAreAppliedInTheOrderOfTheText) {
     EXPECT_EQ(serial::FromText<Ledger>(R"({"b":1,"balance":2})").balance, 2);
     EXPECT_EQ(serial::FromText<Ledger>(R"({"balance":2,"b":1})").balance, 1);
@@ -352,6 +366,10 @@ TEST(SerialRecords, DictionaryEntriesAreLeftOutLikeMembers) {
     const std::map<std::string, std::string> texts{{"empty", ""}, {"full", "x"}};
     EXPECT_EQ(serial::ToText(texts, serial::Mode::Lean), R"({"full":"x"})");
     EXPECT_EQ(serial::ToText(texts, serial::Mode::All), R"({"empty":"","full":"x"})");
+
+    basket.tally = {{"zero", 0}};
+    EXPECT_EQ(serial::ToText(basket, serial::Mode::Sparse), R"({"ty":{}})")
+        << "a dictionary that holds entries is written, even when the mode leaves all of them out";
 }
 
 TEST(SerialRecords, RawJsonIsKeptAndItsEntriesFollowTheMode) {
@@ -388,6 +406,13 @@ TEST(SerialRecords, AllOrNothingKeepsThePreviousStateOnAFailedRead) {
     serial::PopulateAllOrNothing(section, R"({"c":7})");
     EXPECT_EQ(section.count, 7);
     EXPECT_EQ(section.label, "kept");
+
+    const auto shared = std::make_shared<Basket>();
+    shared->count = 1;
+    section.inner = shared;
+    EXPECT_THROW(serial::PopulateAllOrNothing(section, R"({"in":{"c":2},"c":"bad"})"), serial::Error);
+    EXPECT_EQ(section.inner, shared);
+    EXPECT_EQ(shared->count, 1) << "a shared record is replaced by a new one, never changed in place";
 }
 
 TEST(SerialRecords, ReadsFromEitherKindOfJsonValue) {
