@@ -35,6 +35,8 @@ constexpr auto EnumTable(AppsFlyerContent) {
                                  {AppsFlyerContent::All, "All"}});
 }
 
+constexpr bool EnumIsFlags(AppsFlyerContent) { return true; }
+
 constexpr AppsFlyerContent operator|(AppsFlyerContent a, AppsFlyerContent b) {
     return static_cast<AppsFlyerContent>(engine::EnumNumber(a) | engine::EnumNumber(b));
 }

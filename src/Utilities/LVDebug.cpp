@@ -5,19 +5,10 @@
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Crash/CrashReporter.h"
 #include "Platform/Engine/Debug.h"
+#include "Utilities/Enums.h"
 #include "Utilities/Exceptions.h"
 #include "Utilities/Strings.h"
 #include "Utilities/Systems.h"
-
-namespace {
-
-// A value outside the table (a tag from a newer build, say) still names itself by its number.
-std::string TagName(LogTag tag) {
-    const std::string_view name = engine::EnumName(tag);
-    return name.empty() ? std::to_string(engine::EnumNumber(tag)) : std::string(name);
-}
-
-}  // namespace
 
 bool LogTags::IsSet(LogTag /*tag*/) { return true; }
 
@@ -30,7 +21,7 @@ std::string StackTracer::Cleanup(std::string trace, bool /*forIDE*/) { return tr
 std::string StackTracer::IDEFormat(std::string line, bool /*withLink*/) { return line; }
 
 std::string LVDebug::TaggedLine(LogTag tag, std::string_view text) {
-    return fmt::format("LVLT [{0}] {1}", TagName(tag), text);
+    return fmt::format("LVLT [{0}] {1}", Enums::Name(tag), text);
 }
 
 std::string LVDebug::PlacedText(std::string_view text, std::string_view filePath, int lineNumber) {
@@ -50,7 +41,7 @@ void LVDebug::AddCrashLogLine(std::string_view text) { sdk::crash::Log(text); }
 void LVDebug::ReportError(LogTag tag, std::string_view text, const StackTracer& stack) {
     sdk::crash::Log(text);
     AFData data;
-    data["tag"] = TagName(tag);
+    data["tag"] = Enums::Name(tag);
     data["message"] = std::string(text);
     data["stack"] = stack.ToString();
     ServicesHandler::SendAppsFlyerEvent("assert", AppsFlyerContent::All, data);
@@ -66,7 +57,7 @@ void LVDebug::Error(LogTag tag, const std::exception& exception) {
 void LVDebug::HandleException(LogTag tag, const std::exception& exception, const StackTracer& /*stack*/) {
     sdk::crash::RecordException(exception);
     AFData data;
-    data["tag"] = TagName(tag);
+    data["tag"] = Enums::Name(tag);
     data["message"] = Strings::Truncate(Systems::GetDescription(exception), kMaxDescriptionLength, "...");
     data["stack"] = std::string();  // exceptions carry no stack-trace text here
     data["type"] = Exceptions::ShortTypeName(exception);

@@ -4,6 +4,7 @@
 
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/StaticState.h"
+#include "Utilities/Enums.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ TEST(AppsFlyerContentTest, CombinedFlagsAreTheSumsOfTheirKinds) {
     EXPECT_EQ(engine::EnumNumber(BasicProgress | SoftBalance | HintBalance), 25);
     EXPECT_EQ(All & PlayFab, PlayFab);
     EXPECT_EQ(NoBalance & SoftBalance, None);
+    EXPECT_EQ(Enums::Name(BasicProgress | SoftBalance | HintBalance), "BasicProgress, SoftBalance, HintBalance");
 }
 
 }  // namespace
