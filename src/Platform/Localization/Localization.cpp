@@ -1,50 +1,148 @@
 #include "Platform/Localization/Localization.h"
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/StaticState.h"
 
 namespace loc {
 namespace {
 
+struct Language {
+    std::string name;
+    Localization::Terms terms;
+};
+
 struct Tables {
-    std::map<std::string, Localization::Terms, std::less<>> languages;
+    bool loaded = false;
+    std::map<std::string, Language, std::less<>> languages;
     std::string current = "en-US";
+    engine::Event<> changed;
 };
 
 Tables& State() {
     static Tables tables;
-    static const bool registered = engine::StaticState::Register([] { State() = Tables{}; });
+    static const bool registered = engine::StaticState::Register([] { tables = Tables{}; });
     (void)registered;
     return tables;
 }
 
-}  // namespace
-
-void Localization::AddTerms(const std::string& language, const Terms& terms) {
-    Terms& table = State().languages[language];
-    for (const auto& [term, text] : terms) {
-        table.insert_or_assign(term, text);
+void ReadLanguage(Tables& tables, const std::filesystem::path& file) {
+    try {
+        std::ifstream in(file);
+        const nlohmann::json document = nlohmann::json::parse(in);
+        Language language;
+        language.name = document.value("name", file.stem().string());
+        for (const auto& [term, text] : document.at("terms").items()) {
+            language.terms.emplace(term, text.get<std::string>());
+        }
+        tables.languages.insert_or_assign(file.stem().string(), std::move(language));
+    } catch (const std::exception& error) {
+        engine::Debug::LogError("Localization: cannot read " + file.string() + ": " + error.what());
     }
 }
 
-void Localization::SetCurrentLanguage(std::string language) {
-    State().current = std::move(language);
+void LoadFolder(Tables& tables, const std::filesystem::path& folder) {
+    tables.languages.clear();
+    tables.loaded = true;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".json") {
+            ReadLanguage(tables, entry.path());
+        }
+    }
+    if (error) {
+        engine::Debug::LogError("Localization: cannot list " + folder.string() + ": " + error.message());
+    }
 }
 
-const std::string& Localization::CurrentLanguage() {
-    return State().current;
+Tables& Loaded() {
+    Tables& tables = State();
+    if (!tables.loaded) {
+        LoadFolder(tables, Localization::DefaultFolder());
+    }
+    return tables;
 }
 
-std::optional<std::string> Localization::GetTranslation(std::string_view term) {
-    const Tables& tables = State();
+const std::string* Find(std::string_view term) {
+    const Tables& tables = Loaded();
     const auto language = tables.languages.find(tables.current);
     if (language == tables.languages.end()) {
-        return std::nullopt;
+        return nullptr;
     }
-    const auto entry = language->second.find(term);
-    if (entry == language->second.end()) {
-        return std::nullopt;
-    }
-    return entry->second;
+    const auto entry = language->second.terms.find(term);
+    return entry == language->second.terms.end() ? nullptr : &entry->second;
 }
+
+}  // namespace
+
+std::filesystem::path Localization::DefaultFolder() {
+    return std::filesystem::path(RINGWORD_CONTENT_DIR) / "Localization";
+}
+
+void Localization::LoadFrom(const std::filesystem::path& folder) { LoadFolder(State(), folder); }
+
+void Localization::AddTerms(const std::string& language, const Terms& terms) {
+    Tables& tables = Loaded();
+    auto [entry, added] = tables.languages.try_emplace(language);
+    if (added) {
+        entry->second.name = language;
+    }
+    for (const auto& [term, text] : terms) {
+        entry->second.terms.insert_or_assign(term, text);
+    }
+}
+
+void Localization::SetLanguageName(const std::string& language, std::string name) {
+    Loaded().languages[language].name = std::move(name);
+}
+
+std::vector<std::string> Localization::GetAllLanguagesCode() {
+    std::vector<std::string> codes;
+    for (const auto& [code, language] : Loaded().languages) {
+        codes.push_back(code);
+    }
+    return codes;
+}
+
+bool Localization::HasLanguage(std::string_view language) { return Loaded().languages.contains(language); }
+
+const std::string& Localization::CurrentLanguage() { return State().current; }
+
+std::string Localization::CurrentLanguageName() {
+    const Tables& tables = Loaded();
+    const auto language = tables.languages.find(tables.current);
+    return language == tables.languages.end() ? tables.current : language->second.name;
+}
+
+bool Localization::SetCurrentLanguage(std::string language) {
+    Tables& tables = Loaded();
+    tables.current = std::move(language);
+    tables.changed.Invoke();
+    return tables.languages.contains(tables.current);
+}
+
+void Localization::LocalizeAll() { State().changed.Invoke(); }
+
+std::optional<std::string> Localization::GetTranslation(std::string_view term) {
+    const std::string* text = Find(term);
+    return text == nullptr ? std::nullopt : std::optional<std::string>(ApplyRTLfix(*text));
+}
+
+bool Localization::TryGetTranslation(std::string_view term, std::string& translation) {
+    std::optional<std::string> found = GetTranslation(term);
+    translation = found.value_or(std::string());
+    return found.has_value();
+}
+
+bool Localization::TermExists(std::string_view term) { return Find(term) != nullptr; }
+
+bool Localization::IsRight2Left() { return false; }
+
+std::string Localization::ApplyRTLfix(std::string_view text) { return std::string(text); }
+
+engine::Event<>& Localization::OnLocalizeEvent() { return State().changed; }
 
 }  // namespace loc
