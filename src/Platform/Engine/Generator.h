@@ -18,8 +18,10 @@ namespace engine {
 //   engine::Generator<int> Count(int n) { for (int i = 0; i < n; ++i) co_yield i; }
 //   for (int i : Count(3)) { ... }
 //
-// The yielded object stays alive while the coroutine is paused, so the element is handed out by reference
-// without a copy. An exception thrown in the body reaches the consumer from `begin()` or `++`.
+// A yielded lvalue stays alive while the coroutine is paused, so it is handed out by reference without a
+// copy; yield a named object rather than a braced temporary (g++ 12 mishandles the lifetime of aggregate
+// temporaries across a suspension). An exception thrown in the body reaches the consumer from `begin()` or
+// `++`.
 template <class T>
 class Generator {
 public:
