@@ -1,0 +1,175 @@
+#include "Platform/Tween/Library.h"
+
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+
+#include "Platform/Engine/Debug.h"
+#include "Platform/Tween/Sequence.h"
+#include "Platform/Tween/Tweener.h"
+#include "TweenFixture.h"
+
+namespace tween {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class LibraryTest : public testing_support::TweenFixture {
+protected:
+    TweenerPtr<float> Tween(const void* target, std::string id, float duration = 1.0F) {
+        auto t = To<float>([this] { return value; }, [this](float v) { value = v; }, 1.0F, duration);
+        t->SetTarget(target).SetId(std::move(id)).OnComplete(Record("complete " + t->Id()));
+        return t;
+    }
+
+    float value = 0.0F;
+    int first = 0;
+    int second = 0;
+};
+
+struct MatchCase {
+    const char* name;
+    int (*act)(const void* first, const void* second);
+    int expectedCount;
+    int completedCallbacks;
+    int leftRunning;
+};
+
+// Running: (first, "a"), (first, "b"), (second, "a").
+const MatchCase kMatchCases[] = {
+    {"CompleteById", [](const void*, const void*) { return Library::Complete("a"); }, 2, 2, 1},
+    {"CompleteByIdQuietly", [](const void*, const void*) { return Library::Complete("a", false); }, 2, 0, 1},
+    {"CompleteByTarget", [](const void* f, const void*) { return Library::Complete(f); }, 2, 2, 1},
+    {"KillById", [](const void*, const void*) { return Library::Kill("a"); }, 2, 0, 1},
+    {"KillByIdCompleting", [](const void*, const void*) { return Library::Kill("a", true); }, 2, 2, 1},
+    {"KillByTarget", [](const void*, const void* s) { return Library::Kill(s); }, 1, 0, 2},
+    {"KillByBoth", [](const void* f, const void*) { return Library::Kill(f, "a"); }, 1, 0, 2},
+    {"KillByBothCompleting", [](const void* f, const void*) { return Library::Kill(f, "b", true); }, 1, 1, 2},
+    {"NoMatch", [](const void*, const void*) { return Library::Kill("c"); }, 0, 0, 3},
+    {"KillAll", [](const void*, const void*) { return Library::KillAll(); }, 3, 0, 0},
+};
+
+class MatchTable : public LibraryTest, public testing::WithParamInterface<MatchCase> {};
+
+TEST_P(MatchTable, AffectsExactlyTheMatchingTweens) {
+    const MatchCase& c = GetParam();
+    Tween(&first, "a");
+    Tween(&first, "b");
+    Tween(&second, "a");
+    Frames(1);
+    EXPECT_EQ(c.act(&first, &second), c.expectedCount);
+    EXPECT_EQ(static_cast<int>(events.size()), c.completedCallbacks);
+    EXPECT_EQ(Library::TotalActiveTweens(), c.leftRunning);
+    Frames(20);
+    EXPECT_EQ(static_cast<int>(events.size()), c.completedCallbacks + c.leftRunning);
+}
+
+INSTANTIATE_TEST_SUITE_P(Matches, MatchTable, testing::ValuesIn(kMatchCases),
+                         [](const testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LibraryTest, AStringLiteralIsAlwaysAnId) {
+    Tween(nullptr, "name");
+    EXPECT_TRUE(Library::IsTweening("name"));
+    EXPECT_EQ(Library::Kill("name"), 1);
+}
+
+TEST_F(LibraryTest, TweenCreatedInACallbackStartsAtTheNextUpdateAndCanBeFound) {
+    auto s = NewSequence();
+    s->AppendCallback([&] {
+        Tween(nullptr, "late", 0.1F);
+        events.push_back("found " + std::to_string(Library::TweensById("late").size()));
+    });
+    Frames(1);
+    EXPECT_FLOAT_EQ(value, 0.0F);
+    Frames(1);
+    EXPECT_THAT(events, ElementsAre("found 1", "complete late@2"));
+}
+
+TEST_F(LibraryTest, CompletingRunsNewTweensOnlyInALaterPass) {
+    auto chained = Tween(&first, "x");
+    chained->OnComplete([&] { Tween(&first, "y"); });
+    EXPECT_EQ(Library::Complete(&first), 1);
+    EXPECT_THAT(Library::ActiveIds(), ElementsAre("y"));
+    EXPECT_EQ(Library::Complete(&first), 1);
+}
+
+TEST_F(LibraryTest, CallbackKillingOtherTweensDuringTheUpdateStopsThemAtOnce) {
+    Tween(nullptr, "killer", 0.1F)->OnComplete([] { Library::Kill("victim"); });
+    Tween(nullptr, "victim", 0.1F);
+    Frames(1);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(Library::TotalActiveTweens(), 0);
+}
+
+TEST_F(LibraryTest, SafeModeStopsATweenWhoseTargetDied) {
+    bool alive = true;
+    auto t = To<float>([this] { return value; }, [this](float v) { value = v; }, 1.0F, 1.0F);
+    t->SetTarget(Target(&first, [&] { return alive; })).OnComplete(Record("complete"));
+    Frames(1);
+    alive = false;
+    Frames(20);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_FALSE(t->IsActive());
+}
+
+TEST_F(LibraryTest, SafeModeStopsAThrowingTweenAndReportsIt) {
+    std::vector<std::string> logs;
+    engine::Debug::MessageReceived().Subscribe([&](engine::LogType, const std::string& m) { logs.push_back(m); });
+    To<float>([] { return 0.0F; }, [](float) { throw std::runtime_error("bad setter"); }, 1.0F, 1.0F)
+        ->SetId("thrower");
+    Tween(nullptr, "other", 0.1F);
+    Frames(1);
+    EXPECT_THAT(events, ElementsAre("complete other@1"));
+    EXPECT_THAT(logs, ElementsAre("Tween \"thrower\" stopped: bad setter"));
+    EXPECT_EQ(Library::TotalActiveTweens(), 0);
+}
+
+TEST_F(LibraryTest, SafeModeReportsNothingWhenTold) {
+    std::vector<std::string> logs;
+    engine::Debug::MessageReceived().Subscribe([&](engine::LogType, const std::string& m) { logs.push_back(m); });
+    Library::GetSettings().safeModeLog = SafeModeLog::None;
+    To<float>([] { return 0.0F; }, [](float) { throw std::runtime_error("bad setter"); }, 1.0F, 1.0F);
+    Frames(1);
+    EXPECT_THAT(logs, IsEmpty());
+}
+
+TEST_F(LibraryTest, WithoutSafeModeAFailureReachesTheCaller) {
+    Library::GetSettings().useSafeMode = false;
+    To<float>([] { return 0.0F; }, [](float) { throw std::runtime_error("bad setter"); }, 1.0F, 1.0F);
+    EXPECT_THROW(Frames(1), std::runtime_error);
+}
+
+TEST_F(LibraryTest, RecyclingReusesFinishedTweensNobodyHolds) {
+    Library::GetSettings().defaultRecyclable = true;
+    const void* firstAddress = Tween(nullptr, "one", 0.1F).get();
+    Frames(1);
+    auto again = Tween(nullptr, "two", 0.1F);
+    EXPECT_EQ(again.get(), firstAddress);
+    EXPECT_EQ(again->Id(), "two");
+    EXPECT_FALSE(again->IsComplete());
+    Frames(1);
+    EXPECT_THAT(events, ElementsAre("complete one@1", "complete two@2"));
+}
+
+TEST_F(LibraryTest, RecyclingLeavesAHeldTweenAlone) {
+    Library::GetSettings().defaultRecyclable = true;
+    auto held = Tween(nullptr, "held", 0.1F);
+    Frames(1);
+    auto other = Tween(nullptr, "other", 0.1F);
+    EXPECT_NE(other.get(), held.get());
+    EXPECT_FALSE(held->IsActive());
+    EXPECT_EQ(held->Id(), "held");
+}
+
+TEST_F(LibraryTest, PauseAndPlayByIdCountWhatChanged) {
+    Tween(nullptr, "p");
+    Tween(nullptr, "p");
+    EXPECT_EQ(Library::Pause("p"), 2);
+    EXPECT_EQ(Library::Pause("p"), 0);
+    EXPECT_EQ(Library::TotalPlayingTweens(), 0);
+    EXPECT_EQ(Library::Play("p"), 2);
+}
+
+}  // namespace
+}  // namespace tween
