@@ -4,28 +4,19 @@
 #include <limits>
 #include <utility>
 
+#include "Data/EconomyMath.h"
 #include "Data/SoftCurrencyManager.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
 #include "Data/UserInventory.h"
 #include "GameSetup/ServicesHandler.h"
 #include "PlayFab/PlayFabManager.h"
+#include "Utilities/Strings.h"
 
 namespace {
 
 // Items consumed within a minute only deliver their contents; the inventory never keeps them.
 constexpr std::uint32_t kDeliverOnlyUsagePeriodSeconds = 60;
-
-std::int32_t ScaledAmount(std::int64_t amount, std::int64_t factor) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(amount * factor, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
-    return text;
-}
 
 bool DeliversOnly(const LTCatalogItem& item) {
     return item.IsConsumable() && *item.Consumable->UsagePeriod <= kDeliverOnlyUsagePeriodSeconds;
@@ -83,7 +74,7 @@ std::string CatalogItemsManager::GrantCategory(const std::string& itemId, const 
     if (itemId == "letter_upgrade_" + item.ItemClass) {
         return "letterupgrade";
     }
-    return Lower(item.ItemClass);
+    return Strings::ToLowercase(item.ItemClass);
 }
 
 bool CatalogItemsManager::GrantContents(const LTCatalogItem& item, std::int32_t amount, const std::string& atLocation,
@@ -94,12 +85,12 @@ bool CatalogItemsManager::GrantContents(const LTCatalogItem& item, std::int32_t 
             GrantItem(bundled, amount, atLocation, source, forInitialization);
         }
         for (const auto& [code, count] : item.Bundle->BundledVirtualCurrencies) {
-            const Resource currency(ResType::Currency, ScaledAmount(amount, count), code);
+            const Resource currency(ResType::Currency, MultiplyClamped(amount, count), code);
             granted = currency.Grant(atLocation, source, false) != nullptr && granted;
         }
     }
     for (const auto& soft : item.SoftCurrencyItems) {
-        const Resource content(soft->Type(), ScaledAmount(amount, soft->Amount), soft->ID());
+        const Resource content(soft->Type(), MultiplyClamped(amount, soft->Amount), soft->ID());
         granted = content.Grant(atLocation, source, forInitialization) != nullptr && granted;
     }
     return granted;
@@ -121,7 +112,7 @@ bool CatalogItemsManager::StoreItem(const LTCatalogItem& item, std::int32_t amou
     }
     if (existing) {
         if (existing->RemainingUses) {
-            existing->RemainingUses = ScaledAmount(static_cast<std::int64_t>(*existing->RemainingUses) + amount, 1);
+            existing->RemainingUses = ClampToInt32(static_cast<std::int64_t>(*existing->RemainingUses) + amount);
         }
         return true;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Data/EconomyMath.h"
 #include "Data/Resource.h"
 
 const std::set<std::string, std::less<>> CurrencyManager::g_KnowCurrencies = {"CO", "DI", "H1", "H2",
@@ -26,8 +27,7 @@ std::int32_t CurrencyManager::GetAmount(std::string_view code) const {
 bool CurrencyManager::GrantCurrency(const Resource& resource) {
     auto [entry, added] = try_emplace(resource.ID(), 0);
     const std::int64_t sum = static_cast<std::int64_t>(entry->second) + resource.Amount;
-    entry->second = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                                       std::numeric_limits<std::int32_t>::max()));
+    entry->second = ClampToInt32(sum);
     return true;
 }
 

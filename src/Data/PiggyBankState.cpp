@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Data/ConfigValues.h"
+#include "Data/EconomyMath.h"
 #include "Data/TitleData.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
@@ -57,8 +58,7 @@ std::int32_t PiggyBankState::GetNumCoins() const {
             coins += entry->Amount;
         }
     }
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(coins, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return ClampToInt32(coins);
 }
 
 void PiggyBankState::AddReward(std::int32_t piggyBankLimit, const Resource& rewardResource) {

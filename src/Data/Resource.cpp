@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Data/CatalogItemsManager.h"
+#include "Data/EconomyMath.h"
 #include "Data/CurrencyManager.h"
 #include "Data/SoftCurrencyManager.h"
 #include "Data/TitleDataManager.h"
@@ -20,12 +21,6 @@ namespace {
 
 constexpr std::string_view kLetterXPSuffix = "_xp";
 constexpr std::string_view kLetterUpgradePrefix = "letter_upgrade_";
-
-std::int32_t SaturatedProduct(std::int64_t a, std::int64_t b) {
-    const std::int64_t product = a * b;  // both factors fit in 32 bits, so the product fits in 64
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(product, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
 
 bool IsAllUpperOrUnderscore(std::string_view id) {
     return std::all_of(id.begin(), id.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == '_'; });
@@ -360,14 +355,14 @@ void Resource::ToWindows() {
     }
     if (type_ == ResType::Currency && IsDiamonds()) {
         SetID(std::string(COINS));
-        Amount = SaturatedProduct(Amount, 100);
+        Amount = MultiplyClamped(Amount, 100);
     }
 }
 
 void Resource::AddResourceToList(ResourceList& list, const Resource& add) {
     for (const auto& entry : list) {
         if (entry && entry->type_ == add.type_ && entry->id_ == add.id_) {
-            entry->Amount = SaturatedProduct(1, static_cast<std::int64_t>(entry->Amount) + add.Amount);
+            entry->Amount = ClampToInt32(static_cast<std::int64_t>(entry->Amount) + add.Amount);
             return;
         }
     }
@@ -424,7 +419,7 @@ void Resource::UnbundleInto(ResourceList& parts, bool includeSelf, std::vector<s
         parts.push_back(Self());
     }
     for (const auto& [code, count] : item->Bundle->BundledVirtualCurrencies) {
-        parts.push_back(Make(ResType::Currency, SaturatedProduct(Amount, count), code));
+        parts.push_back(Make(ResType::Currency, MultiplyClamped(Amount, count), code));
     }
     expanding.push_back(id_);
     for (const auto& bundled : item->Bundle->BundledItems) {

@@ -4,15 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "Data/EconomyMath.h"
 #include "Data/SCModifierConfig.h"
 #include "Data/SoftCurrencyModifier.h"
 
 namespace {
-
-std::int32_t Clamp32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
 
 }  // namespace
 
@@ -51,22 +47,22 @@ void SoftCurrency::ApplyModifiersActiveAt(std::int64_t probe, std::int64_t serve
         if (modifier->Expires > 0 && modifier->Expires < probe) {
             continue;
         }
-        sum = Clamp32(sum + modifier->CalcAmountToAdd(serverTime));
+        sum = ClampToInt32(sum + modifier->CalcAmountToAdd(serverTime));
         if (modifier->Mod) {
-            booster = Clamp32(booster * modifier->Mod->GetBooster());
-            cap = Clamp32(cap + modifier->Mod->GetCap());
-            capBooster = Clamp32(capBooster * modifier->Mod->GetCapBoost());
+            booster = ClampToInt32(booster * modifier->Mod->GetBooster());
+            cap = ClampToInt32(cap + modifier->Mod->GetCap());
+            capBooster = ClampToInt32(capBooster * modifier->Mod->GetCapBoost());
         }
     }
     Booster = static_cast<std::int32_t>(booster);
     CapBooster = static_cast<std::int32_t>(capBooster);
-    Cap = Clamp32(cap * capBooster);
-    std::int64_t add = Clamp32(booster * sum);
+    Cap = ClampToInt32(cap * capBooster);
+    std::int64_t add = ClampToInt32(booster * sum);
     if (add > 0) {
         if (Cap > 0) {
             add = std::max<std::int64_t>(0, std::min<std::int64_t>(add, static_cast<std::int64_t>(Cap) - Balance));
         }
-        Balance = Clamp32(Balance + add);
+        Balance = ClampToInt32(Balance + add);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Data/CatalogItemsManager.h"
+#include "Data/EconomyMath.h"
 #include "Data/SCModifierConfig.h"
 #include "Data/SoftCurrencyModifier.h"
 #include "Data/TitleData.h"
@@ -12,11 +13,6 @@
 #include "PlayFab/PlayFabManager.h"
 
 namespace {
-
-std::int32_t Clamp32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
 
 bool IsModifierClass(std::string_view itemClass) {
     return itemClass == CatalogItemsManager::SoftCurrencyReplenisher ||
@@ -148,7 +144,7 @@ SoftCurrencyManager::CapPreview SoftCurrencyManager::GetCapAndNewCap(std::string
     if (config) {
         const std::int64_t raised =
             static_cast<std::int64_t>(currency->Cap) + static_cast<std::int64_t>(config->GetCap()) * currency->CapBooster;
-        preview.newCap = Clamp32(config->GetCapBoost() * static_cast<std::int64_t>(Clamp32(raised)));
+        preview.newCap = ClampToInt32(config->GetCapBoost() * static_cast<std::int64_t>(ClampToInt32(raised)));
         preview.newBalance = std::max(preview.newCap, preview.balance);
     }
     return preview;
@@ -208,7 +204,7 @@ std::optional<std::int32_t> SoftCurrencyManager::XPBelowTop(std::int32_t amount,
 
 void SoftCurrencyManager::AddTo(SoftCurrency& currency, std::int64_t amount) {
     currency.Update(PlayFabManager::ServerTime());
-    currency.Balance = Clamp32(currency.Balance + amount);
+    currency.Balance = ClampToInt32(currency.Balance + amount);
     SetUserDataDirty();
 }
 

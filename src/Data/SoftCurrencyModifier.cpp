@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "Data/EconomyMath.h"
 #include "Data/SCModifierConfig.h"
 #include "PlayFab/PlayFabManager.h"
 
 namespace {
 
 std::int64_t EpochMilliseconds(const sdk::playfab::DateTime& time) { return time.time_since_epoch().count(); }
-
-std::int32_t Clamp32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
 
 }  // namespace
 
@@ -55,7 +51,7 @@ std::optional<std::int32_t> SoftCurrencyReplenisher::TimeUntilNextReplenish(std:
     if (IntervalMS() <= 0) {
         return std::nullopt;
     }
-    return Clamp32(IntervalMS() + CalcEvaluationTimeStamp() - serverTime);
+    return ClampToInt32(IntervalMS() + CalcEvaluationTimeStamp() - serverTime);
 }
 
 float SoftCurrencyReplenisher::AmountPerSecond() const {
@@ -89,5 +85,5 @@ std::int32_t SoftCurrencyReplenisher::CalcAmountToAdd(std::int64_t serverTime) {
     }
     Evaluated = from + interval * intervals;
     // Clamping the count first keeps the product inside 64 bits whatever the saved times were.
-    return Clamp32(std::min<std::int64_t>(intervals, std::numeric_limits<std::int32_t>::max()) * config->Amount);
+    return ClampToInt32(std::min<std::int64_t>(intervals, std::numeric_limits<std::int32_t>::max()) * config->Amount);
 }

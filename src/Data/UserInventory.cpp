@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Data/CatalogItemsManager.h"
+#include "Data/EconomyMath.h"
 #include "PlayFab/PlayFabManager.h"
 
 UserInventory::UserInventory(const std::vector<ItemInstancePtr>& instances) {
@@ -55,8 +56,7 @@ std::int32_t UserInventory::GetAmount(std::string_view itemId) const {
     for (const auto& instance : found->second) {
         amount += instance->RemainingUses.value_or(1);
     }
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(amount, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return ClampToInt32(amount);
 }
 
 std::int32_t UserInventory::UsesOf(const sdk::playfab::ItemInstance& instance) {
@@ -106,12 +106,7 @@ ResourceList UserInventory::ConsumeItems(bool reward, const std::string& atLocat
         }
         bool contentsGranted = true;
         for (const auto& content : item->SoftCurrencyItems) {
-            const std::int64_t scaled = static_cast<std::int64_t>(content->Amount) * uses;
-            const Resource exchanged(content->Type(),
-                                     static_cast<std::int32_t>(std::clamp<std::int64_t>(
-                                         scaled, std::numeric_limits<std::int32_t>::min(),
-                                         std::numeric_limits<std::int32_t>::max())),
-                                     content->ID());
+            const Resource exchanged(content->Type(), MultiplyClamped(content->Amount, uses), content->ID());
             if (!reward) {
                 continue;
             }

@@ -4,13 +4,12 @@
 
 #include "Data/CatalogItemsManager.h"
 #include "Data/UserInventory.h"
+#include "Utilities/Strings.h"
 
 namespace {
 
 bool IsSubscriptionItem(const sdk::playfab::ItemInstance& item) {
-    std::string lower = item.ItemId;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
+    const std::string lower = Strings::ToLowercase(item.ItemId);
     return item.ItemClass == CatalogItemsManager::Subscription || lower.find("lt.subscription.") != std::string::npos;
 }
 
