@@ -1,0 +1,95 @@
+#include "Platform/Engine/Application.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/StaticState.h"
+#include "Platform/Engine/World.h"
+
+namespace engine {
+namespace {
+
+struct AppState {
+    std::optional<std::string> dataPath;
+    std::string version = "1.0.0";
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    bool focused = true;
+    bool paused = false;
+    Event<bool> focusChanged;
+    Event<bool> pauseChanged;
+    Event<> quitting;
+};
+
+AppState& State() {
+    static AppState state;
+    static const bool registered = StaticState::Register([] { State() = AppState{}; });
+    (void)registered;
+    return state;
+}
+
+std::string DefaultDataPath() {
+    if (const char* configured = std::getenv("RINGWORD_DATA"); configured != nullptr && *configured != '\0') {
+        return configured;
+    }
+    const char* home = std::getenv("HOME");
+    return std::string(home != nullptr ? home : ".") + "/.local/share/ringword";
+}
+
+}  // namespace
+
+std::string Application::persistentDataPath() {
+    AppState& state = State();
+    if (!state.dataPath) {
+        state.dataPath = DefaultDataPath();
+    }
+    return *state.dataPath;
+}
+
+void Application::SetPersistentDataPath(std::string path) { State().dataPath = std::move(path); }
+std::string Application::version() { return State().version; }
+void Application::SetVersion(std::string version) { State().version = std::move(version); }
+RuntimePlatform Application::platform() { return State().platform; }
+void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
+bool Application::isFocused() { return State().focused; }
+bool Application::isPaused() { return State().paused; }
+
+void Application::SetFocus(bool focused) {
+    if (State().focused == focused) {
+        return;
+    }
+    State().focused = focused;
+    detail::ScriptLifecycle::SendFocus(focused);
+    State().focusChanged.Invoke(focused);
+}
+
+void Application::SetPause(bool paused) {
+    if (State().paused == paused) {
+        return;
+    }
+    State().paused = paused;
+    detail::ScriptLifecycle::SendPause(paused);
+    State().pauseChanged.Invoke(paused);
+}
+
+void Application::Quit() { detail::TheWorld().quitRequested = true; }
+bool Application::quitRequested() { return detail::TheWorld().quitRequested; }
+
+Event<bool>& Application::focusChanged() { return State().focusChanged; }
+Event<bool>& Application::pauseChanged() { return State().pauseChanged; }
+Event<>& Application::quitting() { return State().quitting; }
+
+namespace detail {
+void HandleQuitRequest() {
+    World& world = TheWorld();
+    if (!world.quitRequested || world.quitHandled) {
+        return;
+    }
+    world.quitHandled = true;
+    Guarded([] { State().quitting.Invoke(); });
+    ScriptLifecycle::SendQuit();
+    PlayerPrefs::Save();
+}
+}  // namespace detail
+
+}  // namespace engine

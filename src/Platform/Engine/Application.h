@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "Platform/Engine/Event.h"
+
+namespace engine {
+
+enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
+
+// The running application. The host (the app or a test) reports focus and pause changes; every enabled
+// script hears them through its hooks, then the events fire. `Quit` takes effect at the end of the frame:
+// the `quitting` event, every script's `OnApplicationQuit`, then the preferences are saved.
+class Application {
+public:
+    // "$RINGWORD_DATA", else "~/.local/share/ringword", unless set.
+    static std::string persistentDataPath();
+    static void SetPersistentDataPath(std::string path);
+    static std::string version();
+    static void SetVersion(std::string version);
+    static RuntimePlatform platform();
+    static void SetPlatform(RuntimePlatform platform);
+    static bool isPlaying() { return true; }
+
+    static bool isFocused();
+    static void SetFocus(bool focused);
+    static bool isPaused();
+    static void SetPause(bool paused);
+
+    static void Quit();
+    static bool quitRequested();
+
+    static Event<bool>& focusChanged();
+    static Event<bool>& pauseChanged();
+    static Event<>& quitting();
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "Platform/Engine/Runtime.h"
+
+#include <algorithm>
+
+#include "Platform/Engine/FrameHooks.h"
+#include "Platform/Engine/MainThread.h"
+#include "Platform/Engine/Script.h"
+#include "Platform/Engine/World.h"
+
+namespace engine {
+namespace {
+
+void AdvanceClock(float deltaSeconds) {
+    detail::Clock& clock = detail::TheWorld().clock;
+    const float step = std::max(deltaSeconds, 0.0f);
+    ++clock.frameCount;
+    clock.unscaledDeltaTime = step;
+    clock.deltaTime = step * clock.timeScale;
+    clock.unscaledTime += step;
+    clock.time += clock.deltaTime;
+    clock.realtime += step;
+}
+
+void RunHooks(FramePhase phase) {
+    detail::Guarded([phase] { FrameHooks::Of(phase).Invoke(); });
+}
+
+void RunDeferredDestruction() {
+    detail::World& world = detail::TheWorld();
+    while (!world.destroyQueue.empty()) {
+        std::swap(world.destroyQueue, world.destroying);
+        for (const Ref<Object>& object : world.destroying) {
+            Object::DestroyImmediate(object);
+        }
+        world.destroying.clear();
+    }
+}
+
+}  // namespace
+
+void Runtime::Step(float deltaSeconds) {
+    AdvanceClock(deltaSeconds);
+    detail::ProcessSceneRequests();
+    detail::ScriptLifecycle::RunStarts();
+    detail::ScriptLifecycle::RunUpdates();
+    RunHooks(FramePhase::Routines);
+    detail::ScriptLifecycle::RunLateUpdates();
+    RunHooks(FramePhase::Tweens);
+    RunHooks(FramePhase::EndOfFrame);
+    RunDeferredDestruction();
+    detail::ScriptLifecycle::CompactUpdatable();
+    MainThread::RunPending();
+    detail::HandleQuitRequest();
+}
+
+void Runtime::TearDown() {
+    detail::World& world = detail::TheWorld();
+    std::vector<int> handles;
+    for (const auto& scene : world.scenes) {
+        handles.push_back(scene->handle);
+    }
+    for (int handle : handles) {
+        detail::UnloadScene(handle);
+    }
+    RunDeferredDestruction();
+    world = detail::World();
+}
+
+}  // namespace engine

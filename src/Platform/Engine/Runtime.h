@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+// The frame loop. One frame, in order: pending scene loads, `Start` of new scripts, `Update`, the routine
+// hooks, `LateUpdate`, the tween hooks, the end-of-frame hooks, deferred destruction, then the main-thread
+// queue.
+class Runtime {
+public:
+    static void Step(float deltaSeconds);
+    // Destroys every object of every scene (their scripts get `OnDisable` and `OnDestroy`) and returns the
+    // world to its start: one empty scene, time zero.
+    static void TearDown();
+};
+
+}  // namespace engine
