@@ -1,0 +1,164 @@
+#include "Utilities/DoTween.h"
+
+#include <algorithm>
+
+#include "Platform/Engine/StaticState.h"
+#include "Platform/Tween/Library.h"
+
+namespace {
+
+bool& InitializedFlag() {
+    static bool initialized = false;
+    static const bool registered = engine::StaticState::Register([] { initialized = false; });
+    (void)registered;
+    return initialized;
+}
+
+// Tweens that only mark time read and write nothing; plain functions keep them free of captured state.
+float ReadNothing() { return 0.0F; }
+void WriteNothing(float /*value*/) {}
+
+constexpr int kMaxExtraCompletionPasses = 101;
+
+}  // namespace
+
+bool DoTween::Initialized() { return InitializedFlag(); }
+
+void DoTween::Init() {
+    if (InitializedFlag()) {
+        return;
+    }
+    InitializedFlag() = true;
+    tween::Settings& settings = tween::Library::GetSettings();
+    settings.timeScale = 1.0F;
+    settings.maxSmoothUnscaledTime = 0.15F;
+    settings.useSmoothDeltaTime = false;
+    settings.defaultAutoPlay = tween::AutoPlay::All;
+    settings.defaultRecyclable = false;
+    settings.defaultTimeScaleIndependent = true;
+    settings.defaultEaseType = tween::Ease::OutQuad;
+    settings.defaultEaseOvershootOrAmplitude = 1.7F;
+    settings.defaultEasePeriod = 0.0F;
+    settings.defaultAutoKill = true;
+    settings.defaultLoopType = tween::LoopType::Restart;
+    settings.useSafeMode = true;
+    settings.safeModeLog = tween::SafeModeLog::None;
+    settings.nestedFailure = tween::NestedFailure::KeepSequence;
+    settings.logBehaviour = tween::LogBehaviour::ErrorsOnly;
+    tween::Library::SetTweensCapacity(2500, 500);
+}
+
+tween::SequencePtr DoTween::Sequence(tween::Target target, const std::string& stringId,
+                                     TweenComplete prevTweenAction) {
+    Init();
+    switch (prevTweenAction) {
+        case TweenComplete::Kill: tween::Library::Kill(stringId, false); break;
+        case TweenComplete::Complete: tween::Library::Complete(stringId, true); break;
+        case TweenComplete::CompleteWithoutCallbacks: tween::Library::Complete(stringId, false); break;
+        case TweenComplete::LeaveAlone: break;
+    }
+    auto sequence = tween::NewSequence();
+    sequence->SetTarget(std::move(target)).SetId(stringId);
+    return sequence;
+}
+
+tween::SequencePtr DoTween::Sequence(const std::string& stringId, TweenComplete prevTweenAction) {
+    return Sequence(tween::Target(), stringId, prevTweenAction);
+}
+
+int DoTween::Complete(std::string_view id, bool withCallbacks) { return tween::Library::Complete(id, withCallbacks); }
+
+int DoTween::Complete(const void* target, bool withCallbacks) {
+    return tween::Library::Complete(target, withCallbacks);
+}
+
+int DoTween::Kill(std::string_view id, bool complete) { return tween::Library::Kill(id, complete); }
+
+int DoTween::Kill(const void* target, bool complete) { return tween::Library::Kill(target, complete); }
+
+int DoTween::Kill(const void* target, std::string_view id, bool complete) {
+    return tween::Library::Kill(target, id, complete);
+}
+
+bool DoTween::TryCompleteAll(const std::vector<TargetOrId>& targetOrIds) {
+    auto pass = [&] {
+        int completed = 0;
+        for (const auto& targetOrId : targetOrIds) {
+            completed += std::visit([](const auto& key) { return Complete(key, true); }, targetOrId);
+        }
+        return completed;
+    };
+    if (pass() == 0) {
+        return false;
+    }
+    bool completedMore = true;
+    for (int extra = 0; extra < kMaxExtraCompletionPasses && completedMore; ++extra) {
+        completedMore = pass() > 0;
+    }
+    return true;
+}
+
+tween::TweenerPtr<float> DoTween::DelayedCall(tween::Target target, float duration, tween::Callback callback) {
+    auto t = tween::To<float>(ReadNothing, WriteNothing, 1.0F, duration);
+    t->SetTarget(std::move(target)).OnComplete(std::move(callback));
+    return t;
+}
+
+tween::TweenerPtr<float> DoTween::DOUpdate(tween::Target target, float duration, std::function<void()> update) {
+    auto t = tween::To<float>(ReadNothing, WriteNothing, 1.0F, duration);
+    t->SetTarget(std::move(target)).OnUpdate(std::move(update));
+    return t;
+}
+
+tween::TweenerPtr<float> DoTween::DOUpdate(tween::Target target, float duration,
+                                           std::function<void(float)> update) {
+    return DOUpdate(std::move(target), 0.0F, 1.0F, duration, std::move(update));
+}
+
+tween::TweenerPtr<float> DoTween::DOUpdate(tween::Target target, float start, float end, float duration,
+                                           std::function<void(float)> update) {
+    return DOUpdate<float>(std::move(target), start, end, std::move(update), duration);
+}
+
+float DoTween::Ease(float t, tween::Ease ease, float overshootOrAmplitude, float period) {
+    return tween::EasedValue(ease, t, overshootOrAmplitude, period);
+}
+
+tween::EaseFunction DoTween::Ease(tween::Ease start, tween::Ease end) {
+    return [start, end](float time, float duration, float overshootOrAmplitude, float period) {
+        const float u = duration > 0.0F ? time / duration : 1.0F;
+        return (1.0F - u) * Ease(u, start, overshootOrAmplitude, period) +
+               u * Ease(u, end, overshootOrAmplitude, period);
+    };
+}
+
+tween::SequencePtr DoTween::AppendOrCall(tween::SequencePtr s, tween::Target o, tween::Callback callback) {
+    if (s->Duration() > 0.0F) {
+        s->AppendCallback(std::move(o), std::move(callback));
+    } else if (callback) {
+        callback();
+    }
+    return s;
+}
+
+void DoTween::ForEachItem(const std::string& sequenceName, int num, int max, float initialDelay,
+                          float delayPerItem, float maxItemsTime, const std::function<void(int, int)>& callback) {
+    const int count = std::min(num, max);
+    if (count <= 0) {
+        return;
+    }
+    const float delay = count >= 2 ? std::min(delayPerItem, maxItemsTime / static_cast<float>(count - 1)) : 0.0F;
+    int given = 0;
+    for (int i = 0; i < count; ++i) {
+        const int end = count == 1 ? num : static_cast<int>((static_cast<long long>(num) * (i + 1)) / count);
+        const int share = end - given;
+        given += share;
+        auto sequence = Sequence(sequenceName, TweenComplete::LeaveAlone);
+        sequence->AppendInterval(initialDelay + delay * static_cast<float>(i));
+        sequence->AppendCallback([callback, i, share] {
+            if (callback) {
+                callback(i, share);
+            }
+        });
+    }
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "Platform/Engine/EnumNames.h"
+#include "Platform/Tween/Ease.h"
+#include "Platform/Tween/Sequence.h"
+#include "Platform/Tween/Target.h"
+#include "Platform/Tween/Tweener.h"
+
+// What a new named sequence does with the tweens still running under its id.
+enum class TweenComplete { LeaveAlone = 0, CompleteWithoutCallbacks = 1, Complete = 2, Kill = 3 };
+
+constexpr auto EnumTable(TweenComplete) {
+    using Entry = engine::EnumEntry<TweenComplete>;
+    return std::to_array<Entry>({{TweenComplete::LeaveAlone, "LeaveAlone"},
+                                 {TweenComplete::CompleteWithoutCallbacks, "CompleteWithoutCallbacks"},
+                                 {TweenComplete::Complete, "Complete"},
+                                 {TweenComplete::Kill, "Kill"}});
+}
+
+// The game's way into the tween library: one set-up, named sequences with a policy for their running
+// namesakes, value tweens with the game's default eases, completion steps, and completing and killing.
+class DoTween {
+public:
+    // A target (by identity) or an id (by text).
+    using TargetOrId = std::variant<const void*, std::string>;
+
+    static bool Initialized();
+    // Sets the library up once; later calls do nothing.
+    static void Init();
+
+    static tween::SequencePtr Sequence(tween::Target target, const std::string& stringId,
+                                       TweenComplete prevTweenAction = TweenComplete::LeaveAlone);
+    static tween::SequencePtr Sequence(const std::string& stringId,
+                                       TweenComplete prevTweenAction = TweenComplete::LeaveAlone);
+
+    static int Complete(std::string_view id, bool withCallbacks);
+    static int Complete(const void* target, bool withCallbacks);
+    static int Complete(const char* id, bool withCallbacks) { return Complete(std::string_view(id), withCallbacks); }
+    static int Kill(std::string_view id, bool complete = false);
+    static int Kill(const void* target, bool complete = false);
+    static int Kill(const char* id, bool complete = false) { return Kill(std::string_view(id), complete); }
+    static int Kill(const void* target, std::string_view id, bool complete = false);
+    static int Kill(const void* target, const char* id, bool complete = false) {
+        return Kill(target, std::string_view(id), complete);
+    }
+    // Completes, with callbacks, everything under these targets and ids, again and again while completion
+    // callbacks start new tweens under them (102 passes at most). True when the first pass completed any.
+    static bool TryCompleteAll(const std::vector<TargetOrId>& targetOrIds);
+
+    // Runs callback once after duration seconds; killing the target's tweens cancels it.
+    static tween::TweenerPtr<float> DelayedCall(tween::Target target, float duration, tween::Callback callback);
+    static tween::TweenerPtr<float> DOUpdate(tween::Target target, float duration, std::function<void()> update);
+    static tween::TweenerPtr<float> DOUpdate(tween::Target target, float duration,
+                                             std::function<void(float)> update);
+    static tween::TweenerPtr<float> DOUpdate(tween::Target target, float start, float end, float duration,
+                                             std::function<void(float)> update);
+    // From a fixed start (each restart begins there again) to end through the setter.
+    template <class T>
+    static tween::TweenerPtr<T> DOUpdate(tween::Target target, T start, T end, std::function<void(T)> update,
+                                         float duration) {
+        auto t = tween::To<T>([start] { return start; }, std::move(update), end, duration);
+        t->SetTarget(std::move(target));
+        return t;
+    }
+
+    // The eased value of a curve at normalized time t.
+    static float Ease(float t, tween::Ease ease, float overshootOrAmplitude = 0.0F, float period = 0.0F);
+    // A curve that blends from `start` into `end` over the tween.
+    static tween::EaseFunction Ease(tween::Ease start, tween::Ease end);
+
+    template <class T>
+    static std::shared_ptr<T> SetEase(std::shared_ptr<T> t, tween::Ease start, tween::Ease end) {
+        t->SetEase(Ease(start, end));
+        return t;
+    }
+    template <class T>
+    static std::shared_ptr<T> SetOvershoot(std::shared_ptr<T> t, float v) {
+        t->SetOvershootOrAmplitude(v);
+        return t;
+    }
+    template <class T>
+    static std::shared_ptr<T> SetAmplitude(std::shared_ptr<T> t, float v) {
+        return SetOvershoot(std::move(t), v);
+    }
+    template <class T>
+    static std::shared_ptr<T> SetPeriod(std::shared_ptr<T> t, float v) {
+        t->SetPeriod(v);
+        return t;
+    }
+    template <class T>
+    static std::shared_ptr<T> Loop(std::shared_ptr<T> t, bool incemental = false) {
+        t->SetLoops(-1, incemental ? tween::LoopType::Incremental : tween::LoopType::Restart);
+        return t;
+    }
+    template <class T>
+    static std::shared_ptr<T> YoyoLoop(std::shared_ptr<T> t) {
+        t->SetLoops(-1, tween::LoopType::Yoyo);
+        return t;
+    }
+
+    // Appends callback (owned by o) when the sequence already has length; otherwise calls it at once.
+    static tween::SequencePtr AppendOrCall(tween::SequencePtr s, tween::Target o, tween::Callback callback);
+
+    // Spreads num items over at most max delayed callbacks (item index, share of num), all under one id.
+    static void ForEachItem(const std::string& sequenceName, int num, int max, float initialDelay,
+                            float delayPerItem, float maxItemsTime, const std::function<void(int, int)>& callback);
+};
