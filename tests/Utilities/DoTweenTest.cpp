@@ -120,7 +120,7 @@ TEST_F(DoTweenTest, DelayedCallRunsOnUnscaledTimeAndDiesWithItsTarget) {
     int target = 0;
     DoTween::DelayedCall(&target, 0.5F, Record("called"));
     DoTween::DelayedCall(&value, 0.5F, Record("cancelled"));
-    timeScale = 0.0F;
+    SetTimeScale(0.0F);
     Frames(4);
     EXPECT_EQ(DoTween::Kill(static_cast<const void*>(&value)), 1);
     Frames(1);

@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/FrameHooks.h"
 #include "Platform/Engine/StaticState.h"
+#include "Platform/Engine/Time.h"
 
 namespace tween {
 namespace {
@@ -38,6 +40,11 @@ void ResetState() {
 
 const bool kRegistered = engine::StaticState::Register(ResetState);
 
+// The engine steps the tweens once per frame, after LateUpdate; the subscription outlives state resets.
+const bool kHooked = (engine::FrameHooks::Of(engine::FramePhase::Tweens).Subscribe([] {
+    Library::Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
+}), true);
+
 // Holds the running set still while a walk calls into tweens (whose callbacks may create or kill tweens).
 class WalkGuard {
 public:
@@ -53,6 +60,7 @@ bool Controllable(const Tween& tween) { return tween.IsActive() && !tween.IsNest
 
 Settings& Library::GetSettings() {
     (void)kRegistered;
+    (void)kHooked;
     return Shared().settings;
 }
 

@@ -1,30 +1,35 @@
 #pragma once
 
-#include <functional>
-#include <utility>
+#include <memory>
+
+#include "Platform/Engine/Object.h"
 
 namespace tween {
 
-// What a tween or a callback belongs to: an identity used to find, complete and kill tweens, and, for engine
-// objects, a probe that tells whether the object still lives. A plain pointer has no probe and never dies.
+// What a tween or a callback belongs to: an identity used to find, complete and kill tweens and, for engine
+// objects, their life, so that safe mode can stop what belongs to a destroyed object. A plain pointer has no
+// life to watch and never dies.
 class Target {
 public:
-    using AliveProbe = std::function<bool()>;
-
     Target() = default;
-    Target(const void* key) : key_(key) {}  // implicit: any pointer is a target
-    Target(const void* key, AliveProbe alive) : key_(key), alive_(std::move(alive)) {}
+    Target(std::nullptr_t) {}                      // implicit: no target
+    Target(const void* key) : key_(key) {}         // implicit: any pointer is a target
+    Target(const engine::Object* object)           // implicit: so is any engine object
+        : key_(object), life_(object != nullptr ? object->LifeToken() : nullptr) {}
+    template <class T>
+    Target(const engine::Ref<T>& object)  // implicit: a reference stands for its object
+        : key_(static_cast<const engine::Object*>(object.Unchecked())), life_(object.Life()) {}
 
     const void* Key() const { return key_; }
     bool IsSet() const { return key_ != nullptr; }
-    // An unset target counts as alive: a tween without target never stops for its target's sake.
-    bool IsAlive() const { return !alive_ || alive_(); }
+    // True until the engine object behind it is destroyed; always true for plain pointers and no target.
+    bool IsAlive() const { return !life_ || life_->alive; }
 
     bool operator==(const void* key) const { return key_ != nullptr && key_ == key; }
 
 private:
     const void* key_ = nullptr;
-    AliveProbe alive_;
+    std::shared_ptr<const engine::detail::Life> life_;
 };
 
 }  // namespace tween

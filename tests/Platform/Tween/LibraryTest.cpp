@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/Tweener.h"
 #include "TweenFixture.h"
@@ -103,41 +104,47 @@ TEST_F(LibraryTest, CallbackKillingOtherTweensDuringTheUpdateStopsThemAtOnce) {
 }
 
 TEST_F(LibraryTest, SafeModeStopsATweenWhoseTargetDied) {
-    bool alive = true;
+    engine::GameObject* object = engine::GameObject::Create("moved");
     auto t = To<float>([this] { return value; }, [this](float v) { value = v; }, 1.0F, 1.0F);
-    t->SetTarget(Target(&first, [&] { return alive; })).OnComplete(Record("complete"));
+    t->SetTarget(object).OnComplete(Record("complete"));
     Frames(1);
-    alive = false;
+    engine::Object::DestroyImmediate(object);
     Frames(20);
     EXPECT_THAT(events, IsEmpty());
     EXPECT_FALSE(t->IsActive());
+    EXPECT_TRUE(Logged(engine::LogType::Warning, "its target was destroyed"));
+}
+
+TEST_F(LibraryTest, TargetByReferenceMatchesItsObject) {
+    engine::GameObject* object = engine::GameObject::Create("moved");
+    Tween(engine::Ref<engine::GameObject>(object).Get(), "by ref");
+    To<float>([] { return 0.0F; }, [](float) {}, 1.0F, 1.0F)->SetTarget(engine::Ref<engine::GameObject>(object));
+    EXPECT_EQ(Library::Kill(static_cast<const engine::Object*>(object)), 2);
 }
 
 TEST_F(LibraryTest, SafeModeStopsAThrowingTweenAndReportsIt) {
-    std::vector<std::string> logs;
-    engine::Debug::MessageReceived().Subscribe([&](engine::LogType, const std::string& m) { logs.push_back(m); });
     To<float>([] { return 0.0F; }, [](float) { throw std::runtime_error("bad setter"); }, 1.0F, 1.0F)
         ->SetId("thrower");
     Tween(nullptr, "other", 0.1F);
     Frames(1);
     EXPECT_THAT(events, ElementsAre("complete other@1"));
-    EXPECT_THAT(logs, ElementsAre("Tween \"thrower\" stopped: bad setter"));
+    EXPECT_THAT(LogTexts(engine::LogType::Warning), ElementsAre("Tween \"thrower\" stopped: bad setter"));
     EXPECT_EQ(Library::TotalActiveTweens(), 0);
 }
 
 TEST_F(LibraryTest, SafeModeReportsNothingWhenTold) {
-    std::vector<std::string> logs;
-    engine::Debug::MessageReceived().Subscribe([&](engine::LogType, const std::string& m) { logs.push_back(m); });
     Library::GetSettings().safeModeLog = SafeModeLog::None;
     To<float>([] { return 0.0F; }, [](float) { throw std::runtime_error("bad setter"); }, 1.0F, 1.0F);
     Frames(1);
-    EXPECT_THAT(logs, IsEmpty());
+    EXPECT_THAT(LogTexts(engine::LogType::Warning), IsEmpty());
 }
 
 TEST_F(LibraryTest, WithoutSafeModeAFailureReachesTheCaller) {
     Library::GetSettings().useSafeMode = false;
-    To<float>([] { return 0.0F; }, [](float) { throw std::runtime_error("bad setter"); }, 1.0F, 1.0F);
-    EXPECT_THROW(Frames(1), std::runtime_error);
+    auto t = To<float>([] { return 0.0F; }, [](float) { throw std::runtime_error("bad setter"); }, 1.0F, 1.0F);
+    Frames(1);
+    EXPECT_TRUE(Logged(engine::LogType::Exception, "bad setter"));
+    EXPECT_TRUE(t->IsActive());
 }
 
 TEST_F(LibraryTest, RecyclingReusesFinishedTweensNobodyHolds) {

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Tween/Tweener.h"
 #include "TweenFixture.h"
 
@@ -116,17 +117,18 @@ TEST_F(SequenceTest, YoyoPassRunsCallbacksBackwardsWithoutRepeatingTheTurn) {
 }
 
 TEST_F(SequenceTest, OwnerBoundCallbackIsSkippedOnceTheOwnerDied) {
-    bool ownerAlive = true;
-    int owner = 0;
+    engine::GameObject* owner = engine::GameObject::Create("owner");
+    engine::GameObject* survivor = engine::GameObject::Create("survivor");
     auto s = NewSequence();
     s->AppendInterval(0.2F);
-    s->AppendCallback(Target(&owner, [&] { return ownerAlive; }), Record("owned"));
+    s->AppendCallback(owner, Record("owned"));
+    s->AppendCallback(survivor, Record("survivor's"));
     s->AppendCallback(Record("free"));
     s->OnComplete(Record("complete"));
     Frames(1);
-    ownerAlive = false;
+    engine::Object::DestroyImmediate(owner);
     Frames(2);
-    EXPECT_THAT(events, ElementsAre("free@2", "complete@2"));
+    EXPECT_THAT(events, ElementsAre("survivor's@2", "free@2", "complete@2"));
 }
 
 TEST_F(SequenceTest, CompleteRunsTheRemainingCallbacksAndEndsTheValues) {

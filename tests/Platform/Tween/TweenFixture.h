@@ -5,27 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/Debug.h"
-#include "Platform/Engine/StaticState.h"
-#include "Platform/Tween/Library.h"
+#include "Platform/Engine/TestHost.h"
+#include "Platform/Engine/Time.h"
 
 namespace tween::testing_support {
 
-// A fresh library per test, stepped by hand in frames of a chosen length.
-class TweenFixture : public ::testing::Test {
+// A fresh engine world per test, stepped in frames of a chosen length; the tweens run at the frame's tween
+// point as in the game.
+class TweenFixture : public ::testing::Test, public engine::TestHost {
 protected:
-    TweenFixture() {
-        engine::StaticState::ResetAll();
-        engine::Debug::SetConsoleEcho(false);
-    }
-    ~TweenFixture() override { engine::StaticState::ResetAll(); }
-
     void Frames(int count, float step = 0.1F) {
         for (int i = 0; i < count; ++i) {
             ++frame;
-            Library::Update(step * timeScale, step);
+            Step(step);
         }
     }
+
+    static void SetTimeScale(float scale) { engine::Time::SetTimeScale(scale); }
 
     // Records "<name>@<frame>" so that tests can compare what ran when.
     auto Record(std::string name) {
@@ -33,7 +29,6 @@ protected:
     }
 
     int frame = 0;
-    float timeScale = 1.0F;
     std::vector<std::string> events;
 };
 

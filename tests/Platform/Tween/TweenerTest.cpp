@@ -149,7 +149,7 @@ TEST_F(TweenerTest, ScaledTweensFollowTheTimeScaleUnscaledOnesDoNot) {
     To<float>([&] { return unscaled; }, [&](float v) { unscaled = v; }, 10.0F, 1.0F)
         ->SetUpdate(true)
         .SetEase(Ease::Linear);
-    timeScale = 0.5F;
+    SetTimeScale(0.5F);
     Frames(1, 0.5F);
     EXPECT_FLOAT_EQ(value, 2.5F);
     EXPECT_FLOAT_EQ(unscaled, 5.0F);
