@@ -43,12 +43,15 @@ void Runtime::Step(float deltaSeconds) {
     detail::ProcessSceneRequests();
     detail::ScriptLifecycle::RunStarts();
     detail::ScriptLifecycle::RunUpdates();
+    detail::Routines::RunFramePhase();
     RunHooks(FramePhase::Routines);
     detail::ScriptLifecycle::RunLateUpdates();
     RunHooks(FramePhase::Tweens);
+    detail::Routines::RunEndOfFrame();
     RunHooks(FramePhase::EndOfFrame);
     RunDeferredDestruction();
     detail::ScriptLifecycle::CompactUpdatable();
+    detail::Routines::Compact();
     MainThread::RunPending();
     detail::HandleQuitRequest();
 }
@@ -63,6 +66,7 @@ void Runtime::TearDown() {
         detail::UnloadScene(handle);
     }
     RunDeferredDestruction();
+    detail::Routines::Compact();
     world = detail::World();
 }
 

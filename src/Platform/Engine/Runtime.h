@@ -2,9 +2,9 @@
 
 namespace engine {
 
-// The frame loop. One frame, in order: pending scene loads, `Start` of new scripts, `Update`, the routine
-// hooks, `LateUpdate`, the tween hooks, the end-of-frame hooks, deferred destruction, then the main-thread
-// queue.
+// The frame loop. One frame, in order: pending scene loads, `Start` of new scripts, `Update`, routines (then
+// the routine hooks), `LateUpdate`, the tween hooks, end-of-frame routines (then the end-of-frame hooks),
+// deferred destruction, then the main-thread queue.
 class Runtime {
 public:
     static void Step(float deltaSeconds);

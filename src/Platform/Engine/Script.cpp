@@ -10,6 +10,10 @@ Script::~Script() { detail::ScriptLifecycle::Forget(*this); }
 
 void Script::EnabledChanged() { detail::ScriptLifecycle::Refresh(*this); }
 
+Coroutine Script::StartCoroutine(Routine routine) { return detail::Routines::Start(*this, std::move(routine)); }
+void Script::StopCoroutine(Coroutine coroutine) { detail::Routines::Stop(*this, coroutine); }
+void Script::StopAllCoroutines() { detail::Routines::StopAll(*this); }
+
 AwakeBatch::AwakeBatch() { detail::OpenAwakeBatch(); }
 AwakeBatch::~AwakeBatch() { detail::CloseAwakeBatch(); }
 
@@ -19,6 +23,9 @@ void ScriptLifecycle::Refresh(Script& script) {
     GameObject& object = *script.gameObject();
     if (object.destroying() || script.destroyCalled_) {
         return;
+    }
+    if (!object.activeInHierarchy()) {
+        Routines::StopAll(script);
     }
     const Ref<Script> self(&script);
     if (object.activeInHierarchy() && !script.awoken_) {
@@ -59,6 +66,7 @@ void ScriptLifecycle::Disable(Script& script) {
 }
 
 void ScriptLifecycle::Destroyed(Script& script) {
+    Routines::StopAll(script);
     if (script.awoken_ && !script.destroyCalled_) {
         script.destroyCalled_ = true;
         Guarded([&] { script.OnDestroy(); });
@@ -66,6 +74,12 @@ void ScriptLifecycle::Destroyed(Script& script) {
 }
 
 void ScriptLifecycle::Forget(Script& script) {
+    Routines::StopAll(script);
+    for (const auto& run : TheWorld().routines) {
+        if (run->owner == &script) {
+            run->owner = nullptr;  // stopped above; no later start may match the freed address
+        }
+    }
     if (script.updateSlot_ >= 0) {
         World& world = TheWorld();
         world.updatable[static_cast<std::size_t>(script.updateSlot_)] = nullptr;

@@ -4,6 +4,7 @@
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Routine.h"
 
 namespace engine {
 
@@ -21,9 +22,18 @@ struct ScriptLifecycle;
 // - the application hooks on every enabled script of an active object when the application's focus or
 //   pause state changes or it quits.
 // An exception escaping a hook is logged and ends only that hook.
+//
+// Routines started on a script run its first step at once and are stepped by the frame loop; they stop when
+// the script's object is deactivated or the script is destroyed (disabling the script alone does not stop
+// them). An exception escaping a routine is logged and ends that routine only.
 class Script : public Behaviour {
 public:
     ~Script() override;
+
+    // An empty handle (and an error logged) when the object is inactive.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(Coroutine coroutine);
+    void StopAllCoroutines();
 
 protected:
     virtual void Awake() {}

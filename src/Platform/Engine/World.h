@@ -9,7 +9,9 @@
 
 #include "Platform/Engine/AsyncOperation.h"
 #include "Platform/Engine/Object.h"
+#include "Platform/Engine/Routine.h"
 #include "Platform/Engine/Scene.h"
+#include <optional>
 
 namespace engine {
 class GameObject;
@@ -62,6 +64,21 @@ struct Clock {
     int frameCount = 0;
 };
 
+// A routine started on a script, with the stack of nested routines it is running (the top is stepped).
+struct RoutineRun {
+    enum class Wait { NextFrame, Seconds, Realtime, EndOfFrame, Operation, Task };
+
+    std::uint64_t id = 0;
+    Script* owner = nullptr;
+    std::vector<Routine> stack;
+    Wait wait = Wait::NextFrame;
+    int readyFrame = 0;  // the first frame in which the wait may end
+    double until = 0.0;
+    std::shared_ptr<AsyncOperation> operation;
+    std::optional<Task> task;
+    bool stopped = false;
+};
+
 struct World {
     World();
 
@@ -80,6 +97,10 @@ struct World {
     std::vector<Ref<Script>> awakeQueue;
     std::vector<Ref<Object>> destroyQueue;
     std::vector<Ref<Object>> destroying;
+    std::vector<std::unique_ptr<RoutineRun>> routines;  // start order
+    bool routinesStopped = false;
+    bool inEndOfFrame = false;
+    std::uint64_t lastRoutineId = 0;
     Clock clock;
     bool quitRequested = false;
     bool quitHandled = false;
@@ -103,6 +124,15 @@ void CloseAwakeBatch();
 // Calls a hook; an exception that escapes it is logged and goes no further.
 template <class F>
 void Guarded(F&& hook) noexcept;
+
+struct Routines {
+    static Coroutine Start(Script& owner, Routine routine);
+    static void Stop(Script& owner, Coroutine coroutine);
+    static void StopAll(const Script& owner);
+    static void RunFramePhase();
+    static void RunEndOfFrame();
+    static void Compact();
+};
 
 struct ScriptLifecycle {
     // Brings a script's hooks in line with its object's state: wakes, enables or disables it.
