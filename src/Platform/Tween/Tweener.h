@@ -39,6 +39,12 @@ public:
         return *this;
     }
 
+    // The end value is worked out from the start value and the given end, once the start is read.
+    Tweener& SetEndResolver(std::function<T(const T& start, const T& givenEnd)> resolver) {
+        endResolver_ = std::move(resolver);
+        return *this;
+    }
+
     // What the tween reads and writes; called once, by the factory that made it.
     void Setup(Getter getter, Setter setter, T end, float duration) {
         getter_ = std::move(getter);
@@ -61,6 +67,8 @@ private:
         start_ = getter_();
         if (relative_) {
             end_ = start_ + givenEnd_;
+        } else if (endResolver_) {
+            end_ = endResolver_(start_, givenEnd_);
         }
         firstStart_ = start_;
         firstEnd_ = end_;
@@ -87,6 +95,7 @@ private:
         Tween::ResetForReuse();
         getter_ = nullptr;
         setter_ = nullptr;
+        endResolver_ = nullptr;
         relative_ = false;
     }
 
@@ -97,6 +106,7 @@ private:
 
     Getter getter_;
     Setter setter_;
+    std::function<T(const T&, const T&)> endResolver_;
     T start_{};
     T end_{};
     T givenEnd_{};
