@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Tween/Library.h"
 
@@ -120,6 +122,24 @@ tween::TweenerPtr<float> DoTween::DOUpdate(tween::Target target, float start, fl
     return DOUpdate<float>(std::move(target), start, end, std::move(update), duration);
 }
 
+tween::TweenerPtr<engine::Color> DoTween::DoColor(tween::Target target, engine::Color start, engine::Color end,
+                                                  std::function<void(engine::Color)> update, float duration) {
+    return DOUpdate<engine::Color>(std::move(target), start, end, std::move(update), duration);
+}
+
+tween::TweenerPtr<engine::Vector3> DoTween::DORotateZ(engine::Transform& target, float endValue, float duration,
+                                                      tween::RotateMode mode) {
+    return tween::DORotate(target, {0.0F, 0.0F, endValue}, duration, mode);
+}
+
+tween::TweenerPtr<engine::Vector3> DoTween::DORotateZ(engine::Transform& target, bool clockwise,
+                                                      float revolutionDuration) {
+    auto spin = tween::DORotate(target, {0.0F, 0.0F, clockwise ? -360.0F : 360.0F}, revolutionDuration,
+                                tween::RotateMode::LocalAxisAdd);
+    spin->SetLoops(-1, tween::LoopType::Incremental).SetEase(tween::Ease::Linear);
+    return spin;
+}
+
 float DoTween::Ease(float t, tween::Ease ease, float overshootOrAmplitude, float period) {
     return tween::EasedValue(ease, t, overshootOrAmplitude, period);
 }
@@ -130,6 +150,36 @@ tween::EaseFunction DoTween::Ease(tween::Ease start, tween::Ease end) {
         return (1.0F - u) * Ease(u, start, overshootOrAmplitude, period) +
                u * Ease(u, end, overshootOrAmplitude, period);
     };
+}
+
+void DoTween::DestroyObject(engine::Object* o) {
+    if (o != nullptr) {
+        engine::Object::Destroy(o);
+    }
+}
+
+void DoTween::SetObjectActive(engine::Object* o, bool active) {
+    engine::GameObject* object = dynamic_cast<engine::GameObject*>(o);
+    if (auto* component = dynamic_cast<engine::Component*>(o)) {
+        object = component->gameObject();
+    }
+    if (object != nullptr) {
+        object->SetActive(active);
+    }
+}
+
+tween::SequencePtr DoTween::AppendDestroy(tween::SequencePtr s, engine::Object* o) {
+    s->AppendCallback(o, [o = engine::Ref<engine::Object>(o)] { DestroyObject(o.Get()); });
+    return s;
+}
+
+tween::SequencePtr DoTween::AppendActivate(tween::SequencePtr s, engine::Object* o, bool active) {
+    s->AppendCallback(o, [o = engine::Ref<engine::Object>(o), active] { SetObjectActive(o.Get(), active); });
+    return s;
+}
+
+tween::SequencePtr DoTween::AppendDeactivate(tween::SequencePtr s, engine::Object* o) {
+    return AppendActivate(std::move(s), o, false);
 }
 
 tween::SequencePtr DoTween::AppendOrCall(tween::SequencePtr s, tween::Target o, tween::Callback callback) {

@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "Platform/Engine/EnumNames.h"
+#include "Platform/Engine/Math.h"
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Transform.h"
 #include "Platform/Tween/Ease.h"
 #include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/Target.h"
+#include "Platform/Tween/TransformTweens.h"
 #include "Platform/Tween/Tweener.h"
 
 // What a new named sequence does with the tweens still running under its id.
@@ -71,6 +75,16 @@ public:
         return t;
     }
 
+    static tween::TweenerPtr<engine::Color> DoColor(tween::Target target, engine::Color start, engine::Color end,
+                                                    std::function<void(engine::Color)> update, float duration);
+
+    // To the angles (0, 0, endValue).
+    static tween::TweenerPtr<engine::Vector3> DORotateZ(engine::Transform& target, float endValue, float duration,
+                                                        tween::RotateMode mode = tween::RotateMode::Fast);
+    // A constant spin, one turn every revolutionDuration seconds, without end.
+    static tween::TweenerPtr<engine::Vector3> DORotateZ(engine::Transform& target, bool clockwise,
+                                                        float revolutionDuration);
+
     // The eased value of a curve at normalized time t.
     static float Ease(float t, tween::Ease ease, float overshootOrAmplitude = 0.0F, float period = 0.0F);
     // A curve that blends from `start` into `end` over the tween.
@@ -106,10 +120,44 @@ public:
         return t;
     }
 
+    // Completion steps: each replaces the tween's completion callback.
+    // Destroys the tween's target, when that is an engine object.
+    template <class T>
+    static std::shared_ptr<T> DestroyOnComplete(std::shared_ptr<T> t) {
+        t->OnComplete([target = t->GetTarget()] { DestroyObject(target.Object()); });
+        return t;
+    }
+    template <class T>
+    static std::shared_ptr<T> DestroyOnComplete(std::shared_ptr<T> t, engine::Object* o) {
+        t->OnComplete([o = engine::Ref<engine::Object>(o)] { DestroyObject(o.Get()); });
+        return t;
+    }
+    // Deactivates the scene object of the tween's target, when it has one.
+    template <class T>
+    static std::shared_ptr<T> DeactivateOnComplete(std::shared_ptr<T> t) {
+        t->OnComplete([target = t->GetTarget()] { SetObjectActive(target.Object(), false); });
+        return t;
+    }
+    template <class T>
+    static std::shared_ptr<T> DeactivateOnComplete(std::shared_ptr<T> t, engine::Object* o) {
+        t->OnComplete([o = engine::Ref<engine::Object>(o)] { SetObjectActive(o.Get(), false); });
+        return t;
+    }
+
+    // Sequence steps owned by o: skipped once o is destroyed.
+    static tween::SequencePtr AppendDestroy(tween::SequencePtr s, engine::Object* o);
+    static tween::SequencePtr AppendActivate(tween::SequencePtr s, engine::Object* o, bool active = true);
+    static tween::SequencePtr AppendDeactivate(tween::SequencePtr s, engine::Object* o);
+
     // Appends callback (owned by o) when the sequence already has length; otherwise calls it at once.
     static tween::SequencePtr AppendOrCall(tween::SequencePtr s, tween::Target o, tween::Callback callback);
 
     // Spreads num items over at most max delayed callbacks (item index, share of num), all under one id.
     static void ForEachItem(const std::string& sequenceName, int num, int max, float initialDelay,
                             float delayPerItem, float maxItemsTime, const std::function<void(int, int)>& callback);
+
+private:
+    static void DestroyObject(engine::Object* o);
+    // Sets the active flag of o's scene object (o itself, or a component's object); nothing for other objects.
+    static void SetObjectActive(engine::Object* o, bool active);
 };

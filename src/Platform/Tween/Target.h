@@ -14,21 +14,26 @@ public:
     Target() = default;
     Target(std::nullptr_t) {}                      // implicit: no target
     Target(const void* key) : key_(key) {}         // implicit: any pointer is a target
-    Target(const engine::Object* object)           // implicit: so is any engine object
-        : key_(object), life_(object != nullptr ? object->LifeToken() : nullptr) {}
+    Target(engine::Object* object)                 // implicit: so is any engine object
+        : key_(object), object_(object), life_(object != nullptr ? object->LifeToken() : nullptr) {}
     template <class T>
     Target(const engine::Ref<T>& object)  // implicit: a reference stands for its object
-        : key_(static_cast<const engine::Object*>(object.Unchecked())), life_(object.Life()) {}
+        : key_(static_cast<const engine::Object*>(object.Unchecked())),
+          object_(object.Unchecked()),
+          life_(object.Life()) {}
 
     const void* Key() const { return key_; }
     bool IsSet() const { return key_ != nullptr; }
     // True until the engine object behind it is destroyed; always true for plain pointers and no target.
     bool IsAlive() const { return !life_ || life_->alive; }
+    // The engine object while it lives; nullptr for plain pointers.
+    engine::Object* Object() const { return life_ && life_->alive ? object_ : nullptr; }
 
     bool operator==(const void* key) const { return key_ != nullptr && key_ == key; }
 
 private:
     const void* key_ = nullptr;
+    engine::Object* object_ = nullptr;
     std::shared_ptr<const engine::detail::Life> life_;
 };
 

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Math.h"
+#include "Platform/Tween/Library.h"
+#include "Platform/Tween/TweenFixture.h"
+#include "Utilities/DoTween.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Quaternion;
+
+class DoTweenStepsTest : public tween::testing_support::TweenFixture {
+protected:
+    DoTweenStepsTest() { DoTween::Init(); }
+
+    GameObject* object = GameObject::Create("animated");
+    engine::Ref<GameObject> alive{object};
+};
+
+TEST_F(DoTweenStepsTest, DestroyOnCompleteReplacesTheCallbackAndDestroysTheTarget) {
+    auto t = DoTween::DelayedCall(object, 0.2F, Record("replaced"));
+    DoTween::DestroyOnComplete(t);
+    Frames(1);
+    EXPECT_TRUE(alive);
+    Frames(1);
+    EXPECT_FALSE(alive);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(DoTweenStepsTest, DestroyOnCompleteOfAPlainTargetDoesNothing) {
+    int plain = 0;
+    DoTween::DestroyOnComplete(DoTween::DelayedCall(&plain, 0.1F, nullptr));
+    Frames(2);
+    EXPECT_TRUE(alive);
+}
+
+TEST_F(DoTweenStepsTest, DestroyOnCompleteOfAnotherObject) {
+    GameObject* other = GameObject::Create("other");
+    engine::Ref<GameObject> otherAlive(other);
+    DoTween::DestroyOnComplete(DoTween::DelayedCall(object, 0.1F, nullptr), other);
+    Frames(1);
+    EXPECT_FALSE(otherAlive);
+    EXPECT_TRUE(alive);
+}
+
+TEST_F(DoTweenStepsTest, DeactivateOnCompleteReachesTheObjectOfAComponentTarget) {
+    DoTween::DeactivateOnComplete(DoTween::DelayedCall(object->transform(), 0.1F, nullptr));
+    Frames(1);
+    EXPECT_FALSE(object->activeSelf());
+}
+
+TEST_F(DoTweenStepsTest, SequenceStepsActivateDeactivateAndDestroyInOrder) {
+    object->SetActive(false);
+    auto s = DoTween::Sequence("Steps");
+    DoTween::AppendActivate(s, object);
+    s->AppendCallback([&] { events.push_back(object->activeSelf() ? "active" : "inactive"); });
+    s->AppendInterval(0.1F);
+    DoTween::AppendDeactivate(s, object);
+    s->AppendCallback([&] { events.push_back(object->activeSelf() ? "active" : "inactive"); });
+    DoTween::AppendDestroy(s, object);
+    Frames(1);
+    EXPECT_THAT(events, testing::ElementsAre("active", "inactive"));
+    EXPECT_FALSE(alive);
+}
+
+TEST_F(DoTweenStepsTest, StepsOfADestroyedObjectAreSkipped) {
+    auto s = DoTween::Sequence("Steps");
+    s->AppendInterval(0.2F);
+    DoTween::AppendDeactivate(s, object);
+    s->AppendCallback(Record("after"));
+    Frames(1);
+    engine::Object::DestroyImmediate(object);
+    Frames(1);
+    EXPECT_THAT(events, testing::ElementsAre("after@2"));
+}
+
+TEST_F(DoTweenStepsTest, ClockwiseSpinTurnsOnceEveryRevolutionWithoutStopping) {
+    DoTween::DORotateZ(*object->transform(), true, 2.0F);
+    for (int quarter = 1; quarter <= 12; ++quarter) {
+        Frames(1, 0.5F);
+        // Clockwise seen from the front: the angle falls by 90 degrees each half second.
+        const Quaternion expected = Quaternion::Euler(0.0F, 0.0F, -90.0F * static_cast<float>(quarter));
+        EXPECT_LT(Quaternion::Angle(object->transform()->rotation(), expected), 0.05F) << "quarter " << quarter;
+    }
+    EXPECT_EQ(tween::Library::TotalActiveTweens(), 1);
+}
+
+TEST_F(DoTweenStepsTest, RotateZGoesTheShortWayToItsAngle) {
+    object->transform()->SetEulerAngles({0.0F, 0.0F, 300.0F});
+    DoTween::DORotateZ(*object->transform(), 30.0F, 1.0F)->SetEase(tween::Ease::Linear);
+    Frames(1, 0.5F);
+    EXPECT_LT(Quaternion::Angle(object->transform()->rotation(), Quaternion::Euler(0.0F, 0.0F, 345.0F)), 0.05F);
+}
+
+TEST_F(DoTweenStepsTest, ColourFromAFixedStart) {
+    engine::Color seen;
+    DoTween::DoColor(object, engine::Color::black(), engine::Color::white(), [&](engine::Color c) { seen = c; },
+                     1.0F)
+        ->SetEase(tween::Ease::Linear);
+    Frames(1, 0.25F);
+    EXPECT_TRUE(seen == engine::Color(0.25F, 0.25F, 0.25F, 1.0F));
+}
+
+}  // namespace
