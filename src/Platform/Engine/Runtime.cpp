@@ -56,6 +56,12 @@ void Runtime::Step(float deltaSeconds) {
     detail::HandleQuitRequest();
 }
 
+void Runtime::Shutdown() {
+    detail::TheWorld().quitRequested = true;
+    detail::HandleQuitRequest();
+    TearDown();
+}
+
 void Runtime::TearDown() {
     detail::World& world = detail::TheWorld();
     std::vector<int> handles;

@@ -11,6 +11,8 @@ public:
     // Destroys every object of every scene (their scripts get `OnDisable` and `OnDestroy`) and returns the
     // world to its start: one empty scene, time zero.
     static void TearDown();
+    // The end of a run: the application's quit (if it has not run yet), then `TearDown`.
+    static void Shutdown();
 };
 
 }  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/Engine/Script.h"
+
+// The script of the first scene.
+class Boot : public engine::Script {
+public:
+    static constexpr const char* kSceneName = "Boot";
+    // Registers the boot scene's builder.
+    static void Register();
+
+protected:
+    void Start() override;
+};
