@@ -1,24 +1,14 @@
 // Cost of one frame of the engine loop, and the heap allocations a frame makes.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Routine.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Script.h"
 #include "Platform/Engine/TestHost.h"
 
-// The replaced operator new and delete pair malloc with free on purpose; GCC's check cannot see that.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
 namespace {
-
-std::atomic<long> g_allocations{0};
 
 class EmptyUpdate : public engine::Script {
 protected:
@@ -33,11 +23,11 @@ engine::Routine EveryFrame() {
 
 // Runs frames while counting allocations; reports the cost per frame and the allocations per frame.
 void RunFrames(benchmark::State& state) {
-    const long before = g_allocations.load();
+    const long before = AllocationCount().load();
     for (auto _ : state) {
         engine::Runtime::Step(engine::TestHost::kFrameStep);
     }
-    const long allocations = g_allocations.load() - before;
+    const long allocations = AllocationCount().load() - before;
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
@@ -64,14 +54,3 @@ void BM_IdleFrame(benchmark::State& state) {
 BENCHMARK(BM_IdleFrame);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }

@@ -54,22 +54,25 @@ void Application::SetPlatform(RuntimePlatform platform) { State().platform = pla
 bool Application::isFocused() { return State().focused; }
 bool Application::isPaused() { return State().paused; }
 
-void Application::SetFocus(bool focused) {
-    if (State().focused == focused) {
+namespace {
+// A change of a host state: remembered, told to the scripts, then to the event's subscribers.
+template <class Tell>
+void ChangeState(bool& state, bool value, Tell tellScripts, Event<bool>& changed) {
+    if (state == value) {
         return;
     }
-    State().focused = focused;
-    detail::ScriptLifecycle::SendFocus(focused);
-    State().focusChanged.Invoke(focused);
+    state = value;
+    tellScripts(value);
+    changed.Invoke(value);
+}
+}  // namespace
+
+void Application::SetFocus(bool focused) {
+    ChangeState(State().focused, focused, detail::ScriptLifecycle::SendFocus, State().focusChanged);
 }
 
 void Application::SetPause(bool paused) {
-    if (State().paused == paused) {
-        return;
-    }
-    State().paused = paused;
-    detail::ScriptLifecycle::SendPause(paused);
-    State().pauseChanged.Invoke(paused);
+    ChangeState(State().paused, paused, detail::ScriptLifecycle::SendPause, State().pauseChanged);
 }
 
 void Application::Quit() { detail::TheWorld().quitRequested = true; }

@@ -110,27 +110,21 @@ void ScriptLifecycle::RunStarts() {
     }
 }
 
-void ScriptLifecycle::RunUpdates() {
+// Calls one per-frame hook on every started script that is enabled on an active object. Scripts started
+// during the pass wait for the next frame.
+void ScriptLifecycle::RunFrameHook(void (Script::*hook)()) {
     std::vector<Script*>& scripts = TheWorld().updatable;
     const std::size_t count = scripts.size();
     for (std::size_t i = 0; i < count; ++i) {
         Script* script = scripts[i];
         if (script != nullptr && script->enableCalled_) {
-            Guarded([script] { script->Update(); });
+            Guarded([script, hook] { (script->*hook)(); });
         }
     }
 }
 
-void ScriptLifecycle::RunLateUpdates() {
-    std::vector<Script*>& scripts = TheWorld().updatable;
-    const std::size_t count = scripts.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Script* script = scripts[i];
-        if (script != nullptr && script->enableCalled_) {
-            Guarded([script] { script->LateUpdate(); });
-        }
-    }
-}
+void ScriptLifecycle::RunUpdates() { RunFrameHook(&Script::Update); }
+void ScriptLifecycle::RunLateUpdates() { RunFrameHook(&Script::LateUpdate); }
 
 void ScriptLifecycle::CompactUpdatable() {
     World& world = TheWorld();

@@ -145,6 +145,7 @@ struct ScriptLifecycle {
     static void RunUpdates();
     static void RunLateUpdates();
     static void CompactUpdatable();
+    static void RunFrameHook(void (Script::*hook)());
     static void SendFocus(bool focused);
     static void SendPause(bool paused);
     static void SendQuit();
