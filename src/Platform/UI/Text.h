@@ -1,0 +1,94 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/Bounds.h"
+#include "Platform/UI/Graphic.h"
+
+namespace ui {
+
+// The layout a label computes from its text.
+struct TextInfo {
+    struct Character {
+        char32_t character = 0;
+        int index = 0;       // position among the visible characters
+        int lineNumber = 0;
+        engine::Vector2 bottomLeft;  // local space
+        engine::Vector2 topRight;
+    };
+    struct Line {
+        int firstCharacterIndex = 0;
+        int characterCount = 0;
+        float width = 0.0f;
+    };
+
+    int characterCount = 0;
+    int lineCount = 0;
+    std::vector<Character> characterInfo;
+    std::vector<Line> lineInfo;
+};
+
+// A rich-text label. The text is kept exactly as set (tags included) so tests read what the game wrote;
+// the layout counts only the visible characters, tags left out. The metrics are fixed so that layouts are
+// the same on every machine: every glyph is 0.5 × font size wide and every line 1.2 × font size high, plus
+// the line spacing (in hundredths of the font size). With word wrapping on, lines break at spaces before
+// they grow wider than the rectangle; a word wider than the rectangle breaks between characters.
+class Text : public Graphic {
+public:
+    enum class HorizontalAlignment { Left, Center, Right };
+    enum class VerticalAlignment { Top, Middle, Bottom };
+
+    static constexpr float kGlyphWidth = 0.5f;
+    static constexpr float kLineHeight = 1.2f;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text);
+    const std::string& font() const { return font_; }
+    void SetFont(std::string font) { font_ = std::move(font); }
+    float fontSize() const { return fontSize_; }
+    void SetFontSize(float size);
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing);
+    bool enableWordWrapping() const { return enableWordWrapping_; }
+    void SetEnableWordWrapping(bool value);
+    HorizontalAlignment horizontalAlignment() const { return horizontalAlignment_; }
+    void SetHorizontalAlignment(HorizontalAlignment alignment);
+    VerticalAlignment verticalAlignment() const { return verticalAlignment_; }
+    void SetVerticalAlignment(VerticalAlignment alignment);
+
+    // The text without its rich-text tags.
+    std::string GetParsedText() const;
+
+    // The layout made by the last generation; absent until the label was first generated. Reading it on an
+    // active label brings it up to date, as the engine does each frame; an inactive one keeps its last.
+    const TextInfo* textInfo();
+    // Generates the layout now, active or not.
+    const TextInfo& ForceMeshUpdate();
+    // The box the generated lines take, in local space.
+    engine::Bounds textBounds();
+
+    // The size the text needs: its widest line unwrapped, and its height wrapped at the current width.
+    float preferredWidth() const;
+    float preferredHeight() const;
+    engine::Vector2 GetPreferredValues() const { return {preferredWidth(), preferredHeight()}; }
+    void SetNativeSize() override;
+
+    float LineHeight() const;
+
+private:
+    TextInfo Generate(float width) const;
+
+    std::string text_;
+    std::string font_ = "Default";
+    float fontSize_ = 36.0f;
+    float lineSpacing_ = 0.0f;
+    bool enableWordWrapping_ = true;
+    HorizontalAlignment horizontalAlignment_ = HorizontalAlignment::Left;
+    VerticalAlignment verticalAlignment_ = VerticalAlignment::Top;
+    std::optional<TextInfo> info_;
+    bool dirty_ = true;
+};
+
+}  // namespace ui
