@@ -24,7 +24,7 @@ public:
 template <class T>
 class ScriptableSingleton : public engine::ScriptableObject {
 public:
-    static T* Instance() { return SingletonSlot<T>().Get(); }
+    static T* Instance() { return static_cast<T*>(Registered().Get()); }
 
     // The live instance, else the asset of type T loaded from `pathToInstanceSciptableObject` (which
     // registers itself as it is constructed); nullptr when it cannot be loaded or is no T.
@@ -37,20 +37,24 @@ public:
         if (!loaded) {
             return nullptr;
         }
-        SingletonSlot<T>() = loaded.get();
+        Registered() = loaded.get();
         Held() = std::move(loaded);
         return Instance();
     }
 
     static void RemoveInstance() {
-        SingletonSlot<T>() = nullptr;
+        Registered() = nullptr;
         Held().reset();
     }
 
 protected:
-    ScriptableSingleton() { SingletonSlot<T>() = static_cast<T*>(this); }
+    ScriptableSingleton() { Registered() = this; }
 
 private:
+    // Holds the base: the asset is not yet a complete T while this constructor registers it; the cast to T
+    // happens only on reads.
+    static engine::Ref<ScriptableSingleton>& Registered() { return SingletonSlot<ScriptableSingleton>(); }
+
     // Keeps an asset loaded here alive while it is the instance.
     static std::shared_ptr<T>& Held() {
         static std::shared_ptr<T> held;
