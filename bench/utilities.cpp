@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <vector>
 
+#include "Utilities/Rnd.h"
 #include "Utilities/Strings.h"
 
 // The replaced operator new and delete pair malloc with free on purpose; GCC's check cannot see that.
@@ -68,5 +70,34 @@ void BM_AlphaNumericCompare(benchmark::State& state) {
     Measure(state, [&a, &b] { benchmark::DoNotOptimize(Strings::AlphaNumericCompare(a, b)); });
 }
 BENCHMARK(BM_AlphaNumericCompare);
+
+struct Drop {
+    int id;
+    int weight;
+    float chance;
+};
+
+std::vector<Drop> DropTable() {
+    std::vector<Drop> table;
+    for (int i = 0; i < 16; ++i) {
+        table.push_back({i, i % 4, static_cast<float>(i % 4) * 0.25f});
+    }
+    return table;
+}
+
+void BM_WeightedPickIntegerWeights(benchmark::State& state) {
+    const std::vector<Drop> table = DropTable();
+    Measure(state, [&table] { benchmark::DoNotOptimize(Rnd::Random(table, [](const Drop& d) { return d.weight; })); });
+}
+BENCHMARK(BM_WeightedPickIntegerWeights);
+
+void BM_WeightedPickSeeded(benchmark::State& state) {
+    const std::vector<Drop> table = DropTable();
+    engine::SeededRandom rng(7);
+    Measure(state, [&table, &rng] {
+        benchmark::DoNotOptimize(Rnd::Random(table, rng, [](const Drop& d) { return d.chance; }));
+    });
+}
+BENCHMARK(BM_WeightedPickSeeded);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "Platform/Engine/Generator.h"
 #include "Platform/Engine/Random.h"
 #include "Platform/Engine/SeededRandom.h"
+#include "Utilities/Containers.h"
 
 // An element paired with a value computed from it.
 template <class T, class R>
@@ -131,8 +132,8 @@ public:
     template <std::ranges::input_range First, std::ranges::input_range Second>
         requires std::convertible_to<std::ranges::range_value_t<Second>, std::ranges::range_value_t<First>>
     static auto And(First&& collection, Second&& and_) {
-        return Chain<std::ranges::range_value_t<First>>(std::views::all(std::forward<First>(collection)),
-                                                         std::views::all(std::forward<Second>(and_)));
+        return Chain<std::ranges::range_value_t<First>>(containers::Keep(std::forward<First>(collection)),
+                                                         containers::Keep(std::forward<Second>(and_)));
     }
     // Every element of `collection`, then `and`.
     template <std::ranges::input_range First, class Item>
@@ -141,7 +142,7 @@ public:
                 std::convertible_to<Item, std::ranges::range_value_t<First>>
     static auto And(First&& collection, Item&& and_) {
         using T = std::ranges::range_value_t<First>;
-        return Append<T>(std::views::all(std::forward<First>(collection)), T(std::forward<Item>(and_)));
+        return Append<T>(containers::Keep(std::forward<First>(collection)), T(std::forward<Item>(and_)));
     }
     // `item1`, then, from the second step on, every element of `items`.
     template <class Item, std::ranges::input_range Rest>
@@ -150,7 +151,7 @@ public:
                 std::convertible_to<Item, std::ranges::range_value_t<Rest>>
     static auto And(Item&& item1, Rest&& items) {
         using T = std::ranges::range_value_t<Rest>;
-        return Prepend<T>(T(std::forward<Item>(item1)), std::views::all(std::forward<Rest>(items)));
+        return Prepend<T>(T(std::forward<Item>(item1)), containers::Keep(std::forward<Rest>(items)));
     }
 
     // The whole of `collection`, `num` times over; every pass starts a new walk of it (so `collection`
@@ -163,21 +164,22 @@ public:
             return RepeatFresh<T>(std::forward<Source>(collection), num);
         } else {
             using T = std::ranges::range_value_t<Source>;
-            return RepeatFresh<T>([view = std::views::all(std::forward<Source>(collection))]() mutable -> auto& { return view; },
-                                  num);
+            return RepeatFresh<T>(
+                [kept = containers::Keep(std::forward<Source>(collection))]() mutable -> auto& { return kept.get(); },
+                num);
         }
     }
 
     // Each element `num` times in a row; with num <= 0 nothing, after the whole source has been read.
     template <std::ranges::input_range Range>
     static auto RepeatItems(Range&& collection, int num) {
-        return RepeatEach<std::ranges::range_value_t<Range>>(std::views::all(std::forward<Range>(collection)), num);
+        return RepeatEach<std::ranges::range_value_t<Range>>(containers::Keep(std::forward<Range>(collection)), num);
     }
 
     // Every element not equal to `except`.
     template <std::ranges::input_range Range, class T>
     static auto Except(Range&& collection, T except) {
-        return Without<std::ranges::range_value_t<Range>>(std::views::all(std::forward<Range>(collection)),
+        return Without<std::ranges::range_value_t<Range>>(containers::Keep(std::forward<Range>(collection)),
                                                           std::ranges::range_value_t<Range>(std::move(except)));
     }
 
@@ -201,7 +203,7 @@ public:
     static auto SelectWith(Range&& collection, Selector selector) {
         using T = std::ranges::range_value_t<Range>;
         using R = std::remove_cvref_t<std::invoke_result_t<Selector&, const T&>>;
-        return Pairs<T, R>(std::views::all(std::forward<Range>(collection)), std::move(selector));
+        return Pairs<T, R>(containers::Keep(std::forward<Range>(collection)), std::move(selector));
     }
 
     // The element count: without a walk for sized ranges.
@@ -237,17 +239,17 @@ public:
 private:
     template <class T, class A, class B>
     static engine::Generator<T> Chain(A first, B second) {
-        for (auto&& e : first) {
+        for (auto&& e : first.get()) {
             co_yield static_cast<const T&>(e);
         }
-        for (auto&& e : second) {
+        for (auto&& e : second.get()) {
             co_yield static_cast<const T&>(e);
         }
     }
 
     template <class T, class A>
     static engine::Generator<T> Append(A first, T item) {
-        for (auto&& e : first) {
+        for (auto&& e : first.get()) {
             co_yield static_cast<const T&>(e);
         }
         co_yield item;
@@ -256,7 +258,7 @@ private:
     template <class T, class B>
     static engine::Generator<T> Prepend(T item, B rest) {
         co_yield item;
-        for (auto&& e : rest) {
+        for (auto&& e : rest.get()) {
             co_yield static_cast<const T&>(e);
         }
     }
@@ -273,7 +275,7 @@ private:
 
     template <class T, class A>
     static engine::Generator<T> RepeatEach(A source, int num) {
-        for (auto&& e : source) {
+        for (auto&& e : source.get()) {
             const T element = e;
             for (int i = 0; i < num; ++i) {
                 co_yield element;
@@ -283,7 +285,7 @@ private:
 
     template <class T, class A>
     static engine::Generator<T> Without(A source, T except) {
-        for (auto&& e : source) {
+        for (auto&& e : source.get()) {
             if (!(e == except)) {
                 co_yield static_cast<const T&>(e);
             }
@@ -292,7 +294,7 @@ private:
 
     template <class T, class R, class A, class Selector>
     static engine::Generator<SelectWithPair<T, R>> Pairs(A source, Selector selector) {
-        for (auto&& e : source) {
+        for (auto&& e : source.get()) {
             SelectWithPair<T, R> pair{e, selector(std::as_const(e))};
             co_yield pair;
         }

@@ -46,6 +46,27 @@ bool IsPresent(const T& value) {
     }
 }
 
+// A source kept by a lazy walk: referred to when it was passed as an lvalue, owned (moved in) when it was
+// passed as an rvalue, so that a temporary source lives as long as the walk.
+template <class R>
+struct Referred {
+    R* source;
+    R& get() const { return *source; }
+};
+template <class R>
+struct Owned {
+    R source;
+    R& get() { return source; }
+};
+template <class R>
+auto Keep(R&& source) {
+    if constexpr (std::is_lvalue_reference_v<R>) {
+        return Referred<std::remove_reference_t<R>>{&source};
+    } else {
+        return Owned<std::remove_cvref_t<R>>{std::move(source)};
+    }
+}
+
 // A C#-style comparison (negative, zero, positive) or a "less than" test, as a "less than" test.
 template <class Comparison, class T>
 bool Less(const Comparison& comparison, const T& a, const T& b) {

@@ -47,21 +47,21 @@ public:
     static auto ForEnum(Range&& source, Actor actor) {
         using T = std::ranges::range_value_t<Range>;
         using R = std::remove_cvref_t<std::invoke_result_t<Actor&, int, const T&>>;
-        return Enumerated<R>(std::views::all(std::forward<Range>(source)), std::move(actor));
+        return Enumerated<R>(containers::Keep(std::forward<Range>(source)), std::move(actor));
     }
 
     // (Key i, Value e) for every element.
     template <std::ranges::input_range Range>
     static auto SelectI(Range&& source) {
         using T = std::ranges::range_value_t<Range>;
-        return Indexed<T>(std::views::all(std::forward<Range>(source)));
+        return Indexed<T>(containers::Keep(std::forward<Range>(source)));
     }
 
     // Every present element (every element, for types that cannot be absent).
     template <std::ranges::input_range Range>
     static auto NotNull(Range&& source) {
         using T = std::ranges::range_value_t<Range>;
-        return Present<T>(std::views::all(std::forward<Range>(source)));
+        return Present<T>(containers::Keep(std::forward<Range>(source)));
     }
 
     // The elements of each inner sequence in turn; each opened when reached.
@@ -69,7 +69,7 @@ public:
         requires std::ranges::input_range<std::ranges::range_reference_t<Range>>
     static auto SelectMany(Range&& source) {
         using T = std::ranges::range_value_t<std::ranges::range_value_t<Range>>;
-        return Flattened<T>(std::views::all(std::forward<Range>(source)));
+        return Flattened<T>(containers::Keep(std::forward<Range>(source)));
     }
 
     // The first present projection; later elements are neither read nor projected. For results that are
@@ -171,7 +171,7 @@ private:
     template <class R, class A, class Actor>
     static engine::Generator<R> Enumerated(A source, Actor actor) {
         int i = 0;
-        for (auto&& e : source) {
+        for (auto&& e : source.get()) {
             const int index = i++;
             R result = actor(index, std::as_const(e));
             co_yield result;
@@ -181,7 +181,7 @@ private:
     template <class T, class A>
     static engine::Generator<IndexedValue<T>> Indexed(A source) {
         int i = 0;
-        for (auto&& e : source) {
+        for (auto&& e : source.get()) {
             IndexedValue<T> pair{i, e};
             ++i;
             co_yield pair;
@@ -190,7 +190,7 @@ private:
 
     template <class T, class A>
     static engine::Generator<T> Present(A source) {
-        for (auto&& e : source) {
+        for (auto&& e : source.get()) {
             if (containers::IsPresent(e)) {
                 co_yield static_cast<const T&>(e);
             }
@@ -199,7 +199,7 @@ private:
 
     template <class T, class A>
     static engine::Generator<T> Flattened(A source) {
-        for (auto&& inner : source) {
+        for (auto&& inner : source.get()) {
             for (auto&& e : inner) {
                 co_yield static_cast<const T&>(e);
             }

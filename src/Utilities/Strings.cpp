@@ -2,6 +2,7 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -467,7 +468,39 @@ std::string Strings::ToTitleCase(std::string_view text, bool forceLowercase) {
     return out;
 }
 
+namespace {
+
+// Whether an underscore goes before the ASCII capital at `i` (i > 0).
+bool StartsWord(std::string_view s, std::size_t i) {
+    const auto next = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
+    return i + 1 < s.size() ? engine::text::IsAsciiLower(next)
+                            : !engine::text::IsAsciiUpper(static_cast<unsigned char>(s[i - 1]));
+}
+
+std::string AsciiLowercaseUnderscores(std::string_view s) {
+    std::size_t underscores = 0;
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        underscores += engine::text::IsAsciiUpper(static_cast<unsigned char>(s[i])) && StartsWord(s, i);
+    }
+    std::string out;
+    out.reserve(s.size() + underscores);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        const bool upper = c >= 'A' && c <= 'Z';
+        if (upper && i > 0 && StartsWord(s, i)) {
+            out.push_back('_');
+        }
+        out.push_back(upper ? static_cast<char>(c + ('a' - 'A')) : c);
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string Strings::ToLowercaseUnderscores(std::string_view camelCase) {
+    if (std::all_of(camelCase.begin(), camelCase.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return AsciiLowercaseUnderscores(camelCase);
+    }
     // One pass to learn where the underscores go and how long the result is, one to write it: the result is
     // the only allocation, and none for short texts.
     auto walk = [camelCase](auto&& emitUnderscore, auto&& emit) {

@@ -5,20 +5,9 @@
 #include <array>
 #include <vector>
 
-namespace {
+#include "Data/ResType.h"
 
-enum class ResType { Currency = 1, CatalogItem = 2, Soft = 10, RealMoney = 11, Chest = 102, StickerAward = 103,
-                     Ad = 104, None = 1000 };
-constexpr auto EnumTable(ResType) {
-    return std::to_array<engine::EnumEntry<ResType>>({{ResType::Currency, "Currency"},
-                                                      {ResType::CatalogItem, "CatalogItem"},
-                                                      {ResType::Soft, "Soft"},
-                                                      {ResType::RealMoney, "RealMoney"},
-                                                      {ResType::Chest, "Chest"},
-                                                      {ResType::StickerAward, "StickerAward"},
-                                                      {ResType::Ad, "Ad"},
-                                                      {ResType::None, "None"}});
-}
+namespace {
 
 enum class WordEvent { None = 0, WordMade = 1, HintUsed = 2, XPLevelUp = 3, Level2Won = 4 };
 constexpr auto EnumTable(WordEvent) {

@@ -124,6 +124,3 @@ private:
 };
 
 }  // namespace engine
-
-template <class T>
-inline constexpr bool std::ranges::enable_view<engine::Generator<T>> = true;

@@ -197,6 +197,14 @@ bool ParseStandard(std::string_view spec, StandardSpec& out) {
     throw FormatError(fmt::format("Format specifier was invalid: \"{}\"", spec));
 }
 
+StandardSpec StandardOf(std::string_view spec) {
+    StandardSpec s;
+    if (!ParseStandard(spec, s)) {
+        Unsupported(spec);
+    }
+    return s;
+}
+
 // Custom patterns: literal text around one run of "0", "#", "," and "." placeholders; "%" scales by 100.
 struct CustomPattern {
     std::string prefix;
@@ -298,10 +306,7 @@ void AppendReal(std::string& out, double value, std::string_view spec, int scien
         AppendCustom(out, DecimalOf(scaled, static_cast<int>(p.maxFraction)), p);
         return;
     }
-    StandardSpec s;
-    if (!ParseStandard(spec, s)) {
-        Unsupported(spec);
-    }
+    const StandardSpec s = StandardOf(spec);
     const std::size_t decimals = s.precision < 0 ? 2 : static_cast<std::size_t>(s.precision);
     switch (s.letter) {
         case 'G':
@@ -340,10 +345,7 @@ void AppendInteger(std::string& out, const Decimal& d, std::uint64_t bits, std::
         AppendCustom(out, scaled, p);
         return;
     }
-    StandardSpec s;
-    if (!ParseStandard(spec, s)) {
-        Unsupported(spec);
-    }
+    const StandardSpec s = StandardOf(spec);
     const std::size_t precision = s.precision < 0 ? 0 : static_cast<std::size_t>(s.precision);
     switch (s.letter) {
         case 'G':
