@@ -9,4 +9,7 @@ endfunction()
 if(RINGWORD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
+  # clang 14 cannot lay out the function sanitizer's prologue for coroutines of inline functions and
+  # templates ("Cannot represent a difference across sections"); the rest of UBSan stays on.
+  add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
 endif()

@@ -31,14 +31,11 @@ constexpr auto EnumTable(Sections) {
         {{Sections::None, "None"}, {Sections::Progress, "Progress"}, {Sections::Regions, "Regions"},
          {Sections::Stats, "Stats"}});
 }
-constexpr bool EnumIsFlags(Sections) {
+[[maybe_unused]] constexpr bool EnumIsFlags(Sections) {
     return true;
 }
 
 enum class Big : std::int64_t { Small = 1, Huge = 1LL << 40 };
-constexpr auto EnumTable(Big) {
-    return std::to_array<engine::EnumEntry<Big>>({{Big::Small, "Small"}, {Big::Huge, "Huge"}});
-}
 
 TEST(EnumsTest, FindMatchesNamesLooselyThroughTheUnderscoreForm) {
     const std::vector<std::pair<std::string, WordEvent>> found = {
