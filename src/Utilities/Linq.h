@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Platform/Engine/Generator.h"
+#include "Platform/Engine/Routine.h"
 #include "Utilities/Collection.h"
 #include "Utilities/Containers.h"
 
@@ -41,6 +42,12 @@ public:
         }
         return i;
     }
+
+    // Runs the routine to its end before returning: every pause passes at once, nested routines and shared
+    // enumerators run inside, and a wait for an operation or a task is repeated until it completes (so an
+    // operation that completes only on a later frame must not be awaited: the call would never return).
+    // An error of the routine reaches the caller.
+    static void Await(engine::Routine source);
 
     // actor(i, e) for every element, computed when the walk reaches it.
     template <std::ranges::input_range Range, class Actor>

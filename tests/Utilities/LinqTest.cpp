@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,44 @@ TEST(LinqTest, WithMaxKeepsTheFirstOfEqualKeys) {
     EXPECT_EQ(best.id, 1);
     EXPECT_EQ(calls, 4);
     EXPECT_EQ(Linq::WithMax(std::vector<std::shared_ptr<int>>{}, [](const auto& p) { return *p; }), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+engine::Routine Inner(std::vector<std::string>& log) {
+    log.push_back("inner start");
+    co_yield engine::WaitForSeconds{5.0f};
+    log.push_back("inner end");
+}
+
+engine::Routine Outer(std::vector<std::string>& log, std::shared_ptr<engine::AsyncOperation> done) {
+    for (int i = 0; i < 3; ++i) {
+        co_yield nullptr;
+        log.push_back("frame " + std::to_string(i));
+    }
+    co_yield Inner(log);
+    co_yield engine::WaitForEndOfFrame{};
+    co_yield done;
+    log.push_back("outer end");
+}
+
+engine::Routine Throwing() {
+    co_yield nullptr;
+    throw std::runtime_error("routine failed");
+}
+
+struct FinishedOperation : engine::AsyncOperation {
+    FinishedOperation() { Complete(); }
+};
+
+TEST(LinqTest, AwaitRunsARoutineAndItsNestedRoutinesAtOnce) {
+    std::vector<std::string> log;
+    Linq::Await(Outer(log, std::make_shared<FinishedOperation>()));
+    EXPECT_EQ(log, (std::vector<std::string>{"frame 0", "frame 1", "frame 2", "inner start", "inner end",
+                                             "outer end"}));
+    EXPECT_THROW(Linq::Await(Throwing()), std::runtime_error);
 }
 
 }  // namespace
