@@ -1,7 +1,17 @@
 #include "Utilities/GameObjects.h"
 
+#include "Platform/UI/Graphic.h"
+
 namespace {
+
 constexpr const char* kEngineDefaultName = "New Game Object";
+
+// An absent object is the caller's error: it raises engine::MissingReferenceException.
+template <class T>
+T& Alive(T* object) {
+    return *engine::Ref<T>(object);
+}
+
 }  // namespace
 
 engine::GameObject* GameObjects::New() { return engine::GameObject::Create(kEngineDefaultName); }
@@ -12,6 +22,23 @@ void GameObjects::Destroy(engine::Object* o) {
     if (engine::GameObject* object = ToGameObject(o)) {
         engine::Object::Destroy(object);
     }
+}
+
+engine::Vector2 GameObjects::SetSize(ui::RectTransform* self, engine::Vector2 size) {
+    return SetSize(self, size.x, size.y);
+}
+
+engine::Vector2 GameObjects::SetSize(ui::RectTransform* self, float w, float h) {
+    ui::RectTransform& rect = Alive(self);
+    rect.SetSizeWithCurrentAnchors(ui::RectTransform::Axis::Horizontal, w);
+    rect.SetSizeWithCurrentAnchors(ui::RectTransform::Axis::Vertical, h);
+    return rect.rect().size();
+}
+
+engine::Vector2 GameObjects::SetSize(ui::Graphic* self, engine::Vector2 size) { return SetSize(self, size.x, size.y); }
+
+engine::Vector2 GameObjects::SetSize(ui::Graphic* self, float w, float h) {
+    return SetSize(Alive(self).rectTransform(), w, h);
 }
 
 std::string GameObjects::ShortTypeName(const std::type_info& type) {

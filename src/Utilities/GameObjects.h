@@ -4,7 +4,13 @@
 #include <string_view>
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Math.h"
 #include "Platform/Engine/Object.h"
+#include "Platform/UI/RectTransform.h"
+
+namespace ui {
+class Graphic;
+}
 
 // Creating, checking and destroying scene objects and their components, under the alive rule: an engine
 // object is alive while present and not destroyed; a destroyed one still exists as a reference but reads
@@ -52,6 +58,13 @@ public:
         }
         return object->AddComponent<T>();
     }
+
+    // Sets the width, then the height, keeping the anchors; returns the resulting rectangle size. A graphic
+    // acts on its rectangle.
+    static engine::Vector2 SetSize(ui::RectTransform* self, engine::Vector2 size);
+    static engine::Vector2 SetSize(ui::RectTransform* self, float w, float h);
+    static engine::Vector2 SetSize(ui::Graphic* self, engine::Vector2 size);
+    static engine::Vector2 SetSize(ui::Graphic* self, float w, float h);
 
     // The name of a type without its namespaces ("CoroutineManager").
     static std::string ShortTypeName(const std::type_info& type);

@@ -3,6 +3,7 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/UI/RectTransform.h"
 #include "Utilities/GameObjects.h"
 #include "Utilities/SingletonSlot.h"
 
@@ -17,14 +18,17 @@ public:
     static T* GetInstance() { return Instance(); }
 
     // The live instance, else a new object named after T carrying a new T (it does not search the scenes).
-    // A new instance with a live `parent` is attached under it keeping its local pose.
-    static T* CreateInstance(const engine::Ref<engine::Transform>& parent = nullptr) {
+    // Under a live `parent` the new object becomes a UI rectangle of size zero (anchors kept), attached
+    // without keeping its world position.
+    static T* CreateInstance(const engine::Ref<ui::RectTransform>& parent = nullptr) {
         engine::Ref<T>& slot = SingletonSlot<T>();
         if (!slot) {
             T* created = GameObjects::New<T>();
             slot = created;
-            if (engine::Transform* live = parent.Get()) {
-                created->transform()->SetParent(live, false);
+            if (ui::RectTransform* live = parent.Get()) {
+                auto* rect = GameObjects::EnsureComponent<ui::RectTransform>(created);
+                rect->SetParent(live, false);
+                GameObjects::SetSize(rect, 0.0f, 0.0f);
             }
         }
         return Instance();

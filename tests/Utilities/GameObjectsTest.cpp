@@ -5,6 +5,7 @@
 #include "Platform/Engine/Script.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/UI/RectTransform.h"
 
 namespace {
 
@@ -60,6 +61,21 @@ TEST_F(GameObjectsTest, EnsureComponentAddsOnlyWhenMissing) {
     Ref<GameObject> gone = GameObjects::New("gone");
     engine::Object::DestroyImmediate(gone);
     EXPECT_THROW(GameObjects::EnsureComponent<Marker>(gone), engine::MissingReferenceException);
+}
+
+TEST_F(GameObjectsTest, SetSizeKeepsTheAnchorsAndReturnsTheSize) {
+    auto* parent = GameObjects::New("parent")->AddComponent<ui::RectTransform>();
+    parent->SetSizeDelta({200, 100});
+    auto* child = GameObjects::New("child")->AddComponent<ui::RectTransform>();
+    child->SetParent(parent, false);
+    child->SetAnchorMin({0, 0});
+    child->SetAnchorMax({1, 0.5f});
+    EXPECT_EQ(GameObjects::SetSize(child, {50, 20}), engine::Vector2(50, 20));
+    EXPECT_EQ(child->anchorMin(), engine::Vector2(0, 0));
+    EXPECT_EQ(child->anchorMax(), engine::Vector2(1, 0.5f));
+    EXPECT_EQ(child->sizeDelta(), engine::Vector2(-150, -30)) << "the span of the anchors is taken out";
+    EXPECT_THROW(GameObjects::SetSize(static_cast<ui::RectTransform*>(nullptr), 1, 1),
+                 engine::MissingReferenceException);
 }
 
 }  // namespace

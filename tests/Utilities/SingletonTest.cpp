@@ -4,6 +4,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/UI/RectTransform.h"
 #include "Utilities/CommentRepresentation.h"
 #include "Utilities/PersistentSingleton.h"
 #include "Utilities/ScriptableSingleton.h"
@@ -110,11 +111,15 @@ TEST_F(SingletonTest, SceneSingletonCreateInstanceWithAndWithoutParent) {
     plain->DestroyInstance();
     EXPECT_EQ(Screen::Instance(), nullptr) << "the slot is cleared at once";
     Frames(1);
-    engine::Transform* parent = GameObject::Create("parent")->transform();
+    auto* parent = GameObject::Create("parent")->AddComponent<ui::RectTransform>();
     parent->SetPosition({100, 0, 0});
     Screen* child = Screen::CreateInstance(parent);
-    EXPECT_EQ(child->transform()->parent(), parent);
-    EXPECT_EQ(child->transform()->localPosition(), engine::Vector3::zero());
+    auto* rect = dynamic_cast<ui::RectTransform*>(child->transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->parent(), parent);
+    EXPECT_EQ(rect->localPosition(), engine::Vector3::zero());
+    EXPECT_EQ(rect->rect().size(), engine::Vector2(0, 0));
+    EXPECT_EQ(rect->anchorMin(), engine::Vector2(0.5f, 0.5f));
     EXPECT_EQ(g_sceneAwakes, 2);
 }
 
