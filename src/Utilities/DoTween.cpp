@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
-#include "Platform/Engine/Component.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Routine.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Tween/Library.h"
+#include "Utilities/CoroutineManager.h"
+#include "Utilities/GameObjects.h"
 
 namespace {
 
@@ -152,20 +154,41 @@ tween::EaseFunction DoTween::Ease(tween::Ease start, tween::Ease end) {
     };
 }
 
-void DoTween::DestroyObject(engine::Object* o) {
-    if (o != nullptr) {
-        engine::Object::Destroy(o);
+void DoTween::DestroyObject(engine::Object* o) { GameObjects::Destroy(o); }
+
+void DoTween::SetObjectActive(engine::Object* o, bool active) {
+    if (engine::GameObject* object = GameObjects::ToGameObject(o)) {
+        object->SetActive(active);
     }
 }
 
-void DoTween::SetObjectActive(engine::Object* o, bool active) {
-    engine::GameObject* object = dynamic_cast<engine::GameObject*>(o);
-    if (auto* component = dynamic_cast<engine::Component*>(o)) {
-        object = component->gameObject();
+namespace {
+
+engine::Routine PlayAfterFrames(tween::SequencePtr s, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        co_yield CoroutineManager::EndOfFrame;
     }
-    if (object != nullptr) {
-        object->SetActive(active);
+    if (s->IsActive()) {
+        s->Play();
     }
+}
+
+}  // namespace
+
+tween::SequencePtr DoTween::SkipFrames(tween::SequencePtr s, int frames) {
+    s->Pause();
+    CoroutineManager::StartRoutine(PlayAfterFrames(s, frames));
+    return s;
+}
+
+tween::SequencePtr DoTween::AppendFrameSkip(tween::SequencePtr s, int frames) {
+    // The callback must not own the sequence it sits in: it holds the sequence only weakly.
+    s->AppendCallback([weak = std::weak_ptr<tween::Sequence>(s), frames] {
+        if (auto held = weak.lock()) {
+            SkipFrames(std::move(held), frames);
+        }
+    });
+    return s;
 }
 
 tween::SequencePtr DoTween::AppendDestroy(tween::SequencePtr s, engine::Object* o) {

@@ -149,6 +149,13 @@ public:
     static tween::SequencePtr AppendActivate(tween::SequencePtr s, engine::Object* o, bool active = true);
     static tween::SequencePtr AppendDeactivate(tween::SequencePtr s, engine::Object* o);
 
+    // Holds s for `frames` frames: pauses it, then plays it again (when still active) after that many ends of
+    // frame.
+    static tween::SequencePtr SkipFrames(tween::SequencePtr s, int frames = 1);
+    static tween::SequencePtr SkipFrame(tween::SequencePtr s) { return SkipFrames(std::move(s), 1); }
+    // The sequence holds at this point of its timeline for `frames` frames.
+    static tween::SequencePtr AppendFrameSkip(tween::SequencePtr s, int frames = 1);
+
     // Appends callback (owned by o) when the sequence already has length; otherwise calls it at once.
     static tween::SequencePtr AppendOrCall(tween::SequencePtr s, tween::Target o, tween::Callback callback);
 
@@ -158,6 +165,6 @@ public:
 
 private:
     static void DestroyObject(engine::Object* o);
-    // Sets the active flag of o's scene object (o itself, or a component's object); nothing for other objects.
+    // Sets the active flag of o's scene object; nothing when it has none.
     static void SetObjectActive(engine::Object* o, bool active);
 };

@@ -69,7 +69,9 @@ public:
     // The name of a type without its namespaces ("CoroutineManager").
     static std::string ShortTypeName(const std::type_info& type);
 
-private:
+    // The scene object of `o` (itself, or a component's object); nullptr for an absent, dead or other object.
     static engine::GameObject* ToGameObject(engine::Object* o);
+
+private:
     static engine::GameObject* ToGameObjectOrThrow(const engine::Ref<engine::Object>& o);
 };

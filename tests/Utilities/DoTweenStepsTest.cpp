@@ -104,3 +104,60 @@ TEST_F(DoTweenStepsTest, ColourFromAFixedStart) {
 }
 
 }  // namespace
+
+namespace {
+
+class FrameSkipTest : public tween::testing_support::TweenFixture {
+protected:
+    FrameSkipTest() { DoTween::Init(); }
+};
+
+TEST_F(FrameSkipTest, SkipFramesHoldsTheSequenceForThatManyFrames) {
+    auto s = DoTween::Sequence("Held");
+    s->AppendCallback(Record("start"));
+    DoTween::SkipFrames(s, 2);
+    EXPECT_FALSE(s->IsPlaying());
+    Frames(3);
+    EXPECT_THAT(events, testing::ElementsAre("start@3"));
+}
+
+TEST_F(FrameSkipTest, AKilledSequenceIsNotPlayedAgain) {
+    auto s = DoTween::Sequence("Held");
+    s->AppendCallback(Record("start"));
+    DoTween::SkipFrame(s);
+    DoTween::Kill("Held");
+    Frames(3);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(s->IsPlaying());
+}
+
+TEST_F(FrameSkipTest, AppendedFrameSkipHoldsTheTimelineAtItsPlace) {
+    auto s = DoTween::Sequence("Held");
+    s->AppendCallback(Record("before"));
+    DoTween::AppendFrameSkip(s, 2);
+    s->AppendCallback(Record("after"));
+    s->AppendInterval(0.1F);
+    s->AppendCallback(Record("end"));
+    Frames(1);
+    EXPECT_THAT(events, testing::ElementsAre("before@1"));
+    Frames(1);  // held: the waits end with frames 1 and 2
+    EXPECT_THAT(events, testing::ElementsAre("before@1"));
+    Frames(1);
+    EXPECT_THAT(events, testing::ElementsAre("before@1", "after@3", "end@3"));
+}
+
+TEST_F(FrameSkipTest, FrameSkipInTheMiddleStopsTheRestOfTheFrame) {
+    float value = 0.0F;
+    auto s = DoTween::Sequence("Held");
+    s->AppendInterval(0.05F);
+    DoTween::AppendFrameSkip(s, 1);
+    auto move = tween::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0F, 0.1F);
+    move->SetEase(tween::Ease::Linear);
+    s->Append(move);
+    Frames(1);  // reaches the skip at 0.05 and stops there
+    EXPECT_FLOAT_EQ(value, 0.0F);
+    Frames(1);  // played again at the end of frame 1: 0.05 .. 0.15
+    EXPECT_FLOAT_EQ(value, 1.0F);
+}
+
+}  // namespace

@@ -74,39 +74,49 @@ float Sequence::TimelineTime(float passTime) const {
 }
 
 void Sequence::Apply(float from, float to, bool includeFrom, bool callbacks) {
-    from = TimelineTime(from);
-    to = TimelineTime(to);
+    Span span{TimelineTime(from), TimelineTime(to), includeFrom, callbacks, heldAt_};
+    heldAt_ = kNotHeld;
     // Backwards (a yoyo pass) the timeline is walked from its end.
-    if (to >= from) {
-        for (std::size_t i = 0; i < items_.size() && IsActive(); ++i) {
-            ApplyItem(items_[i], from, to, includeFrom, callbacks);
-        }
-    } else {
-        for (std::size_t i = items_.size(); i > 0 && IsActive(); --i) {
-            ApplyItem(items_[i - 1], from, to, includeFrom, callbacks);
-        }
+    const std::size_t count = items_.size();
+    for (std::size_t n = 0; n < count && IsActive() && !PausedDuringStep(); ++n) {
+        ApplyItem(span.Forward() ? n : count - 1 - n, span);
     }
 }
 
-void Sequence::ApplyItem(Item& item, float from, float to, bool includeFrom, bool callbacks) {
+bool Sequence::Span::Reaches(float time, std::size_t index) const {
+    const float low = std::min(from, to);
+    const float high = std::max(from, to);
+    if ((time > low && time < high) || (time == to && to != from)) {
+        return true;
+    }
+    if (time != from) {
+        return false;
+    }
+    // After a hold, the items at the hold's time that come after the holding callback are still due.
+    const bool afterHold = heldAt != kNotHeld && (Forward() ? index > heldAt : index < heldAt);
+    return includeFrom || afterHold;
+}
+
+void Sequence::ApplyItem(std::size_t index, const Span& span) {
+    Item& item = items_[index];
     if (item.tween) {
         Tween& nested = *item.tween;
-        if (!nested.IsActive() || (to < item.time && !nested.HasStarted())) {
+        if (!nested.IsActive() || (span.to < item.time && !nested.HasStarted())) {
             return;
         }
         if (Library::GetSettings().useSafeMode && !nested.GetTarget().IsAlive()) {
             Fail(&nested, "its target was destroyed");
             return;
         }
-        Guarded(&nested, [&] { nested.SeekNested(to - item.time, callbacks); });
+        Guarded(&nested, [&] { nested.SeekNested(span.to - item.time, span.callbacks); });
         return;
     }
-    const float low = std::min(from, to);
-    const float high = std::max(from, to);
-    const bool due = (item.time > low && item.time < high) || (item.time == to && to != from) ||
-                     (item.time == from && includeFrom);
-    if (callbacks && due && item.owner.IsAlive()) {
+    if (span.callbacks && span.Reaches(item.time, index) && item.owner.IsAlive()) {
         Guarded(nullptr, item.callback);
+        if (PausedDuringStep()) {
+            heldAt_ = index;
+            HoldAt(item.time);
+        }
     }
 }
 
@@ -142,7 +152,10 @@ void Sequence::BeginPass(bool /*callbacks*/) {
     }
 }
 
-void Sequence::OnRewind() { RewindNested(); }
+void Sequence::OnRewind() {
+    heldAt_ = kNotHeld;
+    RewindNested();
+}
 
 void Sequence::RewindNested() {
     // Latest first, so that of two tweens on one value the earliest start value is the one left.
@@ -162,6 +175,7 @@ void Sequence::ResetForReuse() {
         }
     }
     items_.clear();
+    heldAt_ = kNotHeld;
     duration_ = 0.0F;
     lastTweenTime_ = 0.0F;
     Tween::ResetForReuse();

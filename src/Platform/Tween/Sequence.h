@@ -43,8 +43,23 @@ private:
 
     void Place(Item item);
     void Nest(Tween& tween);
+    static constexpr std::size_t kNotHeld = static_cast<std::size_t>(-1);
+
+    // The stretch of timeline one step shows.
+    struct Span {
+        float from;
+        float to;
+        bool includeFrom;
+        bool callbacks;
+        std::size_t heldAt;
+
+        bool Forward() const { return to >= from; }
+        // Whether an event at this time (and place in the timeline) falls within the stretch.
+        bool Reaches(float time, std::size_t index) const;
+    };
+
     void Apply(float from, float to, bool includeFrom, bool callbacks) override;
-    void ApplyItem(Item& item, float from, float to, bool includeFrom, bool callbacks);
+    void ApplyItem(std::size_t index, const Span& span);
     // Runs a nested step; under safe mode a failure stops that step (or the sequence) instead of the frame.
     template <class Action>
     void Guarded(Tween* nested, Action action);
@@ -59,6 +74,8 @@ private:
     std::vector<Item> items_;
     float duration_ = 0.0F;
     float lastTweenTime_ = 0.0F;
+    // The callback that paused the sequence during its step, so that the ones after it run on resuming.
+    std::size_t heldAt_ = kNotHeld;
 };
 
 using SequencePtr = std::shared_ptr<Sequence>;

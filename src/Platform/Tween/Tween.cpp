@@ -151,6 +151,20 @@ void Tween::ApplyPosition(float previous, float next, bool callbacks) {
 
 void Tween::BeginPass(bool /*callbacks*/) {}
 
+void Tween::HoldAt(float passTime) {
+    held_ = true;
+    heldPosition_ = PassIsBackwards() ? Duration() - passTime : passTime;
+}
+
+bool Tween::TakeHold() {
+    if (!held_) {
+        return false;
+    }
+    held_ = false;
+    position_ = heldPosition_;
+    return true;
+}
+
 bool Tween::Advance(float deltaTime, bool callbacks) {
     const float duration = Duration();
     while (active_) {
@@ -158,12 +172,13 @@ bool Tween::Advance(float deltaTime, bool callbacks) {
         if (deltaTime < duration - position_) {
             position_ += deltaTime;
             ApplyPosition(previous, position_, callbacks);
+            TakeHold();
             return false;
         }
         deltaTime -= duration - position_;
         position_ = duration;
         ApplyPosition(previous, duration, callbacks);
-        if (!active_) {
+        if (!active_ || TakeHold()) {
             return false;
         }
         ++completedLoops_;
@@ -210,7 +225,9 @@ void Tween::Step(float deltaTime) {
         deltaTime = -delayLeft_;
     }
     EnsureStarted();
+    stepping_ = true;
     const bool finished = Advance(deltaTime, true);
+    stepping_ = false;
     if (active_ && onUpdate_) {
         onUpdate_();
     }
@@ -288,6 +305,8 @@ void Tween::ResetForReuse() {
     currentPass_ = 0;
     passApplied_ = false;
     started_ = false;
+    stepping_ = false;
+    held_ = false;
     active_ = true;
     playing_ = true;
     complete_ = false;

@@ -98,6 +98,10 @@ protected:
     // Returns the tween to its state before the first step, ready for reuse.
     virtual void ResetForReuse();
     virtual void Recycle(std::shared_ptr<Tween> self);
+    // A callback paused the tween during its own step: it stops at this time of the pass instead of playing on
+    // through the rest of the frame.
+    bool PausedDuringStep() const { return stepping_ && !playing_; }
+    void HoldAt(float passTime);
 
 private:
     friend class Library;
@@ -110,6 +114,8 @@ private:
     void ApplyPosition(float previous, float next, bool callbacks);
     // Plays forward by dt seconds; returns true when the last pass has just ended.
     bool Advance(float deltaTime, bool callbacks);
+    // Moves to where a hold stopped the pass; false when there was none.
+    bool TakeHold();
     void Finish(bool callbacks);
     void Rewind();
     void SeekNested(float elapsed, bool callbacks);
@@ -142,6 +148,9 @@ private:
     bool active_ = true;
     bool playing_ = true;
     bool complete_ = false;
+    bool stepping_ = false;
+    bool held_ = false;
+    float heldPosition_ = 0.0F;
     const Sequence* parent_ = nullptr;
 };
 
