@@ -6,6 +6,7 @@
 #include "Platform/Engine/Routine.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Tween/Library.h"
+#include "Platform/Tween/UITweens.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/GameObjects.h"
 
@@ -23,6 +24,27 @@ float ReadNothing() { return 0.0F; }
 void WriteNothing(float /*value*/) {}
 
 constexpr int kMaxExtraCompletionPasses = 101;
+// The UI colour and fade tweens ease in and out.
+constexpr tween::Ease kUIEase = tween::Ease::InOutCubic;
+
+template <class T>
+T& Present(T* target) {
+    if (target == nullptr) {
+        throw engine::MissingReferenceException("The tween's target is not set");
+    }
+    return *target;
+}
+
+template <class T>
+std::function<void(float)> AlphaWriter(T* target) {
+    return [ref = engine::Ref<T>(target)](float alpha) {
+        if (T* element = ref.Get()) {
+            engine::Color color = element->color();
+            color.a = alpha;
+            element->SetColor(color);
+        }
+    };
+}
 
 }  // namespace
 
@@ -127,6 +149,45 @@ tween::TweenerPtr<float> DoTween::DOUpdate(tween::Target target, float start, fl
 tween::TweenerPtr<engine::Color> DoTween::DoColor(tween::Target target, engine::Color start, engine::Color end,
                                                   std::function<void(engine::Color)> update, float duration) {
     return DOUpdate<engine::Color>(std::move(target), start, end, std::move(update), duration);
+}
+
+tween::TweenerPtr<engine::Color> DoTween::DoColor(ui::Graphic* target, engine::Color start, engine::Color end,
+                                                  float duration) {
+    auto keepAlpha = [ref = engine::Ref<ui::Graphic>(target)](engine::Color color) {
+        if (ui::Graphic* graphic = ref.Get()) {
+            color.a = graphic->color().a;
+            graphic->SetColor(color);
+        }
+    };
+    auto t = DOUpdate<engine::Color>(target, start, end, keepAlpha, duration);
+    t->SetEase(kUIEase);
+    return t;
+}
+
+tween::TweenerPtr<engine::Color> DoTween::DoColor(ui::Graphic* target, engine::Color end, float duration) {
+    return DoColor(target, Present(target).color(), end, duration);
+}
+
+tween::TweenerPtr<float> DoTween::DoFade(ui::Graphic* target, float start, float end, float duration) {
+    auto t = DOUpdate<float>(target, start, end, AlphaWriter(target), duration);
+    t->SetEase(kUIEase);
+    return t;
+}
+
+tween::TweenerPtr<float> DoTween::DoFade(ui::Graphic* target, float end, float duration) {
+    return DoFade(target, Present(target).color().a, end, duration);
+}
+
+tween::TweenerPtr<float> DoTween::DoFade(ui::SpriteRenderer* target, float end, float duration) {
+    auto t = DOUpdate<float>(target, Present(target).color().a, end, AlphaWriter(target), duration);
+    t->SetEase(kUIEase);
+    return t;
+}
+
+tween::TweenerPtr<float> DoTween::DoFade(ui::CanvasGroup* target, float endValue, float duration) {
+    auto t = tween::DOFade(Present(target), endValue, duration);
+    t->SetEase(kUIEase);
+    return t;
 }
 
 tween::TweenerPtr<engine::Vector3> DoTween::DORotateZ(engine::Transform& target, float endValue, float duration,

@@ -16,6 +16,9 @@
 #include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/Target.h"
 #include "Platform/Tween/TransformTweens.h"
+#include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/Graphic.h"
+#include "Platform/UI/SpriteRenderer.h"
 #include "Platform/Tween/Tweener.h"
 
 // What a new named sequence does with the tweens still running under its id.
@@ -77,6 +80,18 @@ public:
 
     static tween::TweenerPtr<engine::Color> DoColor(tween::Target target, engine::Color start, engine::Color end,
                                                     std::function<void(engine::Color)> update, float duration);
+
+    // The graphic's red, green and blue from start to end; it keeps its current alpha at every step.
+    static tween::TweenerPtr<engine::Color> DoColor(ui::Graphic* target, engine::Color start, engine::Color end,
+                                                    float duration);
+    // From the graphic's current colour; an absent graphic raises engine::MissingReferenceException.
+    static tween::TweenerPtr<engine::Color> DoColor(ui::Graphic* target, engine::Color end, float duration);
+    // The alpha from start to end; red, green and blue stay as they are at every step.
+    static tween::TweenerPtr<float> DoFade(ui::Graphic* target, float start, float end, float duration);
+    // From the current alpha; an absent target raises engine::MissingReferenceException.
+    static tween::TweenerPtr<float> DoFade(ui::Graphic* target, float end, float duration);
+    static tween::TweenerPtr<float> DoFade(ui::SpriteRenderer* target, float end, float duration);
+    static tween::TweenerPtr<float> DoFade(ui::CanvasGroup* target, float endValue, float duration);
 
     // To the angles (0, 0, endValue).
     static tween::TweenerPtr<engine::Vector3> DORotateZ(engine::Transform& target, float endValue, float duration,

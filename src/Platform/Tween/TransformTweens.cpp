@@ -38,12 +38,6 @@ TweenerPtr<Vector3> VectorTween(Transform& transform, TransformGet get, Transfor
     return t;
 }
 
-template <class Tweener>
-Tweener Targeted(Tweener t, Transform& transform) {
-    t->SetTarget(&transform);
-    return t;
-}
-
 float NearestAngle(float start, float end) {
     const float turn = std::remainder(end - start, 360.0F);
     return start + turn;
@@ -118,33 +112,33 @@ TweenerPtr<Vector3> DOLocalRotate(Transform& transform, Vector3 endEuler, float 
 
 TweenerPtr<float> DOPunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato,
                                   float elasticity) {
-    return Targeted(Punch(Reader(transform, &Transform::localPosition),
+    return WithTarget(Punch(Reader(transform, &Transform::localPosition),
                           Writer(transform, &Transform::SetLocalPosition), punch, duration, vibrato, elasticity),
-                    transform);
+                    &transform);
 }
 
 TweenerPtr<float> DOPunchScale(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return Targeted(Punch(Reader(transform, &Transform::localScale), Writer(transform, &Transform::SetLocalScale),
+    return WithTarget(Punch(Reader(transform, &Transform::localScale), Writer(transform, &Transform::SetLocalScale),
                           punch, duration, vibrato, elasticity),
-                    transform);
+                    &transform);
 }
 
 TweenerPtr<float> DOShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato) {
-    return Targeted(Shake(Reader(transform, &Transform::localPosition),
+    return WithTarget(Shake(Reader(transform, &Transform::localPosition),
                           Writer(transform, &Transform::SetLocalPosition), duration, strength, vibrato),
-                    transform);
+                    &transform);
 }
 
 TweenerPtr<float> DOJump(Transform& transform, Vector3 end, float power, int jumps, float duration) {
-    return Targeted(Jump(Reader(transform, &Transform::position), Writer(transform, &Transform::SetPosition), end,
+    return WithTarget(Jump(Reader(transform, &Transform::position), Writer(transform, &Transform::SetPosition), end,
                          power, jumps, duration),
-                    transform);
+                    &transform);
 }
 
 TweenerPtr<float> DOPath(Transform& transform, std::vector<Vector3> waypoints, float duration, PathType type) {
-    return Targeted(Path(Reader(transform, &Transform::position), Writer(transform, &Transform::SetPosition),
+    return WithTarget(Path(Reader(transform, &Transform::position), Writer(transform, &Transform::SetPosition),
                          std::move(waypoints), duration, type),
-                    transform);
+                    &transform);
 }
 
 }  // namespace tween

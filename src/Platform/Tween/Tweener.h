@@ -119,6 +119,13 @@ private:
 template <class T>
 using TweenerPtr = std::shared_ptr<Tweener<T>>;
 
+// Sets the tween's target and hands the tween back, for factories that return it.
+template <class T>
+std::shared_ptr<T> WithTarget(std::shared_ptr<T> tween, Target target) {
+    tween->SetTarget(std::move(target));
+    return tween;
+}
+
 // A tween of a value from what `getter` reads at the first step to `end` over `duration` seconds.
 template <class T>
 TweenerPtr<T> To(typename Tweener<T>::Getter getter, typename Tweener<T>::Setter setter, T end, float duration) {

@@ -176,3 +176,21 @@ TEST_F(TransformTweensTest, ColorTweenMovesAllChannels) {
 
 }  // namespace
 }  // namespace tween
+
+#include "Platform/Tween/UITweens.h"
+#include "Platform/UI/RectTransform.h"
+
+namespace tween {
+namespace {
+
+TEST_F(TransformTweensTest, AnchoredPositionMovesTheRectangle) {
+    auto& rect = *object->AddComponent<ui::RectTransform>();
+    rect.SetAnchoredPosition({10.0F, 0.0F});
+    DOAnchorPos(rect, {20.0F, 40.0F}, 1.0F)->SetEase(Ease::Linear);
+    Frames(1, 0.5F);
+    EXPECT_TRUE(rect.anchoredPosition() == engine::Vector2(15.0F, 20.0F));
+    EXPECT_EQ(Library::TweensByTarget(&rect).size(), 1U);
+}
+
+}  // namespace
+}  // namespace tween
