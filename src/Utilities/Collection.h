@@ -31,7 +31,9 @@ struct SelectWithPair {
 // one walk (an engine::Generator); call again for a new walk, which reads the sources afresh. A walk holds at
 // most one open source cursor and releases it when that source is exhausted, on an error, and when the
 // walk is destroyed early. A source that must compute its elements anew in every pass (RepeatEnumeration)
-// is given as a function that returns a new walk.
+// is given as a function that returns a new walk. The eager operations that walk a plain sequence twice
+// (Random, RandomIndex with Random, Linq::Clamped) need a source that can be walked again: a generator is
+// one walk, so collect it into a list first.
 class Collection {
 public:
     // Absent or empty; a plain sequence is started and at most one element read.
