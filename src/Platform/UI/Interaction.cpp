@@ -1,7 +1,6 @@
 #include "Platform/UI/Interaction.h"
 
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/EventSystem.h"
@@ -15,31 +14,6 @@ EventSystem& TheEventSystem() {
         return *system;
     }
     return *engine::GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-}
-
-engine::GameObject* FindInScene(const engine::Scene& scene, std::string_view path) {
-    const std::size_t slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    for (engine::GameObject* root : scene.GetRootGameObjects()) {
-        if (root->name() != rootName) {
-            continue;
-        }
-        if (slash == std::string_view::npos) {
-            return root;
-        }
-        if (engine::Transform* found = root->transform()->Find(path.substr(slash + 1))) {
-            return found->gameObject();
-        }
-    }
-    return nullptr;
-}
-
-engine::Scene PersistentScene() {
-    engine::GameObject* probe = engine::GameObject::Create("TEMP");
-    engine::Object::DontDestroyOnLoad(probe);
-    const engine::Scene scene = probe->scene();
-    engine::Object::DestroyImmediate(probe);
-    return scene;
 }
 
 }  // namespace
@@ -72,12 +46,20 @@ bool IsClickable(const Selectable& control) {
 }
 
 engine::GameObject* FindByPath(std::string_view path) {
-    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
-        if (engine::GameObject* found = FindInScene(engine::SceneManager::GetSceneAt(i), path)) {
-            return found;
+    const std::size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (engine::GameObject* object : engine::Object::FindObjectsOfType<engine::GameObject>(true)) {
+        if (object->ParentObject() != nullptr || object->name() != rootName) {
+            continue;
+        }
+        if (slash == std::string_view::npos) {
+            return object;
+        }
+        if (engine::Transform* found = object->transform()->Find(path.substr(slash + 1))) {
+            return found->gameObject();
         }
     }
-    return FindInScene(PersistentScene(), path);
+    return nullptr;
 }
 
 }  // namespace ui

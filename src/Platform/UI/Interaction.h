@@ -26,7 +26,7 @@ engine::Vector2 ScreenCenterOf(const engine::GameObject& object);
 // Active, interactable, and the top-most touch target at its centre leads to it (not covered).
 bool IsClickable(const Selectable& control);
 // The object at a slash-separated path from a scene root ("Canvas/Panel/Ok"), searching the loaded scenes
-// in order, then the persistent scene. Inactive objects are found too.
+// (the persistent one included) in load order. Inactive objects are found too.
 engine::GameObject* FindByPath(std::string_view path);
 
 }  // namespace ui
