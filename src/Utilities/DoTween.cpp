@@ -215,6 +215,47 @@ tween::EaseFunction DoTween::Ease(tween::Ease start, tween::Ease end) {
     };
 }
 
+namespace {
+
+engine::Transform* TransformOf(engine::Object* o) {
+    engine::GameObject* object = GameObjects::ToGameObject(o);
+    return object != nullptr ? object->transform() : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<FollowJumpTween> DoTween::DoFollow(engine::Object* obj, float duration, engine::Object* source,
+                                                   engine::Vector3 sourceOffset, engine::Object* target,
+                                                   engine::Vector3 targetOffset) {
+    auto follow = std::make_shared<FollowJumpTween>();
+    follow->StartTarget = TransformOf(source);
+    follow->StartOffset = sourceOffset;
+    follow->EndTarget = TransformOf(target);
+    follow->EndOffset = targetOffset;
+    follow->Transform = TransformOf(obj);
+    // The tween keeps the follow object alive for as long as it runs; the library lets go of it after.
+    follow->Tween = DOUpdate(obj, duration, [follow] { follow->Update(); });
+    return follow;
+}
+
+std::shared_ptr<FollowJumpTween> DoTween::DoFollow(engine::Object* obj, float duration,
+                                                   engine::Vector3 sourceOffset, engine::Object* target,
+                                                   engine::Vector3 targetOffset) {
+    return DoFollow(obj, duration, nullptr, sourceOffset, target, targetOffset);
+}
+
+std::shared_ptr<FollowJumpTween> DoTween::DoFollow(engine::Object* obj, float duration, engine::Object* source,
+                                                   engine::Object* target, engine::Vector3 targetOffset) {
+    return DoFollow(obj, duration, source, engine::Vector3::zero(), target, targetOffset);
+}
+
+std::shared_ptr<FollowJumpTween> DoTween::DoFollow(engine::Object* obj, float duration, engine::Object* target,
+                                                   engine::Vector3 targetOffset) {
+    const engine::Transform* moved = TransformOf(obj);
+    const engine::Vector3 start = moved != nullptr ? moved->position() : engine::Vector3::zero();
+    return DoFollow(obj, duration, nullptr, start, target, targetOffset);
+}
+
 void DoTween::DestroyObject(engine::Object* o) { GameObjects::Destroy(o); }
 
 void DoTween::SetObjectActive(engine::Object* o, bool active) {

@@ -19,6 +19,7 @@
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/SpriteRenderer.h"
+#include "Utilities/FollowJumpTween.h"
 #include "Platform/Tween/Tweener.h"
 
 // What a new named sequence does with the tweens still running under its id.
@@ -134,6 +135,21 @@ public:
         t->SetLoops(-1, tween::LoopType::Yoyo);
         return t;
     }
+
+    // An arc move of obj from source (or a fixed point) to target, both followed while they move; the result
+    // lets the caller bend the arc and set the tween's ease and callbacks.
+    static std::shared_ptr<FollowJumpTween> DoFollow(engine::Object* obj, float duration, engine::Object* source,
+                                                     engine::Vector3 sourceOffset, engine::Object* target,
+                                                     engine::Vector3 targetOffset);
+    static std::shared_ptr<FollowJumpTween> DoFollow(engine::Object* obj, float duration,
+                                                     engine::Vector3 sourceOffset, engine::Object* target,
+                                                     engine::Vector3 targetOffset = engine::Vector3::zero());
+    static std::shared_ptr<FollowJumpTween> DoFollow(engine::Object* obj, float duration, engine::Object* source,
+                                                     engine::Object* target,
+                                                     engine::Vector3 targetOffset = engine::Vector3::zero());
+    // From obj's current world position (the origin when it has no transform).
+    static std::shared_ptr<FollowJumpTween> DoFollow(engine::Object* obj, float duration, engine::Object* target,
+                                                     engine::Vector3 targetOffset = engine::Vector3::zero());
 
     // Completion steps: each replaces the tween's completion callback.
     // Destroys the tween's target, when that is an engine object.

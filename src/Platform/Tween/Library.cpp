@@ -126,6 +126,8 @@ void Library::Settle() {
     if (state.walking > 0) {
         return;
     }
+    // Letting go of callbacks runs destructors of what they captured, which may make new tweens.
+    WalkGuard guard;
     auto& running = state.running;
     auto kept = running.begin();
     for (auto& tween : running) {
@@ -133,11 +135,17 @@ void Library::Settle() {
             *kept++ = std::move(tween);
             continue;
         }
-        if (!tween->IsNested() && tween->recyclable_ && tween.use_count() == 1) {
-            Tween& finished = *tween;
-            finished.Recycle(std::move(tween));
+        if (tween->IsNested()) {
+            tween = nullptr;
+            continue;
         }
-        tween = nullptr;
+        Tween& finished = *tween;
+        if (finished.recyclable_ && tween.use_count() == 1) {
+            finished.Recycle(std::move(tween));
+        } else {
+            finished.ReleaseCallbacks();
+            tween = nullptr;
+        }
     }
     running.erase(kept, running.end());
     for (auto& tween : state.pending) {

@@ -182,6 +182,16 @@ void Sequence::ResetForReuse() {
     SetEase(Ease::Linear);
 }
 
+void Sequence::ReleaseCallbacks() {
+    Tween::ReleaseCallbacks();
+    for (auto& item : items_) {
+        item.callback = nullptr;
+        if (item.tween) {
+            item.tween->ReleaseCallbacks();
+        }
+    }
+}
+
 void Sequence::Recycle(std::shared_ptr<Tween> self) {
     ResetForReuse();
     Library::Pool<Sequence>().push_back(std::static_pointer_cast<Sequence>(std::move(self)));

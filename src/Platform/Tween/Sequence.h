@@ -68,6 +68,7 @@ private:
     void RewindNested();
     void ResetForReuse() override;
     void Recycle(std::shared_ptr<Tween> self) override;
+    void ReleaseCallbacks() override;
     float TimelineTime(float passTime) const;
     void Fail(Tween* nested, const char* what);
 

@@ -316,6 +316,13 @@ void Tween::ResetForReuse() {
 
 void Tween::Recycle(std::shared_ptr<Tween> /*self*/) {}
 
+void Tween::ReleaseCallbacks() {
+    customEase_ = nullptr;
+    onComplete_ = nullptr;
+    onUpdate_ = nullptr;
+    onStepComplete_ = nullptr;
+}
+
 void Tween::StopAfterFailure(const char* what) {
     active_ = false;
     Library::ReportSafeModeStop(*this, what);

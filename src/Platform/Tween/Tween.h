@@ -60,6 +60,8 @@ public:
     Tween& OnUpdate(Callback callback);
     Tween& OnStepComplete(Callback callback);
     const Callback& CompleteCallback() const { return onComplete_; }
+    // The ease function set by SetEase(EaseFunction); empty for the ease kinds.
+    const EaseFunction& CustomEase() const { return customEase_; }
 
     virtual float Duration() const = 0;
     // Seconds played within the current pass.
@@ -98,6 +100,9 @@ protected:
     // Returns the tween to its state before the first step, ready for reuse.
     virtual void ResetForReuse();
     virtual void Recycle(std::shared_ptr<Tween> self);
+    // A dropped tween never calls out again: what it would call is let go, so that callbacks holding the
+    // tween (directly or through other objects) do not keep it alive.
+    virtual void ReleaseCallbacks();
     // A callback paused the tween during its own step: it stops at this time of the pass instead of playing on
     // through the rest of the frame.
     bool PausedDuringStep() const { return stepping_ && !playing_; }

@@ -99,6 +99,13 @@ private:
         relative_ = false;
     }
 
+    void ReleaseCallbacks() override {
+        Tween::ReleaseCallbacks();
+        getter_ = nullptr;
+        setter_ = nullptr;
+        endResolver_ = nullptr;
+    }
+
     void Recycle(std::shared_ptr<Tween> self) override {
         ResetForReuse();
         Library::Pool<Tweener>().push_back(std::static_pointer_cast<Tweener>(std::move(self)));

@@ -169,6 +169,17 @@ TEST_F(LibraryTest, RecyclingLeavesAHeldTweenAlone) {
     EXPECT_EQ(held->Id(), "held");
 }
 
+TEST_F(LibraryTest, AFinishedTweenLetsGoOfCallbacksThatHoldIt) {
+    std::weak_ptr<tween::Tween> watch;
+    {
+        TweenPtr t = Tween(nullptr, "self", 0.1F);
+        t->OnUpdate([t] { (void)t->Elapsed(); });
+        watch = t;
+    }
+    Frames(1);
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(LibraryTest, PauseAndPlayByIdCountWhatChanged) {
     Tween(nullptr, "p");
     Tween(nullptr, "p");
