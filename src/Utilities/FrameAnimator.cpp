@@ -1,0 +1,91 @@
+#include "Utilities/FrameAnimator.h"
+
+#include "Utilities/DoTween.h"
+#include "Utilities/GameObjects.h"
+
+void FrameAnimator::Awake() {
+    image_ = GetComponent<ui::Image>();
+    spriteRenderer_ = GetComponent<ui::SpriteRenderer>();
+}
+
+void FrameAnimator::SetPlaying(bool playing) {
+    SetEnabled(playing);
+    if (playing) {
+        UpdateFrame();
+    }
+}
+
+void FrameAnimator::Rewind() {
+    FrameRunner.Rewind();
+    UpdateFrame();
+}
+
+void FrameAnimator::DestroyOnEnd() {
+    EndCallback = [object = engine::Ref<engine::GameObject>(gameObject())] { GameObjects::Destroy(object); };
+}
+
+void FrameAnimator::Update() {
+    IFrameProvider* provider = FrameAnimation.Get();
+    if (provider == nullptr) {
+        return;
+    }
+    const bool goesOn = FrameRunner.Update(*provider);
+    SetEnabled(goesOn);
+    UpdateFrame();
+    if (!goesOn && EndCallback) {
+        EndCallback();
+    }
+}
+
+void FrameAnimator::UpdateFrame() {
+    IFrameProvider* provider = FrameAnimation.Get();
+    if (provider == nullptr) {
+        return;
+    }
+    const engine::Ref<ui::Sprite> sprite = FrameRunner.CurrentFrame(*provider);
+    if (!sprite) {
+        return;
+    }
+    // Components added after this animator are found too.
+    if (!image_) {
+        image_ = GetComponent<ui::Image>();
+    }
+    if (!spriteRenderer_) {
+        spriteRenderer_ = GetComponent<ui::SpriteRenderer>();
+    }
+    if (ui::Image* image = image_.Get()) {
+        image->SetSprite(sprite);
+        // An image off the UI (no rectangle) has no size to set.
+        if (SetsNativeSize && image->rectTransform() != nullptr) {
+            GameObjects::SetSize(image, image->NativeSize());
+        }
+    }
+    if (ui::SpriteRenderer* renderer = spriteRenderer_.Get()) {
+        renderer->SetSprite(sprite);
+    }
+}
+
+tween::TweenerPtr<float> FrameAnimator::DoFrames(float duration) {
+    if (duration <= 0.0F) {
+        duration = Duration();
+    }
+    if (duration < 0.0F) {
+        return nullptr;
+    }
+    return DoTween::DOUpdate(gameObject(), duration, [self = engine::Ref<FrameAnimator>(this)](float position) {
+        if (FrameAnimator* animator = self.Get()) {
+            animator->FrameRunner.CurrentAnimationPosition = position;
+            animator->UpdateFrame();
+        }
+    });
+}
+
+float FrameAnimator::Duration() const {
+    const IFrameProvider* provider = FrameAnimation.Get();
+    return provider != nullptr ? FrameRunner.GetDuration(*provider) : 0.0F;
+}
+
+float FrameAnimator::FrameTime() const {
+    const IFrameProvider* provider = FrameAnimation.Get();
+    return provider != nullptr ? FrameRunner.GetFrameTime(*provider) : FrameRunner.FrameTime;
+}
