@@ -1,0 +1,104 @@
+// A screen of 2,000 UI elements: the cost of a raycast over it, of a full layout pass, and the heap
+// allocations of an idle frame with the event system running.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "AllocationCounter.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Runtime.h"
+#include "Platform/Engine/Screen.h"
+#include "Platform/Engine/TestHost.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/EventSystem.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/LayoutRebuilder.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+
+namespace {
+
+constexpr int kPanels = 100;
+constexpr int kPerPanel = 19;  // with the panels: 2,000 elements
+
+ui::RectTransform* Element(const std::string& name, engine::Transform* parent, engine::Vector2 center,
+                           engine::Vector2 size) {
+    auto* rect = engine::GameObject::Create(name)->AddComponent<ui::RectTransform>();
+    rect->SetParent(parent, false);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(center);
+    return rect;
+}
+
+// A 10 × 10 grid of panels over a 1080 × 1920 screen; in each panel, images, labels and buttons.
+struct Screen2000 {
+    engine::TestHost host;
+    ui::Canvas* canvas = nullptr;
+    ui::EventSystem* system = nullptr;
+
+    Screen2000() {
+        engine::Screen::SetResolution(1080, 1920);
+        canvas = engine::GameObject::Create("Canvas")->AddComponent<ui::Canvas>();
+        system = engine::GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+        for (int p = 0; p < kPanels; ++p) {
+            const engine::Vector2 center{-486.0f + 108.0f * static_cast<float>(p % 10),
+                                         -864.0f + 192.0f * static_cast<float>(p / 10)};
+            ui::RectTransform* panel = Element("panel", canvas->transform(), center, {100, 180});
+            panel->gameObject()->AddComponent<ui::Image>();
+            for (int i = 0; i < kPerPanel; ++i) {
+                ui::RectTransform* item = Element("item", panel, {0.0f, -80.0f + 9.0f * static_cast<float>(i)}, {90, 8});
+                switch (i % 3) {
+                    case 0:
+                        item->gameObject()->AddComponent<ui::Image>();
+                        break;
+                    case 1:
+                        item->gameObject()->AddComponent<ui::Text>()->SetText("label " + std::to_string(i));
+                        break;
+                    default:
+                        item->gameObject()->AddComponent<ui::Image>();
+                        item->gameObject()->AddComponent<ui::Button>();
+                        break;
+                }
+            }
+        }
+        host.Frames(2);
+    }
+};
+
+void BM_RaycastOver2000Elements(benchmark::State& state) {
+    Screen2000 screen;
+    std::size_t hits = 0;
+    for (auto _ : state) {
+        hits += screen.system->RaycastAll({545, 965}).size();
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_RaycastOver2000Elements)->Unit(benchmark::kMicrosecond);
+
+void BM_LayoutPassOf2000Elements(benchmark::State& state) {
+    Screen2000 screen;
+    auto* root = dynamic_cast<ui::RectTransform*>(screen.canvas->transform());
+    for (auto _ : state) {
+        ui::Canvas::ForceUpdateCanvases();
+        ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*root);
+    }
+}
+BENCHMARK(BM_LayoutPassOf2000Elements)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrameWith2000Elements(benchmark::State& state) {
+    Screen2000 screen;
+    const long before = AllocationCount().load();
+    for (auto _ : state) {
+        engine::Runtime::Step(engine::TestHost::kFrameStep);
+    }
+    const double perFrame =
+        static_cast<double>(AllocationCount().load() - before) / static_cast<double>(state.iterations());
+    state.counters["allocations_per_frame"] = benchmark::Counter(perFrame);
+    if (perFrame != 0.0) {
+        state.SkipWithError("an idle frame allocated");
+    }
+}
+BENCHMARK(BM_IdleFrameWith2000Elements)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
