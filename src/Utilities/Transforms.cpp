@@ -32,6 +32,22 @@ Transform* LastLeaf(Transform* t) {
     return t;
 }
 
+// The climb of the pre-order walks: from `t` upward, the first sibling in the walk's direction of `t` or of
+// one of its ancestors below `root`; nullptr when the walk is over (`root` or a dead parent reached).
+Transform* NextSiblingUpward(Ref<Transform> t, const Ref<Transform>& root, bool forward) {
+    for (Ref<Transform> p = t->parent(); Alive(p); p = p->parent()) {
+        const std::size_t index = t->GetSiblingIndex();
+        if (forward ? index + 1 < p->childCount() : index > 0) {
+            return p->GetChild(forward ? index + 1 : index - 1);
+        }
+        if (p == root) {
+            return nullptr;
+        }
+        t = p;
+    }
+    return nullptr;
+}
+
 float WrapDegrees(float degrees) {
     const float wrapped = std::fmod(degrees, 360.0f);
     return wrapped < 0.0f ? wrapped + 360.0f : wrapped;
@@ -133,19 +149,8 @@ engine::Generator<Transform*> Transforms::EnumerateAllChildren(Transform* tr, bo
         if (t == root) {
             co_return;
         }
-        bool advanced = false;
-        for (Ref<Transform> p = t->parent(); Alive(p); p = p->parent()) {
-            if (t->GetSiblingIndex() + 1 < p->childCount()) {
-                t = p->GetChild(t->GetSiblingIndex() + 1);
-                advanced = true;
-                break;
-            }
-            if (p == root) {
-                co_return;
-            }
-            t = p;
-        }
-        if (!advanced) {
+        t = NextSiblingUpward(t, root, true);
+        if (!Alive(t)) {
             co_return;
         }
         Transform* current = t.Get();
@@ -166,21 +171,11 @@ engine::Generator<Transform*> Transforms::EnumerateAllChildrenReverse(Transform*
         if (t == root) {
             co_return;
         }
-        bool advanced = false;
-        for (Ref<Transform> p = t->parent(); Alive(p); p = p->parent()) {
-            if (t->GetSiblingIndex() > 0) {
-                t = LastLeaf(p->GetChild(t->GetSiblingIndex() - 1));
-                advanced = true;
-                break;
-            }
-            if (p == root) {
-                co_return;
-            }
-            t = p;
-        }
-        if (!advanced) {
+        Transform* previous = NextSiblingUpward(t, root, false);
+        if (previous == nullptr) {
             co_return;
         }
+        t = LastLeaf(previous);
         Transform* current = t.Get();
         co_yield current;
     }

@@ -165,17 +165,10 @@ TEST_F(ControlsTest, DropdownWithoutOptionsKeepsItsValue) {
 class ScrollRectTest : public uitest::UiTest {
 protected:
     ScrollRectTest() {
-        view_ = Child("view", canvas_->transform(), {}, {400, 400});
-        scroll_ = view_->gameObject()->AddComponent<ui::ScrollRect>();
-        content_ = Child("content", view_, {}, {400, 1400});
-        content_->SetAnchorMin({0, 1});
-        content_->SetAnchorMax({1, 1});
-        content_->SetPivot({0.5f, 1});
-        content_->SetSizeDelta({0, 1400});
-        content_->SetAnchoredPosition({0, 0});
-        scroll_->SetContent(content_);
-        scroll_->SetViewport(view_);
-        scroll_->SetHorizontal(false);
+        const ScrollArea area = MakeScrollArea();
+        view_ = area.view;
+        content_ = area.content;
+        scroll_ = area.scroll;
     }
     ui::RectTransform* view_ = nullptr;
     ui::RectTransform* content_ = nullptr;

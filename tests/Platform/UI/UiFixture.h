@@ -10,6 +10,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
+#include "Platform/UI/ScrollRect.h"
 
 namespace uitest {
 
@@ -43,6 +44,27 @@ protected:
         ui::RectTransform* rect = Child(name, owner, {}, size);
         rect->SetPosition(engine::Vector3(screenCenter));
         return rect->gameObject()->AddComponent<ui::Image>();
+    }
+
+    struct ScrollArea {
+        ui::RectTransform* view;
+        ui::RectTransform* content;
+        ui::ScrollRect* scroll;
+    };
+    // A 400 × 400 vertical scroll area at the canvas centre; its content, 1400 tall, hangs from the view's top.
+    ScrollArea MakeScrollArea() {
+        ui::RectTransform* view = Child("view", canvas_->transform(), {}, {400, 400});
+        auto* scroll = view->gameObject()->AddComponent<ui::ScrollRect>();
+        ui::RectTransform* content = Child("content", view);
+        content->SetAnchorMin({0, 1});
+        content->SetAnchorMax({1, 1});
+        content->SetPivot({0.5f, 1});
+        content->SetSizeDelta({0, 1400});
+        content->SetAnchoredPosition({0, 0});
+        scroll->SetContent(content);
+        scroll->SetViewport(view);
+        scroll->SetHorizontal(false);
+        return {view, content, scroll};
     }
 
     ui::Canvas* canvas_ = nullptr;
