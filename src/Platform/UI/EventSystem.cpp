@@ -22,16 +22,15 @@ struct CanvasWalk {
     int sortingOrder;
     int canvasIndex;
     std::vector<RaycastResult>& results;
+    const std::vector<const engine::GameObject*>& sortingRoots;  // objects of canvases that sort on their own
     int depth = 0;
 
     void Visit(engine::GameObject& object, bool isCanvasRoot) {
         if (!object.activeInHierarchy()) {
             return;
         }
-        if (!isCanvasRoot) {
-            if (const auto* nested = object.GetComponent<Canvas>(); nested != nullptr && nested->overrideSorting()) {
-                return;  // it sorts, and is walked, on its own
-            }
+        if (!isCanvasRoot && std::find(sortingRoots.begin(), sortingRoots.end(), &object) != sortingRoots.end()) {
+            return;  // it sorts, and is walked, on its own
         }
         ++depth;
         if (auto* graphic = object.GetComponent<Graphic>();
@@ -71,11 +70,17 @@ void EventSystem::SetSelectedGameObject(engine::GameObject* selected) { selected
 
 const std::vector<RaycastResult>& EventSystem::RaycastAll(engine::Vector2 screenPoint) {
     results_.clear();
+    sortingRoots_.clear();
     const std::vector<Canvas*>& canvases = Canvas::ActiveCanvases();
+    for (const Canvas* canvas : canvases) {
+        if (canvas->isRootCanvas() || canvas->overrideSorting()) {
+            sortingRoots_.push_back(canvas->gameObject());
+        }
+    }
     for (std::size_t i = 0; i < canvases.size(); ++i) {
         Canvas* canvas = canvases[i];
         if (canvas->isRootCanvas() || canvas->overrideSorting()) {
-            CanvasWalk walk{screenPoint, canvas->EffectiveSortingOrder(), static_cast<int>(i), results_};
+            CanvasWalk walk{screenPoint, canvas->EffectiveSortingOrder(), static_cast<int>(i), results_, sortingRoots_};
             walk.Visit(*canvas->gameObject(), true);
         }
     }

@@ -59,6 +59,7 @@ private:
     PointerEventData& Event();
 
     std::vector<RaycastResult> results_;
+    std::vector<const engine::GameObject*> sortingRoots_;
     PointerEventData pointer_;
     engine::Ref<engine::GameObject> press_;
     engine::Ref<engine::GameObject> drag_;
