@@ -140,3 +140,32 @@ TEST_F(RectTransformTest, ReplacingAPlainTransformKeepsPlaceAndChildren) {
 }
 
 }  // namespace
+
+#include "Platform/UI/RectTransformUtility.h"
+
+namespace {
+
+TEST_F(RectTransformTest, ScreenPointsInAScaledRectangle) {
+    using ui::RectTransformUtility;
+    RectTransform* r = Child("r", parent_, {100, 0}, {40, 20});
+    r->SetLocalScale({2, 2, 1});  // on screen: centre (600, 1000), 80 × 40
+    struct Case {
+        Vector2 screen;
+        Vector2 local;
+        bool inside;
+    };
+    const Case cases[] = {{{600, 1000}, {0, 0}, true}, {{560, 980}, {-20, -10}, true}, {{640, 1000}, {20, 0}, false}};
+    for (const Case& c : cases) {
+        Vector2 local;
+        EXPECT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*r, c.screen, local));
+        EXPECT_EQ(local, c.local);
+        EXPECT_EQ(RectTransformUtility::RectangleContainsScreenPoint(*r, c.screen), c.inside);
+    }
+    r->SetLocalScale({0, 1, 1});
+    Vector2 local{5, 5};
+    EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*r, {600, 1000}, local));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*r, {600, 1000}));
+    EXPECT_EQ(RectTransformUtility::WorldToScreenPoint({3, 4, 5}), Vector2(3, 4));
+}
+
+}  // namespace
