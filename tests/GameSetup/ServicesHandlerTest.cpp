@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Analytics/Analytics.h"
-#include "Platform/Engine/StaticState.h"
+#include "Platform/Engine/TestHost.h"
 #include "Utilities/Enums.h"
 
 namespace {
 
-class ServicesHandlerTest : public ::testing::Test {
-protected:
-    void SetUp() override { engine::StaticState::ResetAll(); }
-};
+class ServicesHandlerTest : public ::testing::Test, protected engine::TestHost {};
 
 AFData Parameters() {
     AFData data;

@@ -11,7 +11,7 @@
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Crash/CrashReporter.h"
 #include "Platform/Engine/Debug.h"
-#include "Platform/Engine/StaticState.h"
+#include "Platform/Engine/TestHost.h"
 #include "Utilities/Exceptions.h"
 #include "Utilities/ExceptionChains.h"
 #include "Utilities/IDItem.h"
@@ -28,23 +28,18 @@ struct Line {
 
 void PrintTo(const Line& line, std::ostream* os) { *os << static_cast<int>(line.type) << ":" << line.text; }
 
-class LVDebugTest : public ::testing::Test {
+class LVDebugTest : public ::testing::Test, protected engine::TestHost {
 protected:
-    void SetUp() override {
-        engine::StaticState::ResetAll();
-        engine::Debug::SetConsoleEcho(false);
-        engine::Debug::MessageReceived().Subscribe(
-            [this](LogType type, const std::string& text) { lines_.push_back({type, text}); });
-    }
-    void TearDown() override {
-        engine::StaticState::ResetAll();
-        engine::Debug::SetConsoleEcho(true);
-    }
-
     static const std::vector<sdk::analytics::LoggedEvent>& Events() { return sdk::analytics::LoggedEvents(); }
     static const std::vector<std::string>& CrashLines() { return sdk::crash::LogLines(); }
 
-    std::vector<Line> lines_;
+    std::vector<Line> Lines() const {
+        std::vector<Line> lines;
+        for (const engine::LogLine& line : Logs()) {
+            lines.push_back({line.type, line.text});
+        }
+        return lines;
+    }
 };
 
 AFData AssertParameters(const std::string& tag, const std::string& message) {
@@ -113,10 +108,10 @@ TEST_F(LVDebugTest, LogWritesForEveryTag) {
         EXPECT_TRUE(LogTags::IsSet(entry.value));
         LVDebug::Log(entry.value, "m");
     }
-    ASSERT_EQ(lines_.size(), engine::EnumEntries<LogTag>().size());
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
+    ASSERT_EQ(Lines().size(), engine::EnumEntries<LogTag>().size());
+    for (std::size_t i = 0; i < Lines().size(); ++i) {
         const auto name = engine::EnumEntries<LogTag>()[i].name;
-        EXPECT_EQ(lines_[i], (Line{LogType::Log, "LVLT [" + std::string(name) + "] m"}));
+        EXPECT_EQ(Lines()[i], (Line{LogType::Log, "LVLT [" + std::string(name) + "] m"}));
     }
 }
 
@@ -141,12 +136,10 @@ TEST_F(LVDebugTest, EachOperationWritesAtItsLevel) {
         {"Error", [] { LVDebug::Error(LogTag::Audio, "m"); }, {LogType::Error, "LVLT [Audio] m"}, {"m"}, 1},
     };
     for (const auto& c : cases) {
-        engine::StaticState::ResetAll();
-        lines_.clear();
-        engine::Debug::MessageReceived().Subscribe(
-            [this](LogType type, const std::string& text) { lines_.push_back({type, text}); });
+        Relaunch();
+        ClearLogs();
         c.call();
-        EXPECT_EQ(lines_, std::vector<Line>{c.expected}) << c.operation;
+        EXPECT_EQ(Lines(), std::vector<Line>{c.expected}) << c.operation;
         EXPECT_EQ(CrashLines(), c.crashLines) << c.operation;
         EXPECT_EQ(Events().size(), c.events) << c.operation;
     }
@@ -157,10 +150,10 @@ TEST_F(LVDebugTest, LogRNamesTheCallersFileAndLine) {
     LVDebug::LogR(LogTag::Ads, "m");
     LVDebug::LogRError(LogTag::Ads, "m");
     const std::string place = std::string(__FILE__) + "(";
-    ASSERT_EQ(lines_.size(), 2u);
-    EXPECT_EQ(lines_[0].text, "LVLT [Ads] " + place + std::to_string(line + 1) + ") m");
-    EXPECT_EQ(lines_[1].text, "LVLT [Ads] " + place + std::to_string(line + 2) + ") m");
-    EXPECT_EQ(lines_[1].type, LogType::Error);
+    ASSERT_EQ(Lines().size(), 2u);
+    EXPECT_EQ(Lines()[0].text, "LVLT [Ads] " + place + std::to_string(line + 1) + ") m");
+    EXPECT_EQ(Lines()[1].text, "LVLT [Ads] " + place + std::to_string(line + 2) + ") m");
+    EXPECT_EQ(Lines()[1].type, LogType::Error);
 }
 
 TEST_F(LVDebugTest, VerifyWithAHoldingCheckDoesNothing) {
@@ -168,7 +161,7 @@ TEST_F(LVDebugTest, VerifyWithAHoldingCheckDoesNothing) {
     LVDebug::Assert(true, LogTag::Tasks, "m");
     EXPECT_TRUE(Events().empty());
     EXPECT_TRUE(CrashLines().empty());
-    EXPECT_TRUE(lines_.empty());
+    EXPECT_TRUE(Lines().empty());
 }
 
 TEST_F(LVDebugTest, AFailedVerifyReportsAndReturnsFalse) {
@@ -177,7 +170,7 @@ TEST_F(LVDebugTest, AFailedVerifyReportsAndReturnsFalse) {
     ASSERT_EQ(Events().size(), 1u);
     EXPECT_EQ(Events()[0].name, "assert");
     EXPECT_EQ(Events()[0].parameters, AssertParameters("Tasks", "m"));
-    EXPECT_TRUE(lines_.empty()) << "Verify writes no engine log line of its own";
+    EXPECT_TRUE(Lines().empty()) << "Verify writes no engine log line of its own";
 }
 
 TEST_F(LVDebugTest, AFailedAssertReportsLikeVerify) {
@@ -196,7 +189,7 @@ TEST_F(LVDebugTest, ThrowReportsThenThrowsTheMessage) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "no session");
     }
-    EXPECT_EQ(lines_, (std::vector<Line>{{LogType::Error, "LVLT [PlayFab] no session"}}));
+    EXPECT_EQ(Lines(), (std::vector<Line>{{LogType::Error, "LVLT [PlayFab] no session"}}));
     ASSERT_EQ(Events().size(), 1u);
     EXPECT_EQ(Events()[0].parameters, AssertParameters("PlayFab", "no session"));
 }
@@ -215,9 +208,9 @@ TEST_F(LVDebugTest, AnExceptionIsReportedAsANonFatalCrashAndLogged) {
     expected["type"] = std::string("Outer");
     EXPECT_EQ(Events()[0].name, "assert");
     EXPECT_EQ(Events()[0].parameters, expected);
-    ASSERT_EQ(lines_.size(), 1u);
-    EXPECT_EQ(lines_[0].type, LogType::Exception);
-    EXPECT_NE(lines_[0].text.find("outer"), std::string::npos);
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0].type, LogType::Exception);
+    EXPECT_NE(Lines()[0].text.find("outer"), std::string::npos);
 }
 
 std::string ReportedMessage(const std::string& exceptionMessage) {
@@ -301,7 +294,7 @@ TEST_F(LVDebugTest, FlattenExceptionWritesOneLinePerException) {
 TEST_F(LVDebugTest, DialogAndConsoleShowNothing) {
     LVDebug::ShowAssertDialog(LogTag::UI, "m", StackTracer());
     LVDebug::Console("m", LogTag::UI);
-    EXPECT_TRUE(lines_.empty());
+    EXPECT_TRUE(Lines().empty());
     EXPECT_TRUE(Events().empty());
     EXPECT_TRUE(CrashLines().empty());
 }

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Platform/Engine/StaticState.h"
+#include "Platform/Engine/TestHost.h"
 
 namespace {
 
@@ -23,12 +23,9 @@ public:
 
 class OtherManager : public ObjectSingleton<OtherManager> {};
 
-class ObjectSingletonTest : public ::testing::Test {
+class ObjectSingletonTest : public ::testing::Test, protected engine::TestHost {
 protected:
-    void SetUp() override {
-        engine::StaticState::ResetAll();
-        Manager::counts = {};
-    }
+    void SetUp() override { Manager::counts = {}; }
 };
 
 TEST_F(ObjectSingletonTest, InstanceCreatesOnFirstUseOnly) {
@@ -91,9 +88,9 @@ TEST_F(ObjectSingletonTest, EachTypeHasItsOwnSlot) {
     EXPECT_EQ(OtherManager::GetInstance(), &other);
 }
 
-TEST_F(ObjectSingletonTest, ResettingStaticStateEmptiesTheSlot) {
+TEST_F(ObjectSingletonTest, ARelaunchEmptiesTheSlot) {
     Manager::Instance();
-    engine::StaticState::ResetAll();
+    Relaunch();
     EXPECT_EQ(Manager::GetInstance(), nullptr);
     EXPECT_EQ(Manager::counts.destroyed, 1);
 }

@@ -1,10 +1,12 @@
 #include "Platform/Analytics/Analytics.h"
 
+#include <filesystem>
 #include <fstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/StaticState.h"
 
@@ -13,8 +15,7 @@ namespace {
 
 struct Recorder {
     std::vector<LoggedEvent> events;
-    std::filesystem::path folder;
-    bool reportedWriteFailure = false;
+    std::filesystem::path unwritableFolder;  // the last folder that refused the file, said once
 };
 
 Recorder& TheRecorder() {
@@ -49,12 +50,13 @@ bool AppendLine(const std::filesystem::path& folder, const std::string& line) {
 
 // A missing or read-only folder must not stop the game from reporting; it is said once per folder.
 void WriteToFile(Recorder& recorder, const LoggedEvent& event) {
-    if (recorder.folder.empty()) {
+    const std::filesystem::path folder = engine::Application::persistentDataPath();
+    if (AppendLine(folder, ToJsonLine(event))) {
         return;
     }
-    if (!AppendLine(recorder.folder, ToJsonLine(event)) && !recorder.reportedWriteFailure) {
-        recorder.reportedWriteFailure = true;
-        engine::Debug::LogWarning("analytics: cannot append to " + (recorder.folder / kLogFileName).string());
+    if (recorder.unwritableFolder != folder) {
+        recorder.unwritableFolder = folder;
+        engine::Debug::LogWarning("analytics: cannot append to " + (folder / kLogFileName).string());
     }
 }
 
@@ -67,13 +69,5 @@ void LogEvent(std::string_view name, const Parameters& parameters) {
 }
 
 const std::vector<LoggedEvent>& LoggedEvents() { return TheRecorder().events; }
-
-void SetLogFolder(std::filesystem::path folder) {
-    Recorder& recorder = TheRecorder();
-    recorder.folder = std::move(folder);
-    recorder.reportedWriteFailure = false;
-}
-
-const std::filesystem::path& LogFolder() { return TheRecorder().folder; }
 
 }  // namespace sdk::analytics

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,8 +9,8 @@
 #include <nlohmann/ordered_map.hpp>
 
 // The product-analytics service as the game uses it: named events with parameters. Every event is
-// recorded for tests and appended as one JSON line to "analytics.jsonl" in the log folder, so that a
-// person can follow what the game reports.
+// recorded for tests and appended as one JSON line to "analytics.jsonl" in the application's persistent
+// data folder, so that a person can follow what the game reports.
 namespace sdk::analytics {
 
 using ParameterValue = std::variant<bool, std::int64_t, double, std::string>;
@@ -27,9 +26,5 @@ inline constexpr std::string_view kLogFileName = "analytics.jsonl";
 
 void LogEvent(std::string_view name, const Parameters& parameters);
 const std::vector<LoggedEvent>& LoggedEvents();
-
-// The folder that receives the event file; empty (the start value) writes no file.
-void SetLogFolder(std::filesystem::path folder);
-const std::filesystem::path& LogFolder();
 
 }  // namespace sdk::analytics

@@ -3,53 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "Platform/Engine/Debug.h"
-#include "Platform/Engine/StaticState.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/TestHost.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class AnalyticsTest : public ::testing::Test {
+class AnalyticsTest : public ::testing::Test, protected engine::TestHost {
 protected:
-    void SetUp() override {
-        engine::StaticState::ResetAll();
-        engine::Debug::SetConsoleEcho(false);
-        engine::Debug::MessageReceived().Subscribe(
-            [this](engine::LogType type, const std::string& text) {
-                if (type == engine::LogType::Warning) {
-                    warnings_.push_back(text);
-                }
-            });
-        folder_ = fs::temp_directory_path() /
-                  ("ringword-analytics-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-    }
-    void TearDown() override {
-        fs::remove_all(folder_);
-        engine::Debug::SetConsoleEcho(true);
-        engine::StaticState::ResetAll();
-    }
+    fs::path FilePath() const { return DataPath() / sdk::analytics::kLogFileName; }
 
     std::vector<std::string> FileLines() const {
-        std::ifstream file(folder_ / sdk::analytics::kLogFileName);
+        std::ifstream file(FilePath());
         std::vector<std::string> lines;
         for (std::string line; std::getline(file, line);) {
             lines.push_back(line);
         }
         return lines;
     }
-
-    fs::path folder_;
-    std::vector<std::string> warnings_;
 };
 
 sdk::analytics::Parameters MixedParameters() {
@@ -72,15 +49,7 @@ TEST_F(AnalyticsTest, EventsAreRecordedWithTheirParametersInOrder) {
     EXPECT_TRUE(events[1].parameters.empty());
 }
 
-TEST_F(AnalyticsTest, WithoutAFolderNoFileIsWritten) {
-    sdk::analytics::LogEvent("level_won", MixedParameters());
-    EXPECT_TRUE(sdk::analytics::LogFolder().empty());
-    EXPECT_FALSE(fs::exists(folder_));
-    EXPECT_EQ(sdk::analytics::LoggedEvents().size(), 1u);
-}
-
 TEST_F(AnalyticsTest, EachEventIsAppendedAsOneJsonLine) {
-    sdk::analytics::SetLogFolder(folder_);
     sdk::analytics::LogEvent("level_won", MixedParameters());
     sdk::analytics::LogEvent("assert", {{"tag", std::string("Tasks")}});
     const auto lines = FileLines();
@@ -89,10 +58,18 @@ TEST_F(AnalyticsTest, EachEventIsAppendedAsOneJsonLine) {
     EXPECT_EQ(lines[1], R"({"event":"assert","params":{"tag":"Tasks"}})");
 }
 
+TEST_F(AnalyticsTest, AMissingFolderIsCreated) {
+    const fs::path deeper = DataPath() / "new" / "deeper";
+    engine::Application::SetPersistentDataPath(deeper.string());
+    sdk::analytics::LogEvent("first_open", {});
+    std::ifstream file(deeper / sdk::analytics::kLogFileName);
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    EXPECT_EQ(line, R"({"event":"first_open","params":{}})");
+}
+
 TEST_F(AnalyticsTest, EarlierLinesInTheFileAreKept) {
-    fs::create_directories(folder_);
-    std::ofstream(folder_ / sdk::analytics::kLogFileName) << "{\"event\":\"earlier\",\"params\":{}}\n";
-    sdk::analytics::SetLogFolder(folder_);
+    std::ofstream(FilePath()) << "{\"event\":\"earlier\",\"params\":{}}\n";
     sdk::analytics::LogEvent("later", {});
     const auto lines = FileLines();
     ASSERT_EQ(lines.size(), 2u);
@@ -100,7 +77,6 @@ TEST_F(AnalyticsTest, EarlierLinesInTheFileAreKept) {
 }
 
 TEST_F(AnalyticsTest, BrokenUtf8IsWrittenAsReplacementCharacters) {
-    sdk::analytics::SetLogFolder(folder_);
     sdk::analytics::LogEvent("assert", {{"message", std::string("cut \xE2\x82")}});
     const auto lines = FileLines();
     ASSERT_EQ(lines.size(), 1u);
@@ -109,22 +85,23 @@ TEST_F(AnalyticsTest, BrokenUtf8IsWrittenAsReplacementCharacters) {
 }
 
 TEST_F(AnalyticsTest, AnUnwritableFolderIsReportedOnceAndEventsStillRecorded) {
-    fs::create_directories(folder_.parent_path());
-    std::ofstream(folder_) << "a file where the folder should be";
-    sdk::analytics::SetLogFolder(folder_);
+    const fs::path notAFolder = DataPath() / "occupied";
+    std::ofstream(notAFolder) << "a file where the folder should be";
+    engine::Application::SetPersistentDataPath(notAFolder.string());
     sdk::analytics::LogEvent("first", {});
     sdk::analytics::LogEvent("second", {});
     EXPECT_EQ(sdk::analytics::LoggedEvents().size(), 2u);
-    ASSERT_EQ(warnings_.size(), 1u);
-    EXPECT_NE(warnings_[0].find(sdk::analytics::kLogFileName), std::string::npos);
+    const auto warnings = LogTexts(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find((notAFolder / sdk::analytics::kLogFileName).string()), std::string::npos);
 }
 
-TEST_F(AnalyticsTest, ResetForgetsEventsAndFolder) {
-    sdk::analytics::SetLogFolder(folder_);
+TEST_F(AnalyticsTest, ARelaunchForgetsTheEventsButKeepsTheFile) {
     sdk::analytics::LogEvent("level_won", {});
-    engine::StaticState::ResetAll();
+    Relaunch();
     EXPECT_TRUE(sdk::analytics::LoggedEvents().empty());
-    EXPECT_TRUE(sdk::analytics::LogFolder().empty());
+    sdk::analytics::LogEvent("level_won", {});
+    EXPECT_EQ(FileLines().size(), 2u);
 }
 
 }  // namespace

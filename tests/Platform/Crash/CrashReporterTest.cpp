@@ -4,14 +4,11 @@
 
 #include <stdexcept>
 
-#include "Platform/Engine/StaticState.h"
+#include "Platform/Engine/TestHost.h"
 
 namespace {
 
-class CrashReporterTest : public ::testing::Test {
-protected:
-    void SetUp() override { engine::StaticState::ResetAll(); }
-};
+class CrashReporterTest : public ::testing::Test, protected engine::TestHost {};
 
 TEST_F(CrashReporterTest, LogLinesAreKeptInOrder) {
     sdk::crash::Log("first");
@@ -33,10 +30,10 @@ TEST_F(CrashReporterTest, NonFatalExceptionsKeepTheirTypeAndMessage) {
     EXPECT_TRUE(sdk::crash::LogLines().empty());
 }
 
-TEST_F(CrashReporterTest, ResetForgetsEverything) {
+TEST_F(CrashReporterTest, ARelaunchForgetsEverything) {
     sdk::crash::Log("line");
     sdk::crash::RecordException(std::runtime_error("boom"));
-    engine::StaticState::ResetAll();
+    Relaunch();
     EXPECT_TRUE(sdk::crash::LogLines().empty());
     EXPECT_TRUE(sdk::crash::NonFatalExceptions().empty());
 }
