@@ -6,6 +6,7 @@
 
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/EnumNames.h"
+#include "Utilities/PersistentSingleton.h"
 
 // The parameters of one analytics event: text keys to texts, integers, floats or bools, in the order
 // the caller added them.
@@ -48,8 +49,9 @@ constexpr AppsFlyerContent operator&(AppsFlyerContent a, AppsFlyerContent b) {
 class AdManager;
 
 // The long-lived services hub. So far it holds the analytics gateway that the logger reports through;
-// the gateway's operations are static and work before the hub exists.
-class ServicesHandler {
+// the gateway's operations are static and work before the hub exists (`Instance` is nothing early in
+// start-up).
+class ServicesHandler : public PersistentSingleton<ServicesHandler> {
 public:
     // Adds the player context that `content` chooses, then sends the event (not forced out at once).
     // The context comes from the player's progress, balances and level records; none of them exists yet,

@@ -32,6 +32,17 @@ TEST_F(ServicesHandlerTest, BothFormsSendTheEventWithItsParameters) {
     EXPECT_TRUE(events[2].parameters.empty());
 }
 
+TEST_F(ServicesHandlerTest, TheGatewayWorksBeforeAndAfterTheHubExists) {
+    EXPECT_EQ(ServicesHandler::Instance(), nullptr);
+    ServicesHandler::SendAppsFlyerEvent("early", Parameters(), false);
+    ServicesHandler* hub = ServicesHandler::CreateInstance();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(ServicesHandler::Instance(), hub);
+    ServicesHandler::SendAppsFlyerEvent("later", Parameters(), false);
+    ASSERT_EQ(sdk::analytics::LoggedEvents().size(), 2u);
+    EXPECT_EQ(sdk::analytics::LoggedEvents()[1].name, "later");
+}
+
 TEST(AppsFlyerContentTest, CombinedFlagsAreTheSumsOfTheirKinds) {
     using enum AppsFlyerContent;
     EXPECT_EQ(BasicProgress | PlayFab | LevelInfo, NoBalance);
