@@ -26,19 +26,7 @@ State& Shared() {
     return state;
 }
 
-void ResetState() {
-    State& state = Shared();
-    state.walking = 0;
-    // Dropping the tweens can run destructors of captured values, which may reach back into the library.
-    std::vector<TweenPtr> running = std::move(state.running);
-    std::vector<TweenPtr> pending = std::move(state.pending);
-    state.running.clear();
-    state.pending.clear();
-    state.settings = Settings();
-    Library::ClearPools();
-}
-
-const bool kRegistered = engine::StaticState::Register(ResetState);
+const bool kRegistered = engine::StaticState::Register([] { Library::Reset(); });
 
 // The engine steps the tweens once per frame, after LateUpdate; the subscription outlives state resets.
 const bool kHooked = (engine::FrameHooks::Of(engine::FramePhase::Tweens).Subscribe([] {
@@ -57,6 +45,24 @@ public:
 bool Controllable(const Tween& tween) { return tween.IsActive() && !tween.IsNested(); }
 
 }  // namespace
+
+void Library::Reset() {
+    State& state = Shared();
+    state.walking = 0;
+    // Dropping the tweens can run destructors of captured values, which may reach back into the library.
+    std::vector<TweenPtr> running = std::move(state.running);
+    std::vector<TweenPtr> pending = std::move(state.pending);
+    state.running.clear();
+    state.pending.clear();
+    // Tweens still running are dropped like killed ones: their callbacks (which may hold them) let go.
+    for (const auto* list : {&running, &pending}) {
+        for (const auto& tween : *list) {
+            tween->ReleaseCallbacks();
+        }
+    }
+    state.settings = Settings();
+    ClearPools();
+}
 
 Settings& Library::GetSettings() {
     (void)kRegistered;

@@ -15,6 +15,9 @@ namespace tween {
 class Library {
 public:
     static Settings& GetSettings();
+    // Back to the starting state: every tween dropped without running its callbacks, the settings and the
+    // pools as new. The process-wide state reset calls it.
+    static void Reset();
     // Marks the library as set up; capacity as the expected number of simultaneous tweens and sequences.
     static void SetTweensCapacity(int tweeners, int sequences);
 

@@ -291,15 +291,12 @@ void Tween::SeekNested(float elapsed, bool callbacks) {
 }
 
 void Tween::ResetForReuse() {
+    ReleaseCallbacks();
     id_.clear();
     target_ = Target();
-    customEase_ = nullptr;
     loops_ = 1;
     delay_ = 0.0F;
     delayLeft_ = 0.0F;
-    onComplete_ = nullptr;
-    onUpdate_ = nullptr;
-    onStepComplete_ = nullptr;
     position_ = 0.0F;
     completedLoops_ = 0;
     currentPass_ = 0;

@@ -91,11 +91,9 @@ private:
         end_ = firstEnd_;
     }
 
+    // Letting go of the callbacks (the getter and setter among them) is part of the reset.
     void ResetForReuse() override {
         Tween::ResetForReuse();
-        getter_ = nullptr;
-        setter_ = nullptr;
-        endResolver_ = nullptr;
         relative_ = false;
     }
 
