@@ -54,14 +54,14 @@ void FrameAnimator::UpdateFrame() {
         spriteRenderer_ = GetComponent<ui::SpriteRenderer>();
     }
     if (ui::Image* image = image_.Get()) {
-        image->SetSprite(sprite);
+        GameObjects::SetSprite(*image, sprite);
         // An image off the UI (no rectangle) has no size to set.
         if (SetsNativeSize && image->rectTransform() != nullptr) {
-            GameObjects::SetSize(image, image->NativeSize());
+            GameObjects::SetNativeSizeWithCurrentAnchors(*image);
         }
     }
     if (ui::SpriteRenderer* renderer = spriteRenderer_.Get()) {
-        renderer->SetSprite(sprite);
+        GameObjects::SetSprite(*renderer, sprite);
     }
 }
 

@@ -105,7 +105,8 @@ TEST_F(FrameAnimatorTest, SetsTheNativeSizeOfEachFrameWhenAsked) {
     animation.AddTo(*object, false);
     auto* image = object->GetComponent<ui::Image>();
     Seconds(0.3F);
-    EXPECT_TRUE(image->NativeSize() == image->rectTransform()->rect().size());
+    // Frame 3 is 13 x 10 pixels.
+    EXPECT_TRUE(image->rectTransform()->rect().size() == engine::Vector2(13.0F, 10.0F));
 }
 
 TEST_F(FrameAnimatorTest, NotPlayingWaitsOnItsFirstFrame) {
