@@ -25,6 +25,11 @@ Transform& Require(Transform* tr) {
     return *tr;
 }
 
+// The transform of a live component; an absent or dead one raises engine::MissingReferenceException.
+Transform& TransformOf(engine::Component* comp) {
+    return Require(Ref<engine::Component>(comp) ? comp->transform() : nullptr);
+}
+
 Transform* LastLeaf(Transform* t) {
     while (t->childCount() > 0) {
         t = t->GetChild(t->childCount() - 1);
@@ -204,8 +209,8 @@ void Transforms::MoveUnderParentOf(Transform& moved, const Transform& other, boo
 
 void Transforms::MoveInFrontOf(engine::Component* comp, engine::Component* other, bool directly,
                                bool keepWorldPosition) {
-    Transform& moved = Require(Ref<engine::Component>(comp) ? comp->transform() : nullptr);
-    const Transform& target = Require(Ref<engine::Component>(other) ? other->transform() : nullptr);
+    Transform& moved = TransformOf(comp);
+    const Transform& target = TransformOf(other);
     MoveUnderParentOf(moved, target, keepWorldPosition);
     const std::size_t s = moved.GetSiblingIndex();
     const std::size_t o = target.GetSiblingIndex();
@@ -216,8 +221,8 @@ void Transforms::MoveInFrontOf(engine::Component* comp, engine::Component* other
 
 void Transforms::MoveBehind(engine::Component* comp, engine::Component* other, bool directly,
                             bool keepWorldPosition) {
-    Transform& moved = Require(Ref<engine::Component>(comp) ? comp->transform() : nullptr);
-    const Transform& target = Require(Ref<engine::Component>(other) ? other->transform() : nullptr);
+    Transform& moved = TransformOf(comp);
+    const Transform& target = TransformOf(other);
     MoveUnderParentOf(moved, target, keepWorldPosition);
     const std::size_t s = moved.GetSiblingIndex();
     const std::size_t o = target.GetSiblingIndex();
@@ -251,7 +256,7 @@ Transforms::Activation::~Activation() {
 }
 
 void Transforms::ForceRebuildLayoutElement(engine::Component* comp) {
-    Transform& own = Require(Ref<engine::Component>(comp) ? comp->transform() : nullptr);
+    Transform& own = TransformOf(comp);
     for (std::size_t i = 0; i < own.childCount(); ++i) {
         ForceRebuildLayoutElement(own.GetChild(i));
     }
