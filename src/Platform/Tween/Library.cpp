@@ -135,14 +135,19 @@ void Library::Settle() {
     // Letting go of callbacks runs destructors of what they captured, which may make new tweens.
     WalkGuard guard;
     auto& running = state.running;
-    auto kept = running.begin();
+    // Tweens taken into sequences go first: a finished sequence can then recycle them with itself.
     for (auto& tween : running) {
-        if (Controllable(*tween)) {
-            *kept++ = std::move(tween);
-            continue;
-        }
         if (tween->IsNested()) {
             tween = nullptr;
+        }
+    }
+    auto kept = running.begin();
+    for (auto& tween : running) {
+        if (tween == nullptr) {
+            continue;
+        }
+        if (Controllable(*tween)) {
+            *kept++ = std::move(tween);
             continue;
         }
         Tween& finished = *tween;

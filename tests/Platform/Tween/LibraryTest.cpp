@@ -159,6 +159,29 @@ TEST_F(LibraryTest, RecyclingReusesFinishedTweensNobodyHolds) {
     EXPECT_THAT(events, ElementsAre("complete one@1", "complete two@2"));
 }
 
+TEST_F(LibraryTest, RecycledSequencesStartEmptyAndReuseTheirNestedTweens) {
+    Library::GetSettings().defaultRecyclable = true;
+    const void* sequenceAddress = nullptr;
+    const void* nestedAddress = nullptr;
+    {
+        auto s = NewSequence();
+        auto nested = Tween(nullptr, "nested", 0.1F);
+        s->Append(nested).OnComplete(Record("first"));
+        sequenceAddress = s.get();
+        nestedAddress = nested.get();
+    }
+    Frames(1);
+    auto again = NewSequence();
+    EXPECT_EQ(again.get(), sequenceAddress);
+    EXPECT_FLOAT_EQ(again->Duration(), 0.0F);
+    EXPECT_EQ(again->EaseType(), Ease::Linear);
+    auto reused = Tween(nullptr, "reused", 0.2F);
+    EXPECT_EQ(reused.get(), nestedAddress);
+    again->Append(reused).OnComplete(Record("second"));
+    Frames(2);
+    EXPECT_THAT(events, ElementsAre("complete nested@1", "first@1", "complete reused@3", "second@3"));
+}
+
 TEST_F(LibraryTest, RecyclingLeavesAHeldTweenAlone) {
     Library::GetSettings().defaultRecyclable = true;
     auto held = Tween(nullptr, "held", 0.1F);
