@@ -3,37 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
+#include "AllocationCounter.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Tween/Library.h"
 #include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/Tweener.h"
-
-// The replaced operator new and delete pair malloc with free on purpose; GCC's check cannot see that.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-namespace {
-
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept { std::free(p); }
-
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -49,7 +24,7 @@ void StartTween(int index, float duration) {
 }
 
 void ReportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(gAllocations.load() - before),
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(AllocationCount().load() - before),
                                                         benchmark::Counter::kAvgIterations);
 }
 
@@ -61,7 +36,7 @@ void BM_StepRunningTweens(benchmark::State& state) {
         StartTween(i, 1.0F + static_cast<float>(i % 7) * 0.1F);
     }
     tween::Library::Update(kFrame, kFrame);
-    const long before = gAllocations.load();
+    const long before = AllocationCount().load();
     for (auto _ : state) {
         tween::Library::Update(kFrame, kFrame);
         benchmark::DoNotOptimize(gValues.data());
@@ -96,7 +71,7 @@ void BM_StepWithRecycling(benchmark::State& state) {
         refill();
         tween::Library::Update(kFrame, kFrame);
     }
-    const long before = gAllocations.load();
+    const long before = AllocationCount().load();
     for (auto _ : state) {
         refill();
         tween::Library::Update(kFrame, kFrame);
