@@ -21,10 +21,13 @@ public:
     void ResetTrigger(std::string_view name) { triggers_.erase(std::string(name)); }
     // Whether a trigger is set and not yet reset.
     bool IsTriggerSet(std::string_view name) const { return triggers_.contains(std::string(name)); }
+    // The state a layer is in: what the animation side last entered (empty before any).
+    void Play(std::string_view state, int layer = 0) { states_[layer] = std::string(state); }
+    std::string CurrentStateName(int layer = 0) const { return Find(states_, layer); }
 
 private:
-    template <class Map>
-    static typename Map::mapped_type Find(const Map& map, std::string_view name) {
+    template <class Map, class Key>
+    static typename Map::mapped_type Find(const Map& map, const Key& name) {
         const auto found = map.find(name);
         return found == map.end() ? typename Map::mapped_type{} : found->second;
     }
@@ -32,6 +35,7 @@ private:
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, int, std::less<>> integers_;
     std::set<std::string, std::less<>> triggers_;
+    std::map<int, std::string> states_;
 };
 
 }  // namespace engine

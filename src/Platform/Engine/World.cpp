@@ -11,8 +11,14 @@
 namespace engine::detail {
 namespace {
 
+// Objects hidden and never saved (the asset loader's held templates) stand for assets, not scene content,
+// so the scene lookups pass them by.
+bool IsHeldAsset(const GameObject& object) {
+    return (object.hideFlags() & HideFlags::HideAndDontSave) == HideFlags::HideAndDontSave;
+}
+
 void CollectLoaded(GameObject& object, bool includeInactive, std::vector<GameObject*>& out) {
-    if (!includeInactive && !object.activeInHierarchy()) {
+    if ((!includeInactive && !object.activeInHierarchy()) || IsHeldAsset(object)) {
         return;
     }
     out.push_back(&object);

@@ -1,0 +1,364 @@
+#include "Platform/Assets/Addressables.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/Assets/DataAssets.h"
+#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/FrameHooks.h"
+#include "Platform/Engine/Script.h"
+#include "Platform/Engine/StaticState.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/UI/Sprite.h"
+
+namespace assets {
+namespace {
+
+using AssetMap = std::map<std::string, std::shared_ptr<engine::Object>, std::less<>>;
+
+std::string LastSegment(const std::string& address) { return address.substr(address.rfind('/') + 1); }
+
+class TemplateLocator final : public ResourceLocator {
+public:
+    const std::string& Id() const override { return id_; }
+    bool Locate(const std::string& address, const AssetType& type, std::vector<ResourceLocation>& out) override {
+        if (!type.takesTemplate || !builders.contains(address)) {
+            return false;
+        }
+        out.push_back({address, id_});
+        return true;
+    }
+
+    std::map<std::string, Addressables::Builder, std::less<>> builders;
+
+private:
+    std::string id_ = "Templates";
+};
+
+// Finds data assets in a map; the content locator fills its map from the content folder on first use.
+class AssetLocator : public ResourceLocator {
+public:
+    explicit AssetLocator(std::string id) : id_(std::move(id)) {}
+    const std::string& Id() const override { return id_; }
+    bool Locate(const std::string& address, const AssetType& type, std::vector<ResourceLocation>& out) override {
+        engine::Object* asset = Find(address);
+        if (asset == nullptr || !type.accepts(*asset)) {
+            return false;
+        }
+        out.push_back({address, id_});
+        return true;
+    }
+    virtual engine::Object* Find(const std::string& address) {
+        auto found = assets.find(address);
+        return found != assets.end() ? found->second.get() : nullptr;
+    }
+
+    AssetMap assets;
+
+private:
+    std::string id_;
+};
+
+class ContentLocator final : public AssetLocator {
+public:
+    ContentLocator() : AssetLocator("Content") {}
+    engine::Object* Find(const std::string& address) override {
+        if (!scanned_) {
+            Scan();
+        }
+        return AssetLocator::Find(address);
+    }
+    void SetFolder(std::filesystem::path folder) {
+        folder_ = std::move(folder);
+        scanned_ = false;
+        assets.clear();
+    }
+
+private:
+    void Scan() {
+        scanned_ = true;
+        std::error_code error;
+        if (!std::filesystem::is_directory(folder_, error)) {
+            return;
+        }
+        for (auto it = std::filesystem::recursive_directory_iterator(folder_, error);
+             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+            AddTextFile(it->path());
+        }
+        ReadManifest(folder_ / "sprites.json");
+    }
+
+    void AddTextFile(const std::filesystem::path& file) {
+        const std::string extension = file.extension().string();
+        if ((extension != ".txt" && extension != ".json") || file == folder_ / "sprites.json") {
+            return;
+        }
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string address = std::filesystem::relative(file, folder_).replace_extension().generic_string();
+        assets[address] = std::make_shared<TextAsset>(LastSegment(address), text.str());
+    }
+
+    void ReadManifest(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        if (!in) {
+            return;
+        }
+        try {
+            const nlohmann::json manifest = nlohmann::json::parse(in);
+            if (auto sprites = manifest.find("sprites"); sprites != manifest.end()) {
+                for (auto it = sprites->begin(); it != sprites->end(); ++it) {
+                    AddSprite(it.key(), it.value());
+                }
+            }
+            if (auto textures = manifest.find("textures"); textures != manifest.end()) {
+                for (auto it = textures->begin(); it != textures->end(); ++it) {
+                    assets[it.key()] = std::make_shared<Texture2D>(
+                        LastSegment(it.key()), it.value().at("width").get<int>(), it.value().at("height").get<int>());
+                }
+            }
+        } catch (const nlohmann::json::exception& exception) {
+            engine::Debug::LogError("The sprite manifest " + file.string() + " cannot be read: " + exception.what());
+        }
+    }
+
+    void AddSprite(const std::string& address, const nlohmann::json& entry) {
+        ui::Sprite::Settings settings;
+        settings.rect = engine::Rect{0.0f, 0.0f, entry.at("width").get<float>(), entry.at("height").get<float>()};
+        if (entry.contains("pivot")) {
+            settings.pivot = engine::Vector2{entry["pivot"].at(0).get<float>(), entry["pivot"].at(1).get<float>()};
+        }
+        assets[address] = ui::Sprite::Create(LastSegment(address), settings);
+    }
+
+    std::filesystem::path folder_ = Addressables::DefaultContentFolder();
+    bool scanned_ = false;
+};
+
+struct HeldTemplate {
+    std::string address;
+    engine::Ref<engine::GameObject> object;
+};
+
+struct LoaderState {
+    TemplateLocator templates;
+    AssetLocator registered{"Assets"};
+    ContentLocator content;
+    bool initialized = false;
+    std::vector<std::shared_ptr<AssetOperation>> pendingAssets;
+    std::vector<std::shared_ptr<SceneLoadOperation>> pendingScenes;
+    std::map<std::string, int, std::less<>> held;
+    std::vector<HeldTemplate> loadedTemplates;
+    std::vector<engine::Ref<engine::GameObject>> instances;
+    engine::Ref<engine::GameObject> templateHolder;
+};
+
+LoaderState& State() {
+    static LoaderState state;
+    static const bool registered = engine::StaticState::Register([] { state = LoaderState{}; });
+    static const bool hooked = [] {
+        engine::FrameHooks::Of(engine::FramePhase::Routines).Subscribe([] { Addressables::FinishDueLoads(); });
+        return true;
+    }();
+    (void)registered;
+    (void)hooked;
+    return state;
+}
+
+engine::GameObject* TemplateHolder() {
+    LoaderState& state = State();
+    if (!state.templateHolder) {
+        engine::GameObject* holder = engine::GameObject::Create("Addressables");
+        holder->SetActive(false);
+        holder->SetHideFlags(engine::HideFlags::HideAndDontSave);
+        engine::Object::DontDestroyOnLoad(holder);
+        state.templateHolder = holder;
+    }
+    return state.templateHolder.Get();
+}
+
+// Builds a template's tree under `parent`; its scripts wake when the tree is complete.
+engine::GameObject* Build(const std::string& address, const Addressables::Builder& builder, engine::Transform* parent,
+                          bool worldPositionStays, std::string name) {
+    engine::AwakeBatch batch;
+    engine::GameObject* root = engine::GameObject::Create(std::move(name));
+    if (parent != nullptr) {
+        root->transform()->SetParent(parent, worldPositionStays);
+    }
+    try {
+        builder(*root);
+    } catch (...) {
+        engine::Object::DestroyImmediate(root);
+        engine::Debug::LogError("The object template at '" + address + "' failed to build");
+        throw;
+    }
+    return root;
+}
+
+engine::GameObject* LoadTemplate(const std::string& address) {
+    LoaderState& state = State();
+    for (const HeldTemplate& held : state.loadedTemplates) {
+        if (held.address == address && held.object) {
+            return held.object.Get();
+        }
+    }
+    engine::GameObject* built = Build(address, state.templates.builders.at(address), TemplateHolder()->transform(),
+                                      false, LastSegment(address));
+    built->SetHideFlags(engine::HideFlags::HideAndDontSave);
+    state.loadedTemplates.push_back({address, built});
+    return built;
+}
+
+engine::Object* FindAsset(const std::string& address, const AssetType& type) {
+    LoaderState& state = State();
+    std::vector<ResourceLocation> ignored;
+    if (state.templates.Locate(address, type, ignored)) {
+        return LoadTemplate(address);
+    }
+    for (AssetLocator* locator : {static_cast<AssetLocator*>(&state.registered), static_cast<AssetLocator*>(&state.content)}) {
+        if (locator->Locate(address, type, ignored)) {
+            return locator->Find(address);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Addressables::FinishDueLoads() {
+    LoaderState& state = State();
+    const int frame = engine::Time::frameCount();
+    std::vector<std::shared_ptr<AssetOperation>> assetsDue;
+    std::erase_if(state.pendingAssets, [&](const auto& op) {
+        return op->startFrame_ < frame && (assetsDue.push_back(op), true);
+    });
+    for (const auto& op : assetsDue) {
+        op->WaitForCompletion();
+    }
+    std::vector<std::shared_ptr<SceneLoadOperation>> scenesDue;
+    std::erase_if(state.pendingScenes, [&](const auto& op) {
+        return op->startFrame_ < frame && (scenesDue.push_back(op), true);
+    });
+    for (const auto& op : scenesDue) {
+        op->Finish(engine::SceneManager::HasScene(op->address()));
+    }
+}
+
+void Addressables::RegisterTemplate(const std::string& address, Builder builder) {
+    State().templates.builders[address] = std::move(builder);
+}
+
+void Addressables::RegisterAsset(const std::string& address, std::shared_ptr<engine::Object> asset) {
+    State().registered.assets[address] = std::move(asset);
+}
+
+void Addressables::SetContentFolder(std::filesystem::path folder) { State().content.SetFolder(std::move(folder)); }
+
+std::filesystem::path Addressables::DefaultContentFolder() {
+    return std::filesystem::path(RINGWORD_CONTENT_DIR) / "Assets";
+}
+
+bool Addressables::Initialized() { return State().initialized; }
+
+std::shared_ptr<engine::AsyncOperation> Addressables::InitializeAsync() {
+    State().initialized = true;
+    // The catalogue is local: initialisation is complete as soon as it is asked for.
+    class Done final : public engine::AsyncOperation {
+    public:
+        Done() { Complete(); }
+    };
+    return std::make_shared<Done>();
+}
+
+std::vector<ResourceLocator*> Addressables::ResourceLocators() {
+    LoaderState& state = State();
+    return {&state.templates, &state.registered, &state.content};
+}
+
+std::shared_ptr<AssetOperation> Addressables::LoadAssetAsync(const std::string& address, const AssetType& type) {
+    LoaderState& state = State();
+    state.initialized = true;
+    auto operation = std::make_shared<AssetOperation>(address, type, engine::Time::frameCount());
+    state.pendingAssets.push_back(operation);
+    return operation;
+}
+
+void Addressables::Complete(AssetOperation& operation) {
+    std::erase_if(State().pendingAssets, [&](const auto& pending) { return pending.get() == &operation; });
+    engine::Object* asset = FindAsset(operation.address(), operation.type_);
+    if (asset == nullptr) {
+        std::string error = "No asset of the asked type can be loaded from the address '" + operation.address() + "'";
+        engine::Debug::LogError(error);
+        operation.Fail(std::move(error));
+        return;
+    }
+    ++State().held[operation.address()];
+    operation.Succeed(asset);
+}
+
+engine::GameObject* Addressables::Instantiate(engine::GameObject* templateObject, engine::Transform* parent,
+                                              bool worldPositionStays) {
+    LoaderState& state = State();
+    auto held = std::find_if(state.loadedTemplates.begin(), state.loadedTemplates.end(),
+                             [&](const HeldTemplate& t) { return t.object == templateObject && templateObject; });
+    if (held == state.loadedTemplates.end()) {
+        return nullptr;
+    }
+    const std::string address = held->address;
+    engine::GameObject* instance = Build(address, state.templates.builders.at(address), parent, worldPositionStays,
+                                         templateObject->name() + "(Clone)");
+    instance->SetActive(templateObject->activeSelf());
+    state.instances.emplace_back(instance);
+    return instance;
+}
+
+bool Addressables::Release(engine::Object* asset) {
+    LoaderState& state = State();
+    if (asset == nullptr) {
+        return false;
+    }
+    for (auto& [address, count] : state.held) {
+        if (count > 0 && FindAsset(address, AssetType::Of<engine::Object>()) == asset) {
+            if (--count == 0) {
+                std::erase_if(state.loadedTemplates, [&](const HeldTemplate& t) {
+                    return t.address == address && (engine::Object::Destroy(t.object.Get()), true);
+                });
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Addressables::ReleaseInstance(engine::GameObject* instance) {
+    LoaderState& state = State();
+    auto found = std::find_if(state.instances.begin(), state.instances.end(),
+                              [&](const auto& ref) { return instance != nullptr && ref == instance; });
+    if (found == state.instances.end()) {
+        return false;
+    }
+    state.instances.erase(found);
+    engine::Object::Destroy(instance);
+    return true;
+}
+
+int Addressables::HeldCount(const std::string& address) {
+    auto found = State().held.find(address);
+    return found != State().held.end() ? found->second : 0;
+}
+
+std::shared_ptr<SceneLoadOperation> Addressables::LoadSceneAsync(const std::string& address,
+                                                                 engine::LoadSceneMode mode, bool activateOnLoad) {
+    auto operation = std::make_shared<SceneLoadOperation>(address, mode, activateOnLoad, engine::Time::frameCount());
+    State().pendingScenes.push_back(operation);
+    return operation;
+}
+
+}  // namespace assets

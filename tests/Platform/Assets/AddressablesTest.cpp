@@ -1,0 +1,199 @@
+#include "Platform/Assets/Addressables.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Assets/DataAssets.h"
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/Script.h"
+#include "Platform/Engine/TestHost.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/UI/Sprite.h"
+
+namespace {
+
+using assets::Addressables;
+using assets::AsyncOperationStatus;
+using engine::GameObject;
+using engine::LogType;
+
+// Remembers what it saw when it woke: its tree must be complete and placed by then.
+class Waker : public engine::Script {
+public:
+    void Awake() override {
+        childrenAtAwake = static_cast<int>(gameObject()->ChildObjectCount());
+        parentAtAwake = gameObject()->transform()->parent();
+    }
+    int childrenAtAwake = -1;
+    engine::Transform* parentAtAwake = nullptr;
+};
+
+class AddressablesTest : public ::testing::Test, public engine::TestHost {
+protected:
+    AddressablesTest() {
+        Addressables::SetContentFolder(DataPath() / "content");
+        Addressables::RegisterTemplate("prefabs/Panel", [](GameObject& root) {
+            root.AddComponent<Waker>();
+            GameObject::Create("Title")->transform()->SetParent(root.transform(), false);
+        });
+    }
+
+    void WriteContent(const std::string& relative, const std::string& text) {
+        const auto file = DataPath() / "content" / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+};
+
+TEST_F(AddressablesTest, ALoadFinishesInALaterFrame) {
+    auto load = Addressables::LoadAssetAsync<GameObject>("prefabs/Panel");
+    EXPECT_FALSE(load->isDone());
+    Frames(1);
+    ASSERT_TRUE(load->isDone());
+    EXPECT_EQ(load->Status(), AsyncOperationStatus::Succeeded);
+    ASSERT_NE(load->ResultAs<GameObject>(), nullptr);
+    EXPECT_EQ(load->ResultAs<GameObject>()->name(), "Panel");
+}
+
+TEST_F(AddressablesTest, AMissingAssetFailsAndIsLogged) {
+    auto load = Addressables::LoadAssetAsync<GameObject>("prefabs/Nowhere");
+    load->WaitForCompletion();
+    EXPECT_EQ(load->Status(), AsyncOperationStatus::Failed);
+    EXPECT_EQ(load->Result(), nullptr);
+    EXPECT_TRUE(Logged(LogType::Error, "prefabs/Nowhere"));
+}
+
+TEST_F(AddressablesTest, ATypeThatDoesNotMatchFindsNothing) {
+    Addressables::RegisterAsset("audio/SFX/pop", std::make_shared<engine::AudioClip>("pop", 1.0f));
+    auto asSprite = Addressables::LoadAssetAsync<ui::Sprite>("audio/SFX/pop");
+    auto asClip = Addressables::LoadAssetAsync<engine::AudioClip>("audio/SFX/pop");
+    auto templateAsClip = Addressables::LoadAssetAsync<engine::AudioClip>("prefabs/Panel");
+    Frames(1);
+    EXPECT_EQ(asSprite->Status(), AsyncOperationStatus::Failed);
+    EXPECT_EQ(templateAsClip->Status(), AsyncOperationStatus::Failed);
+    ASSERT_NE(asClip->ResultAs<engine::AudioClip>(), nullptr);
+    EXPECT_FLOAT_EQ(asClip->ResultAs<engine::AudioClip>()->length(), 1.0f);
+}
+
+TEST_F(AddressablesTest, TheHeldTemplateIsNotSceneContentAndItsScriptsStayAsleep) {
+    auto load = Addressables::LoadAssetAsync<GameObject>("prefabs/Panel");
+    load->WaitForCompletion();
+    auto* waker = load->ResultAs<GameObject>()->GetComponent<Waker>();
+    ASSERT_NE(waker, nullptr);
+    EXPECT_EQ(waker->childrenAtAwake, -1);
+    EXPECT_EQ(engine::Object::FindObjectOfType<Waker>(true), nullptr);
+}
+
+TEST_F(AddressablesTest, AnInstanceWakesCompleteUnderItsParent) {
+    GameObject* parent = GameObject::Create("Canvas");
+    auto load = Addressables::LoadAssetAsync<GameObject>("prefabs/Panel");
+    load->WaitForCompletion();
+    GameObject* instance = Addressables::Instantiate(load->ResultAs<GameObject>(), parent->transform());
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->name(), "Panel(Clone)");
+    auto* waker = instance->GetComponent<Waker>();
+    EXPECT_EQ(waker->childrenAtAwake, 1);
+    EXPECT_EQ(waker->parentAtAwake, parent->transform());
+    EXPECT_EQ(engine::Object::FindObjectsOfType<Waker>().size(), 1u);
+}
+
+TEST_F(AddressablesTest, OnlyLoadedTemplatesCanBeInstantiated) {
+    GameObject* plain = GameObject::Create("Plain");
+    EXPECT_EQ(Addressables::Instantiate(plain, nullptr), nullptr);
+    EXPECT_EQ(Addressables::Instantiate(nullptr, nullptr), nullptr);
+}
+
+TEST_F(AddressablesTest, TheLastReleaseOfATemplateDestroysIt) {
+    auto first = Addressables::LoadAssetAsync<GameObject>("prefabs/Panel");
+    auto second = Addressables::LoadAssetAsync<GameObject>("prefabs/Panel");
+    first->WaitForCompletion();
+    second->WaitForCompletion();
+    engine::Ref<GameObject> held = first->ResultAs<GameObject>();
+    ASSERT_EQ(held.Get(), second->ResultAs<GameObject>());
+    EXPECT_EQ(Addressables::HeldCount("prefabs/Panel"), 2);
+
+    EXPECT_TRUE(Addressables::Release(held.Get()));
+    Frames(1);
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(Addressables::Release(held.Get()));
+    Frames(1);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(Addressables::HeldCount("prefabs/Panel"), 0);
+}
+
+TEST_F(AddressablesTest, ReleaseInstanceDestroysOnlyInstancesItMade) {
+    auto load = Addressables::LoadAssetAsync<GameObject>("prefabs/Panel");
+    load->WaitForCompletion();
+    engine::Ref<GameObject> instance = Addressables::Instantiate(load->ResultAs<GameObject>(), nullptr);
+    engine::Ref<GameObject> other = GameObject::Create("Other");
+    EXPECT_FALSE(Addressables::ReleaseInstance(other.Get()));
+    EXPECT_TRUE(Addressables::ReleaseInstance(instance.Get()));
+    EXPECT_FALSE(Addressables::ReleaseInstance(instance.Get()));
+    Frames(1);
+    EXPECT_FALSE(instance);
+    EXPECT_TRUE(other);
+}
+
+TEST_F(AddressablesTest, ContentFilesAndTheSpriteManifestAreAssets) {
+    WriteContent("Levels/first.txt", "CAT DOG");
+    WriteContent("config.json", "{\"a\": 1}");
+    WriteContent("sprites.json", R"({"sprites": {"icons/coin": {"width": 64, "height": 32, "pivot": [0, 1]}},
+                                     "textures": {"BigSprites/map": {"width": 128, "height": 256}}})");
+    struct Case {
+        std::string address;
+        std::string text;
+    };
+    for (const Case& c : {Case{"Levels/first", "CAT DOG"}, Case{"config", "{\"a\": 1}"}}) {
+        auto load = Addressables::LoadAssetAsync<assets::TextAsset>(c.address);
+        load->WaitForCompletion();
+        ASSERT_NE(load->ResultAs<assets::TextAsset>(), nullptr) << c.address;
+        EXPECT_EQ(load->ResultAs<assets::TextAsset>()->text(), c.text);
+    }
+    auto sprite = Addressables::LoadAssetAsync<ui::Sprite>("icons/coin");
+    auto texture = Addressables::LoadAssetAsync<assets::Texture2D>("BigSprites/map");
+    sprite->WaitForCompletion();
+    texture->WaitForCompletion();
+    ASSERT_NE(sprite->ResultAs<ui::Sprite>(), nullptr);
+    EXPECT_EQ(sprite->ResultAs<ui::Sprite>()->rect().width, 64.0f);
+    EXPECT_EQ(sprite->ResultAs<ui::Sprite>()->pivot().y, 32.0f);
+    ASSERT_NE(texture->ResultAs<assets::Texture2D>(), nullptr);
+    EXPECT_EQ(texture->ResultAs<assets::Texture2D>()->height(), 256);
+}
+
+TEST_F(AddressablesTest, ABrokenManifestIsReportedAndTextsStillLoad) {
+    WriteContent("sprites.json", "{ not json");
+    WriteContent("note.txt", "hello");
+    auto load = Addressables::LoadAssetAsync<assets::TextAsset>("note");
+    load->WaitForCompletion();
+    ASSERT_NE(load->ResultAs<assets::TextAsset>(), nullptr);
+    EXPECT_TRUE(Logged(LogType::Error, "sprites.json"));
+}
+
+TEST_F(AddressablesTest, ScenesLoadInALaterFrameAndAppearOnlyWhenActivated) {
+    engine::SceneManager::RegisterScene("Scenes/Shop", [](engine::Scene) { GameObject::Create("ShopRoot"); });
+    auto load = Addressables::LoadSceneAsync("Scenes/Shop", engine::LoadSceneMode::Single, false);
+    Frames(1);
+    ASSERT_TRUE(load->isDone());
+    EXPECT_EQ(load->Status(), AsyncOperationStatus::Succeeded);
+    Frames(2);
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("Shop").IsValid());
+    auto activation = load->ActivateAsync();
+    ASSERT_NE(activation, nullptr);
+    EXPECT_EQ(load->ActivateAsync(), activation);
+    Frames(2);
+    EXPECT_TRUE(activation->isDone());
+    EXPECT_EQ(load->Scene().name(), "Shop");
+}
+
+TEST_F(AddressablesTest, AnUnknownSceneFailsItsLoadAndCannotBeActivated) {
+    auto load = Addressables::LoadSceneAsync("Scenes/Nowhere", engine::LoadSceneMode::Single, true);
+    Frames(1);
+    ASSERT_TRUE(load->isDone());
+    EXPECT_EQ(load->Status(), AsyncOperationStatus::Failed);
+    EXPECT_NE(load->error().find("Scenes/Nowhere"), std::string::npos);
+    EXPECT_EQ(load->ActivateAsync(), nullptr);
+}
+
+}  // namespace
