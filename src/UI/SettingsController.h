@@ -1,0 +1,15 @@
+#pragma once
+
+// The settings screen's switches that other code reads; each one is a device preference.
+class SettingsController {
+public:
+    // Set while the world map is shown.
+    static inline bool m_IsInWorldMap = false;
+
+    // "graphicsQuality"; 2 (high) when unset.
+    static int GFXQuality();
+    // "vibrations" (1 when unset); on for any stored value but 0. Setting it stores and saves the preference
+    // and switches `Vibration` to match.
+    static bool Vibrations();
+    static void SetVibrations(bool on);
+};

@@ -1,0 +1,31 @@
+#include "UI/UIController.h"
+
+#include "Utilities/AudioManager.h"
+#include "Utilities/CoroutineManager.h"
+#include "Utilities/LVAddressables.h"
+
+engine::Routine UIController::ShowTransitionClouds(float preWait) {
+    if (!CloudTransition) {
+        CloudTransition = LVAddressables::InstantiateGameObject<engine::Animator>("prefabs/CloudTransition", this);
+    }
+    if (CloudTransition) {
+        CloudTransition->gameObject()->SetActive(true);
+    }
+    AudioManager::PlaySound(SFXType::loading_steamclouds);
+    if (preWait > 0.0f) {
+        co_yield engine::WaitForSeconds{preWait};
+    }
+    if (preWait >= 0.0f) {
+        co_yield WaitForCloudTransitionAppear();
+    }
+}
+
+engine::Routine UIController::WaitForCloudTransitionAppear() {
+    while (CloudTransition) {
+        const std::string state = CloudTransition->CurrentStateName();
+        if (state != "trans_cloud" && state != "trans_cloud_start") {
+            break;
+        }
+        co_yield CoroutineManager::EndOfFrame;
+    }
+}

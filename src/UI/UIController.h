@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Platform/Engine/Animator.h"
+#include "Platform/Engine/Routine.h"
+#include "Utilities/PersistentSingleton.h"
+
+// The UI hub. Holds the cloud transition that covers scene changes.
+class UIController : public PersistentSingleton<UIController> {
+public:
+    // Made on first use from "prefabs/CloudTransition" under the hub; its object stays active while the clouds
+    // are shown and deactivates itself once "SceneReady" has played out.
+    engine::Ref<engine::Animator> CloudTransition;
+
+    // Shows the clouds (with their sound); with preWait > 0 waits that long, then, unless preWait is
+    // negative, until the clouds cover the screen.
+    engine::Routine ShowTransitionClouds(float preWait = 0.2f);
+    // Ends once the clouds have closed (or there are none).
+    engine::Routine WaitForCloudTransitionAppear();
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "Utilities/Singleton.h"
+
+// The landmark stage's tiles (a scene singleton of the landmark scene). It knows which tile is loaded and
+// which one the next level start or, without one, the current task animation needs.
+class LandmarkTileManager : public Singleton<LandmarkTileManager> {
+public:
+    void SetLoadedTile(std::optional<int> tileIndex) { m_LoadedTile = tileIndex; }
+    void SetLevelStartTile(std::optional<int> tileIndex) { m_LevelStartTile = tileIndex; }
+    void SetTaskAnimationTile(std::optional<int> tileIndex) { m_TaskAnimationTile = tileIndex; }
+
+    bool HasCorrectTileLoaded() const;
+
+private:
+    std::optional<int> m_LoadedTile;
+    std::optional<int> m_LevelStartTile;
+    std::optional<int> m_TaskAnimationTile;
+};
