@@ -1,5 +1,6 @@
 #include "Utilities/Systems.h"
 
+#include "Platform/Engine/Clipboard.h"
 #include "Utilities/Exceptions.h"
 
 namespace {
@@ -16,4 +17,16 @@ std::string Systems::GetDescription(const std::exception& exception) {
     std::string text;
     AppendDescription(text, exception);
     return text;
+}
+
+void Systems::SetTextOnClipboard(const std::string& content) { engine::Clipboard::SetText(content); }
+
+std::string Systems::GetTextFromClipboard() { return engine::Clipboard::Text(); }
+
+engine::Routine Systems::WebRequestCallback(std::shared_ptr<engine::WebRequest> request,
+                                            std::function<void(bool)> callback) {
+    while (!request->isDone()) {
+        co_yield nullptr;
+    }
+    callback(request->result() == engine::WebRequest::Result::Success);
 }

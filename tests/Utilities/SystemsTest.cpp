@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "Platform/Engine/TestHost.h"
+#include "Platform/Engine/WebRequest.h"
+#include "Utilities/CoroutineManager.h"
 
 #include "Utilities/Exceptions.h"
 #include "Utilities/ExceptionChains.h"
@@ -52,6 +58,34 @@ TEST(SystemsTest, GetDescriptionNeverHoldsANul) {
     const std::string text = DescriptionOf(WrappedIn(cause, Outer(withNul)));
     EXPECT_EQ(text.find('\0'), std::string::npos);
     EXPECT_EQ(text, "[Outer] bad[Inner] bad");
+}
+
+}  // namespace
+
+namespace {
+
+class SystemsServicesTest : public ::testing::Test, public engine::TestHost {};
+
+TEST_F(SystemsServicesTest, TheClipboardKeepsTheLastText) {
+    EXPECT_EQ(Systems::GetTextFromClipboard(), "");
+    Systems::SetTextOnClipboard("PLAYER-1234");
+    Systems::SetTextOnClipboard("PLAYER-5678");
+    EXPECT_EQ(Systems::GetTextFromClipboard(), "PLAYER-5678");
+}
+
+TEST_F(SystemsServicesTest, AWebRequestCallsBackOnceItIsDone) {
+    using Result = engine::WebRequest::Result;
+    for (Result result : {Result::Success, Result::ConnectionError, Result::ProtocolError,
+                          Result::DataProcessingError}) {
+        auto request = std::make_shared<engine::WebRequest>("https://example.org");
+        std::vector<bool> calls;
+        CoroutineManager::StartRoutine(Systems::WebRequestCallback(request, [&](bool ok) { calls.push_back(ok); }));
+        Frames(3);
+        EXPECT_TRUE(calls.empty());
+        request->Finish(result);
+        Frames(2);
+        EXPECT_EQ(calls, std::vector<bool>{result == Result::Success});
+    }
 }
 
 }  // namespace
