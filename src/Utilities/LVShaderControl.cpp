@@ -9,10 +9,26 @@ namespace {
 
 constexpr const char* kLerpColor = "_LerpColor";
 
-void SetBlending(engine::Material& material, int srcBlend, int dstBlend, int zWrite) {
-    material.SetInt("_SrcBlend", srcBlend);
-    material.SetInt("_DstBlend", dstBlend);
-    material.SetInt("_ZWrite", zWrite);
+struct RenderMode {
+    const char* renderType;
+    const char* queueTag;
+    int queue;
+    bool clipping;
+    bool alphaBlend;
+    int srcBlend;
+    int dstBlend;
+    int zWrite;
+};
+
+void Apply(engine::Material& material, const RenderMode& mode) {
+    material.SetOverrideTag("RenderType", mode.renderType);
+    material.SetOverrideTag("Queue", mode.queueTag);
+    material.SetRenderQueue(mode.queue);
+    mode.clipping ? material.EnableKeyword("_CLIPPING") : material.DisableKeyword("_CLIPPING");
+    mode.alphaBlend ? material.EnableKeyword("_ALPHABLEND") : material.DisableKeyword("_ALPHABLEND");
+    material.SetInt("_SrcBlend", mode.srcBlend);
+    material.SetInt("_DstBlend", mode.dstBlend);
+    material.SetInt("_ZWrite", mode.zWrite);
 }
 
 }  // namespace
@@ -56,29 +72,14 @@ void LVShaderControl::AnimateLerpColor(engine::Material& material, engine::Color
 }
 
 void LVShaderControl::MakeMaterialOpaque(engine::Material& material) {
-    material.SetOverrideTag("RenderType", "Opaque");
-    material.SetOverrideTag("Queue", "Geometry");
-    material.SetRenderQueue(2000);
-    material.DisableKeyword("_CLIPPING");
-    material.DisableKeyword("_ALPHABLEND");
-    SetBlending(material, 1, 0, 1);
+    Apply(material, {"Opaque", "Geometry", 2000, false, false, 1, 0, 1});
 }
 
 void LVShaderControl::MakeMaterialClipped(engine::Material& material) {
-    material.SetOverrideTag("RenderType", "Opaque");
-    material.SetOverrideTag("Queue", "AlphaTest");
-    material.SetRenderQueue(2450);
-    material.EnableKeyword("_CLIPPING");
-    material.DisableKeyword("_ALPHABLEND");
+    Apply(material, {"Opaque", "AlphaTest", 2450, true, false, 1, 0, 1});
     material.SetInt("_CLIPPING", 1);
-    SetBlending(material, 1, 0, 1);
 }
 
 void LVShaderControl::MakeMaterialTransparent(engine::Material& material, int srcBlend, int dstBlend) {
-    material.SetOverrideTag("RenderType", "Transparent");
-    material.SetOverrideTag("Queue", "Transparent");
-    material.SetRenderQueue(3000);
-    material.DisableKeyword("_CLIPPING");
-    material.EnableKeyword("_ALPHABLEND");
-    SetBlending(material, srcBlend, dstBlend, 0);
+    Apply(material, {"Transparent", "Transparent", 3000, false, true, srcBlend, dstBlend, 0});
 }

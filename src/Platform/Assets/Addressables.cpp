@@ -115,7 +115,12 @@ private:
             const nlohmann::json manifest = nlohmann::json::parse(in);
             if (auto sprites = manifest.find("sprites"); sprites != manifest.end()) {
                 for (auto it = sprites->begin(); it != sprites->end(); ++it) {
-                    AddSprite(it.key(), it.value());
+                    assets[it.key()] = MakeSprite(LastSegment(it.key()), it.value());
+                }
+            }
+            if (auto atlases = manifest.find("atlases"); atlases != manifest.end()) {
+                for (auto it = atlases->begin(); it != atlases->end(); ++it) {
+                    AddAtlas(it.key(), it.value());
                 }
             }
             if (auto textures = manifest.find("textures"); textures != manifest.end()) {
@@ -129,13 +134,21 @@ private:
         }
     }
 
-    void AddSprite(const std::string& address, const nlohmann::json& entry) {
+    static std::shared_ptr<ui::Sprite> MakeSprite(const std::string& name, const nlohmann::json& entry) {
         ui::Sprite::Settings settings;
         settings.rect = engine::Rect{0.0f, 0.0f, entry.at("width").get<float>(), entry.at("height").get<float>()};
         if (entry.contains("pivot")) {
             settings.pivot = engine::Vector2{entry["pivot"].at(0).get<float>(), entry["pivot"].at(1).get<float>()};
         }
-        assets[address] = ui::Sprite::Create(LastSegment(address), settings);
+        return ui::Sprite::Create(name, settings);
+    }
+
+    void AddAtlas(const std::string& address, const nlohmann::json& entry) {
+        auto atlas = std::make_shared<SpriteAtlas>(LastSegment(address));
+        for (auto it = entry.begin(); it != entry.end(); ++it) {
+            atlas->Add(MakeSprite(it.key(), it.value()));
+        }
+        assets[address] = std::move(atlas);
     }
 
     std::filesystem::path folder_ = Addressables::DefaultContentFolder();
@@ -324,11 +337,11 @@ bool Addressables::Release(engine::Object* asset) {
     if (asset == nullptr) {
         return false;
     }
-    for (auto& [address, count] : state.held) {
-        if (count > 0 && FindAsset(address, AssetType::Of<engine::Object>()) == asset) {
-            if (--count == 0) {
+    for (auto& held : state.held) {
+        if (held.second > 0 && FindAsset(held.first, AssetType::Of<engine::Object>()) == asset) {
+            if (--held.second == 0) {
                 std::erase_if(state.loadedTemplates, [&](const HeldTemplate& t) {
-                    return t.address == address && (engine::Object::Destroy(t.object.Get()), true);
+                    return t.address == held.first && (engine::Object::Destroy(t.object.Get()), true);
                 });
             }
             return true;

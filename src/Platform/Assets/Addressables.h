@@ -42,7 +42,8 @@ public:
 //  - "Assets": data assets handed over by code (audio clips, materials, sprites made at start-up);
 //  - "Content": files under the content folder (content/Assets by default): `<address>.txt` or
 //    `<address>.json` as text assets, and `sprites.json` with {"sprites": {address: {"width", "height",
-//    "pivot": [x, y]}}, "textures": {address: {"width", "height"}}} (pivot as a fraction, centred by default).
+//    "pivot": [x, y]}}, "textures": {address: {"width", "height"}}, "atlases": {address: {sprite name:
+//    {"width", "height", "pivot"}}}} (pivot as a fraction, centred by default).
 // Loads finish in a later frame unless waited for; loaded assets stay held until released. A missing asset
 // fails its load and is reported on the engine log.
 class Addressables {

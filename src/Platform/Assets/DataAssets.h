@@ -1,9 +1,12 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Platform/Engine/Object.h"
+#include "Platform/UI/Sprite.h"
 
 namespace assets {
 
@@ -27,6 +30,22 @@ public:
 private:
     int width_;
     int height_;
+};
+
+// Sprites packed together and found by name; the atlas owns them.
+class SpriteAtlas final : public engine::Object {
+public:
+    explicit SpriteAtlas(std::string name) { SetName(std::move(name)); }
+    void Add(std::shared_ptr<ui::Sprite> sprite) { sprites_[sprite->name()] = std::move(sprite); }
+    // nullptr for a name the atlas does not hold.
+    ui::Sprite* GetSprite(std::string_view name) const {
+        auto found = sprites_.find(name);
+        return found != sprites_.end() ? found->second.get() : nullptr;
+    }
+    int spriteCount() const { return static_cast<int>(sprites_.size()); }
+
+private:
+    std::map<std::string, std::shared_ptr<ui::Sprite>, std::less<>> sprites_;
 };
 
 }  // namespace assets

@@ -140,7 +140,9 @@ TEST_F(AddressablesTest, ContentFilesAndTheSpriteManifestAreAssets) {
     WriteContent("Levels/first.txt", "CAT DOG");
     WriteContent("config.json", "{\"a\": 1}");
     WriteContent("sprites.json", R"({"sprites": {"icons/coin": {"width": 64, "height": 32, "pivot": [0, 1]}},
-                                     "textures": {"BigSprites/map": {"width": 128, "height": 256}}})");
+                                     "textures": {"BigSprites/map": {"width": 128, "height": 256}},
+                                     "atlases": {"atlases/shop": {"gem": {"width": 16, "height": 8},
+                                                                  "coin": {"width": 4, "height": 4}}}})");
     struct Case {
         std::string address;
         std::string text;
@@ -160,6 +162,14 @@ TEST_F(AddressablesTest, ContentFilesAndTheSpriteManifestAreAssets) {
     EXPECT_EQ(sprite->ResultAs<ui::Sprite>()->pivot().y, 32.0f);
     ASSERT_NE(texture->ResultAs<assets::Texture2D>(), nullptr);
     EXPECT_EQ(texture->ResultAs<assets::Texture2D>()->height(), 256);
+
+    auto atlas = Addressables::LoadAssetAsync<assets::SpriteAtlas>("atlases/shop");
+    atlas->WaitForCompletion();
+    ASSERT_NE(atlas->ResultAs<assets::SpriteAtlas>(), nullptr);
+    EXPECT_EQ(atlas->ResultAs<assets::SpriteAtlas>()->spriteCount(), 2);
+    ASSERT_NE(atlas->ResultAs<assets::SpriteAtlas>()->GetSprite("gem"), nullptr);
+    EXPECT_EQ(atlas->ResultAs<assets::SpriteAtlas>()->GetSprite("gem")->rect().width, 16.0f);
+    EXPECT_EQ(atlas->ResultAs<assets::SpriteAtlas>()->GetSprite("ruby"), nullptr);
 }
 
 TEST_F(AddressablesTest, ABrokenManifestIsReportedAndTextsStillLoad) {
