@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Assets/DataAssets.h"
+#include "Platform/Crash/CrashReporter.h"
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Engine/Script.h"
 #include "Platform/Engine/TestHost.h"
@@ -142,6 +143,26 @@ TEST_F(LVAddressablesTest, ReleaseInstanceGoesThroughTheSceneObjectOfAComponent)
     Frames(1);
     EXPECT_FALSE(instance);
     EXPECT_FALSE(LVAddressables::Release(nullptr));
+}
+
+// A template whose builder fails must fail its loads, never leave them waiting for good.
+TEST_F(LVAddressablesTest, ATemplateThatFailsToBuildFailsItsLoads) {
+    Addressables::RegisterTemplate("prefabs/Broken", [](GameObject&) { throw std::runtime_error("no panel"); });
+    EXPECT_EQ(LVAddressables::LoadAssetGameObject("prefabs/Broken"), nullptr);
+    ASSERT_EQ(sdk::crash::NonFatalExceptions().size(), 1u);
+    EXPECT_EQ(sdk::crash::NonFatalExceptions()[0].message, "no panel");
+
+    int calls = 0;
+    Badge* made = LVAddressables::InstantiateGameObject<Badge>("prefabs/Badge", nullptr);  // any non-null
+    CoroutineManager::StartRoutine(LVAddressables::InstantiateGameObjectAsync<Badge>(
+        "prefabs/Broken", nullptr, [&](Badge* badge) {
+            ++calls;
+            made = badge;
+        }));
+    Frames(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(made, nullptr);
+    EXPECT_TRUE(Logged(engine::LogType::Exception, "no panel"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Platform/Assets/Addressables.h"
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -253,7 +254,12 @@ void Addressables::FinishDueLoads() {
         return op->startFrame_ < frame && (assetsDue.push_back(op), true);
     });
     for (const auto& op : assetsDue) {
-        op->WaitForCompletion();
+        try {
+            op->WaitForCompletion();
+        } catch (const std::exception& exception) {
+            // The load has failed; the frame goes on.
+            engine::Debug::LogException(exception);
+        }
     }
     std::vector<std::shared_ptr<SceneLoadOperation>> scenesDue;
     std::erase_if(state.pendingScenes, [&](const auto& op) {
@@ -305,7 +311,13 @@ std::shared_ptr<AssetOperation> Addressables::LoadAssetAsync(const std::string& 
 
 void Addressables::Complete(AssetOperation& operation) {
     std::erase_if(State().pendingAssets, [&](const auto& pending) { return pending.get() == &operation; });
-    engine::Object* asset = FindAsset(operation.address(), operation.type_);
+    engine::Object* asset = nullptr;
+    try {
+        asset = FindAsset(operation.address(), operation.type_);
+    } catch (const std::exception& exception) {
+        operation.Fail(exception.what());
+        throw;
+    }
     if (asset == nullptr) {
         std::string error = "No asset of the asked type can be loaded from the address '" + operation.address() + "'";
         engine::Debug::LogError(error);
