@@ -37,9 +37,16 @@
 //                                                            // writes the members (any writable type works)
 //   };
 //
-//   auto progress = serial::FromText<Progress>(text);                      // or FromText<std::shared_ptr<...>>
-//   std::string saved = serial::ToText(progress, serial::Mode::Sparse);
-//   serial::PopulateAllOrNothing(section, text);   // keeps the old state when the text cannot be read
+// Entry points (V is any supported type: a record, a shared record, a list, a dictionary, a number...):
+//   auto progress = serial::FromText<Progress>(text);          // also FromJson<V>(serial::Doc or serial::Json)
+//   auto shared = serial::FromText<std::shared_ptr<Progress>>("null");           // nullptr: "nothing"
+//   std::string saved = serial::ToText(progress, serial::Mode::Sparse);         // ToJson gives the value
+//   serial::PopulateFromText(section, text);       // keeps what the text lacks (PopulateFromJson likewise)
+//   serial::PopulateAllOrNothing(section, text);   // ...and the whole old state when the text cannot be read
+//   serial::Doc raw = serial::ParseText(text);     // a generic document, key order kept
+//
+// A key is declared once per record, members of an Inherit<Base>() included (a repeat throws
+// std::logic_error at first use). SerialMembers() and the hooks must be public to be found.
 //
 // Rules: members are written under their keys with the keys of every object in ordinal order (the byte order
 // of the UTF-8 keys, which matches ordinal order for the game's ASCII keys). Keys are read in the order of the
@@ -48,13 +55,18 @@
 // are new objects. Mode::Sparse leaves out members and dictionary entries that are nothing (null pointer,
 // empty optional), empty texts, empty collections, 0 (also enumeration values numbered 0) or false; Mode::Lean
 // only nothing, empty texts and empty collections; Mode::All nothing. List elements and records by value are
-// never left out; an optional that holds a value is always written. Raw nlohmann::json members and written
-// forms have their object entries left out by the same rules, at every depth.
+// never left out; an optional that holds a value is always written; a dictionary that holds entries is
+// written, as {} when the mode leaves out all of them. Raw nlohmann::json members and written forms have their
+// object entries left out by the same rules, at every depth. null reads as nothing, an empty text, list or
+// dictionary; for numbers, booleans and enumerations it is a wrong value.
 //
 // Class-named kinds: the marked base declares `using SerialKindRoot = Base;` and a virtual destructor; each
 // kind registers with serial::RegisterKind<Kind>("Kind") next to its class (see Records.h). A shared_ptr to
 // such a record is written with "Class": the kind's name (the base itself carries none) and read as the kind
-// named by "Class", or by "type" when "Class" is absent or empty ("type" naming no kind is ignored).
+// named by "Class", or by "type" when "Class" is absent or empty ("type" naming no kind is ignored). A "Class"
+// naming no kind of the declared type fails with "Field: {0} => No type found called {1}! Cannot construct
+// field of type: {2}\n(Data: {3})": the key holding the object, the name, the declared C++ type and the
+// object's compact text.
 //
 // Every failure -- malformed text, a value of the wrong type, a number out of range of its member, a "Class"
 // naming no kind -- throws serial::Error naming the key path.
