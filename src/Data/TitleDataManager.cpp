@@ -1,5 +1,9 @@
 #include "Data/TitleDataManager.h"
 
+#include <algorithm>
+
+#include "Data/PlayFabSegments.h"
+#include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayFabManager.h"
 
 TitleDataManager* TitleDataManager::Instance() {
@@ -14,3 +18,144 @@ void TitleDataManager::SetSoftCurrency(std::shared_ptr<SoftCurrencyConfig> confi
 
 // The XP road's tables are not read into the title data yet; until they are there is no top level.
 std::optional<std::int32_t> TitleDataManager::TopVizurXP() const { return std::nullopt; }
+
+std::vector<std::string> TitleDataManager::EnabledLanguages() const {
+    std::vector<std::string> enabled;
+    if (ServerTitleData) {
+        for (const auto& language : ServerTitleData->languages) {
+            if (language && language->isEnabled) {
+                enabled.push_back(language->id);
+            }
+        }
+    }
+    return enabled;
+}
+
+std::optional<std::string> TitleDataManager::GetKeyFromMap(std::string_view key, const TestKeyMap* testKeyMap,
+                                                           const KeyMap* keyMap) {
+    if (testKeyMap) {
+        if (const auto replaced = testKeyMap->find(std::string(key)); replaced != testKeyMap->end()) {
+            if (!keyMap) {
+                return replaced->second;
+            }
+            if (const auto found = keyMap->find(replaced->second); found != keyMap->end()) {
+                return found->second.key;
+            }
+        }
+    }
+    if (!keyMap) {
+        return std::string(key);
+    }
+    if (const auto found = keyMap->find(std::string(key)); found != keyMap->end()) {
+        return found->second.key;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> TitleDataManager::GetJson(std::string_view key, const TestKeyMap* testKeyMap,
+                                                     const TitleDataMap& titleData, const KeyMap* keyMap) {
+    const auto backendKey = GetKeyFromMap(key, testKeyMap, keyMap);
+    if (!backendKey) {
+        return std::nullopt;
+    }
+    const auto found = titleData.find(*backendKey);
+    if (found == titleData.end() || found->second.empty()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+void TitleDataManager::ReportUnreadableKey(std::string_view key, std::string_view problem) {
+    LVDebug::LogError(LogTag::TitleData,
+                      fmt::format("Title data \"{}\" could not be read and keeps its previous value: {}", key, problem));
+}
+
+void TitleDataManager::InitializeTitleData(const TestKeyMap* testKeyMap, const TitleDataMap& titleData,
+                                           const KeyMap* keyMap) {
+    const auto read = [&](auto fallback, std::string_view key) {
+        return InitializeObject(std::move(fallback), key, testKeyMap, titleData, keyMap);
+    };
+    ReadServer(testKeyMap, titleData, keyMap);
+    configValues_ = read(configValues_, "configValues");
+    SortPlayerSegments();
+    UpdateTranslationsFromTitleData(read(std::map<std::string, std::vector<std::string>>{}, "text"));
+    letterPowers_ = read(letterPowers_, "letterPowers");
+    eventCampainTriggersConfig_ = read(eventCampainTriggersConfig_, "eventCampainTriggersConfig");
+    hintsConfig_ = read(hintsConfig_, "hintsConfig");
+    gemOverShootConfig_ = read(gemOverShootConfig_, "gemOvershootConfig");
+    levelVariationsConfig_ = read(levelVariationsConfig_, "variationsConfig");
+    notificationData_ = read(notificationData_, "notifications");
+    vizurXPConfig_ = read(vizurXPConfig_, "vizurXP");
+    SetSoftCurrency(read(softCurrency_, "softCurrency"));
+    defaultPlayer_ = read(defaultPlayer_, "defaultPlayer");
+    treasures_ = read(treasures_, "treasures");
+    eventsConfig_ = read(eventsConfig_, "events");
+    friendsConfig_ = read(friendsConfig_, "friends");
+    journalsConfig_ = read(journalsConfig_, "journals");
+    ReadShop(testKeyMap, titleData, keyMap);
+    regionsConfig_ = read(regionsConfig_, "regionsConfig");
+    collectionsConfig_ = read(collectionsConfig_, "collectionsConfig");
+    titleNewsItems_ = InitializeObject(titleNewsItems_, "newsConfig", "news", testKeyMap, titleData, keyMap);
+    deepLinkNewsItems_ = InitializeObject(deepLinkNewsItems_, "deepLinkConfig", "news", testKeyMap, titleData, keyMap);
+    AddTrainUnits(read(std::vector<serial::Json>{}, "trainUnits"));
+}
+
+// Only an absent "server" removes the record; an unreadable one keeps the last good one.
+void TitleDataManager::ReadServer(const TestKeyMap* testKeyMap, const TitleDataMap& titleData, const KeyMap* keyMap) {
+    if (!GetJson("server", testKeyMap, titleData, keyMap)) {
+        ServerTitleData = nullptr;
+        return;
+    }
+    ServerTitleData = InitializeObject(ServerTitleData, "server", testKeyMap, titleData, keyMap);
+}
+
+void TitleDataManager::SortPlayerSegments() const {
+    const std::vector<std::string>* order = configValues_ ? &configValues_->segmentOrder : nullptr;
+    PlayFabSegments::Sort(PlayFabSegments::UserSegments(), order);
+    PlayFabSegments::Sort(PlayFabSegments::UserExperiments(), order);
+}
+
+// The language widgets go onto a shop record once: a shop kept from an earlier load already has them.
+void TitleDataManager::ReadShop(const TestKeyMap* testKeyMap, const TitleDataMap& titleData, const KeyMap* keyMap) {
+    shop_ = InitializeObject(shop_, "shop", testKeyMap, titleData, keyMap);
+    if (!shop_ || shopWithLanguageItems_.lock() == shop_) {
+        return;
+    }
+    for (const std::string& language : EnabledLanguages()) {
+        auto widgets = InitializeObject(std::vector<serial::Json>{}, language + "_localizedShopItems", testKeyMap,
+                                        titleData, keyMap);
+        for (auto& widget : widgets) {
+            if (widget.is_object()) {
+                widget["language"] = language;
+                shop_->widgets.push_back(std::move(widget));
+            }
+        }
+    }
+    shopWithLanguageItems_ = shop_;
+}
+
+// A unit already known is not added again; the first one stays.
+void TitleDataManager::AddTrainUnits(const std::vector<serial::Json>& units) {
+    for (const auto& unit : units) {
+        if (std::find(trainUnits_.begin(), trainUnits_.end(), unit) == trainUnits_.end()) {
+            trainUnits_.push_back(unit);
+        }
+    }
+}
+
+void TitleDataManager::UpdateTranslationsFromTitleData(
+    const std::map<std::string, std::vector<std::string>>& translations) {
+    if (translations.empty()) {
+        return;
+    }
+    const std::vector<std::string> languages = loc::Localization::GetAllLanguagesCode();
+    for (const auto& [term, texts] : translations) {
+        const std::size_t count = std::min(languages.size(), texts.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!texts[i].empty()) {
+                loc::Localization::AddTerms(languages[i], {{term, texts[i]}});
+            }
+        }
+    }
+    loc::Localization::LocalizeAll();
+}

@@ -3,7 +3,10 @@
 #include <chrono>
 
 #include "Data/PiggyBankState.h"
+#include "Data/ProgressData.h"
 #include "Data/SoftCurrencyManager.h"
+#include "Data/StateFlagManager.h"
+#include "Data/StatisticsData.h"
 #include "Data/TitleData.h"
 #include "Data/UnlockedFeatures.h"
 #include "Data/UserData.h"
@@ -28,7 +31,10 @@ struct SectionGatherer {
 };
 
 constexpr SectionGatherer kSections[] = {
+    {TitleData::StateFlags, "stateFlags", [] { return UserData::Instance().StateFlags->GetJson(true); }},
     {TitleData::PiggyBank, "piggyBank", [] { return UserData::Instance().PiggyBank->GetJson(true); }},
+    {TitleData::Progress, "progress", [] { return UserData::Instance().Progress->GetJson(true); }},
+    {TitleData::Stats, "stats", [] { return UserData::Instance().Stats->GetJson(true); }},
     {TitleData::SeenFeatures, "seenFeatures", [] { return UserData::Instance().Features->GetJson(true); }},
     {TitleData::SoftCurrency, "softCurrency", [] { return UserData::Instance().SoftCurrency->GetJson(true); }},
 };
@@ -60,7 +66,8 @@ void PlayFabManager::FillCatalog(const std::vector<sdk::playfab::CatalogItem>& i
 }
 
 int PlayFabManager::DirtyTitleDataFlags() {
-    return PiggyBankState::TitleDataFlag() | UnlockedFeatures::TitleDataFlag() | SoftCurrencyManager::TitleDataFlag();
+    return StateFlagManager::TitleDataFlag() | PiggyBankState::TitleDataFlag() | ProgressData::TitleDataFlag() |
+           UnlockedFeatures::TitleDataFlag() | SoftCurrencyManager::TitleDataFlag() | StatisticsData::TitleDataFlag();
 }
 
 void PlayFabManager::GetTitleDataForCall(int flags, serial::Doc& data) {

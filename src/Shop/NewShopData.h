@@ -23,6 +23,9 @@ public:
 class NewShopData {
 public:
     std::vector<std::shared_ptr<NewShopIAPData>> iap;
+    std::vector<serial::Json> widgets;  // each widget as its raw JSON until the shop screens read them
 
-    static auto SerialMembers() { return serial::Members(serial::Field("iap", &NewShopData::iap)); }
+    static auto SerialMembers() {
+        return serial::Members(serial::Field("iap", &NewShopData::iap), serial::Field("widgets", &NewShopData::widgets));
+    }
 };

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Data/PlayFabSegments.h"
+#include "Data/TitleDataManager.h"
+#include "Platform/Engine/TestHost.h"
+#include "Platform/Localization/Localization.h"
+
+namespace {
+
+using TDM = TitleDataManager;
+
+struct KeyCase {
+    const char* name;
+    std::optional<TDM::TestKeyMap> test;
+    std::optional<TDM::KeyMap> keys;
+    std::optional<std::string> expected;
+};
+
+TEST(TitleDataKeysTest, BackendKeyOfAConfigurationKey) {
+    const TDM::KeyMap keys = {{"shop", {"shop_v7", "t1"}}, {"shop_b", {"shop_b_v2", "t2"}}};
+    const std::vector<KeyCase> cases = {
+        {"no maps: the key itself", std::nullopt, std::nullopt, "shop"},
+        {"key map gives the backend key", std::nullopt, keys, "shop_v7"},
+        {"unmapped key counts as missing", std::nullopt, TDM::KeyMap{}, std::nullopt},
+        {"test map without key map", TDM::TestKeyMap{{"shop", "shop_b"}}, std::nullopt, "shop_b"},
+        {"test map through the key map", TDM::TestKeyMap{{"shop", "shop_b"}}, keys, "shop_b_v2"},
+        {"test target missing: the key's own", TDM::TestKeyMap{{"shop", "shop_c"}}, keys, "shop_v7"},
+        {"test map lacks the key", TDM::TestKeyMap{{"other", "x"}}, keys, "shop_v7"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TDM::GetKeyFromMap("shop", c.test ? &*c.test : nullptr, c.keys ? &*c.keys : nullptr), c.expected)
+            << c.name;
+    }
+}
+
+TEST(TitleDataKeysTest, AnUnmappedKeyIsMissingEvenWhenTheTextHoldsItsName) {
+    const TDM::TitleDataMap data = {{"regionsConfig", "{}"}, {"empty", ""}};
+    const TDM::KeyMap keys;
+    EXPECT_EQ(TDM::GetJson("regionsConfig", nullptr, data, &keys), std::nullopt);
+    EXPECT_EQ(TDM::GetJson("regionsConfig", nullptr, data, nullptr), "{}");
+    EXPECT_EQ(TDM::GetJson("empty", nullptr, data, nullptr), std::nullopt);
+}
+
+class TitleDataManagerTest : public ::testing::Test, public engine::TestHost {
+protected:
+    TitleDataManager titleData;
+    TDM::TitleDataMap data;
+
+    void Load() { titleData.InitializeTitleData(nullptr, data, nullptr); }
+};
+
+TEST_F(TitleDataManagerTest, AMissingConfigurationKeepsTheDefaultsAndServerIsRemovedWhenAbsent) {
+    data["configValues"] = R"({"maxCallsInQueue": 12})";
+    data["server"] = R"({"languages":[{"id":"en-US","isEnabled":true}]})";
+    Load();
+    ASSERT_TRUE(titleData.ConfigValues());
+    EXPECT_EQ(titleData.ConfigValues()->maxCallsInQueue, 12);
+    EXPECT_FLOAT_EQ(titleData.ConfigValues()->minDurationBetweenCalls, 1.7f);
+    EXPECT_EQ(titleData.EnabledLanguages(), (std::vector<std::string>{"en-US"}));
+    const auto values = titleData.ConfigValues();
+    data.clear();
+    Load();
+    EXPECT_EQ(titleData.ConfigValues(), values) << "a key that disappeared keeps its last value";
+    EXPECT_EQ(titleData.ServerTitleData, nullptr);
+    EXPECT_TRUE(titleData.EnabledLanguages().empty());
+}
+
+TEST_F(TitleDataManagerTest, SegmentsAreSortedAfterEveryLoad) {
+    PlayFabSegments::UserSegments() = {"b", "whale", "a"};
+    PlayFabSegments::UserExperiments() = {"exp2", "exp1"};
+    data["configValues"] = R"({"segmentOrder": ["whale"]})";
+    Load();
+    EXPECT_EQ(PlayFabSegments::UserSegments(), (std::vector<std::string>{"whale", "a", "b"}));
+    EXPECT_EQ(PlayFabSegments::UserExperiments(), (std::vector<std::string>{"exp1", "exp2"}));
+}
+
+struct BadKeyCase {
+    const char* key;
+    const char* text;
+};
+
+// Every key given text the reader refuses: that key keeps its value, the rest still loads.
+TEST_F(TitleDataManagerTest, AnUnreadableKeyIsReportedAndTheRestStillLoads) {
+    const std::vector<BadKeyCase> cases = {
+        {"server", R"({"languages": 3})"},
+        {"configValues", R"({"maxCallsInQueue": "many"})"},
+        {"configValues", "{broken"},
+        {"text", R"({"UI/ok": "not a list"})"},
+        {"eventCampainTriggersConfig", R"({"eventId": 1})"},
+        {"gemOvershootConfig", R"([1, 2])"},
+        {"softCurrency", R"({"Modifiers": 5})"},
+        {"defaultPlayer", R"({"features": "all"})"},
+        {"shop", R"({"iap": [{"usd_cent": -5}]})"},
+        {"trainUnits", R"({"not": "a list"})"},
+        {"newsConfig", R"({"news": 1, )"},
+        {"regionsConfig", "[[["},
+    };
+    for (const auto& c : cases) {
+        TitleDataManager fresh;
+        TDM::TitleDataMap good = {{"configValues", R"({"maxCallsInQueue": 9})"},
+                                  {"server", R"({"languages":[{"id":"fr-FR","isEnabled":true}]})"},
+                                  {"regionsConfig", R"({"regions": []})"},
+                                  {"shop", R"({"iap": [{"id": "gems", "usd_cent": 99}]})"}};
+        fresh.InitializeTitleData(nullptr, good, nullptr);
+        const auto configBefore = fresh.ConfigValues();
+        ClearLogs();
+        good[c.key] = c.text;
+        good["trainUnits"] = c.key == std::string("trainUnits") ? c.text : R"([{"unit": "loco"}])";
+        EXPECT_NO_THROW(fresh.InitializeTitleData(nullptr, good, nullptr)) << c.key << " " << c.text;
+        EXPECT_TRUE(Logged(engine::LogType::Error, c.key)) << c.key << " " << c.text;
+        ASSERT_TRUE(fresh.ConfigValues()) << c.key;
+        EXPECT_EQ(fresh.ConfigValues()->maxCallsInQueue, 9) << c.key;
+        ASSERT_TRUE(fresh.ServerTitleData) << c.key;
+        EXPECT_EQ(fresh.EnabledLanguages(), (std::vector<std::string>{"fr-FR"})) << c.key;
+        EXPECT_EQ(fresh.RegionsConfig(), serial::Json::parse(R"({"regions": []})")) << c.key;
+        ASSERT_TRUE(fresh.Shop()) << c.key;
+        EXPECT_EQ(fresh.Shop()->iap.size(), 1u) << c.key;
+        if (c.key != std::string("trainUnits")) {
+            EXPECT_EQ(fresh.TrainUnits().size(), 1u) << c.key << ": a later key still loads";
+        }
+    }
+}
+
+TEST_F(TitleDataManagerTest, LanguageShopItemsAreAddedOncePerShopRecord) {
+    data["server"] = R"({"languages":[{"id":"en-US","isEnabled":true},{"id":"de-DE"},{"id":"fr-FR","isEnabled":true}]})";
+    data["shop"] = R"({"widgets":[{"id":"main"}]})";
+    data["en-US_localizedShopItems"] = R"([{"id":"en1"}])";
+    data["de-DE_localizedShopItems"] = R"([{"id":"de1"}])";
+    data["fr-FR_localizedShopItems"] = R"([{"id":"fr1"},{"id":"fr2"}])";
+    Load();
+    const auto widgetIds = [&] {
+        std::vector<std::string> ids;
+        for (const auto& widget : titleData.Shop()->widgets) {
+            ids.push_back(widget["id"].get<std::string>() + "/" + widget.value("language", ""));
+        }
+        return ids;
+    };
+    EXPECT_EQ(widgetIds(), (std::vector<std::string>{"main/", "en1/en-US", "fr1/fr-FR", "fr2/fr-FR"}));
+    data.erase("shop");
+    Load();
+    EXPECT_EQ(widgetIds().size(), 4u) << "a shop kept from the last load is not extended again";
+    data["shop"] = R"({"widgets":[{"id":"main"}]})";
+    Load();
+    EXPECT_EQ(widgetIds().size(), 4u);
+}
+
+TEST_F(TitleDataManagerTest, NewsAreReadFromTheirMemberAndTrainUnitsKeepTheFirst) {
+    data["newsConfig"] = R"({"news":[{"id":"n1"}],"other":1})";
+    data["deepLinkConfig"] = R"({"notNews":[]})";
+    data["trainUnits"] = R"([{"unit":"loco"},{"unit":"wagon"}])";
+    Load();
+    Load();
+    EXPECT_EQ(titleData.TitleNewsItems().size(), 1u);
+    EXPECT_TRUE(titleData.DeepLinkNewsItems().empty());
+    EXPECT_EQ(titleData.TrainUnits().size(), 2u);
+}
+
+TEST_F(TitleDataManagerTest, TextOverridesReplaceNonEmptyPositionsOnly) {
+    loc::Localization::AddTerms("de-DE", {{"UI/ok", "OK-de"}});
+    loc::Localization::AddTerms("en-US", {{"UI/ok", "OK"}});
+    loc::Localization::AddTerms("fr-FR", {{"UI/ok", "OK-fr"}});
+    const auto languages = loc::Localization::GetAllLanguagesCode();
+    ASSERT_GE(languages.size(), 3u);
+    loc::Localization::SetCurrentLanguage(languages[1]);
+    const auto secondBefore = loc::Localization::GetTranslation("UI/ok");
+    std::vector<std::string> texts(languages.size());
+    texts[0] = "first";
+    texts[2] = "third";
+    std::string json = R"({"UI/ok":[)";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        json += (i ? "," : "") + std::string("\"") + texts[i] + "\"";
+    }
+    json += R"(],"UI/new_term":["brand new"]})";
+    data["text"] = json;
+    Load();
+    loc::Localization::SetCurrentLanguage(languages[0]);
+    EXPECT_EQ(loc::Localization::GetTranslation("UI/ok"), "first");
+    EXPECT_EQ(loc::Localization::GetTranslation("UI/new_term"), "brand new");
+    loc::Localization::SetCurrentLanguage(languages[1]);
+    EXPECT_EQ(loc::Localization::GetTranslation("UI/ok"), secondBefore) << "an empty text keeps the old translation";
+    loc::Localization::SetCurrentLanguage(languages[2]);
+    EXPECT_EQ(loc::Localization::GetTranslation("UI/ok"), "third");
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Data/EconomyFixture.h"
+#include "Data/StateFlagManager.h"
+#include "Data/StatisticsData.h"
+#include "Data/TitleData.h"
+#include "PlayFab/PlayFabManager.h"
+
+namespace {
+
+class SaveMaskTest : public EconomyTest {};
+
+struct DirtyCase {
+    const char* name;
+    void (*makeDirty)(UserData&);
+    TitleData bit;
+    const char* key;
+};
+
+const DirtyCase kDirtyCases[] = {
+    {"state flags", [](UserData& user) { user.StateFlags->AddFlag("generic", "a"); }, TitleData::StateFlags,
+     "stateFlags"},
+    {"progress", [](UserData& user) { user.Progress->FinishTask(); }, TitleData::Progress, "progress"},
+    {"statistics", [](UserData&) { StatisticsData::SetDirty(); }, TitleData::Stats, "stats"},
+    {"seen features", [](UserData& user) { user.Features->SetSeen("map"); }, TitleData::SeenFeatures, "seenFeatures"},
+};
+
+TEST_F(SaveMaskTest, EachDirtySectionSetsItsOwnBitAndGatheringClearsIt) {
+    for (const auto& c : kDirtyCases) {
+        engine::StaticState::ResetAll();
+        PlayFabManager::CreateInstance();
+        ASSERT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0) << c.name;
+        c.makeDirty(UserData::Instance());
+        EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), static_cast<int>(c.bit)) << c.name;
+        serial::Doc data = serial::Doc::object();
+        PlayFabManager::GetTitleDataForCall(PlayFabManager::DirtyTitleDataFlags(), data);
+        EXPECT_TRUE(data.contains(c.key)) << c.name;
+        EXPECT_EQ(data.size(), 1u) << c.name;
+        EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0) << c.name;
+    }
+}
+
+TEST_F(SaveMaskTest, ACallCarriesTheNamedSectionsInTheBackendsOrder) {
+    User().Progress->FinishTask();
+    StatisticsData::SetDirty();
+    User().StateFlags->AddFlag("generic", "a");
+    serial::Doc data = serial::Doc::object();
+    const int mask = static_cast<int>(TitleData::Stats) | static_cast<int>(TitleData::Progress) |
+                     static_cast<int>(TitleData::StateFlags) | static_cast<int>(TitleData::PiggyBank) |
+                     static_cast<int>(TitleData::SeenFeatures);
+    PlayFabManager::GetTitleDataForCall(mask, data);
+    std::vector<std::string> keys;
+    for (const auto& item : data.items()) {
+        keys.push_back(item.key());
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"stateFlags", "piggyBank", "progress", "stats", "seenFeatures"}));
+    EXPECT_EQ(data["stateFlags"], R"({"generic+a":1})");
+}
+
+TEST_F(SaveMaskTest, SectionsNotNamedStayDirty) {
+    User().Progress->FinishTask();
+    StatisticsData::SetDirty();
+    serial::Doc data = serial::Doc::object();
+    PlayFabManager::GetTitleDataForCall(static_cast<int>(TitleData::Stats), data);
+    EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), static_cast<int>(TitleData::Progress));
+}
+
+}  // namespace
