@@ -1,0 +1,189 @@
+#include "Data/UserData.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "Data/LocalizedValue.h"
+#include "Data/PlayFabSegments.h"
+#include "Data/TitleDataManager.h"
+#include "Platform/Json/Serial.h"
+#include "Platform/Localization/Localization.h"
+#include "PlayFab/PlayerDataResult.h"
+#include "PlayFab/PurchaseManager.h"
+#include "Utilities/LVDebug.h"
+#include "Utilities/Strings.h"
+
+namespace {
+
+// The player entry "segments".
+struct SegmentsConfig {
+    bool useOverrides = false;
+    std::vector<std::string> overrides;
+    std::vector<std::string> segments;
+
+    static auto SerialMembers() {
+        return serial::Members(serial::Field("useOverrides", &SegmentsConfig::useOverrides),
+                               serial::Field("overrides", &SegmentsConfig::overrides),
+                               serial::Field("segments", &SegmentsConfig::segments));
+    }
+};
+
+// A title tag "title.<id>.<name>" gives "<name>"; without a second "." the whole tag.
+std::string TitleTagName(const std::string& tag) {
+    if (!tag.starts_with("title.")) {
+        return tag;
+    }
+    const auto second = tag.find('.', 6);
+    return second == std::string::npos ? tag : tag.substr(second + 1);
+}
+
+std::size_t Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) != 0x80) {
+            units += byte >= 0xF0 ? 2 : 1;
+        }
+    }
+    return units;
+}
+
+}  // namespace
+
+std::string CurrentPlayerLanguage() { return UserData::Language(); }
+
+std::string UserData::Language() {
+    const UserData* user = GetInstance();
+    if (user && user->Progress && user->Progress->language.size() > 4) {
+        return user->Progress->language;
+    }
+    if (loc::Localization::CurrentLanguage().size() > 4) {
+        return loc::Localization::CurrentLanguage();
+    }
+    if (const TitleDataManager* titleData = TitleDataManager::Instance(); titleData && titleData->ServerTitleData) {
+        const auto& languages = titleData->ServerTitleData->languages;
+        for (const auto& language : languages) {
+            if (language && language->isDefault && language->id.size() > 4) {
+                return language->id;
+            }
+        }
+        if (!languages.empty() && languages.front() && languages.front()->id.size() > 4) {
+            return languages.front()->id;
+        }
+    }
+    return std::string(DefaultLanguage);
+}
+
+std::string UserData::ToDisplayNameForLT(const std::optional<std::string>& name) {
+    if (!name) {
+        return {};
+    }
+    std::string stripped = *name;
+    while (!stripped.empty() && stripped.back() == '~') {
+        stripped.pop_back();
+    }
+    return stripped;
+}
+
+std::string UserData::ToDisplayNameForPlayFab(const std::optional<std::string>& name) {
+    std::string padded = name.value_or(std::string());
+    while (Utf16Length(padded) < 3) {
+        padded += '~';
+    }
+    if (padded.size() > MAX_PLAYFAB_DISPLAY_NAME_LENGTH) {
+        padded.resize(MAX_PLAYFAB_DISPLAY_NAME_LENGTH);
+    }
+    return padded;
+}
+
+bool UserData::IsValidDisplayName(const std::optional<std::string>& name) {
+    return name && !ToDisplayNameForLT(name).empty() && Utf16Length(*name) <= MAX_PLAYFAB_DISPLAY_NAME_LENGTH &&
+           !name->starts_with("Guest");
+}
+
+std::string UserData::AddPlayerTag(std::string_view tag) {
+    std::string cleaned = Strings::ToUppercase(Strings::RemoveSpecialCharacters(tag));
+    if (std::find(Tags.begin(), Tags.end(), cleaned) != Tags.end()) {
+        return {};
+    }
+    Tags.push_back(cleaned);
+    return cleaned;
+}
+
+void UserData::OnLogin(sdk::playfab::UserAccountInfo accountInfo,
+                       std::shared_ptr<sdk::playfab::PlayerProfileModel> profile, std::string playFabId,
+                       bool newlyCreated) {
+    AccountInfo = std::move(accountInfo);
+    PlayFabId = std::move(playFabId);
+    if (profile) {
+        PlayerProfile = std::move(profile);
+        PlayerProfile->DisplayName = ToDisplayNameForLT(PlayerProfile->DisplayName);
+        for (const auto& tag : PlayerProfile->Tags) {
+            AddPlayerTag(TitleTagName(tag.TagValue));
+        }
+        Statistics.insert(Statistics.end(), PlayerProfile->Statistics.begin(), PlayerProfile->Statistics.end());
+        if (PlayerProfile->AvatarUrl.empty()) {
+            PlayerProfile->AvatarUrl = "avatar_vizur";
+        }
+    }
+    NewlyCreated = newlyCreated;
+}
+
+void UserData::InitializeWith(const PlayerDataResult* playerData, const TitleDataManager& titleData,
+                              std::int64_t serverTime) {
+    const PlayerDataResult empty;
+    const PlayerDataResult& data = playerData ? *playerData : empty;
+    if (data.inventory) {
+        Inventory = std::make_shared<UserInventory>(*data.inventory);
+        PurchaseManager::Instance().UpdateActiveSubscriptionsList(*Inventory);
+    }
+    ReadEntries(data, titleData, serverTime);
+    IsInitialized = true;
+}
+
+// Each entry in its fixed order; an unreadable one is reported and the next one still loads.
+void UserData::ReadEntries(const PlayerDataResult& data, const TitleDataManager& titleData, std::int64_t serverTime) {
+    const auto& entries = data.readOnlyEntries;
+    const auto entry = [&](const char* key, const std::function<void(const std::string&)>& read) {
+        const auto found = entries.find(key);
+        if (found == entries.end() || found->second.empty()) {
+            return;
+        }
+        try {
+            read(found->second);
+        } catch (const serial::Error& error) {
+            LVDebug::LogError(LogTag::PlayerData,
+                              fmt::format("Player data \"{}\" could not be read and keeps its state: {}", key, error.what()));
+        }
+    };
+    entry("segments", [&](const std::string& text) {
+        const auto config = serial::FromText<SegmentsConfig>(text);
+        auto& segments = PlayFabSegments::UserSegments();
+        PlayFabSegments::Set(segments, config.useOverrides ? &config.overrides : &config.segments, config.useOverrides);
+        const auto& values = titleData.ConfigValues();
+        PlayFabSegments::Sort(segments, values ? &values->segmentOrder : nullptr);
+    });
+    Currency->InitializeCurrencies(data.virtualCurrency ? &*data.virtualCurrency : nullptr);
+    entry("seenFeatures", [&](const std::string& text) { Features->FromJson(text); });
+    entry("piggyBank", [&](const std::string& text) {
+        if (auto read = PiggyBankState::FromJson(text)) {
+            PiggyBank = std::move(read);
+        }
+    });
+    entry("stateFlags", [&](const std::string& text) { StateFlags->FromJson(text, PlayFabId); });
+    entry("stats", [&](const std::string& text) {
+        if (auto read = serial::FromText<std::shared_ptr<StatisticsData>>(text)) {
+            Stats = std::move(read);
+        }
+    });
+    entry("progress", [&](const std::string& text) {
+        if (auto read = serial::FromText<std::shared_ptr<ProgressData>>(text)) {
+            Progress = std::move(read);
+        }
+    });
+    entry("softCurrency", [&](const std::string& text) { SoftCurrency->FromJson(text); });
+    if (const auto& defaults = titleData.DefaultPlayer()) {
+        SoftCurrency->AddDefaultSoftCurrencies(defaults->softCurrencies, serverTime);
+    }
+    SoftCurrency->RefreshCurrencyModifiers(*Inventory, serverTime);
+}
