@@ -36,14 +36,12 @@ void CatalogItemsManager::AddCatalogItem(std::shared_ptr<LTCatalogItem> item) {
     }
 }
 
-std::vector<std::shared_ptr<LTCatalogItem>> CatalogItemsManager::EnumItemsOfClass(std::string_view itemClass) const {
-    std::vector<std::shared_ptr<LTCatalogItem>> items;
+engine::Generator<std::shared_ptr<LTCatalogItem>> CatalogItemsManager::EnumItemsOfClass(std::string itemClass) const {
     for (const auto& [id, item] : m_CatalogItems) {
         if (item->ItemClass == itemClass) {
-            items.push_back(item);
+            co_yield item;
         }
     }
-    return items;
 }
 
 bool CatalogItemsManager::GrantItem(const std::string& itemId, std::int32_t amount, const std::string& atLocation,

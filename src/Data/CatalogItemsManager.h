@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Data/LTCatalogItem.h"
+#include "Platform/Engine/Generator.h"
 
 // The game's catalogue by item id, one per backend manager. `GrantItem` is the single way an item is given.
 class CatalogItemsManager {
@@ -36,7 +37,8 @@ public:
     const ItemMap& CatalogItems() const { return m_CatalogItems; }
     std::shared_ptr<LTCatalogItem> GetCatalogItem(std::string_view itemId) const;
     void AddCatalogItem(std::shared_ptr<LTCatalogItem> item);
-    std::vector<std::shared_ptr<LTCatalogItem>> EnumItemsOfClass(std::string_view itemClass) const;
+    // Lazily, in id order, the items whose class is `itemClass`; the catalogue must outlive the walk.
+    engine::Generator<std::shared_ptr<LTCatalogItem>> EnumItemsOfClass(std::string itemClass) const;
 
     bool GrantItem(const std::string& itemId, std::int32_t amount, const std::string& atLocation,
                    const std::string& source, bool forInitialization);

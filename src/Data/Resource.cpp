@@ -12,10 +12,13 @@
 #include "Data/UserData.h"
 #include "Data/UserInventory.h"
 #include "GameSetup/ServicesHandler.h"
+#include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PurchaseManager.h"
 #include "Services/Ads/AdManager.h"
 #include "Shop/NewShopData.h"
+#include "Utilities/LVDebug.h"
+#include "Utilities/Strings.h"
 
 namespace {
 
@@ -217,6 +220,24 @@ std::string Resource::GetFontIconID() const {
 
 char Resource::GetLetter() const { return id_.empty() ? '\0' : id_.front(); }
 
+std::string Resource::GetUIText() const {
+    if (IsAd()) {
+        return loc::Localization::GetTranslation("coinad_button").value_or("");
+    }
+    return Strings::ToNumberString(Amount);
+}
+
+std::string Resource::GetNameText(bool optional) const {
+    const std::string term = GetNameTerm();
+    if (!optional && term.empty()) {
+        LVDebug::Verify(false, LogTag::Localization,
+                        Strings::Format("Resource display name could not be discerned: {0} {1} x{2} (missing catalog item?)",
+                                        engine::EnumName(type_), Strings::Quoted(id_), Amount));
+        return "";
+    }
+    return loc::Localization::GetTranslation(term).value_or("");
+}
+
 std::string Resource::GetNameTerm() const {
     if (IsLetterXP()) {
         return "Items/letter_xp";
@@ -387,8 +408,8 @@ ResourceList Resource::ReplaceForWindows(const ResourceList& list) {
     ResourceList replaced;
     for (const auto& entry : list) {
         if (entry) {
-            for (auto& part : entry->Unbundle(false)) {
-                replaced.push_back(std::move(part));
+            for (const ResourcePtr& part : entry->Unbundle(false)) {
+                replaced.push_back(part);
             }
         }
     }
@@ -398,36 +419,34 @@ ResourceList Resource::ReplaceForWindows(const ResourceList& list) {
     return replaced;
 }
 
-ResourceList Resource::Unbundle(bool includeSelf) const {
-    ResourceList parts;
-    std::vector<std::string> expanding;
-    UnbundleInto(parts, includeSelf, expanding);
-    return parts;
-}
+engine::Generator<ResourcePtr> Resource::Unbundle(bool includeSelf) const { return UnbundleWithin(includeSelf, {}); }
 
 // `expanding` holds the bundles being expanded further up: a catalogue whose bundle contains itself
 // (directly or through others) yields the repeated bundle as a plain item instead of recursing forever.
-void Resource::UnbundleInto(ResourceList& parts, bool includeSelf, std::vector<std::string>& expanding) const {
+engine::Generator<ResourcePtr> Resource::UnbundleWithin(bool includeSelf, std::vector<std::string> expanding) const {
     const auto item = GetCatalogItem();
     const bool isBundle = item && item->Bundle.has_value() &&
                           std::find(expanding.begin(), expanding.end(), id_) == expanding.end();
-    if (!isBundle) {
-        parts.push_back(Self());
-        return;
+    ResourcePtr self = Self();
+    if (!isBundle || includeSelf) {
+        co_yield self;
     }
-    if (includeSelf) {
-        parts.push_back(Self());
+    if (!isBundle) {
+        co_return;
     }
     for (const auto& [code, count] : item->Bundle->BundledVirtualCurrencies) {
-        parts.push_back(Make(ResType::Currency, MultiplyClamped(Amount, count), code));
+        ResourcePtr currency = Make(ResType::Currency, MultiplyClamped(Amount, count), code);
+        co_yield currency;
     }
     expanding.push_back(id_);
     for (const auto& bundled : item->Bundle->BundledItems) {
-        Make(ResType::CatalogItem, 1, bundled)->UnbundleInto(parts, false, expanding);
+        const ResourcePtr child = Make(ResType::CatalogItem, 1, bundled);
+        for (const ResourcePtr& part : child->UnbundleWithin(false, expanding)) {
+            co_yield part;
+        }
     }
-    expanding.pop_back();
-    for (const auto& soft : item->SoftCurrencyItems) {
-        parts.push_back(soft);
+    for (const ResourcePtr& soft : item->SoftCurrencyItems) {
+        co_yield soft;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Data/ResType.h"
+#include "Platform/Engine/Generator.h"
 #include "Platform/Json/Serial.h"
 
 class LTCatalogItem;
@@ -109,7 +110,11 @@ public:
     std::optional<std::uint32_t> USDCent() const;
     std::string GetFontIconID() const;
     char GetLetter() const;
+    // The label of a price button: the ad button's text for ads, else the amount with grouped digits.
+    std::string GetUIText() const;
     std::string GetNameTerm() const;
+    // The translated name; an empty term is reported as a failure unless the name is optional.
+    std::string GetNameText(bool optional) const;
     std::string ToString() const;
 
     // Actions. `Pay` does not check `CanPay`; callers do. `onPaymentDone` may be empty.
@@ -128,8 +133,10 @@ public:
     static ResourceList CompoundResourceList(const ResourceList& items);
     static ResourceList ReplaceForWindows(const ResourceList& list);
 
-    // The resource and, for a bundle, its contents (see the definition for the order).
-    ResourceList Unbundle(bool includeSelf) const;
+    // Lazily, the resource and, for a bundle, its contents: the bundle itself when asked, its currencies
+    // multiplied by this amount, its items one by one (nested bundles expanded), then the catalogue item's
+    // own soft-currency resources. A resource that is no bundle yields itself alone.
+    engine::Generator<ResourcePtr> Unbundle(bool includeSelf) const;
 
     // The compact JSON form that configuration, saved sections and cloud calls share. Besides its members,
     // a resource reads several shorthand keys ({"CO": 250}, {"RM": "product"}, {"AD": "coin_ad"}...) and
@@ -170,7 +177,7 @@ private:
     void InferKindFromID();
     void SetInferredKind(ResType type);
     static void AfterCurrencyGrant(const Resource& granted, const std::string& atLocation, const std::string& source);
-    void UnbundleInto(ResourceList& parts, bool includeSelf, std::vector<std::string>& expanding) const;
+    engine::Generator<ResourcePtr> UnbundleWithin(bool includeSelf, std::vector<std::string> expanding) const;
     ResourcePtr Self() const;
 
     ResType type_ = ResType::Currency;

@@ -66,13 +66,20 @@ bool UnlockedFeatures::IsAllowed(std::string_view featureId) {
     if (UserData::Instance().Features->IsSeen(featureId)) {
         return true;
     }
-    const auto features = EnumFeatureItems();
-    return std::none_of(features.begin(), features.end(),
-                        [featureId](const auto& item) { return item->ItemId == featureId; });
+    for (const auto& item : EnumFeatureItems()) {
+        if (item->ItemId == featureId) {
+            return false;
+        }
+    }
+    return true;
 }
 
-std::vector<std::shared_ptr<LTCatalogItem>> UnlockedFeatures::EnumFeatureItems() {
+engine::Generator<std::shared_ptr<LTCatalogItem>> UnlockedFeatures::EnumFeatureItems() {
     const PlayFabManager* manager = PlayFabManager::GetInstance();
-    return manager ? manager->CatalogItems().EnumItemsOfClass(CatalogItemsManager::Feature)
-                   : std::vector<std::shared_ptr<LTCatalogItem>>{};
+    if (!manager) {
+        co_return;
+    }
+    for (const auto& item : manager->CatalogItems().EnumItemsOfClass(std::string(CatalogItemsManager::Feature))) {
+        co_yield item;
+    }
 }

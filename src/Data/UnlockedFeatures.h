@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Engine/Generator.h"
+
 class LTCatalogItem;
 
 // Which features' introductions the player has seen (the saved section "seenFeatures"), and whether a
@@ -24,7 +26,8 @@ public:
     static bool IsUnlocked(std::string_view featureId);
     static bool IsUnlockedAndNotSeen(std::string_view featureId);
     static bool IsAllowed(std::string_view featureId);
-    static std::vector<std::shared_ptr<LTCatalogItem>> EnumFeatureItems();
+    // Lazily, the catalogue's feature items, read when enumerated.
+    static engine::Generator<std::shared_ptr<LTCatalogItem>> EnumFeatureItems();
 
     static bool IsUserDataDirty();
     static void SetUserDataDirty(bool dirty);

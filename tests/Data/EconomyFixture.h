@@ -26,6 +26,15 @@ inline std::string Describe(const ResourceList& list) {
     return text;
 }
 
+template <class T>
+std::vector<T> ToList(engine::Generator<T> sequence) {
+    std::vector<T> list;
+    for (const T& element : sequence) {
+        list.push_back(element);
+    }
+    return list;
+}
+
 // A fresh world with a backend manager whose server clock the test moves by hand.
 class EconomyTest : public ::testing::Test {
 protected:

@@ -14,6 +14,7 @@
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Ads/RewardedAds.h"
 #include "Services/Ads/AdManager.h"
+#include "Platform/Localization/Localization.h"
 #include "Shop/NewShopData.h"
 
 namespace {
@@ -148,19 +149,19 @@ protected:
 TEST_F(ResourceEconomyTest, UnbundleYieldsSelfMultipliedCurrenciesItemsAndSoftContents) {
     AddBundle();
     const auto bundle = Resource::Make(ResType::CatalogItem, 2, "bundle_a");
-    const ResourceList parts = bundle->Unbundle(true);
+    const ResourceList parts = ToList(bundle->Unbundle(true));
     EXPECT_EQ(Describe(parts), "CatalogItem bundle_a 2, Currency CO 200, CatalogItem avatar_zavuz 1, "
                                "CatalogItem avatar_zavuz 1, Soft xp 5");
     EXPECT_EQ(parts.front(), bundle);
     EXPECT_EQ(parts.back(), Manager().CatalogItems().GetCatalogItem("bundle_a")->SoftCurrencyItems.front());
-    EXPECT_EQ(Describe(bundle->Unbundle(false)), "Currency CO 200, CatalogItem avatar_zavuz 1, "
+    EXPECT_EQ(Describe(ToList(bundle->Unbundle(false))), "Currency CO 200, CatalogItem avatar_zavuz 1, "
                                                  "CatalogItem avatar_zavuz 1, Soft xp 5");
 }
 
 TEST_F(ResourceEconomyTest, UnbundleOfAPlainValueYieldsItOnceWhateverIncludeSelfSays) {
     const auto coins = Resource::Make(ResType::Currency, 5, "CO");
     for (bool includeSelf : {true, false}) {
-        const ResourceList parts = coins->Unbundle(includeSelf);
+        const ResourceList parts = ToList(coins->Unbundle(includeSelf));
         ASSERT_EQ(parts.size(), 1u);
         EXPECT_EQ(parts.front(), coins);
     }
@@ -173,7 +174,7 @@ TEST_F(ResourceEconomyTest, UnbundleExpandsNestedBundlesAndStopsAtACycle) {
     inner.Bundle = sdk::playfab::CatalogItemBundleInfo{{"outer", "avatar_b"}, {}, {{"DI", 2}}};
     AddToCatalog(outer);
     AddToCatalog(inner);
-    EXPECT_EQ(Describe(Resource::Make(ResType::CatalogItem, 3, "outer")->Unbundle(false)),
+    EXPECT_EQ(Describe(ToList(Resource::Make(ResType::CatalogItem, 3, "outer")->Unbundle(false))),
               "Currency DI 2, CatalogItem outer 1, CatalogItem avatar_b 1");
 }
 
@@ -409,6 +410,48 @@ TEST_F(ResourceEconomyTest, NameTerms) {
     for (const auto& c : cases) {
         EXPECT_EQ(c.resource.GetNameTerm(), c.term) << c.resource.ToString();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResourceEconomyTest, UnbundleLooksTheCatalogueUpOnlyWhenEnumeratedAndAfreshEachTime) {
+    const auto bundle = Resource::Make(ResType::CatalogItem, 1, "bundle_a");
+    auto sequence = bundle->Unbundle(false);
+    AddBundle();
+    EXPECT_EQ(ToList(std::move(sequence)).size(), 4u);
+    EXPECT_EQ(Describe(ToList(bundle->Unbundle(false))), Describe(ToList(bundle->Unbundle(false))));
+}
+
+TEST_F(ResourceEconomyTest, UnbundleCanStopEarly) {
+    AddBundle();
+    const auto bundle = Resource::Make(ResType::CatalogItem, 5, "bundle_a");
+    std::vector<ResourcePtr> firstTwo;
+    for (const ResourcePtr& part : bundle->Unbundle(true)) {
+        firstTwo.push_back(part);
+        if (firstTwo.size() == 2) {
+            break;
+        }
+    }
+    EXPECT_EQ(Describe(firstTwo), "CatalogItem bundle_a 5, Currency CO 500");
+}
+
+TEST_F(ResourceEconomyTest, UITextGroupsDigitsAndNamesTheAdButton) {
+    loc::Localization::AddTerms("en-US", {{"coinad_button", "Watch"}, {"Items/currencies_CO", "Coins"}});
+    EXPECT_EQ(Resource(ResType::Currency, 1234567, "CO").GetUIText(), "1\u200A234\u200A567");
+    EXPECT_EQ(Resource(ResType::Ad, 1, "coin_ad").GetUIText(), "Watch");
+    EXPECT_EQ(Resource(ResType::Soft, 2, "xp_ration_ad").GetUIText(), "Watch");
+    EXPECT_EQ(Resource(ResType::Currency, 5, "CO").GetNameText(false), "Coins");
+}
+
+TEST_F(ResourceEconomyTest, MissingNameIsReportedUnlessOptional) {
+    EXPECT_EQ(Resource(ResType::CatalogItem, 3, "lost_item").GetNameText(true), "");
+    EXPECT_TRUE(EventNames().empty());
+    EXPECT_EQ(Resource(ResType::CatalogItem, 3, "lost_item").GetNameText(false), "");
+    ASSERT_EQ(EventNames(), (std::vector<std::string>{"assert"}));
+    EXPECT_EQ(std::get<std::string>(sdk::analytics::LoggedEvents()[0].parameters.at("message")),
+              "Resource display name could not be discerned: CatalogItem \"lost_item\" x3 (missing catalog item?)");
 }
 
 }  // namespace

@@ -41,8 +41,9 @@ TEST_F(UnlockedFeaturesTest, CatalogueFeaturesAreAllowedOnlyOnceSeen) {
     EXPECT_TRUE(UnlockedFeatures::IsAllowed("not_in_catalogue"));
     User().Features->SetSeen(FeatureID::Events);
     EXPECT_TRUE(UnlockedFeatures::IsAllowed(FeatureID::Events));
-    ASSERT_EQ(UnlockedFeatures::EnumFeatureItems().size(), 1u);
-    EXPECT_EQ(UnlockedFeatures::EnumFeatureItems()[0]->ItemId, "default_seasonEvents");
+    const auto features = ToList(UnlockedFeatures::EnumFeatureItems());
+    ASSERT_EQ(features.size(), 1u);
+    EXPECT_EQ(features[0]->ItemId, "default_seasonEvents");
 }
 
 TEST_F(UnlockedFeaturesTest, ReadingKeepsTheListOnNullOrBadInput) {
