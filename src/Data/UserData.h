@@ -11,6 +11,7 @@
 #include "Data/CurrencyManager.h"
 #include "Data/PiggyBankState.h"
 #include "Data/ProgressData.h"
+#include "Data/RegionsPlayerData.h"
 #include "Data/SoftCurrencyManager.h"
 #include "Data/StateFlagManager.h"
 #include "Data/StatisticsData.h"
@@ -34,6 +35,7 @@ public:
     std::shared_ptr<CurrencyManager> Currency = std::make_shared<CurrencyManager>();
     std::shared_ptr<SoftCurrencyManager> SoftCurrency = std::make_shared<SoftCurrencyManager>();
     std::shared_ptr<UnlockedFeatures> Features = std::make_shared<UnlockedFeatures>();
+    std::shared_ptr<RegionsPlayerData> Regions = std::make_shared<RegionsPlayerData>();
     std::string PlayFabId;
     std::optional<sdk::playfab::UserAccountInfo> AccountInfo;
     std::shared_ptr<sdk::playfab::PlayerProfileModel> PlayerProfile = std::make_shared<sdk::playfab::PlayerProfileModel>();

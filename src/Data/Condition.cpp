@@ -1,0 +1,5 @@
+#include "Data/Condition.h"
+
+int64_t Condition::TimeLeft(const PlayerTask* /*pTask*/) { return 0; }
+
+bool Condition::IsConditionMetSpecialCircumstances(const PlayerTask* /*pTask*/) { return false; }

@@ -1,0 +1,103 @@
+#include "Data/Conditions.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Data/PlayerTask.h"
+#include "Data/ProgressData.h"
+#include "Data/RegionsPlayerData.h"
+#include "Data/UnlockedFeatures.h"
+#include "Data/UserData.h"
+#include "PlayFab/PlayFabManager.h"
+
+namespace {
+
+int64_t Remaining(int64_t until, int64_t now) { return std::max<int64_t>(0, until - now); }
+
+}  // namespace
+
+// A creation time of 0 means the sign-in has not told us yet; the account's age is then unknown and the
+// condition waits its whole time rather than counting from 1970.
+int64_t TimeSincePlayerCreatedCondition::Elapsed() {
+    if (m_PlayerCreatedMs == 0) {
+        if (const PlayFabManager* manager = PlayFabManager::GetInstance()) {
+            m_PlayerCreatedMs = manager->InstallDate();
+        }
+    }
+    const PlayFabManager* manager = PlayFabManager::GetInstance();
+    if (m_PlayerCreatedMs == 0 || manager == nullptr) {
+        return 0;
+    }
+    return manager->GetCurrentServerTimeMiliseconds() - m_PlayerCreatedMs;
+}
+
+int64_t TimeSincePlayerCreatedCondition::TimeLeft(const PlayerTask* /*pTask*/) {
+    const int64_t elapsed = Elapsed();
+    return m_PlayerCreatedMs == 0 ? std::max<int64_t>(0, ms) : Remaining(ms, elapsed);
+}
+
+bool TimeSincePlayerCreatedCondition::IsConditionMet(const PlayerTask* /*pTask*/) {
+    const int64_t elapsed = Elapsed();
+    return m_PlayerCreatedMs != 0 && elapsed >= ms;
+}
+
+int64_t DateCondition::TimeLeft(const PlayerTask* /*pTask*/) {
+    const PlayFabManager* manager = PlayFabManager::GetInstance();
+    return manager != nullptr ? Remaining(date, manager->GetCurrentServerTimeMiliseconds()) : 0;
+}
+
+bool DateCondition::IsConditionMet(const PlayerTask* pTask) { return TimeLeft(pTask) <= 0; }
+
+int64_t DateRangesCondition::TimeLeft(const PlayerTask* /*pTask*/) {
+    const int64_t now = PlayFabManager::ServerTime();
+    int64_t left = std::numeric_limits<int64_t>::max();
+    for (const DateRange& range : dates) {
+        if (range.end <= 0 || range.end > now) {
+            left = std::min(left, Remaining(range.start, now));
+        }
+    }
+    return left == std::numeric_limits<int64_t>::max() ? 0 : left;
+}
+
+bool DateRangesCondition::IsConditionMet(const PlayerTask* /*pTask*/) {
+    const int64_t now = PlayFabManager::ServerTime();
+    return std::any_of(dates.begin(), dates.end(), [now](const DateRange& range) {
+        return now >= range.start && (range.end <= 0 || now < range.end);
+    });
+}
+
+bool VizurLevelCondition::IsConditionMet(const PlayerTask* /*pTask*/) {
+    return UserData::Instance().Progress->vizurLevel >= level;
+}
+
+bool FeatureUnlockedCondition::IsConditionMet(const PlayerTask* /*pTask*/) {
+    return seen ? UserData::Instance().Features->IsSeen(feature) : UnlockedFeatures::IsUnlocked(feature);
+}
+
+bool TaskCurrentAmountCondition::IsConditionMet(const PlayerTask* pTask) {
+    return pTask != nullptr && pTask->status.currentAmount >= amount;
+}
+
+bool TaskFinishedCondition::IsTaskFinished() const {
+    const auto owner = UserData::Instance().Regions->GetForTask(taskId);
+    return owner != nullptr && owner->HasCompletedTask(taskId);
+}
+
+bool TaskFinishedCondition::IsConditionMet(const PlayerTask* /*pTask*/) { return IsTaskFinished(); }
+
+// An unlocked instant task at one of the tested task's landmarks does not hold that task up.
+bool TaskFinishedCondition::IsConditionMetSpecialCircumstances(const PlayerTask* pTask) {
+    const auto owner = UserData::Instance().Regions->GetForTask(taskId);
+    if (owner == nullptr) {
+        return false;
+    }
+    const auto instant = owner->GetPlayerTask(taskId);
+    if (instant == nullptr || instant->Task == nullptr || !instant->Task->IsInstant() ||
+        instant->Task->landmarks.empty() || pTask == nullptr || pTask->Task == nullptr) {
+        return false;
+    }
+    const auto& landmarks = pTask->Task->landmarks;
+    return std::find(landmarks.begin(), landmarks.end(), instant->Task->landmarks.front()) != landmarks.end();
+}
+
+bool TaskNotFinishedCondition::IsConditionMet(const PlayerTask* /*pTask*/) { return !IsTaskFinished(); }

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Data/Condition.h"
+
+// Met once the player's account is at least `ms` old.
+class TimeSincePlayerCreatedCondition : public Condition {
+public:
+    int64_t ms = 0;
+    // The player's creation time, remembered once known.
+    int64_t m_PlayerCreatedMs = 0;
+
+    static auto SerialMembers() { return serial::Members(serial::Field("ms", &TimeSincePlayerCreatedCondition::ms)); }
+
+    bool HasTimer() const override { return true; }
+    int64_t TimeLeft(const PlayerTask* pTask) override;
+    bool IsConditionMet(const PlayerTask* pTask) override;
+
+private:
+    int64_t Elapsed();
+};
+
+// Met from a server date on.
+class DateCondition : public Condition {
+public:
+    int64_t date = 0;
+
+    static auto SerialMembers() { return serial::Members(serial::Field("date", &DateCondition::date)); }
+
+    bool HasTimer() const override { return true; }
+    int64_t TimeLeft(const PlayerTask* pTask) override;
+    bool IsConditionMet(const PlayerTask* pTask) override;
+};
+
+// Met inside any of a list of server-time ranges; an end of 0 or below leaves a range open.
+class DateRangesCondition : public Condition {
+public:
+    struct DateRange {
+        int64_t start = 0;
+        int64_t end = 0;
+
+        static auto SerialMembers() {
+            return serial::Members(serial::Field("start", &DateRange::start), serial::Field("end", &DateRange::end));
+        }
+    };
+    std::vector<DateRange> dates{DateRange{}};
+
+    static auto SerialMembers() { return serial::Members(serial::Field("dates", &DateRangesCondition::dates)); }
+
+    bool HasTimer() const override { return true; }
+    int64_t TimeLeft(const PlayerTask* pTask) override;
+    bool IsConditionMet(const PlayerTask* pTask) override;
+};
+
+// Met from a Vizur level on.
+class VizurLevelCondition : public Condition {
+public:
+    int32_t level = 0;
+
+    static auto SerialMembers() { return serial::Members(serial::Field("level", &VizurLevelCondition::level)); }
+
+    bool IsConditionMet(const PlayerTask* pTask) override;
+};
+
+// Met once a feature is unlocked, or once the player has seen it.
+class FeatureUnlockedCondition : public Condition {
+public:
+    std::string feature;
+    bool seen = false;
+
+    static auto SerialMembers() {
+        return serial::Members(serial::Field("feature", &FeatureUnlockedCondition::feature),
+                               serial::Field("seen", &FeatureUnlockedCondition::seen));
+    }
+
+    bool IsConditionMet(const PlayerTask* pTask) override;
+};
+
+// Met once the tested task's own progress reaches `amount`.
+class TaskCurrentAmountCondition : public Condition {
+public:
+    TaskCurrentAmountCondition() = default;
+    explicit TaskCurrentAmountCondition(int32_t goal) : amount(goal) {}
+
+    int32_t amount = 0;
+
+    static auto SerialMembers() {
+        return serial::Members(serial::Field("amount", &TaskCurrentAmountCondition::amount));
+    }
+
+    bool IsConditionMet(const PlayerTask* pTask) override;
+};
+
+// Met once another task is completed. An unlocked instant task at one of the tested task's landmarks does not
+// hold it up (the special circumstance).
+class TaskFinishedCondition : public Condition {
+public:
+    std::string taskId;
+
+    static auto SerialMembers() { return serial::Members(serial::Field("taskId", &TaskFinishedCondition::taskId)); }
+
+    bool IsConditionMet(const PlayerTask* pTask) override;
+    bool IsConditionMetSpecialCircumstances(const PlayerTask* pTask) override;
+    std::optional<std::string> TaskID() const override { return taskId; }
+
+protected:
+    bool IsTaskFinished() const;
+};
+
+// Met while another task is not completed.
+class TaskNotFinishedCondition : public TaskFinishedCondition {
+public:
+    static auto SerialMembers() { return serial::Members(serial::Inherit<TaskFinishedCondition>()); }
+
+    bool IsConditionMet(const PlayerTask* pTask) override;
+};
+
+// The configuration names each kind by its class name.
+inline const bool kConditionKindsRegistered =
+    serial::RegisterKind<TimeSincePlayerCreatedCondition>("TimeSincePlayerCreatedCondition") &&
+    serial::RegisterKind<DateCondition>("DateCondition") &&
+    serial::RegisterKind<DateRangesCondition>("DateRangesCondition") &&
+    serial::RegisterKind<VizurLevelCondition>("VizurLevelCondition") &&
+    serial::RegisterKind<FeatureUnlockedCondition>("FeatureUnlockedCondition") &&
+    serial::RegisterKind<TaskCurrentAmountCondition>("TaskCurrentAmountCondition") &&
+    serial::RegisterKind<TaskFinishedCondition>("TaskFinishedCondition") &&
+    serial::RegisterKind<TaskNotFinishedCondition>("TaskNotFinishedCondition");

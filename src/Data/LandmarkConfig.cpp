@@ -1,0 +1,74 @@
+#include "Data/LandmarkConfig.h"
+
+#include "Data/RegionConfig.h"
+#include "Utilities/Strings.h"
+
+namespace {
+
+void DropIfEmpty(std::optional<std::vector<std::string>>& tiles) {
+    if (tiles.has_value() && tiles->empty()) {
+        tiles.reset();
+    }
+}
+
+}  // namespace
+
+bool LandmarkConfig::IsJunction() const {
+    return !junction.empty() || Strings::ToLowercase(id).find("junction") != std::string::npos;
+}
+
+std::string LandmarkConfig::GetCatalogID(std::string_view landmarkId) {
+    return std::string("landmark_").append(landmarkId);
+}
+
+std::string LandmarkConfig::GetTileName(std::string_view landmarkId) {
+    return std::string("tileName_").append(landmarkId);
+}
+
+std::string LandmarkConfig::GetTitleLocalizationTerm(std::string_view landmarkId) {
+    return "Landmarks/" + GetTileName(landmarkId);
+}
+
+std::string LandmarkConfig::GetTravelLocalizationTerm(std::string_view landmarkId) {
+    return std::string("Tasks/taskTitle_travel_").append(landmarkId);
+}
+
+std::string LandmarkConfig::GetMainID(const RegionConfig* region) const {
+    if (!IsJunction() || region == nullptr) {
+        return id;
+    }
+    const auto main = region->GetLandmark(junction);
+    return main != nullptr && !main->id.empty() ? main->id : id;
+}
+
+void LandmarkConfig::ResetBrokenCounter() {
+    brokenCounter = brokenCount;
+    breakingTask.reset();
+}
+
+void LandmarkConfig::IncBrokenCounter(const std::shared_ptr<TaskData>& task) {
+    ++brokenCounter;
+    if (breakingTask == nullptr) {
+        breakingTask = task;
+    }
+}
+
+void LandmarkConfig::DecBrokenCounter() {
+    --brokenCounter;
+    if (brokenCounter <= 0) {
+        breakingTask.reset();
+    }
+}
+
+std::shared_ptr<TaskAnimationReference> LandmarkConfig::DefaultBackgroundAnimation() const {
+    auto reference = std::make_shared<TaskAnimationReference>();
+    reference->tileId = tileId;
+    reference->backgroundAnimation = "default";
+    reference->cutsceneId = "BackgroundLoops";
+    return reference;
+}
+
+void LandmarkConfig::PrepareForSerialization() {
+    DropIfEmpty(topConnectionTiles);
+    DropIfEmpty(bottomConnectionTiles);
+}

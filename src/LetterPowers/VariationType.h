@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "Platform/Engine/EnumNames.h"
+
+// The level variation a task's levels are played with. Kinds from TODO_HiddenLevel on have no gameplay.
+enum class VariationType {
+    Default = 0,
+    GoldenLetter = 1,
+    CoinHop = 2,
+    CoinCollector = 3,
+    CoinChain = 4,
+    SmokyLevel = 5,
+    Crossroads = 6,
+    TODO_HiddenLevel = 7,
+};
+
+constexpr auto EnumTable(VariationType) {
+    return std::to_array<engine::EnumEntry<VariationType>>({
+        {VariationType::Default, "Default"},
+        {VariationType::GoldenLetter, "GoldenLetter"},
+        {VariationType::CoinHop, "CoinHop"},
+        {VariationType::CoinCollector, "CoinCollector"},
+        {VariationType::CoinChain, "CoinChain"},
+        {VariationType::SmokyLevel, "SmokyLevel"},
+        {VariationType::Crossroads, "Crossroads"},
+        {VariationType::TODO_HiddenLevel, "TODO_HiddenLevel"},
+    });
+}

@@ -1,0 +1,85 @@
+#include "Data/TaskData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TaskKinds, PredicatesAndBarIconsByType) {
+    struct Case {
+        std::string type;
+        bool instant, sticker, treasure, travel, collection;
+        std::string icon;
+    };
+    const std::vector<Case> cases = {
+        {"travel", false, false, false, true, false, ""},
+        {"instant", true, false, false, false, false, "bar_icon_journal"},
+        {"sticker", false, true, false, false, true, "bar_icon_collection"},
+        {"treasure", false, false, true, false, true, "bar_icon_purple_chest"},
+        {"story", false, false, false, false, false, "bar_icon_journal"},
+        {"pickup", false, false, false, false, false, "bar_icon_passenger_on"},
+        {"dropoff", false, false, false, false, false, "bar_icon_passenger_off"},
+        {"friends", false, false, false, false, false, ""},
+        {"Sticker", false, false, false, false, false, ""},
+        {"", false, false, false, false, false, ""},
+    };
+    for (const auto& c : cases) {
+        TaskData task;
+        task.type = c.type;
+        EXPECT_EQ(task.IsInstant(), c.instant) << c.type;
+        EXPECT_EQ(task.IsStickerType(), c.sticker) << c.type;
+        EXPECT_EQ(task.IsTreasureType(), c.treasure) << c.type;
+        EXPECT_EQ(task.IsTravelType(), c.travel) << c.type;
+        EXPECT_EQ(task.IsCollectionType(), c.collection) << c.type;
+        EXPECT_EQ(task.BarIcon(), c.icon) << c.type;
+    }
+}
+
+TEST(TaskTexts, LocalisationTerms) {
+    TaskData task;
+    task.id = "t7";
+    EXPECT_EQ(task.TitleLocalizationTerm(), "Tasks/taskTitle_t7");
+    task.type = "treasure";
+    EXPECT_EQ(task.TitleLocalizationTerm(), "Tasks/taskTitle_treasure");
+    EXPECT_EQ(TaskData::GetSpoilerLocalizationTerm("t7"), "Tasks/taskTitle_t7_dummy");
+    EXPECT_EQ(TaskData::GetCantTravelLocalizationTerm("t7"), "Tasks/taskTitle_t7_notravel");
+    EXPECT_EQ(TaskData::GetDefaultCantTravelLocalizationTerm(), "Tasks/taskTitle_notravel");
+    EXPECT_EQ(TaskData::GetCantTravelHeaderLocalizationTerm(), "Tasks/taskTitle_notravel_header");
+    EXPECT_EQ(TaskData::GetDummyLocalizationTerm(true), "Tasks/taskTitle_mystery");
+    EXPECT_EQ(TaskData::GetDummyLocalizationTerm(false), "Tasks/taskTitle_travel_here");
+    EXPECT_EQ(TaskData::RawQuestLocaTerm("q1"), "Quests/questTitle_q1");
+}
+
+TEST(TaskQuests, JournalQuestPrefersANonEmptyAlternative) {
+    TaskData task;
+    task.questTaskId = "q1";
+    EXPECT_EQ(task.JournalQuestID(), "q1");
+    task.altQuestId = "";
+    EXPECT_EQ(task.JournalQuestID(), "q1");
+    task.altQuestId = "q2";
+    EXPECT_EQ(task.JournalQuestID(), "q2");
+}
+
+TEST(TaskDefaults, ConstructorValues) {
+    const TaskData task;
+    EXPECT_EQ(task.levelAmount, -1);
+    EXPECT_EQ(task.maxLevelAmount, -1);
+    EXPECT_EQ(task.variation, VariationType::Default);
+    EXPECT_FALSE(task.backgroundMusic.has_value());
+    EXPECT_EQ(task.refreshDuration, nullptr);
+    EXPECT_EQ(task.goal, nullptr);
+}
+
+TEST(TaskRead, OlderSingleLandmarkKey) {
+    const auto task = serial::FromText<std::shared_ptr<TaskData>>(R"({"id": "t", "landmark": "lm3"})");
+    EXPECT_EQ(task->landmarks, std::vector<std::string>{"lm3"});
+}
+
+TEST(TaskRead, OnlyInstantTasksDropTheirBackground) {
+    for (const std::string type : {"instant", "story"}) {
+        const auto task = serial::FromText<std::shared_ptr<TaskData>>(
+            R"({"id": "t", "type": ")" + type + R"(", "backgroundAnimationReference": [{"tileId": "x"}]})");
+        EXPECT_EQ(task->backgroundAnimationReference.has_value(), type != "instant") << type;
+    }
+}
+
+}  // namespace
