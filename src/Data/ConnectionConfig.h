@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Data/TaskAnimationReference.h"
+#include "Platform/Engine/Math.h"
 #include "Platform/Json/Serial.h"
 
 class RegionConfig;
@@ -38,6 +39,10 @@ public:
     int32_t distance = 0;
     TaskAnimationReferences backgroundAnimationReference;
 
+    // Overview colours of the two ends; transparent until InitColors.
+    engine::Color VizColorStart{0, 0, 0, 0};
+    engine::Color VizColorEnd{0, 0, 0, 0};
+
     bool IsStart(std::string_view landmark) const { return landmark == start; }
     const std::string& GetOtherLandmark(std::string_view landmark) const { return IsStart(landmark) ? end : start; }
 
@@ -45,6 +50,8 @@ public:
     std::vector<MapTilePlacement> GetTiles(const RegionConfig& regionData, std::string_view startLandmark,
                                            bool isRotated, bool forceResult = false) const;
 
+    static engine::Color GetLandmarkVizColor(std::string_view landmarkId);
+    void InitColors();
     void PrepareForSerialization();
     // The writer's pre-write hook; configuration records are never const objects, so tidying them is safe.
     void BeforeSerialize() const { const_cast<ConnectionConfig*>(this)->PrepareForSerialization(); }

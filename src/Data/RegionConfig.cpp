@@ -207,18 +207,27 @@ void RegionConfig::RunRouteSearch(std::size_t maxSteps) const {
     }
 }
 
+// Walks back from the end twice: once to size the route, so that it is allocated exactly once, then to fill
+// it from the back. The walk is bounded by the landmark count, whatever the predecessors say.
 RegionConfig::Route RegionConfig::TraceRoute(int32_t endEntry) const {
-    Route route;
     const std::size_t maxLength = search_.nodeOfEntry.size();
-    for (int32_t entry = endEntry; entry >= 0 && route.size() < maxLength;) {
-        const auto index = static_cast<std::size_t>(entry);
-        if (search_.viaConnection[index] < 0) {
-            break;
+    auto walkBack = [this, endEntry, maxLength](auto&& visit) {
+        std::size_t steps = 0;
+        for (int32_t entry = endEntry; entry >= 0 && steps < maxLength; ++steps) {
+            const auto index = static_cast<std::size_t>(entry);
+            if (search_.viaConnection[index] < 0) {
+                break;
+            }
+            visit(steps, search_.viaConnection[index]);
+            entry = search_.viaEntry[index];
         }
-        route.push_back(connections[static_cast<std::size_t>(search_.viaConnection[index])]);
-        entry = search_.viaEntry[index];
-    }
-    std::reverse(route.begin(), route.end());
+        return steps;
+    };
+    const std::size_t length = walkBack([](std::size_t, int32_t) {});
+    Route route(length);
+    walkBack([&](std::size_t step, int32_t connection) {
+        route[length - 1 - step] = connections[static_cast<std::size_t>(connection)];
+    });
     return route;
 }
 

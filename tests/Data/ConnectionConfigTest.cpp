@@ -103,6 +103,46 @@ TEST(ConnectionEnds, OtherLandmark) {
     EXPECT_EQ(connection->GetOtherLandmark("Z"), "A");
 }
 
+engine::Color Hex(int rgb) {
+    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0F, static_cast<float>((rgb >> 8) & 0xFF) / 255.0F,
+            static_cast<float>(rgb & 0xFF) / 255.0F, 1.0F};
+}
+
+bool SameColor(const engine::Color& a, const engine::Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+TEST(LandmarkVizColor, NumberedLandmarksWalkThePalette) {
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"lm1", 0x66AAFF}, {"lm2", 0xAAFF66},  {"lm3", 0xFFAA66},   {"lm6", 0xFF66AA},
+        {"lm7", 0x66AAFF}, {"lm12", 0xFF66AA}, {"train", 0x66AAFF}, {"lm", 0x66AAFF},
+    };
+    for (const auto& [id, rgb] : cases) {
+        EXPECT_TRUE(SameColor(ConnectionConfig::GetLandmarkVizColor(id), Hex(rgb))) << id;
+    }
+}
+
+TEST(LandmarkVizColor, OtherLmIdsGetAStablePaletteColour) {
+    const std::vector<int> palette = {0x66AAFF, 0xAAFF66, 0xFFAA66, 0xAA66FF, 0x66FFAA, 0xFF66AA};
+    for (const std::string id : {"lm0", "lmx", "lm-4", "lm2b", "lm99999999999999999999"}) {
+        const engine::Color color = ConnectionConfig::GetLandmarkVizColor(id);
+        EXPECT_TRUE(SameColor(color, ConnectionConfig::GetLandmarkVizColor(id))) << id;
+        bool inPalette = false;
+        for (int rgb : palette) {
+            inPalette = inPalette || SameColor(color, Hex(rgb));
+        }
+        EXPECT_TRUE(inPalette) << id;
+    }
+}
+
+TEST(ConnectionColors, InitColorsFillsOnlyTransparentEnds) {
+    auto connection = Connection("lm2", "lm3", 1);
+    connection->VizColorEnd = {0.5F, 0.5F, 0.5F, 1.0F};
+    connection->InitColors();
+    EXPECT_TRUE(SameColor(connection->VizColorStart, Hex(0xAAFF66)));
+    EXPECT_TRUE(SameColor(connection->VizColorEnd, engine::Color{0.5F, 0.5F, 0.5F, 1.0F}));
+}
+
 TEST(ConnectionSerialization, EmptyListsBecomeAbsent) {
     auto connection = Connection("A", "B", 1);
     connection->tilesUp = std::vector<std::string>{};
