@@ -7,7 +7,7 @@
 #include "Data/RegionsPlayerData.h"
 #include "Data/UserData.h"
 #include "JourneyBuilders.h"
-#include "Platform/Engine/StaticState.h"
+#include "Platform/Engine/TestHost.h"
 #include "PlayFab/PlayFabManager.h"
 
 using namespace journey_test;
@@ -17,8 +17,7 @@ namespace {
 // Every condition reads the backend's clock; the fixture stops real time and sets "now" directly.
 class ConditionTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::StaticState::ResetAll(); }
-    void TearDown() override { engine::StaticState::ResetAll(); }
+    engine::TestHost host_;  // a fresh world and data folder for each test
 
     static PlayFabManager& SignedIn(int64_t now) {
         PlayFabManager& manager = PlayFabManager::Instance();

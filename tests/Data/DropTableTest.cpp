@@ -8,14 +8,13 @@
 #include "Data/ProgressData.h"
 #include "Data/TreasuresConfig.h"
 #include "Data/UserData.h"
-#include "Platform/Engine/StaticState.h"
+#include "Platform/Engine/TestHost.h"
 
 namespace {
 
 class DropTableTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::StaticState::ResetAll(); }
-    void TearDown() override { engine::StaticState::ResetAll(); }
+    engine::TestHost host_;  // a fresh world and data folder for each test
 
     static std::shared_ptr<DropTable> Read(const std::string& text) {
         return serial::FromText<std::shared_ptr<DropTable>>(text);

@@ -12,8 +12,7 @@
 #include "Data/UserData.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Backend/CatalogModels.h"
-#include "Platform/Engine/Debug.h"
-#include "Platform/Engine/StaticState.h"
+#include "Platform/Engine/TestHost.h"
 #include "PlayFab/PlayFabManager.h"
 
 // "Kind id amount" of each resource, for comparing whole lists at once.
@@ -35,20 +34,19 @@ std::vector<T> ToList(engine::Generator<T> sequence) {
     return list;
 }
 
-// A fresh world with a backend manager whose server clock the test moves by hand.
+// A fresh world (its own data folder, so no test writes into the player's) with a backend manager whose
+// server clock the test moves by hand.
 class EconomyTest : public ::testing::Test {
 protected:
+    engine::TestHost host_;
+
     static constexpr std::int64_t kStart = 1'709'622'000'000;  // 2024-03-05 07:00 UTC
 
     void SetUp() override {
-        engine::StaticState::ResetAll();
-        engine::Debug::SetConsoleEcho(false);
         manager_ = &PlayFabManager::CreateInstance();
         manager_->SetRealtimeSource([this] { return realtime_; });
         manager_->SetServerTimeAtLogin(kStart);
     }
-
-    void TearDown() override { engine::StaticState::ResetAll(); }
 
     // Moves the real-time clock, and so the server clock, on by whole milliseconds.
     void AdvanceMs(std::int64_t milliseconds) { realtime_ += static_cast<double>(milliseconds) / 1000.0; }

@@ -9,15 +9,14 @@
 #include "Data/LocalizedValue.h"
 #include "Data/PlayFabSegments.h"
 #include "Data/SegmentValue.h"
-#include "Platform/Engine/StaticState.h"
+#include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Serial.h"
 
 namespace {
 
 class SegmentValueTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::StaticState::ResetAll(); }
-    void TearDown() override { engine::StaticState::ResetAll(); }
+    engine::TestHost host_;  // a fresh world and data folder for each test
 };
 
 struct PlayerCase {

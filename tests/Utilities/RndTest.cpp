@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/StaticState.h"
+#include "Platform/Engine/TestHost.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ struct Weighted {
 
 class RndTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::StaticState::ResetAll(); }
+    engine::TestHost host_;  // a fresh world and data folder for each test
 };
 
 TEST_F(RndTest, IntegerWeightsNeverPickAZeroWeight) {
