@@ -6,29 +6,23 @@
 #include <vector>
 
 #include "Data/PlayerTask.h"
-#include "Data/RegionConfig.h"
+#include "Data/RegionPlayerData.h"
 
-// The player's progress in one region. Holds the members the task conditions read so far.
-class RegionPlayerData {
-public:
-    std::string id;
-    // Ids of the claimed tasks, in the order of claiming.
-    std::vector<std::string> completedTasks;
-    // The unlocked player tasks, in the order of unlocking.
-    std::vector<std::shared_ptr<PlayerTask>> unlockedTasks;
-    // The region's configuration, linked when the progress is loaded.
-    std::shared_ptr<RegionConfig> Region;
-
-    bool HasCompletedTask(std::string_view taskId) const;
-    // The unlocked task with that id, or nullptr.
-    std::shared_ptr<PlayerTask> GetPlayerTask(std::string_view taskId) const;
-};
-
-// The saved section "regionsData": the player's progress in every region.
+// The saved section "regionsData" (save-mask bit 4): the player's progress in every region.
 class RegionsPlayerData {
 public:
-    std::vector<std::shared_ptr<RegionPlayerData>> regions;
+    using RegionPtr = std::shared_ptr<RegionPlayerData>;
 
-    // The first region progress whose configuration defines the task, or nullptr.
-    std::shared_ptr<RegionPlayerData> GetForTask(std::string_view taskId) const;
+    // A repair marker kept and written back; nothing on the device reads or sets it.
+    bool fixedCollectionLevelStatusBug = false;
+    std::string activeRegion;
+    std::vector<RegionPtr> regions;
+
+    // The first loaded region progress whose configuration defines the task, or nullptr. Saved progress of a
+    // region that is no longer configured has no configuration and is skipped by every lookup.
+    RegionPtr GetForTask(std::string_view taskId) const;
+    // The first loaded region progress whose configuration holds a definition of that quest, or nullptr.
+    RegionPtr GetForQuest(std::string_view questId) const;
+    std::shared_ptr<PlayerTask> GetPlayerTask(std::string_view taskId) const;
+    bool IsPlayerTaskCompleted(std::string_view taskId) const;
 };
