@@ -4,10 +4,16 @@
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
+#include "PlayFab/PlayFabManager.h"
+#include "SampleJourney.h"
 
 void Boot::Register() {
     engine::SceneManager::RegisterScene(kSceneName,
                                         [](engine::Scene) { engine::GameObject::Create("Boot")->AddComponent<Boot>(); });
 }
 
-void Boot::Start() { engine::Debug::Log("ringword " + engine::Application::version() + " booted"); }
+// Without a backend manager the server clock is the device's.
+void Boot::Start() {
+    engine::Debug::Log("ringword " + engine::Application::version() + " booted");
+    SampleJourney::Start(PlayFabManager::ServerTime());
+}

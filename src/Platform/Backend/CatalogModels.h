@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Json/Serial.h"
+
 namespace sdk::playfab {
 
 // A point in time as the backend's records carry it (UTC, millisecond precision).
@@ -16,15 +18,29 @@ struct CatalogItemBundleInfo {
     std::vector<std::string> BundledItems;  // an id may repeat: each occurrence is one item
     std::vector<std::string> BundledResultTables;
     std::map<std::string, std::uint32_t> BundledVirtualCurrencies;  // currency code -> count
+
+    static auto SerialMembers() {
+        using T = CatalogItemBundleInfo;
+        return serial::Members(serial::Field("BundledItems", &T::BundledItems),
+                               serial::Field("BundledResultTables", &T::BundledResultTables),
+                               serial::Field("BundledVirtualCurrencies", &T::BundledVirtualCurrencies));
+    }
 };
 
 struct CatalogItemConsumableInfo {
     std::optional<std::uint32_t> UsageCount;
     std::optional<std::uint32_t> UsagePeriod;  // seconds
     std::string UsagePeriodGroup;
+
+    static auto SerialMembers() {
+        using T = CatalogItemConsumableInfo;
+        return serial::Members(serial::Field("UsageCount", &T::UsageCount),
+                               serial::Field("UsagePeriod", &T::UsagePeriod),
+                               serial::Field("UsagePeriodGroup", &T::UsagePeriodGroup));
+    }
 };
 
-// One entry of a catalogue version.
+// One entry of a catalogue version, in the backend's JSON form (the device keeps the catalogue so).
 struct CatalogItem {
     std::string ItemId;
     std::string ItemClass;
@@ -36,6 +52,17 @@ struct CatalogItem {
     std::optional<CatalogItemBundleInfo> Bundle;
     std::optional<CatalogItemConsumableInfo> Consumable;
     std::map<std::string, std::uint32_t> VirtualCurrencyPrices;
+
+    static auto SerialMembers() {
+        using T = CatalogItem;
+        return serial::Members(
+            serial::Field("ItemId", &T::ItemId), serial::Field("ItemClass", &T::ItemClass),
+            serial::Field("CatalogVersion", &T::CatalogVersion), serial::Field("DisplayName", &T::DisplayName),
+            serial::Field("CustomData", &T::CustomData), serial::Field("Tags", &T::Tags),
+            serial::Field("IsStackable", &T::IsStackable), serial::Field("Bundle", &T::Bundle),
+            serial::Field("Consumable", &T::Consumable),
+            serial::Field("VirtualCurrencyPrices", &T::VirtualCurrencyPrices));
+    }
 };
 
 // One item a player holds. Shared: the inventory files the same instance that callers change.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+// Until sign-in exists, the first scene plays what sign-in will do with the game's own content: the
+// built-in title data and catalogue stand for what the backend serves, a new player is made from the
+// default player, the login repair runs, and the journey as it then stands is written to the log.
+class SampleJourney {
+public:
+    // False, with the reason in the log, when the content could not be loaded.
+    static bool Start(std::int64_t serverTime);
+
+private:
+    static bool LoadContent();
+    static void CreateNewPlayer(std::int64_t serverTime);
+    static void LogJourney();
+};
