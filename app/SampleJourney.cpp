@@ -40,6 +40,10 @@ std::vector<std::shared_ptr<sdk::playfab::ItemInstance>> StartingItems(const Tit
     return items;
 }
 
+// The journey's map, whether the title data keeps it read or as its text.
+[[maybe_unused]] std::shared_ptr<RegionsConfig> Regions(const std::shared_ptr<RegionsConfig>& read) { return read; }
+[[maybe_unused]] std::shared_ptr<RegionsConfig> Regions(const serial::Json& raw) { return RegionsConfig::FromJson(serial::Doc(raw)); }
+
 }  // namespace
 
 bool SampleJourney::Start(std::int64_t serverTime) {
@@ -106,7 +110,7 @@ void SampleJourney::LogJourney() {
         items.push_back(id);
     }
     LVDebug::Log(LogTag::PlayerData, fmt::format("New player {}: {}; holds {}", user.PlayFabId, Join(balances), Join(items)));
-    const auto regions = RegionsConfig::FromJson(serial::Doc(PlayFabManager::Instance().TitleData().RegionsConfig()));
+    const auto regions = Regions(PlayFabManager::Instance().TitleData().RegionsConfig());
     for (const auto& region : regions ? regions->regions : std::vector<std::shared_ptr<RegionConfig>>{}) {
         LVDebug::Log(LogTag::Tasks, fmt::format("Region {}: {} landmarks, {} connections, {} tasks", region->id,
                                                 region->landmarks.size(), region->connections.size(),
