@@ -3,53 +3,24 @@
 // what the result itself needs (0 for results that fit the small-string buffer, else 1).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "Utilities/Rnd.h"
 #include "Utilities/Strings.h"
-
-// The replaced operator new and delete pair malloc with free on purpose; GCC's check cannot see that.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-namespace {
-
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
 // Runs `body` once per iteration and reports the allocations per call.
 template <class Body>
 void Measure(benchmark::State& state, Body body) {
-    const long before = gAllocations.load();
+    const long before = AllocationCount().load();
     for (auto _ : state) {
         body();
     }
-    state.counters["allocs/call"] =
-        benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations()));
+    const auto allocations = static_cast<double>(AllocationCount().load() - before);
+    state.counters["allocs/call"] = benchmark::Counter(allocations / static_cast<double>(state.iterations()));
 }
 
 void BM_ToNumberString(benchmark::State& state) {

@@ -138,8 +138,10 @@ void GameObjects::KillAll(engine::GameObject* go, bool complete) {
     if (!engine::Ref<engine::GameObject>(go)) {
         return;
     }
+    // A tween's target key is the engine object it was given as, so each is looked up as an engine object.
+    tween::Library::Kill(static_cast<const engine::Object*>(go), complete);
     for (const auto& component : go->components()) {
-        tween::Library::Kill(static_cast<const void*>(component.get()), complete);
+        tween::Library::Kill(static_cast<const engine::Object*>(component.get()), complete);
     }
 }
 

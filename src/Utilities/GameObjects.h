@@ -89,8 +89,8 @@ public:
     }
     static bool IsNullOrDestroyed(const engine::Object* obj) { return !engine::Ref<const engine::Object>(obj); }
     static void JustDestroy(engine::GameObject* self) { Destroy(self); }
-    // Kills the running tweens whose target is one of the object's components (its transform included),
-    // completing them first when asked; tweens on the object itself or known only by id stay.
+    // Kills the running tweens whose target is the object itself or one of its components (its transform
+    // included), completing them first when asked; tweens known only by id stay.
     static void KillAll(engine::Component* comp, bool complete = false);
     static void KillAll(engine::GameObject* go, bool complete = false);
     static void SetActive(engine::Component& self, bool activeSelf = true) { self.gameObject()->SetActive(activeSelf); }

@@ -5,7 +5,9 @@
 #include "Platform/Engine/Script.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Tween/Library.h"
 #include "Platform/UI/RectTransform.h"
+#include "Utilities/DoTween.h"
 
 namespace {
 
@@ -76,6 +78,31 @@ TEST_F(GameObjectsTest, SetSizeKeepsTheAnchorsAndReturnsTheSize) {
     EXPECT_EQ(child->sizeDelta(), engine::Vector2(-150, -30)) << "the span of the anchors is taken out";
     EXPECT_THROW(GameObjects::SetSize(static_cast<ui::RectTransform*>(nullptr), 1, 1),
                  engine::MissingReferenceException);
+}
+
+TEST_F(GameObjectsTest, KillAllStopsTheTweensOfTheObjectAndItsComponentsOnly) {
+    for (const bool complete : {false, true}) {
+        SCOPED_TRACE(complete);
+        tween::Library::KillAll();
+        GameObject* object = GameObjects::New("tweened");
+        Marker* marker = object->AddComponent<Marker>();
+        GameObject* other = GameObjects::New("other");
+        std::vector<std::string> completed;
+        auto record = [&completed](std::string name) { return [&completed, name] { completed.push_back(name); }; };
+        DoTween::DelayedCall(object, 1.0F, record("object"));
+        DoTween::DelayedCall(object->transform(), 1.0F, record("transform"));
+        DoTween::DelayedCall(marker, 1.0F, record("marker"));
+        DoTween::DelayedCall(other, 1.0F, record("other"));
+        DoTween::DelayedCall(nullptr, 1.0F, record("by id"))->SetId("tweened");
+
+        GameObjects::KillAll(marker, complete);
+
+        EXPECT_EQ(tween::Library::TotalActiveTweens(), 2);
+        EXPECT_TRUE(tween::Library::IsTweening(static_cast<const engine::Object*>(other)));
+        EXPECT_TRUE(tween::Library::IsTweening("tweened"));
+        const std::vector<std::string> completedFirst{"object", "transform", "marker"};
+        EXPECT_EQ(completed, complete ? completedFirst : std::vector<std::string>{});
+    }
 }
 
 }  // namespace
