@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Platform/Assets/Addressables.h"
+#include "Platform/Assets/DataAssets.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/TestHost.h"
@@ -141,26 +143,23 @@ public:
 
 class ScriptableSingletonTest : public ::testing::Test, public engine::TestHost {
 protected:
-    ~ScriptableSingletonTest() override { ScriptableSingletonLoader::Set(nullptr); }
+    // Registering constructs the asset, which registers itself as the instance; a run starts with none.
+    static void RegisterSettings(const std::string& address, int value) {
+        auto settings = std::make_shared<Settings>();
+        settings->value = value;
+        assets::Addressables::RegisterAsset(address, settings);
+        Settings::RemoveInstance();
+    }
 };
 
-TEST_F(ScriptableSingletonTest, LoadsOnceThroughTheInstalledLoader) {
-    int loads = 0;
-    ScriptableSingletonLoader::Set([&loads](std::string_view address) -> std::shared_ptr<engine::ScriptableObject> {
-        ++loads;
-        if (address != "Settings/Main") {
-            return nullptr;
-        }
-        auto settings = std::make_shared<Settings>();
-        settings->value = 7;
-        return settings;
-    });
-    EXPECT_EQ(Settings::CreateInstanceFrom("Settings/Missing"), nullptr);
+TEST_F(ScriptableSingletonTest, LoadsOnceFromItsAddress) {
+    RegisterSettings("Settings/Main", 7);
     Settings* loaded = Settings::CreateInstanceFrom("Settings/Main");
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->value, 7);
+    EXPECT_EQ(Settings::Instance(), loaded);
     EXPECT_EQ(Settings::CreateInstanceFrom("Settings/Main"), loaded);
-    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(assets::Addressables::HeldCount("Settings/Main"), 1);
     Settings::RemoveInstance();
     EXPECT_EQ(Settings::Instance(), nullptr);
 }
@@ -173,9 +172,23 @@ TEST_F(ScriptableSingletonTest, ConstructingAnAssetReplacesTheInstanceAndDestroy
     EXPECT_EQ(Settings::Instance(), nullptr);
 }
 
-TEST_F(ScriptableSingletonTest, WithoutALoaderNothingLoadsAndTheReasonIsLogged) {
-    EXPECT_EQ(Settings::CreateInstanceFrom("Settings/Main"), nullptr);
-    EXPECT_TRUE(Logged(engine::LogType::Error, "No asset loader is installed"));
+struct UnloadableCase {
+    const char* name;
+    const char* address;
+};
+
+class UnloadableSettings : public ScriptableSingletonTest, public ::testing::WithParamInterface<UnloadableCase> {};
+
+TEST_P(UnloadableSettings, AreReportedAndNothingIsRegistered) {
+    assets::Addressables::RegisterAsset("Settings/Text", std::make_shared<assets::TextAsset>("Text", "{}"));
+    EXPECT_EQ(Settings::CreateInstanceFrom(GetParam().address), nullptr);
+    EXPECT_EQ(Settings::Instance(), nullptr);
+    EXPECT_TRUE(Logged(engine::LogType::Error, GetParam().address));
 }
+
+INSTANTIATE_TEST_SUITE_P(Addresses, UnloadableSettings,
+                         ::testing::Values(UnloadableCase{"Missing", "Settings/Missing"},
+                                           UnloadableCase{"OtherKind", "Settings/Text"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
