@@ -46,13 +46,7 @@ void FrameAnimator::UpdateFrame() {
     if (!sprite) {
         return;
     }
-    // Components added after this animator are found too.
-    if (!image_) {
-        image_ = GetComponent<ui::Image>();
-    }
-    if (!spriteRenderer_) {
-        spriteRenderer_ = GetComponent<ui::SpriteRenderer>();
-    }
+    FindTargets();
     if (ui::Image* image = image_.Get()) {
         GameObjects::SetSprite(*image, sprite);
         // An image off the UI (no rectangle) has no size to set.
@@ -62,6 +56,22 @@ void FrameAnimator::UpdateFrame() {
     }
     if (ui::SpriteRenderer* renderer = spriteRenderer_.Get()) {
         GameObjects::SetSprite(*renderer, sprite);
+    }
+}
+
+void FrameAnimator::SetImageMaterial(engine::Material* material) {
+    FindTargets();
+    if (ui::Image* image = image_.Get()) {
+        image->SetMaterial(material);
+    }
+}
+
+void FrameAnimator::FindTargets() {
+    if (!image_) {
+        image_ = GetComponent<ui::Image>();
+    }
+    if (!spriteRenderer_) {
+        spriteRenderer_ = GetComponent<ui::SpriteRenderer>();
     }
 }
 

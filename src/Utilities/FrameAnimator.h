@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Platform/Engine/Material.h"
 #include "Platform/Engine/Script.h"
 #include "Platform/Tween/Tweener.h"
 #include "Platform/UI/Image.h"
@@ -28,6 +29,8 @@ public:
     // At the end the animator's whole object is destroyed.
     void DestroyOnEnd();
     void UpdateFrame();
+    // Draws the image of the object with the material; without an image nothing changes.
+    void SetImageMaterial(engine::Material* material);
     // Drives the frames by a tween over duration (the animator's own duration when 0 or less) instead of by
     // frame time; nothing when the animation loops without end.
     tween::TweenerPtr<float> DoFrames(float duration = -1.0F);
@@ -40,6 +43,9 @@ protected:
     void Update() override;
 
 private:
+    // Components added after this animator are found too.
+    void FindTargets();
+
     engine::Ref<ui::Image> image_;
     engine::Ref<ui::SpriteRenderer> spriteRenderer_;
 };

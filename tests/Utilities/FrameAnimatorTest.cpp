@@ -126,6 +126,22 @@ TEST_F(FrameAnimatorTest, DoFramesDrivesTheFramesByATween) {
     EXPECT_EQ(tween::Library::TweensByTarget(static_cast<const engine::Object*>(object)).size(), 1U);
 }
 
+TEST_F(FrameAnimatorTest, ImageMaterialGoesOnTheImageOnly) {
+    engine::Material glow("glow");
+    FrameAnimator* onImage = animation.AddTo(*object, false);
+    onImage->SetImageMaterial(&glow);
+    EXPECT_EQ(object->GetComponent<ui::Image>()->material().Get(), &glow);
+
+    engine::GameObject* world = engine::GameObject::Create("world fx");
+    FrameAnimator* onRenderer = animation.AddTo(*world, false, true, std::nullopt, ComponentToAdd::SpriteRenderer);
+    onRenderer->SetImageMaterial(&glow);
+    EXPECT_EQ(world->GetComponent<ui::Image>(), nullptr);
+    // An image added later is found and takes the material.
+    auto* lateImage = world->AddComponent<ui::Image>();
+    onRenderer->SetImageMaterial(&glow);
+    EXPECT_EQ(lateImage->material().Get(), &glow);
+}
+
 TEST_F(FrameAnimatorTest, SlicedFilledImageIsNotImplemented) {
     EXPECT_THROW(IFrameProvider::GetOrAdd(*object, ComponentToAdd::SlicedFilledUIImage), std::logic_error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Material.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/RaycastFilter.h"
@@ -17,6 +18,9 @@ public:
 
     const engine::Ref<Sprite>& sprite() const { return sprite_; }
     void SetSprite(engine::Ref<Sprite> sprite) { sprite_ = std::move(sprite); }
+    // The material the image is drawn with; nothing means the UI's default material.
+    const engine::Ref<engine::Material>& material() const { return material_; }
+    void SetMaterial(engine::Ref<engine::Material> material) { material_ = std::move(material); }
     Type type() const { return type_; }
     void SetType(Type type) { type_ = type; }
     FillMethod fillMethod() const { return fillMethod_; }
@@ -46,6 +50,7 @@ public:
 
 private:
     engine::Ref<Sprite> sprite_;
+    engine::Ref<engine::Material> material_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     float fillAmount_ = 1.0f;
