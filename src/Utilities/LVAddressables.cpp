@@ -38,7 +38,9 @@ bool LVAddressables::GetResourceLocations(const std::string& key, const assets::
     return !locations.empty();
 }
 
-bool LVAddressables::IsDownloaded(const std::string& /*key*/) { return true; }
+bool LVAddressables::IsDownloaded(const std::string& key) {
+    return assets::Addressables::GetDownloadSize(key) == 0;
+}
 
 void LVAddressables::WaitFor(assets::AssetOperation& handle, const std::string& /*pathForDebug*/,
                              float /*debugTimeout*/) {

@@ -31,6 +31,7 @@ public:
     }
     static bool GetResourceLocations(const std::string& key, const assets::AssetType& type,
                                      std::vector<assets::ResourceLocation>& locations);
+    // False while a content pack that holds the key (or is named by it) still has bytes to download.
     static bool IsDownloaded(const std::string& key);
     template <class T = engine::Object>
     static bool CheckLoad(const std::string& path, bool mandatory = true) {

@@ -165,4 +165,16 @@ TEST_F(LVAddressablesTest, ATemplateThatFailsToBuildFailsItsLoads) {
     EXPECT_TRUE(Logged(engine::LogType::Exception, "no panel"));
 }
 
+TEST_F(LVAddressablesTest, AnAddressIsDownloadedOnceNothingOfItsPacksIsLeft) {
+    Addressables::SetDownloadSpeed(1000);
+    Addressables::RegisterContentPack("sounds", {"audio/SFX/pop"}, 500);
+    EXPECT_FALSE(LVAddressables::IsDownloaded("audio/SFX/pop"));
+    EXPECT_FALSE(LVAddressables::IsDownloaded("sounds"));
+    EXPECT_TRUE(LVAddressables::IsDownloaded("prefabs/Badge"));
+    // A synchronous load waits for the pack to come in.
+    EXPECT_NE(LVAddressables::LoadAssetObject<engine::AudioClip>("audio/SFX/pop"), nullptr);
+    EXPECT_TRUE(LVAddressables::IsDownloaded("audio/SFX/pop"));
+    EXPECT_TRUE(LVAddressables::IsDownloaded("sounds"));
+}
+
 }  // namespace

@@ -161,6 +161,28 @@ struct HeldTemplate {
     engine::Ref<engine::GameObject> object;
 };
 
+struct ContentPack {
+    std::string key;
+    std::vector<std::string> addresses;
+    std::int64_t bytes = 0;
+    std::int64_t downloaded = 0;
+
+    bool Holds(const std::string& wanted) const {
+        return wanted == key || std::find(addresses.begin(), addresses.end(), wanted) != addresses.end();
+    }
+    std::int64_t Left() const { return bytes - downloaded; }
+};
+
+struct RunningDownload {
+    std::shared_ptr<DownloadOperation> operation;
+    std::vector<std::size_t> packs;
+    // What of its packs was already in when it started.
+    std::int64_t alreadyIn = 0;
+    int startFrame = 0;
+};
+
+constexpr std::int64_t kDefaultDownloadSpeed = 4 * 1024 * 1024;
+
 struct LoaderState {
     TemplateLocator templates;
     AssetLocator registered{"Assets"};
@@ -172,6 +194,9 @@ struct LoaderState {
     std::vector<HeldTemplate> loadedTemplates;
     std::vector<engine::Ref<engine::GameObject>> instances;
     engine::Ref<engine::GameObject> templateHolder;
+    std::vector<ContentPack> packs;
+    std::vector<RunningDownload> downloads;
+    std::int64_t downloadSpeed = kDefaultDownloadSpeed;
 };
 
 LoaderState& State() {
@@ -244,14 +269,62 @@ engine::Object* FindAsset(const std::string& address, const AssetType& type) {
     return nullptr;
 }
 
+// The packs that hold a key and still have bytes to download.
+std::vector<std::size_t> PacksLeft(const std::string& key) {
+    std::vector<std::size_t> found;
+    const std::vector<ContentPack>& packs = State().packs;
+    for (std::size_t i = 0; i < packs.size(); ++i) {
+        if (packs[i].Holds(key) && packs[i].Left() > 0) {
+            found.push_back(i);
+        }
+    }
+    return found;
+}
+
+std::int64_t DownloadedOf(const RunningDownload& download) {
+    std::int64_t in = 0;
+    for (std::size_t pack : download.packs) {
+        in += State().packs[pack].downloaded;
+    }
+    return in - download.alreadyIn;
+}
+
+// The bandwidth of one frame goes to the packs in the order their downloads were asked for.
+void AdvanceDownloads() {
+    LoaderState& state = State();
+    const int frame = engine::Time::frameCount();
+    auto budget = static_cast<std::int64_t>(static_cast<double>(state.downloadSpeed) *
+                                            static_cast<double>(engine::Time::unscaledDeltaTime()));
+    for (const RunningDownload& download : state.downloads) {
+        if (download.startFrame >= frame) {
+            continue;
+        }
+        for (std::size_t pack : download.packs) {
+            ContentPack& content = state.packs[pack];
+            const std::int64_t step = std::min(budget, content.Left());
+            content.downloaded += step;
+            budget -= step;
+        }
+    }
+}
+
+// A synchronous wait takes every byte of the packs at once.
+void FinishPacks(const std::vector<std::size_t>& packs) {
+    for (std::size_t pack : packs) {
+        State().packs[pack].downloaded = State().packs[pack].bytes;
+    }
+}
+
 }  // namespace
 
 void Addressables::FinishDueLoads() {
     LoaderState& state = State();
     const int frame = engine::Time::frameCount();
+    AdvanceDownloads();
+    ReportDownloads();
     std::vector<std::shared_ptr<AssetOperation>> assetsDue;
     std::erase_if(state.pendingAssets, [&](const auto& op) {
-        return op->startFrame_ < frame && (assetsDue.push_back(op), true);
+        return op->startFrame_ < frame && PacksLeft(op->address()).empty() && (assetsDue.push_back(op), true);
     });
     for (const auto& op : assetsDue) {
         try {
@@ -306,11 +379,17 @@ std::shared_ptr<AssetOperation> Addressables::LoadAssetAsync(const std::string& 
     state.initialized = true;
     auto operation = std::make_shared<AssetOperation>(address, type, engine::Time::frameCount());
     state.pendingAssets.push_back(operation);
+    if (!PacksLeft(address).empty()) {
+        DownloadDependenciesAsync(address);
+    }
     return operation;
 }
 
 void Addressables::Complete(AssetOperation& operation) {
     std::erase_if(State().pendingAssets, [&](const auto& pending) { return pending.get() == &operation; });
+    // Waiting for an asset also waits for its packs.
+    FinishPacks(PacksLeft(operation.address()));
+    ReportDownloads();
     engine::Object* asset = nullptr;
     try {
         asset = FindAsset(operation.address(), operation.type_);
@@ -377,6 +456,65 @@ bool Addressables::ReleaseInstance(engine::GameObject* instance) {
 int Addressables::HeldCount(const std::string& address) {
     auto found = State().held.find(address);
     return found != State().held.end() ? found->second : 0;
+}
+
+void Addressables::RegisterContentPack(const std::string& key, std::vector<std::string> addresses,
+                                       std::int64_t bytes) {
+    State().packs.push_back({key, std::move(addresses), std::max<std::int64_t>(bytes, 0), 0});
+}
+
+void Addressables::SetDownloadSpeed(std::int64_t bytesPerSecond) {
+    State().downloadSpeed = std::max<std::int64_t>(bytesPerSecond, 0);
+}
+
+std::int64_t Addressables::GetDownloadSize(const std::string& key) {
+    std::int64_t left = 0;
+    for (std::size_t pack : PacksLeft(key)) {
+        left += State().packs[pack].Left();
+    }
+    return left;
+}
+
+std::shared_ptr<DownloadOperation> Addressables::DownloadDependenciesAsync(const std::string& key) {
+    LoaderState& state = State();
+    RunningDownload download{nullptr, PacksLeft(key), 0, engine::Time::frameCount()};
+    std::int64_t total = 0;
+    for (std::size_t pack : download.packs) {
+        download.alreadyIn += state.packs[pack].downloaded;
+        total += state.packs[pack].Left();
+    }
+    download.operation = std::make_shared<DownloadOperation>(key, total);
+    if (total == 0) {
+        download.operation->Report(0);
+        return download.operation;
+    }
+    state.downloads.push_back(download);
+    return download.operation;
+}
+
+// Tells every running download how far it is; the finished ones leave the running set before they report,
+// so that whoever they call back may start new downloads.
+void Addressables::ReportDownloads() {
+    LoaderState& state = State();
+    std::vector<std::pair<std::shared_ptr<DownloadOperation>, std::int64_t>> reports;
+    for (const RunningDownload& download : state.downloads) {
+        reports.emplace_back(download.operation, DownloadedOf(download));
+    }
+    std::erase_if(state.downloads, [](const RunningDownload& download) {
+        return DownloadedOf(download) >= download.operation->TotalBytes();
+    });
+    for (const auto& [operation, downloaded] : reports) {
+        operation->Report(downloaded);
+    }
+}
+
+void Addressables::FinishDownload(DownloadOperation& operation) {
+    for (const RunningDownload& download : State().downloads) {
+        if (download.operation.get() == &operation) {
+            FinishPacks(download.packs);
+        }
+    }
+    ReportDownloads();
 }
 
 std::shared_ptr<SceneLoadOperation> Addressables::LoadSceneAsync(const std::string& address,

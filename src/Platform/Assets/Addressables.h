@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "Platform/Assets/AssetOperation.h"
+#include "Platform/Assets/DownloadOperation.h"
 #include "Platform/Assets/SceneLoadOperation.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
@@ -82,12 +84,26 @@ public:
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& address, engine::LoadSceneMode mode,
                                                               bool activateOnLoad = true);
 
-    // Finishes the loads started in earlier frames; the frame loop calls it once per frame.
+    // A downloadable content pack: its key, the addresses it holds and its size in bytes. Its assets load only
+    // once it is downloaded: a load of one of them starts the download and finishes after it.
+    static void RegisterContentPack(const std::string& key, std::vector<std::string> addresses, std::int64_t bytes);
+    // How fast downloads move, in bytes per second of unscaled time (4 MiB unless set; below 0 counts as 0).
+    static void SetDownloadSpeed(std::int64_t bytesPerSecond);
+    // The bytes still to download for a key (a pack's key or an address in packs); 0 for any other key.
+    static std::int64_t GetDownloadSize(const std::string& key);
+    // Downloads the packs of a key; done at once when nothing of them is left to download.
+    static std::shared_ptr<DownloadOperation> DownloadDependenciesAsync(const std::string& key);
+
+    // Moves the downloads on and finishes the loads started in earlier frames; the frame loop calls it once
+    // per frame.
     static void FinishDueLoads();
 
 private:
     friend class AssetOperation;
+    friend class DownloadOperation;
     static void Complete(AssetOperation& operation);
+    static void FinishDownload(DownloadOperation& operation);
+    static void ReportDownloads();
 };
 
 }  // namespace assets

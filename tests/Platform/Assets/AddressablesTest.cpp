@@ -206,4 +206,85 @@ TEST_F(AddressablesTest, AnUnknownSceneFailsItsLoadAndCannotBeActivated) {
     EXPECT_EQ(load->ActivateAsync(), nullptr);
 }
 
+class ContentPackTest : public AddressablesTest {
+protected:
+    ContentPackTest() {
+        Addressables::SetDownloadSpeed(1000);
+        Addressables::RegisterAsset("levels/forest", std::make_shared<assets::TextAsset>("forest", "{}"));
+        Addressables::RegisterContentPack("levels", {"levels/forest", "levels/lake"}, 1000);
+        Addressables::RegisterContentPack("music", {"audio/Music/theme", "levels/lake"}, 500);
+    }
+};
+
+TEST_F(ContentPackTest, ADownloadMovesOnEveryFrameAtTheDownloadSpeed) {
+    auto download = Addressables::DownloadDependenciesAsync("levels");
+    EXPECT_EQ(download->TotalBytes(), 1000);
+    EXPECT_FLOAT_EQ(download->PercentComplete(), 0.0f);
+    int completions = 0;
+    download->completed().Subscribe([&completions](engine::AsyncOperation&) { ++completions; });
+    const float expectedProgress[] = {0.25f, 0.5f, 0.75f};
+    for (float expected : expectedProgress) {
+        Step(0.25f);
+        EXPECT_FALSE(download->isDone());
+        EXPECT_FLOAT_EQ(download->PercentComplete(), expected);
+    }
+    EXPECT_EQ(Addressables::GetDownloadSize("levels"), 250);
+    Step(0.25f);
+    EXPECT_TRUE(download->isDone());
+    EXPECT_EQ(download->Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(download->DownloadedBytes(), 1000);
+    EXPECT_EQ(Addressables::GetDownloadSize("levels"), 0);
+    Frames(2);
+    EXPECT_EQ(completions, 1);
+}
+
+struct SizeCase {
+    const char* name;
+    const char* key;
+    std::int64_t bytes;
+};
+
+class DownloadSizes : public ContentPackTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(DownloadSizes, CountEveryPackTheKeyNames) {
+    EXPECT_EQ(Addressables::GetDownloadSize(GetParam().key), GetParam().bytes);
+    auto download = Addressables::DownloadDependenciesAsync(GetParam().key);
+    EXPECT_EQ(download->TotalBytes(), GetParam().bytes);
+    EXPECT_EQ(download->isDone(), GetParam().bytes == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DownloadSizes,
+                         ::testing::Values(SizeCase{"PackKey", "music", 500},
+                                           SizeCase{"AddressInOnePack", "levels/forest", 1000},
+                                           SizeCase{"AddressInTwoPacks", "levels/lake", 1500},
+                                           SizeCase{"AddressInNoPack", "prefabs/Panel", 0},
+                                           SizeCase{"UnknownKey", "nowhere", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentPackTest, ALoadOfAPackedAssetStartsTheDownloadAndFinishesAfterIt) {
+    auto load = Addressables::LoadAssetAsync<assets::TextAsset>("levels/forest");
+    Step(0.5f);
+    EXPECT_FALSE(load->isDone());
+    EXPECT_EQ(Addressables::GetDownloadSize("levels"), 500);
+    Step(0.5f);
+    ASSERT_TRUE(load->isDone());
+    EXPECT_EQ(load->Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(Addressables::GetDownloadSize("levels/forest"), 0);
+}
+
+TEST_F(ContentPackTest, WaitingForALoadOrADownloadFinishesItsPacksAtOnce) {
+    auto download = Addressables::DownloadDependenciesAsync("levels/lake");
+    Step(0.25f);
+    auto load = Addressables::LoadAssetAsync<assets::TextAsset>("levels/forest");
+    load->WaitForCompletion();
+    EXPECT_EQ(load->Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(Addressables::GetDownloadSize("levels"), 0);
+    // The download of both packs has the first pack in and the second still to come.
+    EXPECT_FALSE(download->isDone());
+    EXPECT_EQ(download->DownloadedBytes(), 1000);
+    download->WaitForCompletion();
+    EXPECT_TRUE(download->isDone());
+    EXPECT_EQ(Addressables::GetDownloadSize("music"), 0);
+}
+
 }  // namespace
