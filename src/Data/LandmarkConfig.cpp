@@ -1,6 +1,7 @@
 #include "Data/LandmarkConfig.h"
 
 #include "Data/RegionConfig.h"
+#include "Data/UnlockedFeatures.h"
 #include "Utilities/Strings.h"
 
 namespace {
@@ -19,6 +20,10 @@ bool LandmarkConfig::IsJunction() const {
 
 std::string LandmarkConfig::GetCatalogID(std::string_view landmarkId) {
     return std::string("landmark_").append(landmarkId);
+}
+
+bool LandmarkConfig::IsUnlockedByFeature(std::string_view landmarkId) {
+    return UnlockedFeatures::IsUnlocked(GetCatalogID(landmarkId));
 }
 
 std::string LandmarkConfig::GetTileName(std::string_view landmarkId) {

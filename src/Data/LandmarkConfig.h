@@ -39,6 +39,10 @@ public:
     std::string LightingPreset() const { return lightingPreset.value_or("day"); }
 
     static std::string GetCatalogID(std::string_view landmarkId);
+    // The player holds the landmark's feature item.
+    static bool IsUnlockedByFeature(std::string_view landmarkId);
+    // Junctions need no feature of their own.
+    bool IsFeatureUnlocked() const { return IsJunction() || IsUnlockedByFeature(id); }
     static std::string GetTileName(std::string_view landmarkId);
     static std::string GetTitleLocalizationTerm(std::string_view landmarkId);
     std::string TitleLocalizationTerm() const { return GetTitleLocalizationTerm(id); }

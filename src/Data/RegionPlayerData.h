@@ -68,6 +68,10 @@ public:
     static std::vector<std::string> FlattenPath(std::string_view start, const Route& path);
     // The first broken landmark of the region on the route from `start` to `end`, or nullptr.
     std::shared_ptr<LandmarkConfig> GetBlockingLandmark(std::string_view start, std::string_view end) const;
+    // The landmark closest to `targetLM` that the train reaches from "lm1" without passing a broken landmark:
+    // the target itself when nothing is broken on the way, else the last usable landmark before the first
+    // broken one ("lm1" when there is none). An empty `forbiddenLandmark` forbids nothing.
+    std::string CheckReachability(std::string_view targetLM, std::string_view forbiddenLandmark) const;
 
     // Quest queries.
     TaskPtr GetFirstQuestTask(std::string_view questId) const;

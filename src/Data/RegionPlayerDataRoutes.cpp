@@ -69,3 +69,20 @@ std::shared_ptr<LandmarkConfig> RegionPlayerData::GetBlockingLandmark(std::strin
     }
     return nullptr;
 }
+
+std::string RegionPlayerData::CheckReachability(std::string_view targetLM, std::string_view forbiddenLandmark) const {
+    const auto flattened = FlattenPath(targetLM, SearchForShortestPath(FirstLandmark, targetLM, false));
+    const auto broken = std::find_if(flattened.begin(), flattened.end(),
+                                     [this](const std::string& landmarkId) { return IsBrokenLandmark(landmarkId); });
+    if (broken == flattened.end()) {
+        return std::string(targetLM);
+    }
+    for (auto entry = std::make_reverse_iterator(broken); entry != flattened.rend(); ++entry) {
+        const bool usable = !entry->empty() && entry->find("junction") == std::string::npos &&
+                            (forbiddenLandmark.empty() || *entry != forbiddenLandmark);
+        if (usable) {
+            return *entry;
+        }
+    }
+    return std::string(FirstLandmark);
+}

@@ -1,5 +1,6 @@
 #include "Data/TaskData.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -58,6 +59,13 @@ std::string TaskData::RawQuestLocaTerm(std::string_view questId) { return Concat
 
 const std::string& TaskData::JournalQuestID() const {
     return altQuestId.has_value() && !altQuestId->empty() ? *altQuestId : questTaskId;
+}
+
+bool TaskData::IsTaskUnlockable() const {
+    return std::all_of(unlockConditions.begin(), unlockConditions.end(),
+                       [](const std::shared_ptr<Condition>& condition) {
+                           return condition == nullptr || condition->IsConditionMet(nullptr);
+                       });
 }
 
 void TaskData::PostDeserialization() {

@@ -77,6 +77,8 @@ public:
     bool IsTravelType() const { return type == TravelType; }
     bool IsCollectionType() const { return IsStickerType() || IsTreasureType(); }
     std::string_view BarIcon() const;
+    // Every unlock condition holds before any player task exists.
+    bool IsTaskUnlockable() const;
 
     static std::string RawTitleLocalizationTerm(std::string_view taskId);
     std::string TitleLocalizationTerm() const;

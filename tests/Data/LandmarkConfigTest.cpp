@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EconomyFixture.h"
 #include "JourneyBuilders.h"
 
 using namespace journey_test;
@@ -80,6 +81,23 @@ TEST(LandmarkAnimation, DefaultBackgroundPlaysOnTheLandmarkTile) {
     EXPECT_EQ(animation->backgroundAnimation, "default");
     EXPECT_EQ(animation->cutsceneId, "BackgroundLoops");
     EXPECT_TRUE(animation->colorizePreset.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class LandmarkFeatureTest : public EconomyTest {};
+
+TEST_F(LandmarkFeatureTest, JunctionsNeedNoFeatureOthersTheirLandmarkItem) {
+    const auto normal = Landmark("lm4");
+    const auto junction = Landmark("lm4_j", "lm4");
+    EXPECT_FALSE(normal->IsFeatureUnlocked());
+    EXPECT_TRUE(junction->IsFeatureUnlocked());
+    Give("landmark_lm4");
+    EXPECT_TRUE(LandmarkConfig::IsUnlockedByFeature("lm4"));
+    EXPECT_TRUE(normal->IsFeatureUnlocked());
+    EXPECT_FALSE(LandmarkConfig::IsUnlockedByFeature("lm5"));
 }
 
 }  // namespace

@@ -251,3 +251,38 @@ TEST_F(RegionProgressTest, LookupsAcrossRegionsSkipRegionsThatAreNoLongerConfigu
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RegionProgressTest, ReachabilityStopsBeforeTheFirstBrokenLandmark) {
+    // lm1 - lm2 - lm3_junction - lm3 - lm4, reached from lm1.
+    auto region = Region("r1", {Landmark("lm1"), Landmark("lm2"), Landmark("lm3_junction"), Landmark("lm3"),
+                                Landmark("lm4")},
+                         {Connection("lm1", "lm2", 1), Connection("lm2", "lm3_junction", 1),
+                          Connection("lm3_junction", "lm3", 0), Connection("lm3", "lm4", 1)});
+    region->Link();
+    RegionPlayerData progress("r1");
+    progress.Region = region;
+    struct Case {
+        const char* broken;
+        const char* target;
+        const char* forbidden;
+        const char* reached;
+    };
+    const std::vector<Case> cases = {
+        {"", "lm4", "", "lm4"},        // nothing broken: stays
+        {"lm4", "lm4", "", "lm1"},     // the target itself is broken: back past the start
+        {"lm3", "lm4", "", "lm2"},     // junctions are passed over on the way back
+        {"lm3", "lm4", "lm2", "lm1"},  // so is the forbidden landmark
+        {"lm2", "lm4", "", "lm1"},
+        {"lm2", "lm1", "", "lm1"},     // the broken landmark is not on the way
+    };
+    for (const auto& c : cases) {
+        for (const auto& landmark : region->landmarks) {
+            landmark->brokenCounter = landmark->id == c.broken ? 1 : 0;
+        }
+        EXPECT_EQ(progress.CheckReachability(c.target, c.forbidden), c.reached) << c.broken << " " << c.target;
+    }
+}
+
+}  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Data/Conditions.h"
+#include "Data/ProgressData.h"
+#include "EconomyFixture.h"
+
 namespace {
 
 TEST(TaskKinds, PredicatesAndBarIconsByType) {
@@ -80,6 +84,29 @@ TEST(TaskRead, OnlyInstantTasksDropTheirBackground) {
             R"({"id": "t", "type": ")" + type + R"(", "backgroundAnimationReference": [{"tileId": "x"}]})");
         EXPECT_EQ(task->backgroundAnimationReference.has_value(), type != "instant") << type;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class TaskUnlockTest : public EconomyTest {};
+
+TEST_F(TaskUnlockTest, UnlockableOnlyWhenEveryUnlockConditionHolds) {
+    TaskData task;
+    EXPECT_TRUE(task.IsTaskUnlockable());
+    auto level = std::make_shared<VizurLevelCondition>();
+    level->level = 3;
+    auto feature = std::make_shared<FeatureUnlockedCondition>();
+    feature->feature = "default_treasures";
+    task.unlockConditions = {level, feature};
+
+    User().Progress->vizurLevel = 3;
+    EXPECT_FALSE(task.IsTaskUnlockable());
+    Give("default_treasures");
+    EXPECT_TRUE(task.IsTaskUnlockable());
+    User().Progress->vizurLevel = 2;
+    EXPECT_FALSE(task.IsTaskUnlockable());
 }
 
 }  // namespace
