@@ -112,8 +112,21 @@ void SampleJourney::LogJourney() {
     LVDebug::Log(LogTag::PlayerData, fmt::format("New player {}: {}; holds {}", user.PlayFabId, Join(balances), Join(items)));
     const auto regions = Regions(PlayFabManager::Instance().TitleData().RegionsConfig());
     for (const auto& region : regions ? regions->regions : std::vector<std::shared_ptr<RegionConfig>>{}) {
-        LVDebug::Log(LogTag::Tasks, fmt::format("Region {}: {} landmarks, {} connections, {} tasks", region->id,
-                                                region->landmarks.size(), region->connections.size(),
-                                                region->tasks.size()));
+        std::vector<std::string> open;
+        for (const auto& landmark : region->landmarks) {
+            if (landmark->IsFeatureUnlocked()) {
+                open.push_back(landmark->id);
+            }
+        }
+        std::vector<std::string> unlockable;
+        for (const auto& task : region->tasks) {
+            if (task->IsTaskUnlockable()) {
+                unlockable.push_back(task->id);
+            }
+        }
+        LVDebug::Log(LogTag::Tasks, fmt::format("Region {}: {} landmarks, {} connections, {} tasks; open: {}; "
+                                                "unlockable: {}",
+                                                region->id, region->landmarks.size(), region->connections.size(),
+                                                region->tasks.size(), Join(open), Join(unlockable)));
     }
 }
