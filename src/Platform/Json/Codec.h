@@ -247,6 +247,19 @@ struct Codec<std::string> {
     static bool Omit(const std::string& value, Mode mode) { return detail::OmitNothingOrEmpty(value.empty(), mode); }
 };
 
+// A character is written as a one-character text.
+template <>
+struct Codec<char> {
+    static void Read(const Doc& value, char& out, Context& context) {
+        if (!value.is_string() || value.get_ref<const std::string&>().size() != 1) {
+            context.Fail(fmt::format("expected a one-character text, found {}", Describe(value)));
+        }
+        out = value.get_ref<const std::string&>().front();
+    }
+    static Json Write(char value, Context&) { return std::string(1, value); }
+    static bool Omit(char value, Mode mode) { return detail::OmitZero(value == '\0', mode); }
+};
+
 // Written by its declared name (by number when the value has none); read from a name or a number.
 template <engine::NamedEnum E>
 struct Codec<E> {

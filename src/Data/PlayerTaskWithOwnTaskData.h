@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Data/PlayerTask.h"
+#include "Data/TaskData.h"
+
+// A task that carries its own definition instead of one from the region configuration.
+class PlayerTaskWithOwnTaskData : public PlayerTask {
+public:
+    std::shared_ptr<TaskData> task = std::make_shared<TaskData>();
+
+    // The own definition's goal becomes an amount of that size.
+    void SetAmountGoal(int32_t amount);
+
+    static auto SerialMembers() {
+        return serial::Members(serial::Inherit<PlayerTask>(), serial::Field("task", &PlayerTaskWithOwnTaskData::task));
+    }
+};

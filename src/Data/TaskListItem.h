@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Utilities/IDItem.h"
+
+// The common base of every entry of the task list: the player's tasks and the entries of the events feature.
+class TaskListItem : public IDItem {};
