@@ -4,8 +4,7 @@
 #include "Utilities/GameObjects.h"
 
 void FrameAnimator::Awake() {
-    image_ = GetComponent<ui::Image>();
-    spriteRenderer_ = GetComponent<ui::SpriteRenderer>();
+    FindTargets();
 }
 
 void FrameAnimator::SetPlaying(bool playing) {
@@ -54,6 +53,9 @@ void FrameAnimator::UpdateFrame() {
             GameObjects::SetNativeSizeWithCurrentAnchors(*image);
         }
     }
+    if (ui::SlicedFilledImage* sliced = slicedFilledImage_.Get()) {
+        GameObjects::SetSprite(*sliced, sprite);
+    }
     if (ui::SpriteRenderer* renderer = spriteRenderer_.Get()) {
         GameObjects::SetSprite(*renderer, sprite);
     }
@@ -69,6 +71,9 @@ void FrameAnimator::SetImageMaterial(engine::Material* material) {
 void FrameAnimator::FindTargets() {
     if (!image_) {
         image_ = GetComponent<ui::Image>();
+    }
+    if (!slicedFilledImage_) {
+        slicedFilledImage_ = GetComponent<ui::SlicedFilledImage>();
     }
     if (!spriteRenderer_) {
         spriteRenderer_ = GetComponent<ui::SpriteRenderer>();

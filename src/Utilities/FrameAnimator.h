@@ -6,6 +6,7 @@
 #include "Platform/Engine/Script.h"
 #include "Platform/Tween/Tweener.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/SlicedFilledImage.h"
 #include "Platform/UI/SpriteRenderer.h"
 #include "Utilities/FrameRunner.h"
 #include "Utilities/IFrameProvider.h"
@@ -47,5 +48,6 @@ private:
     void FindTargets();
 
     engine::Ref<ui::Image> image_;
+    engine::Ref<ui::SlicedFilledImage> slicedFilledImage_;
     engine::Ref<ui::SpriteRenderer> spriteRenderer_;
 };

@@ -10,6 +10,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/ScrollRect.h"
 #include "Platform/UI/Selectable.h"
+#include "Platform/UI/SlicedFilledImage.h"
 #include "Platform/UI/SpriteRenderer.h"
 #include "Utilities/Scenes.h"
 #include "Utilities/Transforms.h"
@@ -435,6 +436,11 @@ void GameObjects::SetSprite(ui::SpriteRenderer& self, const engine::Ref<ui::Spri
 }
 
 void GameObjects::SetSprite(ui::SpriteMask& self, const engine::Ref<ui::Sprite>& sprite, bool allowNull) {
+    (void)allowNull;
+    self.SetSprite(sprite);
+}
+
+void GameObjects::SetSprite(ui::SlicedFilledImage& self, const engine::Ref<ui::Sprite>& sprite, bool allowNull) {
     (void)allowNull;
     self.SetSprite(sprite);
 }

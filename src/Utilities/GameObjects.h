@@ -17,6 +17,7 @@ class Graphic;
 class Image;
 class RectTransform;
 class ScrollRect;
+class SlicedFilledImage;
 class Sprite;
 class SpriteMask;
 class SpriteRenderer;
@@ -210,6 +211,7 @@ public:
     static void SetSprite(ui::Image& self, const engine::Ref<ui::Sprite>& sprite, bool allowNull = false);
     static void SetSprite(ui::SpriteRenderer& self, const engine::Ref<ui::Sprite>& sprite, bool allowNull = false);
     static void SetSprite(ui::SpriteMask& self, const engine::Ref<ui::Sprite>& sprite, bool allowNull = false);
+    static void SetSprite(ui::SlicedFilledImage& self, const engine::Ref<ui::Sprite>& sprite, bool allowNull = false);
     // When the sprite is alive: the rectangle takes the sprite's pixel size, keeping its anchors.
     static void SetNativeSizeWithCurrentAnchors(ui::Image& self);
     // The sprite's size in world units; an absent sprite raises engine::MissingReferenceException.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Platform/UI/Image.h"
+#include "Platform/UI/SlicedFilledImage.h"
 #include "Platform/UI/SpriteRenderer.h"
 #include "Utilities/FrameAnimator.h"
 #include "Utilities/GameObjects.h"
@@ -69,7 +70,7 @@ engine::Component* IFrameProvider::GetOrAdd(engine::GameObject& object, Componen
     switch (add) {
         case ComponentToAdd::UIImage: return GetOrAddComponent<ui::Image>(object);
         case ComponentToAdd::SpriteRenderer: return GetOrAddComponent<ui::SpriteRenderer>(object);
-        case ComponentToAdd::SlicedFilledUIImage: break;
+        case ComponentToAdd::SlicedFilledUIImage: return GetOrAddComponent<ui::SlicedFilledImage>(object);
     }
-    throw std::logic_error("Not implemented: no component for " + std::string(engine::EnumName(add)));
+    throw std::invalid_argument("No component kind " + std::to_string(static_cast<int>(add)));
 }

@@ -44,7 +44,6 @@ public:
     FrameAnimator* AddTo(engine::Component& component, bool destroyOnEnd = true, bool play = true,
                          std::optional<int> loops = std::nullopt);
 
-    // The object's component of the chosen kind, or a newly added one. The sliced-filled image has no
-    // component in this engine: asking for it fails as not implemented.
+    // The object's component of the chosen kind, or a newly added one.
     static engine::Component* GetOrAdd(engine::GameObject& object, ComponentToAdd add);
 };

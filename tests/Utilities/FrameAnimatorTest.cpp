@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "Platform/Tween/Library.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
+#include "Platform/UI/SlicedFilledImage.h"
 #include "Platform/UI/SpriteRenderer.h"
 #include "Utilities/FrameAnimation.h"
 
@@ -142,8 +143,33 @@ TEST_F(FrameAnimatorTest, ImageMaterialGoesOnTheImageOnly) {
     EXPECT_EQ(lateImage->material().Get(), &glow);
 }
 
-TEST_F(FrameAnimatorTest, SlicedFilledImageIsNotImplemented) {
-    EXPECT_THROW(IFrameProvider::GetOrAdd(*object, ComponentToAdd::SlicedFilledUIImage), std::logic_error);
+TEST_F(FrameAnimatorTest, SlicedFilledImageShowsTheFramesAndKeepsItsFill) {
+    engine::GameObject* bar = engine::GameObject::Create("meter");
+    bar->AddComponent<ui::RectTransform>();
+    auto* sliced = bar->AddComponent<ui::SlicedFilledImage>();
+    sliced->SetFillAmount(0.4F);
+    // The provider reuses the image already there rather than adding a second one.
+    EXPECT_EQ(IFrameProvider::GetOrAdd(*bar, ComponentToAdd::SlicedFilledUIImage), sliced);
+
+    animation.AddTo(*bar, false, true, std::nullopt, ComponentToAdd::SlicedFilledUIImage);
+    Seconds(0.3F);
+    EXPECT_TRUE(sliced->sprite() == engine::Ref<ui::Sprite>(sprites[3].get()));
+    EXPECT_FLOAT_EQ(sliced->fillAmount(), 0.4F);
+    EXPECT_EQ(bar->GetComponent<ui::Image>(), nullptr);
+}
+
+TEST(SlicedFilledImageTest, FillAmountStaysWithinEmptyAndFull) {
+    engine::TestHost host;
+    auto* sliced = engine::GameObject::Create("meter")->AddComponent<ui::SlicedFilledImage>();
+    const struct {
+        float given;
+        float kept;
+    } cases[] = {{-0.5F, 0.0F}, {0.0F, 0.0F}, {0.25F, 0.25F}, {1.0F, 1.0F}, {3.0F, 1.0F},
+                 {std::numeric_limits<float>::quiet_NaN(), 0.0F}};
+    for (const auto& c : cases) {
+        sliced->SetFillAmount(c.given);
+        EXPECT_FLOAT_EQ(sliced->fillAmount(), c.kept) << c.given;
+    }
 }
 
 TEST_F(FrameAnimatorTest, FrameAtAFractionStaysWithinTheFrames) {
