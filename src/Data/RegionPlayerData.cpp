@@ -100,11 +100,60 @@ bool RegionPlayerData::PurgeUnlockedTasksInCompletedTasksList() {
            }) > 0;
 }
 
-RegionPlayerData::PlayerTaskPtr RegionPlayerData::GetPlayerTask(std::string_view taskId) const {
+RegionPlayerData::PlayerTaskPtr RegionPlayerData::GetUnlockedTask(std::string_view taskId) const {
     for (const auto& task : unlockedTasks) {
         if (task != nullptr && task->id == taskId) {
             return task;
         }
     }
     return nullptr;
+}
+
+RegionPlayerData::PlayerTaskPtr RegionPlayerData::GetPlayerTask(std::string_view taskId) const {
+    if (travelTask != nullptr && travelTask->id == taskId) {
+        return travelTask;
+    }
+    return GetUnlockedTask(taskId);
+}
+
+RegionPlayerData::TaskList RegionPlayerData::UnlockedTasksWhere(
+    const std::function<bool(const PlayerTask&)>& keep) const {
+    TaskList tasks;
+    for (const auto& task : unlockedTasks) {
+        if (task != nullptr && task->Task != nullptr && keep(*task)) {
+            tasks.push_back(task);
+        }
+    }
+    return tasks;
+}
+
+bool RegionPlayerData::CheckTaskIntegrity(const PlayerTask& pTask) const {
+    return !(GetTaskData(pTask.id) != nullptr && pTask.Landmarks.empty());
+}
+
+std::string RegionPlayerData::GetLandmarkForMap() const {
+    if (!currentLandmark.empty() && currentLandmark != LandmarkConfig::Train) {
+        return currentLandmark;
+    }
+    if (travelTask != nullptr && !travelTask->startLandmark.empty()) {
+        return travelTask->startLandmark;
+    }
+    return std::string(FirstLandmark);
+}
+
+bool RegionPlayerData::IsNewLandmark(std::string_view landmarkId) const {
+    const auto landmark = GetLandmark(landmarkId);
+    return landmark != nullptr && landmark->IsNormal() && !landmark->IsFeatureUnlocked() &&
+           LandmarkHasHadTasks(landmarkId);
+}
+
+bool RegionPlayerData::LandmarkHasHadTasks(std::string_view landmarkId) const {
+    const bool unlockedThere = std::any_of(unlockedTasks.begin(), unlockedTasks.end(), [landmarkId](const auto& task) {
+        return task != nullptr && std::any_of(task->Landmarks.begin(), task->Landmarks.end(), [landmarkId](const auto& lm) {
+                   return lm != nullptr && lm->id == landmarkId;
+               });
+    });
+    return unlockedThere || std::any_of(CompletedTasksData.begin(), CompletedTasksData.end(), [landmarkId](const auto& task) {
+               return Contains(task->landmarks, landmarkId);
+           });
 }

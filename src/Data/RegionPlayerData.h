@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -9,14 +10,20 @@
 
 #include "Data/PlayerTask.h"
 #include "Data/RegionConfig.h"
+#include "Data/TravelPlayerTask.h"
+#include "Data/TreasurePlayerTask.h"
+#include "Platform/Engine/Generator.h"
+#include "Platform/Json/Serial.h"
 
-// The player's progress in one region: where the train stands, the claimed tasks, the unlocked player tasks
-// and the broken state of the landmarks that the claimed tasks drive.
+// The player's progress in one region: where the train stands, which task is active, the travel under way,
+// the claimed tasks, the unlocked player tasks and the broken state of the landmarks that the claimed tasks
+// drive. One element of the saved section "regionsData".
 class RegionPlayerData {
 public:
     using Route = RegionConfig::Route;
     using TaskPtr = std::shared_ptr<TaskData>;
     using PlayerTaskPtr = std::shared_ptr<PlayerTask>;
+    using TaskList = std::vector<PlayerTaskPtr>;
 
     static constexpr std::string_view FirstTaskName = "lm1_1";
     static constexpr std::string_view FirstLandmark = "lm1";
@@ -27,12 +34,14 @@ public:
     std::string currentActiveTask;
     // Never "train".
     std::string currentLandmark;
+    // The travel under way, or a finished travel not yet replaced.
+    std::shared_ptr<TravelPlayerTask> travelTask;
     // Ids of the claimed tasks, in the order of claiming, without repeats.
     std::vector<std::string> completedTasks;
     // The unlocked player tasks not yet purged, in the order of unlocking.
-    std::vector<PlayerTaskPtr> unlockedTasks;
+    TaskList unlockedTasks;
     // Player tasks whose definition left the configuration, kept unchanged.
-    std::vector<PlayerTaskPtr> removedTasks;
+    TaskList removedTasks;
     // Landmarks of recently opened treasure chests, oldest first.
     std::vector<std::string> lastTreasureLandmarks;
 
@@ -46,9 +55,18 @@ public:
     RegionPlayerData() = default;
     explicit RegionPlayerData(std::string regionId) : id(std::move(regionId)) {}
 
+    // The travel task when its id matches, else the unlocked task with that id, or nullptr.
+    PlayerTaskPtr GetPlayerTask(std::string_view taskId) const;
+    // False only for a configured task whose landmark list is empty.
+    bool CheckTaskIntegrity(const PlayerTask& pTask) const;
+
     // Landmarks.
     void SetCurrentLandmark(std::string_view landmarkName);
+    // The current landmark, else the travel's start, else "lm1".
+    std::string GetLandmarkForMap() const;
     std::shared_ptr<LandmarkConfig> GetLandmark(std::string_view landmarkName) const;
+    bool IsNewLandmark(std::string_view landmarkId) const;
+    bool LandmarkHasHadTasks(std::string_view landmarkId) const;
 
     // The completed list.
     bool HasCompletedTask(std::string_view taskId) const;
@@ -57,8 +75,12 @@ public:
     void BuildCompletedTaskDataState(bool onLoad);
     bool PurgeUnlockedTasksInCompletedTasksList();
 
-    // The unlocked task with that id, or nullptr.
-    PlayerTaskPtr GetPlayerTask(std::string_view taskId) const;
+    // Login repairs.
+    // Moves the train, and the ends of the travel, off landmarks that lie behind a broken landmark.
+    bool FixPeopleBeingStuckBug();
+    // A travel definition saved with another type or a collection id is made a plain travel again.
+    bool FixVeryStrangeTravelBug();
+    bool CheckTaskTimers() const { return false; }
 
     // Routes.
     Route SearchForShortestPath(std::string_view start, std::string_view end, bool tryUnbroken,
@@ -73,17 +95,40 @@ public:
     // broken one ("lm1" when there is none). An empty `forbiddenLandmark` forbids nothing.
     std::string CheckReachability(std::string_view targetLM, std::string_view forbiddenLandmark) const;
 
+    // Treasure chests.
+    // The opened chest's landmark becomes the newest of the recent ones; as many are kept as there are chests.
+    void RetireTreasureChestAtLandmark(std::string_view landmark);
+
     // Quest queries.
+    std::vector<std::string> GetAllActiveQuestIds() const;
     TaskPtr GetFirstQuestTask(std::string_view questId) const;
     int32_t GetNumQuestTasks(std::string_view questId) const;
     int32_t GetNumCompletedQuestTasks(std::string_view questId) const;
 
     // Landmark and tile queries.
+    std::set<std::string> GetAllUnlockedLandmarks() const;
+    TaskList GetUnlockedTasksForLandmark(std::string_view landmarkId) const;
     std::vector<std::string> GetAllActiveTileStates() const;
+    // Read lazily while the caller walks it; the progress must not change meanwhile. Repeats stay.
+    engine::Generator<std::string> EnumAllVisitedLandmarkNames() const;
     void GetDependingParents(std::set<std::string>& parents, const TaskPtr& start) const;
+
+    static auto SerialMembers() {
+        using T = RegionPlayerData;
+        return serial::Members(
+            serial::Field("id", &T::id), serial::Field("currentActiveTask", &T::currentActiveTask),
+            serial::Field("currentLandmark", &T::currentLandmark), serial::Field("travelTask", &T::travelTask),
+            serial::Field("completedTasks", &T::completedTasks), serial::Field("unlockedTasks", &T::unlockedTasks),
+            serial::Field("removedTasks", &T::removedTasks),
+            serial::Field("lastTreasureLandmarks", &T::lastTreasureLandmarks));
+    }
 
 private:
     TaskPtr GetTaskData(std::string_view taskId) const;
+    const std::vector<TaskPtr>& RegionTasks() const;
+    PlayerTaskPtr GetUnlockedTask(std::string_view taskId) const;
+    TaskList UnlockedTasksWhere(const std::function<bool(const PlayerTask&)>& keep) const;
+    std::size_t CountUnlockedTreasureTasks() const;
     bool IsBrokenLandmark(std::string_view landmarkId) const;
     bool HasBrokenLandmark(const std::vector<std::string>& landmarkIds) const;
     std::vector<std::string> LandmarkIds(bool unbrokenOnly) const;

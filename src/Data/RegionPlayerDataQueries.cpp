@@ -7,7 +7,17 @@ namespace {
 
 bool InQuest(const TaskData& task, std::string_view questId) { return task.questTaskId == questId; }
 
+bool Lists(const std::vector<std::string>& landmarks, std::string_view landmarkId) {
+    return std::find(landmarks.begin(), landmarks.end(), landmarkId) != landmarks.end();
+}
+
+const std::vector<std::shared_ptr<TaskData>> kNoTasks;
+
 }  // namespace
+
+const std::vector<RegionPlayerData::TaskPtr>& RegionPlayerData::RegionTasks() const {
+    return Region != nullptr ? Region->tasks : kNoTasks;
+}
 
 RegionPlayerData::TaskPtr RegionPlayerData::GetFirstQuestTask(std::string_view questId) const {
     if (Region == nullptr) {
@@ -61,5 +71,83 @@ void RegionPlayerData::GetDependingParents(std::set<std::string>& parents, const
     const auto countsAsParent = [](const TaskPtr& parent) { return !parent->blockProgressComplete; };
     for (const auto& parent : Region->AllTaskParents(start, countsAsParent)) {
         parents.insert(parent->id);
+    }
+}
+
+std::vector<std::string> RegionPlayerData::GetAllActiveQuestIds() const {
+    struct QuestState {
+        std::string id;
+        bool unlocked = false;
+        bool completed = false;
+        bool open = false;
+    };
+    std::vector<QuestState> quests;
+    for (const auto& task : RegionTasks()) {
+        auto quest = std::find_if(quests.begin(), quests.end(),
+                                  [&task](const QuestState& state) { return state.id == task->questTaskId; });
+        if (quest == quests.end()) {
+            quest = quests.insert(quests.end(), QuestState{task->questTaskId});
+        }
+        const bool completed = HasCompletedTask(task->id);
+        quest->unlocked = quest->unlocked || GetUnlockedTask(task->id) != nullptr;
+        quest->completed = quest->completed || completed;
+        quest->open = quest->open || !completed;
+    }
+    std::vector<std::string> active;
+    for (const auto& quest : quests) {
+        if (!quest.id.empty() && (quest.unlocked || (quest.completed && quest.open))) {
+            active.push_back(quest.id);
+        }
+    }
+    return active;
+}
+
+// Landmarks unlocked by their feature count only in a region that has tasks at all.
+std::set<std::string> RegionPlayerData::GetAllUnlockedLandmarks() const {
+    std::set<std::string> landmarks;
+    if (RegionTasks().empty()) {
+        return landmarks;
+    }
+    for (const auto& task : RegionTasks()) {
+        if (HasCompletedTask(task->id) || GetUnlockedTask(task->id) != nullptr) {
+            landmarks.insert(task->landmarks.begin(), task->landmarks.end());
+        }
+    }
+    for (const auto& landmark : Region->landmarks) {
+        if (landmark->IsFeatureUnlocked()) {
+            landmarks.insert(landmark->id);
+        }
+    }
+    return landmarks;
+}
+
+RegionPlayerData::TaskList RegionPlayerData::GetUnlockedTasksForLandmark(std::string_view landmarkId) const {
+    return UnlockedTasksWhere([landmarkId](const PlayerTask& task) { return Lists(task.Task->landmarks, landmarkId); });
+}
+
+engine::Generator<std::string> RegionPlayerData::EnumAllVisitedLandmarkNames() const {
+    co_yield currentLandmark;
+    for (const auto& landmark : lastTreasureLandmarks) {
+        co_yield landmark;
+    }
+    if (travelTask != nullptr) {
+        co_yield travelTask->startLandmark;
+        co_yield travelTask->endLandmark;
+    }
+    for (const auto& task : unlockedTasks) {
+        const bool played = task != nullptr && task->levelState != nullptr && !task->levelState->wordsMade.empty();
+        const auto definition = played ? GetTaskData(task->id) : nullptr;
+        if (definition != nullptr) {
+            for (const auto& landmark : definition->landmarks) {
+                co_yield landmark;
+            }
+        }
+    }
+    for (const auto& taskId : completedTasks) {
+        if (const auto definition = GetTaskData(taskId)) {
+            for (const auto& landmark : definition->landmarks) {
+                co_yield landmark;
+            }
+        }
     }
 }

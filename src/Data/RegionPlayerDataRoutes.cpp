@@ -86,3 +86,19 @@ std::string RegionPlayerData::CheckReachability(std::string_view targetLM, std::
     }
     return std::string(FirstLandmark);
 }
+
+std::size_t RegionPlayerData::CountUnlockedTreasureTasks() const {
+    return static_cast<std::size_t>(std::count_if(unlockedTasks.begin(), unlockedTasks.end(), [](const PlayerTaskPtr& task) {
+        return task != nullptr && task->IsTreasureTask();
+    }));
+}
+
+void RegionPlayerData::RetireTreasureChestAtLandmark(std::string_view landmark) {
+    std::erase(lastTreasureLandmarks, landmark);
+    lastTreasureLandmarks.emplace_back(landmark);
+    const std::size_t kept = CountUnlockedTreasureTasks();
+    if (lastTreasureLandmarks.size() > kept) {
+        lastTreasureLandmarks.erase(lastTreasureLandmarks.begin(),
+                                    lastTreasureLandmarks.end() - static_cast<std::ptrdiff_t>(kept));
+    }
+}

@@ -46,3 +46,5 @@ bool RegionsPlayerData::IsPlayerTaskCompleted(std::string_view taskId) const {
     return std::any_of(regions.begin(), regions.end(),
                        [taskId](const RegionPtr& region) { return IsLoaded(region) && region->HasCompletedTask(taskId); });
 }
+
+std::string RegionsPlayerData::GetJson(bool /*markNotDirty*/) const { return serial::ToText(*this, serial::Mode::Sparse); }

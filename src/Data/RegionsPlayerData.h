@@ -7,6 +7,7 @@
 
 #include "Data/PlayerTask.h"
 #include "Data/RegionPlayerData.h"
+#include "Platform/Json/Serial.h"
 
 // The saved section "regionsData" (save-mask bit 4): the player's progress in every region.
 class RegionsPlayerData {
@@ -25,4 +26,14 @@ public:
     RegionPtr GetForQuest(std::string_view questId) const;
     std::shared_ptr<PlayerTask> GetPlayerTask(std::string_view taskId) const;
     bool IsPlayerTaskCompleted(std::string_view taskId) const;
+
+    // The whole section as sparse JSON. The section keeps no dirty flag: every call that changes task progress
+    // names the regions bit itself, so the argument changes nothing.
+    std::string GetJson(bool markNotDirty) const;
+
+    static auto SerialMembers() {
+        using T = RegionsPlayerData;
+        return serial::Members(serial::Field("fixedCollectionLevelStatusBug", &T::fixedCollectionLevelStatusBug),
+                               serial::Field("activeRegion", &T::activeRegion), serial::Field("regions", &T::regions));
+    }
 };

@@ -31,6 +31,7 @@ struct SectionGatherer {
 };
 
 constexpr SectionGatherer kSections[] = {
+    {TitleData::Regions, "regionsData", [] { return UserData::Instance().Regions->GetJson(true); }},
     {TitleData::StateFlags, "stateFlags", [] { return UserData::Instance().StateFlags->GetJson(true); }},
     {TitleData::PiggyBank, "piggyBank", [] { return UserData::Instance().PiggyBank->GetJson(true); }},
     {TitleData::Progress, "progress", [] { return UserData::Instance().Progress->GetJson(true); }},
@@ -86,12 +87,21 @@ void PlayFabManager::SoftCurrencyChangedCall(const ResourceList& rewards) {
     QueueCall("softCurrencyChanged", DirtyTitleDataFlags(), rewards, {});
 }
 
-void PlayFabManager::QueueCall(std::string functionName, int saveMask, ResourceList rewards, ResourceList prices) {
+void PlayFabManager::ActivateTaskCall(const std::string& taskId) {
+    const int saveMask = DirtyTitleDataFlags() | static_cast<int>(TitleData::Regions);
+    PendingCloudCall& call = QueueCall("activateTask", saveMask, {}, {});
+    call.parameters["taskId"] = taskId;
+}
+
+void PlayFabManager::CancelTravelTaskCall() { ActivateTaskCall("<dummy>"); }
+
+PendingCloudCall& PlayFabManager::QueueCall(std::string functionName, int saveMask, ResourceList rewards,
+                                            ResourceList prices) {
     PendingCloudCall call;
     call.functionName = std::move(functionName);
     call.saveMask = saveMask;
     GetTitleDataForCall(saveMask, call.parameters);
     call.rewards = std::move(rewards);
     call.prices = std::move(prices);
-    pendingCalls_.push_back(std::move(call));
+    return pendingCalls_.emplace_back(std::move(call));
 }

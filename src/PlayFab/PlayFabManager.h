@@ -56,11 +56,15 @@ public:
 
     void ConsumeItemsCall(const ResourceList& rewards, const ResourceList& prices);
     void SoftCurrencyChangedCall(const ResourceList& rewards);
+    // Queues "activateTask" for the task with the dirty sections and the region progress.
+    void ActivateTaskCall(const std::string& taskId);
+    // Queues "activateTask" with the placeholder id "<dummy>": the travel was given up.
+    void CancelTravelTaskCall();
 
     const std::vector<PendingCloudCall>& PendingCalls() const { return pendingCalls_; }
 
 private:
-    void QueueCall(std::string functionName, int saveMask, ResourceList rewards, ResourceList prices);
+    PendingCloudCall& QueueCall(std::string functionName, int saveMask, ResourceList rewards, ResourceList prices);
 
     std::shared_ptr<::TitleDataManager> titleData_ = std::make_shared<::TitleDataManager>();
     CatalogItemsManager catalogItems_;
