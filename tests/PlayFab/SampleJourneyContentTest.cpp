@@ -255,6 +255,14 @@ TEST_F(SampleJourneyContentTest, AKeyTheDeviceDoesNotHoldIsToBeRequested) {
     EXPECT_TRUE(local.titleData.contains("crossword"));
 }
 
+TEST_F(SampleJourneyContentTest, AnUnreadableDeviceVersionMapRequestsEveryKey) {
+    GameVersionHandler::CacheLocalData("versions", "{broken");
+    const auto local = provider_.LoadTitleDataFromVersionsMap();
+    EXPECT_TRUE(local.titleData.empty());
+    EXPECT_EQ(local.backendKeysToRequest.size(), provider_.CurrentVersions()->keys.size());
+    EXPECT_TRUE(host_.Logged(engine::LogType::Error, "versions are unreadable"));
+}
+
 TEST_F(SampleJourneyContentTest, TheCatalogueIsFetchedWhenForcedOrOfAnotherVersion) {
     EXPECT_FALSE(PlayFabProvider::GetCatalogCall("catalog-older").has_value());
     const std::string current = serial::FromText<std::string>(GameVersionHandler::ReadLocalDataFromBuild("catalogVersion"));
