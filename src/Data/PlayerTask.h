@@ -98,6 +98,34 @@ public:
     // Creates a level state for the level when the task has none; true only then.
     bool CreateLevelState(const std::string& levelId);
 
+    // Activate conditions. Blocking ones count as met under their special circumstances too.
+    bool HasMetBlockingActivateConditions() const;
+    bool HasMetActivateConditions() const;
+
+    // Time slots: a definition with a refresh duration allows its level amount per slot of that many minutes.
+    void UpdateTimerValues();
+    // A fresh slot from now with the full level amount (the player paid to skip the wait).
+    void ResetTimeLock();
+    // The first slot start strictly after `now` (0 without a refresh duration).
+    int64_t GetNextTimeSlotStartTime(int64_t now);
+    int64_t TimeUntilNextUnlockMiliseconds();
+    bool ExceededEndOfSlotFromUnlockedTimestamp() const;
+    bool IsInActiveTimeslot();
+    bool HasTimerActive() const;
+    bool HasActivateConditionTimer() const;
+    int64_t GetMillisecondsUntilActivate() const;
+    int64_t GetMillisecondsUntilRefresh();
+    int64_t GetTimeToDisplay();
+    // The price of skipping a wait of that length: the start price plus the price of each whole hour.
+    static ResourcePtr GetSkipCost(int64_t periodMs);
+
+    // The landmark entry of that id, else the first entry, else nullptr.
+    std::shared_ptr<LandmarkConfig> GetLandmark(std::string_view currentLandmark) const;
+    bool IsStarted() const;
+    // The definition's start story while the task is untouched; empty text afterwards.
+    std::string StartStoryId() const;
+    void ClearPrevStatus();
+
     static auto SerialMembers() {
         using C = PlayerTask;
         return serial::Members(
@@ -107,6 +135,15 @@ public:
             serial::Field("levelState", &C::levelState, serial::ReadOnly), serial::Field("u", &C::unlockMs),
             serial::Field("unlockMs", &C::unlockMs, serial::ReadOnly));
     }
+
+protected:
+    // Rounds half to even after holding the value inside the 32-bit range, for prices taken in single precision.
+    static int64_t RoundHalfEvenClamped(float value);
+
+private:
+    bool HasRefreshDuration() const;
+    int32_t SlotMinutes() const;
+    int64_t SlotLength() const;
 };
 
 inline const bool kPlayerTaskRegistered = serial::RegisterKind<PlayerTask>("PlayerTask");
