@@ -16,8 +16,8 @@
 // opened link carries.
 class InviteUrlData {
 public:
-    // The attribution service's short-link base for this game.
-    static constexpr std::string_view kLinkBase = "https://ringword.onelink.me/rw01";
+    // The attribution service's short-link base for this game, set by the build (RINGWORD_INVITE_LINK_BASE).
+    static constexpr std::string_view kLinkBase = RINGWORD_INVITE_LINK_BASE;
 
     std::string url;
     std::string extension;

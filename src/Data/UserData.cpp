@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "Data/LocalizedValue.h"
 #include "Data/PlayFabSegments.h"
 #include "Data/TitleDataManager.h"
+#include "GameSetup/ServicesHandler.h"
+#include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Json/Serial.h"
 #include "Platform/Localization/Localization.h"
+#include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayerDataResult.h"
 #include "PlayFab/PurchaseManager.h"
 #include "Utilities/LVDebug.h"
@@ -46,6 +50,14 @@ std::size_t Utf16Length(std::string_view text) {
         }
     }
     return units;
+}
+
+// A section read whole by the reader; JSON null ("nothing") keeps the one there is.
+template <class Section>
+void ReplaceUnlessNothing(std::shared_ptr<Section>& section, const std::string& text) {
+    if (auto read = serial::FromText<std::shared_ptr<Section>>(text)) {
+        section = std::move(read);
+    }
 }
 
 }  // namespace
@@ -170,20 +182,91 @@ void UserData::ReadEntries(const PlayerDataResult& data, const TitleDataManager&
             PiggyBank = std::move(read);
         }
     });
+    entry("shop", [&](const std::string& text) { ReplaceUnlessNothing(Shop, text); });
+    entry("news", [&](const std::string& text) { ReadTitleNews->FromJson(text); });
+    entry("collectionsData", [&](const std::string& text) { ReplaceUnlessNothing(Collections, text); });
+    Collections->Load();
+    if (!StateFlags) {
+        StateFlags = std::make_shared<StateFlagManager>();
+    }
     entry("stateFlags", [&](const std::string& text) { StateFlags->FromJson(text, PlayFabId); });
-    entry("stats", [&](const std::string& text) {
-        if (auto read = serial::FromText<std::shared_ptr<StatisticsData>>(text)) {
-            Stats = std::move(read);
-        }
-    });
-    entry("progress", [&](const std::string& text) {
-        if (auto read = serial::FromText<std::shared_ptr<ProgressData>>(text)) {
-            Progress = std::move(read);
-        }
-    });
+    entry("stats", [&](const std::string& text) { ReplaceUnlessNothing(Stats, text); });
+    entry("progress", [&](const std::string& text) { ReplaceUnlessNothing(Progress, text); });
+    entry("letterPowers", [&](const std::string& text) { ReplaceUnlessNothing(LetterPowers, text); });
+    entry("regionsData", [&](const std::string& text) { ReplaceUnlessNothing(Regions, text); });
     entry("softCurrency", [&](const std::string& text) { SoftCurrency->FromJson(text); });
     if (const auto& defaults = titleData.DefaultPlayer()) {
         SoftCurrency->AddDefaultSoftCurrencies(defaults->softCurrencies, serverTime);
     }
     SoftCurrency->RefreshCurrencyModifiers(*Inventory, serverTime);
+    entry("vault", [&](const std::string& text) {
+        ReplaceUnlessNothing(Vault, text);
+        VaultUserData::OnUserDataSet().Invoke();
+    });
+    entry("characters", [&](const std::string& text) { TrainUnits->FromJson(text); });
+    entry("events", [&](const std::string& text) { Events->FromJson(text); });
+    entry("friends", [&](const std::string& text) { Friends->FromJson(text); });
+    Friends->SetFriendsList(data.friends);
+    Friends->SetFriendGames(data.friendGames, false);
+}
+
+std::optional<std::string> UserData::TitlePlayerId() const {
+    if (!AccountInfo || !AccountInfo->TitleInfo || !AccountInfo->TitleInfo->TitlePlayerAccount) {
+        return std::nullopt;
+    }
+    return AccountInfo->TitleInfo->TitlePlayerAccount->Id;
+}
+
+bool UserData::HasDisplayName() const { return PlayerProfile && !PlayerProfile->DisplayName.empty(); }
+
+std::optional<std::string> UserData::DisplayNameRaw() const {
+    return PlayerProfile ? std::optional<std::string>(PlayerProfile->DisplayName) : std::nullopt;
+}
+
+std::string UserData::GetDisplayName() const {
+    return HasDisplayName() ? PlayerProfile->DisplayName : GetGuestNameFor(PlayFabId);
+}
+
+// The guest-name text may come from the server's translation overrides: one that cannot be formatted
+// is reported and the bare id shown instead.
+std::string UserData::GetGuestNameFor(std::string_view playFabId) {
+    const std::string format = loc::Localization::GetTranslation("UI/guest_name").value_or(std::string());
+    try {
+        return Strings::Format(format, std::string(playFabId));
+    } catch (const engine::text::FormatError& error) {
+        LVDebug::LogError(LogTag::Account, fmt::format("The guest name \"{}\" cannot be formatted: {}", format, error.what()));
+        return std::string(playFabId);
+    }
+}
+
+void UserData::SetAvatarURL(std::string avatar) { PlayerProfile->AvatarUrl = std::move(avatar); }
+
+void UserData::OnPurchaseItem(std::string_view itemId) {
+    const auto* goldenTicket = PurchaseManager::GetSubscriptionKeys(PurchaseManager::GOLDEN_TICKET_KEY);
+    if (goldenTicket && std::find(goldenTicket->begin(), goldenTicket->end(), itemId) != goldenTicket->end()) {
+        SoftCurrency->FillCurrencyToMax("xp_ration", "xp_widget", "golden_ticket");
+    }
+}
+
+void UserData::CountPurchaseMade() {
+    Stats->numPurchasesMade = Stats->numPurchasesMade < std::numeric_limits<std::int32_t>::max()
+                                  ? Stats->numPurchasesMade + 1
+                                  : Stats->numPurchasesMade;
+    StatisticsData::SetDirty();
+    ServicesHandler::SendCampaignEvent();
+    if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
+        manager->SoftCurrencyChangedCall({});
+    }
+}
+
+std::string UserData::RecentPlayFabID() {
+    std::string recent = engine::PlayerPrefs::GetString(RecentPlayFabIDPlayerPrefsKey);
+    return recent.empty() ? Instance().PlayFabId : recent;
+}
+
+std::int64_t UserData::GetMillisecondsSinceFirstLogin() {
+    const PlayFabManager* manager = PlayFabManager::GetInstance();
+    const std::int64_t installDate =
+        manager && manager->InstallDate() > 0 ? manager->InstallDate() : PlayFabManager::DeviceClockMilliseconds();
+    return PlayFabManager::ServerTime() - installDate;
 }

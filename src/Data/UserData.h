@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,7 +18,15 @@
 #include "Data/StatisticsData.h"
 #include "Data/UnlockedFeatures.h"
 #include "Data/UserInventory.h"
+#include "LetterPowers/LetterPowersData.h"
+#include "Meta/CollectionsPlayerData.h"
+#include "Meta/EventsData.h"
+#include "Meta/FriendsData.h"
 #include "Platform/Backend/PlayerModels.h"
+#include "Shop/ShopPlayerData.h"
+#include "Shop/VaultUserData.h"
+#include "Story/TrainUnitsData.h"
+#include "UI/ReadNewsData.h"
 #include "Utilities/ObjectSingleton.h"
 
 class TitleDataManager;
@@ -31,21 +40,36 @@ public:
     std::shared_ptr<ProgressData> Progress = std::make_shared<ProgressData>();
     std::shared_ptr<StatisticsData> Stats = std::make_shared<StatisticsData>();
     std::shared_ptr<PiggyBankState> PiggyBank = std::make_shared<PiggyBankState>();
+    std::shared_ptr<ShopPlayerData> Shop = std::make_shared<ShopPlayerData>();
+    std::shared_ptr<RegionsPlayerData> Regions = std::make_shared<RegionsPlayerData>();
     std::shared_ptr<StateFlagManager> StateFlags = std::make_shared<StateFlagManager>();
+    std::shared_ptr<CollectionsPlayerData> Collections = std::make_shared<CollectionsPlayerData>();
+    std::shared_ptr<VaultUserData> Vault = std::make_shared<VaultUserData>();
+    std::shared_ptr<LetterPowersData> LetterPowers = std::make_shared<LetterPowersData>();
     std::shared_ptr<CurrencyManager> Currency = std::make_shared<CurrencyManager>();
+    std::shared_ptr<ReadNewsData> ReadTitleNews = std::make_shared<ReadNewsData>();
     std::shared_ptr<SoftCurrencyManager> SoftCurrency = std::make_shared<SoftCurrencyManager>();
     std::shared_ptr<UnlockedFeatures> Features = std::make_shared<UnlockedFeatures>();
-    std::shared_ptr<RegionsPlayerData> Regions = std::make_shared<RegionsPlayerData>();
+    std::shared_ptr<TrainUnitsData> TrainUnits = std::make_shared<TrainUnitsData>();
+    std::shared_ptr<EventsData> Events = std::make_shared<EventsData>();
+    std::shared_ptr<FriendsData> Friends = std::make_shared<FriendsData>();
     std::string PlayFabId;
     std::optional<sdk::playfab::UserAccountInfo> AccountInfo;
     std::shared_ptr<sdk::playfab::PlayerProfileModel> PlayerProfile = std::make_shared<sdk::playfab::PlayerProfileModel>();
     bool NewlyCreated = false;
+    bool IsNewUser = false;
     std::vector<std::string> Tags;
     std::vector<sdk::playfab::StatisticModel> Statistics;
     bool IsInitialized = false;
 
     static constexpr std::string_view DefaultLanguage = "en-US";
     static constexpr std::size_t MAX_PLAYFAB_DISPLAY_NAME_LENGTH = 25;
+    // The campaign and deep-link names the backend client may turn into player tags.
+    static constexpr std::array<std::string_view, 12> allowedUrlTags = {
+        "hybridROAS", "PAYER", "ADROAS", "adROAS", "ADIAPROAS", "ad+iapROAS", "MAI", "VALUE", "Value", "AEO", "CPI", "CPE"};
+    static constexpr std::array<std::string_view, 8> allowedCampaignTypeNames = {"PAYER", "ADROAS", "ADIAPROAS", "MAI",
+                                                                                 "VALUE", "AEO",    "CPI",       "CPE"};
+    static constexpr std::string_view RecentPlayFabIDPlayerPrefsKey = "Lumvale/RecentPlayFabID";
 
     // Sign-in: the account, and the profile with its names unpadded and its title tags made player tags.
     void OnLogin(sdk::playfab::UserAccountInfo accountInfo, std::shared_ptr<sdk::playfab::PlayerProfileModel> profile,
@@ -56,6 +80,26 @@ public:
 
     // The tag upper-cased without special characters; added when new and returned, else the empty text.
     std::string AddPlayerTag(std::string_view tag);
+
+    // The title-player entity id of the account; nothing before sign-in.
+    std::optional<std::string> TitlePlayerId() const;
+    bool HasDisplayName() const;
+    std::optional<std::string> DisplayNameRaw() const;
+    // The profile's name, or the guest name of the player id while it has none.
+    std::string GetDisplayName() const;
+    static std::string GetGuestNameFor(std::string_view playFabId);
+    void SetAvatarURL(std::string avatar);
+
+    // A golden-ticket purchase fills the XP ration to its cap.
+    void OnPurchaseItem(std::string_view itemId);
+    // Counts a store purchase, sends the campaign events it makes due and saves the statistics.
+    void CountPurchaseMade();
+    // The start-up always waits for the content pack.
+    static bool CanPlayWithoutAddressables() { return false; }
+    // The player id the device signed in with last, or this run's while the device has none.
+    static std::string RecentPlayFabID();
+    // Server time since the install; the device's clock stands in for an install date not known yet.
+    static std::int64_t GetMillisecondsSinceFirstLogin();
 
     // The player's language: the saved one, the localisation's, the server's default or first, "en-US".
     static std::string Language();

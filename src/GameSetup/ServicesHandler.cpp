@@ -1,11 +1,17 @@
 #include "GameSetup/ServicesHandler.h"
 
+#include <exception>
 #include <string>
 
+#include "Data/StatisticsData.h"
+#include "Data/TitleDataManager.h"
+#include "Data/UserData.h"
 #include "Platform/Crash/CrashReporter.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/StaticState.h"
+#include "PlayFab/PlayFabManager.h"
 #include "Services/Ads/AdManager.h"
+#include "Utilities/LVDebug.h"
 
 namespace {
 
@@ -39,3 +45,52 @@ void ServicesHandler::LeaveBreadCrumb(std::string_view name) {
     SendAppsFlyerEvent("breadcrumb", AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab, data);
     sdk::crash::Log(name);
 }
+
+namespace {
+
+bool& DoneLoadingFlag() {
+    static bool done = false;
+    static const bool registered = engine::StaticState::Register([] { done = false; });
+    (void)registered;
+    return done;
+}
+
+bool IsCampaignTriggerDue(const EventCampainTriggerConfig& trigger, std::int32_t daysSinceInstall) {
+    UserData& user = UserData::Instance();
+    const StatisticsData& stats = *user.Stats;
+    return (trigger.doOnAdsWatched && stats.numAdsWatched >= trigger.numAdsWatched &&
+            daysSinceInstall <= trigger.maxAdDays) ||
+           (trigger.doOnPurchase && stats.numPurchasesMade > 0 && daysSinceInstall <= trigger.maxPurchaseDays) ||
+           (trigger.doOnVizurXp && daysSinceInstall <= trigger.maxVizurXpdays &&
+            user.SoftCurrency->GetAmount("xp") >= trigger.minVizurXp);
+}
+
+}  // namespace
+
+// One trigger that fails is reported and the others still get their turn.
+void ServicesHandler::SendCampaignEvent() {
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    if (!titleData) {
+        return;
+    }
+    const std::int32_t days = PlayFabManager::Instance().GetDaysSinceInstall();
+    for (const auto& trigger : titleData->EventCampainTriggersConfig()) {
+        auto& sent = UserData::Instance().Stats->campaignEventsSend;
+        if (!trigger || !trigger->active || StatisticsData::Holds(sent, trigger->eventId)) {
+            continue;
+        }
+        try {
+            if (IsCampaignTriggerDue(*trigger, days)) {
+                SendAppsFlyerEvent(trigger->eventId, AppsFlyerContent::PlayFab, AFData{});
+                StatisticsData::AddOnce(sent, trigger->eventId);
+                StatisticsData::SetDirty();
+            }
+        } catch (const std::exception& error) {
+            LVDebug::Error(LogTag::BI, error);
+        }
+    }
+}
+
+bool ServicesHandler::PlayFabIsDoneLoading() { return DoneLoadingFlag(); }
+
+void ServicesHandler::SetPlayFabIsDoneLoading(bool done) { DoneLoadingFlag() = done; }

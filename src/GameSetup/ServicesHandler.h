@@ -68,4 +68,12 @@ public:
     // Leaves a trail for support and crash reports: the debug log, the analytics event "breadcrumb" and the
     // crash reporter's log.
     static void LeaveBreadCrumb(std::string_view name);
+
+    // Sends each active campaign trigger whose condition now holds, once per player (remembered in the
+    // statistics, which then need saving).
+    static void SendCampaignEvent();
+
+    // Whether the backend data has finished loading since the last sign-in began.
+    static bool PlayFabIsDoneLoading();
+    static void SetPlayFabIsDoneLoading(bool done);
 };

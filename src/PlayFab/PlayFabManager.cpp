@@ -1,6 +1,7 @@
 #include "PlayFab/PlayFabManager.h"
 
 #include <chrono>
+#include <cmath>
 
 #include "Data/PiggyBankState.h"
 #include "Data/ProgressData.h"
@@ -10,6 +11,7 @@
 #include "Data/TitleData.h"
 #include "Data/UnlockedFeatures.h"
 #include "Data/UserData.h"
+#include "Utilities/Timing.h"
 
 namespace {
 
@@ -18,12 +20,7 @@ double SecondsSinceStartup() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-std::int64_t DeviceClockMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-// The sections that exist so far, in the order a call carries them, each with its gatherer.
+// The saved sections in the order a call carries them, each with its gatherer.
 struct SectionGatherer {
     TitleData bit;
     const char* key;
@@ -33,11 +30,19 @@ struct SectionGatherer {
 constexpr SectionGatherer kSections[] = {
     {TitleData::Regions, "regionsData", [] { return UserData::Instance().Regions->GetJson(true); }},
     {TitleData::StateFlags, "stateFlags", [] { return UserData::Instance().StateFlags->GetJson(true); }},
+    {TitleData::Characters, "characters", [] { return UserData::Instance().TrainUnits->GetJson(); }},
     {TitleData::PiggyBank, "piggyBank", [] { return UserData::Instance().PiggyBank->GetJson(true); }},
     {TitleData::Progress, "progress", [] { return UserData::Instance().Progress->GetJson(true); }},
     {TitleData::Stats, "stats", [] { return UserData::Instance().Stats->GetJson(true); }},
     {TitleData::SeenFeatures, "seenFeatures", [] { return UserData::Instance().Features->GetJson(true); }},
+    {TitleData::Shop, "shop", [] { return UserData::Instance().Shop->GetJson(true); }},
+    {TitleData::Vault, "vault", [] { return UserData::Instance().Vault->GetJson(true); }},
+    {TitleData::LetterPowers, "letterPowers", [] { return UserData::Instance().LetterPowers->GetJson(true); }},
+    {TitleData::Collections, "collectionsData", [] { return UserData::Instance().Collections->GetJson(); }},
+    {TitleData::News, "news", [] { return UserData::Instance().ReadTitleNews->GetJson(true); }},
     {TitleData::SoftCurrency, "softCurrency", [] { return UserData::Instance().SoftCurrency->GetJson(true); }},
+    {TitleData::Events, "events", [] { return UserData::Instance().Events->GetJson(true); }},
+    {TitleData::Friends, "friends", [] { return UserData::Instance().Friends->GetJson(true); }},
 };
 
 }  // namespace
@@ -47,6 +52,15 @@ PlayFabManager::PlayFabManager() : realtime_(SecondsSinceStartup) {}
 std::int64_t PlayFabManager::ServerTime() {
     const PlayFabManager* manager = GetInstance();
     return manager ? manager->GetCurrentServerTimeMiliseconds() : DeviceClockMilliseconds();
+}
+
+std::int64_t PlayFabManager::DeviceClockMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::int32_t PlayFabManager::GetDaysSinceInstall() const {
+    return static_cast<std::int32_t>((GetCurrentServerTimeMiliseconds() - installDate_) / Timing::DAY);
 }
 
 // The elapsed real time goes through single precision, as the engine's start-up clock gives it.
@@ -67,8 +81,10 @@ void PlayFabManager::FillCatalog(const std::vector<sdk::playfab::CatalogItem>& i
 }
 
 int PlayFabManager::DirtyTitleDataFlags() {
-    return StateFlagManager::TitleDataFlag() | PiggyBankState::TitleDataFlag() | ProgressData::TitleDataFlag() |
-           UnlockedFeatures::TitleDataFlag() | SoftCurrencyManager::TitleDataFlag() | StatisticsData::TitleDataFlag();
+    return StateFlagManager::TitleDataFlag() | SoftCurrencyManager::TitleDataFlag() | EventsData::TitleDataFlag() |
+           FriendsData::TitleDataFlag() | UnlockedFeatures::TitleDataFlag() | ReadNewsData::TitleDataFlag() |
+           ShopPlayerData::TitleDataFlag() | StatisticsData::TitleDataFlag() | PiggyBankState::TitleDataFlag() |
+           ProgressData::TitleDataFlag() | LetterPowersData::TitleDataFlag() | VaultUserData::TitleDataFlag();
 }
 
 void PlayFabManager::GetTitleDataForCall(int flags, serial::Doc& data) {
@@ -94,6 +110,22 @@ void PlayFabManager::ActivateTaskCall(const std::string& taskId) {
 }
 
 void PlayFabManager::CancelTravelTaskCall() { ActivateTaskCall("<dummy>"); }
+
+void PlayFabManager::ProgressDataChangedCall() { QueueCall("claimSticker", DirtyTitleDataFlags(), {}, {}); }
+
+// A configuration that would stop the queue (no room for a call) or send without pause is not taken.
+void PlayFabManager::OnTitleDataReceived(const TitleDataManager::TestKeyMap* testKeyMap,
+                                         const TitleDataManager::TitleDataMap& titleData,
+                                         const TitleDataManager::KeyMap* keyMap) {
+    titleData_->InitializeTitleData(testKeyMap, titleData, keyMap);
+    onTitleDataFinished_.Invoke();
+    const ::ConfigValues defaults;
+    const ::ConfigValues& values = titleData_->ConfigValues() ? *titleData_->ConfigValues() : defaults;
+    maxCallsInQueue_ = values.maxCallsInQueue > 0 ? values.maxCallsInQueue : defaults.maxCallsInQueue;
+    minDurationBetweenCalls_ = std::isfinite(values.minDurationBetweenCalls) && values.minDurationBetweenCalls >= 0.0f
+                                   ? values.minDurationBetweenCalls
+                                   : defaults.minDurationBetweenCalls;
+}
 
 PendingCloudCall& PlayFabManager::QueueCall(std::string functionName, int saveMask, ResourceList rewards,
                                             ResourceList prices) {

@@ -9,6 +9,7 @@
 #include "Data/CatalogItemsManager.h"
 #include "Data/Resource.h"
 #include "Data/TitleDataManager.h"
+#include "Platform/Engine/Event.h"
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Json/Serial.h"
 #include "Utilities/ObjectSingleton.h"
@@ -41,6 +42,10 @@ public:
     void SetServerTimeAtLogin(std::int64_t serverTime);
     void SetRealtimeSource(RealtimeSource source) { realtime_ = std::move(source); }
 
+    // The device's own clock in epoch ms (UTC).
+    static std::int64_t DeviceClockMilliseconds();
+    // Whole days of server time since the install.
+    std::int32_t GetDaysSinceInstall() const;
     std::int64_t InstallDate() const { return installDate_; }
     void SetInstallDate(std::int64_t installDate) { installDate_ = installDate; }
 
@@ -60,6 +65,18 @@ public:
     void ActivateTaskCall(const std::string& taskId);
     // Queues "activateTask" with the placeholder id "<dummy>": the travel was given up.
     void CancelTravelTaskCall();
+    // Queues "claimSticker" with the dirty sections and nothing else.
+    void ProgressDataChangedCall();
+
+    // The title data has arrived: fills the configuration root, tells the listeners, then takes the request
+    // queue's length and spacing from the configuration.
+    void OnTitleDataReceived(const TitleDataManager::TestKeyMap* testKeyMap,
+                             const TitleDataManager::TitleDataMap& titleData, const TitleDataManager::KeyMap* keyMap);
+    engine::Event<>& OnTitleDataFinished() { return onTitleDataFinished_; }
+    // What the request queue obeys when it sends the pending calls: how many may wait, and the least time
+    // between two sends.
+    std::int32_t MaxCallsInQueue() const { return maxCallsInQueue_; }
+    float MinDurationBetweenCalls() const { return minDurationBetweenCalls_; }
 
     const std::vector<PendingCloudCall>& PendingCalls() const { return pendingCalls_; }
 
@@ -73,4 +90,7 @@ private:
     double realtimeAtLogin_ = 0.0;
     std::int64_t installDate_ = 0;
     std::vector<PendingCloudCall> pendingCalls_;
+    engine::Event<> onTitleDataFinished_;
+    std::int32_t maxCallsInQueue_ = ConfigValues().maxCallsInQueue;
+    float minDurationBetweenCalls_ = ConfigValues().minDurationBetweenCalls;
 };

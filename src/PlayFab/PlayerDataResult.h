@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "Meta/MiniPlayerStats.h"
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Json/Serial.h"
 
 // What the backend client hands over once the player's data has arrived: the read-only entries (entry
-// key to JSON text), the inventory, the currency balances and the friends' summaries (raw until the
-// friends screens read them).
+// key to JSON text), the inventory, the currency balances, the friends' summaries and their games (raw until
+// the friends games read them).
 struct PlayerDataResult {
     std::map<std::string, std::string> readOnlyEntries;
     std::optional<std::vector<std::shared_ptr<sdk::playfab::ItemInstance>>> inventory;
     std::optional<std::map<std::string, std::int32_t>> virtualCurrency;
-    std::vector<serial::Json> friends;
-    std::vector<serial::Json> friendGames;
+    std::optional<std::vector<std::shared_ptr<MiniPlayerStats>>> friends;
+    std::optional<std::vector<serial::Json>> friendGames;
 };

@@ -26,6 +26,9 @@ TEST(ConfigValuesTest, AnEmptyRecordKeepsEveryDefault) {
     EXPECT_EQ(values.taskTimerUnlockPricePerHour->Amount, 2);
     EXPECT_EQ(values.travelPricePer1000Distance->Amount, 20);
     EXPECT_EQ(values.friendInvite.extension, "InviteFriend");
+    for (const InviteUrlData* link : {&values.friendInvite, &values.friendHint, &values.dovevaShare, &values.storyShare}) {
+        EXPECT_EQ(link->url, RINGWORD_INVITE_LINK_BASE) << link->extension;
+    }
     EXPECT_EQ(values.storyShare.deeplinkValue, "story_share");
     EXPECT_EQ(values.showSoftPaywallBeforeInterstitial.Value(), TriBool::Unset);
 }

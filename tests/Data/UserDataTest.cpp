@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "Data/EconomyFixture.h"
+#include "Data/SCModifierConfig.h"
+#include "Data/SoftCurrencyModifier.h"
+#include "Data/StatisticsData.h"
 #include "Data/PlayFabSegments.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
+#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayerDataResult.h"
 
 namespace {
@@ -92,6 +97,85 @@ TEST_F(UserDataTest, MissingPlayerDataStillCompletesTheLoad) {
     User().InitializeWith(nullptr, Manager().TitleData(), kStart);
     EXPECT_TRUE(User().IsInitialized);
     EXPECT_EQ(User().Progress->vizurLevel, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class UserAccountTest : public EconomyTest {};
+
+TEST_F(UserAccountTest, ANamelessPlayerIsShownByTheGuestName) {
+    loc::Localization::AddTerms("en-US", {{"UI/guest_name", "Guest {0}"}});
+    User().OnLogin({}, nullptr, "A1B2", false);
+    EXPECT_FALSE(User().HasDisplayName());
+    EXPECT_EQ(User().GetDisplayName(), "Guest A1B2");
+    User().PlayerProfile->DisplayName = "Ann";
+    EXPECT_EQ(User().GetDisplayName(), "Ann");
+    EXPECT_EQ(User().DisplayNameRaw(), "Ann");
+    User().PlayerProfile = nullptr;
+    EXPECT_EQ(User().DisplayNameRaw(), std::nullopt);
+    EXPECT_EQ(User().GetDisplayName(), "Guest A1B2");
+}
+
+// The guest-name text can come from the server's overrides; a broken one must not stop the name.
+TEST_F(UserAccountTest, AGuestNameTextThatCannotBeFormattedShowsTheId) {
+    loc::Localization::AddTerms("en-US", {{"UI/guest_name", "Guest {0"}});
+    EXPECT_EQ(UserData::GetGuestNameFor("A1B2"), "A1B2");
+    EXPECT_TRUE(host_.Logged(engine::LogType::Error, "cannot be formatted"));
+}
+
+TEST_F(UserAccountTest, TheTitlePlayerIdComesFromTheAccountsTitleInformation) {
+    EXPECT_EQ(User().TitlePlayerId(), std::nullopt);
+    sdk::playfab::UserAccountInfo account;
+    account.TitleInfo = sdk::playfab::UserTitleInfo{sdk::playfab::EntityKey{"T-9", "title_player_account"}, 0};
+    User().OnLogin(account, nullptr, "P1", false);
+    EXPECT_EQ(User().TitlePlayerId(), "T-9");
+}
+
+TEST_F(UserAccountTest, TheRecentPlayerIdIsTheDevicesLastSignInElseThisRuns) {
+    User().PlayFabId = "NOW";
+    EXPECT_EQ(UserData::RecentPlayFabID(), "NOW");
+    engine::PlayerPrefs::SetString(UserData::RecentPlayFabIDPlayerPrefsKey, "BEFORE");
+    EXPECT_EQ(UserData::RecentPlayFabID(), "BEFORE");
+}
+
+TEST_F(UserAccountTest, TimeSinceFirstLoginUsesTheInstallDateOrTheDeviceClock) {
+    Manager().SetInstallDate(kStart - 5000);
+    EXPECT_EQ(UserData::GetMillisecondsSinceFirstLogin(), 5000);
+    Manager().SetInstallDate(0);
+    SetServerTime(PlayFabManager::DeviceClockMilliseconds() + 60'000);
+    EXPECT_NEAR(static_cast<double>(UserData::GetMillisecondsSinceFirstLogin()), 60'000.0, 5'000.0);
+}
+
+TEST_F(UserAccountTest, ACountedPurchaseIsSavedAndFiresItsCampaignEvent) {
+    Manager().TitleData().InitializeTitleData(
+        nullptr, {{"eventCampainTriggersConfig", R"([{"eventId":"first_buy","active":true,"doOnPurchase":true}])"}},
+        nullptr);
+    Manager().SetInstallDate(kStart);
+    User().CountPurchaseMade();
+    EXPECT_EQ(User().Stats->numPurchasesMade, 1);
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"first_buy"}));
+    ASSERT_EQ(Manager().PendingCalls().size(), 1u);
+    EXPECT_EQ(Manager().PendingCalls()[0].functionName, "softCurrencyChanged");
+    EXPECT_EQ(Manager().PendingCalls()[0].parameters["stats"],
+              R"({"campaignEventsSend":["first_buy"],"numPurchasesMade":1})");
+    EXPECT_EQ(StatisticsData::TitleDataFlag(), 0);
+}
+
+TEST_F(UserAccountTest, OnlyAGoldenTicketFillsTheXPRation) {
+    auto cap = std::make_shared<SCCapConfig>();
+    cap->Id = "ration_cap";
+    cap->Target = "xp_ration";
+    cap->Amount = 8;
+    auto ration = User().SoftCurrency->Get("xp_ration");
+    ration->Mods.push_back(cap->CreateData());
+    ration->PreviousUpdateTime = -1;
+    User().OnPurchaseItem("lt.subscription.other");
+    User().OnPurchaseItem("coins_pack");
+    EXPECT_EQ(User().SoftCurrency->GetAmount("xp_ration"), 0);
+    User().OnPurchaseItem("lt.subscription.goldenticket.monthly");
+    EXPECT_EQ(User().SoftCurrency->GetAmount("xp_ration"), 8);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "Data/EconomyFixture.h"
 #include "Data/PiggyBankState.h"
@@ -103,6 +105,59 @@ TEST(PurchaseManagerTest, SubscriptionsByKeyAndFamily) {
     EXPECT_EQ(PurchaseManager::GetSubscriptionKeys("lt.subscription.goldenticket")->size(), 3u);
     EXPECT_EQ(PurchaseManager::GetSubscriptionKeys("club_pass"), nullptr);
     engine::StaticState::ResetAll();
+}
+
+}  // namespace
+
+namespace {
+
+class TitleDataReceivedTest : public EconomyTest {};
+
+struct QueueCase {
+    const char* configValues;
+    std::int32_t maxCalls;
+    float minSeconds;
+};
+
+// The queue takes its limits only from a configuration that leaves it able to send.
+TEST_F(TitleDataReceivedTest, TheQueueTakesItsLimitsFromTheConfigurationOnceTheRootIsFilled) {
+    const QueueCase cases[] = {
+        {R"({"maxCallsInQueue":12,"minDurationBetweenCalls":0.25})", 12, 0.25f},
+        {R"({"maxCallsInQueue":0,"minDurationBetweenCalls":-1})", 30, 1.7f},
+        {R"({"maxCallsInQueue":-4,"minDurationBetweenCalls":0})", 30, 0.0f},
+        {R"({"introStoryId":"x"})", 30, 1.7f},
+        {"", 30, 1.7f},
+        {"{broken", 30, 1.7f},
+    };
+    for (const auto& c : cases) {
+        engine::StaticState::ResetAll();
+        PlayFabManager& manager = PlayFabManager::CreateInstance();
+        manager.OnTitleDataReceived(nullptr, {{"configValues", c.configValues}}, nullptr);
+        EXPECT_EQ(manager.MaxCallsInQueue(), c.maxCalls) << c.configValues;
+        EXPECT_FLOAT_EQ(manager.MinDurationBetweenCalls(), c.minSeconds) << c.configValues;
+    }
+}
+
+TEST_F(TitleDataReceivedTest, ListenersAreToldOnceTheRootIsFilled) {
+    std::vector<std::string> seen;
+    Manager().OnTitleDataFinished().Subscribe([&] {
+        const auto& values = Manager().TitleData().ConfigValues();
+        seen.push_back(values ? values->introStoryId : "<nothing>");
+    });
+    Manager().OnTitleDataReceived(nullptr, {{"configValues", R"({"introStoryId":"intro"})"}}, nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"intro"}));
+}
+
+TEST_F(TitleDataReceivedTest, TheProgressCallCarriesTheDirtySectionsAndNothingElse) {
+    User().Progress->FinishTask();
+    Manager().ProgressDataChangedCall();
+    ASSERT_EQ(Manager().PendingCalls().size(), 1u);
+    const auto& call = Manager().PendingCalls()[0];
+    EXPECT_EQ(call.functionName, "claimSticker");
+    EXPECT_EQ(call.saveMask, 128);
+    EXPECT_TRUE(call.parameters.contains("progress"));
+    EXPECT_TRUE(call.rewards.empty());
+    EXPECT_TRUE(call.prices.empty());
 }
 
 }  // namespace

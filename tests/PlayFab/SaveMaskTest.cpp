@@ -7,6 +7,8 @@
 #include "Data/StateFlagManager.h"
 #include "Data/StatisticsData.h"
 #include "Data/TitleData.h"
+#include "Shop/ShopPlayerData.h"
+#include "UI/ReadNewsData.h"
 #include "PlayFab/PlayFabManager.h"
 
 namespace {
@@ -26,6 +28,13 @@ const DirtyCase kDirtyCases[] = {
     {"progress", [](UserData& user) { user.Progress->FinishTask(); }, TitleData::Progress, "progress"},
     {"statistics", [](UserData&) { StatisticsData::SetDirty(); }, TitleData::Stats, "stats"},
     {"seen features", [](UserData& user) { user.Features->SetSeen("map"); }, TitleData::SeenFeatures, "seenFeatures"},
+    {"shop history", [](UserData&) { ShopPlayerData::SetDirty(true); }, TitleData::Shop, "shop"},
+    {"vault", [](UserData& user) { user.Vault->SetUserDataDirty(); }, TitleData::Vault, "vault"},
+    {"letter powers", [](UserData& user) { user.LetterPowers->SetUserDataDirty(); }, TitleData::LetterPowers,
+     "letterPowers"},
+    {"read news", [](UserData&) { ReadNewsData::SetDirty(true); }, TitleData::News, "news"},
+    {"events", [](UserData& user) { user.Events->SetUserDataDirty(); }, TitleData::Events, "events"},
+    {"friends", [](UserData& user) { user.Friends->SetUserDataDirty(); }, TitleData::Friends, "friends"},
 };
 
 TEST_F(SaveMaskTest, EachDirtySectionSetsItsOwnBitAndGatheringClearsIt) {
@@ -58,6 +67,32 @@ TEST_F(SaveMaskTest, ACallCarriesTheNamedSectionsInTheBackendsOrder) {
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"stateFlags", "piggyBank", "progress", "stats", "seenFeatures"}));
     EXPECT_EQ(data["stateFlags"], R"({"generic+a":1})");
+}
+
+// Every section named at once comes out in the backend's order.
+TEST_F(SaveMaskTest, AllSectionsComeInTheBackendsOrder) {
+    serial::Doc data = serial::Doc::object();
+    PlayFabManager::GetTitleDataForCall(-1, data);
+    std::vector<std::string> keys;
+    for (const auto& item : data.items()) {
+        keys.push_back(item.key());
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"regionsData", "stateFlags", "characters", "piggyBank", "progress", "stats",
+                                              "seenFeatures", "shop", "vault", "letterPowers", "collectionsData",
+                                              "news", "softCurrency", "events", "friends"}));
+}
+
+// Train units and collections have no dirty flag: they never count as dirty and travel only when named.
+TEST_F(SaveMaskTest, SectionsWithoutADirtyFlagTravelOnlyWhenNamed) {
+    User().TrainUnits->FromJson(R"({"engine":{"skin":"red"}})");
+    User().Collections->activeCollections.push_back(std::make_shared<CollectionPlayerData>());
+    User().Collections->activeCollections.back()->id = "birds";
+    EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0);
+    serial::Doc data = serial::Doc::object();
+    PlayFabManager::GetTitleDataForCall(static_cast<int>(TitleData::Characters) | static_cast<int>(TitleData::Collections),
+                                        data);
+    EXPECT_EQ(data["characters"], R"({"engine":{"skin":"red"}})");
+    EXPECT_EQ(data["collectionsData"], R"({"activeCollections":[{"id":"birds"}]})");
 }
 
 TEST_F(SaveMaskTest, SectionsNotNamedStayDirty) {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Data/TitleData.h"
+#include "Platform/Json/Serial.h"
+
+// Base of a saved section whose members this version of the game does not read yet: the section's object
+// is kept as it was read and written back whole, so that saving it never drops what the player's data
+// holds. A text that is not an object is refused by the reader like any other malformed section.
+class KeptSection {
+public:
+    static auto SerialMembers() { return serial::Members(); }
+
+    void PostDeserialization(const serial::Doc& raw) { saved_ = serial::Json(raw); }
+    std::optional<serial::Json> CustomSerialize() const { return saved_; }
+
+    // The section's object as it was read (empty for a new player).
+    const serial::Json& Saved() const { return saved_; }
+    // The saved form, sparse like every section.
+    std::string Text() const { return serial::ToText(*this, serial::Mode::Sparse); }
+
+private:
+    serial::Json saved_ = serial::Json::object();
+};
+
+// A kept section whose dirty flag belongs to the object.
+class OwnDirtyKeptSection : public KeptSection {
+public:
+    bool IsUserDataDirty() const { return dirty_; }
+    void SetUserDataDirty() { dirty_ = true; }
+    std::string GetJson(bool markNotDirty) {
+        if (markNotDirty) {
+            dirty_ = false;
+        }
+        return Text();
+    }
+
+private:
+    bool dirty_ = false;
+};
+
+// The save-mask bit while the section is there and dirty, else 0.
+template <class Section>
+int BitWhileDirty(const std::shared_ptr<Section>& section, TitleData bit) {
+    return section && section->IsUserDataDirty() ? static_cast<int>(bit) : 0;
+}
+
+// Reads a saved section into an existing object: null keeps it, and so does a text the reader refuses
+// (the serial::Error goes on to the caller).
+template <class Section>
+void ReadSectionInPlace(Section& section, std::string_view json) {
+    if (auto read = serial::FromText<std::shared_ptr<Section>>(json)) {
+        section = std::move(*read);
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Platform/Engine/StaticState.h"
+
+// The one dirty flag that every object of a section kind shares (the kind is the template argument);
+// it starts clear, and clear again in every test.
+template <class Section>
+bool& SharedDirtyFlag() {
+    static bool dirty = false;
+    static const bool registered = engine::StaticState::Register([] { dirty = false; });
+    (void)registered;
+    return dirty;
+}

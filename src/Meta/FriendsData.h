@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "Data/KeptSection.h"
+#include "Meta/MiniPlayerStats.h"
+
+// The saved section "friends" (the player's own friends data, kept whole until the friends screens read
+// it), and the friend list and friend games that sign-in brings. Its dirty flag belongs to the object.
+class FriendsData : public OwnDirtyKeptSection {
+public:
+    using FriendList = std::vector<std::shared_ptr<MiniPlayerStats>>;
+
+    bool FriendsAreLoaded = false;
+    bool FriendGamesAreLoaded = false;
+    FriendList List;
+    // The friend-game summaries as the backend sent them, until the friends games read them.
+    std::vector<serial::Json> Games;
+
+    // 65536 while the friends data of UserData::Instance is dirty.
+    static int TitleDataFlag();
+    // Reads the saved section in place; null keeps it, and so does a text the reader refuses (serial::Error).
+    void FromJson(std::string_view json);
+    // Nothing without a list; otherwise the list without the player's own record.
+    void SetFriendsList(const std::optional<FriendList>& friends);
+    void SetFriendGames(const std::optional<std::vector<serial::Json>>& games, bool alwaysSetInitialized);
+};

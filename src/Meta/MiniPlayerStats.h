@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Platform/Json/Serial.h"
+
+// A player's public summary: what friends see of each other, and what the player's own summary holds.
+// Dates are epoch milliseconds.
+class MiniPlayerStats {
+public:
+    std::string avatar;
+    std::string overlay;
+    std::string playFabId;
+    std::string newInstallReferrer;
+    std::string titlePlayerId;
+    std::string name;
+    std::int32_t vizurLevel = 1;
+    std::int32_t coins = 0;
+    std::int32_t diamonds = 0;
+    std::int32_t distance = 0;
+    std::int32_t levels = 0;
+    std::int64_t createdDate = 0;
+    std::optional<std::int64_t> lastPlayed;
+
+    static auto SerialMembers() {
+        using C = MiniPlayerStats;
+        using serial::Field;
+        return serial::Members(Field("avatar", &C::avatar), Field("overlay", &C::overlay),
+                               Field("playFabId", &C::playFabId), Field("newInstallReferrer", &C::newInstallReferrer),
+                               Field("titlePlayerId", &C::titlePlayerId), Field("name", &C::name),
+                               Field("vizurLevel", &C::vizurLevel), Field("coins", &C::coins),
+                               Field("diamonds", &C::diamonds), Field("distance", &C::distance),
+                               Field("levels", &C::levels), Field("createdDate", &C::createdDate),
+                               Field("lastPlayed", &C::lastPlayed));
+    }
+};

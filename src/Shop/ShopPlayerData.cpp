@@ -1,0 +1,17 @@
+#include "Shop/ShopPlayerData.h"
+
+#include "Data/SharedDirtyFlag.h"
+#include "Data/TitleData.h"
+
+bool ShopPlayerData::IsDirty() { return SharedDirtyFlag<ShopPlayerData>(); }
+
+void ShopPlayerData::SetDirty(bool dirty) { SharedDirtyFlag<ShopPlayerData>() = dirty; }
+
+int ShopPlayerData::TitleDataFlag() { return IsDirty() ? static_cast<int>(TitleData::Shop) : 0; }
+
+std::string ShopPlayerData::GetJson(bool clearDirtyFlag) const {
+    if (clearDirtyFlag) {
+        SetDirty(false);
+    }
+    return Text();
+}

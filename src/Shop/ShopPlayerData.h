@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "Data/KeptSection.h"
+
+// The saved section "shop": the player's shop history and show cooldowns, kept whole until the shop
+// screens read it. Its dirty flag is one for the whole program.
+class ShopPlayerData : public KeptSection {
+public:
+    static bool IsDirty();
+    static void SetDirty(bool dirty);
+    // 512 while the shop history is dirty.
+    static int TitleDataFlag();
+    std::string GetJson(bool clearDirtyFlag) const;
+};

@@ -1,0 +1,13 @@
+#include "Shop/VaultUserData.h"
+
+#include "Data/UserData.h"
+#include "Platform/Engine/StaticState.h"
+
+int VaultUserData::TitleDataFlag() { return BitWhileDirty(UserData::Instance().Vault, TitleData::Vault); }
+
+engine::Event<>& VaultUserData::OnUserDataSet() {
+    static engine::Event<> event;
+    static const bool registered = engine::StaticState::Register([] { event.Clear(); });
+    (void)registered;
+    return event;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Data/KeptSection.h"
+#include "Platform/Engine/Event.h"
+
+// The saved section "vault", kept whole until the vault screens read it. Its dirty flag belongs to the
+// object.
+class VaultUserData : public OwnDirtyKeptSection {
+public:
+    // 1024 while the vault of UserData::Instance is dirty.
+    static int TitleDataFlag();
+    // Raised once the vault has been read at sign-in.
+    static engine::Event<>& OnUserDataSet();
+};

@@ -1,0 +1,73 @@
+#include "UI/ReadNewsData.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "Data/SharedDirtyFlag.h"
+#include "Data/TitleData.h"
+#include "Platform/Json/Serial.h"
+#include "Utilities/Timing.h"
+
+namespace {
+
+// One entry of the older saved form.
+struct ReadNewsMark {
+    std::string id;
+    std::int64_t t = 0;
+
+    static auto SerialMembers() {
+        return serial::Members(serial::Field("id", &ReadNewsMark::id), serial::Field("t", &ReadNewsMark::t));
+    }
+};
+
+struct OldReadNews {
+    std::vector<ReadNewsMark> readNewsIds;
+
+    static auto SerialMembers() { return serial::Members(serial::Field("readNewsIds", &OldReadNews::readNewsIds)); }
+};
+
+// Saved minutes far beyond any date would overflow as milliseconds; they stop at the largest time.
+std::int64_t MinutesToMilliseconds(std::int64_t minutes) {
+    constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / Timing::MINUTE;
+    return std::clamp(minutes, -kLimit, kLimit) * Timing::MINUTE;
+}
+
+}  // namespace
+
+bool ReadNewsData::IsDirty() { return SharedDirtyFlag<ReadNewsData>(); }
+
+void ReadNewsData::SetDirty(bool dirty) { SharedDirtyFlag<ReadNewsData>() = dirty; }
+
+int ReadNewsData::TitleDataFlag() { return IsDirty() ? static_cast<int>(TitleData::News) : 0; }
+
+void ReadNewsData::FromJson(std::string_view json) {
+    const serial::Doc document = serial::ParseText(json);
+    std::map<std::string, std::int64_t> marks;
+    if (document.is_object() && document.contains("readNewsIds")) {
+        for (const auto& mark : serial::FromJson<OldReadNews>(document).readNewsIds) {
+            auto& kept = marks[mark.id];
+            kept = std::max(kept, MinutesToMilliseconds(mark.t));
+        }
+        m_ReadNews = std::move(marks);
+        SetDirty(true);
+        return;
+    }
+    if (document.is_object()) {
+        for (const auto& [id, minutes] : serial::FromJson<std::map<std::string, std::int64_t>>(document)) {
+            marks[id] = MinutesToMilliseconds(minutes);
+        }
+    }
+    m_ReadNews = std::move(marks);
+}
+
+std::string ReadNewsData::GetJson(bool clearDirtyFlag) const {
+    if (clearDirtyFlag) {
+        SetDirty(false);
+    }
+    std::map<std::string, std::int64_t> minutes;
+    for (const auto& [id, milliseconds] : m_ReadNews) {
+        minutes[id] = milliseconds / Timing::MINUTE;
+    }
+    return serial::ToText(minutes, serial::Mode::Sparse);
+}
