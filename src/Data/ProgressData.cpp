@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "Data/ConfigValues.h"
 #include "Data/TitleData.h"
+#include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PurchaseManager.h"
+#include "Utilities/Timing.h"
 
 namespace {
 
@@ -107,4 +111,41 @@ std::shared_ptr<SubscriptionData> ProgressData::GetAddStartSubscriptionData(cons
     record->LastSubscriptionCheckTime = record->FirstSubscriptionTime;
     SetUserDataDirty();
     return record;
+}
+
+void ProgressData::SendSubscriptionEvents() {
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    if (!titleData || !titleData->ConfigValues()) {
+        return;
+    }
+    for (const auto& config : titleData->ConfigValues()->subscriptionConfig) {
+        if (config && PurchaseManager::Instance().HasStoreSubscription(config->subscriptionId)) {
+            LogRenewals(*config);
+            return;
+        }
+    }
+}
+
+// Walks the billing dates from the first one; a period that is not positive has no further billing date.
+void ProgressData::LogRenewals(const SubscriptionConfig& config) {
+    const auto found = subData.find(config.subscriptionId);
+    const auto record = found != subData.end() && found->second
+                            ? found->second
+                            : GetAddStartSubscriptionData(config.subscriptionId, false);
+    const std::int64_t now = PlayFabManager::ServerTime();
+    std::int64_t billing = record->FirstSubscriptionTime;
+    std::int32_t logged = 0;
+    for (int step = 0; billing < now && step <= 999 && logged < config.maxRenewalsNotTracked; ++step) {
+        if (record->LastSubscriptionCheckTime < billing) {
+            PurchaseManager::Instance().LogSubscriptionPurchase(config.subscriptionId);
+            SetUserDataDirty();
+            ++logged;
+        }
+        const std::int32_t days = step == 0 && record->IsNewSubscription ? config.trialDays : config.renewalDays;
+        if (days <= 0) {
+            break;
+        }
+        billing += std::int64_t{days} * Timing::DAY;
+    }
+    record->LastSubscriptionCheckTime = now;
 }

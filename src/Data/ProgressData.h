@@ -9,6 +9,8 @@
 
 #include "Platform/Json/Serial.h"
 
+class SubscriptionConfig;
+
 // The levels of one word size played in one puzzle kind.
 class LevelsPlayedData {
 public:
@@ -98,6 +100,9 @@ public:
     void AddTaskProgress(std::int32_t basicProgress, std::int32_t extraProgress);
     void FinishTask();
     std::shared_ptr<SubscriptionData> GetAddStartSubscriptionData(const std::string& productId, bool isNew);
+    // Logs the renewals of the first configured subscription the store reports running: one for every
+    // billing date since the last check, at most the configured number per call.
+    void SendSubscriptionEvents();
 
     static auto SerialMembers() {
         using C = ProgressData;
@@ -112,6 +117,8 @@ public:
     }
 
 private:
+    void LogRenewals(const SubscriptionConfig& config);
+
     std::int32_t totalDistance_ = 0;
     std::int32_t levelCounter_ = 0;
     std::int32_t taskCounter_ = 0;

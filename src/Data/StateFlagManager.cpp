@@ -5,6 +5,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "Data/RegionsConfig.h"
 #include "Data/TitleData.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/StaticState.h"
@@ -172,6 +173,13 @@ std::optional<std::vector<std::string>> StateFlagManager::LimitFlags(std::string
 
 bool StateFlagManager::RemoveDuplicates() {
     return RemoveDuplicates(TaskCheck{});
+}
+
+StateFlagManager::TaskCheck StateFlagManager::LastingTaskOf(const RegionsConfig& regions) {
+    return [&regions](std::string_view taskId) {
+        const auto task = regions.GetTask(taskId);
+        return task != nullptr && !task->IsInstant();
+    };
 }
 
 bool StateFlagManager::RemoveDuplicates(const TaskCheck& isLastingTask) {

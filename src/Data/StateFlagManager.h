@@ -10,6 +10,8 @@
 
 #include "Platform/Engine/Generator.h"
 
+class RegionsConfig;
+
 // The player's markers ("this task is new", "this tutorial is done"): keys made of a category, "+" and an
 // id (sometimes more "+"-parts), each with a count, kept in the order they were added. Saved as the
 // section "stateFlags"; between cloud calls a copy can be kept in the device preferences so that a marker
@@ -53,6 +55,9 @@ public:
     // Tidies completed-task, new-task, new-collection and new-landmark flags; true when anything changed.
     bool RemoveDuplicates();
     bool RemoveDuplicates(const TaskCheck& isLastingTask);
+    // The check over every region's tasks: a task flag stays while some region configures its task and the
+    // task is not instant, whichever region the player is in.
+    static TaskCheck LastingTaskOf(const RegionsConfig& regions);
 
     // The device copy wins when it was written for `playerId`; otherwise the section text is read (null
     // keeps the flags). A text that is not a map of counts throws serial::Error and changes nothing.

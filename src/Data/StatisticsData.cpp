@@ -1,5 +1,7 @@
 #include "Data/StatisticsData.h"
 
+#include <limits>
+
 #include <algorithm>
 
 #include "Data/TitleData.h"
@@ -50,4 +52,8 @@ bool StatisticsData::AddOnce(std::vector<std::string>& set, std::string_view nam
 void StatisticsData::PostDeserialization() {
     KeepFirstOfEach(campaignEventsSend);
     KeepFirstOfEach(flags);
+}
+
+std::int32_t StatisticsData::SaturatingIncrement(std::int32_t count) {
+    return count < std::numeric_limits<std::int32_t>::max() ? count + 1 : count;
 }

@@ -25,6 +25,8 @@ public:
     // Adds a name to one of the sets; false when it was there already.
     static bool AddOnce(std::vector<std::string>& set, std::string_view name);
     static bool Holds(const std::vector<std::string>& set, std::string_view name);
+    // A count one higher, stopping at the largest count rather than wrapping.
+    static std::int32_t SaturatingIncrement(std::int32_t count);
 
     // A saved set that repeats a name keeps it once.
     void PostDeserialization();

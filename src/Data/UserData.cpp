@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 
 #include "Data/LocalizedValue.h"
 #include "Data/PlayFabSegments.h"
 #include "Data/TitleDataManager.h"
 #include "GameSetup/ServicesHandler.h"
+#include "Platform/Backend/ProfileService.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Json/Serial.h"
 #include "Platform/Localization/Localization.h"
@@ -249,9 +249,7 @@ void UserData::OnPurchaseItem(std::string_view itemId) {
 }
 
 void UserData::CountPurchaseMade() {
-    Stats->numPurchasesMade = Stats->numPurchasesMade < std::numeric_limits<std::int32_t>::max()
-                                  ? Stats->numPurchasesMade + 1
-                                  : Stats->numPurchasesMade;
+    Stats->numPurchasesMade = StatisticsData::SaturatingIncrement(Stats->numPurchasesMade);
     StatisticsData::SetDirty();
     ServicesHandler::SendCampaignEvent();
     if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
@@ -269,4 +267,30 @@ std::int64_t UserData::GetMillisecondsSinceFirstLogin() {
     const std::int64_t installDate =
         manager && manager->InstallDate() > 0 ? manager->InstallDate() : PlayFabManager::DeviceClockMilliseconds();
     return PlayFabManager::ServerTime() - installDate;
+}
+
+void UserData::SetDisplayNameAndSubmit(const std::optional<std::string>& name, std::function<void(bool)> callback) {
+    if (!callback) {
+        callback = [](bool) {};
+    }
+    const std::string shown = ToDisplayNameForLT(name);
+    if (!IsValidDisplayName(shown)) {
+        callback(false);
+        return;
+    }
+    if (HasDisplayName() && PlayerProfile->DisplayName == shown) {
+        callback(true);
+        return;
+    }
+    PlayerProfile->DisplayName = shown;
+    if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
+        manager->OnDisplayNameChanged().Invoke();
+    }
+    sdk::playfab::ProfileService::UpdateUserTitleDisplayName(
+        {ToDisplayNameForPlayFab(shown)},
+        [shown, callback] {
+            LVDebug::Log(LogTag::Account, "Display Name set to " + shown + ".");
+            callback(true);
+        },
+        [callback](const sdk::playfab::PlayFabError&) { callback(false); });
 }

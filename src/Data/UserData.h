@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,6 +90,9 @@ public:
     std::string GetDisplayName() const;
     static std::string GetGuestNameFor(std::string_view playFabId);
     void SetAvatarURL(std::string avatar);
+    // A valid new name is shown at once and sent padded to the backend; the callback hears whether the name
+    // stands (a refused one stays shown locally).
+    void SetDisplayNameAndSubmit(const std::optional<std::string>& name, std::function<void(bool)> callback);
 
     // A golden-ticket purchase fills the XP ration to its cap.
     void OnPurchaseItem(std::string_view itemId);

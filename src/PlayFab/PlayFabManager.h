@@ -73,6 +73,8 @@ public:
     void OnTitleDataReceived(const TitleDataManager::TestKeyMap* testKeyMap,
                              const TitleDataManager::TitleDataMap& titleData, const TitleDataManager::KeyMap* keyMap);
     engine::Event<>& OnTitleDataFinished() { return onTitleDataFinished_; }
+    // Raised when the player's display name changes on the device.
+    engine::Event<>& OnDisplayNameChanged() { return onDisplayNameChanged_; }
     // What the request queue obeys when it sends the pending calls: how many may wait, and the least time
     // between two sends.
     std::int32_t MaxCallsInQueue() const { return maxCallsInQueue_; }
@@ -91,6 +93,7 @@ private:
     std::int64_t installDate_ = 0;
     std::vector<PendingCloudCall> pendingCalls_;
     engine::Event<> onTitleDataFinished_;
+    engine::Event<> onDisplayNameChanged_;
     std::int32_t maxCallsInQueue_ = ConfigValues().maxCallsInQueue;
     float minDurationBetweenCalls_ = ConfigValues().minDurationBetweenCalls;
 };

@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "Data/CatalogItemsManager.h"
+#include "Data/StatisticsData.h"
+#include "Data/TitleDataManager.h"
+#include "Data/UserData.h"
 #include "Data/UserInventory.h"
+#include "GameSetup/ServicesHandler.h"
+#include "Platform/Store/Store.h"
 #include "Utilities/Strings.h"
 
 namespace {
@@ -43,4 +48,37 @@ void PurchaseManager::UpdateActiveSubscriptionsList(const UserInventory& invento
             }
         }
     }
+}
+
+bool PurchaseManager::HasStoreSubscription(std::string_view productId) const {
+    const auto product = sdk::store::Store::FindProduct(productId);
+    if (product ? product->subscribed : activeSubscriptions_.contains(productId)) {
+        return true;
+    }
+    const std::string retained = std::string(productId) + ".retain";
+    return std::any_of(activeSubscriptions_.begin(), activeSubscriptions_.end(),
+                       [&](const std::string& held) { return held.starts_with(retained); });
+}
+
+// The older revenue form ("af_...") stays available to the configuration for the attribution dashboards
+// that still read it.
+void PurchaseManager::LogSubscriptionPurchase(std::string_view productId) const {
+    const auto product = sdk::store::Store::FindProduct(productId);
+    if (!product) {
+        return;
+    }
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    const bool oldForm = titleData && titleData->ConfigValues() && titleData->ConfigValues()->oldRevenueTrackingAndroid;
+    const std::string prefix = oldForm ? "af_" : "lt_";
+    AFData data;
+    data[prefix + "content_id"] = product->id;
+    data[prefix + "currency"] = product->isoCurrencyCode;
+    data[prefix + "revenue"] = product->localizedPrice;
+    data[oldForm ? "renewal" : "lt_renewal"] = Strings::String(product->pendingPurchase);
+    data[prefix + "quantity"] = std::int64_t{1};
+    ServicesHandler::SendAppsFlyerEvent(prefix + "subscribe", AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab,
+                                        data);
+    StatisticsData& stats = *UserData::Instance().Stats;
+    stats.numPurchasesMade = StatisticsData::SaturatingIncrement(stats.numPurchasesMade);
+    StatisticsData::SetDirty();
 }

@@ -22,6 +22,12 @@ public:
     bool HasSubscription(std::string_view key) const;
     // Rebuilds the active subscriptions from the subscription items the inventory holds.
     void UpdateActiveSubscriptionsList(const UserInventory& inventory);
+    // True when the store reports the product running, or when the store does not know the product and the
+    // inventory holds it, or when the inventory holds the product's ".retain" form.
+    bool HasStoreSubscription(std::string_view productId) const;
+    // Reports one purchase or renewal of a subscription the store sells (its revenue to attribution) and
+    // counts it among the player's purchases; nothing for a product the store does not know.
+    void LogSubscriptionPurchase(std::string_view productId) const;
 
 private:
     std::set<std::string, std::less<>> activeSubscriptions_;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Data/JourneyBuilders.h"
+#include "Data/RegionsConfig.h"
 #include "Data/StateFlagManager.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/TestHost.h"
@@ -148,6 +150,19 @@ TEST_F(StateFlagManagerTest, TidyingDropsOnlyTaskFlagsOfTasksNoRegionKeepsLastin
                           {"newtask+instant_2", 1}, {"newlandmarkf+gone", 1}};
     EXPECT_TRUE(flags.RemoveDuplicates(check));
     EXPECT_EQ(Keys(), (std::vector<std::string>{"completedtask+north_1", "completedtask+south_4", "newlandmarkf+gone"}));
+}
+
+// The player is in the north; flags of the south's tasks must survive tidying all the same.
+TEST_F(StateFlagManagerTest, TheRegionsCheckKeepsFlagsOfEveryRegionsLastingTasks) {
+    auto instant = journey_test::Task("north_now");
+    instant->type = std::string(TaskData::InstantType);
+    RegionsConfig regions;
+    regions.regions = {journey_test::Region("north", {}, {}, {journey_test::Task("north_1"), instant}),
+                       journey_test::Region("south", {}, {}, {journey_test::Task("south_4")})};
+    flags.m_StateFlags = {{"completedtask+north_1", 1}, {"newtask+south_4", 1}, {"completedtask+gone", 1},
+                          {"newtask+north_now", 1}};
+    EXPECT_TRUE(flags.RemoveDuplicates(StateFlagManager::LastingTaskOf(regions)));
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"completedtask+north_1", "newtask+south_4"}));
 }
 
 struct LoadCase {

@@ -11,6 +11,7 @@
 #include "Data/PlayFabSegments.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
+#include "Platform/Backend/ProfileService.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayerDataResult.h"
@@ -176,6 +177,58 @@ TEST_F(UserAccountTest, OnlyAGoldenTicketFillsTheXPRation) {
     EXPECT_EQ(User().SoftCurrency->GetAmount("xp_ration"), 0);
     User().OnPurchaseItem("lt.subscription.goldenticket.monthly");
     EXPECT_EQ(User().SoftCurrency->GetAmount("xp_ration"), 8);
+}
+
+}  // namespace
+
+namespace {
+
+class DisplayNameSubmitTest : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        User().PlayerProfile->DisplayName = "Old";
+        Manager().OnDisplayNameChanged().Subscribe([this] { ++changes_; });
+    }
+
+    std::vector<bool> Submit(const std::optional<std::string>& name) {
+        std::vector<bool> answers;
+        User().SetDisplayNameAndSubmit(name, [&answers](bool ok) { answers.push_back(ok); });
+        host_.Frames(2);
+        return answers;
+    }
+
+    int changes_ = 0;
+};
+
+TEST_F(DisplayNameSubmitTest, ANewNameShowsAtOnceAndIsSentPadded) {
+    std::vector<bool> answers;
+    User().SetDisplayNameAndSubmit("Al~~", [&answers](bool ok) { answers.push_back(ok); });
+    EXPECT_EQ(User().PlayerProfile->DisplayName, "Al");
+    EXPECT_EQ(changes_, 1);
+    EXPECT_TRUE(answers.empty());
+    host_.Frames(2);
+    EXPECT_EQ(answers, (std::vector<bool>{true}));
+    EXPECT_EQ(sdk::playfab::ProfileService::DisplayName(), "Al~");
+    EXPECT_TRUE(host_.Logged(engine::LogType::Log, "Display Name set to Al."));
+}
+
+TEST_F(DisplayNameSubmitTest, InvalidOrUnchangedNamesAreNotSent) {
+    EXPECT_EQ(Submit("Guest 7"), (std::vector<bool>{false}));
+    EXPECT_EQ(Submit("~~~"), (std::vector<bool>{false}));
+    EXPECT_EQ(Submit(std::nullopt), (std::vector<bool>{false}));
+    EXPECT_EQ(Submit(std::string(26, 'x')), (std::vector<bool>{false}));
+    EXPECT_EQ(Submit("Old~"), (std::vector<bool>{true}));
+    EXPECT_TRUE(sdk::playfab::ProfileService::SentDisplayNames().empty());
+    EXPECT_EQ(User().PlayerProfile->DisplayName, "Old");
+    EXPECT_EQ(changes_, 0);
+}
+
+TEST_F(DisplayNameSubmitTest, ARefusedNameAnswersFalseAndStaysShown) {
+    sdk::playfab::ProfileService::FailNext({"NameNotAvailable", "taken"});
+    EXPECT_EQ(Submit("Taken"), (std::vector<bool>{false}));
+    EXPECT_EQ(User().PlayerProfile->DisplayName, "Taken");
+    EXPECT_EQ(sdk::playfab::ProfileService::DisplayName(), "");
 }
 
 }  // namespace

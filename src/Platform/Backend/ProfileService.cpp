@@ -1,0 +1,85 @@
+#include "Platform/Backend/ProfileService.h"
+
+#include <optional>
+#include <utility>
+
+#include "Platform/Engine/MainThread.h"
+#include "Platform/Engine/StaticState.h"
+#include "Platform/Text/Unicode.h"
+
+namespace sdk::playfab {
+
+namespace {
+
+struct ProfileState {
+    std::deque<PlayFabError> failures;
+    std::vector<std::string> sentNames;
+    std::vector<std::string> sentAvatars;
+    std::string displayName;
+    std::string avatarUrl;
+};
+
+ProfileState& State() {
+    static ProfileState state;
+    static const bool registered = engine::StaticState::Register([] { state = ProfileState(); });
+    (void)registered;
+    return state;
+}
+
+std::optional<PlayFabError> TakeScriptedFailure() {
+    auto& failures = State().failures;
+    if (failures.empty()) {
+        return std::nullopt;
+    }
+    PlayFabError error = std::move(failures.front());
+    failures.pop_front();
+    return error;
+}
+
+// Answers in a later frame: the stored value changes only when the backend accepts it.
+void Answer(std::optional<PlayFabError> error, std::string& stored, std::string value, ProfileService::OnSuccess onSuccess,
+            ProfileService::OnError onError) {
+    engine::MainThread::Post([error = std::move(error), &stored, value = std::move(value),
+                              onSuccess = std::move(onSuccess), onError = std::move(onError)] {
+        if (error) {
+            if (onError) {
+                onError(*error);
+            }
+            return;
+        }
+        stored = value;
+        if (onSuccess) {
+            onSuccess();
+        }
+    });
+}
+
+}  // namespace
+
+void ProfileService::UpdateUserTitleDisplayName(const UpdateUserTitleDisplayNameRequest& request, OnSuccess onSuccess,
+                                                OnError onError) {
+    State().sentNames.push_back(request.DisplayName);
+    std::optional<PlayFabError> error = TakeScriptedFailure();
+    const std::size_t length = engine::text::Utf16Length(request.DisplayName);
+    if (!error && (length < 3 || length > 25)) {
+        error = PlayFabError{"InvalidParams", "Display name must be between 3 and 25 characters"};
+    }
+    Answer(std::move(error), State().displayName, request.DisplayName, std::move(onSuccess), std::move(onError));
+}
+
+void ProfileService::UpdateAvatarUrl(const UpdateAvatarUrlRequest& request, OnSuccess onSuccess, OnError onError) {
+    State().sentAvatars.push_back(request.ImageUrl);
+    Answer(TakeScriptedFailure(), State().avatarUrl, request.ImageUrl, std::move(onSuccess), std::move(onError));
+}
+
+void ProfileService::FailNext(PlayFabError error) { State().failures.push_back(std::move(error)); }
+
+const std::vector<std::string>& ProfileService::SentDisplayNames() { return State().sentNames; }
+
+const std::vector<std::string>& ProfileService::SentAvatarUrls() { return State().sentAvatars; }
+
+const std::string& ProfileService::DisplayName() { return State().displayName; }
+
+const std::string& ProfileService::AvatarUrl() { return State().avatarUrl; }
+
+}  // namespace sdk::playfab

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sdk::playfab {
+
+// An error the backend answers a request with.
+struct PlayFabError {
+    std::string Error;
+    std::string ErrorMessage;
+};
+
+struct UpdateUserTitleDisplayNameRequest {
+    std::string DisplayName;
+};
+
+struct UpdateAvatarUrlRequest {
+    std::string ImageUrl;
+};
+
+// The backend's profile services: the signed-in player's display name and avatar URL. Answers arrive on
+// the main thread in a later frame, never inside the call. The backend refuses a display name outside 3 to
+// 25 characters; tests can make the next requests fail, and read every request sent.
+class ProfileService {
+public:
+    using OnSuccess = std::function<void()>;
+    using OnError = std::function<void(const PlayFabError&)>;
+
+    static void UpdateUserTitleDisplayName(const UpdateUserTitleDisplayNameRequest& request, OnSuccess onSuccess,
+                                           OnError onError);
+    static void UpdateAvatarUrl(const UpdateAvatarUrlRequest& request, OnSuccess onSuccess, OnError onError);
+
+    // The next request (of either kind) fails with this error; queued failures are used in order.
+    static void FailNext(PlayFabError error);
+    static const std::vector<std::string>& SentDisplayNames();
+    static const std::vector<std::string>& SentAvatarUrls();
+    // What the backend now holds for the player.
+    static const std::string& DisplayName();
+    static const std::string& AvatarUrl();
+};
+
+}  // namespace sdk::playfab

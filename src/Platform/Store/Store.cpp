@@ -1,0 +1,51 @@
+#include "Platform/Store/Store.h"
+
+#include <algorithm>
+
+#include "Platform/Engine/StaticState.h"
+
+namespace sdk::store {
+
+namespace {
+
+struct StoreState {
+    bool initialized = false;
+    std::vector<Product> products;
+};
+
+StoreState& State() {
+    static StoreState state;
+    static const bool registered = engine::StaticState::Register([] { state = StoreState(); });
+    (void)registered;
+    return state;
+}
+
+}  // namespace
+
+void Store::SetInitialized(bool initialized) { State().initialized = initialized; }
+
+bool Store::IsInitialized() { return State().initialized; }
+
+void Store::AddProduct(Product product) {
+    auto& products = State().products;
+    const auto same = std::find_if(products.begin(), products.end(), [&](const Product& p) { return p.id == product.id; });
+    if (same != products.end()) {
+        *same = std::move(product);
+    } else {
+        products.push_back(std::move(product));
+    }
+}
+
+std::optional<Product> Store::FindProduct(std::string_view id) {
+    if (!State().initialized) {
+        return std::nullopt;
+    }
+    for (const Product& product : State().products) {
+        if (product.id == id) {
+            return product;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace sdk::store

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Data/EconomyFixture.h"
+#include "Data/PlayFabSegments.h"
+#include "Data/TitleDataManager.h"
+#include "Data/UserData.h"
+#include "Platform/Engine/PlayerPrefs.h"
+#include "PlayFab/PlayerDataResult.h"
+#include "PlayFab/PurchaseManager.h"
+
+namespace {
+
+// A returning player's saved data with every section, each entry in the form the game writes it.
+const std::map<std::string, std::string> kSavedPlayer = {
+    {"segments", R"({"segments":["whale","payer"]})"},
+    {"seenFeatures", R"(["default_combos","default_shop"])"},
+    {"piggyBank", R"({"featureUnlockTimestamp":1709000000000,"resourcesCollected":[{"CO":40}]})"},
+    {"shop", R"({"history":{"starter_pack":{"bought":2,"lastShown":1709500000000}},"v":3})"},
+    {"news", R"({"spring_sale":28491000})"},
+    {"collectionsData", R"({"activeCollections":[{"id":"birds","p":1,"s":2},{"id":"ships"}]})"},
+    {"stateFlags", R"({"generic+intro":1,"newtask+t7":1,"tutorial+map":3})"},
+    {"stats", R"({"campaignEventsSend":["camp_a"],"flags":["shop_xp"],"numAdsWatched":12,"numPurchasesMade":1})"},
+    {"progress",
+     R"({"avatarOverlay":"gold","language":"fr-FR","levelCounter":57,"levelsPlayedByGameType":{"crossword":{"l":[{"h":["c_3_1"],"l":1,"w":3},{"w":4},{"w":5},{"w":6},{"w":7}],"s":3}},"numFastTravel":2,"subData":{"lt.subscription.goldenticket.monthly":{"subC":1709000000000,"subT":1708000000000}},"taskCounter":9,"totalDistance":4200,"vizurLevel":6,"vizurVIPLevel":2})"},
+    {"letterPowers", R"({"letters":{"A":{"xp":40,"powers":{"Wallet":2}}}})"},
+    {"regionsData", R"({"activeRegion":"north"})"},
+    {"softCurrency", R"([{"Balance":7,"ID":"xp_ration"}])"},
+    {"vault", R"({"coins":350,"tier":2})"},
+    {"characters", R"({"engine":{"activeItems":{"paint":"red"},"parts":["wheels_gold"]}})"},
+    {"events", R"({"events":{"spring":{"runs":[{"id":1,"claimed":true}]}}})"},
+    {"friends", R"({"invitesSent":4,"lastRefresh":1709600000000})"},
+};
+
+// Sections that the load must hand back exactly as saved.
+const char* const kRoundTripped[] = {"seenFeatures", "shop", "news", "collectionsData", "stateFlags", "stats",
+                                     "progress", "letterPowers", "vault", "characters", "events", "friends"};
+
+class UserDataLoadTest : public EconomyTest {
+protected:
+    PlayerDataResult SavedPlayer() {
+        PlayerDataResult data;
+        data.readOnlyEntries = kSavedPlayer;
+        auto ticket = std::make_shared<sdk::playfab::ItemInstance>();
+        ticket->ItemId = "lt.subscription.goldenticket.monthly";
+        ticket->ItemClass = "Subscription";
+        data.inventory = std::vector<ItemInstancePtr>{ticket};
+        data.virtualCurrency = std::map<std::string, std::int32_t>{{"CO", 1200}, {"DI", 35}};
+        auto self = std::make_shared<MiniPlayerStats>();
+        self->playFabId = "ME";
+        auto pal = std::make_shared<MiniPlayerStats>();
+        pal->playFabId = "PAL";
+        pal->name = "Pal";
+        data.friends = std::vector<std::shared_ptr<MiniPlayerStats>>{self, pal};
+        data.friendGames = std::vector<serial::Json>{serial::Json{{"id", "g1"}}};
+        return data;
+    }
+
+    void Load() {
+        User().OnLogin({}, nullptr, "ME", false);
+        const PlayerDataResult data = SavedPlayer();
+        User().InitializeWith(&data, Manager().TitleData(), kStart);
+    }
+};
+
+TEST_F(UserDataLoadTest, ASavedPlayerLoadsEverySectionAndNothingTurnsDirty) {
+    int vaultSet = 0;
+    VaultUserData::OnUserDataSet().Subscribe([&] { ++vaultSet; });
+    Load();
+    UserData& user = User();
+    EXPECT_TRUE(user.IsInitialized);
+    EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0);
+    EXPECT_EQ(vaultSet, 1);
+    EXPECT_TRUE(PurchaseManager::Instance().HasSubscription("lt.subscription.goldenticket"));
+    EXPECT_EQ(user.Currency->GetTotalCurrencyDirect("CO"), 1200);
+    EXPECT_EQ(PlayFabSegments::UserSegments(), (std::vector<std::string>{"payer", "whale"}));
+    EXPECT_EQ(user.Progress->levelCounter(), 57);
+    EXPECT_EQ(user.Progress->vizurLevel, 6);
+    EXPECT_EQ(user.Stats->numAdsWatched, 12);
+    EXPECT_EQ(user.StateFlags->GetCategorySum("tutorial"), 3);
+    EXPECT_EQ(user.PiggyBank->GetJson(false), kSavedPlayer.at("piggyBank"));
+    EXPECT_EQ(user.ReadTitleNews->m_ReadNews.at("spring_sale"), 28491000LL * 60'000);
+    ASSERT_EQ(user.Collections->activeCollections.size(), 2u);
+    EXPECT_EQ(user.Collections->activeCollections[0]->activeStickerIdx, 2);
+    EXPECT_EQ(user.Regions->activeRegion, "north");
+    EXPECT_EQ(user.SoftCurrency->GetAmount("xp_ration"), 7);
+    ASSERT_EQ(user.Friends->List.size(), 1u);
+    EXPECT_EQ(user.Friends->List[0]->name, "Pal");
+    EXPECT_TRUE(user.Friends->FriendsAreLoaded);
+    EXPECT_TRUE(user.Friends->FriendGamesAreLoaded);
+    EXPECT_EQ(user.Friends->Games.size(), 1u);
+}
+
+// Gathering every section after the load gives back what was saved: nothing the game does not read yet
+// is dropped on the way back to the backend.
+TEST_F(UserDataLoadTest, EverySectionGoesBackAsItWasSaved) {
+    Load();
+    serial::Doc call = serial::Doc::object();
+    PlayFabManager::GetTitleDataForCall(-1, call);
+    for (const char* key : kRoundTripped) {
+        ASSERT_TRUE(call.contains(key)) << key;
+        EXPECT_EQ(serial::Json::parse(call[key].get<std::string>()), serial::Json::parse(kSavedPlayer.at(key))) << key;
+    }
+}
+
+// Each saved section broken in turn, in several ways: the others still load, nothing turns dirty.
+TEST_F(UserDataLoadTest, ABrokenSectionKeepsItsStateAndTheRestLoads) {
+    const char* const brokenTexts[] = {"{oops", "[1,2]", "\"text\"", "12", R"({"numAdsWatched":"x","p":[]})"};
+    for (const auto& [broken, _] : kSavedPlayer) {
+        for (const char* text : brokenTexts) {
+            engine::StaticState::ResetAll();
+            PlayFabManager::CreateInstance().SetServerTimeAtLogin(kStart);
+            PlayerDataResult data = SavedPlayer();
+            data.readOnlyEntries[broken] = text;
+            User().OnLogin({}, nullptr, "ME", false);
+            User().InitializeWith(&data, *TitleDataManager::Instance(), kStart);
+            EXPECT_TRUE(User().IsInitialized) << broken << " " << text;
+            EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0) << broken << " " << text;
+            if (broken != "progress") {
+                EXPECT_EQ(User().Progress->levelCounter(), 57) << broken << " " << text;
+            }
+            if (broken != "friends") {
+                EXPECT_EQ(User().Friends->GetJson(false), kSavedPlayer.at("friends")) << broken << " " << text;
+            }
+            if (broken != "vault") {
+                EXPECT_EQ(User().Vault->GetJson(false), kSavedPlayer.at("vault")) << broken << " " << text;
+            }
+        }
+    }
+}
+
+}  // namespace
