@@ -294,3 +294,21 @@ void UserData::SetDisplayNameAndSubmit(const std::optional<std::string>& name, s
         },
         [callback](const sdk::playfab::PlayFabError&) { callback(false); });
 }
+
+std::shared_ptr<MiniPlayerStats> UserData::CreateMiniStats() const {
+    auto stats = std::make_shared<MiniPlayerStats>();
+    stats->avatar = PlayerProfile ? PlayerProfile->AvatarUrl : std::string();
+    stats->overlay = Progress->avatarOverlay;
+    stats->playFabId = PlayFabId;
+    stats->titlePlayerId = TitlePlayerId().value_or(std::string());
+    stats->name = PlayerProfile ? PlayerProfile->DisplayName : std::string();
+    stats->vizurLevel = Progress->vizurLevel;
+    stats->coins = Currency->GetTotalCurrencyDirect("CO");
+    stats->diamonds = Currency->GetTotalCurrencyDirect("DI");
+    stats->distance = Progress->totalDistance();
+    stats->levels = Progress->levelCounter();
+    const PlayFabManager* manager = PlayFabManager::GetInstance();
+    stats->createdDate = manager ? manager->InstallDate() : 0;
+    stats->lastPlayed = PlayFabManager::DeviceClockMilliseconds();
+    return stats;
+}

@@ -94,6 +94,9 @@ public:
     // stands (a refused one stays shown locally).
     void SetDisplayNameAndSubmit(const std::optional<std::string>& name, std::function<void(bool)> callback);
 
+    // The player's own public summary, as friends see it.
+    std::shared_ptr<MiniPlayerStats> CreateMiniStats() const;
+
     // A golden-ticket purchase fills the XP ration to its cap.
     void OnPurchaseItem(std::string_view itemId);
     // Counts a store purchase, sends the campaign events it makes due and saves the statistics.

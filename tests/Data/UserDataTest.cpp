@@ -232,3 +232,39 @@ TEST_F(DisplayNameSubmitTest, ARefusedNameAnswersFalseAndStaysShown) {
 }
 
 }  // namespace
+
+namespace {
+
+class MiniStatsTest : public EconomyTest {};
+
+TEST_F(MiniStatsTest, ThePlayersSummaryIsTakenFromTheProfileProgressAndBalances) {
+    sdk::playfab::UserAccountInfo account;
+    account.TitleInfo = sdk::playfab::UserTitleInfo{sdk::playfab::EntityKey{"T-1", "title_player_account"}, 0};
+    auto profile = std::make_shared<sdk::playfab::PlayerProfileModel>();
+    profile->DisplayName = "Ann~";
+    User().OnLogin(account, profile, "P1", false);
+    User().Progress->avatarOverlay = "gold";
+    User().Progress->vizurLevel = 4;
+    User().Progress->AddTaskProgress(300, 20);
+    User().Progress->SetLevelCounter(12);
+    const std::map<std::string, std::int32_t> balances = {{"CO", 500}, {"DI", 7}};
+    User().Currency->InitializeCurrencies(&balances);
+    Manager().SetInstallDate(kStart - 1000);
+    const auto before = PlayFabManager::DeviceClockMilliseconds();
+    const auto stats = User().CreateMiniStats();
+    EXPECT_EQ(stats->avatar, "avatar_vizur");
+    EXPECT_EQ(stats->overlay, "gold");
+    EXPECT_EQ(stats->playFabId, "P1");
+    EXPECT_EQ(stats->titlePlayerId, "T-1");
+    EXPECT_EQ(stats->name, "Ann");
+    EXPECT_EQ(stats->vizurLevel, 4);
+    EXPECT_EQ(stats->coins, 500);
+    EXPECT_EQ(stats->diamonds, 7);
+    EXPECT_EQ(stats->distance, 320);
+    EXPECT_EQ(stats->levels, 12);
+    EXPECT_EQ(stats->createdDate, kStart - 1000);
+    ASSERT_TRUE(stats->lastPlayed.has_value());
+    EXPECT_GE(*stats->lastPlayed, before);
+}
+
+}  // namespace
