@@ -23,7 +23,8 @@ protected:
     }
 
     void Configure(const std::string& subscriptions, bool oldRevenueForm = false) {
-        Manager().TitleData().InitializeTitleData(
+        // The tables below start a fresh world per case, with a new backend manager.
+        PlayFabManager::Instance().TitleData().InitializeTitleData(
             nullptr,
             {{"configValues", R"({"subscriptionConfig":)" + subscriptions + R"(,"oldRevenueTrackingAndroid":)" +
                                   (oldRevenueForm ? "true" : "false") + "}"}},

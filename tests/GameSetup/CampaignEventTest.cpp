@@ -13,10 +13,12 @@ namespace {
 
 class CampaignEventTest : public EconomyTest {
 protected:
+    // The table below starts a fresh world per case, with a new backend manager.
     void Triggers(const std::string& json) {
-        Manager().TitleData().InitializeTitleData(nullptr, {{"eventCampainTriggersConfig", json}}, nullptr);
+        PlayFabManager::Instance().TitleData().InitializeTitleData(nullptr, {{"eventCampainTriggersConfig", json}},
+                                                                   nullptr);
     }
-    void InstalledDaysAgo(std::int64_t days) { Manager().SetInstallDate(kStart - days * Timing::DAY); }
+    void InstalledDaysAgo(std::int64_t days) { PlayFabManager::Instance().SetInstallDate(kStart - days * Timing::DAY); }
 };
 
 struct TriggerCase {
