@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Data/PlayFabSegments.h"
+#include "Utilities/Enums.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayFabManager.h"
 
@@ -16,8 +17,21 @@ void TitleDataManager::SetSoftCurrency(std::shared_ptr<SoftCurrencyConfig> confi
     softCurrency_ = config ? std::move(config) : std::make_shared<SoftCurrencyConfig>();
 }
 
-// The XP road's tables are not read into the title data yet; until they are there is no top level.
-std::optional<std::int32_t> TitleDataManager::TopVizurXP() const { return std::nullopt; }
+// Readers of the XP road rely on there always being a table, possibly empty.
+void TitleDataManager::SetVizurXPConfig(std::shared_ptr<VizurXPLevels> config) {
+    vizurXPConfig_ = config ? std::move(config) : std::make_shared<VizurXPLevels>();
+}
+
+void TitleDataManager::SetEventsConfig(std::shared_ptr<::EventsConfig> config) {
+    eventsConfig_ = config ? std::move(config) : std::make_shared<::EventsConfig>();
+}
+
+std::optional<std::int32_t> TitleDataManager::TopVizurXP() const {
+    if (vizurXPConfig_->levels.empty()) {
+        return std::nullopt;
+    }
+    return vizurXPConfig_->levels.back()->xp;
+}
 
 std::vector<std::string> TitleDataManager::EnabledLanguages() const {
     std::vector<std::string> enabled;
@@ -78,6 +92,7 @@ void TitleDataManager::InitializeTitleData(const TestKeyMap* testKeyMap, const T
     ReadServer(testKeyMap, titleData, keyMap);
     configValues_ = read(configValues_, "configValues");
     SortPlayerSegments();
+    ReadMissionTypes(testKeyMap, titleData, keyMap);
     UpdateTranslationsFromTitleData(read(std::map<std::string, std::vector<std::string>>{}, "text"));
     letterPowers_ = read(letterPowers_, "letterPowers");
     eventCampainTriggersConfig_ = read(eventCampainTriggersConfig_, "eventCampainTriggersConfig");
@@ -85,19 +100,20 @@ void TitleDataManager::InitializeTitleData(const TestKeyMap* testKeyMap, const T
     gemOverShootConfig_ = read(gemOverShootConfig_, "gemOvershootConfig");
     levelVariationsConfig_ = read(levelVariationsConfig_, "variationsConfig");
     notificationData_ = read(notificationData_, "notifications");
-    vizurXPConfig_ = read(vizurXPConfig_, "vizurXP");
+    SetVizurXPConfig(read(vizurXPConfig_, "vizurXP"));
     SetSoftCurrency(read(softCurrency_, "softCurrency"));
     defaultPlayer_ = read(defaultPlayer_, "defaultPlayer");
     treasures_ = read(treasures_, "treasures");
-    eventsConfig_ = read(eventsConfig_, "events");
+    SetEventsConfig(read(eventsConfig_, "events"));
     friendsConfig_ = read(friendsConfig_, "friends");
     journalsConfig_ = read(journalsConfig_, "journals");
     ReadShop(testKeyMap, titleData, keyMap);
-    regionsConfig_ = read(regionsConfig_, "regionsConfig");
-    collectionsConfig_ = read(collectionsConfig_, "collectionsConfig");
+    ReadRegions(testKeyMap, titleData, keyMap);
+    collectionsConfig_->collections = read(collectionsConfig_->collections, "collectionsConfig");
     titleNewsItems_ = InitializeObject(titleNewsItems_, "newsConfig", "news", testKeyMap, titleData, keyMap);
     deepLinkNewsItems_ = InitializeObject(deepLinkNewsItems_, "deepLinkConfig", "news", testKeyMap, titleData, keyMap);
     AddTrainUnits(read(std::vector<serial::Json>{}, "trainUnits"));
+    CacheForCurrentLanguage();
 }
 
 // Only an absent "server" removes the record; an unreadable one keeps the last good one.
@@ -107,6 +123,69 @@ void TitleDataManager::ReadServer(const TestKeyMap* testKeyMap, const TitleDataM
         return;
     }
     ServerTitleData = InitializeObject(ServerTitleData, "server", testKeyMap, titleData, keyMap);
+}
+
+// An absent or empty list keeps the mission types read before.
+void TitleDataManager::ReadMissionTypes(const TestKeyMap* testKeyMap, const TitleDataMap& titleData,
+                                        const KeyMap* keyMap) {
+    const auto names =
+        InitializeObject(std::vector<std::string>{}, "gameplayTypes", testKeyMap, titleData, keyMap);
+    if (names.empty()) {
+        return;
+    }
+    localizedMissionTypes_.Clear();
+    AddMissionTypeConfig("", names, testKeyMap, titleData, keyMap);
+    for (const std::string& language : EnabledLanguages()) {
+        AddMissionTypeConfig(language, names, testKeyMap, titleData, keyMap);
+    }
+}
+
+void TitleDataManager::AddMissionTypeConfig(const std::string& language, const std::vector<std::string>& names,
+                                            const TestKeyMap* testKeyMap, const TitleDataMap& titleData,
+                                            const KeyMap* keyMap) {
+    for (const std::string& name : names) {
+        const std::string key = language.empty() ? name : language + "_" + name;
+        const auto backendKey = GetKeyFromMap(key, testKeyMap, keyMap);
+        if (!backendKey || backendKey->empty()) {
+            return;
+        }
+        auto config = InitializeObject(std::shared_ptr<MissionTypeConfig>(), key, testKeyMap, titleData, keyMap);
+        if (!config) {
+            return;
+        }
+        Enums::TryFind(name, config->type, config->type);
+        for (std::size_t size = 0; size < config->levelsByWordSize.size(); ++size) {
+            const auto& levels = config->levelsByWordSize[size];
+            for (std::size_t index = 0; index < levels.size(); ++index) {
+                if (levels[index]) {
+                    levels[index]->name = fmt::format("{0}_{1}_{2}", name, size + 3, index + 1);
+                    levels[index]->MissionType = config->type;
+                }
+            }
+        }
+        config->id = name;
+        localizedMissionTypes_.GetOrAdd(language.empty() ? "default" : language).push_back(std::move(config));
+    }
+}
+
+std::shared_ptr<MissionTypeConfig> TitleDataManager::GetMissionType(MissionType type) const {
+    const auto found = std::find_if(missionTypes_.begin(), missionTypes_.end(),
+                                    [type](const auto& config) { return config && config->type == type; });
+    return found != missionTypes_.end() ? *found : nullptr;
+}
+
+// The journey is linked as it is read; a task definition that cannot be read is reported and left out.
+void TitleDataManager::ReadRegions(const TestKeyMap* testKeyMap, const TitleDataMap& titleData,
+                                   const KeyMap* keyMap) {
+    const auto text = GetJson("regionsConfig", testKeyMap, titleData, keyMap);
+    if (!text) {
+        return;
+    }
+    regionsConfig_ = ReadOr(regionsConfig_, "regionsConfig", [&] { return serial::ParseText(*text); },
+                            [this](serial::Doc document) {
+                                auto read = ::RegionsConfig::FromJson(std::move(document));
+                                return read ? read : regionsConfig_;
+                            });
 }
 
 void TitleDataManager::SortPlayerSegments() const {

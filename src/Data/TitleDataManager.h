@@ -10,11 +10,18 @@
 
 #include "Data/ConfigValues.h"
 #include "Data/GemOverShootConfig.h"
+#include "Data/LocalizedValue.h"
+#include "Data/MissionTypeConfig.h"
+#include "Data/RegionsConfig.h"
 #include "Data/Resource.h"
 #include "Data/SCModifierConfig.h"
 #include "Data/ServerTitleData.h"
 #include "Data/SoftCurrency.h"
 #include "Data/TitleDataVersionMap.h"
+#include "Data/TreasuresConfig.h"
+#include "Data/VizurXPLevels.h"
+#include "Meta/CollectionsConfig.h"
+#include "Meta/EventsConfig.h"
 #include "Platform/Json/Serial.h"
 #include "Shop/NewShopData.h"
 #include "Utilities/LVDebug.h"
@@ -31,6 +38,7 @@ public:
     using TestKeyMap = std::map<std::string, std::string>;
     // Configuration key to where its value is stored on the backend.
     using KeyMap = std::map<std::string, VersionKey>;
+    using MissionTypeList = std::vector<std::shared_ptr<MissionTypeConfig>>;
 
     // The soft-currency modifier definitions (title-data key "softCurrency").
     class SoftCurrencyConfig {
@@ -68,33 +76,50 @@ public:
     }
     const serial::Json& HintsConfig() const { return hintsConfig_; }
     const serial::Json& LevelVariationsConfig() const { return levelVariationsConfig_; }
+    // The mission types of the player's language (empty: none).
+    const MissionTypeList& MissionTypes() const { return missionTypes_; }
+    void SetMissionTypes(MissionTypeList missionTypes) { missionTypes_ = std::move(missionTypes); }
     const serial::Json& TitleNewsItems() const { return titleNewsItems_; }
     const serial::Json& DeepLinkNewsItems() const { return deepLinkNewsItems_; }
-    const serial::Json& RegionsConfig() const { return regionsConfig_; }
-    const serial::Json& CollectionsConfig() const { return collectionsConfig_; }
+    const std::shared_ptr<::RegionsConfig>& RegionsConfig() const { return regionsConfig_; }
+    void SetRegionsConfig(std::shared_ptr<::RegionsConfig> config) { regionsConfig_ = std::move(config); }
+    const std::shared_ptr<::CollectionsConfig>& CollectionsConfig() const { return collectionsConfig_; }
     const serial::Json& JournalsConfig() const { return journalsConfig_; }
     const std::shared_ptr<NewShopData>& Shop() const { return shop_; }
     void SetShop(std::shared_ptr<NewShopData> shop) { shop_ = std::move(shop); }
-    const serial::Json& VizurXPConfig() const { return vizurXPConfig_; }
+    const std::shared_ptr<VizurXPLevels>& VizurXPConfig() const { return vizurXPConfig_; }
+    void SetVizurXPConfig(std::shared_ptr<VizurXPLevels> config);
     const serial::Json& LetterPowers() const { return letterPowers_; }
-    const serial::Json& EventsConfig() const { return eventsConfig_; }
+    const std::shared_ptr<::EventsConfig>& EventsConfig() const { return eventsConfig_; }
+    void SetEventsConfig(std::shared_ptr<::EventsConfig> config);
     const serial::Json& FriendsConfig() const { return friendsConfig_; }
     const std::shared_ptr<::GemOverShootConfig>& GemOverShootConfig() const { return gemOverShootConfig_; }
-    const serial::Json& Treasures() const { return treasures_; }
+    const std::shared_ptr<TreasuresConfig>& Treasures() const { return treasures_; }
+    void SetTreasures(std::shared_ptr<TreasuresConfig> treasures) { treasures_ = std::move(treasures); }
     const std::vector<serial::Json>& TrainUnits() const { return trainUnits_; }
     const serial::Json& NotificationData() const { return notificationData_; }
     const std::shared_ptr<SoftCurrencyConfig>& SoftCurrency() const { return softCurrency_; }
     void SetSoftCurrency(std::shared_ptr<SoftCurrencyConfig> config);
     const std::shared_ptr<DefaultPlayerData>& DefaultPlayer() const { return defaultPlayer_; }
     void SetDefaultPlayer(std::shared_ptr<DefaultPlayerData> player) { defaultPlayer_ = std::move(player); }
+    // The mission types of every language read, under "default" for the languages without their own.
+    const LocalizedValue<MissionTypeList>& LocalizedMissionTypes() const { return localizedMissionTypes_; }
 
     // The codes of the enabled languages of the server record, in its order.
     std::vector<std::string> EnabledLanguages() const;
 
-    // The "xp" needed for the last level of the XP road; nothing while no XP road is configured.
+    // The "xp" needed for the last level of the XP road; nothing while the road has no level.
     std::optional<std::int32_t> TopVizurXP() const;
 
     void InitializeTitleData(const TestKeyMap* testKeyMap, const TitleDataMap& titleData, const KeyMap* keyMap);
+    // The mission types of the player's language, else the "default" ones, else none.
+    void CacheForCurrentLanguage() { missionTypes_ = localizedMissionTypes_.Get(false); }
+    // The first mission type of the player's language of that kind, or nullptr.
+    std::shared_ptr<MissionTypeConfig> GetMissionType(MissionType type) const;
+    // Adds the language's record of each name in order (the "default" ones for an empty language); the
+    // first name without a readable key ends the list for that language.
+    void AddMissionTypeConfig(const std::string& language, const std::vector<std::string>& names,
+                              const TestKeyMap* testKeyMap, const TitleDataMap& titleData, const KeyMap* keyMap);
     // Called by the login integrity check; nothing to do on this platform.
     void UpdateForWindows() {}
 
@@ -117,7 +142,7 @@ public:
         if (!text) {
             return fallback;
         }
-        return ReadOr(std::move(fallback), key, [&] { return serial::ParseText(*text); });
+        return ReadOr(std::move(fallback), key, [&] { return serial::ParseText(*text); }, ReadAs<T>);
     }
 
     // The named member of the key's object read as T; `fallback` otherwise.
@@ -134,18 +159,23 @@ public:
                 return serial::Doc();
             }
             return serial::Doc(std::move(whole[std::string(member)]));
-        });
+        }, ReadAs<T>);
     }
 
 private:
-    template <class T, class ParseDocument>
-    static T ReadOr(T fallback, std::string_view key, ParseDocument parse) {
+    template <class T>
+    static T ReadAs(serial::Doc document) {
+        return serial::FromJson<T>(document);
+    }
+
+    template <class T, class ParseDocument, class Convert>
+    static T ReadOr(T fallback, std::string_view key, ParseDocument parse, Convert convert) {
         try {
-            const serial::Doc document = parse();
+            serial::Doc document = parse();
             if (document.is_null()) {
                 return fallback;
             }
-            return serial::FromJson<T>(document);
+            return convert(std::move(document));
         } catch (const serial::Error& error) {
             ReportUnreadableKey(key, error.what());
             return fallback;
@@ -155,6 +185,8 @@ private:
     static void ReportUnreadableKey(std::string_view key, std::string_view problem);
 
     void ReadServer(const TestKeyMap* testKeyMap, const TitleDataMap& titleData, const KeyMap* keyMap);
+    void ReadMissionTypes(const TestKeyMap* testKeyMap, const TitleDataMap& titleData, const KeyMap* keyMap);
+    void ReadRegions(const TestKeyMap* testKeyMap, const TitleDataMap& titleData, const KeyMap* keyMap);
     void SortPlayerSegments() const;
     void ReadShop(const TestKeyMap* testKeyMap, const TitleDataMap& titleData, const KeyMap* keyMap);
     void AddTrainUnits(const std::vector<serial::Json>& units);
@@ -165,19 +197,21 @@ private:
     serial::Json levelVariationsConfig_;
     serial::Json titleNewsItems_ = serial::Json::array();
     serial::Json deepLinkNewsItems_ = serial::Json::array();
-    serial::Json regionsConfig_;
-    serial::Json collectionsConfig_ = serial::Json::array();
+    MissionTypeList missionTypes_;
+    std::shared_ptr<::RegionsConfig> regionsConfig_;
+    std::shared_ptr<::CollectionsConfig> collectionsConfig_ = std::make_shared<::CollectionsConfig>();
     serial::Json journalsConfig_ = serial::Json::object();
     std::shared_ptr<NewShopData> shop_;
     std::weak_ptr<NewShopData> shopWithLanguageItems_;
-    serial::Json vizurXPConfig_ = serial::Json::object();
+    std::shared_ptr<VizurXPLevels> vizurXPConfig_ = std::make_shared<VizurXPLevels>();
     serial::Json letterPowers_;
-    serial::Json eventsConfig_ = serial::Json::object();
+    std::shared_ptr<::EventsConfig> eventsConfig_ = std::make_shared<::EventsConfig>();
     serial::Json friendsConfig_ = serial::Json::object();
     std::shared_ptr<::GemOverShootConfig> gemOverShootConfig_;
-    serial::Json treasures_;
+    std::shared_ptr<TreasuresConfig> treasures_;
     std::vector<serial::Json> trainUnits_;
     serial::Json notificationData_ = serial::Json::object();
     std::shared_ptr<SoftCurrencyConfig> softCurrency_ = std::make_shared<SoftCurrencyConfig>();
     std::shared_ptr<DefaultPlayerData> defaultPlayer_;
+    LocalizedValue<MissionTypeList> localizedMissionTypes_;
 };

@@ -1,29 +1,56 @@
 #include "Meta/CollectionsPlayerData.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "Data/TitleDataManager.h"
+
+std::shared_ptr<StickerConfig> CollectionPlayerData::ActiveSticker() const {
+    const auto page = CollectionConfig ? CollectionConfig->Find(activePageIdx) : nullptr;
+    return page ? page->Sticker(activeStickerIdx) : nullptr;
+}
+
+bool CollectionPlayerData::HasSticker(std::int32_t pageIdx, std::int32_t stickerIdx) const {
+    return pageIdx < activePageIdx || (pageIdx == activePageIdx && stickerIdx < activeStickerIdx);
+}
+
+std::string CollectionPlayerData::PageID(std::int32_t pageIdx) const { return fmt::format("{0}+{1}", id, pageIdx); }
+
+std::string CollectionPlayerData::StickerID(std::int32_t pageIdx, std::int32_t stickerIdx) const {
+    return fmt::format("{0}+{1}", PageID(pageIdx), stickerIdx);
+}
+
+std::shared_ptr<CollectionPlayerData> CollectionsPlayerData::GetActiveCollection(std::string_view id) const {
+    const auto found = std::find_if(activeCollections.begin(), activeCollections.end(),
+                                    [id](const auto& collection) { return collection && collection->id == id; });
+    return found != activeCollections.end() ? *found : nullptr;
+}
 
 namespace {
 
-serial::Json FindCollectionConfig(const serial::Json& collections, std::string_view id) {
-    if (collections.is_array()) {
-        for (const auto& config : collections) {
-            if (config.is_object() && config.contains("id") && config["id"] == id) {
-                return config;
-            }
-        }
-    }
-    return nullptr;
+std::shared_ptr<CollectionConfig> ConfiguredCollection(std::string_view id) {
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    return titleData ? titleData->CollectionsConfig()->Item(id) : nullptr;
 }
 
 }  // namespace
 
+std::shared_ptr<CollectionPlayerData> CollectionsPlayerData::ActivateCollection(std::string_view id) {
+    if (auto active = GetActiveCollection(id)) {
+        return active;
+    }
+    auto created = std::make_shared<CollectionPlayerData>();
+    created->id = std::string(id);
+    created->CollectionConfig = ConfiguredCollection(id);
+    activeCollections.push_back(created);
+    return created;
+}
+
 void CollectionsPlayerData::Load() {
-    const TitleDataManager* titleData = TitleDataManager::Instance();
-    const serial::Json none;
-    const serial::Json& collections = titleData ? titleData->CollectionsConfig() : none;
     for (const auto& collection : activeCollections) {
         if (collection) {
-            collection->CollectionConfig = FindCollectionConfig(collections, collection->id);
+            collection->CollectionConfig = ConfiguredCollection(collection->id);
         }
     }
 }

@@ -6,21 +6,35 @@
 #include <string_view>
 #include <vector>
 
+#include "Meta/CollectionConfig.h"
 #include "Platform/Json/Serial.h"
 
-// The player's progress in one sticker collection: the page being filled and the stickers earned on it.
+// The player's progress in one sticker collection: the page being filled and how many of its stickers
+// are earned (which is also the index of the next one).
 class CollectionPlayerData {
 public:
     std::string id;
     std::int32_t activePageIdx = 0;
     std::int32_t activeStickerIdx = 0;
-    // The collection's configuration record, linked on loading; null when the configuration has no such id.
-    serial::Json CollectionConfig;
+    // The configuration with the same id, bound after loading and on activation; never saved.
+    std::shared_ptr<::CollectionConfig> CollectionConfig;
+
+    // The sticker to earn next, or nullptr (no configuration, page or sticker).
+    std::shared_ptr<StickerConfig> ActiveSticker() const;
+    bool IsCompleted() const { return ActiveSticker() == nullptr; }
+    // Whether the sticker is earned: its page is before the active one, or it is before the active sticker.
+    bool HasSticker(std::int32_t pageIdx, std::int32_t stickerIdx) const;
+    // "<collection id>+<page index>".
+    std::string PageID(std::int32_t pageIdx) const;
+    // "<page id>+<sticker index>".
+    std::string StickerID(std::int32_t pageIdx, std::int32_t stickerIdx) const;
 
     static auto SerialMembers() {
-        using C = CollectionPlayerData;
-        return serial::Members(serial::Field("id", &C::id), serial::Field("p", &C::activePageIdx),
-                               serial::Field("s", &C::activeStickerIdx));
+        using T = CollectionPlayerData;
+        return serial::Members(serial::Field("id", &T::id), serial::Field("p", &T::activePageIdx),
+                               serial::Field("activePageIdx", &T::activePageIdx, serial::ReadOnly),
+                               serial::Field("s", &T::activeStickerIdx),
+                               serial::Field("activeStickerIdx", &T::activeStickerIdx, serial::ReadOnly));
     }
 };
 
@@ -33,6 +47,12 @@ public:
     // Links each record to the configured collection of its id (the title data's "collectionsConfig").
     void Load();
     std::string GetJson() const;
+
+    // The record with exactly that id, or nullptr.
+    std::shared_ptr<CollectionPlayerData> GetActiveCollection(std::string_view id) const;
+    // The record with that id; a new one (first page, nothing earned) bound to its configuration when the
+    // player has not started the collection yet.
+    std::shared_ptr<CollectionPlayerData> ActivateCollection(std::string_view id);
 
     static auto SerialMembers() {
         return serial::Members(serial::Field("activeCollections", &CollectionsPlayerData::activeCollections));

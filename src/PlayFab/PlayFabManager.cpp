@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 
+#include "Data/LevelUpInfo.h"
 #include "Data/PiggyBankState.h"
 #include "Data/ProgressData.h"
 #include "Data/SoftCurrencyManager.h"
@@ -11,6 +13,7 @@
 #include "Data/TitleData.h"
 #include "Data/UnlockedFeatures.h"
 #include "Data/UserData.h"
+#include "GameSetup/ServicesHandler.h"
 #include "Utilities/Timing.h"
 
 namespace {
@@ -125,6 +128,20 @@ void PlayFabManager::OnTitleDataReceived(const TitleDataManager::TestKeyMap* tes
     minDurationBetweenCalls_ = std::isfinite(values.minDurationBetweenCalls) && values.minDurationBetweenCalls >= 0.0f
                                    ? values.minDurationBetweenCalls
                                    : defaults.minDurationBetweenCalls;
+}
+
+void PlayFabManager::LevelUpCall(const LevelUpInfo& levelUpInfo, const ResourceList& rewardsToSend,
+                                 const std::string& xpType) {
+    AFData data;
+    data["type"] = xpType;
+    data["old_level"] = std::int64_t{levelUpInfo.FromLevel};
+    data["new_level"] = std::int64_t{levelUpInfo.ToLevel};
+    ServicesHandler::SendAppsFlyerEvent("level_up", AppsFlyerContent::BasicProgress, data);
+    PendingCloudCall& call = QueueCall("levelUp", DirtyTitleDataFlags(), rewardsToSend, {});
+    call.parameters["type"] = xpType;
+    call.parameters["level"] = levelUpInfo.ToLevel;
+    call.skipIfEmpty = true;
+    call.retryLimit = std::numeric_limits<std::int32_t>::max();
 }
 
 PendingCloudCall& PlayFabManager::QueueCall(std::string functionName, int saveMask, ResourceList rewards,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,14 +17,19 @@
 
 // A cloud-function call waiting for the backend client to send it: the function, its parameters (the
 // dirty sections' JSON under their keys, in the mask's order), the rewards and prices it carries and
-// the save mask it was built with.
+// the save mask it was built with; whether the queue drops it when it carries nothing, and how often it
+// is retried (nothing: the queue's own limit).
 struct PendingCloudCall {
     std::string functionName;
     serial::Doc parameters = serial::Doc::object();
     ResourceList rewards;
     ResourceList prices;
     int saveMask = 0;
+    bool skipIfEmpty = false;
+    std::optional<std::int32_t> retryLimit;
 };
+
+class LevelUpInfo;
 
 // The backend manager: the server clock, the catalogue and title-data roots, and the cloud calls that
 // carry economy changes to the backend.
@@ -79,6 +85,9 @@ public:
     // between two sends.
     std::int32_t MaxCallsInQueue() const { return maxCallsInQueue_; }
     float MinDurationBetweenCalls() const { return minDurationBetweenCalls_; }
+    // Reports the level-up ("level_up") and queues "levelUp" with the table's soft currency as "type" and
+    // the new level, carrying the rewards that were granted; it is retried without limit.
+    void LevelUpCall(const LevelUpInfo& levelUpInfo, const ResourceList& rewardsToSend, const std::string& xpType);
 
     const std::vector<PendingCloudCall>& PendingCalls() const { return pendingCalls_; }
 

@@ -7,6 +7,8 @@
 
 #include "Data/PlayFabSegments.h"
 #include "Data/TitleDataManager.h"
+#include "Data/UserData.h"
+#include "Platform/Engine/SeededRandom.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Localization/Localization.h"
 
@@ -99,10 +101,15 @@ TEST_F(TitleDataManagerTest, AnUnreadableKeyIsReportedAndTheRestStillLoads) {
         {"trainUnits", R"({"not": "a list"})"},
         {"newsConfig", R"({"news": 1, )"},
         {"regionsConfig", "[[["},
+        {"regionsConfig", R"({"regions": [{"id": "r2", "landmarks": 4}]})"},
+        {"vizurXP", R"({"levels": [{"xp": [1]}]})"},
+        {"treasures", R"({"treasures": [{"id": "default", "contents": {"Class": "NoSuchDrop"}}]})"},
+        {"crossword", R"({"levelsByWordSize": 3})"},
     };
     for (const auto& c : cases) {
         TitleDataManager fresh;
         TDM::TitleDataMap good = {{"configValues", R"({"maxCallsInQueue": 9})"},
+                                  {"gameplayTypes", R"(["crossword"])"},
                                   {"server", R"({"languages":[{"id":"fr-FR","isEnabled":true}]})"},
                                   {"regionsConfig", R"({"regions": []})"},
                                   {"shop", R"({"iap": [{"id": "gems", "usd_cent": 99}]})"}};
@@ -117,7 +124,8 @@ TEST_F(TitleDataManagerTest, AnUnreadableKeyIsReportedAndTheRestStillLoads) {
         EXPECT_EQ(fresh.ConfigValues()->maxCallsInQueue, 9) << c.key;
         ASSERT_TRUE(fresh.ServerTitleData) << c.key;
         EXPECT_EQ(fresh.EnabledLanguages(), (std::vector<std::string>{"fr-FR"})) << c.key;
-        EXPECT_EQ(fresh.RegionsConfig(), serial::Json::parse(R"({"regions": []})")) << c.key;
+        ASSERT_TRUE(fresh.RegionsConfig()) << c.key;
+        EXPECT_TRUE(fresh.RegionsConfig()->regions.empty()) << c.key;
         ASSERT_TRUE(fresh.Shop()) << c.key;
         EXPECT_EQ(fresh.Shop()->iap.size(), 1u) << c.key;
         if (c.key != std::string("trainUnits")) {
@@ -185,6 +193,112 @@ TEST_F(TitleDataManagerTest, TextOverridesReplaceNonEmptyPositionsOnly) {
     EXPECT_EQ(loc::Localization::GetTranslation("UI/ok"), secondBefore) << "an empty text keeps the old translation";
     loc::Localization::SetCurrentLanguage(languages[2]);
     EXPECT_EQ(loc::Localization::GetTranslation("UI/ok"), "third");
+}
+
+}  // namespace
+
+namespace {
+
+class MissionTypesTest : public TitleDataManagerTest {
+protected:
+    void SetUp() override {
+        data["server"] = R"({"languages":[{"id":"en-US","isEnabled":true},{"id":"de-DE","isEnabled":true}]})";
+        data["gameplayTypes"] = R"(["crossword", "lingo", "stitch"])";
+        data["crossword"] = R"({"id": "ignored", "levelsByWordSize": [[{"id": "a"}, {"id": "b"}], [{"id": "c"}]]})";
+        data["lingo"] = R"({"type": "Doveva"})";
+        data["stitch"] = R"({"type": "Treasure"})";
+        data["en-US_crossword"] = R"({"hints": ["H1"]})";
+        data["en-US_stitch"] = R"({})";
+    }
+
+    static std::vector<std::string> Ids(const TDM::MissionTypeList& list) {
+        std::vector<std::string> ids;
+        for (const auto& config : list) {
+            ids.push_back(config->id);
+        }
+        return ids;
+    }
+
+    void PlayIn(const std::string& language) { UserData::Instance().Progress->language = language; }
+};
+
+TEST_F(MissionTypesTest, EachLanguageStopsAtItsFirstMissingKey) {
+    Load();
+    const auto& byLanguage = titleData.LocalizedMissionTypes().Data;
+    EXPECT_EQ(Ids(byLanguage.at("default")), (std::vector<std::string>{"crossword", "lingo", "stitch"}));
+    EXPECT_EQ(Ids(byLanguage.at("en-US")), (std::vector<std::string>{"crossword"}))
+        << "English lingo is missing, so English stitch is never read";
+    EXPECT_FALSE(byLanguage.contains("de-DE"));
+}
+
+TEST_F(MissionTypesTest, TypesComeFromTheNamesAndLevelsAreNamedByPlace) {
+    Load();
+    const auto& defaults = titleData.LocalizedMissionTypes().Data.at("default");
+    EXPECT_EQ(defaults[0]->type, MissionType::Crossword);
+    EXPECT_EQ(defaults[1]->type, MissionType::Lingo) << "the name wins over the record's own type";
+    EXPECT_EQ(defaults[2]->type, MissionType::Treasure) << "a name that is no type keeps the record's";
+    const auto& sizes = defaults[0]->levelsByWordSize;
+    EXPECT_EQ(sizes[0][0]->name, "crossword_3_1");
+    EXPECT_EQ(sizes[0][1]->name, "crossword_3_2");
+    EXPECT_EQ(sizes[1][0]->name, "crossword_4_1");
+    EXPECT_EQ(sizes[1][0]->MissionType, MissionType::Crossword);
+}
+
+TEST_F(MissionTypesTest, ThePlayersLanguagePicksItsListElseTheDefaultOne) {
+    PlayIn("en-US");
+    Load();
+    EXPECT_EQ(Ids(titleData.MissionTypes()), (std::vector<std::string>{"crossword"}));
+    ASSERT_TRUE(titleData.GetMissionType(MissionType::Crossword));
+    EXPECT_EQ(titleData.GetMissionType(MissionType::Crossword)->hints, (std::vector<std::string>{"H1"}));
+    EXPECT_EQ(titleData.GetMissionType(MissionType::Lingo), nullptr);
+    PlayIn("de-DE");
+    titleData.CacheForCurrentLanguage();
+    EXPECT_EQ(Ids(titleData.MissionTypes()), (std::vector<std::string>{"crossword", "lingo", "stitch"}));
+    EXPECT_NE(titleData.GetMissionType(MissionType::Lingo), nullptr);
+}
+
+TEST_F(MissionTypesTest, WithoutAListOfNamesTheMissionTypesStay) {
+    Load();
+    data.erase("gameplayTypes");
+    data.erase("crossword");
+    Load();
+    EXPECT_EQ(titleData.LocalizedMissionTypes().Data.at("default").size(), 3u);
+    data["gameplayTypes"] = "[]";
+    Load();
+    EXPECT_EQ(titleData.LocalizedMissionTypes().Data.at("default").size(), 3u);
+    data["gameplayTypes"] = R"(["lingo"])";
+    Load();
+    EXPECT_EQ(Ids(titleData.LocalizedMissionTypes().Data.at("default")), (std::vector<std::string>{"lingo"}))
+        << "a new list replaces the old records";
+}
+
+TEST_F(TitleDataManagerTest, RegionsAreReadLinkedAndKeepTheirLastGoodValue) {
+    data["regionsConfig"] = R"({"regions": [{"id": "r1",
+        "landmarks": [{"id": "a", "tileId": "ta"}, {"id": "b", "tileId": "tb"}],
+        "connections": [{"start": "a", "end": "b", "distance": 5}],
+        "tasks": [{"id": "t1", "type": "story", "landmark": "a"},
+                  {"id": "t2", "type": "story", "landmark": "b",
+                   "unlockConditions": [{"Class": "NoSuchCondition"}]}]}]})";
+    Load();
+    const auto regions = titleData.RegionsConfig();
+    ASSERT_TRUE(regions);
+    EXPECT_NE(regions->GetTask("t1"), nullptr);
+    EXPECT_EQ(regions->GetTask("t2"), nullptr) << "the unreadable task is left out, the rest loads";
+    std::int32_t distance = 0;
+    regions->regions[0]->Dijkstra({"a", "b"}, "a", "b", distance);
+    EXPECT_EQ(distance, 5) << "linked as it is read";
+    data["regionsConfig"] = R"({"regions": 7})";
+    Load();
+    EXPECT_EQ(titleData.RegionsConfig(), regions);
+}
+
+TEST_F(TitleDataManagerTest, TreasuresAreReadWithTheirDropTables) {
+    data["treasures"] = R"({"treasures": [{"id": "default",
+        "contents": {"Class": "SingleResourceDrop", "picks": 2, "resource": {"CO": 5}}}]})";
+    Load();
+    ASSERT_TRUE(titleData.Treasures());
+    engine::SeededRandom rng(7);
+    EXPECT_EQ(titleData.Treasures()->GetContents(TreasuresConfig::Default, rng).size(), 2u);
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#include "Meta/CollectionConfig.h"
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> At(const std::vector<std::shared_ptr<T>>& list, std::int32_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
+                                                                       : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<StickerConfig> CollectionPageConfig::Sticker(std::int32_t stickerIdx) const {
+    return At(stickers, stickerIdx);
+}
+
+std::shared_ptr<CollectionPageConfig> CollectionConfig::Find(std::int32_t pageIdx) const { return At(pages, pageIdx); }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Json/Serial.h"
+
+// One configured event: its id, how many days each occurrence lasts and when the occurrences start. The
+// start dates are date-time texts in the configuration ("startDates", or a single "startDate"): a blank
+// may stand between date and time, and a text without a zone is UTC.
+class EventConfig {
+public:
+    std::string id;
+    // Days of one occurrence.
+    std::int64_t duration = 0;
+    // The start of each occurrence in epoch milliseconds, in the configured order; never written.
+    std::vector<std::int64_t> StartDates;
+
+    // The length of one occurrence in milliseconds.
+    std::int64_t Days() const;
+    // The occurrence that is current at `serverTime`: one stays current until halfway between its end and
+    // the next start, the last one for ever. 0 for an event without start dates.
+    std::int64_t CurrentStartDate(std::int64_t serverTime) const;
+
+    // Epoch milliseconds of a date-time text; throws serial::Error for a text that is no date-time.
+    static std::int64_t ParseDateTime(std::string_view text);
+
+    static auto SerialMembers() {
+        using T = EventConfig;
+        return serial::Members(serial::Field("id", &T::id), serial::Field("duration", &T::duration),
+                               serial::Setter("startDates", &T::SetStartDates),
+                               serial::Setter("startDate", &T::SetStartDate));
+    }
+
+    void SetStartDates(std::vector<std::string> dates);
+    void SetStartDate(std::string date);
+};

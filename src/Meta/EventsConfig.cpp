@@ -1,0 +1,27 @@
+#include "Meta/EventsConfig.h"
+
+#include <algorithm>
+
+#include "Data/TitleDataManager.h"
+#include "Utilities/LVDebug.h"
+
+void EventsConfig::PostDeserialization() {
+    std::erase_if(events, [](const std::shared_ptr<EventConfig>& event) {
+        if (!event) {
+            return true;
+        }
+        return !LVDebug::Verify(!event->StartDates.empty(), LogTag::Events,
+                                fmt::format("The event \"{}\" has no start date and is left out", event->id));
+    });
+}
+
+std::shared_ptr<EventConfig> EventsConfig::Get(std::string_view eventId) {
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    if (!titleData || !titleData->EventsConfig()) {
+        return nullptr;
+    }
+    const auto& events = titleData->EventsConfig()->events;
+    const auto found = std::find_if(events.begin(), events.end(),
+                                    [eventId](const auto& event) { return event->id == eventId; });
+    return found != events.end() ? *found : nullptr;
+}
