@@ -8,6 +8,7 @@
 #include "Data/RegionsPlayerData.h"
 #include "Data/UnlockedFeatures.h"
 #include "Data/UserData.h"
+#include "Meta/CollectionsPlayerData.h"
 #include "PlayFab/PlayFabManager.h"
 
 namespace {
@@ -101,3 +102,13 @@ bool TaskFinishedCondition::IsConditionMetSpecialCircumstances(const PlayerTask*
 }
 
 bool TaskNotFinishedCondition::IsConditionMet(const PlayerTask* /*pTask*/) { return !IsTaskFinished(); }
+
+bool StickerCollectedCondition::IsConditionMet(const PlayerTask* /*pTask*/) {
+    UserData& user = UserData::Instance();
+    const auto collection = user.Collections->GetActiveCollection(collectionId);
+    if (!collection || !collection->HasSticker(pageIdx, stickerIdx)) {
+        return true;
+    }
+    const std::string stickerId = collection->StickerID(pageIdx, stickerIdx);
+    return !user.StateFlags->GetFlagThatContains(StateFlagManager::CompletedSticker, stickerId, true);
+}

@@ -119,6 +119,23 @@ public:
     bool IsConditionMet(const PlayerTask* pTask) override;
 };
 
+// A sticker of a collection: unmet only while it is earned but not yet placed in the album, that is while
+// its "completedsticker" flag is set. With no record of the collection it is met.
+class StickerCollectedCondition : public Condition {
+public:
+    std::string collectionId;
+    int32_t pageIdx = 0;
+    int32_t stickerIdx = 1;
+
+    static auto SerialMembers() {
+        using T = StickerCollectedCondition;
+        return serial::Members(serial::Field("collectionId", &T::collectionId), serial::Field("pageIdx", &T::pageIdx),
+                               serial::Field("stickerIdx", &T::stickerIdx));
+    }
+
+    bool IsConditionMet(const PlayerTask* pTask) override;
+};
+
 // The configuration names each kind by its class name.
 inline const bool kConditionKindsRegistered =
     serial::RegisterKind<TimeSincePlayerCreatedCondition>("TimeSincePlayerCreatedCondition") &&
@@ -128,4 +145,5 @@ inline const bool kConditionKindsRegistered =
     serial::RegisterKind<FeatureUnlockedCondition>("FeatureUnlockedCondition") &&
     serial::RegisterKind<TaskCurrentAmountCondition>("TaskCurrentAmountCondition") &&
     serial::RegisterKind<TaskFinishedCondition>("TaskFinishedCondition") &&
-    serial::RegisterKind<TaskNotFinishedCondition>("TaskNotFinishedCondition");
+    serial::RegisterKind<TaskNotFinishedCondition>("TaskNotFinishedCondition") &&
+    serial::RegisterKind<StickerCollectedCondition>("StickerCollectedCondition");

@@ -2,6 +2,7 @@
 
 #include "Data/RegionConfig.h"
 #include "Data/UnlockedFeatures.h"
+#include "Platform/Localization/Localization.h"
 #include "Utilities/Strings.h"
 
 namespace {
@@ -76,4 +77,9 @@ std::shared_ptr<TaskAnimationReference> LandmarkConfig::DefaultBackgroundAnimati
 void LandmarkConfig::PrepareForSerialization() {
     DropIfEmpty(topConnectionTiles);
     DropIfEmpty(bottomConnectionTiles);
+}
+
+std::string LandmarkConfig::GetNameText(const RegionConfig* region) const {
+    const auto title = loc::Localization::GetTranslation(GetTitleLocalizationTerm(GetMainID(region)));
+    return Strings::ReplaceAll(title.value_or(""), "<br>", " ");
 }

@@ -49,6 +49,8 @@ public:
     static std::string GetTravelLocalizationTerm(std::string_view landmarkId);
     std::string TravelLocalizationTerm() const { return GetTravelLocalizationTerm(id); }
     static std::string GetBrokenHeaderLocalizationTerm() { return "Landmarks/broken_header"; }
+    // The translated title of the main landmark on one line ("<br>" becomes a space).
+    std::string GetNameText(const RegionConfig* region) const;
 
     // The main landmark a junction belongs to, or this landmark itself.
     std::string GetMainID(const RegionConfig* region) const;

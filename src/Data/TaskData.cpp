@@ -1,8 +1,18 @@
 #include "Data/TaskData.h"
 
 #include <algorithm>
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
+
+#include "Data/Conditions.h"
+#include "Data/LandmarkConfig.h"
+#include "Data/TitleDataManager.h"
+#include "Data/UserData.h"
+#include "Meta/CollectionsPlayerData.h"
+#include "Platform/Localization/Localization.h"
+#include "Utilities/Strings.h"
 
 namespace {
 
@@ -73,3 +83,81 @@ void TaskData::PostDeserialization() {
         backgroundAnimationReference.reset();
     }
 }
+
+std::string TaskData::GetNameText() const {
+    return Strings::ReplaceAll(loc::Localization::GetTranslation(TitleLocalizationTerm()).value_or(""), "<br>", " ");
+}
+
+int32_t TaskData::LockedUntilVizurLevel(bool& byRoad) const {
+    if (!m_VizurLock) {
+        int32_t conditionLevel = 0;
+        for (const auto& condition : unlockConditions) {
+            if (const auto* vizur = dynamic_cast<const VizurLevelCondition*>(condition.get())) {
+                conditionLevel = std::max(conditionLevel, vizur->level);
+            }
+        }
+        int32_t roadLevel = std::numeric_limits<int32_t>::max();
+        const TitleDataManager* titleData = TitleDataManager::Instance();
+        for (const std::string& landmark : landmarks) {
+            const auto level = titleData ? titleData->VizurXPConfig()->LevelWithRewardID(LandmarkConfig::GetCatalogID(landmark))
+                                         : nullptr;
+            if (level) {
+                roadLevel = std::min(roadLevel, level->ForReachingLevel);
+            }
+        }
+        const bool lockedByRoad = conditionLevel < roadLevel && roadLevel != std::numeric_limits<int32_t>::max();
+        m_VizurLock = VizurLock{lockedByRoad ? roadLevel : conditionLevel, lockedByRoad};
+    }
+    byRoad = m_VizurLock->byRoad;
+    return m_VizurLock->level;
+}
+
+bool TaskData::IsLockedByVizurLevel() const {
+    bool byRoad = false;
+    if (UserData::Instance().Progress->vizurLevel >= LockedUntilVizurLevel(byRoad)) {
+        return false;
+    }
+    return !byRoad || IsTaskLandmarkFeatureLocked();
+}
+
+bool TaskData::IsTaskLandmarkFeatureLocked() const {
+    return !landmarks.empty() && std::none_of(landmarks.begin(), landmarks.end(), [](const std::string& landmark) {
+        return LandmarkConfig::IsUnlockedByFeature(landmark);
+    });
+}
+
+std::shared_ptr<MissionTypeConfig> TaskData::MissionTypeData() const {
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    if (!titleData) {
+        return nullptr;
+    }
+    const auto& missionTypes = titleData->MissionTypes();
+    const auto found = std::find_if(missionTypes.begin(), missionTypes.end(),
+                                    [this](const auto& config) { return config && config->id == missionType; });
+    return found != missionTypes.end() ? *found : nullptr;
+}
+
+std::shared_ptr<CollectionConfig> TaskData::CollectionData() const {
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    return titleData ? titleData->CollectionsConfig()->Item(collectionId) : nullptr;
+}
+
+void TaskData::UpdateCollectionData(CollectionsPlayerData& collectionsPlayerData) {
+    if (IsCollectionType()) {
+        CollectionPlayerData = collectionsPlayerData.ActivateCollection(collectionId);
+    }
+}
+
+std::shared_ptr<Condition> TaskData::GoalCondition() const {
+    if (!IsCollectionType()) {
+        return goal;
+    }
+    const auto sticker = CollectionPlayerData ? CollectionPlayerData->ActiveSticker() : nullptr;
+    return sticker ? sticker->goal : nullptr;
+}
+
+bool TaskData::IsCollectionCompleted() const {
+    return IsCollectionType() && CollectionPlayerData && CollectionPlayerData->IsCompleted();
+}
+
+bool TaskData::CanPlayCollection() const { return !IsCollectionCompleted() || IsTreasureType(); }

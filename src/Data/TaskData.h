@@ -13,6 +13,11 @@
 #include "LetterPowers/VariationType.h"
 #include "Platform/Json/Serial.h"
 
+class CollectionConfig;
+class CollectionPlayerData;
+class CollectionsPlayerData;
+class MissionTypeConfig;
+
 // The length of a task's time slot.
 struct TimeOffset {
     int32_t durationInMinutes = 0;
@@ -67,6 +72,9 @@ public:
 
     // Dependency order over all tasks, set by RegionsConfig::SortTasks; never saved.
     int32_t OrderingIndex = 0;
+    // The player's record of the task's collection, set when the region progress links the player task;
+    // never saved.
+    std::shared_ptr<::CollectionPlayerData> CollectionPlayerData;
 
     // The older single-landmark key: a task played at one landmark.
     void SetLandmark(const std::string& landmark) { landmarks = {landmark}; }
@@ -89,6 +97,27 @@ public:
     static std::string GetDummyLocalizationTerm(bool atLocation);
     static std::string RawQuestLocaTerm(std::string_view questId);
     const std::string& JournalQuestID() const;
+    // The translated title on one line ("<br>" becomes a space).
+    std::string GetNameText() const;
+
+    // The Vizur level the task needs: the highest level of its Vizur-level unlock conditions, or the XP road
+    // level that grants one of its landmarks when that comes later (`byRoad`). Worked out once.
+    int32_t LockedUntilVizurLevel(bool& byRoad) const;
+    // Below the level the task needs; a lock by the road lifts once a landmark is unlocked another way.
+    bool IsLockedByVizurLevel() const;
+    // The task has landmarks and none of them is unlocked by its feature.
+    bool IsTaskLandmarkFeatureLocked() const;
+    // The mission type of the player's language that the task plays, or nullptr.
+    std::shared_ptr<MissionTypeConfig> MissionTypeData() const;
+    // The configured collection of the task, or nullptr.
+    std::shared_ptr<CollectionConfig> CollectionData() const;
+    // Links a sticker or treasure task to the player's record of its collection, starting it when new.
+    void UpdateCollectionData(CollectionsPlayerData& collectionsPlayerData);
+    // The goal: for a collection task that of the sticker to earn next (nullptr when there is none).
+    std::shared_ptr<Condition> GoalCondition() const;
+    bool IsCollectionCompleted() const;
+    // A completed treasure collection stays playable.
+    bool CanPlayCollection() const;
 
     // Instant tasks show no background of their own.
     void PostDeserialization();
@@ -115,4 +144,11 @@ public:
             serial::Field("activateConditions", &T::activateConditions), serial::Field("cantTravel", &T::cantTravel),
             serial::Field("breaksLandmarks", &T::breaksLandmarks), serial::Field("fixesLandmarks", &T::fixesLandmarks));
     }
+
+private:
+    struct VizurLock {
+        int32_t level = 0;
+        bool byRoad = false;
+    };
+    mutable std::optional<VizurLock> m_VizurLock;
 };

@@ -1,10 +1,15 @@
 #include "Data/XPLevelsConfig.h"
 
 #include <algorithm>
+#include <set>
 
 #include <fmt/format.h>
 
+#include "Data/LTCatalogItem.h"
+#include "Data/RegionsPlayerData.h"
 #include "Data/ResType.h"
+#include "Data/UserData.h"
+#include "Utilities/Strings.h"
 #include "Utilities/LVDebug.h"
 
 bool XPLevelConfig::HasRewardWithID(std::string_view id) const {
@@ -100,4 +105,67 @@ std::int32_t XPLevelsConfig::NumToClaim() {
 
 bool XPLevelsConfig::HasEnoughXPToClaim(const XPLevelPtr& levelConfig) const {
     return !levelConfig || CurrentProgress() >= levelConfig->xp;
+}
+
+void XPLevelsConfig::CheckDataIntegrityOnLogin(ResourceList& allRewardsToGrant) {
+    if (CurrentLevel() > 1) {
+        for (const auto& level : GetRangeTo(2, CurrentLevel())) {
+            for (const auto& reward : level->rewards) {
+                if (reward && reward->ShouldBeAddedOnStartup()) {
+                    allRewardsToGrant.push_back(reward);
+                }
+            }
+        }
+    }
+    for (ResourcePtr shortage : EnumXPShortage()) {
+        allRewardsToGrant.push_back(std::move(shortage));
+    }
+}
+
+engine::Generator<ResourcePtr> XPLevelsConfig::EnumXPShortage() {
+    const std::int64_t balance = CurrentProgress();
+    const std::int32_t level = CurrentLevel();
+    std::int64_t need = 0;
+    if (level > 1) {
+        if (const XPLevelPtr reached = GetForLevelOrVIP(level)) {
+            need = std::max(0, reached->xp);
+        }
+    }
+    const XPLevelPtr important = GetVizurLevelForLastImportantReward(*UserData::Instance().Regions);
+    if (important && balance <= 0 && level < 2) {
+        const XPLevelPtr after =
+            important->ForReachingLevel < INT32_MAX ? GetForLevelOrVIP(important->ForReachingLevel + 1) : nullptr;
+        need = std::max<std::int64_t>(need, (after ? after : important)->xp);
+    }
+    if (need - balance > 0) {
+        co_yield Resource::Make(ResType::Soft, static_cast<std::int32_t>(std::min<std::int64_t>(need - balance, INT32_MAX)),
+                                SoftCurrencyName());
+    }
+}
+
+XPLevelPtr XPLevelsConfig::GetVizurLevelForLastImportantReward(const RegionsPlayerData& regions) const {
+    std::set<std::string, std::less<>> visited;
+    for (const auto& region : regions.regions) {
+        if (region) {
+            for (std::string landmark : region->EnumAllVisitedLandmarkNames()) {
+                visited.insert(std::move(landmark));
+            }
+        }
+    }
+    const auto isImportant = [&visited](const ResourcePtr& reward) {
+        const auto item = reward ? reward->GetCatalogItem() : nullptr;
+        if (!item) {
+            return false;
+        }
+        const bool held = reward->GetAmountOfKind() > 0;
+        if (item->ItemClass == "Feature") {
+            return held;
+        }
+        return item->ItemClass == "Landmark" &&
+               (held || visited.contains(Strings::RemoveAll(item->ItemId, "landmark_")));
+    };
+    const auto found = std::find_if(levels.rbegin(), levels.rend(), [&isImportant](const XPLevelPtr& level) {
+        return std::any_of(level->rewards.begin(), level->rewards.end(), isImportant);
+    });
+    return found != levels.rend() ? *found : nullptr;
 }

@@ -13,6 +13,8 @@
 #include "Platform/Json/Serial.h"
 
 // One level of an XP table: the total balance that reaches it and what it grants.
+class RegionsPlayerData;
+
 class XPLevelConfig {
 public:
     std::int32_t xp = 0;
@@ -92,6 +94,16 @@ public:
     // How many levels after the current one the balance already reaches, for tables the player claims.
     std::int32_t NumToClaim();
     bool HasEnoughXPToClaim(const XPLevelPtr& levelConfig) const;
+    // Sign-in repair: appends the items of the levels reached that the player should hold but does not,
+    // then the balance shortage.
+    void CheckDataIntegrityOnLogin(ResourceList& allRewardsToGrant);
+    // Lazily, at most one top-up of the table's soft currency: a balance below the level the player holds
+    // is raised to it, and a player with no balance and no level who already owns what a later level
+    // grants is lifted to the level after it.
+    engine::Generator<ResourcePtr> EnumXPShortage();
+    // The last level with a reward the player already owns (a feature or a landmark) or a landmark the
+    // player has visited; nullptr when there is none.
+    XPLevelPtr GetVizurLevelForLastImportantReward(const RegionsPlayerData& regions) const;
 
     static auto SerialMembers() {
         return serial::Members(serial::Field("levels", &XPLevelsConfig::levels),

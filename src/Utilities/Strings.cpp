@@ -277,11 +277,18 @@ std::string Strings::RemoveAll(std::string_view s, std::string_view txt) {
     if (txt.empty()) {
         throw std::invalid_argument("Strings::RemoveAll: the text to remove must not be empty");
     }
+    return ReplaceAll(s, txt, "");
+}
+
+std::string Strings::ReplaceAll(std::string_view s, std::string_view txt, std::string_view replacement) {
+    if (txt.empty()) {
+        throw std::invalid_argument("Strings::ReplaceAll: the text to replace must not be empty");
+    }
     std::string out;
     out.reserve(s.size());
     std::size_t from = 0;
     for (std::size_t at = s.find(txt); at != std::string_view::npos; at = s.find(txt, from)) {
-        out.append(s, from, at - from);
+        out.append(s, from, at - from).append(replacement);
         from = at + txt.size();
     }
     out.append(s, from);

@@ -100,6 +100,8 @@ public:
     // Editing.
     // Every occurrence of `txt` removed; an empty `txt` throws std::invalid_argument.
     static std::string RemoveAll(std::string_view s, std::string_view txt);
+    // Every occurrence of `txt` replaced, left to right; an empty `txt` throws std::invalid_argument.
+    static std::string ReplaceAll(std::string_view s, std::string_view txt, std::string_view replacement);
     // Every one of `characters` removed; with no characters, every white-space character instead.
     static std::string RemoveAny(std::string_view s, std::span<const char16_t> characters);
     static std::string RemoveSpaces(std::string_view str);

@@ -4,6 +4,7 @@
 
 #include "Data/PlayerTask.h"
 #include "Data/ProgressData.h"
+#include "Data/RegionsConfig.h"
 #include "Data/RegionsPlayerData.h"
 #include "Data/UserData.h"
 #include "JourneyBuilders.h"
@@ -196,6 +197,57 @@ TEST_F(ConditionTest, OtherKindsHaveNoTaskAndNoSpecialCircumstance) {
     EXPECT_FALSE(condition.TaskID().has_value());
     EXPECT_FALSE(condition.IsConditionMetSpecialCircumstances(nullptr));
     EXPECT_EQ(condition.TimeLeft(nullptr), 0);
+}
+
+class StickerConditionTest : public ConditionTest {
+protected:
+    void SetUp() override {
+        ConditionTest::SetUp();
+        condition.collectionId = "birds";
+        condition.pageIdx = 1;
+        condition.stickerIdx = 2;
+    }
+
+    StickerCollectedCondition condition;
+};
+
+TEST_F(StickerConditionTest, UnmetOnlyWhileTheStickerIsEarnedButNotPlaced) {
+    UserData& user = UserData::Instance();
+    EXPECT_TRUE(condition.IsConditionMet(nullptr)) << "no record of the collection";
+    const auto birds = user.Collections->ActivateCollection("birds");
+    struct Case {
+        int32_t page;
+        int32_t sticker;
+        bool flagged;
+        bool met;
+    };
+    const std::vector<Case> cases = {
+        {1, 2, true, true},    // the sticker is the next to earn
+        {1, 3, false, true},   // earned and placed
+        {1, 3, true, false},   // earned, waiting to be placed
+        {2, 0, true, false},   // on an earlier page
+    };
+    for (const Case& c : cases) {
+        birds->activePageIdx = c.page;
+        birds->activeStickerIdx = c.sticker;
+        user.StateFlags->m_StateFlags.clear();
+        if (c.flagged) {
+            user.StateFlags->AddFlag(StateFlagManager::CompletedSticker, "BIRDS+1+2");
+        }
+        EXPECT_EQ(condition.IsConditionMet(nullptr), c.met) << c.page << "/" << c.sticker << " " << c.flagged;
+    }
+}
+
+TEST(ConditionKinds, StickerTasksLoadWithTheJourney) {
+    const auto config = RegionsConfig::FromText(R"({"regions": [{"id": "r", "landmarks": [{"id": "a"}], "tasks": [
+        {"id": "s", "goal": {"Class": "StickerCollectedCondition", "collectionId": "birds"}}]}]})");
+    ASSERT_NE(config, nullptr);
+    ASSERT_NE(config->GetTask("s"), nullptr);
+    const auto sticker = std::dynamic_pointer_cast<StickerCollectedCondition>(config->GetTask("s")->goal);
+    ASSERT_NE(sticker, nullptr);
+    EXPECT_EQ(sticker->collectionId, "birds");
+    EXPECT_EQ(sticker->pageIdx, 0);
+    EXPECT_EQ(sticker->stickerIdx, 1) << "the configured default";
 }
 
 }  // namespace

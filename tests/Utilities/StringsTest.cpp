@@ -270,6 +270,9 @@ TEST(StringsTest, RepeatAndRemovals) {
     EXPECT_EQ(Strings::RemoveAll("#ff#00", "#"), "ff00");
     EXPECT_EQ(Strings::RemoveAll("aaaa", "aa"), "");
     EXPECT_THROW(Strings::RemoveAll("abc", ""), std::invalid_argument);
+    EXPECT_EQ(Strings::ReplaceAll("Old<br>Mill<br>", "<br>", " "), "Old Mill ");
+    EXPECT_EQ(Strings::ReplaceAll("aaa", "aa", "a"), "aa") << "left to right, never over a replacement";
+    EXPECT_THROW(Strings::ReplaceAll("abc", "", "x"), std::invalid_argument);
     const std::u16string commas = u",;";
     EXPECT_EQ(Strings::RemoveAny("a,b;c d", commas), "abc d");
     EXPECT_EQ(Strings::RemoveAny(" a\tb\nc\r\u00A0d ", {}), "abcd");
