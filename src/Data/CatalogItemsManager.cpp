@@ -10,13 +10,19 @@
 #include "Data/UserData.h"
 #include "Data/UserInventory.h"
 #include "GameSetup/ServicesHandler.h"
+#include "Platform/Engine/PlayerPrefs.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PurchaseManager.h"
+#include "Services/Ads/AdManager.h"
+#include "UI/UIController.h"
 #include "Utilities/Strings.h"
 
 namespace {
 
 // Items consumed within a minute only deliver their contents; the inventory never keeps them.
 constexpr std::uint32_t kDeliverOnlyUsagePeriodSeconds = 60;
+
+constexpr std::string_view kStartingAvatar = "avatar_vizur";
 
 bool DeliversOnly(const LTCatalogItem& item) {
     return item.IsConsumable() && *item.Consumable->UsagePeriod <= kDeliverOnlyUsagePeriodSeconds;
@@ -48,6 +54,9 @@ bool CatalogItemsManager::GrantItem(const std::string& itemId, std::int32_t amou
                                     const std::string& source, bool forInitialization) {
     const auto item = GetCatalogItem(itemId);
     if (!item) {
+        // The cached catalogue lacks an item the game was told to give: next start fetches it afresh.
+        engine::PlayerPrefs::SetInt(ForceUpdateCatalogToken, 1);
+        engine::PlayerPrefs::Save();
         ServicesHandler::LeaveBreadCrumb("no_cat_item:" + itemId + ":" + atLocation + ":" + source +
                                          (forInitialization ? ":init" : ""));
         return false;
@@ -128,11 +137,39 @@ bool CatalogItemsManager::StoreItem(const LTCatalogItem& item, std::int32_t amou
 
 void CatalogItemsManager::AfterGrant(const LTCatalogItem& item, const std::string& atLocation,
                                      const std::string& source, bool forInitialization) {
+    if (TakesForcedAdsAway(item.ItemId)) {
+        if (AdManager* ads = ServicesHandler::AdManager()) {
+            ads->UpdateShouldShowBanner();
+        }
+    }
+    if (item.ItemClass == Avatar) {
+        MarkAvatarNew(item.ItemId);
+    }
     const bool isCap = item.ItemClass == SoftCurrencyCap || item.ItemClass == SoftCurrencyCapBooster;
     if (isCap && !forInitialization) {
         if (const auto config = SoftCurrencyManager::FindModifierConfig(item.ItemId)) {
             UserData::Instance().SoftCurrency->FillCurrencyToMax(config->Target, atLocation, source);
         }
+    }
+}
+
+bool CatalogItemsManager::TakesForcedAdsAway(const std::string& itemId) {
+    if (itemId == Resource::NO_FORCED_ADS) {
+        return true;
+    }
+    const auto* goldenTicket = PurchaseManager::GetSubscriptionKeys(PurchaseManager::GOLDEN_TICKET_KEY);
+    return goldenTicket && std::find(goldenTicket->begin(), goldenTicket->end(), itemId) != goldenTicket->end();
+}
+
+// The player's own starting avatar is never news.
+void CatalogItemsManager::MarkAvatarNew(const std::string& itemId) {
+    if (itemId == kStartingAvatar) {
+        return;
+    }
+    UserData::Instance().StateFlags->AddFlag(StateFlagManager::NewAvatar, itemId);
+    const UIController* ui = UIController::Instance();
+    if (ui && ui->TopBar && ui->TopBar->m_SettingsNotification) {
+        ui->TopBar->m_SettingsNotification->UpdateValue(true);
     }
 }
 

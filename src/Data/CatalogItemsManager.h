@@ -50,6 +50,8 @@ private:
     bool GrantContents(const LTCatalogItem& item, std::int32_t amount, const std::string& atLocation,
                        const std::string& source, bool forInitialization);
     static bool StoreItem(const LTCatalogItem& item, std::int32_t amount);
+    static bool TakesForcedAdsAway(const std::string& itemId);
+    static void MarkAvatarNew(const std::string& itemId);
     static void AfterGrant(const LTCatalogItem& item, const std::string& atLocation, const std::string& source,
                            bool forInitialization);
 

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "Data/CatalogItemsManager.h"
+#include "UI/SpriteProvider.h"
+#include "Utilities/LVAddressables.h"
+#include "Utilities/Strings.h"
 
 namespace {
 
@@ -109,6 +112,36 @@ std::string LTCatalogItem::GetNameTerm() const {
         return "Items/feature";
     }
     return "";
+}
+
+ui::Sprite* LTCatalogItem::GetBigSprite() const {
+    using M = CatalogItemsManager;
+    if (ItemClass == M::TrainUnitPart) {
+        return LVAddressables::LoadAssetSprite("preview/" + ItemId);
+    }
+    if (ItemClass == M::TrainUnit) {
+        return SpriteProvider::FindInAtlas(ItemId + "_character", "wagon_added");
+    }
+    if (ItemClass == M::Feature) {
+        // Feature ids read "default_" or "hints_" and the feature's name.
+        const auto parts = Split(ItemId, '_');
+        return parts.size() >= 2 ? LVAddressables::LoadAssetSprite("level_start_dialog/icon_" + parts[1]) : nullptr;
+    }
+    if (ItemClass == M::Landmark) {
+        return SpriteProvider::FindInAtlas(Strings::RemoveAll(ItemId, "landmark_"), "map2d");
+    }
+    if (ItemClass == M::Avatar) {
+        std::string address = ItemId;
+        ReplaceAll(address, "avatar_", "avatars/");
+        return LVAddressables::LoadAssetSprite(address);
+    }
+    if (ItemId == Resource::NO_FORCED_ADS) {
+        return SpriteProvider::FindInAtlas("reward_noad", "new_shop");
+    }
+    if (ui::Sprite* shopSprite = SpriteProvider::FindInAtlas(ItemId, "old_shop", false)) {
+        return shopSprite;
+    }
+    return SpriteProvider::FindInAtlas(ItemId, "", false);
 }
 
 void LTCatalogItem::FillRewards(const ResourceList* contents, sdk::playfab::CatalogItemBundleInfo& bundle,

@@ -11,6 +11,10 @@
 #include "Data/Resource.h"
 #include "Platform/Backend/CatalogModels.h"
 
+namespace ui {
+class Sprite;
+}
+
 // The game's copy of one catalogue entry. Owned by the catalogue and shared by every resource that caches
 // it; never changed after construction.
 class LTCatalogItem {
@@ -36,6 +40,8 @@ public:
     bool IsConsumable() const { return Consumable.has_value() && Consumable->UsagePeriod.has_value(); }
     bool IsConsumableForSoftCurrency() const;
     std::string GetNameTerm() const;
+    // The large picture of the item, by class; nullptr when there is none.
+    ui::Sprite* GetBigSprite() const;
 
     static void FillRewards(const ResourceList* contents, sdk::playfab::CatalogItemBundleInfo& bundle,
                             ResourceList& softCurrencyItems);

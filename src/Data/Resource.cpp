@@ -1,22 +1,27 @@
 #include "Data/Resource.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <utility>
 
 #include "Data/CatalogItemsManager.h"
-#include "Data/EconomyMath.h"
 #include "Data/CurrencyManager.h"
+#include "Data/EconomyMath.h"
+#include "Data/FeatureID.h"
 #include "Data/SoftCurrencyManager.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
 #include "Data/UserInventory.h"
 #include "GameSetup/ServicesHandler.h"
+#include "Meta/CollectionPageView.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PurchaseManager.h"
 #include "Services/Ads/AdManager.h"
 #include "Shop/NewShopData.h"
+#include "UI/SpriteProvider.h"
+#include "Utilities/LVAddressables.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
 
@@ -27,6 +32,16 @@ constexpr std::string_view kLetterUpgradePrefix = "letter_upgrade_";
 
 bool IsAllUpperOrUnderscore(std::string_view id) {
     return std::all_of(id.begin(), id.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == '_'; });
+}
+
+// A whole number in invariant form, nothing else (no sign, blanks or trailing text).
+std::optional<std::int32_t> ParseIndex(std::string_view text) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || value < 0) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 CatalogItemsManager* Catalogue() {
@@ -275,6 +290,147 @@ std::string Resource::ToString() const {
     return Amount == 1 ? id_ : id_ + " x" + std::to_string(Amount);
 }
 
+ui::Sprite* Resource::GetIcon() const {
+    if (ui::Sprite* icon = SpriteProvider::FindResourceIcon(id_)) {
+        return icon;
+    }
+    if (type_ == ResType::CatalogItem) {
+        const auto item = GetCatalogItem();
+        if (!item) {
+            return nullptr;
+        }
+        const bool trainItem =
+            item->ItemClass == CatalogItemsManager::TrainUnitPart || item->ItemClass == CatalogItemsManager::TrainUnit;
+        if (trainItem) {
+            const bool outfit = id_.find("_outfit") != std::string::npos;
+            return SpriteProvider::FindInAtlas(outfit ? "bar_icon_outfit" : "bar_icon_partsbox", "task_icons");
+        }
+        return GetBigIcon();
+    }
+    if (type_ == ResType::StickerAward) {
+        return SpriteProvider::FindInAtlas("bar_icon_souvenir_chest", "task_icons");
+    }
+    return nullptr;
+}
+
+ui::Sprite* Resource::GetBigIcon() const {
+    // Letter XP and ad credits have their own pictures or none; no generic big sprite stands in for them.
+    if (type_ == ResType::Soft && IsLetterXP()) {
+        return SpriteProvider::FindInAtlas("orb", "new_shop");
+    }
+    if (type_ == ResType::Soft && IsAdId()) {
+        return SpriteProvider::FindResourceIcon(id_);
+    }
+    if (ui::Sprite* sprite = GetBigIconOfKind()) {
+        return sprite;
+    }
+    return LVAddressables::LoadAssetSprite("BigSprites/" + id_, false);
+}
+
+ui::Sprite* Resource::GetBigIconOfKind() const {
+    switch (type_) {
+        case ResType::Currency:
+            if (IsDiamonds()) {
+                return SpriteProvider::FindInAtlas("icon_diamond_big", "dialog");
+            }
+            if (IsCoins()) {
+                return SpriteProvider::FindInAtlas("icon_coin_big", "dialog");
+            }
+            if (IsHint()) {
+                return LVAddressables::LoadAssetSprite("level_start_dialog/icon_hint" + id_.substr(1));
+            }
+            return nullptr;
+        case ResType::CatalogItem: {
+            const auto item = GetCatalogItem();
+            return item ? item->GetBigSprite() : nullptr;
+        }
+        case ResType::Soft:
+            if (IsVizurXP() || IsXPRation()) {
+                return SpriteProvider::FindInAtlas("xp_icon_big", "vizur_xp");
+            }
+            return IsFriendXP() ? SpriteProvider::FindInAtlas("friend_reward", "friends") : nullptr;
+        case ResType::StickerAward:
+            return GetStickerSprite();
+        default:
+            return nullptr;
+    }
+}
+
+// "collection+page+sticker": the sticker's picture on its page of the album.
+ui::Sprite* Resource::GetStickerSprite() const {
+    const auto firstPlus = id_.find('+');
+    const auto secondPlus = firstPlus == std::string::npos ? firstPlus : id_.find('+', firstPlus + 1);
+    if (secondPlus == std::string::npos || id_.find('+', secondPlus + 1) != std::string::npos) {
+        return nullptr;
+    }
+    const auto page = ParseIndex(std::string_view(id_).substr(firstPlus + 1, secondPlus - firstPlus - 1));
+    const auto sticker = ParseIndex(std::string_view(id_).substr(secondPlus + 1));
+    if (!page || !sticker) {
+        return nullptr;
+    }
+    const std::string address =
+        "collections/" + id_.substr(0, firstPlus) + "/page" + std::to_string(std::int64_t{*page} + 1);
+    const auto* view = LVAddressables::LoadAssetGameObject<CollectionPageView>(address);
+    if (view == nullptr || static_cast<std::size_t>(*sticker) >= view->m_Stickers.size()) {
+        return nullptr;
+    }
+    const auto& stickerView = view->m_Stickers[static_cast<std::size_t>(*sticker)];
+    return stickerView && stickerView->m_Image ? stickerView->m_Image->sprite().Get() : nullptr;
+}
+
+ui::Sprite* Resource::GetShopIcon() const {
+    if (type_ == ResType::Currency || type_ == ResType::Soft) {
+        if (IsLetterXP()) {
+            return SpriteProvider::FindInAtlas("orb", "new_shop");
+        }
+        const std::string heap = IsLargeShopAmount() ? "_many" : "";
+        return SpriteProvider::FindInAtlas("currency_" + Strings::ToLowercase(id_) + heap, "new_shop");
+    }
+    if (type_ == ResType::CatalogItem) {
+        const auto item = GetCatalogItem();
+        return item ? item->GetBigSprite() : nullptr;
+    }
+    return GetBigIcon();
+}
+
+// Shop widgets show a heap rather than a single coin, gem or hint from these amounts on.
+bool Resource::IsLargeShopAmount() const {
+    return (IsCoins() && Amount >= 150) || (IsDiamonds() && Amount >= 80) || (id_ == HINT1 && Amount >= 50);
+}
+
+bool Resource::IsForRewardScreen() const {
+    if (type_ == ResType::Chest) {
+        return false;
+    }
+    if (type_ != ResType::CatalogItem) {
+        return true;
+    }
+    const auto item = GetCatalogItem();
+    if (!item || item->ItemClass == CatalogItemsManager::Story || item->ItemClass == CatalogItemsManager::Key) {
+        return false;
+    }
+    if (item->ItemClass != CatalogItemsManager::Feature) {
+        return true;
+    }
+    if (FeatureID::LevelIntroductionFeatures.contains(id_) || FeatureID::NoRewardScreenFeatures.contains(id_)) {
+        return false;
+    }
+    if (IsDefaultPlayerFeature()) {
+        return false;
+    }
+    return id_.find("milestones_") == std::string::npos && GetBigIcon() != nullptr;
+}
+
+// Features every player starts with need no announcement.
+bool Resource::IsDefaultPlayerFeature() const {
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    if (!titleData || !titleData->DefaultPlayer()) {
+        return false;
+    }
+    const auto& features = titleData->DefaultPlayer()->features;
+    return std::any_of(features.begin(), features.end(), [this](const ResourcePtr& f) { return f && f->id_ == id_; });
+}
+
 void Resource::Pay(const std::string& atLocation, const std::string& inCategory, const std::string& forItem,
                    const std::function<void(bool)>& onPaymentDone) const {
     const auto done = [&onPaymentDone](bool paid) {
@@ -290,11 +446,11 @@ void Resource::Pay(const std::string& atLocation, const std::string& inCategory,
     UserData& user = UserData::Instance();
     switch (type_) {
         case ResType::Currency:
-            SendPayEvent(atLocation, inCategory, forItem);
+            SendPayEvents(atLocation, inCategory, forItem);
             done(user.Currency->PayCurrency(*this));
             return;
         case ResType::CatalogItem:
-            SendPayEvent(atLocation, inCategory, forItem);
+            SendPayEvents(atLocation, inCategory, forItem);
             done(user.Inventory->PayAmount(id_, Amount));
             return;
         case ResType::Soft:
@@ -319,6 +475,21 @@ void Resource::Pay(const std::string& atLocation, const std::string& inCategory,
     }
 }
 
+void Resource::SendPayEvents(const std::string& atLocation, const std::string& inCategory,
+                             const std::string& forItem) const {
+    SendPayEvent(atLocation, inCategory, forItem);
+    if (const ServicesHandler* hub = ServicesHandler::Instance()) {
+        hub->SendFirebaseSpendVirtualCurrencyEvent(id_, Amount, inCategory);
+    }
+}
+
+void Resource::SendEarnEvent(const std::string& atLocation, const std::string& source) const {
+    const ServicesHandler* hub = ServicesHandler::Instance();
+    if (hub && !atLocation.empty()) {
+        hub->SendFirebaseEarnEvent(id_, Amount, atLocation, source);
+    }
+}
+
 void Resource::SendPayEvent(const std::string& atLocation, const std::string& inCategory,
                             const std::string& forItem) const {
     AFData data;
@@ -337,6 +508,7 @@ ResourcePtr Resource::Grant(const std::string& atLocation, const std::string& so
     UserData& user = UserData::Instance();
     switch (type_) {
         case ResType::Currency: {
+            SendEarnEvent(atLocation, source);
             ResourcePtr granted = Copy();
             user.Currency->GrantCurrency(*granted);
             AfterCurrencyGrant(*granted, atLocation, source);
@@ -356,16 +528,20 @@ ResourcePtr Resource::Grant(const std::string& atLocation, const std::string& so
 
 ResourcePtr Resource::GrantCatalogItem(const std::string& atLocation, const std::string& source,
                                        bool forInitialization) const {
+    SendEarnEvent(atLocation, source);
     CatalogItemsManager* catalogue = Catalogue();
     if (!catalogue || !catalogue->GrantItem(id_, Amount, atLocation, source, forInitialization)) {
         return nullptr;
     }
-    return Copy();
+    ResourcePtr granted = Copy();
+    UserData::Instance().Events->ResourceGranted(*granted, atLocation, source);
+    return granted;
 }
 
 void Resource::AfterCurrencyGrant(const Resource& granted, const std::string& atLocation,
                                   const std::string& source) {
     CatalogItemsManager::SendGrantItemEvent(granted.id_, granted.Amount, "currency", atLocation, source);
+    UserData::Instance().Events->ResourceGranted(granted, atLocation, source);
 }
 
 void Resource::ToWindows() {

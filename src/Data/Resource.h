@@ -15,6 +15,10 @@
 class LTCatalogItem;
 class Resource;
 
+namespace ui {
+class Sprite;
+}
+
 using ResourcePtr = std::shared_ptr<Resource>;
 using ResourceList = std::vector<ResourcePtr>;
 
@@ -117,6 +121,13 @@ public:
     std::string GetNameText(bool optional) const;
     std::string ToString() const;
 
+    // Icons; nullptr when there is none (callers hide the image).
+    ui::Sprite* GetIcon() const;
+    ui::Sprite* GetBigIcon() const;
+    ui::Sprite* GetShopIcon() const;
+    // Whether a granted resource is presented on the reward screen.
+    bool IsForRewardScreen() const;
+
     // Actions. `Pay` does not check `CanPay`; callers do. `onPaymentDone` may be empty.
     void Pay(const std::string& atLocation, const std::string& inCategory, const std::string& forItem,
              const std::function<void(bool)>& onPaymentDone) const;
@@ -168,7 +179,16 @@ public:
 
 private:
     bool IsOfClass(std::string_view itemClass) const;
+    // The "spent_currency" event, then the product-analytics spend event when the services hub exists.
+    void SendPayEvents(const std::string& atLocation, const std::string& inCategory, const std::string& forItem) const;
+    // The product-analytics earn event, sent before a grant whatever its outcome; only for a grant made at a
+    // named place and while the services hub exists.
+    void SendEarnEvent(const std::string& atLocation, const std::string& source) const;
     bool CanPaySticker() const;
+    ui::Sprite* GetBigIconOfKind() const;
+    ui::Sprite* GetStickerSprite() const;
+    bool IsLargeShopAmount() const;
+    bool IsDefaultPlayerFeature() const;
     bool CanPayAdPrice() const;
     ResourcePtr GrantCatalogItem(const std::string& atLocation, const std::string& source,
                                  bool forInitialization) const;

@@ -38,6 +38,31 @@ AdManager* ServicesHandler::AdManager() { return AdManagerSlot().get(); }
 
 void ServicesHandler::SetAdManager(std::shared_ptr<::AdManager> ads) { AdManagerSlot() = std::move(ads); }
 
+void ServicesHandler::SendFirebaseEarnEvent(const std::string& currency, std::int32_t value,
+                                            const std::string& placement, const std::string& source) const {
+    if (!sdk::analytics::IsInitialized()) {
+        return;
+    }
+    sdk::analytics::Parameters parameters;
+    parameters["virtual_currency_name"] = currency;
+    parameters["value"] = std::int64_t{value};
+    parameters["placement"] = placement;
+    parameters["source"] = source;
+    sdk::analytics::LogEvent("earn_virtual_currency", parameters);
+}
+
+void ServicesHandler::SendFirebaseSpendVirtualCurrencyEvent(const std::string& currency, std::int32_t value,
+                                                            const std::string& item) const {
+    if (!sdk::analytics::IsInitialized()) {
+        return;
+    }
+    sdk::analytics::Parameters parameters;
+    parameters["virtual_currency_name"] = currency;
+    parameters["value"] = std::int64_t{value};
+    parameters["item_name"] = item;
+    sdk::analytics::LogEvent("spend_virtual_currency", parameters);
+}
+
 void ServicesHandler::LeaveBreadCrumb(std::string_view name) {
     engine::Debug::Log(name);
     AFData data;

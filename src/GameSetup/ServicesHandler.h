@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "Platform/Analytics/Analytics.h"
@@ -64,6 +66,13 @@ public:
     // The ads service once start-up has made it; nullptr before.
     static ::AdManager* AdManager();
     static void SetAdManager(std::shared_ptr<::AdManager> ads);
+
+    // The product-analytics service's own virtual-currency events, under its recommended names. Nothing is
+    // sent before that service has started.
+    void SendFirebaseEarnEvent(const std::string& currency, std::int32_t value, const std::string& placement,
+                               const std::string& source) const;
+    void SendFirebaseSpendVirtualCurrencyEvent(const std::string& currency, std::int32_t value,
+                                               const std::string& item) const;
 
     // Leaves a trail for support and crash reports: the debug log, the analytics event "breadcrumb" and the
     // crash reporter's log.

@@ -5,3 +5,24 @@
 int EventsData::TitleDataFlag() { return BitWhileDirty(UserData::Instance().Events, TitleData::Events); }
 
 void EventsData::FromJson(std::string_view json) { ReadSectionInPlace(*this, json); }
+
+void EventsData::ResourceGranted(const Resource& resource, const std::string& atLocation, const std::string& source) {
+    ProcessChallenges(
+        [&](EventChallengeData& challenge) { return challenge.ResourceGranted(resource, atLocation, source); });
+}
+
+void EventsData::ProcessChallenges(const Hook& hook) {
+    for (const auto& challenge : CurrentChallenges) {
+        if (!challenge || challenge->AlreadyFinished) {
+            continue;
+        }
+        if (challenge->CalculateFinished()) {
+            challenge->AlreadyFinished = true;
+            continue;
+        }
+        if (hook(*challenge)) {
+            SetUserDataDirty();
+            challenge->AlreadyFinished = challenge->CalculateFinished();
+        }
+    }
+}

@@ -13,6 +13,7 @@
 #include "Platform/Engine/Event.h"
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Json/Serial.h"
+#include "PlayFab/ServerSettings.h"
 #include "Utilities/ObjectSingleton.h"
 
 // A cloud-function call waiting for the backend client to send it: the function, its parameters (the
@@ -55,6 +56,9 @@ public:
     std::int64_t InstallDate() const { return installDate_; }
     void SetInstallDate(std::int64_t installDate) { installDate_ = installDate; }
 
+    // The switches of the current sign-in.
+    ::ServerSettings& CurrentServerSettings() { return serverSettings_; }
+
     ::TitleDataManager& TitleData() { return *titleData_; }
     CatalogItemsManager& CatalogItems() { return catalogItems_; }
     const CatalogItemsManager& CatalogItems() const { return catalogItems_; }
@@ -96,6 +100,7 @@ private:
 
     std::shared_ptr<::TitleDataManager> titleData_ = std::make_shared<::TitleDataManager>();
     CatalogItemsManager catalogItems_;
+    ::ServerSettings serverSettings_;
     RealtimeSource realtime_;
     std::int64_t serverTimeAtLogin_ = 0;
     double realtimeAtLogin_ = 0.0;

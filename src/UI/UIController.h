@@ -2,14 +2,16 @@
 
 #include "Platform/Engine/Animator.h"
 #include "Platform/Engine/Routine.h"
+#include "UI/TopBar.h"
 #include "Utilities/PersistentSingleton.h"
 
-// The UI hub. Holds the cloud transition that covers scene changes.
+// The UI hub. Holds the cloud transition that covers scene changes and the top bar.
 class UIController : public PersistentSingleton<UIController> {
 public:
     // Made on first use from "prefabs/CloudTransition" under the hub; its object stays active while the clouds
     // are shown and deactivates itself once "SceneReady" has played out.
     engine::Ref<engine::Animator> CloudTransition;
+    engine::Ref<::TopBar> TopBar;
 
     // Shows the clouds (with their sound); with preWait > 0 waits that long, then, unless preWait is
     // negative, until the clouds cover the screen.

@@ -320,11 +320,15 @@ TEST_F(ResourceEconomyTest, PayWithAdsShowsThatManyAndReportsTheOutcome) {
     EXPECT_EQ(reported, false);  // not initialised
     sdk::ads::RewardedAds::SetInitialized(true);
     sdk::ads::RewardedAds::SetLoaded(true);
+    reported.reset();
     Resource(ResType::Ad, 2, "coin_ad").Pay("spot", "c", "i", record);
+    EXPECT_EQ(reported, std::nullopt);  // the ads report back in later frames
+    host_.Frames(2);
     EXPECT_EQ(reported, true);
     EXPECT_EQ(sdk::ads::RewardedAds::Shown().size(), 2u);
     sdk::ads::RewardedAds::ScriptResults({sdk::ads::ShowResult::Completed, sdk::ads::ShowResult::Canceled});
     Resource(ResType::Ad, 3, "coin_ad").Pay("spot", "c", "i", record);
+    host_.Frames(3);
     EXPECT_EQ(reported, false);
     EXPECT_EQ(sdk::ads::RewardedAds::Shown().size(), 4u);
 }

@@ -1,5 +1,6 @@
 #include "Platform/Ads/RewardedAds.h"
 
+#include "Platform/Engine/MainThread.h"
 #include "Platform/Engine/StaticState.h"
 
 namespace sdk::ads {
@@ -32,17 +33,20 @@ void RewardedAds::ScriptResults(std::vector<ShowResult> results) {
 
 void RewardedAds::Show(std::string_view placement, const std::function<void(ShowResult)>& onDone) {
     State& state = TheState();
-    if (!state.initialized || !state.loaded) {
-        onDone(ShowResult::Failed);
-        return;
+    ShowResult result = ShowResult::Failed;
+    if (state.initialized && state.loaded) {
+        result = ShowResult::Completed;
+        if (!state.scripted.empty()) {
+            result = state.scripted.front();
+            state.scripted.pop_front();
+        }
+        state.shown.push_back({std::string(placement), result});
     }
-    ShowResult result = ShowResult::Completed;
-    if (!state.scripted.empty()) {
-        result = state.scripted.front();
-        state.scripted.pop_front();
-    }
-    state.shown.push_back({std::string(placement), result});
-    onDone(result);
+    engine::MainThread::Post([onDone, result] {
+        if (onDone) {
+            onDone(result);
+        }
+    });
 }
 
 const std::vector<ShownAd>& RewardedAds::Shown() { return TheState().shown; }

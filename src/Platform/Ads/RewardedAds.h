@@ -26,7 +26,8 @@ public:
     static bool IsLoaded();
     // The results of the next shows, in order; a show with nothing scripted completes.
     static void ScriptResults(std::vector<ShowResult> results);
-    // Shows one ad and reports how it ended. Not loaded, it fails without showing anything.
+    // Shows one ad and reports how it ended in a later frame, on the main thread, as the SDK does. Not
+    // loaded, it fails without showing anything.
     static void Show(std::string_view placement, const std::function<void(ShowResult)>& onDone);
     static const std::vector<ShownAd>& Shown();
 };

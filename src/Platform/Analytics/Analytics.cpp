@@ -14,6 +14,7 @@ namespace sdk::analytics {
 namespace {
 
 struct Recorder {
+    bool initialized = false;
     std::vector<LoggedEvent> events;
     std::filesystem::path unwritableFolder;  // the last folder that refused the file, said once
 };
@@ -69,5 +70,8 @@ void LogEvent(std::string_view name, const Parameters& parameters) {
 }
 
 const std::vector<LoggedEvent>& LoggedEvents() { return TheRecorder().events; }
+
+void Initialize() { TheRecorder().initialized = true; }
+bool IsInitialized() { return TheRecorder().initialized; }
 
 }  // namespace sdk::analytics

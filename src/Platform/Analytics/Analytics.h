@@ -27,4 +27,8 @@ inline constexpr std::string_view kLogFileName = "analytics.jsonl";
 void LogEvent(std::string_view name, const Parameters& parameters);
 const std::vector<LoggedEvent>& LoggedEvents();
 
+// The service is ready once its start-up finished; callers that must not report earlier ask first.
+void Initialize();
+bool IsInitialized();
+
 }  // namespace sdk::analytics

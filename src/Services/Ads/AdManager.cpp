@@ -1,9 +1,38 @@
 #include "Services/Ads/AdManager.h"
 
+#include "Data/Resource.h"
+#include "Data/TitleDataManager.h"
+#include "Data/UserData.h"
 #include "Platform/Ads/RewardedAds.h"
+#include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PurchaseManager.h"
+
+namespace {
+
+bool BannerSwitchedOnByConfiguration() {
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    return titleData && titleData->ConfigValues() && titleData->ConfigValues()->showBannerAds.Value();
+}
+
+bool BannerHiddenByServer() {
+    PlayFabManager* manager = PlayFabManager::GetInstance();
+    return manager && ServerSettings::Get(manager->CurrentServerSettings().hideBannerAds);
+}
+
+}  // namespace
 
 bool AdManager::IsRewardedAdLoaded() const {
     return sdk::ads::RewardedAds::IsInitialized() && sdk::ads::RewardedAds::IsLoaded();
+}
+
+bool AdManager::UpdateShouldShowBanner() {
+    m_ShouldShowBannerAd = BannerSwitchedOnByConfiguration() && !BannerHiddenByServer() && CanShowForcedAds();
+    return m_ShouldShowBannerAd;
+}
+
+bool AdManager::CanShowForcedAds() {
+    return !UserData::Instance().Inventory->IsItemGranted(Resource::NO_FORCED_ADS) &&
+           !PurchaseManager::Instance().HasSubscription(PurchaseManager::GOLDEN_TICKET_KEY);
 }
 
 void AdManager::ShowRewardedAds(std::int32_t numberOfAds, const std::string& placement,
@@ -27,7 +56,7 @@ void AdManager::ShowNext(std::int32_t remaining, const std::string& placement,
         }
         return;
     }
-    sdk::ads::RewardedAds::Show(placement, [=, this](sdk::ads::ShowResult result) {
+    sdk::ads::RewardedAds::Show(placement, [=](sdk::ads::ShowResult result) {
         if (result == sdk::ads::ShowResult::Completed) {
             ShowNext(remaining - 1, placement, onAdFinished, onAdFailedOrCanceled);
         } else if (onAdFailedOrCanceled) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+class Resource;
+
+// The player's progress on one challenge of an event run. Each hook answers whether the challenge's data
+// changed; the base changes nothing. Holds the hooks the economy calls so far.
+class EventChallengeData {
+public:
+    virtual ~EventChallengeData() = default;
+
+    bool AlreadyFinished = false;
+
+    virtual bool CalculateFinished() const { return false; }
+    virtual bool ResourceGranted(const Resource& /*resource*/, const std::string& /*location*/,
+                                 const std::string& /*source*/) {
+        return false;
+    }
+};

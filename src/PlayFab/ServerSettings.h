@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// Per-player switches the backend sends at sign-in, for testers and tuning; every switch is off unless sent.
+// Holds the switches read so far.
+class ServerSettings {
+public:
+    std::optional<bool> hideBannerAds;
+
+    // A switch counts as on only when it was sent and is true. `playerPrefsID` is not consulted.
+    static bool Get(std::optional<bool> value, std::string_view playerPrefsID = {}) {
+        (void)playerPrefsID;
+        return value.value_or(false);
+    }
+};
