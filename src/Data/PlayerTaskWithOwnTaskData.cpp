@@ -10,3 +10,8 @@ void PlayerTaskWithOwnTaskData::SetAmountGoal(int32_t amount) {
     goal->amount = amount;
     task->goal = std::move(goal);
 }
+
+int32_t PlayerTaskWithOwnTaskData::AmountGoal() const {
+    const auto goal = task != nullptr ? std::dynamic_pointer_cast<TaskCurrentAmountCondition>(task->goal) : nullptr;
+    return goal != nullptr ? goal->amount : 0;
+}

@@ -13,6 +13,8 @@ public:
 
     // The own definition's goal becomes an amount of that size.
     void SetAmountGoal(int32_t amount);
+    // The amount of the own definition's goal; 0 unless the goal is an amount.
+    int32_t AmountGoal() const;
 
     static auto SerialMembers() {
         return serial::Members(serial::Inherit<PlayerTask>(), serial::Field("task", &PlayerTaskWithOwnTaskData::task));

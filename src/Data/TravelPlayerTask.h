@@ -23,6 +23,14 @@ public:
     bool IsTravelTask() const override { return true; }
     std::string BarIcon() const override { return "bar_icon_" + endLandmark; }
 
+    // The train's place on the track for a status: the share of the distance covered, between the two ends.
+    float CalcMapPositionFromTask(const RequirementStatus& statusToUse) const;
+    float CalcCurrentMapPositionFromTask() const;
+    // From the status kept before the level, while there is one.
+    float CalcPreviousMapPositionFromTask() const;
+    // The price of arriving at once: the start price plus the price of the distance left.
+    ResourcePtr GetSkipTravelCost() const;
+
     static auto SerialMembers() {
         using C = TravelPlayerTask;
         return serial::Members(serial::Inherit<PlayerTaskWithOwnTaskData>(),
@@ -33,3 +41,4 @@ public:
 };
 
 inline const bool kTravelPlayerTaskRegistered = serial::RegisterKind<TravelPlayerTask>("TravelPlayerTask");
+
