@@ -113,6 +113,12 @@ public:
     engine::Generator<std::string> EnumAllVisitedLandmarkNames() const;
     void GetDependingParents(std::set<std::string>& parents, const TaskPtr& start) const;
 
+    // The level background of a task at a landmark: the task's own references, in step with its progress when
+    // they are sequential, else one at random; the landmark's default without references of its own.
+    static std::shared_ptr<TaskAnimationReference> GetAnimationReferenceForTask(const TaskData& task,
+                                                                              const LandmarkConfig* taskLandmark,
+                                                                              float progress);
+
     static auto SerialMembers() {
         using T = RegionPlayerData;
         return serial::Members(

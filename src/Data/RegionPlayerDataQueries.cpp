@@ -1,7 +1,9 @@
 // The read-only questions that the task list, the maps and the journals ask of the region progress.
 #include <algorithm>
+#include <cmath>
 
 #include "Data/RegionPlayerData.h"
+#include "Platform/Engine/Random.h"
 
 namespace {
 
@@ -150,4 +152,21 @@ engine::Generator<std::string> RegionPlayerData::EnumAllVisitedLandmarkNames() c
             }
         }
     }
+}
+
+std::shared_ptr<TaskAnimationReference> RegionPlayerData::GetAnimationReferenceForTask(const TaskData& task,
+                                                                                     const LandmarkConfig* taskLandmark,
+                                                                                     float progress) {
+    const auto& references = task.backgroundAnimationReference;
+    if (!references.has_value() || references->empty()) {
+        return taskLandmark != nullptr ? taskLandmark->DefaultBackgroundAnimation() : nullptr;
+    }
+    const auto count = static_cast<int32_t>(references->size());
+    if (!task.sequentialBackground) {
+        return (*references)[static_cast<std::size_t>(engine::Random::Range(0, count))];
+    }
+    // A progress that is no number starts at the beginning; past the goal stays at the end.
+    const float position = std::isfinite(progress) ? std::floor(static_cast<float>(count) * progress) : 0.0F;
+    const auto index = static_cast<std::size_t>(std::clamp(position, 0.0F, static_cast<float>(count - 1)));
+    return (*references)[index];
 }

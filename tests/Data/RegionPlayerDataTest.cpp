@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "Data/RegionsPlayerData.h"
 #include "JourneyBuilders.h"
 #include "Platform/Analytics/Analytics.h"
@@ -282,6 +285,52 @@ TEST_F(RegionProgressTest, ReachabilityStopsBeforeTheFirstBrokenLandmark) {
             landmark->brokenCounter = landmark->id == c.broken ? 1 : 0;
         }
         EXPECT_EQ(progress.CheckReachability(c.target, c.forbidden), c.reached) << c.broken << " " << c.target;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RegionProgressTest, SequentialBackgroundsFollowTheProgress) {
+    TaskData task;
+    task.sequentialBackground = true;
+    task.backgroundAnimationReference.emplace();
+    for (const auto* name : {"a", "b", "c", "d"}) {
+        auto reference = std::make_shared<TaskAnimationReference>();
+        reference->backgroundAnimation = name;
+        task.backgroundAnimationReference->push_back(reference);
+    }
+    struct Case {
+        float progress;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {{0.0F, "a"},  {0.24F, "a"}, {0.25F, "b"},         {0.5F, "c"},
+                                     {0.99F, "d"}, {1.0F, "d"},  {7.0F, "d"},          {-0.5F, "a"},
+                                     {std::nanf(""), "a"},        {std::numeric_limits<float>::infinity(), "a"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(RegionPlayerData::GetAnimationReferenceForTask(task, nullptr, c.progress)->backgroundAnimation,
+                  c.expected)
+            << c.progress;
+    }
+}
+
+TEST_F(RegionProgressTest, WithoutReferencesTheLandmarkDefaultPlays) {
+    TaskData task;
+    const auto landmark = Landmark("lm2");
+    const auto reference = RegionPlayerData::GetAnimationReferenceForTask(task, landmark.get(), 0.5F);
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(reference->tileId, "tile_lm2");
+    EXPECT_EQ(reference->backgroundAnimation, "default");
+    EXPECT_EQ(RegionPlayerData::GetAnimationReferenceForTask(task, nullptr, 0.5F), nullptr);
+
+    task.backgroundAnimationReference.emplace();
+    task.backgroundAnimationReference->push_back(std::make_shared<TaskAnimationReference>());
+    task.backgroundAnimationReference->push_back(std::make_shared<TaskAnimationReference>());
+    const auto& references = *task.backgroundAnimationReference;
+    for (int i = 0; i < 8; ++i) {
+        const auto picked = RegionPlayerData::GetAnimationReferenceForTask(task, landmark.get(), 0.0F);
+        EXPECT_TRUE(picked == references[0] || picked == references[1]);
     }
 }
 
