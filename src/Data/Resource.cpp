@@ -44,6 +44,28 @@ std::optional<std::int32_t> ParseIndex(std::string_view text) {
     return value;
 }
 
+// The parts of a sticker award's id "collection+page+sticker".
+struct StickerAwardID {
+    std::string collection;
+    std::int32_t page = 0;
+    std::int32_t sticker = 0;
+};
+
+// Nothing unless the id has exactly three parts with whole-number page and sticker indices.
+std::optional<StickerAwardID> SplitStickerAwardID(std::string_view id) {
+    const auto firstPlus = id.find('+');
+    const auto secondPlus = firstPlus == std::string_view::npos ? firstPlus : id.find('+', firstPlus + 1);
+    if (secondPlus == std::string_view::npos || id.find('+', secondPlus + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto page = ParseIndex(id.substr(firstPlus + 1, secondPlus - firstPlus - 1));
+    const auto sticker = ParseIndex(id.substr(secondPlus + 1));
+    if (!page || !sticker) {
+        return std::nullopt;
+    }
+    return StickerAwardID{std::string(id.substr(0, firstPlus)), *page, *sticker};
+}
+
 CatalogItemsManager* Catalogue() {
     PlayFabManager* manager = PlayFabManager::GetInstance();
     return manager ? &manager->CatalogItems() : nullptr;
@@ -192,11 +214,23 @@ bool Resource::CanPay() const {
             return user.SoftCurrency->GetAmount(id_) >= Amount;
         case ResType::RealMoney:
             return true;
+        case ResType::StickerAward:
+            return CanPaySticker();
         case ResType::Ad:
             return CanPayAdPrice();
         default:
             return false;
     }
+}
+
+// A sticker as a price: the player must already have earned it in a collection they have started.
+bool Resource::CanPaySticker() const {
+    const auto award = SplitStickerAwardID(id_);
+    if (!award) {
+        return false;
+    }
+    const auto collection = UserData::Instance().Collections->GetActiveCollection(award->collection);
+    return collection && collection->HasSticker(award->page, award->sticker);
 }
 
 bool Resource::IsOfTypeToAddOnStartup() const {
@@ -358,23 +392,17 @@ ui::Sprite* Resource::GetBigIconOfKind() const {
 
 // "collection+page+sticker": the sticker's picture on its page of the album.
 ui::Sprite* Resource::GetStickerSprite() const {
-    const auto firstPlus = id_.find('+');
-    const auto secondPlus = firstPlus == std::string::npos ? firstPlus : id_.find('+', firstPlus + 1);
-    if (secondPlus == std::string::npos || id_.find('+', secondPlus + 1) != std::string::npos) {
-        return nullptr;
-    }
-    const auto page = ParseIndex(std::string_view(id_).substr(firstPlus + 1, secondPlus - firstPlus - 1));
-    const auto sticker = ParseIndex(std::string_view(id_).substr(secondPlus + 1));
-    if (!page || !sticker) {
+    const auto award = SplitStickerAwardID(id_);
+    if (!award) {
         return nullptr;
     }
     const std::string address =
-        "collections/" + id_.substr(0, firstPlus) + "/page" + std::to_string(std::int64_t{*page} + 1);
+        "collections/" + award->collection + "/page" + std::to_string(std::int64_t{award->page} + 1);
     const auto* view = LVAddressables::LoadAssetGameObject<CollectionPageView>(address);
-    if (view == nullptr || static_cast<std::size_t>(*sticker) >= view->m_Stickers.size()) {
+    if (view == nullptr || static_cast<std::size_t>(award->sticker) >= view->m_Stickers.size()) {
         return nullptr;
     }
-    const auto& stickerView = view->m_Stickers[static_cast<std::size_t>(*sticker)];
+    const auto& stickerView = view->m_Stickers[static_cast<std::size_t>(award->sticker)];
     return stickerView && stickerView->m_Image ? stickerView->m_Image->sprite().Get() : nullptr;
 }
 

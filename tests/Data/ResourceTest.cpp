@@ -243,6 +243,24 @@ TEST_F(ResourceEconomyTest, CanPayByKind) {
     }
 }
 
+TEST_F(ResourceEconomyTest, CanPayAStickerOnlyWhenItIsEarnedInAStartedCollection) {
+    const auto album = User().Collections->ActivateCollection("album");
+    album->activePageIdx = 1;
+    album->activeStickerIdx = 2;
+    struct Case {
+        const char* id;
+        bool canPay;
+    };
+    const Case cases[] = {
+        {"album+0+9", true},    {"album+1+0", true},     {"album+1+1", true},   {"album+1+2", false},
+        {"album+2+0", false},   {"garden+0+0", false},   {"album+1", false},    {"album+x+0", false},
+        {"album+0+0+0", false}, {"album+-1+0", false},   {"album+0+", false},   {"+0+0", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Resource(ResType::StickerAward, 1, c.id).CanPay(), c.canPay) << c.id;
+    }
+}
+
 TEST_F(ResourceEconomyTest, CanPayAnAdPriceNeedsALoadedAd) {
     const Resource adCredit(ResType::Soft, 1, "coin_ad");
     EXPECT_FALSE(adCredit.CanPay());  // no ads service
