@@ -79,10 +79,14 @@ std::shared_ptr<SoftCurrency> SoftCurrencyManager::Updated(std::string_view id) 
 
 void SoftCurrencyManager::AddDefaultSoftCurrencies(const std::vector<std::shared_ptr<SoftCurrency>>& defaults,
                                                    std::int64_t) {
-    for (const auto& currency : defaults) {
-        if (currency && !Find(currency->ID)) {
-            currency->Mods.clear();
-            currencies.push_back(currency);
+    for (const auto& preset : defaults) {
+        if (preset && !Find(preset->ID)) {
+            // A copy for this player: the title data's record serves every sign-in of the run, and the
+            // player's balance changes in place.
+            auto currency = std::make_shared<SoftCurrency>();
+            currency->ID = preset->ID;
+            currency->Balance = preset->Balance;
+            currencies.push_back(std::move(currency));
             SetUserDataDirty();
         }
     }
@@ -175,6 +179,8 @@ ResourcePtr SoftCurrencyManager::GrantCurrency(const Resource& resource) {
     ResourcePtr granted = resource.Copy();
     const auto currency = Get(resource.ID());
     if (Resource::IsVizurXP(resource.ID())) {
+        // Refills due now count against the room below the top, or they would carry "xp" past it.
+        currency->Update(PlayFabManager::ServerTime());
         if (const auto kept = XPBelowTop(resource.Amount, *currency)) {
             AddTo(*Get(Resource::VIP_XP), static_cast<std::int64_t>(resource.Amount) - *kept);
             if (*kept <= 0) {
@@ -187,9 +193,13 @@ ResourcePtr SoftCurrencyManager::GrantCurrency(const Resource& resource) {
     return granted;
 }
 
-// How much of an XP grant stays XP when it would pass the top of the XP road; nothing when all of it fits
-// or when there is no XP road (and so no top).
+// How much of an XP grant stays XP when it would pass the top of the XP road; nothing when all of it fits,
+// when there is no XP road (and so no top), or for a take-back (an amount of 0 or less), which is XP's
+// alone and never reaches into "vip_xp".
 std::optional<std::int32_t> SoftCurrencyManager::XPBelowTop(std::int32_t amount, const SoftCurrency& xp) {
+    if (amount <= 0) {
+        return std::nullopt;
+    }
     const TitleDataManager* titleData = TitleDataManager::Instance();
     const auto top = titleData ? titleData->TopVizurXP() : std::nullopt;
     if (!top) {
@@ -199,7 +209,7 @@ std::optional<std::int32_t> SoftCurrencyManager::XPBelowTop(std::int32_t amount,
     if (room >= amount) {
         return std::nullopt;
     }
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(room, 0, std::max(0, amount)));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(room, 0, amount));
 }
 
 void SoftCurrencyManager::AddTo(SoftCurrency& currency, std::int64_t amount) {

@@ -36,6 +36,7 @@ public:
     // The first modifier definition of the title data with that id, or nullptr.
     static std::shared_ptr<SCModifierConfig> FindModifierConfig(std::string_view id);
 
+    // Appends a copy (balance, no modifiers) of every default the player lacks; the defaults stay unchanged.
     void AddDefaultSoftCurrencies(const std::vector<std::shared_ptr<SoftCurrency>>& defaults, std::int64_t serverTime);
     void RefreshCurrencyModifiers(const UserInventory& inventory, std::int64_t serverTime);
     void OnInventoryItemAdded(const ItemInstancePtr& itemInstance, std::int64_t serverTime, bool isNew);

@@ -3,11 +3,15 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "Data/SCModifierConfig.h"
 #include "Data/SoftCurrency.h"
 #include "Data/SoftCurrencyManager.h"
 #include "Data/SoftCurrencyModifier.h"
+#include "Data/TitleDataManager.h"
+#include "Platform/Analytics/Analytics.h"
 #include "EconomyFixture.h"
 
 namespace {
@@ -198,11 +202,33 @@ TEST_F(SoftCurrencyTest, DefaultsAreAddedOnceWithEmptyModifiers) {
     User().SoftCurrency->Get("xp")->Balance = 9;
     User().SoftCurrency->m_IsUserDataDirty = false;
     User().SoftCurrency->AddDefaultSoftCurrencies({ration, xp}, kStart);
-    EXPECT_EQ(User().SoftCurrency->currencies.size(), 2u);
-    EXPECT_EQ(User().SoftCurrency->currencies[1], ration);
-    EXPECT_TRUE(ration->Mods.empty());
+    ASSERT_EQ(User().SoftCurrency->currencies.size(), 2u);
+    const auto& added = User().SoftCurrency->currencies[1];
+    EXPECT_NE(added, ration) << "the player holds a copy, never the title data's record";
+    EXPECT_EQ(added->ID, "xp_ration");
+    EXPECT_EQ(added->Balance, 100);
+    EXPECT_TRUE(added->Mods.empty());
+    EXPECT_EQ(ration->Mods.size(), 1u) << "the default record is left as configured";
     EXPECT_EQ(User().SoftCurrency->GetAmount("xp"), 9);
     EXPECT_TRUE(User().SoftCurrency->m_IsUserDataDirty);
+}
+
+// The defaults are configuration shared by every sign-in of the run: what one player does with a starting
+// balance must not become the next new player's start.
+TEST_F(SoftCurrencyTest, EachNewPlayerStartsFromTheConfiguredDefault) {
+    auto ration = std::make_shared<SoftCurrency>();
+    ration->ID = "xp_ration";
+    ration->Balance = 100;
+    const std::vector<std::shared_ptr<SoftCurrency>> defaults{ration};
+    SoftCurrencyManager first;
+    first.AddDefaultSoftCurrencies(defaults, kStart);
+    first.GrantCurrency(Resource(ResType::Soft, 40, "xp_ration"));
+    ASSERT_TRUE(first.PayCurrency(Resource(ResType::Soft, 130, "xp_ration")));
+    EXPECT_EQ(first.GetAmount("xp_ration"), 10);
+    SoftCurrencyManager second;
+    second.AddDefaultSoftCurrencies(defaults, kStart);
+    EXPECT_EQ(second.GetAmount("xp_ration"), 100);
+    EXPECT_EQ(ration->Balance, 100);
 }
 
 TEST_F(SoftCurrencyTest, InventoryItemsAttachModifiersAndRefreshDropsLostOnes) {
@@ -303,3 +329,110 @@ TEST_F(SoftCurrencyTest, ModifierDefinitionsReadByClass) {
 }
 
 }  // namespace
+
+// XP beyond the top of the XP road (1000 here) goes to "vip_xp".
+class XPOverflowTest : public SoftCurrencyTest {
+protected:
+    void LoadRoad() {
+        TitleDataManager::TitleDataMap data = {
+            {"vizurXP", R"({"levels": [{"xp": 400, "rewards": [{"CO": 1}]}, {"xp": 1000, "rewards": [{"CO": 2}]}]})"}};
+        Manager().TitleData().InitializeTitleData(nullptr, data, nullptr);
+        ASSERT_EQ(Manager().TitleData().TopVizurXP(), 1000);
+    }
+    SoftCurrencyManager& Soft() { return *User().SoftCurrency; }
+};
+
+TEST_F(XPOverflowTest, TheGrantIsSplitAtTheTopOfTheRoad) {
+    LoadRoad();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        std::int32_t balance, amount;
+        std::int32_t xp, vip, granted;
+        bool vipExists;
+    };
+    const Case cases[] = {
+        {980, 50, 1000, 30, 20, true},          // part fits, the rest is VIP XP
+        {1000, 50, 1000, 50, 50, true},         // at the top: all VIP XP, the grant keeps its amount
+        {1200, 50, 1200, 50, 50, true},         // beyond the top (an older, longer road)
+        {900, 50, 950, 0, 50, false},           // all fits: no VIP XP made
+        {950, 50, 1000, 0, 50, false},          // exactly to the top
+        {0, kMax, 1000, kMax - 1000, 1000, true},
+        {1200, -10, 1190, 0, -10, false},       // a take-back is XP's own, never VIP XP's
+    };
+    for (const auto& c : cases) {
+        Soft().currencies.clear();
+        Soft().Get("xp")->Balance = c.balance;
+        Soft().m_IsUserDataDirty = false;
+        const ResourcePtr granted = Soft().GrantCurrency(Resource(ResType::Soft, c.amount, "xp"));
+        const std::string name = std::to_string(c.balance) + " + " + std::to_string(c.amount);
+        EXPECT_EQ(Soft().GetAmount("xp"), c.xp) << name;
+        EXPECT_EQ(Soft().GetAmount("vip_xp"), c.vip) << name;
+        EXPECT_EQ(Soft().DoesCurrencyExist("vip_xp"), c.vipExists) << name;
+        EXPECT_EQ(granted->Amount, c.granted) << name;
+        EXPECT_TRUE(Soft().m_IsUserDataDirty) << name;
+    }
+}
+
+TEST_F(XPOverflowTest, VIPXPAddsUpAndSaturates) {
+    LoadRoad();
+    Soft().Get("xp")->Balance = 1000;
+    Soft().Get("vip_xp")->Balance = 7;
+    Soft().GrantCurrency(Resource(ResType::Soft, 5, "xp"));
+    EXPECT_EQ(Soft().GetAmount("vip_xp"), 12);
+    Soft().GrantCurrency(Resource(ResType::Soft, std::numeric_limits<std::int32_t>::max(), "xp"));
+    EXPECT_EQ(Soft().GetAmount("vip_xp"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(Soft().GetAmount("xp"), 1000);
+}
+
+TEST_F(XPOverflowTest, WithoutAnXPRoadAllOfItIsXP) {
+    Soft().Get("xp")->Balance = 980;
+    Soft().GrantCurrency(Resource(ResType::Soft, 50, "xp"));
+    EXPECT_EQ(Soft().GetAmount("xp"), 1030);
+    EXPECT_FALSE(Soft().DoesCurrencyExist("vip_xp"));
+}
+
+TEST_F(XPOverflowTest, OtherCurrenciesAreNeverSplit) {
+    LoadRoad();
+    Soft().Get("xp_ration")->Balance = 990;
+    Soft().GrantCurrency(Resource(ResType::Soft, 50, "xp_ration"));
+    EXPECT_EQ(Soft().GetAmount("xp_ration"), 1040);
+    EXPECT_FALSE(Soft().DoesCurrencyExist("vip_xp"));
+}
+
+// The room below the top is measured on the balance as it stands now, refills due included: otherwise
+// a refill paid during the grant would carry "xp" past the top.
+TEST_F(XPOverflowTest, RefillsDueBeforeTheGrantCountAgainstTheRoom) {
+    LoadRoad();
+    auto config = std::make_shared<SCReplenisherConfig>();
+    config->Id = "xp_drip";
+    config->Target = "xp";
+    config->Interval = 60;
+    config->Amount = 10;
+    auto replenisher = std::static_pointer_cast<SoftCurrencyReplenisher>(config->CreateData());
+    replenisher->Evaluated = kStart;
+    SoftCurrency& xp = *Soft().Get("xp");
+    xp.Mods.push_back(replenisher);
+    xp.Balance = 960;
+    xp.PreviousUpdateTime = -1;
+    AdvanceMinutes(3);  // 30 XP due
+    const ResourcePtr granted = Soft().GrantCurrency(Resource(ResType::Soft, 20, "xp"));
+    EXPECT_EQ(granted->Amount, 10);
+    EXPECT_EQ(Soft().GetAmount("xp"), 1000);
+    EXPECT_EQ(Soft().GetAmount("vip_xp"), 10);
+}
+
+// Through Resource::Grant: the event reports what "xp" received, and the configured reward stays whole.
+TEST_F(XPOverflowTest, GrantReportsTheXPPartAndKeepsTheConfiguredReward) {
+    LoadRoad();
+    Soft().Get("xp")->Balance = 980;
+    const auto reward = Resource::Make(ResType::Soft, 50, "xp");
+    const ResourcePtr granted = reward->Grant("level_won", "won", false);
+    ASSERT_NE(granted, nullptr);
+    EXPECT_EQ(granted->Amount, 20);
+    EXPECT_EQ(reward->Amount, 50);
+    ASSERT_FALSE(sdk::analytics::LoggedEvents().empty());
+    const auto& event = sdk::analytics::LoggedEvents().back();
+    EXPECT_EQ(event.name, "item_granted");
+    EXPECT_EQ(std::get<std::int64_t>(event.parameters.at("amount")), 20);
+    EXPECT_EQ(std::get<std::string>(event.parameters.at("item")), "xp");
+}
