@@ -28,6 +28,15 @@ bool DeliversOnly(const LTCatalogItem& item) {
     return item.IsConsumable() && *item.Consumable->UsagePeriod <= kDeliverOnlyUsagePeriodSeconds;
 }
 
+// A landmark that a level of the XP road rewards is news on the map; one from elsewhere (a task) is
+// announced by its own flag.
+void MarkRoadLandmarkNew(const std::string& itemId) {
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    if (titleData && titleData->VizurXPConfig()->LevelWithRewardID(itemId)) {
+        UserData::Instance().StateFlags->AddFlag(StateFlagManager::NewLandmarkByFeature, itemId);
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<LTCatalogItem> CatalogItemsManager::GetCatalogItem(std::string_view itemId) const {
@@ -144,6 +153,9 @@ void CatalogItemsManager::AfterGrant(const LTCatalogItem& item, const std::strin
     }
     if (item.ItemClass == Avatar) {
         MarkAvatarNew(item.ItemId);
+    }
+    if (item.ItemClass == Landmark) {
+        MarkRoadLandmarkNew(item.ItemId);
     }
     const bool isCap = item.ItemClass == SoftCurrencyCap || item.ItemClass == SoftCurrencyCapBooster;
     if (isCap && !forInitialization) {

@@ -8,6 +8,7 @@
 #include "Data/CatalogItemsManager.h"
 #include "Data/ConfigValues.h"
 #include "Data/StateFlagManager.h"
+#include "Data/TitleDataManager.h"
 #include "EconomyFixture.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Meta/EventChallengeData.h"
@@ -86,6 +87,23 @@ TEST_F(GrantEffectsTest, ANewAvatarIsFlaggedAndTheSettingsBadgeRecounts) {
     EXPECT_TRUE(Grant("avatar_zavuz"));
     EXPECT_TRUE(User().StateFlags->HasFlag(StateFlagManager::NewAvatar, "avatar_zavuz", false));
     EXPECT_EQ(badge->CurrentValue(), 1);
+}
+
+// Only the landmarks that the XP road hands out are announced as new on the map.
+TEST_F(GrantEffectsTest, ALandmarkOfTheXPRoadIsFlaggedNew) {
+    AddToCatalog(Item("landmark_castle", "Landmark"));
+    AddToCatalog(Item("landmark_mill", "Landmark"));
+    EXPECT_TRUE(Grant("landmark_castle"));
+    EXPECT_FALSE(User().StateFlags->HasCategoryFlags(StateFlagManager::NewLandmarkByFeature)) << "no XP road yet";
+    User().Inventory->Items.clear();
+    TitleDataManager::TitleDataMap data = {
+        {"vizurXP", R"({"levels": [{"xp": 100, "rewards": [{"CO": 5}]}, {"xp": 300, "rewards": [{"ID": "landmark_castle"}]}]})"}};
+    Manager().TitleData().InitializeTitleData(nullptr, data, nullptr);
+    EXPECT_TRUE(Grant("landmark_castle"));
+    EXPECT_TRUE(Grant("landmark_mill"));
+    EXPECT_TRUE(User().StateFlags->HasFlag(StateFlagManager::NewLandmarkByFeature, "landmark_castle", false));
+    EXPECT_FALSE(User().StateFlags->HasFlag(StateFlagManager::NewLandmarkByFeature, "landmark_mill", false));
+    EXPECT_EQ(User().StateFlags->GetCategorySum(StateFlagManager::NewLandmarkByFeature), 1);
 }
 
 TEST_F(GrantEffectsTest, AnAvatarGrantedBeforeTheUIExistsIsStillFlagged) {
