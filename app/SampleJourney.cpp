@@ -40,10 +40,6 @@ std::vector<std::shared_ptr<sdk::playfab::ItemInstance>> StartingItems(const Tit
     return items;
 }
 
-// The journey's map, whether the title data keeps it read or as its text.
-[[maybe_unused]] std::shared_ptr<RegionsConfig> Regions(const std::shared_ptr<RegionsConfig>& read) { return read; }
-[[maybe_unused]] std::shared_ptr<RegionsConfig> Regions(const serial::Json& raw) { return RegionsConfig::FromJson(serial::Doc(raw)); }
-
 }  // namespace
 
 bool SampleJourney::Start(std::int64_t serverTime) {
@@ -110,7 +106,7 @@ void SampleJourney::LogJourney() {
         items.push_back(id);
     }
     LVDebug::Log(LogTag::PlayerData, fmt::format("New player {}: {}; holds {}", user.PlayFabId, Join(balances), Join(items)));
-    const auto regions = Regions(PlayFabManager::Instance().TitleData().RegionsConfig());
+    const auto& regions = PlayFabManager::Instance().TitleData().RegionsConfig();
     for (const auto& region : regions ? regions->regions : std::vector<std::shared_ptr<RegionConfig>>{}) {
         std::vector<std::string> open;
         for (const auto& landmark : region->landmarks) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Data/UserData.h"
 #include "PlayFab/PlayFabManager.h"
 
 LevelUpInfo::LevelUpInfo(std::shared_ptr<XPLevelsConfig> source, const std::string& location,
@@ -13,6 +14,7 @@ LevelUpInfo::LevelUpInfo(std::shared_ptr<XPLevelsConfig> source, const std::stri
     if (ToLevel == FromLevel) {
         return;
     }
+    UserData::Instance().Events->OnLevelUp(FromLevel, ToLevel, Source->ConfigType());
     rewardsToShow = RewardsOfReachedLevels();
     if (std::any_of(rewardsToShow.begin(), rewardsToShow.end(),
                     [](const ResourcePtr& reward) { return reward->AlreadyHas(); })) {

@@ -231,6 +231,14 @@ RegionConfig::Route RegionConfig::TraceRoute(int32_t endEntry) const {
     return route;
 }
 
+void RegionConfig::UpdateForWindows() {
+    for (const auto& task : tasks) {
+        if (task != nullptr) {
+            task->UpdateForWindows();
+        }
+    }
+}
+
 std::vector<std::string> RegionConfig::Link() {
     std::vector<std::string> problems;
     const std::string region = Strings::Quoted(id);

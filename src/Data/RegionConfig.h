@@ -46,6 +46,9 @@ public:
     // entries from its lists and builds the route graph. Run again after changing the lists.
     std::vector<std::string> Link();
 
+    // The desktop build's rewards for every task of the region.
+    void UpdateForWindows();
+
     static auto SerialMembers() {
         using T = RegionConfig;
         return serial::Members(

@@ -241,6 +241,14 @@ std::vector<std::string> RegionsConfig::Link() {
     return problems;
 }
 
+void RegionsConfig::UpdateForWindows() {
+    for (const auto& region : regions) {
+        if (region != nullptr) {
+            region->UpdateForWindows();
+        }
+    }
+}
+
 std::shared_ptr<RegionsConfig> RegionsConfig::FromJson(serial::Doc document) {
     DropUnreadableTasks(document);
     auto config = serial::FromJson<std::shared_ptr<RegionsConfig>>(document);

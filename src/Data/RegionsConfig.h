@@ -34,6 +34,9 @@ public:
     // Links every region and checks that ids are unique across regions; returns the problems reported.
     std::vector<std::string> Link();
 
+    // The desktop build's rewards for every task of every region.
+    void UpdateForWindows();
+
     // Reads the title-data key "regionsConfig" and links it. A task definition that cannot be read (a
     // condition of an unknown class, a value of the wrong type) is reported and left out, so that one bad
     // task does not stop the journey; anything else unreadable throws serial::Error. A null document gives
@@ -41,8 +44,8 @@ public:
     static std::shared_ptr<RegionsConfig> FromJson(serial::Doc document);
     static std::shared_ptr<RegionsConfig> FromText(std::string_view text);
 
-    static auto SerialMembers() { return serial::Members(serial::Field("regions", &RegionsConfig::regions)); }
-
-private:
+    // The tasks of every region, regions in order, each region's tasks in order.
     std::vector<TaskPtr> AllTasks() const;
+
+    static auto SerialMembers() { return serial::Members(serial::Field("regions", &RegionsConfig::regions)); }
 };

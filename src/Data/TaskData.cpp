@@ -1,7 +1,6 @@
 #include "Data/TaskData.h"
 
 #include <algorithm>
-#include <algorithm>
 #include <array>
 #include <limits>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "Data/UserData.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Platform/Localization/Localization.h"
+#include "PlayFab/ServerSettings.h"
 #include "Utilities/Strings.h"
 
 namespace {
@@ -77,6 +77,8 @@ bool TaskData::IsTaskUnlockable() const {
                            return condition == nullptr || condition->IsConditionMet(nullptr);
                        });
 }
+
+void TaskData::SetTimerCheatActive(bool value) { ServerSettings::Set(value, "TimerCheatActive"); }
 
 void TaskData::PostDeserialization() {
     if (IsInstant()) {

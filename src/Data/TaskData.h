@@ -100,6 +100,16 @@ public:
     // The translated title on one line ("<br>" becomes a space).
     std::string GetNameText() const;
 
+    // Spoilers: a task marked "spoiler" hides its title until it has started, and the first task of a quest
+    // hides the quest's title too.
+    // No other non-instant task of the quest is completed yet.
+    bool IsFirstTaskInQuest() const;
+    bool ShouldShowSpoilerTextForTask() const;
+    bool ShouldShowSpoilerTextForQuest() const { return IsFirstTaskInQuest() && ShouldShowSpoilerTextForTask(); }
+    // The title the player may see: the real one, or the spoiler text (the dummy one when there is none). An
+    // `active` spoiler of the form "?hidden?rest" shows its hidden part highlighted.
+    std::string SpoilerFreeTaskTitle(bool active) const;
+
     // The Vizur level the task needs: the highest level of its Vizur-level unlock conditions, or the XP road
     // level that grants one of its landmarks when that comes later (`byRoad`). Worked out once.
     int32_t LockedUntilVizurLevel(bool& byRoad) const;
@@ -121,6 +131,12 @@ public:
 
     // Instant tasks show no background of their own.
     void PostDeserialization();
+    // The desktop build pays in the forms it supports.
+    void UpdateForWindows() { rewards = Resource::ReplaceForWindows(rewards); }
+
+    // The developer menu's timer switch: it is handed to the sign-in's server switches, and never reads as on.
+    static bool TimerCheatActive() { return false; }
+    static void SetTimerCheatActive(bool value);
 
     static auto SerialMembers() {
         using T = TaskData;

@@ -113,6 +113,9 @@ void TitleDataManager::InitializeTitleData(const TestKeyMap* testKeyMap, const T
     titleNewsItems_ = InitializeObject(titleNewsItems_, "newsConfig", "news", testKeyMap, titleData, keyMap);
     deepLinkNewsItems_ = InitializeObject(deepLinkNewsItems_, "deepLinkConfig", "news", testKeyMap, titleData, keyMap);
     AddTrainUnits(read(std::vector<serial::Json>{}, "trainUnits"));
+    if (journalsConfig_) {
+        journalsConfig_->CreateJournalData(regionsConfig_, collectionsConfig_);
+    }
     CacheForCurrentLanguage();
 }
 

@@ -22,6 +22,7 @@
 #include "Data/VizurXPLevels.h"
 #include "Meta/CollectionsConfig.h"
 #include "Meta/EventsConfig.h"
+#include "Meta/JournalsConfig.h"
 #include "Platform/Json/Serial.h"
 #include "Shop/NewShopData.h"
 #include "Utilities/LVDebug.h"
@@ -84,7 +85,7 @@ public:
     const std::shared_ptr<::RegionsConfig>& RegionsConfig() const { return regionsConfig_; }
     void SetRegionsConfig(std::shared_ptr<::RegionsConfig> config) { regionsConfig_ = std::move(config); }
     const std::shared_ptr<::CollectionsConfig>& CollectionsConfig() const { return collectionsConfig_; }
-    const serial::Json& JournalsConfig() const { return journalsConfig_; }
+    const std::shared_ptr<::JournalsConfig>& JournalsConfig() const { return journalsConfig_; }
     const std::shared_ptr<NewShopData>& Shop() const { return shop_; }
     void SetShop(std::shared_ptr<NewShopData> shop) { shop_ = std::move(shop); }
     const std::shared_ptr<VizurXPLevels>& VizurXPConfig() const { return vizurXPConfig_; }
@@ -200,7 +201,7 @@ private:
     MissionTypeList missionTypes_;
     std::shared_ptr<::RegionsConfig> regionsConfig_;
     std::shared_ptr<::CollectionsConfig> collectionsConfig_ = std::make_shared<::CollectionsConfig>();
-    serial::Json journalsConfig_ = serial::Json::object();
+    std::shared_ptr<::JournalsConfig> journalsConfig_ = std::make_shared<::JournalsConfig>();
     std::shared_ptr<NewShopData> shop_;
     std::weak_ptr<NewShopData> shopWithLanguageItems_;
     std::shared_ptr<VizurXPLevels> vizurXPConfig_ = std::make_shared<VizurXPLevels>();

@@ -63,6 +63,16 @@ void ServicesHandler::SendFirebaseSpendVirtualCurrencyEvent(const std::string& c
     sdk::analytics::LogEvent("spend_virtual_currency", parameters);
 }
 
+void ServicesHandler::SendFirebaseLevelUpEvent(const std::string& character, std::int32_t level) const {
+    if (!sdk::analytics::IsInitialized()) {
+        return;
+    }
+    sdk::analytics::Parameters parameters;
+    parameters["character"] = character;
+    parameters["level"] = std::int64_t{level};
+    sdk::analytics::LogEvent("level_up", parameters);
+}
+
 void ServicesHandler::LeaveBreadCrumb(std::string_view name) {
     engine::Debug::Log(name);
     AFData data;

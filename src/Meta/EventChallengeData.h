@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "Data/XPLevelsConfig.h"
 
 class Resource;
 
@@ -15,6 +18,10 @@ public:
     virtual bool CalculateFinished() const { return false; }
     virtual bool ResourceGranted(const Resource& /*resource*/, const std::string& /*location*/,
                                  const std::string& /*source*/) {
+        return false;
+    }
+    virtual bool OnLevelUp(std::int32_t /*previousLevel*/, std::int32_t /*newLevel*/,
+                           XPLevelsConfig::XPType /*levelUpType*/) {
         return false;
     }
 };

@@ -11,6 +11,11 @@ void EventsData::ResourceGranted(const Resource& resource, const std::string& at
         [&](EventChallengeData& challenge) { return challenge.ResourceGranted(resource, atLocation, source); });
 }
 
+void EventsData::OnLevelUp(std::int32_t previousLevel, std::int32_t newLevel, XPLevelsConfig::XPType levelUpType) {
+    ProcessChallenges(
+        [&](EventChallengeData& challenge) { return challenge.OnLevelUp(previousLevel, newLevel, levelUpType); });
+}
+
 void EventsData::ProcessChallenges(const Hook& hook) {
     for (const auto& challenge : CurrentChallenges) {
         if (!challenge || challenge->AlreadyFinished) {

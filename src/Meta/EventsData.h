@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ public:
 
     // After every successful grant of a currency, soft currency or catalogue item.
     void ResourceGranted(const Resource& resource, const std::string& atLocation, const std::string& source);
+    // After an XP table's level rose; `levelUpType` names the table.
+    void OnLevelUp(std::int32_t previousLevel, std::int32_t newLevel, XPLevelsConfig::XPType levelUpType);
 
 private:
     using Hook = std::function<bool(EventChallengeData&)>;

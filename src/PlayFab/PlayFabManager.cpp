@@ -132,6 +132,9 @@ void PlayFabManager::OnTitleDataReceived(const TitleDataManager::TestKeyMap* tes
 
 void PlayFabManager::LevelUpCall(const LevelUpInfo& levelUpInfo, const ResourceList& rewardsToSend,
                                  const std::string& xpType) {
+    if (const ServicesHandler* hub = ServicesHandler::Instance()) {
+        hub->SendFirebaseLevelUpEvent(xpType, levelUpInfo.ToLevel);
+    }
     AFData data;
     data["type"] = xpType;
     data["old_level"] = std::int64_t{levelUpInfo.FromLevel};

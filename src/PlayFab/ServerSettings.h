@@ -14,4 +14,7 @@ public:
         (void)playerPrefsID;
         return value.value_or(false);
     }
+    // The developer menu's way to flip a switch of the current sign-in by its member name. Nothing happens
+    // without a backend manager or when no switch has that name.
+    static void Set(bool value, std::string_view key);
 };

@@ -123,4 +123,22 @@ TEST(RegionsLink, ReportsIdsRepeatedAcrossRegions) {
     EXPECT_EQ(config.regions.size(), 2U);
 }
 
+TEST(RegionsConfigWindows, EveryTaskOfEveryRegionPaysInTheDesktopForms) {
+    const auto config = RegionsConfig::FromText(R"({"regions": [
+        {"id": "r1", "landmarks": [{"id": "a"}], "tasks": [{"id": "t1", "landmark": "a", "rewards": [{"DI": 3}, {"CO": 5}]}]},
+        {"id": "r2", "landmarks": [{"id": "b"}], "tasks": [{"id": "t2", "landmark": "b", "rewards": [{"DI": 1}]},
+                                                         {"id": "t3", "landmark": "b"}]}]})");
+    config->UpdateForWindows();
+    const auto describe = [&](const char* id) {
+        std::string text;
+        for (const auto& reward : config->GetTask(id)->rewards) {
+            text += (text.empty() ? "" : ", ") + reward->ID() + " " + std::to_string(reward->Amount);
+        }
+        return text;
+    };
+    EXPECT_EQ(describe("t1"), "CO 300, CO 5");
+    EXPECT_EQ(describe("t2"), "CO 100");
+    EXPECT_EQ(describe("t3"), "");
+}
+
 }  // namespace

@@ -292,6 +292,35 @@ TEST_F(TitleDataManagerTest, RegionsAreReadLinkedAndKeepTheirLastGoodValue) {
     EXPECT_EQ(titleData.RegionsConfig(), regions);
 }
 
+TEST_F(TitleDataManagerTest, EveryReadPutsAllTasksOfAllRegionsInDependencyOrder) {
+    data["regionsConfig"] = R"({"regions": [
+        {"id": "r1", "landmarks": [{"id": "a"}], "tasks": [
+            {"id": "c", "landmark": "a", "unlockConditions": [{"Class": "TaskFinishedCondition", "taskId": "b"}]},
+            {"id": "a", "landmark": "a"}]},
+        {"id": "r2", "landmarks": [{"id": "b"}], "tasks": [
+            {"id": "b", "landmark": "b", "activateConditions": [{"Class": "TaskNotFinishedCondition", "taskId": "a"}]}]}]})";
+    const auto orderOf = [this](const char* id) { return titleData.RegionsConfig()->GetTask(id)->OrderingIndex; };
+    Load();
+    EXPECT_EQ(orderOf("a"), 0);
+    EXPECT_EQ(orderOf("b"), 1) << "a task waits for one of another region";
+    EXPECT_EQ(orderOf("c"), 2);
+    EXPECT_EQ(titleData.RegionsConfig()->regions[0]->tasks[0]->id, "c") << "the regions keep their own order";
+    data["journals"] = R"({"firstJournal": "j1", "journals": [{"id": "j1", "intro": true, "quests": ["q1"]}]})";
+    Load();
+    EXPECT_EQ(orderOf("c"), 2) << "a fresh read is ordered again, whatever the journals say";
+    ASSERT_EQ(titleData.JournalsConfig()->journals.size(), 1u);
+    EXPECT_EQ(titleData.JournalsConfig()->firstJournal, "j1");
+    EXPECT_EQ(titleData.JournalsConfig()->journals[0]->quests, std::vector<std::string>{"q1"});
+}
+
+TEST_F(TitleDataManagerTest, WithoutRegionsTheJournalsLinkNothing) {
+    data["journals"] = R"({"journals": [{"id": "j1"}]})";
+    Load();
+    EXPECT_EQ(titleData.RegionsConfig(), nullptr);
+    EXPECT_EQ(titleData.JournalsConfig()->journals.size(), 1u);
+    EXPECT_TRUE(LogTexts(engine::LogType::Error).empty());
+}
+
 TEST_F(TitleDataManagerTest, TreasuresAreReadWithTheirDropTables) {
     data["treasures"] = R"({"treasures": [{"id": "default",
         "contents": {"Class": "SingleResourceDrop", "picks": 2, "resource": {"CO": 5}}}]})";

@@ -10,6 +10,8 @@
 #include "Data/RegionPlayerData.h"
 #include "Data/TitleDataManager.h"
 #include "Data/VizurXPLevels.h"
+#include "GameSetup/ServicesHandler.h"
+#include "Meta/EventChallengeData.h"
 #include "Platform/Engine/Application.h"
 
 namespace {
@@ -380,6 +382,73 @@ TEST_F(LevelUpTest, AVIPLevelUpGivesTheMissingItemsFirstAndSendsVIPXP) {
         << "each level picks relative to the level before the climb";
     EXPECT_EQ(Calls().back().parameters["type"], "vip_xp");
     EXPECT_EQ(sdk::analytics::LoggedEvents().back().name, "level_up");
+}
+
+// A challenge that notes each level-up and each grant it hears of, in order.
+class LevelUpWatcher : public EventChallengeData {
+public:
+    bool OnLevelUp(std::int32_t previousLevel, std::int32_t newLevel, XPLevelsConfig::XPType levelUpType) override {
+        heard.push_back(std::string(engine::EnumName(levelUpType)) + " " + std::to_string(previousLevel) + " -> " +
+                        std::to_string(newLevel));
+        return true;
+    }
+    bool ResourceGranted(const Resource& resource, const std::string& /*location*/,
+                         const std::string& /*source*/) override {
+        heard.push_back("granted " + resource.ID());
+        return false;
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(LevelUpTest, TheRunningChallengesHearOfTheLevelsReachedBeforeTheRewardsArrive) {
+    struct Case {
+        const char* name;
+        bool vip;
+        std::int32_t level;
+        std::int32_t balance;
+        std::int32_t maxToLevel;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"two Vizur levels", false, 1, 260, -1, {"vizur 1 -> 3", "granted CO", "granted DI"}},
+        {"no new level", false, 1, 99, -1, {}},
+        {"a claimed VIP level, capped", true, 1, 3500, 2, {"vizur_vip 1 -> 2", "granted wagon_b"}},
+    };
+    for (const Case& c : cases) {
+        UserData::RemoveInstance();
+        VizurXPLevels& road = LoadRoad();
+        auto watcher = std::make_shared<LevelUpWatcher>();
+        User().Events->CurrentChallenges = {watcher};
+        Progress().vizurLevel = c.vip ? 0 : c.level;
+        Progress().vizurVIPLevel = c.vip ? c.level : 0;
+        SetBalance(c.vip ? "vip_xp" : "xp", c.balance);
+        const std::size_t callsBefore = Calls().size();
+        const LevelUpInfo levelUp(c.vip ? std::shared_ptr<XPLevelsConfig>(road.vip) : Manager().TitleData().VizurXPConfig(),
+                                  "road", c.maxToLevel);
+        EXPECT_EQ(watcher->heard, c.heard) << c.name;
+        EXPECT_EQ(Calls().size() > callsBefore && Calls().back().parameters.contains("events"), !c.heard.empty())
+            << c.name << ": the challenges' progress travels with the level-up";
+    }
+}
+
+TEST_F(LevelUpTest, TheProductAnalyticsLevelUpNamesTheCurrencyAndTheNewLevel) {
+    ServicesHandler::CreateInstance();
+    sdk::analytics::Initialize();
+    LoadRoad();
+    SetBalance("xp", 260);
+    const LevelUpInfo levelUp(Manager().TitleData().VizurXPConfig(), "road", -1);
+    std::vector<const sdk::analytics::LoggedEvent*> levelUps;
+    for (const auto& event : sdk::analytics::LoggedEvents()) {
+        if (event.name == "level_up") {
+            levelUps.push_back(&event);
+        }
+    }
+    ASSERT_EQ(levelUps.size(), 2u);
+    EXPECT_EQ(levelUps[0]->parameters.size(), 2u);
+    EXPECT_EQ(std::get<std::string>(levelUps[0]->parameters.at("character")), "xp");
+    EXPECT_EQ(std::get<std::int64_t>(levelUps[0]->parameters.at("level")), 3);
+    EXPECT_EQ(std::get<std::string>(levelUps[1]->parameters.at("type")), "xp") << "then the gateway's own";
 }
 
 TEST_F(LevelUpTest, AHugeBalanceClimbsABoundedNumberOfVIPLevels) {

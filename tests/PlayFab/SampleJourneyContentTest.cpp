@@ -45,11 +45,12 @@ protected:
         manager_->FillCatalog(*catalogue);
     }
 
-    const RegionConfig& Region() {
-        if (!regions_) {
-            regions_ = RegionsConfig::FromText(titleData_.at("regionsConfig"));
-        }
-        return *regions_->regions.at(0);
+    const TitleDataManager& TitleData() const { return manager_->TitleData(); }
+
+    const RegionConfig& Region() const {
+        const auto& regions = TitleData().RegionsConfig();
+        EXPECT_NE(regions, nullptr);
+        return *regions->regions.at(0);
     }
 
     // Every resource the sample names anywhere: rewards of tasks and XP levels, the default player's items,
@@ -63,8 +64,6 @@ protected:
     }
 
 private:
-    std::shared_ptr<RegionsConfig> regions_;
-
     static void Collect(const serial::Doc& node, std::vector<ResourcePtr>& found) {
         static const std::set<std::string> kResourceLists = {"rewards", "dummyRewards", "backupRewards", "features",
                                                              "trainUnits"};
@@ -94,7 +93,11 @@ TEST_F(SampleJourneyContentTest, LoadsWithoutAnyReport) {
     for (const char* key : {"regionsConfig", "gameplayTypes", "crossword", "vizurXP", "defaultPlayer", "treasures"}) {
         EXPECT_TRUE(titleData_.contains(key)) << key;
     }
-    EXPECT_TRUE(RegionsConfig::FromText(titleData_.at("regionsConfig"))->Link().empty());
+    ASSERT_NE(TitleData().RegionsConfig(), nullptr);
+    EXPECT_EQ(TitleData().RegionsConfig()->regions.size(), 1U);
+    EXPECT_FALSE(TitleData().VizurXPConfig()->levels.empty());
+    EXPECT_NE(TitleData().Treasures(), nullptr);
+    EXPECT_NE(TitleData().GetMissionType(MissionType::Crossword), nullptr);
     EXPECT_TRUE(host_.LogTexts(engine::LogType::Error).empty());
     EXPECT_TRUE(host_.LogTexts(engine::LogType::Warning).empty());
     EXPECT_TRUE(sdk::analytics::LoggedEvents().empty()) << "a failed check sends \"assert\"";
@@ -123,7 +126,10 @@ TEST_F(SampleJourneyContentTest, OneRegionOfSixStationsAndAJunctionWithEveryStat
 
 TEST_F(SampleJourneyContentTest, EveryTaskNamesStationsTasksAndAMissionTypeThatExist) {
     const RegionConfig& region = Region();
-    const auto gameplayTypes = serial::FromText<std::vector<std::string>>(titleData_.at("gameplayTypes"));
+    std::vector<std::string> gameplayTypes;
+    for (const auto& missionType : TitleData().MissionTypes()) {
+        gameplayTypes.push_back(missionType->id);
+    }
     std::map<std::string, int> kinds;
     for (const auto& task : region.tasks) {
         ++kinds[task->type];
@@ -194,7 +200,7 @@ TEST_F(SampleJourneyContentTest, EveryNamedItemIsInTheCatalogue) {
 }
 
 TEST_F(SampleJourneyContentTest, TheDefaultPlayerStartsAtTheFirstStationWithTheXPBalances) {
-    const auto& player = manager_->TitleData().DefaultPlayer();
+    const auto& player = TitleData().DefaultPlayer();
     ASSERT_NE(player, nullptr);
     std::vector<std::string> currencies;
     for (const auto& currency : player->softCurrencies) {
@@ -206,7 +212,7 @@ TEST_F(SampleJourneyContentTest, TheDefaultPlayerStartsAtTheFirstStationWithTheX
 }
 
 TEST_F(SampleJourneyContentTest, TheCrosswordLevelsRingRealLetterSetsOfTheirListsLength) {
-    const auto crossword = MissionTypeConfig::FromText(titleData_.at("crossword"));
+    const auto crossword = TitleData().GetMissionType(MissionType::Crossword);
     ASSERT_NE(crossword, nullptr);
     ASSERT_EQ(crossword->levelsByWordSize.size(), 5U);
     EXPECT_EQ(crossword->wordSizeConfig.size(), 5U);
@@ -235,7 +241,7 @@ TEST_F(SampleJourneyContentTest, TheCrosswordLevelsRingRealLetterSetsOfTheirList
 }
 
 TEST_F(SampleJourneyContentTest, TheDefaultChestAlwaysHoldsSomething) {
-    const auto treasures = TreasuresConfig::FromText(titleData_.at("treasures"));
+    const auto& treasures = TitleData().Treasures();
     ASSERT_NE(treasures, nullptr);
     for (int32_t seed : {0, 1, 42, 20261227}) {
         engine::SeededRandom rng(seed);

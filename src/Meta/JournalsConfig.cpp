@@ -1,0 +1,13 @@
+#include "Meta/JournalsConfig.h"
+
+#include "Data/RegionsConfig.h"
+#include "Meta/CollectionsConfig.h"
+
+void JournalsConfig::CreateJournalData(const std::shared_ptr<RegionsConfig>& regions,
+                                       const std::shared_ptr<CollectionsConfig>& collections) const {
+    if (regions == nullptr || collections == nullptr) {
+        return;
+    }
+    auto allTasks = regions->AllTasks();
+    RegionsConfig::SortTasks(allTasks, 0);
+}
