@@ -8,4 +8,12 @@
 class FriendsPlayerTask : public PlayerTask {
 public:
     FriendsFeatureType FriendFeatureType = FriendsFeatureType::Doveva;
+
+    // A friends game is one level long and never reaches a goal.
+    bool IsCompleted() const override { return false; }
+    // The game starts with an empty level state; the friends screen replaces it with a saved one.
+    void LinkTaskData(std::shared_ptr<TaskData> taskData, bool created) override;
+    // A friends game leaves the journey's progress and level records alone.
+    void UpdateStatusValuesOnFinishLevel(int32_t /*basicProgressEarned*/, int32_t /*extraProgressEarned*/,
+                                         int32_t /*wordSizeFromLevel*/, const std::string& /*uniqueId*/) override {}
 };

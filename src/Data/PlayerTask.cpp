@@ -1,6 +1,17 @@
 #include "Data/PlayerTask.h"
 
 #include <algorithm>
+#include <string>
+
+#include "Data/Conditions.h"
+#include "Data/EconomyMath.h"
+#include "Data/FeatureID.h"
+#include "Data/RegionsPlayerData.h"
+#include "Data/FinishLevelResult.h"
+#include "Data/UnlockedFeatures.h"
+#include "Data/UserData.h"
+#include "GameSetup/ServicesHandler.h"
+#include "Meta/CollectionsPlayerData.h"
 
 std::shared_ptr<PlayerTask> PlayerTask::CreateDummy() {
     auto task = std::make_shared<PlayerTask>();
@@ -15,6 +26,85 @@ void PlayerTask::PrelinkTask(const RegionConfig& region, const std::string& task
     if (Task == nullptr) {
         Task = region.GetTask(id);
     }
+}
+
+void PlayerTask::LinkTaskData(std::shared_ptr<TaskData> taskData, bool /*created*/) {
+    if (id.empty() && taskData != nullptr) {
+        id = taskData->id;
+    }
+    Task = std::move(taskData);
+    PostLinkTask();
+}
+
+void PlayerTask::PostLinkTask() {
+    IsPrimedToShowVizurLevelBannerRemove = Task != nullptr && Task->IsLockedByVizurLevel();
+    IsPrimedToShowLockedBannerRemove = !HasMetBlockingActivateConditions();
+}
+
+namespace {
+
+// The progress of the region the player is in.
+std::shared_ptr<RegionPlayerData> CurrentRegion() {
+    const RegionsPlayerData& regions = *UserData::Instance().Regions;
+    const auto current = std::find_if(regions.regions.begin(), regions.regions.end(), [&](const auto& region) {
+        return region != nullptr && region->id == regions.activeRegion;
+    });
+    return current != regions.regions.end() ? *current : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<RegionPlayerData> PlayerTask::RegionPlayerData() const {
+    if (auto region = UserData::Instance().Regions->GetForTask(id)) {
+        return region;
+    }
+    return CurrentRegion();
+}
+
+std::string PlayerTask::GetLandmarkWhereCanPlayNow() const {
+    if (Task == nullptr) {
+        return {};
+    }
+    const auto region = CurrentRegion();
+    const bool travelling = region != nullptr && region->travelTask != nullptr && !region->travelTask->IsCompleted();
+    for (const std::string& landmark : Task->landmarks) {
+        if (landmark == LandmarkConfig::Train || (region != nullptr && !travelling && landmark == region->currentLandmark)) {
+            return landmark;
+        }
+    }
+    return {};
+}
+
+bool PlayerTask::CanPlay() const {
+    return Task != nullptr && HasMetBlockingActivateConditions() && !IsFullyCompleted() && Task->CanPlayCollection() &&
+           !Task->IsLockedByVizurLevel();
+}
+
+bool PlayerTask::CanPlayNow() {
+    return !GetLandmarkWhereCanPlayNow().empty() && CanPlay() && IsInActiveTimeslot() &&
+           (timerStatus == nullptr || Task->levelAmount < 1 || timerStatus->levelsLeft > 0);
+}
+
+bool PlayerTask::CanSkipLevelTimerForPrice() const {
+    return CanPlay() && Task->levelAmount > 0 && timerStatus != nullptr && timerStatus->levelsLeft <= 0;
+}
+
+bool PlayerTask::WidgetShouldBeActive(bool /*includeTravelState*/) {
+    if (!CanPlay()) {
+        return false;
+    }
+    if (IsInActiveTimeslot()) {
+        return true;
+    }
+    if (Task->levelAmount >= 0 && timerStatus != nullptr && timerStatus->levelsLeft <= 0) {
+        return false;
+    }
+    return ExceededEndOfSlotFromUnlockedTimestamp();
+}
+
+bool PlayerTask::IsIconVisibleInMap() const {
+    return Task != nullptr && !IsFullyCompleted() && Task->CanPlayCollection() &&
+           (!IsTreasureTask() || UnlockedFeatures::IsUnlocked(FeatureID::Treasures));
 }
 
 std::string PlayerTask::BarIcon() const { return Task == nullptr ? std::string() : std::string(Task->BarIcon()); }
@@ -71,4 +161,83 @@ std::string PlayerTask::StartStoryId() const {
 void PlayerTask::ClearPrevStatus() {
     PreviousStatus.reset();
     PreviousGoal = nullptr;
+}
+
+std::shared_ptr<Condition> PlayerTask::CurrentGoal() const { return Task != nullptr ? Task->GoalCondition() : nullptr; }
+
+int32_t PlayerTask::GetGoalFromCondition(bool previousState) const {
+    const auto condition = previousState && PreviousGoal != nullptr ? PreviousGoal : CurrentGoal();
+    const auto amount = std::dynamic_pointer_cast<TaskCurrentAmountCondition>(condition);
+    return amount != nullptr ? amount->amount : 0;
+}
+
+void PlayerTask::AddProgress(int32_t progressEarned) {
+    if (GetGoalFromCondition(false) > 0) {
+        status.SetProgress(ClampToInt32(int64_t{status.currentAmount} + progressEarned));
+    }
+}
+
+void PlayerTask::UpdatePrevStatus() {
+    if (!PreviousStatus) {
+        PreviousStatus = status;
+    }
+    if (IsCollectionTask()) {
+        PreviousGoal = CurrentGoal();
+    }
+}
+
+bool PlayerTask::IsCompleted() const {
+    const auto goal = CurrentGoal();
+    if (Task == nullptr || goal == nullptr || goal->IsConditionMet(this)) {
+        return true;
+    }
+    const auto region = RegionPlayerData();
+    return region != nullptr && region->HasCompletedTask(id);
+}
+
+bool PlayerTask::TaskHasBeenPlayed() const {
+    if (levelState != nullptr || status.currentAmount > 0 || status.levelsPlayed > 0) {
+        return true;
+    }
+    const auto& collection = IsCollectionTask() ? Task->CollectionPlayerData : nullptr;
+    return collection != nullptr && (collection->activeStickerIdx > 0 || collection->activePageIdx > 0);
+}
+
+ResourceList PlayerTask::GetRewards() const {
+    ResourceList rewards;
+    if (Task == nullptr) {
+        return rewards;
+    }
+    for (const auto& reward : Task->rewards) {
+        if (reward != nullptr) {
+            rewards.push_back(reward->Copy());
+        }
+    }
+    if (IsCollectionTask()) {
+        const auto& collection = Task->CollectionPlayerData;
+        const int32_t page = collection != nullptr ? collection->activePageIdx : 0;
+        const int32_t sticker = collection != nullptr ? collection->activeStickerIdx : 0;
+        rewards.push_back(Resource::Make(ResType::StickerAward, 1,
+                                         Task->collectionId + "+" + std::to_string(page) + "+" + std::to_string(sticker)));
+    }
+    return rewards;
+}
+
+void PlayerTask::SendTaskUnlockedBIEvent() {
+    if (Task != nullptr && Task->IsInstant()) {
+        return;
+    }
+    AFData data;
+    ServicesHandler::SendAppsFlyerEvent("task_unlocked", AppsFlyerContent::All, ServicesHandler::AddPlayerTaskEventData(this, data));
+}
+
+void PlayerTask::SendTaskCompletedBIEvent(const FinishLevelResult* finishLevelResult, const std::string& method) {
+    if (Task != nullptr && Task->IsInstant()) {
+        return;
+    }
+    AFData data;
+    ServicesHandler::AddPlayerTaskEventData(this, data);
+    data["exceeded_amount"] = std::int64_t{finishLevelResult != nullptr ? finishLevelResult->ExceededProgress() : 0};
+    data["method"] = method;
+    ServicesHandler::SendAppsFlyerEvent("task_finished", AppsFlyerContent::All, data);
 }

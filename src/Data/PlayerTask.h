@@ -13,8 +13,15 @@
 #include "Data/Resource.h"
 #include "Data/TaskData.h"
 #include "Data/TaskListItem.h"
+#include "Gameplay/LevelData.h"
 #include "Gameplay/LevelState.h"
+#include "Platform/Engine/SeededRandom.h"
 #include "Platform/Json/Serial.h"
+
+class FinishLevelResult;
+class GameTypePlayerData;
+class MissionTypeConfig;
+class RegionPlayerData;
 
 // How far a player task has come toward its goal.
 class RequirementStatus {
@@ -59,7 +66,7 @@ public:
 // The saved state of one task the player has unlocked: its progress, its time slot, the level being played
 // in it and when it was unlocked. Linked at load to its definition from the region configuration. Kinds of
 // task are saved with their class name under "Class"; a plain task carries none.
-class PlayerTask : public TaskListItem {
+class PlayerTask : public TaskListItem, public std::enable_shared_from_this<PlayerTask> {
 public:
     using SerialKindRoot = PlayerTask;
 
@@ -91,12 +98,77 @@ public:
     virtual bool IsTreasureTask() const { return false; }
     // Takes the id when the task has none and links the region's definition of that id while none is linked.
     virtual void PrelinkTask(const RegionConfig& region, const std::string& taskId);
+    // Takes the definition (and its id when the task has none). `created` tells a task just made from one
+    // loaded; the plain task does not care.
+    virtual void LinkTaskData(std::shared_ptr<TaskData> taskData, bool created);
     virtual std::string BarIcon() const;
     // Clears the level state of a won level; the kinds add their own rewards.
     virtual ResourceList OnLevelWon();
+    virtual bool IsFullyCompleted() const { return IsCompleted(); }
+    // No definition, no goal, a goal met, or the task's region lists it as claimed.
+    virtual bool IsCompleted() const;
+    // A travel plays at its start; other tasks at the train or at the landmark the train stands at while no
+    // travel is under way. Empty text when the task cannot be played where the train is.
+    virtual std::string GetLandmarkWhereCanPlayNow() const;
+    // A won level's progress, the level recorded as played, the time slot used.
+    virtual void UpdateStatusValuesOnFinishLevel(int32_t basicProgressEarned, int32_t extraProgressEarned,
+                                                 int32_t wordSizeFromLevel, const std::string& uniqueId);
+    // The argument is not used.
+    bool WidgetShouldBeActive(bool includeTravelState) override;
+
+    // Decides which lock banners the task list animates away once the task opens.
+    void PostLinkTask();
+    // The region progress whose configuration defines the task, else the region the player is in.
+    std::shared_ptr<::RegionPlayerData> RegionPlayerData() const;
 
     // Creates a level state for the level when the task has none; true only then.
     bool CreateLevelState(const std::string& levelId);
+
+    // The level to play next: the next named task level, else the level being played, else a fresh level of
+    // the player's word sizes, else the least played one. The draws repeat for the same task at the same total
+    // distance. nullptr without a level catalogue or when no level can be played.
+    std::shared_ptr<LevelData> FindCurrentLevelData();
+    // The first of the task's named levels, from the one its won levels point at, that was never played.
+    std::string FindTaskLevelName() const;
+    // Only levels of 3 to 7 letters can be played; any other is recorded as played so it is not offered again.
+    bool CheckLevel(const std::shared_ptr<LevelData>& level) const;
+
+    // Progress counts only toward a goal that is an amount above 0.
+    void AddProgress(int32_t progressEarned);
+    // The goal's amount, 0 unless the goal is an amount; `previousState` asks for the goal kept before the
+    // level while there is one.
+    int32_t GetGoalFromCondition(bool previousState) const;
+    // Keeps the status once, before a level's progress is shown, and a collection task's goal every time.
+    void UpdatePrevStatus();
+    // A level state exists, progress was made, or the task's collection has moved on.
+    bool TaskHasBeenPlayed() const;
+    // Copies of the definition's rewards (the configuration keeps its own); a collection task adds the award
+    // of the sticker it earns.
+    ResourceList GetRewards() const;
+
+    // The end of a won level: the level's XP ration granted, as much of it as covers the level's progress
+    // turned into XP, and the task finished when its goal is reached.
+    std::shared_ptr<FinishLevelResult> FinishLevel(int32_t basicProgressEarned, int32_t extraProgressEarned,
+                                                   int32_t xpWalletEarned);
+    // Pays XP ration for XP (never more than the ration held) and puts the XP on the player's level table, the
+    // part beyond the last level's threshold on the VIP table; finishes the task once its goal is met.
+    void OnRewardEnd(FinishLevelResult& finishLevelResult, int32_t xpEarned, const std::string& location);
+    void FinishTask(FinishLevelResult& finishLevelResult);
+    // The distance ad's extra distance and the bonus XP the ration still covers. Refused (false, nothing
+    // changed or paid) once the task was finished for this result: finishing it again would count and reward
+    // it a second time.
+    bool FinishDistanceAd(FinishLevelResult& finishLevelResult, int32_t extraDistanceEarned, int32_t extraVizurXPEarned);
+
+    // Analytics; nothing is sent for instant tasks. The completion names how the task was finished
+    // ("played_level", "instant_arrive", "on_login", "fix_missing", ...).
+    void SendTaskUnlockedBIEvent();
+    void SendTaskCompletedBIEvent(const FinishLevelResult* finishLevelResult, const std::string& method);
+
+    // Playability.
+    bool CanPlay() const;
+    bool CanPlayNow();
+    bool CanSkipLevelTimerForPrice() const;
+    bool IsIconVisibleInMap() const;
 
     // Activate conditions. Blocking ones count as met under their special circumstances too.
     bool HasMetBlockingActivateConditions() const;
@@ -141,6 +213,18 @@ protected:
     static int64_t RoundHalfEvenClamped(float value);
 
 private:
+    // The word sizes to offer, in order of preference.
+    std::vector<int32_t> WordSizesToPlay(GameTypePlayerData& playRecord, engine::SeededRandom& rng) const;
+    // The fallback once every fresh level was refused: the least played levels of the sizes (un-marking one
+    // play of each when all were played), else any level of the catalogue.
+    std::shared_ptr<LevelData> FindLeastPlayedLevel(const MissionTypeConfig& catalogue, GameTypePlayerData& playRecord,
+                                                    const std::vector<int32_t>& sizes, engine::SeededRandom& rng) const;
+    // Draws without putting back until CheckLevel accepts one; nullptr once every level was tried.
+    std::shared_ptr<LevelData> DrawPlayableLevel(std::vector<std::shared_ptr<LevelData>> levels,
+                                                 engine::SeededRandom& rng) const;
+    // The linked definition's goal: a collection task's is that of the sticker to earn next.
+    std::shared_ptr<Condition> CurrentGoal() const;
+    bool IsCollectionTask() const { return Task != nullptr && Task->IsCollectionType(); }
     bool HasRefreshDuration() const;
     int32_t SlotMinutes() const;
     int64_t SlotLength() const;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Data/ConfigValues.h"
+#include "Data/MissionTypeConfig.h"
 #include "Data/TitleData.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
@@ -71,6 +72,24 @@ bool GameTypePlayerData::AdvanceWordSize(const std::vector<std::int32_t>& levels
     return true;
 }
 
+bool GameTypePlayerData::UpdateCurrentWordSize(std::string_view missionType) {
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    if (!titleData) {
+        return false;
+    }
+    const auto& configs = titleData->MissionTypes();
+    const auto config = std::find_if(configs.begin(), configs.end(),
+                                     [&](const auto& entry) { return entry && entry->id == missionType; });
+    if (config == configs.end()) {
+        return false;
+    }
+    std::vector<std::int32_t> levelsNeeded;
+    for (const WordSizeConfigData& size : (*config)->wordSizeConfig) {
+        levelsNeeded.push_back(size.numLevelsPlayed);
+    }
+    return AdvanceWordSize(levelsNeeded);
+}
+
 int ProgressData::TitleDataFlag() {
     return UserData::Instance().Progress->IsUserDataDirty() ? static_cast<int>(TitleData::Progress) : 0;
 }
@@ -94,6 +113,16 @@ std::shared_ptr<GameTypePlayerData> ProgressData::GetMissionTypePlayerData(std::
 void ProgressData::AddTaskProgress(std::int32_t basicProgress, std::int32_t extraProgress) {
     totalDistance_ = SaturatingAdd(totalDistance_, std::int64_t{basicProgress} + extraProgress);
     SetUserDataDirty();
+}
+
+void ProgressData::FinishTaskLevel(std::string_view missionType, std::int32_t wordSize, const std::string& uniqueId) {
+    const auto record = GetMissionTypePlayerData(missionType);
+    if (const auto played = record->GetLevelsPlayedDataForSize(wordSize)) {
+        played->levelsPlayedHashes.push_back(uniqueId);
+        played->levelCounter = SaturatingAdd(played->levelCounter, 1);
+        record->UpdateCurrentWordSize(missionType);
+    }
+    levelCounter_ = SaturatingAdd(levelCounter_, 1);
 }
 
 void ProgressData::FinishTask() {

@@ -44,6 +44,8 @@ public:
     // Moves the word size up past every size whose needed level count is reached; `levelsNeeded[i]` is the
     // count needed at word size i + 3. True when the word size changed.
     bool AdvanceWordSize(const std::vector<std::int32_t>& levelsNeeded);
+    // AdvanceWordSize over the level counts of the configured mission type of that name; false without one.
+    bool UpdateCurrentWordSize(std::string_view missionType);
 
     static std::vector<std::shared_ptr<LevelsPlayedData>> DefaultLevelsPlayed();
 
@@ -98,6 +100,9 @@ public:
     // An empty name means "crossword"; a missing record is created and kept.
     std::shared_ptr<GameTypePlayerData> GetMissionTypePlayerData(std::string_view missionType);
     void AddTaskProgress(std::int32_t basicProgress, std::int32_t extraProgress);
+    // Records a won (or refused) task level in its word size's played list, moves the word size on and counts
+    // the level. Leaves the dirty flag to the caller.
+    void FinishTaskLevel(std::string_view missionType, std::int32_t wordSize, const std::string& uniqueId);
     void FinishTask();
     std::shared_ptr<SubscriptionData> GetAddStartSubscriptionData(const std::string& productId, bool isNew);
     // Logs the renewals of the first configured subscription the store reports running: one for every

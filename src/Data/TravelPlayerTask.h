@@ -22,6 +22,8 @@ public:
 
     bool IsTravelTask() const override { return true; }
     std::string BarIcon() const override { return "bar_icon_" + endLandmark; }
+    // A travel is played from where it starts.
+    std::string GetLandmarkWhereCanPlayNow() const override { return startLandmark; }
 
     // The train's place on the track for a status: the share of the distance covered, between the two ends.
     float CalcMapPositionFromTask(const RequirementStatus& statusToUse) const;

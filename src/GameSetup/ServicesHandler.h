@@ -49,6 +49,8 @@ constexpr AppsFlyerContent operator&(AppsFlyerContent a, AppsFlyerContent b) {
 }
 
 class AdManager;
+class PlayerTask;
+class TaskData;
 
 // The long-lived services hub. So far it holds the analytics gateway that the logger reports through;
 // the gateway's operations are static and work before the hub exists (`Instance` is nothing early in
@@ -62,6 +64,12 @@ public:
 
     // Sends one event with its parameters as given.
     static void SendAppsFlyerEvent(std::string_view name, const AFData& data, bool allowImmediate);
+
+    // The fields of a task definition ("task_type", "task_id", "landmark", "collection" and a collection's
+    // sticker place); nothing for no definition. Returns the same set.
+    static AFData& AddTaskEventData(const TaskData* task, AFData& data);
+    // The definition's fields, then the player task's progress, state and timers; nothing for no task.
+    static AFData& AddPlayerTaskEventData(PlayerTask* pTask, AFData& data);
 
     // The ads service once start-up has made it; nullptr before.
     static ::AdManager* AdManager();
