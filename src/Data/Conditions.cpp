@@ -3,17 +3,20 @@
 #include <algorithm>
 #include <limits>
 
+#include "Data/EconomyMath.h"
 #include "Data/PlayerTask.h"
 #include "Data/ProgressData.h"
 #include "Data/RegionsPlayerData.h"
 #include "Data/UnlockedFeatures.h"
 #include "Data/UserData.h"
 #include "Meta/CollectionsPlayerData.h"
+#include "Meta/EventsConfig.h"
+#include "Meta/EventsManager.h"
 #include "PlayFab/PlayFabManager.h"
 
 namespace {
 
-int64_t Remaining(int64_t until, int64_t now) { return std::max<int64_t>(0, until - now); }
+int64_t Remaining(int64_t until, int64_t now) { return std::max<int64_t>(0, SaturatingSubtract(until, now)); }
 
 }  // namespace
 
@@ -65,6 +68,50 @@ bool DateRangesCondition::IsConditionMet(const PlayerTask* /*pTask*/) {
     return std::any_of(dates.begin(), dates.end(), [now](const DateRange& range) {
         return now >= range.start && (range.end <= 0 || now < range.end);
     });
+}
+
+std::shared_ptr<EventConfig> EventCondition::Event() {
+    if (m_Event == nullptr) {
+        m_Event = EventsConfig::Get(eventId);
+    }
+    return m_Event;
+}
+
+int64_t EventCondition::TimeLeft(const PlayerTask* /*pTask*/) {
+    const PlayFabManager* manager = PlayFabManager::GetInstance();
+    const auto event = manager != nullptr ? Event() : nullptr;
+    if (event == nullptr) {
+        return 0;
+    }
+    const int64_t now = manager->GetCurrentServerTimeMiliseconds();
+    return Remaining(SaturatingSubtract(event->CurrentStartDate(now), offsetMs), now);
+}
+
+bool EventCondition::IsConditionMet(const PlayerTask* pTask) {
+    const PlayFabManager* manager = PlayFabManager::GetInstance();
+    if (!EventsManager::IsFeatureUnlocked() || manager == nullptr) {
+        return false;
+    }
+    const auto event = Event();
+    if (event == nullptr) {
+        return false;
+    }
+    const int64_t now = manager->GetCurrentServerTimeMiliseconds();
+    const int64_t days = event->Days();
+    for (const int64_t start : event->StartDates) {
+        const int64_t opens = SaturatingSubtract(start, offsetMs);
+        if ((opens <= now && now < SaturatingAdd(start, days)) || IsStickyFor(pTask, opens, days, now)) {
+            return true;
+        }
+    }
+    return sticky && pTask != nullptr && pTask->TaskHasBeenPlayed();
+}
+
+// Only a run that has opened keeps a task: a run still to come would otherwise count every task unlocked
+// before it as met for ever.
+bool EventCondition::IsStickyFor(const PlayerTask* pTask, int64_t opens, int64_t days, int64_t now) const {
+    return sticky && pTask != nullptr && pTask->unlockMs > 0 && opens <= now &&
+           pTask->unlockMs < SaturatingAdd(opens, days);
 }
 
 bool VizurLevelCondition::IsConditionMet(const PlayerTask* /*pTask*/) {

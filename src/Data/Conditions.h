@@ -7,6 +7,8 @@
 
 #include "Data/Condition.h"
 
+class EventConfig;
+
 // Met once the player's account is at least `ms` old.
 class TimeSincePlayerCreatedCondition : public Condition {
 public:
@@ -54,6 +56,32 @@ public:
     bool HasTimer() const override { return true; }
     int64_t TimeLeft(const PlayerTask* pTask) override;
     bool IsConditionMet(const PlayerTask* pTask) override;
+};
+
+// Met while a run of an event is open: from `offsetMs` before each start date to that run's end. A sticky one
+// stays met for a task unlocked before the end of a run that has opened, and for a task already played.
+class EventCondition : public Condition {
+public:
+    std::string eventId;
+    int64_t offsetMs = 0;
+    bool sticky = false;
+
+    static auto SerialMembers() {
+        using T = EventCondition;
+        return serial::Members(serial::Field("eventId", &T::eventId), serial::Field("offsetMs", &T::offsetMs),
+                               serial::Field("sticky", &T::sticky));
+    }
+
+    bool HasTimer() const override { return true; }
+    int64_t TimeLeft(const PlayerTask* pTask) override;
+    bool IsConditionMet(const PlayerTask* pTask) override;
+
+private:
+    // The configured event, remembered once found.
+    std::shared_ptr<EventConfig> Event();
+    bool IsStickyFor(const PlayerTask* pTask, int64_t opens, int64_t days, int64_t now) const;
+
+    std::shared_ptr<EventConfig> m_Event;
 };
 
 // Met from a Vizur level on.
@@ -141,6 +169,7 @@ inline const bool kConditionKindsRegistered =
     serial::RegisterKind<TimeSincePlayerCreatedCondition>("TimeSincePlayerCreatedCondition") &&
     serial::RegisterKind<DateCondition>("DateCondition") &&
     serial::RegisterKind<DateRangesCondition>("DateRangesCondition") &&
+    serial::RegisterKind<EventCondition>("EventCondition") &&
     serial::RegisterKind<VizurLevelCondition>("VizurLevelCondition") &&
     serial::RegisterKind<FeatureUnlockedCondition>("FeatureUnlockedCondition") &&
     serial::RegisterKind<TaskCurrentAmountCondition>("TaskCurrentAmountCondition") &&

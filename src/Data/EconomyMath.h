@@ -13,3 +13,21 @@ inline std::int32_t ClampToInt32(std::int64_t value) {
 
 // For factors of 32 bits (signed or unsigned), whose product always fits in 64.
 inline std::int32_t MultiplyClamped(std::int64_t a, std::int64_t b) { return ClampToInt32(a * b); }
+
+// Times in epoch milliseconds and configured offsets are 64-bit; a hostile configuration saturates instead of
+// overflowing.
+inline std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    }
+    return sum;
+}
+
+inline std::int64_t SaturatingSubtract(std::int64_t a, std::int64_t b) {
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference)) {
+        return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    }
+    return difference;
+}

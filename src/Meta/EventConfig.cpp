@@ -6,17 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "Data/EconomyMath.h"
 #include "Utilities/Timing.h"
 
 namespace {
-
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) {
-        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    }
-    return sum;
-}
 
 // Reads the digits of one date-time field; false when they are not all there.
 bool ReadNumber(std::string_view text, std::size_t& at, std::size_t digits, int& value) {
