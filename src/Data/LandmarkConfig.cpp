@@ -1,6 +1,7 @@
 #include "Data/LandmarkConfig.h"
 
 #include "Data/RegionConfig.h"
+#include "Data/TitleDataManager.h"
 #include "Data/UnlockedFeatures.h"
 #include "Platform/Localization/Localization.h"
 #include "Utilities/Strings.h"
@@ -25,6 +26,13 @@ std::string LandmarkConfig::GetCatalogID(std::string_view landmarkId) {
 
 bool LandmarkConfig::IsUnlockedByFeature(std::string_view landmarkId) {
     return UnlockedFeatures::IsUnlocked(GetCatalogID(landmarkId));
+}
+
+int32_t LandmarkConfig::UnlocksAtVizurLevel() const {
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    const auto& road = titleData != nullptr ? titleData->VizurXPConfig() : nullptr;
+    const auto level = road != nullptr ? road->LevelWithRewardID(GetCatalogID(id)) : nullptr;
+    return level != nullptr ? level->ForReachingLevel : 0;
 }
 
 std::string LandmarkConfig::GetTileName(std::string_view landmarkId) {

@@ -43,6 +43,8 @@ public:
     static bool IsUnlockedByFeature(std::string_view landmarkId);
     // Junctions need no feature of their own.
     bool IsFeatureUnlocked() const { return IsJunction() || IsUnlockedByFeature(id); }
+    // The Vizur level whose XP road grants the landmark's feature item; 0 when no level grants it.
+    int32_t UnlocksAtVizurLevel() const;
     static std::string GetTileName(std::string_view landmarkId);
     static std::string GetTitleLocalizationTerm(std::string_view landmarkId);
     std::string TitleLocalizationTerm() const { return GetTitleLocalizationTerm(id); }

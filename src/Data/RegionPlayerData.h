@@ -13,6 +13,7 @@
 #include "Data/TravelPlayerTask.h"
 #include "Data/TreasurePlayerTask.h"
 #include "Platform/Engine/Generator.h"
+#include "Platform/Engine/SeededRandom.h"
 #include "Platform/Json/Serial.h"
 
 // The player's progress in one region: where the train stands, which task is active, the travel under way,
@@ -96,6 +97,10 @@ public:
     std::string CheckReachability(std::string_view targetLM, std::string_view forbiddenLandmark) const;
 
     // Treasure chests.
+    // A landmark for a chest to move to: one the train reaches without passing a broken landmark, not the
+    // train's nor the travel's, holding no other chest and not among the recently opened; near ones first.
+    // The empty text when none qualifies.
+    std::string GetNextLandmarkForTreasure(engine::SeededRandom& rng) const;
     // The opened chest's landmark becomes the newest of the recent ones; as many are kept as there are chests.
     void RetireTreasureChestAtLandmark(std::string_view landmark);
 
@@ -135,6 +140,9 @@ private:
     PlayerTaskPtr GetUnlockedTask(std::string_view taskId) const;
     TaskList UnlockedTasksWhere(const std::function<bool(const PlayerTask&)>& keep) const;
     std::size_t CountUnlockedTreasureTasks() const;
+    std::vector<TaskPtr> UnlockedChestDefinitions() const;
+    bool IsTreasureCandidate(const LandmarkConfig& landmark, int32_t vizurLevel,
+                             const std::vector<TaskPtr>& chests) const;
     bool IsBrokenLandmark(std::string_view landmarkId) const;
     bool HasBrokenLandmark(const std::vector<std::string>& landmarkIds) const;
     std::vector<std::string> LandmarkIds(bool unbrokenOnly) const;

@@ -2,6 +2,15 @@
 #include <algorithm>
 
 #include "Data/RegionPlayerData.h"
+#include "Data/UserData.h"
+
+namespace {
+
+bool Lists(const std::vector<std::string>& landmarks, std::string_view landmarkId) {
+    return std::find(landmarks.begin(), landmarks.end(), landmarkId) != landmarks.end();
+}
+
+}  // namespace
 
 std::vector<std::string> RegionPlayerData::LandmarkIds(bool unbrokenOnly) const {
     std::vector<std::string> ids;
@@ -101,4 +110,70 @@ void RegionPlayerData::RetireTreasureChestAtLandmark(std::string_view landmark) 
         lastTreasureLandmarks.erase(lastTreasureLandmarks.begin(),
                                     lastTreasureLandmarks.end() - static_cast<std::ptrdiff_t>(kept));
     }
+}
+
+std::vector<RegionPlayerData::TaskPtr> RegionPlayerData::UnlockedChestDefinitions() const {
+    std::vector<TaskPtr> chests;
+    for (const auto& task : unlockedTasks) {
+        if (task != nullptr && task->IsTreasureTask() && task->Task != nullptr) {
+            chests.push_back(task->Task);
+        }
+    }
+    return chests;
+}
+
+bool RegionPlayerData::IsTreasureCandidate(const LandmarkConfig& landmark, int32_t vizurLevel,
+                                           const std::vector<TaskPtr>& chests) const {
+    if (!landmark.IsNormal() || !landmark.IsFeatureUnlocked() || landmark.UnlocksAtVizurLevel() > vizurLevel) {
+        return false;
+    }
+    const bool holdsChest = std::any_of(chests.begin(), chests.end(),
+                                        [&landmark](const TaskPtr& chest) { return Lists(chest->landmarks, landmark.id); });
+    const bool travelEnd = travelTask != nullptr &&
+                           (travelTask->endLandmark == landmark.id || travelTask->startLandmark == landmark.id);
+    return !holdsChest && !travelEnd && !Lists(lastTreasureLandmarks, landmark.id) && landmark.id != currentLandmark;
+}
+
+std::string RegionPlayerData::GetNextLandmarkForTreasure(engine::SeededRandom& rng) const {
+    if (Region == nullptr) {
+        return {};
+    }
+    const int32_t vizurLevel = UserData::Instance().Progress->vizurLevel;
+    const auto chests = UnlockedChestDefinitions();
+    struct Candidate {
+        std::string landmark;
+        std::size_t weight;
+    };
+    std::vector<Candidate> candidates;
+    for (const auto& landmark : Region->landmarks) {
+        if (!IsTreasureCandidate(*landmark, vizurLevel, chests)) {
+            continue;
+        }
+        const auto route = FlattenPath(currentLandmark, SearchForShortestPath(currentLandmark, landmark->id, false));
+        if (!HasBrokenLandmark(route)) {
+            candidates.push_back({landmark->id, route.size()});
+        }
+    }
+    const auto draw = [&rng](const std::vector<const Candidate*>& among) {
+        return among[static_cast<std::size_t>(rng.Next(static_cast<int32_t>(among.size())))]->landmark;
+    };
+    // Near landmarks first: the allowed distance grows until there is a choice.
+    if (candidates.size() > 1) {
+        for (std::size_t m = MaxLandmarksBetweenTreasure; m < Region->landmarks.size(); ++m) {
+            std::vector<const Candidate*> near;
+            for (const auto& candidate : candidates) {
+                if (candidate.weight <= m) {
+                    near.push_back(&candidate);
+                }
+            }
+            if (near.size() > 1) {
+                return draw(near);
+            }
+        }
+    }
+    std::vector<const Candidate*> all;
+    for (const auto& candidate : candidates) {
+        all.push_back(&candidate);
+    }
+    return all.empty() ? std::string() : draw(all);
 }

@@ -5,6 +5,26 @@
 #include <fmt/format.h>
 
 #include "Data/TitleDataManager.h"
+#include "Data/UserData.h"
+#include "GameSetup/ServicesHandler.h"
+
+namespace {
+
+// Every configured collection has a record of the player's that holds all its stickers.
+bool AllConfiguredCollectionsCompleted() {
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    if (titleData == nullptr || titleData->CollectionsConfig() == nullptr) {
+        return false;
+    }
+    const auto& player = *UserData::Instance().Collections;
+    const auto& configured = titleData->CollectionsConfig()->collections;
+    return std::all_of(configured.begin(), configured.end(), [&player](const auto& collection) {
+        const auto record = collection != nullptr ? player.GetActiveCollection(collection->id) : nullptr;
+        return collection == nullptr || (record != nullptr && record->IsCompleted());
+    });
+}
+
+}  // namespace
 
 std::shared_ptr<StickerConfig> CollectionPlayerData::ActiveSticker() const {
     const auto page = CollectionConfig ? CollectionConfig->Find(activePageIdx) : nullptr;
@@ -13,6 +33,18 @@ std::shared_ptr<StickerConfig> CollectionPlayerData::ActiveSticker() const {
 
 bool CollectionPlayerData::HasSticker(std::int32_t pageIdx, std::int32_t stickerIdx) const {
     return pageIdx < activePageIdx || (pageIdx == activePageIdx && stickerIdx < activeStickerIdx);
+}
+
+void CollectionPlayerData::StickerFinished() {
+    const auto page = CollectionConfig ? CollectionConfig->Find(activePageIdx) : nullptr;
+    ++activeStickerIdx;
+    if (page != nullptr && static_cast<std::size_t>(activeStickerIdx) >= page->stickers.size()) {
+        ++activePageIdx;
+        activeStickerIdx = 0;
+    }
+    if (IsCompleted() && AllConfiguredCollectionsCompleted()) {
+        ServicesHandler::SendAppsFlyerEvent("eoc_collections", AFData{}, false);
+    }
 }
 
 std::string CollectionPlayerData::PageID(std::int32_t pageIdx) const { return fmt::format("{0}+{1}", id, pageIdx); }

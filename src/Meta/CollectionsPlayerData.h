@@ -22,6 +22,9 @@ public:
     // The sticker to earn next, or nullptr (no configuration, page or sticker).
     std::shared_ptr<StickerConfig> ActiveSticker() const;
     bool IsCompleted() const { return ActiveSticker() == nullptr; }
+    // The sticker to earn next: the next one on the page, else the first of the next page. The last sticker
+    // of the last collection sends "eoc_collections".
+    void StickerFinished();
     // Whether the sticker is earned: its page is before the active one, or it is before the active sticker.
     bool HasSticker(std::int32_t pageIdx, std::int32_t stickerIdx) const;
     // "<collection id>+<page index>".

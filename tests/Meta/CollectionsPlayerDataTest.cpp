@@ -4,6 +4,8 @@
 
 #include "Data/Conditions.h"
 #include "Data/TitleDataManager.h"
+#include "Data/UserData.h"
+#include "Platform/Analytics/Analytics.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Platform/Engine/TestHost.h"
 #include "PlayFab/PlayFabManager.h"
@@ -105,6 +107,31 @@ TEST_F(CollectionsTest, LoadingLinksEveryRecordToItsConfiguration) {
     EXPECT_EQ(data.activeCollections[0]->CollectionConfig, manager_.TitleData().CollectionsConfig()->Item("birds"));
     EXPECT_EQ(data.activeCollections[1]->CollectionConfig, nullptr);
     EXPECT_EQ(data.GetJson(), R"({"activeCollections":[{"id":"birds"},{"id":"fish"}]})");
+}
+
+TEST_F(CollectionsTest, AFinishedStickerMovesOnAcrossPagesAndTheLastEndsTheCollections) {
+    LoadAlbum();
+    const auto birds = UserData::Instance().Collections->ActivateCollection("birds");
+    const auto steps = std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 1}, {1, 0}, {2, 0}};
+    for (const auto& [page, sticker] : steps) {
+        EXPECT_TRUE(sdk::analytics::LoggedEvents().empty());
+        birds->StickerFinished();
+        EXPECT_EQ(birds->activePageIdx, page);
+        EXPECT_EQ(birds->activeStickerIdx, sticker);
+    }
+    EXPECT_TRUE(birds->IsCompleted());
+    ASSERT_EQ(sdk::analytics::LoggedEvents().size(), 1u);
+    EXPECT_EQ(sdk::analytics::LoggedEvents()[0].name, "eoc_collections");
+}
+
+TEST_F(CollectionsTest, TheCollectionsEndOnlyWhenEveryConfiguredOneIsComplete) {
+    manager_.TitleData().InitializeTitleData(
+        nullptr, {{"collectionsConfig", R"([{"id": "birds", "pages": [{"stickers": [{}]}]}, {"id": "fish", "pages": [{"stickers": [{}]}]}])"}},
+        nullptr);
+    const auto birds = UserData::Instance().Collections->ActivateCollection("birds");
+    birds->StickerFinished();
+    EXPECT_TRUE(birds->IsCompleted());
+    EXPECT_TRUE(sdk::analytics::LoggedEvents().empty());
 }
 
 }  // namespace
