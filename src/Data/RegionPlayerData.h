@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "Data/ClaimTaskResult.h"
 #include "Data/PlayerTask.h"
 #include "Data/RegionConfig.h"
 #include "Data/TravelPlayerTask.h"
@@ -15,6 +18,9 @@
 #include "Platform/Engine/Generator.h"
 #include "Platform/Engine/SeededRandom.h"
 #include "Platform/Json/Serial.h"
+
+class CollectionsPlayerData;
+class FinishLevelResult;
 
 // The player's progress in one region: where the train stands, which task is active, the travel under way,
 // the claimed tasks, the unlocked player tasks and the broken state of the landmarks that the claimed tasks
@@ -49,6 +55,7 @@ public:
     // Never saved.
     PlayerTaskPtr ActiveTask;
     std::shared_ptr<RegionConfig> Region;
+    std::shared_ptr<::CollectionsPlayerData> CollectionsPlayerData;
     std::shared_ptr<LandmarkConfig> CurrentLandmarkData;
     // The definitions of the completed ids, in completed order, without repeats.
     std::vector<TaskPtr> CompletedTasksData;
@@ -56,6 +63,11 @@ public:
     RegionPlayerData() = default;
     explicit RegionPlayerData(std::string regionId) : id(std::move(regionId)) {}
 
+    // Loading and linking: the unlocked tasks are linked to the region's definitions (those whose definition
+    // is gone move to the removed list), the saved active task is taken up again and the broken state rebuilt.
+    void Load(std::shared_ptr<RegionConfig> regionData, std::shared_ptr<::CollectionsPlayerData> collectionsPlayerData);
+    // Links the task to `taskData`, or to the region's definition of its id; false when there is none.
+    bool LinkPlayerTask(const PlayerTaskPtr& pTask, TaskPtr taskData, bool created);
     // The travel task when its id matches, else the unlocked task with that id, or nullptr.
     PlayerTaskPtr GetPlayerTask(std::string_view taskId) const;
     // False only for a configured task whose landmark list is empty.
@@ -68,6 +80,30 @@ public:
     std::shared_ptr<LandmarkConfig> GetLandmark(std::string_view landmarkName) const;
     bool IsNewLandmark(std::string_view landmarkId) const;
     bool LandmarkHasHadTasks(std::string_view landmarkId) const;
+    // A travel task exists and is not completed.
+    bool HasTravelTask() const;
+    // The current landmark, or while a travel is under way its destination.
+    std::string TaskListShortcutLandmarkID() const;
+    // The current landmark's data, else the active task's first landmark, else "lm1", else the first landmark.
+    std::shared_ptr<LandmarkConfig> GetActiveLandmarkData() const;
+
+    // The active task.
+    void SetActiveTask(const PlayerTaskPtr& pTask, bool changeLandmark);
+    void SetTaskActive(const PlayerTaskPtr& pTask);
+    // Makes sure an active task id and object are set; true when a new id had to be chosen.
+    bool CorrectActiveTask();
+    // The player picks a task; false, with nothing changed or sent, when it cannot be played now or is
+    // already the active task and not finished.
+    bool ActivateTaskAndPurgeCompleted(const PlayerTaskPtr& pTask);
+    // Gives the travel up: the train goes back to its start and another task becomes active.
+    void CancelTravelTask();
+
+    // Unlocking.
+    bool CheckForUnlockedTasks(bool addFlags);
+    PlayerTaskPtr AddUnlockedPlayerTask(const TaskPtr& taskData);
+    // A new player task of the definition's kind, linked, not added to any list; nullptr for a travel
+    // definition, which only the travel's own constructor can make.
+    PlayerTaskPtr CreatePlayerTaskFor(const TaskPtr& taskData);
 
     // The completed list.
     bool HasCompletedTask(std::string_view taskId) const;
@@ -76,7 +112,19 @@ public:
     void BuildCompletedTaskDataState(bool onLoad);
     bool PurgeUnlockedTasksInCompletedTasksList();
 
+    // The claim of a completed task: its rewards, the follow-up tasks, the collection's next sticker or the
+    // travel's arrival. Nullptr, with nothing changed, for a task that is not completed, and for a second
+    // claim of a task already in the completed list (it would pay again).
+    std::shared_ptr<ClaimTaskResult> ClaimTask(const PlayerTaskPtr& pTask, bool addFlags,
+                                               const FinishLevelResult* finishLevelResult, std::string_view method);
+
     // Login repairs.
+    // Completes what should have been completed, places the chests, unlocks, collects owed item rewards (for
+    // the caller to grant) and claims completed tasks (their granted rewards go to `allOtherRewards`); true
+    // when anything changed.
+    bool CheckDataIntegrityOnLogin(ResourceList& allRewardsToGrant, ResourceList& allOtherRewards);
+    // Completes the tasks the player went past and collects the item rewards they owe.
+    bool CheckForUnfinishedOldTasks(ResourceList& allRewardsToGrant);
     // Moves the train, and the ends of the travel, off landmarks that lie behind a broken landmark.
     bool FixPeopleBeingStuckBug();
     // A travel definition saved with another type or a collection id is made a plain travel again.
@@ -97,6 +145,9 @@ public:
     std::string CheckReachability(std::string_view targetLM, std::string_view forbiddenLandmark) const;
 
     // Treasure chests.
+    // Moves every chest that has no landmark, stands too far from the train or behind a broken landmark;
+    // true when a chest was placed or moved. Nothing while the treasure feature is locked.
+    bool SpawnTreasureChestTasks();
     // A landmark for a chest to move to: one the train reaches without passing a broken landmark, not the
     // train's nor the travel's, holding no other chest and not among the recently opened; near ones first.
     // The empty text when none qualifies.
@@ -105,15 +156,27 @@ public:
     void RetireTreasureChestAtLandmark(std::string_view landmark);
 
     // Quest queries.
+    // False for an empty quest id; else every definition of the quest among `tasks` (the region's when
+    // nullptr) is completed or has an unlocked task that is completed.
+    bool IsQuestCompleted(std::string_view questId, const std::vector<TaskPtr>* tasks = nullptr) const;
     std::vector<std::string> GetAllActiveQuestIds() const;
     TaskPtr GetFirstQuestTask(std::string_view questId) const;
+    // Unlocked tasks of the quest not completed and not instant, in list order.
+    TaskList GetAllUnlockedTasksForQuest(std::string_view questId) const;
     int32_t GetNumQuestTasks(std::string_view questId) const;
     int32_t GetNumCompletedQuestTasks(std::string_view questId) const;
+    // Unlocked tasks of the quest not completed, in list order.
+    TaskList GetPlayerTasksForQuest(std::string_view questId) const;
 
     // Landmark and tile queries.
     std::set<std::string> GetAllUnlockedLandmarks() const;
     TaskList GetUnlockedTasksForLandmark(std::string_view landmarkId) const;
     std::vector<std::string> GetAllActiveTileStates() const;
+    // The first unlocked, unfinished task here whose definition keeps the train from leaving and whose
+    // activate conditions are met; nothing while the train may go.
+    std::optional<std::string> GetTaskIdPreventingPlayerTravel() const;
+    // Unlocked, unfinished tasks with their activate conditions met that repair the landmark.
+    int32_t GetNumberOfTaskFixingLandmark(std::string_view landmarkId) const;
     // Read lazily while the caller walks it; the progress must not change meanwhile. Repeats stay.
     engine::Generator<std::string> EnumAllVisitedLandmarkNames() const;
     void GetDependingParents(std::set<std::string>& parents, const TaskPtr& start) const;
@@ -135,6 +198,13 @@ public:
     }
 
 private:
+    void LoadUnlockedTask(const PlayerTaskPtr& task);
+    PlayerTaskPtr FindRemovedTask(std::string_view taskId) const;
+    bool ActiveTaskIdStands() const;
+    std::string ChooseActiveTaskId() const;
+    void SendTaskActivatedEvent(PlayerTask& newTask) const;
+    void AddUnlockFlags(const TaskData& definition) const;
+
     TaskPtr GetTaskData(std::string_view taskId) const;
     const std::vector<TaskPtr>& RegionTasks() const;
     PlayerTaskPtr GetUnlockedTask(std::string_view taskId) const;
@@ -147,5 +217,19 @@ private:
     bool HasBrokenLandmark(const std::vector<std::string>& landmarkIds) const;
     std::vector<std::string> LandmarkIds(bool unbrokenOnly) const;
     void ApplyBrokenState(const TaskPtr& completed);
+
+    void ClaimSticker(PlayerTask& pTask, bool addFlags, ClaimTaskResult& result);
+    std::shared_ptr<ClaimTaskResult> ClaimTravel(TravelPlayerTask& travel, bool addFlags,
+                                                 const FinishLevelResult* finishLevelResult);
+    static void GrantRewards(const TaskData& definition, ClaimTaskResult& result);
+    bool IsOwedClaim(const PlayerTask& task) const;
+    bool ClaimCompletedTasksOnLogin(ResourceList& allOtherRewards);
+    bool InstaComplete(const TaskPtr& task, bool isActiveUnlocked, bool isMarkedComplete,
+                       ResourceList& allRewardsToGrant);
+    using TaskChildren = std::unordered_map<const TaskData*, std::vector<TaskPtr>>;
+    // For each definition, the definitions whose unlock conditions name it directly.
+    TaskChildren ChildrenOfTasks() const;
+    TaskPtr FindSkippedPastTask(const std::vector<TaskPtr>& candidates, const TaskChildren& children) const;
+    bool RemoveFlagsOfCompletedTasks();
     void SendMainTasksCompletedEvent() const;
 };

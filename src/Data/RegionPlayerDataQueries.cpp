@@ -21,6 +21,47 @@ const std::vector<RegionPlayerData::TaskPtr>& RegionPlayerData::RegionTasks() co
     return Region != nullptr ? Region->tasks : kNoTasks;
 }
 
+bool RegionPlayerData::IsQuestCompleted(std::string_view questId, const std::vector<TaskPtr>* tasks) const {
+    if (questId.empty()) {
+        return false;
+    }
+    const auto& definitions = tasks != nullptr ? *tasks : RegionTasks();
+    return std::all_of(definitions.begin(), definitions.end(), [this, questId](const TaskPtr& task) {
+        if (task == nullptr || !InQuest(*task, questId) || HasCompletedTask(task->id)) {
+            return true;
+        }
+        const auto unlocked = GetUnlockedTask(task->id);
+        return unlocked != nullptr && unlocked->IsCompleted();
+    });
+}
+
+RegionPlayerData::TaskList RegionPlayerData::GetAllUnlockedTasksForQuest(std::string_view questId) const {
+    return UnlockedTasksWhere([questId](const PlayerTask& task) {
+        return InQuest(*task.Task, questId) && !task.Task->IsInstant() && !task.IsCompleted();
+    });
+}
+
+RegionPlayerData::TaskList RegionPlayerData::GetPlayerTasksForQuest(std::string_view questId) const {
+    return UnlockedTasksWhere(
+        [questId](const PlayerTask& task) { return InQuest(*task.Task, questId) && !task.IsCompleted(); });
+}
+
+std::optional<std::string> RegionPlayerData::GetTaskIdPreventingPlayerTravel() const {
+    const auto blocking = UnlockedTasksWhere([this](const PlayerTask& task) {
+        return task.Task->cantTravel && Lists(task.Task->landmarks, currentLandmark) && !task.IsCompleted() &&
+               task.HasMetActivateConditions();
+    });
+    return blocking.empty() ? std::nullopt : std::optional<std::string>(blocking.front()->id);
+}
+
+int32_t RegionPlayerData::GetNumberOfTaskFixingLandmark(std::string_view landmarkId) const {
+    return static_cast<int32_t>(UnlockedTasksWhere([landmarkId](const PlayerTask& task) {
+                                    return !task.IsCompleted() && task.HasMetActivateConditions() &&
+                                           Lists(task.Task->fixesLandmarks.value_or(std::vector<std::string>{}),
+                                                 landmarkId);
+                                }).size());
+}
+
 RegionPlayerData::TaskPtr RegionPlayerData::GetFirstQuestTask(std::string_view questId) const {
     if (Region == nullptr) {
         return nullptr;

@@ -2,7 +2,10 @@
 #include <algorithm>
 
 #include "Data/RegionPlayerData.h"
+#include "Data/FeatureID.h"
+#include "Data/UnlockedFeatures.h"
 #include "Data/UserData.h"
+#include "PlayFab/PlayFabManager.h"
 
 namespace {
 
@@ -120,6 +123,31 @@ std::vector<RegionPlayerData::TaskPtr> RegionPlayerData::UnlockedChestDefinition
         }
     }
     return chests;
+}
+
+bool RegionPlayerData::SpawnTreasureChestTasks() {
+    if (!UnlockedFeatures::IsUnlocked(FeatureID::Treasures)) {
+        return false;
+    }
+    // The server clock cut to 32 bits seeds the draws.
+    engine::SeededRandom rng(static_cast<int32_t>(static_cast<uint32_t>(PlayFabManager::ServerTime())));
+    const std::string_view from = currentLandmark.empty() ? FirstLandmark : std::string_view(currentLandmark);
+    bool moved = false;
+    for (const auto& task : TaskList(unlockedTasks)) {
+        if (task == nullptr || !task->IsTreasureTask() || task->Task == nullptr) {
+            continue;
+        }
+        const auto& landmarks = task->Task->landmarks;
+        if (!landmarks.empty() && !landmarks.front().empty()) {
+            const auto route = FlattenPath(from, SearchForShortestPath(from, landmarks.front(), false));
+            if (route.size() <= static_cast<std::size_t>(MaxLandmarksBetweenTreasure) && !HasBrokenLandmark(route)) {
+                continue;
+            }
+        }
+        task->Task->landmarks.clear();
+        moved = static_cast<TreasurePlayerTask&>(*task).ChangeLandmark(GetNextLandmarkForTreasure(rng), rng) || moved;
+    }
+    return moved;
 }
 
 bool RegionPlayerData::IsTreasureCandidate(const LandmarkConfig& landmark, int32_t vizurLevel,

@@ -2,11 +2,48 @@
 
 #include <algorithm>
 
+#include "Utilities/LVDebug.h"
+
 namespace {
 
 bool IsLoaded(const RegionsPlayerData::RegionPtr& region) { return region != nullptr && region->Region != nullptr; }
 
 }  // namespace
+
+RegionsPlayerData::RegionPtr RegionsPlayerData::Load(const std::shared_ptr<RegionsConfig>& regionConfig,
+                                                     const std::shared_ptr<CollectionsPlayerData>& collectionsPlayerData) {
+    if (regionConfig == nullptr || regionConfig->regions.empty()) {
+        LVDebug::Verify(false, LogTag::Tasks, "No region is configured: the region progress is not loaded");
+        return nullptr;
+    }
+    if (activeRegion.empty()) {
+        activeRegion = regionConfig->regions.front()->id;
+    }
+    RegionPtr current;
+    for (const auto& config : regionConfig->regions) {
+        auto progress = FindRegion(config->id);
+        if (progress == nullptr) {
+            progress = std::make_shared<RegionPlayerData>(config->id);
+            regions.push_back(progress);
+        }
+        progress->Load(config, collectionsPlayerData);
+        if (current == nullptr && progress->id == activeRegion) {
+            current = progress;
+        }
+    }
+    // Saved progress of a region no longer configured stays unloaded and cannot be played in.
+    if (current == nullptr) {
+        current = *std::find_if(regions.begin(), regions.end(), IsLoaded);
+        activeRegion = current->id;
+    }
+    return current;
+}
+
+RegionsPlayerData::RegionPtr RegionsPlayerData::FindRegion(std::string_view regionId) const {
+    const auto found = std::find_if(regions.begin(), regions.end(),
+                                    [regionId](const RegionPtr& region) { return region != nullptr && region->id == regionId; });
+    return found != regions.end() ? *found : nullptr;
+}
 
 RegionsPlayerData::RegionPtr RegionsPlayerData::GetForTask(std::string_view taskId) const {
     for (const auto& region : regions) {

@@ -7,7 +7,10 @@
 
 #include "Data/PlayerTask.h"
 #include "Data/RegionPlayerData.h"
+#include "Data/RegionsConfig.h"
 #include "Platform/Json/Serial.h"
+
+class CollectionsPlayerData;
 
 // The saved section "regionsData" (save-mask bit 4): the player's progress in every region.
 class RegionsPlayerData {
@@ -18,6 +21,13 @@ public:
     bool fixedCollectionLevelStatusBug = false;
     std::string activeRegion;
     std::vector<RegionPtr> regions;
+
+    // Loads the progress of every configured region (new progress for a region the player has not been to)
+    // and returns the current one: the active region's, else the first loaded one, which becomes the active
+    // region. Without a configured region nothing can be played: that is reported, the section stays as it
+    // is and the answer is nullptr.
+    RegionPtr Load(const std::shared_ptr<RegionsConfig>& regionConfig,
+                   const std::shared_ptr<CollectionsPlayerData>& collectionsPlayerData);
 
     // The first loaded region progress whose configuration defines the task, or nullptr. Saved progress of a
     // region that is no longer configured has no configuration and is skipped by every lookup.
@@ -36,4 +46,7 @@ public:
         return serial::Members(serial::Field("fixedCollectionLevelStatusBug", &T::fixedCollectionLevelStatusBug),
                                serial::Field("activeRegion", &T::activeRegion), serial::Field("regions", &T::regions));
     }
+
+private:
+    RegionPtr FindRegion(std::string_view regionId) const;
 };

@@ -194,6 +194,9 @@ void UserData::ReadEntries(const PlayerDataResult& data, const TitleDataManager&
     entry("progress", [&](const std::string& text) { ReplaceUnlessNothing(Progress, text); });
     entry("letterPowers", [&](const std::string& text) { ReplaceUnlessNothing(LetterPowers, text); });
     entry("regionsData", [&](const std::string& text) { ReplaceUnlessNothing(Regions, text); });
+    if (titleData.RegionsConfig()) {
+        CurrentRegion = Regions->Load(titleData.RegionsConfig(), Collections);
+    }
     entry("softCurrency", [&](const std::string& text) { SoftCurrency->FromJson(text); });
     if (const auto& defaults = titleData.DefaultPlayer()) {
         SoftCurrency->AddDefaultSoftCurrencies(defaults->softCurrencies, serverTime);

@@ -43,6 +43,8 @@ public:
     std::shared_ptr<PiggyBankState> PiggyBank = std::make_shared<PiggyBankState>();
     std::shared_ptr<ShopPlayerData> Shop = std::make_shared<ShopPlayerData>();
     std::shared_ptr<RegionsPlayerData> Regions = std::make_shared<RegionsPlayerData>();
+    // The region the player is in; nothing until the regions are loaded against their configuration.
+    std::shared_ptr<RegionPlayerData> CurrentRegion;
     std::shared_ptr<StateFlagManager> StateFlags = std::make_shared<StateFlagManager>();
     std::shared_ptr<CollectionsPlayerData> Collections = std::make_shared<CollectionsPlayerData>();
     std::shared_ptr<VaultUserData> Vault = std::make_shared<VaultUserData>();

@@ -51,6 +51,15 @@ void ServicesHandler::SendFirebaseEarnEvent(const std::string& currency, std::in
     sdk::analytics::LogEvent("earn_virtual_currency", parameters);
 }
 
+void ServicesHandler::SendFirebaseUnlockAchievementEvent(const std::string& achievementID) const {
+    if (!sdk::analytics::IsInitialized()) {
+        return;
+    }
+    sdk::analytics::Parameters parameters;
+    parameters["achievement_id"] = achievementID;
+    sdk::analytics::LogEvent("unlock_achievement", parameters);
+}
+
 void ServicesHandler::SendFirebaseSpendVirtualCurrencyEvent(const std::string& currency, std::int32_t value,
                                                             const std::string& item) const {
     if (!sdk::analytics::IsInitialized()) {

@@ -82,6 +82,7 @@ public:
     void SendFirebaseSpendVirtualCurrencyEvent(const std::string& currency, std::int32_t value,
                                                const std::string& item) const;
     void SendFirebaseLevelUpEvent(const std::string& character, std::int32_t level) const;
+    void SendFirebaseUnlockAchievementEvent(const std::string& achievementID) const;
 
     // Leaves a trail for support and crash reports: the debug log, the analytics event "breadcrumb" and the
     // crash reporter's log.

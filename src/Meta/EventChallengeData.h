@@ -5,6 +5,7 @@
 
 #include "Data/XPLevelsConfig.h"
 
+class PlayerTask;
 class Resource;
 
 // The player's progress on one challenge of an event run. Each hook answers whether the challenge's data
@@ -24,4 +25,6 @@ public:
                            XPLevelsConfig::XPType /*levelUpType*/) {
         return false;
     }
+    // After the claim of a task of the journey.
+    virtual bool GameTaskComplete(const PlayerTask& /*task*/) { return false; }
 };

@@ -16,6 +16,10 @@ void EventsData::OnLevelUp(std::int32_t previousLevel, std::int32_t newLevel, XP
         [&](EventChallengeData& challenge) { return challenge.OnLevelUp(previousLevel, newLevel, levelUpType); });
 }
 
+void EventsData::OnGameTaskComplete(const PlayerTask& task) {
+    ProcessChallenges([&task](EventChallengeData& challenge) { return challenge.GameTaskComplete(task); });
+}
+
 void EventsData::ProcessChallenges(const Hook& hook) {
     for (const auto& challenge : CurrentChallenges) {
         if (!challenge || challenge->AlreadyFinished) {

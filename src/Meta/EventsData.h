@@ -10,6 +10,7 @@
 #include "Data/KeptSection.h"
 #include "Meta/EventChallengeData.h"
 
+class PlayerTask;
 class Resource;
 
 // The saved section "events": the player's runs and challenges of the timed events, kept whole until the
@@ -30,6 +31,8 @@ public:
     void ResourceGranted(const Resource& resource, const std::string& atLocation, const std::string& source);
     // After an XP table's level rose; `levelUpType` names the table.
     void OnLevelUp(std::int32_t previousLevel, std::int32_t newLevel, XPLevelsConfig::XPType levelUpType);
+    // After the claim of a task of the journey.
+    void OnGameTaskComplete(const PlayerTask& task);
 
 private:
     using Hook = std::function<bool(EventChallengeData&)>;

@@ -31,6 +31,7 @@ protected:
         progress->Region = region_;
         User().Regions->regions = {progress};
         User().Regions->activeRegion = "r1";
+        User().CurrentRegion = progress;
         return progress;
     }
 
