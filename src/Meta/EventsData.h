@@ -7,25 +7,33 @@
 #include <string_view>
 #include <vector>
 
-#include "Data/KeptSection.h"
+#include "Data/XPLevelsConfig.h"
 #include "Meta/EventChallengeData.h"
+#include "Meta/EventData.h"
 
 class PlayerTask;
 class Resource;
 
-// The saved section "events": the player's runs and challenges of the timed events, kept whole until the
-// events screens read it. Its dirty flag belongs to the object. The game reports what happens to the
-// challenges of the current runs through the hooks.
-class EventsData : public OwnDirtyKeptSection {
+// The saved section "events": the list of events the player has met, each with its runs and challenges.
+// The game reports what happens to the challenges of the current runs through the hooks.
+class EventsData {
 public:
+    // In the order in which they were created or loaded; the whole saved section.
+    std::vector<std::shared_ptr<EventData>> runningEvents;
     // The challenges of the current runs, in walking order.
     std::vector<std::shared_ptr<EventChallengeData>> CurrentChallenges;
 
     // 32768 while the events of UserData::Instance are dirty.
     static int TitleDataFlag();
-    // Reads the saved section in place; null keeps it. A text that is not an object throws serial::Error
-    // and keeps it too.
+    bool IsUserDataDirty() const { return dirty_; }
+    void SetUserDataDirty() { dirty_ = true; }
+
+    // Reads the saved list at sign-in and links each entry to its configured event; entries of events no
+    // longer configured are dropped. Null keeps the list; so does a text that is no list, which throws
+    // serial::Error. Loading never marks the section dirty.
     void FromJson(std::string_view json);
+    // The saved list; `markNotDirty` when it is gathered into a backend call.
+    std::string GetJson(bool markNotDirty);
 
     // After every successful grant of a currency, soft currency or catalogue item.
     void ResourceGranted(const Resource& resource, const std::string& atLocation, const std::string& source);
@@ -39,4 +47,6 @@ private:
     // Offers the hook to every challenge not finished yet; one that answers a change marks the data dirty
     // and is marked finished once it reaches its goal.
     void ProcessChallenges(const Hook& hook);
+
+    bool dirty_ = false;
 };

@@ -8,6 +8,7 @@
 #include "Data/PlayFabSegments.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
+#include "Meta/EventsConfig.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "PlayFab/PlayerDataResult.h"
 #include "PlayFab/PurchaseManager.h"
@@ -31,7 +32,7 @@ const std::map<std::string, std::string> kSavedPlayer = {
     {"softCurrency", R"([{"Balance":7,"ID":"xp_ration"}])"},
     {"vault", R"({"coins":350,"tier":2})"},
     {"characters", R"({"engine":{"activeItems":{"paint":"red"},"parts":["wheels_gold"]}})"},
-    {"events", R"({"events":{"spring":{"runs":[{"id":1,"claimed":true}]}}})"},
+    {"events", R"([{"id":"spring","t":[{"r":[{"c":[{"p":3},{}],"cl":true,"run":1}]}],"tk":4}])"},
     {"friends", R"({"invitesSent":4,"lastRefresh":1709600000000})"},
 };
 
@@ -57,6 +58,21 @@ protected:
         data.friends = std::vector<std::shared_ptr<MiniPlayerStats>>{self, pal};
         data.friendGames = std::vector<serial::Json>{serial::Json{{"id", "g1"}}};
         return data;
+    }
+
+    void SetUp() override {
+        EconomyTest::SetUp();
+        ConfigureEvent("spring");
+    }
+
+    // The saved events are kept only for events the title data still configures.
+    void ConfigureEvent(const std::string& id) {
+        auto config = std::make_shared<EventsConfig>();
+        auto event = std::make_shared<EventConfig>();
+        event->id = id;
+        event->StartDates = {kStart};
+        config->events.push_back(event);
+        Manager().TitleData().SetEventsConfig(config);
     }
 
     void Load() {
