@@ -151,6 +151,9 @@ void CatalogItemsManager::AfterGrant(const LTCatalogItem& item, const std::strin
             ads->UpdateShouldShowBanner();
         }
     }
+    if (item.ItemClass == TrainUnit) {
+        UserData::Instance().TrainUnits->GetState(item.ItemId);
+    }
     if (item.ItemClass == Avatar) {
         MarkAvatarNew(item.ItemId);
     }

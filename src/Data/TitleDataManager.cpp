@@ -112,7 +112,7 @@ void TitleDataManager::InitializeTitleData(const TestKeyMap* testKeyMap, const T
     collectionsConfig_->collections = read(collectionsConfig_->collections, "collectionsConfig");
     titleNewsItems_ = InitializeObject(titleNewsItems_, "newsConfig", "news", testKeyMap, titleData, keyMap);
     deepLinkNewsItems_ = InitializeObject(deepLinkNewsItems_, "deepLinkConfig", "news", testKeyMap, titleData, keyMap);
-    AddTrainUnits(read(std::vector<serial::Json>{}, "trainUnits"));
+    AddTrainUnits(read(std::vector<std::shared_ptr<TrainUnitConfig>>{}, "trainUnits"));
     if (journalsConfig_) {
         journalsConfig_->CreateJournalData(regionsConfig_, collectionsConfig_);
     }
@@ -216,12 +216,16 @@ void TitleDataManager::ReadShop(const TestKeyMap* testKeyMap, const TitleDataMap
     shopWithLanguageItems_ = shop_;
 }
 
-// A unit already known is not added again; the first one stays.
-void TitleDataManager::AddTrainUnits(const std::vector<serial::Json>& units) {
+// A unit already known is not added again; the first one stays. An entry without a default look names no
+// unit: it is reported and left out.
+void TitleDataManager::AddTrainUnits(const std::vector<std::shared_ptr<TrainUnitConfig>>& units) {
     for (const auto& unit : units) {
-        if (std::find(trainUnits_.begin(), trainUnits_.end(), unit) == trainUnits_.end()) {
-            trainUnits_.push_back(unit);
+        if (!unit || !unit->defaultTrainItem) {
+            LVDebug::LogError(LogTag::TitleData,
+                              "Title data \"trainUnits\" has an entry without \"defaultTrainItem\": left out");
+            continue;
         }
+        trainUnits_.AddTrainUnit(unit);
     }
 }
 

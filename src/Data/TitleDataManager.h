@@ -25,6 +25,7 @@
 #include "Meta/JournalsConfig.h"
 #include "Platform/Json/Serial.h"
 #include "Shop/NewShopData.h"
+#include "Story/TrainUnitConfigs.h"
 #include "Utilities/LVDebug.h"
 
 // The root of the game's configuration read from the title data; one exists, owned by the backend
@@ -97,7 +98,7 @@ public:
     const std::shared_ptr<::GemOverShootConfig>& GemOverShootConfig() const { return gemOverShootConfig_; }
     const std::shared_ptr<TreasuresConfig>& Treasures() const { return treasures_; }
     void SetTreasures(std::shared_ptr<TreasuresConfig> treasures) { treasures_ = std::move(treasures); }
-    const std::vector<serial::Json>& TrainUnits() const { return trainUnits_; }
+    const TrainUnitConfigs& TrainUnits() const { return trainUnits_; }
     const serial::Json& NotificationData() const { return notificationData_; }
     const std::shared_ptr<SoftCurrencyConfig>& SoftCurrency() const { return softCurrency_; }
     void SetSoftCurrency(std::shared_ptr<SoftCurrencyConfig> config);
@@ -190,7 +191,7 @@ private:
     void ReadRegions(const TestKeyMap* testKeyMap, const TitleDataMap& titleData, const KeyMap* keyMap);
     void SortPlayerSegments() const;
     void ReadShop(const TestKeyMap* testKeyMap, const TitleDataMap& titleData, const KeyMap* keyMap);
-    void AddTrainUnits(const std::vector<serial::Json>& units);
+    void AddTrainUnits(const std::vector<std::shared_ptr<TrainUnitConfig>>& units);
 
     std::shared_ptr<::ConfigValues> configValues_;
     std::vector<std::shared_ptr<EventCampainTriggerConfig>> eventCampainTriggersConfig_;
@@ -210,7 +211,7 @@ private:
     serial::Json friendsConfig_ = serial::Json::object();
     std::shared_ptr<::GemOverShootConfig> gemOverShootConfig_;
     std::shared_ptr<TreasuresConfig> treasures_;
-    std::vector<serial::Json> trainUnits_;
+    TrainUnitConfigs trainUnits_;
     serial::Json notificationData_ = serial::Json::object();
     std::shared_ptr<SoftCurrencyConfig> softCurrency_ = std::make_shared<SoftCurrencyConfig>();
     std::shared_ptr<DefaultPlayerData> defaultPlayer_;

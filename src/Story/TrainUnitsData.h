@@ -1,20 +1,38 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "Platform/Json/Serial.h"
+#include "Story/ActiveTrainUnit.h"
 
-// The saved section "characters": the customisation state of each train unit by unit id, each state kept
-// as it was read until the customisation screens read it. It has no dirty flag: a call that names its
-// bit carries it.
+// The saved record of one train unit.
+struct TrainUnitState {
+    std::shared_ptr<ActiveTrainUnit> trainUnit;
+
+    static auto SerialMembers() { return serial::Members(serial::Field("trainUnit", &TrainUnitState::trainUnit)); }
+};
+
+// The saved section "characters": the look of each train unit by unit id. It has no dirty flag: it travels
+// whole when a call names its bit.
 class TrainUnitsData {
 public:
-    std::map<std::string, serial::Json> units;
-
-    // Reads the saved map; null keeps the current one. A text that is not a map of objects throws
-    // serial::Error and keeps it too.
+    // Reads the saved map; null keeps the current one. A text that is not such a map throws serial::Error and
+    // keeps it too.
     void FromJson(std::string_view json);
     std::string GetJson() const;
+
+    // The unit's look, created when missing and completed from its configured default look: every default
+    // slot present, unset slots given the default item. nullptr for a unit with neither a saved look nor a
+    // configured default one; nothing is stored for it then.
+    std::shared_ptr<ActiveTrainUnit> GetState(const std::string& trainUnitId);
+    // Gives every train unit the inventory holds its look.
+    void UpdateTrainUnits();
+    // The inventory's first instance of that id is a train unit.
+    static bool IsCharacterAvailable(const std::string& characterId);
+
+private:
+    std::map<std::string, std::shared_ptr<TrainUnitState>> states;
 };

@@ -117,7 +117,9 @@ TEST_F(TitleDataManagerTest, AnUnreadableKeyIsReportedAndTheRestStillLoads) {
         const auto configBefore = fresh.ConfigValues();
         ClearLogs();
         good[c.key] = c.text;
-        good["trainUnits"] = c.key == std::string("trainUnits") ? c.text : R"([{"unit": "loco"}])";
+        good["trainUnits"] = c.key == std::string("trainUnits")
+                                 ? c.text
+                                 : R"([{"defaultTrainItem": {"name": "vizur", "type": "locomotive"}}])";
         EXPECT_NO_THROW(fresh.InitializeTitleData(nullptr, good, nullptr)) << c.key << " " << c.text;
         EXPECT_TRUE(Logged(engine::LogType::Error, c.key)) << c.key << " " << c.text;
         ASSERT_TRUE(fresh.ConfigValues()) << c.key;
@@ -129,7 +131,7 @@ TEST_F(TitleDataManagerTest, AnUnreadableKeyIsReportedAndTheRestStillLoads) {
         ASSERT_TRUE(fresh.Shop()) << c.key;
         EXPECT_EQ(fresh.Shop()->iap.size(), 1u) << c.key;
         if (c.key != std::string("trainUnits")) {
-            EXPECT_EQ(fresh.TrainUnits().size(), 1u) << c.key << ": a later key still loads";
+            EXPECT_EQ(fresh.TrainUnits().TrainUnits.size(), 1u) << c.key << ": a later key still loads";
         }
     }
 }
@@ -160,12 +162,18 @@ TEST_F(TitleDataManagerTest, LanguageShopItemsAreAddedOncePerShopRecord) {
 TEST_F(TitleDataManagerTest, NewsAreReadFromTheirMemberAndTrainUnitsKeepTheFirst) {
     data["newsConfig"] = R"({"news":[{"id":"n1"}],"other":1})";
     data["deepLinkConfig"] = R"({"notNews":[]})";
-    data["trainUnits"] = R"([{"unit":"loco"},{"unit":"wagon"}])";
+    data["trainUnits"] = R"([{"defaultTrainItem":{"name":"vizur","type":"locomotive"},"characterHeight":2},
+                             {"defaultTrainItem":{"name":"zizi","type":"wagon"}},
+                             {"defaultTrainItem":{"name":"vizur","type":"locomotive"},"characterHeight":3}])";
     Load();
     Load();
     EXPECT_EQ(titleData.TitleNewsItems().size(), 1u);
     EXPECT_TRUE(titleData.DeepLinkNewsItems().empty());
-    EXPECT_EQ(titleData.TrainUnits().size(), 2u);
+    const auto& units = titleData.TrainUnits().TrainUnits;
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_EQ(units[0]->Id(), "locomotive_vizur");
+    EXPECT_FLOAT_EQ(units[0]->characterHeight, 2.0F);
+    EXPECT_EQ(units[1]->Id(), "wagon_zizi");
 }
 
 TEST_F(TitleDataManagerTest, TextOverridesReplaceNonEmptyPositionsOnly) {

@@ -31,7 +31,8 @@ const std::map<std::string, std::string> kSavedPlayer = {
     {"regionsData", R"({"activeRegion":"north"})"},
     {"softCurrency", R"([{"Balance":7,"ID":"xp_ration"}])"},
     {"vault", R"({"coins":350,"tier":2})"},
-    {"characters", R"({"engine":{"activeItems":{"paint":"red"},"parts":["wheels_gold"]}})"},
+    {"characters",
+     R"({"locomotive_vizur":{"trainUnit":{"name":"vizur","parts":[{"active":"locomotive_vizur_wheels_gothica_gold","name":"wheels"},{"active":"---","name":"cabin"}],"type":"locomotive"}}})"},
     {"events", R"([{"id":"spring","t":[{"r":[{"c":[{"p":3},{}],"cl":true,"run":1}]}],"tk":4}])"},
     {"friends", R"({"invitesSent":4,"lastRefresh":1709600000000})"},
 };

@@ -84,14 +84,14 @@ TEST_F(SaveMaskTest, AllSectionsComeInTheBackendsOrder) {
 
 // Train units and collections have no dirty flag: they never count as dirty and travel only when named.
 TEST_F(SaveMaskTest, SectionsWithoutADirtyFlagTravelOnlyWhenNamed) {
-    User().TrainUnits->FromJson(R"({"engine":{"skin":"red"}})");
+    User().TrainUnits->FromJson(R"({"wagon_zizi":{"trainUnit":{"name":"zizi","type":"wagon"}}})");
     User().Collections->activeCollections.push_back(std::make_shared<CollectionPlayerData>());
     User().Collections->activeCollections.back()->id = "birds";
     EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0);
     serial::Doc data = serial::Doc::object();
     PlayFabManager::GetTitleDataForCall(static_cast<int>(TitleData::Characters) | static_cast<int>(TitleData::Collections),
                                         data);
-    EXPECT_EQ(data["characters"], R"({"engine":{"skin":"red"}})");
+    EXPECT_EQ(data["characters"], R"({"wagon_zizi":{"trainUnit":{"name":"zizi","type":"wagon"}}})");
     EXPECT_EQ(data["collectionsData"], R"({"activeCollections":[{"id":"birds"}]})");
 }
 
