@@ -491,7 +491,8 @@ void Resource::Pay(const std::string& atLocation, const std::string& inCategory,
                 return;
             }
             ads->ShowRewardedAds(Amount, atLocation, [onPaymentDone] { if (onPaymentDone) onPaymentDone(true); },
-                                 [onPaymentDone](LVPurchaseFailureReason) {
+                                 [onPaymentDone](LVPurchaseFailureReason reason) {
+                                     AdManager::CreateAdUnavailableFloater(reason);
                                      if (onPaymentDone) {
                                          onPaymentDone(false);
                                      }

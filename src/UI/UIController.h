@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Animator.h"
 #include "Platform/Engine/Routine.h"
+#include "UI/TextFloater.h"
 #include "UI/TopBar.h"
 #include "Utilities/PersistentSingleton.h"
 
@@ -12,6 +13,8 @@ public:
     // are shown and deactivates itself once "SceneReady" has played out.
     engine::Ref<engine::Animator> CloudTransition;
     engine::Ref<::TopBar> TopBar;
+    // The template of floating texts; set by the hub's own template.
+    engine::Ref<TextFloater> m_FloaterPrefab;
 
     // Shows the clouds (with their sound); with preWait > 0 waits that long, then, unless preWait is
     // negative, until the clouds cover the screen.

@@ -16,6 +16,7 @@
 #include "Services/Ads/AdManager.h"
 #include "Platform/Localization/Localization.h"
 #include "Shop/NewShopData.h"
+#include "UI/FloaterTemplate.h"
 
 namespace {
 
@@ -349,6 +350,24 @@ TEST_F(ResourceEconomyTest, PayWithAdsShowsThatManyAndReportsTheOutcome) {
     host_.Frames(3);
     EXPECT_EQ(reported, false);
     EXPECT_EQ(sdk::ads::RewardedAds::Shown().size(), 4u);
+}
+
+TEST_F(ResourceEconomyTest, AnAdPaymentThatFailsFloatsTheNoticeButACancelDoesNot) {
+    HubWithFloaterTemplate();
+    ServicesHandler::SetAdManager(std::make_shared<AdManager>());
+    sdk::ads::RewardedAds::SetInitialized(true);
+    sdk::ads::RewardedAds::SetLoaded(true);
+    std::vector<bool> reported;
+    const auto record = [&reported](bool paid) { reported.push_back(paid); };
+    sdk::ads::RewardedAds::ScriptResults({sdk::ads::ShowResult::Canceled});
+    Resource(ResType::Ad, 1, "coin_ad").Pay("spot", "c", "i", record);
+    host_.Frames(1);
+    EXPECT_TRUE(HubFloaters().empty());
+    sdk::ads::RewardedAds::ScriptResults({sdk::ads::ShowResult::Failed});
+    Resource(ResType::Ad, 1, "coin_ad").Pay("spot", "c", "i", record);
+    host_.Frames(1);
+    EXPECT_EQ(HubFloaters().size(), 1u);
+    EXPECT_EQ(reported, (std::vector<bool>{false, false}));
 }
 
 TEST_F(ResourceEconomyTest, GrantOfCurrencyAndSoftReturnsWhatWasGrantedAndReports) {

@@ -23,6 +23,10 @@ public:
     void ShowRewardedAds(std::int32_t numberOfAds, const std::string& placement, std::function<void()> onAdFinished,
                          std::function<void(LVPurchaseFailureReason)> onAdFailedOrCanceled);
 
+    // Floats "UI/no_ad_available" up from the centre of the UI hub, except for a player's own cancel and
+    // missing funds; nothing without the hub's floater template.
+    static void CreateAdUnavailableFloater(LVPurchaseFailureReason reason);
+
 private:
     bool m_ShouldShowBannerAd = false;
 

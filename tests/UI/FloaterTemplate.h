@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "Platform/Assets/Addressables.h"
+#include "UI/TextFloater.h"
+#include "UI/UIController.h"
+#include "Utilities/LVAddressables.h"
+
+// The floater template as the project ships it, loaded like any template.
+inline TextFloater* LoadFloaterTemplate() {
+    assets::Addressables::RegisterTemplate("prefabs/TextFloater", TextFloater::BuildTemplate);
+    return LVAddressables::LoadAssetGameObject<TextFloater>("prefabs/TextFloater");
+}
+
+// The UI hub with its floater template, at the world origin.
+inline UIController& HubWithFloaterTemplate() {
+    UIController& hub = *UIController::CreateInstance();
+    hub.gameObject()->AddComponent<ui::RectTransform>();
+    hub.m_FloaterPrefab = LoadFloaterTemplate();
+    return hub;
+}
+
+// The floaters currently under the hub.
+inline std::vector<TextFloater*> HubFloaters() {
+    std::vector<TextFloater*> floaters;
+    if (UIController* hub = UIController::Instance()) {
+        for (std::size_t i = 0; i < hub->transform()->childCount(); ++i) {
+            if (auto* floater = hub->transform()->GetChild(i)->gameObject()->GetComponent<TextFloater>()) {
+                floaters.push_back(floater);
+            }
+        }
+    }
+    return floaters;
+}
