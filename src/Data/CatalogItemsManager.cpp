@@ -37,6 +37,20 @@ void MarkRoadLandmarkNew(const std::string& itemId) {
     }
 }
 
+// A new feature changes what may be announced, which tasks unlock and where chests may lie.
+void OpenWhatTheFeatureUnlocks() {
+    if (ServicesHandler* hub = ServicesHandler::Instance()) {
+        hub->HandleNotifications();
+    }
+    const auto regions = UserData::Instance().Regions->regions;  // unlocking may change the list
+    for (const auto& region : regions) {
+        if (region) {
+            region->CheckForUnlockedTasks(true);
+            region->SpawnTreasureChestTasks();
+        }
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<LTCatalogItem> CatalogItemsManager::GetCatalogItem(std::string_view itemId) const {
@@ -150,6 +164,9 @@ void CatalogItemsManager::AfterGrant(const LTCatalogItem& item, const std::strin
         if (AdManager* ads = ServicesHandler::AdManager()) {
             ads->UpdateShouldShowBanner();
         }
+    }
+    if (item.ItemClass == Feature) {
+        OpenWhatTheFeatureUnlocks();
     }
     if (item.ItemClass == TrainUnit) {
         UserData::Instance().TrainUnits->GetState(item.ItemId);

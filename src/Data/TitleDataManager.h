@@ -20,6 +20,7 @@
 #include "Data/TitleDataVersionMap.h"
 #include "Data/TreasuresConfig.h"
 #include "Data/VizurXPLevels.h"
+#include "GameSetup/NotificationData.h"
 #include "Meta/CollectionsConfig.h"
 #include "Meta/EventsConfig.h"
 #include "Meta/JournalsConfig.h"
@@ -99,7 +100,7 @@ public:
     const std::shared_ptr<TreasuresConfig>& Treasures() const { return treasures_; }
     void SetTreasures(std::shared_ptr<TreasuresConfig> treasures) { treasures_ = std::move(treasures); }
     const TrainUnitConfigs& TrainUnits() const { return trainUnits_; }
-    const serial::Json& NotificationData() const { return notificationData_; }
+    const NotificationTable& NotificationData() const { return notificationData_; }
     const std::shared_ptr<SoftCurrencyConfig>& SoftCurrency() const { return softCurrency_; }
     void SetSoftCurrency(std::shared_ptr<SoftCurrencyConfig> config);
     const std::shared_ptr<DefaultPlayerData>& DefaultPlayer() const { return defaultPlayer_; }
@@ -212,7 +213,7 @@ private:
     std::shared_ptr<::GemOverShootConfig> gemOverShootConfig_;
     std::shared_ptr<TreasuresConfig> treasures_;
     TrainUnitConfigs trainUnits_;
-    serial::Json notificationData_ = serial::Json::object();
+    NotificationTable notificationData_;
     std::shared_ptr<SoftCurrencyConfig> softCurrency_ = std::make_shared<SoftCurrencyConfig>();
     std::shared_ptr<DefaultPlayerData> defaultPlayer_;
     LocalizedValue<MissionTypeList> localizedMissionTypes_;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,7 @@ constexpr AppsFlyerContent operator&(AppsFlyerContent a, AppsFlyerContent b) {
 }
 
 class AdManager;
+class NotificationData;
 class PlayerTask;
 class TaskData;
 
@@ -95,4 +97,13 @@ public:
     // Whether the backend data has finished loading since the last sign-in began.
     static bool PlayFabIsDoneLoading();
     static void SetPlayFabIsDoneLoading(bool done);
+
+    // Replaces the standing notifications: everything scheduled is cancelled and the tray cleared; then, once
+    // the notification texts and the catalogue are loaded, the daily free shop item (at the next server
+    // midnight) and the piggy bank's unlock are announced when their features are unlocked.
+    void HandleNotifications();
+    // Queues one of the texts listed under `id`, at least 15 minutes ahead; nothing for 30 s or less.
+    void AddNotification(const std::string& id, std::int64_t timeMs);
+    void SendNotification(const NotificationData& data, std::int64_t duration, bool reschedule,
+                          std::optional<std::int32_t> badgeNumber);
 };
