@@ -63,10 +63,14 @@ std::string SavedProgress() {
                        kCompleted, 1 + kCompleted % kLandmarks, completed, unlocked);
 }
 
-void FreshWorld() {
+// A fresh world whose player has the saved progress read, not yet loaded against the configuration.
+UserData& PlayerWithSavedProgress(const std::string& saved) {
     engine::StaticState::ResetAll();
     engine::Debug::SetConsoleEcho(false);
     PlayFabManager::CreateInstance().SetServerTimeAtLogin(1'709'622'000'000);
+    auto& user = UserData::Instance();
+    user.Regions = std::make_shared<RegionsPlayerData>(serial::FromText<RegionsPlayerData>(saved));
+    return user;
 }
 
 void BM_LoadTheRegionProgress(benchmark::State& state) {
@@ -74,9 +78,7 @@ void BM_LoadTheRegionProgress(benchmark::State& state) {
     const auto saved = SavedProgress();
     for (auto _ : state) {
         state.PauseTiming();
-        FreshWorld();
-        auto& user = UserData::Instance();
-        user.Regions = std::make_shared<RegionsPlayerData>(serial::FromText<RegionsPlayerData>(saved));
+        auto& user = PlayerWithSavedProgress(saved);
         state.ResumeTiming();
         benchmark::DoNotOptimize(user.Regions->Load(config, user.Collections));
     }
@@ -88,15 +90,12 @@ void BM_LoginRepairOfTheRegion(benchmark::State& state) {
     const auto saved = SavedProgress();
     for (auto _ : state) {
         state.PauseTiming();
-        FreshWorld();
-        auto& user = UserData::Instance();
-        user.Regions = std::make_shared<RegionsPlayerData>(serial::FromText<RegionsPlayerData>(saved));
-        const auto region = user.Regions->Load(config, user.Collections);
-        user.CurrentRegion = region;
+        auto& user = PlayerWithSavedProgress(saved);
+        user.CurrentRegion = user.Regions->Load(config, user.Collections);
         ResourceList toGrant;
         ResourceList granted;
         state.ResumeTiming();
-        benchmark::DoNotOptimize(region->CheckDataIntegrityOnLogin(toGrant, granted));
+        benchmark::DoNotOptimize(user.CurrentRegion->CheckDataIntegrityOnLogin(toGrant, granted));
     }
 }
 BENCHMARK(BM_LoginRepairOfTheRegion)->Unit(benchmark::kMicrosecond);

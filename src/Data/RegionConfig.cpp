@@ -33,7 +33,35 @@ void Report(std::vector<std::string>& problems, std::string problem) {
 
 }  // namespace
 
-RegionConfig::TaskPtr RegionConfig::GetTask(std::string_view taskId) const { return FirstWithId(tasks, taskId); }
+// The index answers what it knows, checked against the list; a definition it does not know, or one replaced
+// in place since, is looked for in the list itself, so the answer is always the list's first match.
+RegionConfig::TaskPtr RegionConfig::GetTask(std::string_view taskId) const {
+    if (taskIndex_.data != tasks.data() || taskIndex_.size != tasks.size()) {
+        IndexTasks();
+    }
+    if (const auto found = taskIndex_.positions.find(taskId); found != taskIndex_.positions.end()) {
+        const TaskPtr& task = tasks[found->second];
+        if (task != nullptr && task->id == taskId) {
+            return task;
+        }
+    }
+    auto task = FirstWithId(tasks, taskId);
+    if (task != nullptr) {
+        IndexTasks();
+    }
+    return task;
+}
+
+void RegionConfig::IndexTasks() const {
+    taskIndex_.data = tasks.data();
+    taskIndex_.size = tasks.size();
+    taskIndex_.positions.clear();
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        if (tasks[i] != nullptr) {
+            taskIndex_.positions.try_emplace(tasks[i]->id, i);
+        }
+    }
+}
 
 std::shared_ptr<LandmarkConfig> RegionConfig::GetLandmark(std::string_view landmarkId) const {
     return FirstWithId(landmarks, landmarkId);

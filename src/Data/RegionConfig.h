@@ -67,6 +67,14 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
     };
+    // The position of each task id's first definition in `tasks`, for the lookups the login repair makes by
+    // the thousand. It describes the list as it was at `data`/`size`; a list grown, shrunk or moved since is
+    // indexed again before use.
+    struct TaskIndex {
+        const TaskPtr* data = nullptr;
+        std::size_t size = 0;
+        std::unordered_map<std::string, std::size_t, IdHash, std::equal_to<>> positions;
+    };
     struct RouteGraph {
         bool built = false;
         std::unordered_map<std::string, int32_t, IdHash, std::equal_to<>> nodes;
@@ -82,6 +90,7 @@ private:
         std::vector<bool> finished;
     };
 
+    void IndexTasks() const;
     engine::Generator<TaskPtr> AllTaskParentsOnPath(TaskPtr start, TaskFilter condition,
                                                     std::vector<const TaskData*>& path) const;
     void BuildRouteGraph() const;
@@ -90,6 +99,7 @@ private:
     void RunRouteSearch(std::size_t maxSteps) const;
     Route TraceRoute(int32_t endEntry) const;
 
+    mutable TaskIndex taskIndex_;
     mutable RouteGraph graph_;
     mutable RouteSearch search_;
 };

@@ -29,13 +29,30 @@ RegionPlayerData::TaskPtr RegionPlayerData::GetTaskData(std::string_view taskId)
     return Region != nullptr ? Region->GetTask(taskId) : nullptr;
 }
 
-bool RegionPlayerData::HasCompletedTask(std::string_view taskId) const { return Contains(completedTasks, taskId); }
+RegionPlayerData::CompletedTasksLookup::CompletedTasksLookup(RegionPlayerData& progress) : progress_(progress) {
+    if (progress_.completedLookups_++ == 0) {
+        progress_.completedIds_.insert(progress_.completedTasks.begin(), progress_.completedTasks.end());
+    }
+}
+
+RegionPlayerData::CompletedTasksLookup::~CompletedTasksLookup() {
+    if (--progress_.completedLookups_ == 0) {
+        progress_.completedIds_.clear();
+    }
+}
+
+bool RegionPlayerData::HasCompletedTask(std::string_view taskId) const {
+    return completedLookups_ > 0 ? completedIds_.contains(taskId) : Contains(completedTasks, taskId);
+}
 
 bool RegionPlayerData::AddCompletedTask(std::string_view taskId) {
     if (HasCompletedTask(taskId)) {
         return false;
     }
     completedTasks.emplace_back(taskId);
+    if (completedLookups_ > 0) {
+        completedIds_.emplace(taskId);
+    }
     BuildCompletedTaskDataState(false);
     if (HasCompletedMainTasks()) {
         SendMainTasksCompletedEvent();
@@ -92,6 +109,12 @@ void RegionPlayerData::ApplyBrokenState(const TaskPtr& completed) {
             landmark->DecBrokenCounter();
         }
     }
+}
+
+std::size_t RegionPlayerData::RemoveCompletedTravels() {
+    const auto isTravel = [](const std::string& taskId) { return taskId.starts_with("travel_"); };
+    std::erase_if(completedIds_, isTravel);
+    return std::erase_if(completedTasks, isTravel);
 }
 
 bool RegionPlayerData::PurgeUnlockedTasksInCompletedTasksList() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Data/ClaimTaskResult.h"
@@ -198,6 +199,27 @@ public:
     }
 
 private:
+    struct IdHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+    };
+    // While an operation that asks about the completed list by the thousand runs (the sign-in repair, the
+    // search for unlocked tasks), the list's ids are also held in a hash set. Only for the length of such an
+    // operation: the list is a saved member that anyone may change between operations.
+    class CompletedTasksLookup {
+    public:
+        explicit CompletedTasksLookup(RegionPlayerData& progress);
+        ~CompletedTasksLookup();
+        CompletedTasksLookup(const CompletedTasksLookup&) = delete;
+        CompletedTasksLookup& operator=(const CompletedTasksLookup&) = delete;
+
+    private:
+        RegionPlayerData& progress_;
+    };
+    std::unordered_set<std::string, IdHash, std::equal_to<>> completedIds_;
+    int completedLookups_ = 0;
+    std::size_t RemoveCompletedTravels();
+
     void LoadUnlockedTask(const PlayerTaskPtr& task);
     PlayerTaskPtr FindRemovedTask(std::string_view taskId) const;
     bool ActiveTaskIdStands() const;

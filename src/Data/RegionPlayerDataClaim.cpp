@@ -117,12 +117,11 @@ void RegionPlayerData::GrantRewards(const TaskData& definition, ClaimTaskResult&
 }
 
 bool RegionPlayerData::CheckDataIntegrityOnLogin(ResourceList& allRewardsToGrant, ResourceList& allOtherRewards) {
+    const CompletedTasksLookup lookup(*this);
     bool changed = CheckForUnfinishedOldTasks(allRewardsToGrant);
     changed = SpawnTreasureChestTasks() || changed;
     changed = CheckForUnlockedTasks(false) || changed;
-    changed = std::erase_if(completedTasks, [](const std::string& taskId) { return taskId.starts_with("travel_"); }) >
-                  0 ||
-              changed;
+    changed = RemoveCompletedTravels() > 0 || changed;
     for (const auto& taskId : completedTasks) {
         if (const auto definition = GetTaskData(taskId)) {
             AddItemsNotHeld(*definition, allRewardsToGrant);
@@ -164,6 +163,7 @@ bool RegionPlayerData::ClaimCompletedTasksOnLogin(ResourceList& allOtherRewards)
 }
 
 bool RegionPlayerData::CheckForUnfinishedOldTasks(ResourceList& allRewardsToGrant) {
+    const CompletedTasksLookup lookup(*this);
     bool changed = false;
     std::vector<TaskPtr> candidates;
     for (const auto& definition : std::vector<TaskPtr>(RegionTasks())) {

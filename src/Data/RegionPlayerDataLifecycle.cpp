@@ -246,6 +246,7 @@ void RegionPlayerData::CancelTravelTask() {
 }
 
 bool RegionPlayerData::CheckForUnlockedTasks(bool addFlags) {
+    const CompletedTasksLookup lookup(*this);
     bool added = false;
     for (const auto& definition : std::vector<TaskPtr>(RegionTasks())) {
         if (HasCompletedTask(definition->id) || GetPlayerTask(definition->id) != nullptr ||

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "JourneyBuilders.h"
 
 using namespace journey_test;
@@ -119,6 +121,40 @@ TEST(RegionLookups, FirstMatchInListOrder) {
     EXPECT_EQ(region->GetTask("t2"), nullptr);
     EXPECT_EQ(region->GetLandmark("lm1"), region->landmarks[0]);
     EXPECT_EQ(region->GetLandmark("missing"), nullptr);
+}
+
+// Task lookups are indexed; whatever happens to the list after a lookup, the next one answers from the
+// list as it is now.
+TEST(RegionLookups, TaskLookupsFollowTheListAfterItChanges) {
+    struct Case {
+        const char* name;
+        void (*change)(RegionConfig&);
+        const char* found;
+        const char* gone;
+    };
+    const Case cases[] = {
+        {"appended", [](RegionConfig& r) { r.tasks.push_back(Task("t4")); }, "t4", nullptr},
+        {"removed", [](RegionConfig& r) { r.tasks.erase(r.tasks.begin()); }, "t2", "t1"},
+        {"replaced in place", [](RegionConfig& r) { r.tasks[1] = Task("t9"); }, "t9", "t2"},
+        {"renamed in place", [](RegionConfig& r) { r.tasks[2]->id = "t7"; }, "t7", "t3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto region = Region("r", {Landmark("lm1")}, {}, {Task("t1"), Task("t2"), Task("t3")});
+        region->tasks.reserve(8);  // an append keeps the storage where it is
+        for (const char* id : {"t1", "t2", "t3"}) {
+            ASSERT_NE(region->GetTask(id), nullptr);
+        }
+        c.change(*region);
+        const auto found = region->GetTask(c.found);
+        ASSERT_NE(found, nullptr);
+        const auto first = std::find_if(region->tasks.begin(), region->tasks.end(),
+                                        [&c](const auto& task) { return task->id == c.found; });
+        EXPECT_EQ(found, *first);
+        if (c.gone != nullptr) {
+            EXPECT_EQ(region->GetTask(c.gone), nullptr);
+        }
+    }
 }
 
 TEST(RegionTaskParents, FollowsUnlockConditionsWithinTheRegion) {

@@ -45,8 +45,15 @@ protected:
         return static_cast<int>(std::count_if(events.begin(), events.end(), [name](const auto& e) { return e.name == name; }));
     }
 
-    // A collection of two pages (two stickers, then one), each earned with 3 gems.
-    static void ConfigureBirds(PlayFabManager& manager) {
+    struct Album {
+        std::shared_ptr<RegionPlayerData> progress;
+        std::shared_ptr<PlayerTask> task;
+        std::shared_ptr<CollectionPlayerData> collection;
+    };
+
+    // An unlocked sticker task of a collection the player has started: two pages (two stickers, then one),
+    // each sticker earned with 3 gems.
+    Album BirdsAlbum() {
         auto birds = std::make_shared<CollectionConfig>();
         birds->id = "birds";
         for (int stickers : {2, 1}) {
@@ -58,7 +65,15 @@ protected:
             }
             birds->pages.push_back(page);
         }
-        manager.TitleData().CollectionsConfig()->collections = {birds};
+        Manager().TitleData().CollectionsConfig()->collections = {birds};
+        auto album = Def("album", "sticker", {"lm1"});
+        album->collectionId = "birds";
+        Album result;
+        result.progress = Progress({album});
+        result.progress->CollectionsPlayerData = User().Collections;
+        result.task = result.progress->AddUnlockedPlayerTask(album);
+        result.collection = User().Collections->GetActiveCollection("birds");
+        return result;
     }
 };
 
@@ -162,13 +177,7 @@ TEST_F(TaskClaimTest, ATravelArrivesAndClaimsTheInstantTasksWaitingThereInOrder)
 }
 
 TEST_F(TaskClaimTest, AStickerTaskEarnsTheStickerAndGoesOnWithTheNext) {
-    ConfigureBirds(Manager());
-    auto album = Def("album", "sticker", {"lm1"});
-    album->collectionId = "birds";
-    auto progress = Progress({album});
-    progress->CollectionsPlayerData = User().Collections;
-    const auto task = progress->AddUnlockedPlayerTask(album);
-    const auto collection = User().Collections->GetActiveCollection("birds");
+    const auto [progress, task, collection] = BirdsAlbum();
     ASSERT_NE(collection, nullptr);
     collection->activeStickerIdx = 1;
     task->status.currentAmount = 3;
@@ -189,13 +198,8 @@ TEST_F(TaskClaimTest, AStickerTaskEarnsTheStickerAndGoesOnWithTheNext) {
 }
 
 TEST_F(TaskClaimTest, TheLastStickerOfEveryCollectionEndsTheCollections) {
-    ConfigureBirds(Manager());
-    auto album = Def("album", "sticker", {"lm1"});
-    album->collectionId = "birds";
-    auto progress = Progress({album});
-    progress->CollectionsPlayerData = User().Collections;
-    const auto task = progress->AddUnlockedPlayerTask(album);
-    const auto collection = User().Collections->GetActiveCollection("birds");
+    const auto [progress, task, collection] = BirdsAlbum();
+    ASSERT_NE(collection, nullptr);
     collection->activePageIdx = 1;
     task->status.currentAmount = 3;
 
@@ -203,7 +207,7 @@ TEST_F(TaskClaimTest, TheLastStickerOfEveryCollectionEndsTheCollections) {
 
     EXPECT_TRUE(collection->IsCompleted());
     EXPECT_EQ(CountEvents("eoc_collections"), 1);
-    EXPECT_TRUE(album->IsCollectionCompleted());
+    EXPECT_TRUE(task->Task->IsCollectionCompleted());
 }
 
 }  // namespace
