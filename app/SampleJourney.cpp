@@ -9,6 +9,7 @@
 #include "Data/GameVersionHandler.h"
 #include "Data/RegionsConfig.h"
 #include "Data/UserData.h"
+#include "Gameplay/LevelData.h"
 #include "PlayFab/PlayerDataResult.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
@@ -40,6 +41,36 @@ std::vector<std::shared_ptr<sdk::playfab::ItemInstance>> StartingItems(const Tit
     return items;
 }
 
+// Where a task stands for the player now.
+std::string TaskState(PlayerTask& task) {
+    if (task.IsCompleted()) {
+        return "completed";
+    }
+    if (task.CanPlayNow()) {
+        return "playable";
+    }
+    if (!task.CanPlay()) {
+        return "locked";
+    }
+    return task.GetLandmarkWhereCanPlayNow().empty() ? "elsewhere" : "waiting for its next time slot";
+}
+
+std::string DescribeTask(PlayerTask& task) {
+    const std::string type = task.Task != nullptr ? task.Task->type : std::string("unknown");
+    return fmt::format("{} ({}, {}/{}): {}", task.id, type, task.status.currentAmount, task.GetGoalFromCondition(false),
+                       TaskState(task));
+}
+
+std::string DescribeNextLevel(PlayerTask& task) {
+    const auto level = task.FindCurrentLevelData();
+    if (level == nullptr) {
+        return "none";
+    }
+    const std::string named = task.FindTaskLevelName();
+    return fmt::format("{} \"{}\", letters {}{}", level->id, level->name, level->letterSet,
+                       named.empty() ? "" : ", the task's own level " + named);
+}
+
 }  // namespace
 
 bool SampleJourney::Start(std::int64_t serverTime) {
@@ -50,6 +81,7 @@ bool SampleJourney::Start(std::int64_t serverTime) {
         return false;
     }
     CreateNewPlayer(serverTime);
+    RunLoginRepair();
     LogJourney();
     return true;
 }
@@ -95,6 +127,36 @@ void SampleJourney::CreateNewPlayer(std::int64_t serverTime) {
     user.InitializeWith(&newPlayer, titleData, serverTime);
 }
 
+// What the backend client's login check will do at every sign-in: the repairs of every region, the owed
+// items granted, the unlocked tasks linked again. There is no backend here to send the outcome to.
+void SampleJourney::RunLoginRepair() {
+    ResourceList toGrant;
+    ResourceList granted;
+    bool changed = false;
+    const auto& regions = UserData::Instance().Regions->regions;
+    for (const auto& region : regions) {
+        changed = region->CheckDataIntegrityOnLogin(toGrant, granted) || changed;
+    }
+    for (const auto& owed : toGrant) {
+        if (auto item = owed->Grant("login", "fix", false)) {
+            granted.push_back(std::move(item));
+        }
+    }
+    for (const auto& region : regions) {
+        changed = region->FixPeopleBeingStuckBug() || changed;
+    }
+    for (const auto& region : regions) {
+        changed = region->FixVeryStrangeTravelBug() || changed;
+    }
+    for (const auto& region : regions) {
+        for (const auto& task : region->unlockedTasks) {
+            task->PostLinkTask();
+        }
+    }
+    LVDebug::Log(LogTag::Tasks, changed ? fmt::format("Login repair: progress repaired, {} rewards", granted.size())
+                                        : std::string("Login repair: nothing to repair"));
+}
+
 void SampleJourney::LogJourney() {
     const UserData& user = UserData::Instance();
     std::vector<std::string> balances;
@@ -124,5 +186,27 @@ void SampleJourney::LogJourney() {
                                                 "unlockable: {}",
                                                 region->id, region->landmarks.size(), region->connections.size(),
                                                 region->tasks.size(), Join(open), Join(unlockable)));
+    }
+    LogProgress();
+}
+
+// Where the player stands: the train, the active task and its next level, every unlocked task.
+void SampleJourney::LogProgress() {
+    const auto& region = UserData::Instance().CurrentRegion;
+    if (region == nullptr) {
+        LVDebug::LogWarning(LogTag::Tasks, "No region progress: the journey cannot start");
+        return;
+    }
+    LVDebug::Log(LogTag::Tasks, fmt::format("Journey in {}: train at {}, {} tasks completed, {} unlocked", region->id,
+                                            region->currentLandmark, region->completedTasks.size(),
+                                            region->unlockedTasks.size()));
+    if (const auto& active = region->ActiveTask) {
+        LVDebug::Log(LogTag::Tasks, fmt::format("Active task {}; next level {}", DescribeTask(*active),
+                                                DescribeNextLevel(*active)));
+    } else {
+        LVDebug::LogWarning(LogTag::Tasks, "No active task");
+    }
+    for (const auto& task : region->unlockedTasks) {
+        LVDebug::Log(LogTag::Tasks, "Unlocked task " + DescribeTask(*task));
     }
 }

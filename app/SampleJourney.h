@@ -13,5 +13,7 @@ public:
 private:
     static bool LoadContent();
     static void CreateNewPlayer(std::int64_t serverTime);
+    static void RunLoginRepair();
     static void LogJourney();
+    static void LogProgress();
 };

@@ -1,0 +1,66 @@
+#include "SampleJourney.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Data/UserData.h"
+#include "Platform/Engine/TestHost.h"
+
+namespace {
+
+constexpr std::int64_t kServerTime = 1'709'622'000'000;  // 2024-03-05 07:00 UTC
+
+// The first scene's journey over the built-in content: a new player, signed in and repaired, and the log
+// that tells where the journey stands.
+class SampleJourneyTest : public ::testing::Test {
+protected:
+    engine::TestHost host_;
+
+    std::vector<std::string> LinesWith(std::string_view part) const {
+        std::vector<std::string> lines;
+        for (const auto& line : host_.LogTexts(engine::LogType::Log)) {
+            if (line.find(part) != std::string::npos) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+};
+
+TEST_F(SampleJourneyTest, TheLogTellsTheRegionTheActiveTaskItsNextLevelAndEveryUnlockedTask) {
+    ASSERT_TRUE(SampleJourney::Start(kServerTime));
+    EXPECT_TRUE(host_.LogTexts(engine::LogType::Error).empty());
+    EXPECT_TRUE(host_.LogTexts(engine::LogType::Warning).empty());
+
+    const auto& region = UserData::Instance().CurrentRegion;
+    ASSERT_NE(region, nullptr);
+    ASSERT_NE(region->ActiveTask, nullptr) << "the login repair unlocks and activates the first task";
+    ASSERT_FALSE(region->unlockedTasks.empty());
+
+    const auto journey = LinesWith("Journey in " + region->id + ": train at " + region->currentLandmark);
+    EXPECT_EQ(journey.size(), 1U);
+    const auto active = LinesWith("Active task " + region->ActiveTask->id + " (story, 0/");
+    ASSERT_EQ(active.size(), 1U);
+    EXPECT_NE(active[0].find(": playable; next level "), std::string::npos) << active[0];
+    EXPECT_EQ(active[0].find("next level none"), std::string::npos) << active[0];
+    EXPECT_NE(active[0].find("\", letters "), std::string::npos) << active[0];
+    for (const auto& task : region->unlockedTasks) {
+        EXPECT_EQ(LinesWith("Unlocked task " + task->id + " (").size(), 1U) << task->id;
+    }
+    EXPECT_EQ(LinesWith("Unlocked task ").size(), region->unlockedTasks.size());
+}
+
+TEST_F(SampleJourneyTest, TheNextLevelIsTheOneTheActiveTaskWouldPlay) {
+    ASSERT_TRUE(SampleJourney::Start(kServerTime));
+    const auto& task = UserData::Instance().CurrentRegion->ActiveTask;
+    ASSERT_NE(task, nullptr);
+    const auto level = task->FindCurrentLevelData();
+    ASSERT_NE(level, nullptr);
+
+    EXPECT_EQ(LinesWith("next level " + level->id + " \"" + level->name + "\", letters " + level->letterSet).size(), 1U);
+}
+
+}  // namespace
