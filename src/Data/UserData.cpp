@@ -156,16 +156,19 @@ void UserData::InitializeWith(const PlayerDataResult* playerData, const TitleDat
 // Each entry in its fixed order; an unreadable one is reported and the next one still loads.
 void UserData::ReadEntries(const PlayerDataResult& data, const TitleDataManager& titleData, std::int64_t serverTime) {
     const auto& entries = data.readOnlyEntries;
+    // True when the entry was there and refused.
     const auto entry = [&](const char* key, const std::function<void(const std::string&)>& read) {
         const auto found = entries.find(key);
         if (found == entries.end() || found->second.empty()) {
-            return;
+            return false;
         }
         try {
             read(found->second);
+            return false;
         } catch (const serial::Error& error) {
             LVDebug::LogError(LogTag::PlayerData,
                               fmt::format("Player data \"{}\" could not be read and keeps its state: {}", key, error.what()));
+            return true;
         }
     };
     entry("segments", [&](const std::string& text) {
@@ -191,7 +194,13 @@ void UserData::ReadEntries(const PlayerDataResult& data, const TitleDataManager&
     }
     entry("stateFlags", [&](const std::string& text) { StateFlags->FromJson(text, PlayFabId); });
     entry("stats", [&](const std::string& text) { ReplaceUnlessNothing(Stats, text); });
-    entry("progress", [&](const std::string& text) { ReplaceUnlessNothing(Progress, text); });
+    const bool progressRefused =
+        entry("progress", [&](const std::string& text) { ReplaceUnlessNothing(Progress, text); });
+    // A refused progress stands in with its defaults: marking it dirty for its language would overwrite the
+    // player's real progress on the backend.
+    if (!progressRefused) {
+        ApplySavedLanguage();
+    }
     entry("letterPowers", [&](const std::string& text) { ReplaceUnlessNothing(LetterPowers, text); });
     entry("regionsData", [&](const std::string& text) { ReplaceUnlessNothing(Regions, text); });
     if (titleData.RegionsConfig()) {

@@ -112,10 +112,16 @@ public:
 
     // The player's language: the saved one, the localisation's, the server's default or first, "en-US".
     static std::string Language();
+    // Makes `language` the player's language: saved in the progress, the mission types of that language,
+    // the localisation switched. Unless forced, the current language and one the server does not offer
+    // enabled are refused (false, nothing changes).
+    static bool ChangeLanguageTo(const std::string& language, bool force);
     static std::string ToDisplayNameForLT(const std::optional<std::string>& name);
     static std::string ToDisplayNameForPlayFab(const std::optional<std::string>& name);
     static bool IsValidDisplayName(const std::optional<std::string>& name);
 
 private:
+    static bool IsOfferedLanguage(const std::string& language);
+    void ApplySavedLanguage();
     void ReadEntries(const PlayerDataResult& data, const TitleDataManager& titleData, std::int64_t serverTime);
 };

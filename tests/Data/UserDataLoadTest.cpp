@@ -6,10 +6,12 @@
 
 #include "Data/EconomyFixture.h"
 #include "Data/PlayFabSegments.h"
+#include "Data/TitleData.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
 #include "Meta/EventsConfig.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayerDataResult.h"
 #include "PlayFab/PurchaseManager.h"
 
@@ -64,7 +66,11 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         ConfigureEvent("spring");
+        OnAFrenchDevice();
     }
+
+    // The device speaks the player's saved language, so signing in has no language to change.
+    static void OnAFrenchDevice() { loc::Localization::SetCurrentLanguage("fr-FR"); }
 
     // The saved events are kept only for events the title data still configures.
     void ConfigureEvent(const std::string& id) {
@@ -123,19 +129,28 @@ TEST_F(UserDataLoadTest, EverySectionGoesBackAsItWasSaved) {
     }
 }
 
-// Each saved section broken in turn, in several ways: the others still load, nothing turns dirty.
+// Each saved section broken in turn, in several ways: the others still load, nothing that did not change
+// turns dirty.
 TEST_F(UserDataLoadTest, ABrokenSectionKeepsItsStateAndTheRestLoads) {
     const char* const brokenTexts[] = {"{oops", "[1,2]", "\"text\"", "12", R"({"numAdsWatched":"x","p":[]})"};
+    // As a progress the last text holds no key the game knows: it reads as a new player's, who is given the
+    // device's language, a change that has to be saved.
+    const char* const newPlayersProgress = brokenTexts[4];
     for (const auto& [broken, _] : kSavedPlayer) {
         for (const char* text : brokenTexts) {
             engine::StaticState::ResetAll();
             PlayFabManager::CreateInstance().SetServerTimeAtLogin(kStart);
+            OnAFrenchDevice();
             PlayerDataResult data = SavedPlayer();
             data.readOnlyEntries[broken] = text;
             User().OnLogin({}, nullptr, "ME", false);
             User().InitializeWith(&data, *TitleDataManager::Instance(), kStart);
             EXPECT_TRUE(User().IsInitialized) << broken << " " << text;
-            EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0) << broken << " " << text;
+            const bool languageGiven = broken == "progress" && text == newPlayersProgress;
+            EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), languageGiven ? static_cast<int>(TitleData::Progress) : 0)
+                << broken << " " << text;
+            EXPECT_EQ(User().Progress->language, languageGiven || broken != "progress" ? "fr-FR" : "")
+                << broken << " " << text;
             if (broken != "progress") {
                 EXPECT_EQ(User().Progress->levelCounter(), 57) << broken << " " << text;
             }
