@@ -32,6 +32,9 @@
 
 class TitleDataManager;
 struct PlayerDataResult;
+namespace ui {
+class Sprite;
+}
 
 // The root of the signed-in player's data: one object per saved section, changed in place by every
 // subsystem. Holds the sections built so far.
@@ -92,6 +95,15 @@ public:
     std::string GetDisplayName() const;
     static std::string GetGuestNameFor(std::string_view playFabId);
     void SetAvatarURL(std::string avatar);
+    // A new avatar is shown at once, reported and sent to the backend; the callback hears whether the
+    // backend took it (a refused one stays shown locally).
+    void SetAvatarURLAndSubmit(const std::string& avatar, std::function<void(bool)> callback);
+    // A new overlay is saved in the progress and sent with a progress call.
+    void SetAvatarOverlayAndSubmit(const std::string& overlay);
+    ui::Sprite* GetAvatarSprite() const;
+    ui::Sprite* GetAvatarOverlay() const;
+    // Tells the backend manager's listeners about the avatar, once it has an image.
+    void OnAvatarURLChange() const;
     // A valid new name is shown at once and sent padded to the backend; the callback hears whether the name
     // stands (a refused one stays shown locally).
     void SetDisplayNameAndSubmit(const std::optional<std::string>& name, std::function<void(bool)> callback);

@@ -6,6 +6,10 @@
 
 #include "Platform/Json/Serial.h"
 
+namespace ui {
+class Sprite;
+}
+
 // A player's public summary: what friends see of each other, and what the player's own summary holds.
 // Dates are epoch milliseconds.
 class MiniPlayerStats {
@@ -23,6 +27,12 @@ public:
     std::int32_t levels = 0;
     std::int64_t createdDate = 0;
     std::optional<std::int64_t> lastPlayed;
+
+    // The big image of the avatar's catalogue item, or the "mystery" face of the friends atlas for an
+    // avatar the catalogue cannot show; nothing for no avatar.
+    static ui::Sprite* FindAvatarSprite(const std::string& avatarURL);
+    // The overlay's image at "avatar_overlay/" + overlay; nothing for no overlay.
+    static ui::Sprite* FindAvatarOverlay(const std::string& overlay);
 
     static auto SerialMembers() {
         using C = MiniPlayerStats;

@@ -32,6 +32,10 @@ struct PendingCloudCall {
 
 class LevelUpInfo;
 
+namespace ui {
+class Sprite;
+}
+
 // The backend manager: the server clock, the catalogue and title-data roots, and the cloud calls that
 // carry economy changes to the backend.
 class PlayFabManager : public ObjectSingleton<PlayFabManager> {
@@ -85,6 +89,8 @@ public:
     engine::Event<>& OnTitleDataFinished() { return onTitleDataFinished_; }
     // Raised when the player's display name changes on the device.
     engine::Event<>& OnDisplayNameChanged() { return onDisplayNameChanged_; }
+    // Raised when the player's avatar changes on the device, with its image and the overlay's (may be none).
+    engine::Event<ui::Sprite*, ui::Sprite*>& OnAvatarURLChanged() { return onAvatarURLChanged_; }
     // What the request queue obeys when it sends the pending calls: how many may wait, and the least time
     // between two sends.
     std::int32_t MaxCallsInQueue() const { return maxCallsInQueue_; }
@@ -108,6 +114,7 @@ private:
     std::vector<PendingCloudCall> pendingCalls_;
     engine::Event<> onTitleDataFinished_;
     engine::Event<> onDisplayNameChanged_;
+    engine::Event<ui::Sprite*, ui::Sprite*> onAvatarURLChanged_;
     std::int32_t maxCallsInQueue_ = ConfigValues().maxCallsInQueue;
     float minDurationBetweenCalls_ = ConfigValues().minDurationBetweenCalls;
 };
