@@ -7,6 +7,7 @@
 
 #include "Data/RegionsConfig.h"
 #include "Data/TitleData.h"
+#include "Data/TitleDataManager.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Json/Serial.h"
@@ -267,8 +268,16 @@ void StateFlagManager::DropOldFormatKeys() {
     std::erase_if(m_StateFlags, [](const Flag& flag) { return IsOldFormatKey(flag.first); });
 }
 
+// Task flags are tidied against every region the title data configures; without a configuration, or with
+// one of no region at all, no flag is dropped for its task (there is nothing to tell a gone task by).
 std::string StateFlagManager::GetJson(bool clearDirtyFlag) {
-    RemoveDuplicates();
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    const std::shared_ptr<RegionsConfig> regions = titleData ? titleData->RegionsConfig() : nullptr;
+    if (regions && !regions->regions.empty()) {
+        RemoveDuplicates(LastingTaskOf(*regions));
+    } else {
+        RemoveDuplicates();
+    }
     if (clearDirtyFlag) {
         SetDirty(false);
         engine::PlayerPrefs::DeleteKey(StateFlagsPlayerPrefsKey);

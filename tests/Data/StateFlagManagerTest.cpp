@@ -11,6 +11,7 @@
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Serial.h"
+#include "PlayFab/PlayFabManager.h"
 
 namespace {
 
@@ -228,6 +229,24 @@ TEST_F(StateFlagManagerTest, GatheringTidiesWritesSparselyAndClearsTheCopy) {
     EXPECT_FALSE(StateFlagManager::IsDirty());
     EXPECT_EQ(StateFlagManager::TitleDataFlag(), 0);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(StateFlagManager::StateFlagsPlayerPrefsKey));
+}
+
+// Saving tidies against the whole journey: the player stands in the north, the south's task flags stay,
+// and only flags of gone or instant tasks go. A journey of no region drops nothing.
+TEST_F(StateFlagManagerTest, GatheringKeepsTaskFlagsOfEveryConfiguredRegion) {
+    auto instant = journey_test::Task("north_now");
+    instant->type = std::string(TaskData::InstantType);
+    auto regions = std::make_shared<RegionsConfig>();
+    regions->regions = {journey_test::Region("north", {}, {}, {journey_test::Task("north_1"), instant}),
+                        journey_test::Region("south", {}, {}, {journey_test::Task("south_4")})};
+    TitleDataManager& titleData = PlayFabManager::CreateInstance().TitleData();
+    const Flags saved = {{"completedtask+north_1", 1}, {"newtask+south_4", 1}, {"completedtask+gone", 1},
+                         {"newtask+north_now", 1},      {"tutorial+map", 1}};
+    titleData.SetRegionsConfig(std::make_shared<RegionsConfig>());
+    flags.m_StateFlags = saved;
+    EXPECT_EQ(serial::ParseText(flags.GetJson(true)).size(), saved.size()) << "no region configured";
+    titleData.SetRegionsConfig(regions);
+    EXPECT_EQ(flags.GetJson(true), R"({"completedtask+north_1":1,"newtask+south_4":1,"tutorial+map":1})");
 }
 
 }  // namespace
