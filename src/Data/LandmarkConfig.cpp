@@ -3,6 +3,7 @@
 #include "Data/RegionConfig.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UnlockedFeatures.h"
+#include "Data/UserData.h"
 #include "Platform/Localization/Localization.h"
 #include "Utilities/Strings.h"
 
@@ -13,6 +14,8 @@ void DropIfEmpty(std::optional<std::vector<std::string>>& tiles) {
         tiles.reset();
     }
 }
+
+std::string Translate(const std::string& term) { return loc::Localization::GetTranslation(term).value_or(""); }
 
 }  // namespace
 
@@ -90,4 +93,18 @@ void LandmarkConfig::PrepareForSerialization() {
 std::string LandmarkConfig::GetNameText(const RegionConfig* region) const {
     const auto title = loc::Localization::GetTranslation(GetTitleLocalizationTerm(GetMainID(region)));
     return Strings::ReplaceAll(title.value_or(""), "<br>", " ");
+}
+
+std::string LandmarkConfig::GetBrokenText(const RegionConfig* /*region*/) const {
+    const auto& current = UserData::Instance().CurrentRegion;
+    const int32_t fixing = current != nullptr ? current->GetNumberOfTaskFixingLandmark(id) : 0;
+    const std::string state = fixing < brokenCounter ? "broken_nofix" : "broken";
+    const std::string breakingId = breakingTask != nullptr ? breakingTask->id : std::string();
+    for (const std::string& term : {"Tasks/taskTitle_" + breakingId + "_" + state,
+                                    "Landmarks/" + GetTileName(id) + "_" + state, "Landmarks/tileName_" + state}) {
+        if (std::string text = Translate(term); !text.empty()) {
+            return text;
+        }
+    }
+    return Translate("Tasks/taskTitle_obstructed");
 }

@@ -61,6 +61,10 @@ public:
     void ResetBrokenCounter();
     void IncBrokenCounter(const std::shared_ptr<TaskData>& task);
     void DecBrokenCounter();
+    // The message of a broken landmark: the breaking task's own text, else the landmark's, else the general
+    // one, each telling whether the tasks at hand can repair it. Counts the repairing tasks of the region the
+    // player is in; the argument is not used.
+    std::string GetBrokenText(const RegionConfig* region) const;
 
     std::shared_ptr<TaskAnimationReference> DefaultBackgroundAnimation() const;
     // Empty tile lists are written as absent.

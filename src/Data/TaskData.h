@@ -96,6 +96,9 @@ public:
     static std::string GetCantTravelHeaderLocalizationTerm();
     static std::string GetDummyLocalizationTerm(bool atLocation);
     static std::string RawQuestLocaTerm(std::string_view questId);
+    // The quest's title term; while the quest's opening task of the player's region still hides its title,
+    // the quest's own dummy title, else the general one.
+    static std::string GetQuestLocalizationTerm(std::string_view questId);
     const std::string& JournalQuestID() const;
     // The translated title on one line ("<br>" becomes a space).
     std::string GetNameText() const;

@@ -96,3 +96,16 @@ std::string TaskData::SpoilerFreeTaskTitle(bool active) const {
     }
     return HighlightSpoiler(text);
 }
+
+std::string TaskData::GetQuestLocalizationTerm(std::string_view questId) {
+    const auto& current = UserData::Instance().CurrentRegion;
+    const auto questTasks = current != nullptr ? current->GetPlayerTasksForQuest(questId) : RegionPlayerData::TaskList();
+    const bool hidden = std::any_of(questTasks.begin(), questTasks.end(), [](const auto& pTask) {
+        return pTask->Task != nullptr && pTask->Task->ShouldShowSpoilerTextForQuest();
+    });
+    if (!hidden) {
+        return RawQuestLocaTerm(questId);
+    }
+    std::string dummy = RawQuestLocaTerm(questId) + "_dummy";
+    return Translate(dummy).empty() ? "Quests/quest_dummy" : dummy;
+}

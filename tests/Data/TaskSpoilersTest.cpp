@@ -160,4 +160,41 @@ TEST_F(TaskSpoilersTest, TheRealTitleShowsWithoutAPlayerTaskOrSpoilerAndALockedS
     EXPECT_EQ(task->SpoilerFreeTaskTitle(true), "Fix the mill");
 }
 
+TEST_F(TaskSpoilersTest, TheQuestTitleStaysHiddenWhileItsFirstTaskHidesIt) {
+    Translate({{"Quests/questTitle_q_dummy", "A new adventure"}, {"Quests/questTitle_p_dummy", ""}});
+    struct Case {
+        const char* name;
+        std::string quest;
+        bool unlocked;
+        int32_t levelsPlayed;
+        bool goalMet;
+        const char* term;
+    };
+    const Case cases[] = {
+        {"hidden, with the quest's own dummy title", "q", true, 0, false, "Quests/questTitle_q_dummy"},
+        {"hidden, the quest has no dummy title", "p", true, 0, false, "Quests/quest_dummy"},
+        {"the first task has started", "q", true, 1, false, "Quests/questTitle_q"},
+        {"the first task is not unlocked yet", "q", false, 0, false, "Quests/questTitle_q"},
+        {"the first task is done but not claimed", "q", true, 0, true, "Quests/questTitle_q"},
+    };
+    for (const Case& c : cases) {
+        auto task = Quest("t", "pickup", c.quest, true);
+        task->goal = std::make_shared<TaskCurrentAmountCondition>(c.goalMet ? 0 : 5);
+        auto progress = Progress({task});
+        if (c.unlocked) {
+            Unlocked(*progress, task)->status.levelsPlayed = c.levelsPlayed;
+        }
+        EXPECT_EQ(TaskData::GetQuestLocalizationTerm(c.quest), c.term) << c.name;
+    }
+}
+
+TEST_F(TaskSpoilersTest, TheQuestTitleIsPlainOutsideAnyRegion) {
+    auto task = Quest("t", "pickup", "q", true);
+    task->goal = std::make_shared<TaskCurrentAmountCondition>(5);
+    Unlocked(*Progress({task}), task);
+    ASSERT_EQ(TaskData::GetQuestLocalizationTerm("q"), "Quests/quest_dummy");
+    User().CurrentRegion = nullptr;
+    EXPECT_EQ(TaskData::GetQuestLocalizationTerm("q"), "Quests/questTitle_q");
+}
+
 }  // namespace
