@@ -1,6 +1,7 @@
 #include "Data/PlayerTask.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "Data/Conditions.h"
@@ -12,6 +13,7 @@
 #include "Data/UserData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Meta/CollectionsPlayerData.h"
+#include "Utilities/AudioManager.h"
 
 std::shared_ptr<PlayerTask> PlayerTask::CreateDummy() {
     auto task = std::make_shared<PlayerTask>();
@@ -108,6 +110,68 @@ bool PlayerTask::IsIconVisibleInMap() const {
 }
 
 std::string PlayerTask::BarIcon() const { return Task == nullptr ? std::string() : std::string(Task->BarIcon()); }
+
+namespace {
+
+std::string LandmarkMusic(const std::shared_ptr<LandmarkConfig>& landmark) {
+    return landmark != nullptr ? landmark->backgroundMusic : std::string();
+}
+
+}  // namespace
+
+void PlayerTask::PlayBackgroundMusic(std::string musicId) {
+    if (musicId.empty()) {
+        musicId = DefaultBackgroundMusic;
+    }
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->SetBackgroundMusic(musicId, AudioManager::DefaultFadeDuration);
+    }
+}
+
+void PlayerTask::StartBackgroundMusic() {
+    std::string music = Task != nullptr ? Task->backgroundMusic.value_or("") : std::string();
+    if (music.empty()) {
+        const auto train = std::find_if(Landmarks.begin(), Landmarks.end(),
+                                        [](const auto& landmark) { return landmark != nullptr && landmark->IsTrain(); });
+        music = train != Landmarks.end() ? (*train)->backgroundMusic : std::string();
+    }
+    const auto region = RegionPlayerData();
+    if (music.empty() && region != nullptr) {
+        music = LandmarkMusic(region->GetLandmark(region->currentLandmark));
+    }
+    if (music.empty() && region != nullptr && region->travelTask != nullptr) {
+        music = LandmarkMusic(region->GetLandmark(region->travelTask->startLandmark));
+        if (music.empty()) {
+            music = LandmarkMusic(region->GetLandmark(region->travelTask->endLandmark));
+        }
+    }
+    PlayBackgroundMusic(std::move(music));
+}
+
+bool PlayerTask::IsLastQuestTask() const {
+    const auto region = RegionPlayerData();
+    if (Task == nullptr || region == nullptr || region->Region == nullptr) {
+        return false;
+    }
+    std::vector<std::shared_ptr<TaskData>> others;
+    std::copy_if(region->Region->tasks.begin(), region->Region->tasks.end(), std::back_inserter(others),
+                 [this](const auto& task) { return task != Task; });
+    return region->IsQuestCompleted(Task->questTaskId, &others);
+}
+
+std::string PlayerTask::GetTaskListSectionLandmarkID() const {
+    if (Task != nullptr && !Task->questTaskId.empty()) {
+        return Task->questTaskId;
+    }
+    return GetLandmarkWhereCanPlayNow();
+}
+
+std::string PlayerTask::GetCurrencySpriteName() const {
+    if (IsCollectionTask()) {
+        return "collections/" + Task->collectionId + "/icon";
+    }
+    return Task != nullptr && Task->IsTravelType() ? "collections/track" : "collections/gem";
+}
 
 ResourceList PlayerTask::OnLevelWon() {
     if (levelState != nullptr) {

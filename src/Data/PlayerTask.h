@@ -70,6 +70,9 @@ class PlayerTask : public TaskListItem, public std::enable_shared_from_this<Play
 public:
     using SerialKindRoot = PlayerTask;
 
+    // The music of a task that names none and stands nowhere with music of its own.
+    static constexpr std::string_view DefaultBackgroundMusic = "mp_meadows_vacation";
+
     RequirementStatus status;
     // Only for tasks whose definition has a refresh duration.
     std::shared_ptr<TimerStatus> timerStatus;
@@ -102,6 +105,9 @@ public:
     // loaded; the plain task does not care.
     virtual void LinkTaskData(std::shared_ptr<TaskData> taskData, bool created);
     virtual std::string BarIcon() const;
+    // The task's own music, else the train's, else that of the landmark the train stands at, else that of the
+    // travel's start or end, else the default; cross-faded in by the sound service when it is running.
+    virtual void StartBackgroundMusic();
     // Clears the level state of a won level; the kinds add their own rewards.
     virtual ResourceList OnLevelWon();
     virtual bool IsFullyCompleted() const { return IsCompleted(); }
@@ -191,6 +197,13 @@ public:
     // The price of skipping a wait of that length: the start price plus the price of each whole hour.
     static ResourcePtr GetSkipCost(int64_t periodMs);
 
+    // Every other definition of the task's quest in its region is done (false without a quest or region).
+    bool IsLastQuestTask() const;
+    // The task list shows the task under its quest, else under the landmark where it can be played now.
+    std::string GetTaskListSectionLandmarkID() const;
+    // The sprite of what the task collects: its collection's icon, the track for a travel, else the gem.
+    std::string GetCurrencySpriteName() const;
+
     // The landmark entry of that id, else the first entry, else nullptr.
     std::shared_ptr<LandmarkConfig> GetLandmark(std::string_view currentLandmark) const;
     bool IsStarted() const;
@@ -209,6 +222,9 @@ public:
     }
 
 protected:
+    // Hands the music to the sound service (the default music for an empty id); nothing while the service is
+    // not running.
+    static void PlayBackgroundMusic(std::string musicId);
     // Rounds half to even after holding the value inside the 32-bit range, for prices taken in single precision.
     static int64_t RoundHalfEvenClamped(float value);
 

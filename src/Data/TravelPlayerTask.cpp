@@ -4,6 +4,7 @@
 
 #include "Data/CurrentConfigValues.h"
 #include "Data/EconomyMath.h"
+#include "Data/RegionPlayerData.h"
 
 float TravelPlayerTask::CalcMapPositionFromTask(const RequirementStatus& statusToUse) const {
     const int32_t goal = AmountGoal();
@@ -28,4 +29,10 @@ ResourcePtr TravelPlayerTask::GetSkipTravelCost() const {
     const float distancePrice = static_cast<float>(price->Amount) / 1000.0f * static_cast<float>(remaining);
     const int64_t amount = int64_t{values.startTravelPriceAmount} + RoundHalfEvenClamped(distancePrice);
     return Resource::Make(price->Type(), ClampToInt32(amount), price->ID());
+}
+
+void TravelPlayerTask::StartBackgroundMusic() {
+    const auto region = RegionPlayerData();
+    const auto destination = region != nullptr ? region->GetLandmark(endLandmark) : nullptr;
+    PlayBackgroundMusic(destination != nullptr ? destination->backgroundMusic : std::string());
 }

@@ -22,6 +22,8 @@ public:
 
     bool IsTravelTask() const override { return true; }
     std::string BarIcon() const override { return "bar_icon_" + endLandmark; }
+    // The destination's music, else the default.
+    void StartBackgroundMusic() override;
     // A travel is played from where it starts.
     std::string GetLandmarkWhereCanPlayNow() const override { return startLandmark; }
 

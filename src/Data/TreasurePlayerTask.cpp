@@ -55,14 +55,17 @@ ResourceList TreasurePlayerTask::OnLevelWon() {
             won.push_back(reward);
         }
     }
-    const std::string openedAt = SavedLandmark();
-    if (const auto region = RegionPlayerData()) {
-        region->RetireTreasureChestAtLandmark(openedAt);
+    const auto region = RegionPlayerData();
+    if (region != nullptr) {
+        region->RetireTreasureChestAtLandmark(SavedLandmark());
     }
     if (Task != nullptr) {
         Task->landmarks.clear();
     }
     rewards.clear();
     landmark.clear();
+    if (region != nullptr) {
+        region->SpawnTreasureChestTasks();
+    }
     return won;
 }

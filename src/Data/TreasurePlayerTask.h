@@ -24,7 +24,7 @@ public:
     // The shared definition takes the chest's landmark: none for a new chest, the saved one for a loaded chest.
     void LinkTaskData(std::shared_ptr<TaskData> taskData, bool created) override;
     // The chest and its contents (drawn now when they never were); the chest leaves its landmark, which
-    // becomes one of the recent chest landmarks.
+    // becomes one of the recent chest landmarks, and the region places its chests again.
     ResourceList OnLevelWon() override;
 
     // Draws the contents of a "default" treasure.

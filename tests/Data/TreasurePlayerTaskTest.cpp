@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Data/FeatureID.h"
 #include "Data/TitleDataManager.h"
 #include "Data/TreasuresConfig.h"
 #include "RegionFixture.h"
@@ -57,6 +58,23 @@ TEST_F(TreasurePlayerTaskTest, MovingAChestGivesItNewContentsAndItsLandmark) {
     EXPECT_FALSE(chest_->ChangeLandmark("", rng));
     EXPECT_TRUE(chest_->rewards.empty());
     EXPECT_EQ(chest_->Landmarks, (std::vector<std::shared_ptr<LandmarkConfig>>{nullptr}));
+}
+
+TEST_F(TreasurePlayerTaskTest, AnOpenedChestIsPlacedAgainElsewhereOnceTreasuresAreUnlocked) {
+    for (const char* landmark : {"lm2", "lm3", "lm4"}) {
+        Give(LandmarkConfig::GetCatalogID(landmark));
+    }
+    progress_->SetCurrentLandmark("lm1");
+    chest_->OnLevelWon();
+    EXPECT_TRUE(definition_->landmarks.empty()) << "treasures are still locked";
+
+    definition_->landmarks = {"lm3"};
+    Give(std::string(FeatureID::Treasures));
+    chest_->OnLevelWon();
+    ASSERT_EQ(definition_->landmarks.size(), 1U);
+    EXPECT_TRUE(definition_->landmarks[0] == "lm2" || definition_->landmarks[0] == "lm4") << definition_->landmarks[0];
+    EXPECT_EQ(Describe(chest_->rewards), "Currency CO 25") << "the moved chest holds new contents";
+    EXPECT_EQ(progress_->lastTreasureLandmarks, std::vector<std::string>{"lm3"});
 }
 
 }  // namespace
