@@ -182,6 +182,11 @@ public:
     engine::Generator<std::string> EnumAllVisitedLandmarkNames() const;
     void GetDependingParents(std::set<std::string>& parents, const TaskPtr& start) const;
 
+    // The level scene's background for the active task: the default of the train's landmark without one, for
+    // a finished task or a chest; for a travel one of the connection under the train, else one of the region's;
+    // else one of the task's own at its progress. A reference naming no tile gives way to the
+    // default of the task's landmark. Random choices use the engine's shared generator.
+    std::shared_ptr<TaskAnimationReference> GetLevelBackgroundAnimationReference() const;
     // The level background of a task at a landmark: the task's own references, in step with its progress when
     // they are sequential, else one at random; the landmark's default without references of its own.
     static std::shared_ptr<TaskAnimationReference> GetAnimationReferenceForTask(const TaskData& task,
@@ -220,6 +225,7 @@ private:
     int completedLookups_ = 0;
     std::size_t RemoveCompletedTravels();
 
+    std::shared_ptr<TaskAnimationReference> ActiveTaskBackground(PlayerTask& task, const LandmarkConfig* landmark) const;
     void LoadUnlockedTask(const PlayerTaskPtr& task);
     PlayerTaskPtr FindRemovedTask(std::string_view taskId) const;
     bool ActiveTaskIdStands() const;

@@ -1,6 +1,7 @@
 // The read-only questions that the task list, the maps and the journals ask of the region progress.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Data/RegionPlayerData.h"
 #include "Platform/Engine/Random.h"
@@ -210,4 +211,59 @@ std::shared_ptr<TaskAnimationReference> RegionPlayerData::GetAnimationReferenceF
     const float position = std::isfinite(progress) ? std::floor(static_cast<float>(count) * progress) : 0.0F;
     const auto index = static_cast<std::size_t>(std::clamp(position, 0.0F, static_cast<float>(count - 1)));
     return (*references)[index];
+}
+
+namespace {
+
+std::shared_ptr<TaskAnimationReference> DefaultBackgroundOf(const std::shared_ptr<LandmarkConfig>& landmark) {
+    return landmark != nullptr ? landmark->DefaultBackgroundAnimation() : nullptr;
+}
+
+std::shared_ptr<TaskAnimationReference> AnyOf(const TaskAnimationReferences& references) {
+    if (!references.has_value() || references->empty()) {
+        return nullptr;
+    }
+    const auto count = static_cast<int32_t>(references->size());
+    return (*references)[static_cast<std::size_t>(engine::Random::Range(0, count))];
+}
+
+bool ShowsATile(const std::shared_ptr<TaskAnimationReference>& reference) {
+    return reference != nullptr && !reference->tileId.empty();
+}
+
+}  // namespace
+
+std::shared_ptr<TaskAnimationReference> RegionPlayerData::GetLevelBackgroundAnimationReference() const {
+    if (ActiveTask == nullptr) {
+        return DefaultBackgroundOf(GetActiveLandmarkData());
+    }
+    const auto landmark = ActiveTask->GetLandmark(currentLandmark);
+    auto chosen = ActiveTaskBackground(*ActiveTask, landmark.get());
+    if (ShowsATile(chosen)) {
+        return chosen;
+    }
+    return DefaultBackgroundOf(landmark != nullptr ? landmark : GetActiveLandmarkData());
+}
+
+std::shared_ptr<TaskAnimationReference> RegionPlayerData::ActiveTaskBackground(PlayerTask& task,
+                                                                               const LandmarkConfig* landmark) const {
+    if (task.IsFullyCompleted()) {
+        return DefaultBackgroundOf(GetActiveLandmarkData());
+    }
+    if (auto* travel = dynamic_cast<TravelPlayerTask*>(&task)) {
+        const auto connection = travel->GetCurrentConnection();
+        auto reference = connection != nullptr ? AnyOf(connection->backgroundAnimationReference) : nullptr;
+        if (!ShowsATile(reference) && Region != nullptr) {
+            reference = AnyOf(Region->defaultBackgroundAnimationReference);
+        }
+        return reference;
+    }
+    if (task.Task == nullptr || task.Task->IsTreasureType()) {
+        return DefaultBackgroundOf(GetActiveLandmarkData());
+    }
+    // Without an amount to reach the progress is no number, which starts the references at the beginning.
+    const int32_t goal = task.GetGoalFromCondition(false);
+    const float progress = goal != 0 ? static_cast<float>(task.status.currentAmount) / static_cast<float>(goal)
+                                     : std::numeric_limits<float>::quiet_NaN();
+    return GetAnimationReferenceForTask(*task.Task, landmark, progress);
 }
