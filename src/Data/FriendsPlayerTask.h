@@ -16,4 +16,6 @@ public:
     // A friends game leaves the journey's progress and level records alone.
     void UpdateStatusValuesOnFinishLevel(int32_t /*basicProgressEarned*/, int32_t /*extraProgressEarned*/,
                                          int32_t /*wordSizeFromLevel*/, const std::string& /*uniqueId*/) override {}
+    // The level state cleared, then copies of the game's configured level-finished rewards.
+    ResourceList OnLevelWon() override;
 };

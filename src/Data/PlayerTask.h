@@ -116,6 +116,15 @@ public:
     // A travel plays at its start; other tasks at the train or at the landmark the train stands at while no
     // travel is under way. Empty text when the task cannot be played where the train is.
     virtual std::string GetLandmarkWhereCanPlayNow() const;
+    // What a won level earns, from the level's words that the player made: the basic progress (a collection
+    // level's tracks, else each letter's progress gems), the extra progress (a collection level's extra tracks,
+    // else in travels each letter's travel distance) and the XP ration of the letters' successful wallet rolls.
+    struct Earnings {
+        int32_t basic = 0;
+        int32_t extra = 0;
+        int32_t wallet = 0;
+    };
+    Earnings CalcEarnings() const;
     // A won level's progress, the level recorded as played, the time slot used.
     virtual void UpdateStatusValuesOnFinishLevel(int32_t basicProgressEarned, int32_t extraProgressEarned,
                                                  int32_t wordSizeFromLevel, const std::string& uniqueId);

@@ -26,6 +26,10 @@ void TitleDataManager::SetEventsConfig(std::shared_ptr<::EventsConfig> config) {
     eventsConfig_ = config ? std::move(config) : std::make_shared<::EventsConfig>();
 }
 
+void TitleDataManager::SetFriendsConfig(std::shared_ptr<::FriendsConfig> config) {
+    friendsConfig_ = config ? std::move(config) : std::make_shared<::FriendsConfig>();
+}
+
 std::optional<std::int32_t> TitleDataManager::TopVizurXP() const {
     if (vizurXPConfig_->levels.empty()) {
         return std::nullopt;
@@ -105,7 +109,7 @@ void TitleDataManager::InitializeTitleData(const TestKeyMap* testKeyMap, const T
     defaultPlayer_ = read(defaultPlayer_, "defaultPlayer");
     treasures_ = read(treasures_, "treasures");
     SetEventsConfig(read(eventsConfig_, "events"));
-    friendsConfig_ = read(friendsConfig_, "friends");
+    SetFriendsConfig(read(friendsConfig_, "friends"));
     journalsConfig_ = read(journalsConfig_, "journals");
     ReadShop(testKeyMap, titleData, keyMap);
     ReadRegions(testKeyMap, titleData, keyMap);

@@ -21,8 +21,10 @@
 #include "Data/TreasuresConfig.h"
 #include "Data/VizurXPLevels.h"
 #include "GameSetup/NotificationData.h"
+#include "LetterPowers/LetterPowersConfig.h"
 #include "Meta/CollectionsConfig.h"
 #include "Meta/EventsConfig.h"
+#include "Meta/FriendsConfig.h"
 #include "Meta/JournalsConfig.h"
 #include "Platform/Json/Serial.h"
 #include "Shop/NewShopData.h"
@@ -92,10 +94,13 @@ public:
     void SetShop(std::shared_ptr<NewShopData> shop) { shop_ = std::move(shop); }
     const std::shared_ptr<VizurXPLevels>& VizurXPConfig() const { return vizurXPConfig_; }
     void SetVizurXPConfig(std::shared_ptr<VizurXPLevels> config);
-    const serial::Json& LetterPowers() const { return letterPowers_; }
+    // nullptr until the title data configures letter powers.
+    const std::shared_ptr<LetterPowersConfig>& LetterPowers() const { return letterPowers_; }
+    void SetLetterPowers(std::shared_ptr<LetterPowersConfig> config) { letterPowers_ = std::move(config); }
     const std::shared_ptr<::EventsConfig>& EventsConfig() const { return eventsConfig_; }
     void SetEventsConfig(std::shared_ptr<::EventsConfig> config);
-    const serial::Json& FriendsConfig() const { return friendsConfig_; }
+    const std::shared_ptr<::FriendsConfig>& FriendsConfig() const { return friendsConfig_; }
+    void SetFriendsConfig(std::shared_ptr<::FriendsConfig> config);
     const std::shared_ptr<::GemOverShootConfig>& GemOverShootConfig() const { return gemOverShootConfig_; }
     const std::shared_ptr<TreasuresConfig>& Treasures() const { return treasures_; }
     void SetTreasures(std::shared_ptr<TreasuresConfig> treasures) { treasures_ = std::move(treasures); }
@@ -207,9 +212,9 @@ private:
     std::shared_ptr<NewShopData> shop_;
     std::weak_ptr<NewShopData> shopWithLanguageItems_;
     std::shared_ptr<VizurXPLevels> vizurXPConfig_ = std::make_shared<VizurXPLevels>();
-    serial::Json letterPowers_;
+    std::shared_ptr<LetterPowersConfig> letterPowers_;
     std::shared_ptr<::EventsConfig> eventsConfig_ = std::make_shared<::EventsConfig>();
-    serial::Json friendsConfig_ = serial::Json::object();
+    std::shared_ptr<::FriendsConfig> friendsConfig_ = std::make_shared<::FriendsConfig>();
     std::shared_ptr<::GemOverShootConfig> gemOverShootConfig_;
     std::shared_ptr<TreasuresConfig> treasures_;
     TrainUnitConfigs trainUnits_;

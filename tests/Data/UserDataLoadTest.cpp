@@ -29,7 +29,7 @@ const std::map<std::string, std::string> kSavedPlayer = {
     {"stats", R"({"campaignEventsSend":["camp_a"],"flags":["shop_xp"],"numAdsWatched":12,"numPurchasesMade":1})"},
     {"progress",
      R"({"avatarOverlay":"gold","language":"fr-FR","levelCounter":57,"levelsPlayedByGameType":{"crossword":{"l":[{"h":["c_3_1"],"l":1,"w":3},{"w":4},{"w":5},{"w":6},{"w":7}],"s":3}},"numFastTravel":2,"subData":{"lt.subscription.goldenticket.monthly":{"subC":1709000000000,"subT":1708000000000}},"taskCounter":9,"totalDistance":4200,"vizurLevel":6,"vizurVIPLevel":2})"},
-    {"letterPowers", R"({"letters":{"A":{"xp":40,"powers":{"Wallet":2}}}})"},
+    {"letterPowers", R"({"letters":{"a":{"powers":[2,0,1],"seen":[1]},"z":{"powers":[1]}}})"},
     {"regionsData", R"({"activeRegion":"north"})"},
     {"softCurrency", R"([{"Balance":7,"ID":"xp_ration"}])"},
     {"vault", R"({"coins":350,"tier":2})"},

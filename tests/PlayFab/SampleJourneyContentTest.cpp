@@ -13,12 +13,14 @@
 #include "Data/RegionsConfig.h"
 #include "Data/TitleDataManager.h"
 #include "Data/TreasuresConfig.h"
+#include "LetterPowers/LetterPowersConfig.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/SeededRandom.h"
 #include "Platform/Engine/TestHost.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
+#include "Utilities/Enums.h"
 
 namespace {
 
@@ -90,7 +92,8 @@ private:
 };
 
 TEST_F(SampleJourneyContentTest, LoadsWithoutAnyReport) {
-    for (const char* key : {"regionsConfig", "gameplayTypes", "crossword", "vizurXP", "defaultPlayer", "treasures"}) {
+    for (const char* key :
+         {"regionsConfig", "gameplayTypes", "crossword", "vizurXP", "defaultPlayer", "treasures", "letterPowers"}) {
         EXPECT_TRUE(titleData_.contains(key)) << key;
     }
     ASSERT_NE(TitleData().RegionsConfig(), nullptr);
@@ -238,6 +241,29 @@ TEST_F(SampleJourneyContentTest, TheCrosswordLevelsRingRealLetterSetsOfTheirList
             EXPECT_NE(crossword->FindTaskLevel("tasks_" + *task->levelsMask + "_1"), nullptr) << task->id;
         }
     }
+}
+
+// Every power is tuned, every letter of the alphabet has its requirements, and a new letter starts with
+// levels to play with.
+TEST_F(SampleJourneyContentTest, EveryLetterPowerAndEveryLetterIsTuned) {
+    const auto& config = TitleData().LetterPowers();
+    ASSERT_NE(config, nullptr);
+    for (const LetterPower power : Enums::Values<LetterPower>()) {
+        const auto tuned = config->FindPower(power);
+        ASSERT_NE(tuned, nullptr) << Enums::Name(power);
+        EXPECT_GT(tuned->MaxPower(), 0) << Enums::Name(power);
+        EXPECT_GT(tuned->GetBoostAtPowerLevel(tuned->MaxPower()), 0.0f) << Enums::Name(power);
+    }
+    EXPECT_GT(config->walletPowerMultiplier, 0);
+    EXPECT_GT(config->TotalStartPowers(), 0);
+    const auto* letters = config->Letters();
+    ASSERT_NE(letters, nullptr);
+    std::string alphabet;
+    for (const auto& letter : *letters) {
+        alphabet += static_cast<char>(letter->Letter);
+        EXPECT_FALSE(letter->LetterXPRequirements.empty()) << alphabet;
+    }
+    EXPECT_EQ(alphabet, "abcdefghijklmnopqrstuvwxyz");
 }
 
 TEST_F(SampleJourneyContentTest, TheDefaultChestAlwaysHoldsSomething) {
