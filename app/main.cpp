@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "Boot.h"
+#include "GameSetup/GameKinds.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Runtime.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     LogToStdout();
+    RegisterGameKinds();
     Boot::Register();
     engine::SceneManager::LoadScene(Boot::kSceneName);
     // Game time advances 60 frames a second, as fast as the machine runs them.

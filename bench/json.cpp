@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -28,7 +29,9 @@ struct SmallRecord {
         return serial::Members(serial::Field("ResourceType", &SmallRecord::kind), serial::Field("ID", &SmallRecord::id),
                                serial::Field("Amount", &SmallRecord::amount));
     }
+    SERIAL_RECORD(SmallRecord);
 };
+SERIAL_DEFINE(SmallRecord)
 
 struct Reward {
     std::string id;
@@ -36,7 +39,9 @@ struct Reward {
     static auto SerialMembers() {
         return serial::Members(serial::Field("id", &Reward::id), serial::Field("amount", &Reward::amount));
     }
+    SERIAL_RECORD(Reward);
 };
+SERIAL_DEFINE(Reward)
 
 struct StageConfig {
     std::string id;
@@ -61,7 +66,9 @@ struct StageConfig {
             serial::Field("tags", &StageConfig::tags), serial::Field("rewards", &StageConfig::rewards),
             serial::Field("limits", &StageConfig::limits), serial::Field("bonus", &StageConfig::bonus));
     }
+    SERIAL_RECORD(StageConfig);
 };
+SERIAL_DEFINE(StageConfig)
 
 struct ConfigDocument {
     int32_t version = 0;
@@ -70,7 +77,9 @@ struct ConfigDocument {
         return serial::Members(serial::Field("version", &ConfigDocument::version),
                                serial::Field("stages", &ConfigDocument::stages));
     }
+    SERIAL_RECORD(ConfigDocument);
 };
+SERIAL_DEFINE(ConfigDocument)
 
 std::vector<SmallRecord> MakeSmallRecords() {
     const std::array<Kind, 4> kinds{Kind::Coin, Kind::Item, Kind::Soft, Kind::Chest};

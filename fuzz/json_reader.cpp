@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -30,7 +31,9 @@ struct Part {
     static auto SerialMembers() {
         return serial::Members(serial::Field("id", &Part::id), serial::Field("w", &Part::weight));
     }
+    SERIAL_RECORD(Part);
 };
+SERIAL_DEFINE(Part)
 
 struct Wheel : Part {
     std::optional<double> radius;
@@ -39,8 +42,9 @@ struct Wheel : Part {
         return serial::Members(serial::Inherit<Part>(), serial::Field("r", &Wheel::radius),
                                serial::Field("sp", &Wheel::spokes));
     }
+    SERIAL_RECORD(Wheel);
 };
-[[maybe_unused]] const bool kWheelRegistered = serial::RegisterKind<Wheel>("Wheel");
+SERIAL_DEFINE(Wheel)
 
 struct Machine {
     bool on = false;
@@ -70,7 +74,9 @@ struct Machine {
             serial::Field("pa", &Machine::parts), serial::Field("sp", &Machine::spare),
             serial::Field("x", &Machine::extra), serial::Setter("old", &Machine::SetOld));
     }
+    SERIAL_RECORD(Machine);
 };
+SERIAL_DEFINE(Machine)
 
 std::string WrittenAfterRoundTrip(const std::string& written, serial::Mode mode) {
     return serial::ToText(serial::FromText<Machine>(written), mode);
@@ -90,6 +96,12 @@ void CheckRoundTrips(const Machine& machine) {
 }
 
 }  // namespace
+
+// The program's kinds are registered once, before the first input, as a subsystem registers its own.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    serial::RegisterKind<Wheel>("Wheel");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Machine machine;

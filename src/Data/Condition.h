@@ -16,6 +16,7 @@ public:
     // In the configuration each condition names its kind under "Class".
     using SerialKindRoot = Condition;
     static auto SerialMembers() { return serial::Members(); }
+    SERIAL_RECORD(Condition);
 
     virtual ~Condition() = default;
 

@@ -13,6 +13,7 @@
 #include "Meta/EventsConfig.h"
 #include "Meta/EventsManager.h"
 #include "PlayFab/PlayFabManager.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -159,3 +160,15 @@ bool StickerCollectedCondition::IsConditionMet(const PlayerTask* /*pTask*/) {
     const std::string stickerId = collection->StickerID(pageIdx, stickerIdx);
     return !user.StateFlags->GetFlagThatContains(StateFlagManager::CompletedSticker, stickerId, true);
 }
+
+SERIAL_DEFINE(TimeSincePlayerCreatedCondition)
+SERIAL_DEFINE(DateCondition)
+SERIAL_DEFINE(DateRangesCondition::DateRange)
+SERIAL_DEFINE(DateRangesCondition)
+SERIAL_DEFINE(EventCondition)
+SERIAL_DEFINE(VizurLevelCondition)
+SERIAL_DEFINE(FeatureUnlockedCondition)
+SERIAL_DEFINE(TaskCurrentAmountCondition)
+SERIAL_DEFINE(TaskFinishedCondition)
+SERIAL_DEFINE(TaskNotFinishedCondition)
+SERIAL_DEFINE(StickerCollectedCondition)

@@ -17,6 +17,7 @@ public:
     int64_t m_PlayerCreatedMs = 0;
 
     static auto SerialMembers() { return serial::Members(serial::Field("ms", &TimeSincePlayerCreatedCondition::ms)); }
+    SERIAL_RECORD(TimeSincePlayerCreatedCondition);
 
     bool HasTimer() const override { return true; }
     int64_t TimeLeft(const PlayerTask* pTask) override;
@@ -32,6 +33,7 @@ public:
     int64_t date = 0;
 
     static auto SerialMembers() { return serial::Members(serial::Field("date", &DateCondition::date)); }
+    SERIAL_RECORD(DateCondition);
 
     bool HasTimer() const override { return true; }
     int64_t TimeLeft(const PlayerTask* pTask) override;
@@ -48,10 +50,12 @@ public:
         static auto SerialMembers() {
             return serial::Members(serial::Field("start", &DateRange::start), serial::Field("end", &DateRange::end));
         }
+        SERIAL_RECORD(DateRange);
     };
     std::vector<DateRange> dates{DateRange{}};
 
     static auto SerialMembers() { return serial::Members(serial::Field("dates", &DateRangesCondition::dates)); }
+    SERIAL_RECORD(DateRangesCondition);
 
     bool HasTimer() const override { return true; }
     int64_t TimeLeft(const PlayerTask* pTask) override;
@@ -71,6 +75,7 @@ public:
         return serial::Members(serial::Field("eventId", &T::eventId), serial::Field("offsetMs", &T::offsetMs),
                                serial::Field("sticky", &T::sticky));
     }
+    SERIAL_RECORD(EventCondition);
 
     bool HasTimer() const override { return true; }
     int64_t TimeLeft(const PlayerTask* pTask) override;
@@ -90,6 +95,7 @@ public:
     int32_t level = 0;
 
     static auto SerialMembers() { return serial::Members(serial::Field("level", &VizurLevelCondition::level)); }
+    SERIAL_RECORD(VizurLevelCondition);
 
     bool IsConditionMet(const PlayerTask* pTask) override;
 };
@@ -104,6 +110,7 @@ public:
         return serial::Members(serial::Field("feature", &FeatureUnlockedCondition::feature),
                                serial::Field("seen", &FeatureUnlockedCondition::seen));
     }
+    SERIAL_RECORD(FeatureUnlockedCondition);
 
     bool IsConditionMet(const PlayerTask* pTask) override;
 };
@@ -119,6 +126,7 @@ public:
     static auto SerialMembers() {
         return serial::Members(serial::Field("amount", &TaskCurrentAmountCondition::amount));
     }
+    SERIAL_RECORD(TaskCurrentAmountCondition);
 
     bool IsConditionMet(const PlayerTask* pTask) override;
 };
@@ -130,6 +138,7 @@ public:
     std::string taskId;
 
     static auto SerialMembers() { return serial::Members(serial::Field("taskId", &TaskFinishedCondition::taskId)); }
+    SERIAL_RECORD(TaskFinishedCondition);
 
     bool IsConditionMet(const PlayerTask* pTask) override;
     bool IsConditionMetSpecialCircumstances(const PlayerTask* pTask) override;
@@ -143,6 +152,7 @@ protected:
 class TaskNotFinishedCondition : public TaskFinishedCondition {
 public:
     static auto SerialMembers() { return serial::Members(serial::Inherit<TaskFinishedCondition>()); }
+    SERIAL_RECORD(TaskNotFinishedCondition);
 
     bool IsConditionMet(const PlayerTask* pTask) override;
 };
@@ -160,19 +170,7 @@ public:
         return serial::Members(serial::Field("collectionId", &T::collectionId), serial::Field("pageIdx", &T::pageIdx),
                                serial::Field("stickerIdx", &T::stickerIdx));
     }
+    SERIAL_RECORD(StickerCollectedCondition);
 
     bool IsConditionMet(const PlayerTask* pTask) override;
 };
-
-// The configuration names each kind by its class name.
-inline const bool kConditionKindsRegistered =
-    serial::RegisterKind<TimeSincePlayerCreatedCondition>("TimeSincePlayerCreatedCondition") &&
-    serial::RegisterKind<DateCondition>("DateCondition") &&
-    serial::RegisterKind<DateRangesCondition>("DateRangesCondition") &&
-    serial::RegisterKind<EventCondition>("EventCondition") &&
-    serial::RegisterKind<VizurLevelCondition>("VizurLevelCondition") &&
-    serial::RegisterKind<FeatureUnlockedCondition>("FeatureUnlockedCondition") &&
-    serial::RegisterKind<TaskCurrentAmountCondition>("TaskCurrentAmountCondition") &&
-    serial::RegisterKind<TaskFinishedCondition>("TaskFinishedCondition") &&
-    serial::RegisterKind<TaskNotFinishedCondition>("TaskNotFinishedCondition") &&
-    serial::RegisterKind<StickerCollectedCondition>("StickerCollectedCondition");

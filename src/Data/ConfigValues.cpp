@@ -1,6 +1,7 @@
 #include "Data/ConfigValues.h"
 
 #include <utility>
+#include "Platform/Json/RecordCodec.h"
 
 InviteUrlData::InviteUrlData(std::string url, std::string extension, std::string deeplinkValue)
     : url(std::move(url)), extension(std::move(extension)), deeplinkValue(std::move(deeplinkValue)) {}
@@ -13,3 +14,10 @@ std::string InviteUrlData::URL() const {
 }
 
 bool InviteUrlData::IsInviteUrl(std::string_view link) const { return link.find(extension) != std::string_view::npos; }
+
+SERIAL_DEFINE(InviteUrlData)
+SERIAL_DEFINE(PromptConfig)
+SERIAL_DEFINE(SubscriptionConfig)
+SERIAL_DEFINE(EventCampainTriggerConfig)
+SERIAL_DEFINE(WordRewards)
+SERIAL_DEFINE(ConfigValues)

@@ -34,6 +34,7 @@ public:
                                serial::Field("extension", &InviteUrlData::extension),
                                serial::Field("deeplinkValue", &InviteUrlData::deeplinkValue));
     }
+    SERIAL_RECORD(InviteUrlData);
 };
 
 // When the store-review prompt is asked for; the default never prompts.
@@ -46,6 +47,7 @@ public:
         return serial::Members(serial::Field("promptAfterTask", &PromptConfig::promptAfterTask),
                                serial::Field("promptEveryTask", &PromptConfig::promptEveryTask));
     }
+    SERIAL_RECORD(PromptConfig);
 };
 
 // How renewals of one store subscription are counted.
@@ -62,6 +64,7 @@ public:
                                serial::Field("renewalDays", &SubscriptionConfig::renewalDays),
                                serial::Field("maxRenewalsNotTracked", &SubscriptionConfig::maxRenewalsNotTracked));
     }
+    SERIAL_RECORD(SubscriptionConfig);
 };
 
 // One campaign event sent once when any of its enabled conditions holds (title-data key
@@ -90,6 +93,7 @@ public:
                                serial::Field("doOnAdsWatched", &C::doOnAdsWatched),
                                serial::Field("doOnVizurXp", &C::doOnVizurXp));
     }
+    SERIAL_RECORD(EventCampainTriggerConfig);
 };
 
 // Rewards tied to a letter position; kept for configurations that carry them.
@@ -102,6 +106,7 @@ public:
         return serial::Members(serial::Field("letterPosition", &WordRewards::letterPosition),
                                serial::Field("rewards", &WordRewards::rewards));
     }
+    SERIAL_RECORD(WordRewards);
 };
 
 // The game's tunables from the title-data key "configValues". A member the text lacks keeps its default.
@@ -185,4 +190,5 @@ public:
             Field("piggyBank", &C::piggyBank), Field("vault", &C::vault),
             Field("extraDistancePercentage", &C::extraDistancePercentage), Field("mainMenu", &C::mainMenu));
     }
+    SERIAL_RECORD(ConfigValues);
 };

@@ -7,6 +7,7 @@
 #include "Data/LandmarkConfig.h"
 #include "Data/RegionConfig.h"
 #include "Platform/Text/StableHash.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -115,3 +116,5 @@ void ConnectionConfig::PrepareForSerialization() {
     DropIfEmpty(tilesDown);
     DropIfEmpty(backgroundAnimationReference);
 }
+
+SERIAL_DEFINE(ConnectionConfig)

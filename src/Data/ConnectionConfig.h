@@ -63,6 +63,7 @@ public:
                                serial::Field("distance", &T::distance),
                                serial::Field("backgroundAnimationReference", &T::backgroundAnimationReference));
     }
+    SERIAL_RECORD(ConnectionConfig);
 
 private:
     bool IsJunctionLink(const RegionConfig& regionData) const;

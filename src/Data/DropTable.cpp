@@ -2,6 +2,7 @@
 
 #include "Data/UserData.h"
 #include "Utilities/LVDebug.h"
+#include "Platform/Json/RecordCodec.h"
 
 DropTable::Contents DropTable::Get(engine::SeededRandom& rng) const {
     for (int32_t pick = 0; pick < picks; ++pick) {
@@ -102,3 +103,11 @@ template class TWeighedDropTable<SingleResourceDrop>;
 template class TWeighedDropTable<DropTable>;
 template class TLocalizedDropTable<SingleResourceDrop>;
 template class TLocalizedDropTable<DropTable>;
+
+SERIAL_DEFINE(DropTable)
+SERIAL_DEFINE(SingleResourceDrop)
+SERIAL_DEFINE(BundleDropTable)
+SERIAL_DEFINE(WeighedDropTable)
+SERIAL_DEFINE(WeighedDropTables)
+SERIAL_DEFINE(LocalizedDropTable)
+SERIAL_DEFINE(LocalizedDropTables)

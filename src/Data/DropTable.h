@@ -37,6 +37,7 @@ public:
         return serial::Members(serial::Field("picks", &DropTable::picks), serial::Field("count", &DropTable::count),
                                serial::Field("weight", &DropTable::weight));
     }
+    SERIAL_RECORD(DropTable);
 };
 
 // Always the one resource.
@@ -49,6 +50,7 @@ public:
     static auto SerialMembers() {
         return serial::Members(serial::Inherit<DropTable>(), serial::Field("resource", &SingleResourceDrop::resource));
     }
+    SERIAL_RECORD(SingleResourceDrop);
 };
 
 // The full result of every entry, in order.
@@ -61,6 +63,7 @@ public:
     static auto SerialMembers() {
         return serial::Members(serial::Inherit<DropTable>(), serial::Field("items", &BundleDropTable::items));
     }
+    SERIAL_RECORD(BundleDropTable);
 };
 
 // Draws by weight; with "uniques" above 1, that many different entries without replacement.
@@ -97,14 +100,15 @@ public:
     }
 };
 
-class WeighedDropTable : public TWeighedDropTable<SingleResourceDrop> {};
-class WeighedDropTables : public TWeighedDropTable<DropTable> {};
-class LocalizedDropTable : public TLocalizedDropTable<SingleResourceDrop> {};
-class LocalizedDropTables : public TLocalizedDropTable<DropTable> {};
-
-inline const bool kDropTableKindsRegistered = serial::RegisterKind<SingleResourceDrop>("SingleResourceDrop") &&
-                                              serial::RegisterKind<BundleDropTable>("BundleDropTable") &&
-                                              serial::RegisterKind<WeighedDropTable>("WeighedDropTable") &&
-                                              serial::RegisterKind<WeighedDropTables>("WeighedDropTables") &&
-                                              serial::RegisterKind<LocalizedDropTable>("LocalizedDropTable") &&
-                                              serial::RegisterKind<LocalizedDropTables>("LocalizedDropTables");
+class WeighedDropTable : public TWeighedDropTable<SingleResourceDrop> {
+    SERIAL_RECORD(WeighedDropTable);
+};
+class WeighedDropTables : public TWeighedDropTable<DropTable> {
+    SERIAL_RECORD(WeighedDropTables);
+};
+class LocalizedDropTable : public TLocalizedDropTable<SingleResourceDrop> {
+    SERIAL_RECORD(LocalizedDropTable);
+};
+class LocalizedDropTables : public TLocalizedDropTable<DropTable> {
+    SERIAL_RECORD(LocalizedDropTables);
+};

@@ -4,6 +4,7 @@
 
 #include "Data/UserData.h"
 #include "Data/UserInventory.h"
+#include "Platform/Json/RecordCodec.h"
 
 std::int32_t GemOverShootUpgrade::GetNumRewards(std::int32_t surplusGems) const {
     if (rewardPerNumberOfGems == 0) {
@@ -44,3 +45,6 @@ std::shared_ptr<GemOverShootUpgrade> GemOverShootConfig::GetCurrentGemOverShootU
     }
     return nullptr;
 }
+
+SERIAL_DEFINE(GemOverShootUpgrade)
+SERIAL_DEFINE(GemOverShootConfig)

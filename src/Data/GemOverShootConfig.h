@@ -27,6 +27,7 @@ public:
                                serial::Field("rewardPerNumberOfGems", &C::rewardPerNumberOfGems),
                                serial::Field("rewards", &C::rewards));
     }
+    SERIAL_RECORD(GemOverShootUpgrade);
 };
 
 // The title-data key "gemOvershootConfig": the inventory count of `itemId` selects the upgrade.
@@ -41,4 +42,5 @@ public:
         return serial::Members(serial::Field("itemId", &GemOverShootConfig::itemId),
                                serial::Field("upgrades", &GemOverShootConfig::upgrades));
     }
+    SERIAL_RECORD(GemOverShootConfig);
 };

@@ -14,6 +14,7 @@
 class KeptSection {
 public:
     static auto SerialMembers() { return serial::Members(); }
+    SERIAL_RECORD(KeptSection);
 
     void PostDeserialization(const serial::Doc& raw) { saved_ = serial::Json(raw); }
     std::optional<serial::Json> CustomSerialize() const { return saved_; }
@@ -30,6 +31,8 @@ private:
 // A kept section whose dirty flag belongs to the object.
 class OwnDirtyKeptSection : public KeptSection {
 public:
+    SERIAL_RECORD(OwnDirtyKeptSection);
+
     bool IsUserDataDirty() const { return dirty_; }
     void SetUserDataDirty() { dirty_ = true; }
     std::string GetJson(bool markNotDirty) {

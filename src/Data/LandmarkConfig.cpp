@@ -6,6 +6,7 @@
 #include "Data/UserData.h"
 #include "Platform/Localization/Localization.h"
 #include "Utilities/Strings.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -108,3 +109,5 @@ std::string LandmarkConfig::GetBrokenText(const RegionConfig* /*region*/) const 
     }
     return Translate("Tasks/taskTitle_obstructed");
 }
+
+SERIAL_DEFINE(LandmarkConfig)

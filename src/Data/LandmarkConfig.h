@@ -83,4 +83,5 @@ public:
                                serial::Field("lightingPreset", &T::lightingPreset),
                                serial::Field("onlyStory", &T::onlyStory));
     }
+    SERIAL_RECORD(LandmarkConfig);
 };

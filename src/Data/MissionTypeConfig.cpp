@@ -4,6 +4,7 @@
 
 #include "Data/ProgressData.h"
 #include "Platform/Text/Unicode.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -67,3 +68,6 @@ MissionTypeConfig::LevelPtr MissionTypeConfig::GetLevelFromListWithSizes(
 std::shared_ptr<MissionTypeConfig> MissionTypeConfig::FromText(std::string_view text) {
     return serial::FromText<std::shared_ptr<MissionTypeConfig>>(text);
 }
+
+SERIAL_DEFINE(WordSizeConfigData)
+SERIAL_DEFINE(MissionTypeConfig)

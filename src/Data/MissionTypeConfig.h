@@ -20,6 +20,7 @@ struct WordSizeConfigData {
     static auto SerialMembers() {
         return serial::Members(serial::Field("numLevelsPlayed", &WordSizeConfigData::numLevelsPlayed));
     }
+    SERIAL_RECORD(WordSizeConfigData);
 };
 
 // The level catalogue of one puzzle kind in one language.
@@ -58,4 +59,5 @@ public:
             serial::Field("wordSizeConfig", &T::wordSizeConfig), serial::Field("tasksLevels", &T::tasksLevels),
             serial::Field("levelsByWordSize", &T::levelsByWordSize), serial::Field("hints", &T::hints));
     }
+    SERIAL_RECORD(MissionTypeConfig);
 };

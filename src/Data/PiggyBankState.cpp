@@ -11,6 +11,7 @@
 #include "Data/UserData.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PurchaseManager.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -139,3 +140,5 @@ std::shared_ptr<PiggyBankUpgrade> PiggyBankState::FindPiggyBankConfig(PiggyBankU
     const auto at = static_cast<std::size_t>(engine::EnumNumber(index));
     return at < upgrades.size() ? upgrades[at] : nullptr;
 }
+
+SERIAL_DEFINE(PiggyBankState)

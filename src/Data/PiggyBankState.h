@@ -50,6 +50,7 @@ public:
             serial::Property("featureUnlockTimestamp", &PiggyBankState::FeatureUnlockTimestamp,
                              &PiggyBankState::SetFeatureUnlockTimestamp));
     }
+    SERIAL_RECORD(PiggyBankState);
 
 private:
     bool HasSavings() const;

@@ -17,6 +17,7 @@ public:
         return serial::Members(serial::Field("limit", &PiggyBankUpgrade::limit),
                                serial::Field("price", &PiggyBankUpgrade::price));
     }
+    SERIAL_RECORD(PiggyBankUpgrade);
 };
 
 // The index of a tier in the configured list.

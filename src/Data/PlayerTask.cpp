@@ -14,6 +14,7 @@
 #include "GameSetup/ServicesHandler.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Utilities/AudioManager.h"
+#include "Platform/Json/RecordCodec.h"
 
 std::shared_ptr<PlayerTask> PlayerTask::CreateDummy() {
     auto task = std::make_shared<PlayerTask>();
@@ -305,3 +306,7 @@ void PlayerTask::SendTaskCompletedBIEvent(const FinishLevelResult* finishLevelRe
     data["method"] = method;
     ServicesHandler::SendAppsFlyerEvent("task_finished", AppsFlyerContent::All, data);
 }
+
+SERIAL_DEFINE(RequirementStatus)
+SERIAL_DEFINE(TimerStatus)
+SERIAL_DEFINE(PlayerTask)

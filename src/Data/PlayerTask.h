@@ -42,6 +42,7 @@ public:
                                serial::Field("l", &C::levelsPlayed),
                                serial::Field("levelsPlayed", &C::levelsPlayed, serial::ReadOnly));
     }
+    SERIAL_RECORD(RequirementStatus);
 };
 
 // The time slot of a task whose definition limits the levels per slot.
@@ -61,6 +62,7 @@ public:
                                serial::Field("u", &C::unlockedTimestamp),
                                serial::Field("unlockedTimestamp", &C::unlockedTimestamp, serial::ReadOnly));
     }
+    SERIAL_RECORD(TimerStatus);
 };
 
 // The saved state of one task the player has unlocked: its progress, its time slot, the level being played
@@ -229,6 +231,7 @@ public:
             serial::Field("levelState", &C::levelState, serial::ReadOnly), serial::Field("u", &C::unlockMs),
             serial::Field("unlockMs", &C::unlockMs, serial::ReadOnly));
     }
+    SERIAL_RECORD(PlayerTask);
 
 protected:
     // Hands the music to the sound service (the default music for an empty id); nothing while the service is
@@ -254,5 +257,3 @@ private:
     int32_t SlotMinutes() const;
     int64_t SlotLength() const;
 };
-
-inline const bool kPlayerTaskRegistered = serial::RegisterKind<PlayerTask>("PlayerTask");

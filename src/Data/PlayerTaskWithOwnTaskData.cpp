@@ -1,6 +1,7 @@
 #include "Data/PlayerTaskWithOwnTaskData.h"
 
 #include "Data/Conditions.h"
+#include "Platform/Json/RecordCodec.h"
 
 void PlayerTaskWithOwnTaskData::SetAmountGoal(int32_t amount) {
     if (task == nullptr) {
@@ -15,3 +16,5 @@ int32_t PlayerTaskWithOwnTaskData::AmountGoal() const {
     const auto goal = task != nullptr ? std::dynamic_pointer_cast<TaskCurrentAmountCondition>(task->goal) : nullptr;
     return goal != nullptr ? goal->amount : 0;
 }
+
+SERIAL_DEFINE(PlayerTaskWithOwnTaskData)

@@ -19,4 +19,5 @@ public:
     static auto SerialMembers() {
         return serial::Members(serial::Inherit<PlayerTask>(), serial::Field("task", &PlayerTaskWithOwnTaskData::task));
     }
+    SERIAL_RECORD(PlayerTaskWithOwnTaskData);
 };

@@ -11,6 +11,7 @@
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PurchaseManager.h"
 #include "Utilities/Timing.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -178,3 +179,8 @@ void ProgressData::LogRenewals(const SubscriptionConfig& config) {
     }
     record->LastSubscriptionCheckTime = now;
 }
+
+SERIAL_DEFINE(LevelsPlayedData)
+SERIAL_DEFINE(GameTypePlayerData)
+SERIAL_DEFINE(SubscriptionData)
+SERIAL_DEFINE(ProgressData)

@@ -30,6 +30,7 @@ public:
                                serial::Field("h", &C::levelsPlayedHashes),
                                serial::Field("levelsPlayedHashes", &C::levelsPlayedHashes, serial::ReadOnly));
     }
+    SERIAL_RECORD(LevelsPlayedData);
 };
 
 // The levels played in one puzzle kind, by word size, and the word size the player has reached.
@@ -56,6 +57,7 @@ public:
                                serial::Field("s", &C::currentWordSize),
                                serial::Field("currentWordSize", &C::currentWordSize, serial::ReadOnly));
     }
+    SERIAL_RECORD(GameTypePlayerData);
 };
 
 // The tracking of one store subscription, for counting its renewals.
@@ -71,6 +73,7 @@ public:
                                serial::Field("subC", &C::LastSubscriptionCheckTime),
                                serial::Field("newS", &C::IsNewSubscription));
     }
+    SERIAL_RECORD(SubscriptionData);
 };
 
 // The saved section "progress": the player's running totals. Its dirty flag belongs to the object.
@@ -120,6 +123,7 @@ public:
             serial::Field("vizurVIPLevel", &C::vizurVIPLevel), serial::Field("subData", &C::subData),
             serial::Field("levelsPlayedByGameType", &C::levelsPlayedByGameType));
     }
+    SERIAL_RECORD(ProgressData);
 
 private:
     void LogRenewals(const SubscriptionConfig& config);

@@ -6,6 +6,7 @@
 
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -301,3 +302,5 @@ std::vector<std::string> RegionConfig::Link() {
     BuildRouteGraph();
     return problems;
 }
+
+SERIAL_DEFINE(RegionConfig)

@@ -57,6 +57,7 @@ public:
             serial::Field("landmarks", &T::landmarks), serial::Field("connections", &T::connections),
             serial::Field("tasks", &T::tasks));
     }
+    SERIAL_RECORD(RegionConfig);
 
 private:
     struct Neighbour {

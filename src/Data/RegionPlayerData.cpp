@@ -4,6 +4,7 @@
 
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -180,3 +181,5 @@ bool RegionPlayerData::LandmarkHasHadTasks(std::string_view landmarkId) const {
                return Contains(task->landmarks, landmarkId);
            });
 }
+
+SERIAL_DEFINE(RegionPlayerData)

@@ -202,6 +202,7 @@ public:
             serial::Field("removedTasks", &T::removedTasks),
             serial::Field("lastTreasureLandmarks", &T::lastTreasureLandmarks));
     }
+    SERIAL_RECORD(RegionPlayerData);
 
 private:
     struct IdHash {

@@ -6,6 +6,7 @@
 #include "Data/Conditions.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -261,3 +262,5 @@ std::shared_ptr<RegionsConfig> RegionsConfig::FromJson(serial::Doc document) {
 std::shared_ptr<RegionsConfig> RegionsConfig::FromText(std::string_view text) {
     return FromJson(serial::ParseText(text));
 }
+
+SERIAL_DEFINE(RegionsConfig)

@@ -48,4 +48,5 @@ public:
     std::vector<TaskPtr> AllTasks() const;
 
     static auto SerialMembers() { return serial::Members(serial::Field("regions", &RegionsConfig::regions)); }
+    SERIAL_RECORD(RegionsConfig);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Utilities/LVDebug.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -85,3 +86,5 @@ bool RegionsPlayerData::IsPlayerTaskCompleted(std::string_view taskId) const {
 }
 
 std::string RegionsPlayerData::GetJson(bool /*markNotDirty*/) const { return serial::ToText(*this, serial::Mode::Sparse); }
+
+SERIAL_DEFINE(RegionsPlayerData)

@@ -46,6 +46,7 @@ public:
         return serial::Members(serial::Field("fixedCollectionLevelStatusBug", &T::fixedCollectionLevelStatusBug),
                                serial::Field("activeRegion", &T::activeRegion), serial::Field("regions", &T::regions));
     }
+    SERIAL_RECORD(RegionsPlayerData);
 
 private:
     RegionPtr FindRegion(std::string_view regionId) const;

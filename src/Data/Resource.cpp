@@ -24,6 +24,7 @@
 #include "Utilities/LVAddressables.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -728,3 +729,5 @@ std::optional<serial::Json> Resource::CustomSerialize() const {
             return std::nullopt;
     }
 }
+
+SERIAL_DEFINE(Resource)

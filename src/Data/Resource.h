@@ -174,6 +174,7 @@ public:
             serial::Setter("vip_xp", [](Resource& r, std::int32_t n) { r.SetKeyed(ResType::Soft, "vip_xp", n); }),
             serial::Setter("friend_xp", [](Resource& r, std::int32_t n) { r.SetKeyed(ResType::Soft, "friend_xp", n); }));
     }
+    SERIAL_RECORD(Resource);
     virtual void PostDeserialization(const serial::Doc& raw);
     virtual std::optional<serial::Json> CustomSerialize() const;
 

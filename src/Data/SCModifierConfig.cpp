@@ -1,6 +1,7 @@
 #include "Data/SCModifierConfig.h"
 
 #include "Data/SoftCurrencyModifier.h"
+#include "Platform/Json/RecordCodec.h"
 
 // The title data holds its definitions in shared pointers; a definition held any other way has no
 // reference to hand out, and its modifiers act as ones whose definition is missing.
@@ -21,3 +22,9 @@ std::shared_ptr<SoftCurrencyModifier> SCReplenisherConfig::CreateData() const {
     modifier->Mod = Self();
     return modifier;
 }
+
+SERIAL_DEFINE(SCModifierConfig)
+SERIAL_DEFINE(SCReplenisherConfig)
+SERIAL_DEFINE(SCBoosterConfig)
+SERIAL_DEFINE(SCCapConfig)
+SERIAL_DEFINE(SCCapBoosterConfig)

@@ -31,6 +31,7 @@ public:
                                serial::Field("Target", &SCModifierConfig::Target),
                                serial::Field("Amount", &SCModifierConfig::Amount));
     }
+    SERIAL_RECORD(SCModifierConfig);
 
 protected:
     std::shared_ptr<SCModifierConfig> Self() const;
@@ -48,24 +49,23 @@ public:
                                serial::Field("Interval", &SCReplenisherConfig::Interval),
                                serial::Field("Anchor", &SCReplenisherConfig::Anchor));
     }
+    SERIAL_RECORD(SCReplenisherConfig);
 };
 
 class SCBoosterConfig : public SCModifierConfig {
 public:
     std::int32_t GetBooster() const override { return Amount; }
+    SERIAL_RECORD(SCBoosterConfig);
 };
 
 class SCCapConfig : public SCModifierConfig {
 public:
     std::int32_t GetCap() const override { return Amount; }
+    SERIAL_RECORD(SCCapConfig);
 };
 
 class SCCapBoosterConfig : public SCModifierConfig {
 public:
     std::int32_t GetCapBoost() const override { return Amount; }
+    SERIAL_RECORD(SCCapBoosterConfig);
 };
-
-inline const bool kSCReplenisherConfigRegistered = serial::RegisterKind<SCReplenisherConfig>("SCReplenisherConfig");
-inline const bool kSCBoosterConfigRegistered = serial::RegisterKind<SCBoosterConfig>("SCBoosterConfig");
-inline const bool kSCCapConfigRegistered = serial::RegisterKind<SCCapConfig>("SCCapConfig");
-inline const bool kSCCapBoosterConfigRegistered = serial::RegisterKind<SCCapBoosterConfig>("SCCapBoosterConfig");

@@ -20,6 +20,7 @@ public:
                                serial::Field("isEnabled", &C::isEnabled), serial::Field("isDefault", &C::isDefault),
                                serial::Field("hasDictionary", &C::hasDictionary), serial::Field("alphabet", &C::alphabet));
     }
+    SERIAL_RECORD(LanguageInfo);
 };
 
 // The title-data key "server": the backend's switches for the game. Of it the game's model reads the
@@ -29,4 +30,5 @@ public:
     std::vector<std::shared_ptr<LanguageInfo>> languages;
 
     static auto SerialMembers() { return serial::Members(serial::Field("languages", &ServerTitleData::languages)); }
+    SERIAL_RECORD(ServerTitleData);
 };

@@ -7,6 +7,7 @@
 #include "Data/EconomyMath.h"
 #include "Data/SCModifierConfig.h"
 #include "Data/SoftCurrencyModifier.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -102,3 +103,5 @@ std::int64_t SoftCurrency::SecondsUntilFull() const {
     const double seconds = std::ceil(static_cast<double>(static_cast<std::int64_t>(Cap) - Balance) / rate);
     return std::max<std::int64_t>(0, static_cast<std::int64_t>(seconds));
 }
+
+SERIAL_DEFINE(SoftCurrency)

@@ -38,6 +38,7 @@ public:
         return serial::Members(serial::Field("Balance", &SoftCurrency::Balance), serial::Field("ID", &SoftCurrency::ID),
                                serial::Field("Mods", &SoftCurrency::Mods));
     }
+    SERIAL_RECORD(SoftCurrency);
 
 private:
     void ApplyModifiersActiveAt(std::int64_t probe, std::int64_t serverTime);

@@ -6,6 +6,7 @@
 #include "Data/EconomyMath.h"
 #include "Data/SCModifierConfig.h"
 #include "PlayFab/PlayFabManager.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -87,3 +88,9 @@ std::int32_t SoftCurrencyReplenisher::CalcAmountToAdd(std::int64_t serverTime) {
     // Clamping the count first keeps the product inside 64 bits whatever the saved times were.
     return ClampToInt32(std::min<std::int64_t>(intervals, std::numeric_limits<std::int32_t>::max()) * config->Amount);
 }
+
+SERIAL_DEFINE(SoftCurrencyModifier)
+SERIAL_DEFINE(SoftCurrencyReplenisher)
+SERIAL_DEFINE(SoftCurrencyBooster)
+SERIAL_DEFINE(SoftCurrencyCap)
+SERIAL_DEFINE(SoftCurrencyCapBooster)

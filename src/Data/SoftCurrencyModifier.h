@@ -34,6 +34,7 @@ public:
     bool HasExpired(std::int64_t serverTime) const { return Expires > 0 && Expires < serverTime; }
 
     static auto SerialMembers() { return serial::Members(serial::Field("Id", &SoftCurrencyModifier::Id)); }
+    SERIAL_RECORD(SoftCurrencyModifier);
 };
 
 // Refills its currency by the definition's amount every whole interval since `Evaluated`.
@@ -56,16 +57,16 @@ public:
         return serial::Members(serial::Inherit<SoftCurrencyModifier>(),
                                serial::Field("Evaluated", &SoftCurrencyReplenisher::Evaluated));
     }
+    SERIAL_RECORD(SoftCurrencyReplenisher);
 };
 
 // Saved modifiers may name these kinds; the definitions attach plain modifiers for them.
-class SoftCurrencyBooster : public SoftCurrencyModifier {};
-class SoftCurrencyCap : public SoftCurrencyModifier {};
-class SoftCurrencyCapBooster : public SoftCurrencyModifier {};
-
-inline const bool kSoftCurrencyReplenisherRegistered =
-    serial::RegisterKind<SoftCurrencyReplenisher>("SoftCurrencyReplenisher");
-inline const bool kSoftCurrencyBoosterRegistered = serial::RegisterKind<SoftCurrencyBooster>("SoftCurrencyBooster");
-inline const bool kSoftCurrencyCapRegistered = serial::RegisterKind<SoftCurrencyCap>("SoftCurrencyCap");
-inline const bool kSoftCurrencyCapBoosterRegistered =
-    serial::RegisterKind<SoftCurrencyCapBooster>("SoftCurrencyCapBooster");
+class SoftCurrencyBooster : public SoftCurrencyModifier {
+    SERIAL_RECORD(SoftCurrencyBooster);
+};
+class SoftCurrencyCap : public SoftCurrencyModifier {
+    SERIAL_RECORD(SoftCurrencyCap);
+};
+class SoftCurrencyCapBooster : public SoftCurrencyModifier {
+    SERIAL_RECORD(SoftCurrencyCapBooster);
+};

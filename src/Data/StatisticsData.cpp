@@ -6,6 +6,7 @@
 
 #include "Data/TitleData.h"
 #include "Platform/Engine/StaticState.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -57,3 +58,5 @@ void StatisticsData::PostDeserialization() {
 std::int32_t StatisticsData::SaturatingIncrement(std::int32_t count) {
     return count < std::numeric_limits<std::int32_t>::max() ? count + 1 : count;
 }
+
+SERIAL_DEFINE(StatisticsData)

@@ -38,4 +38,5 @@ public:
                                serial::Field("campaignEventsSend", &C::campaignEventsSend),
                                serial::Field("flags", &C::flags));
     }
+    SERIAL_RECORD(StatisticsData);
 };

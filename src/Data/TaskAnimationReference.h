@@ -23,6 +23,7 @@ struct TaskAnimationReference {
             serial::Field("colorizePreset", &T::colorizePreset), serial::Field("cutsceneId", &T::cutsceneId),
             serial::Field("ambientSound", &T::ambientSound), serial::Field("ambientMusicValue", &T::ambientMusicValue));
     }
+    SERIAL_RECORD(TaskAnimationReference);
 };
 
 // An animation list that the configuration may leave out altogether (absent differs from empty).

@@ -13,6 +13,7 @@
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/ServerSettings.h"
 #include "Utilities/Strings.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -163,3 +164,6 @@ bool TaskData::IsCollectionCompleted() const {
 }
 
 bool TaskData::CanPlayCollection() const { return !IsCollectionCompleted() || IsTreasureType(); }
+
+SERIAL_DEFINE(TimeOffset)
+SERIAL_DEFINE(TaskData)

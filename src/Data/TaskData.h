@@ -25,6 +25,7 @@ struct TimeOffset {
     static auto SerialMembers() {
         return serial::Members(serial::Field("durationInMinutes", &TimeOffset::durationInMinutes));
     }
+    SERIAL_RECORD(TimeOffset);
 };
 
 // The read-only definition of one step of the journey, from a region's "tasks" list.
@@ -163,6 +164,7 @@ public:
             serial::Field("activateConditions", &T::activateConditions), serial::Field("cantTravel", &T::cantTravel),
             serial::Field("breaksLandmarks", &T::breaksLandmarks), serial::Field("fixesLandmarks", &T::fixesLandmarks));
     }
+    SERIAL_RECORD(TaskData);
 
 private:
     struct VizurLock {

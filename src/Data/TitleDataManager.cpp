@@ -6,6 +6,7 @@
 #include "Utilities/Enums.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayFabManager.h"
+#include "Platform/Json/RecordCodec.h"
 
 TitleDataManager* TitleDataManager::Instance() {
     PlayFabManager* manager = PlayFabManager::GetInstance();
@@ -249,3 +250,6 @@ void TitleDataManager::UpdateTranslationsFromTitleData(
     }
     loc::Localization::LocalizeAll();
 }
+
+SERIAL_DEFINE(TitleDataManager::SoftCurrencyConfig)
+SERIAL_DEFINE(TitleDataManager::DefaultPlayerData)

@@ -53,6 +53,7 @@ public:
         static auto SerialMembers() {
             return serial::Members(serial::Field("Modifiers", &SoftCurrencyConfig::Modifiers));
         }
+        SERIAL_RECORD(SoftCurrencyConfig);
     };
 
     // What a new or incomplete player starts with (title-data key "defaultPlayer").
@@ -67,6 +68,7 @@ public:
                                    serial::Field("features", &DefaultPlayerData::features),
                                    serial::Field("softCurrencies", &DefaultPlayerData::softCurrencies));
         }
+        SERIAL_RECORD(DefaultPlayerData);
     };
 
     // The backend manager's title data, or nullptr while there is no backend manager.

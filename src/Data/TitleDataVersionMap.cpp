@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include <fmt/format.h>
+#include "Platform/Json/RecordCodec.h"
 
 std::string TitleDataVersionMap::VersionText() const {
     return fmt::format("{}.{}.{}.{}", version[0], version[1], version[2], version[3]);
@@ -35,3 +36,6 @@ std::int32_t TitleDataVersionMap::CompareVersions(const TitleDataVersionMap& a, 
     }
     return 0;
 }
+
+SERIAL_DEFINE(VersionKey)
+SERIAL_DEFINE(TitleDataVersionMap)

@@ -16,6 +16,7 @@ public:
     static auto SerialMembers() {
         return serial::Members(serial::Field("key", &VersionKey::key), serial::Field("tagVersion", &VersionKey::tagVersion));
     }
+    SERIAL_RECORD(VersionKey);
 };
 
 // The version of a title-data set and, per configuration key, where its value lives. The version is
@@ -40,4 +41,5 @@ public:
             serial::Property("version", &TitleDataVersionMap::VersionText, &TitleDataVersionMap::SetVersionText),
             serial::Field("keys", &TitleDataVersionMap::keys));
     }
+    SERIAL_RECORD(TitleDataVersionMap);
 };

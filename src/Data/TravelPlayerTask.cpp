@@ -5,6 +5,7 @@
 #include "Data/CurrentConfigValues.h"
 #include "Data/EconomyMath.h"
 #include "Data/RegionPlayerData.h"
+#include "Platform/Json/RecordCodec.h"
 
 float TravelPlayerTask::CalcMapPositionFromTask(const RequirementStatus& statusToUse) const {
     const int32_t goal = AmountGoal();
@@ -36,3 +37,5 @@ void TravelPlayerTask::StartBackgroundMusic() {
     const auto destination = region != nullptr ? region->GetLandmark(endLandmark) : nullptr;
     PlayBackgroundMusic(destination != nullptr ? destination->backgroundMusic : std::string());
 }
+
+SERIAL_DEFINE(TravelPlayerTask)

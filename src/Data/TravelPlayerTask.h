@@ -67,6 +67,7 @@ public:
                                serial::Field("startLandmark", &C::startLandmark),
                                serial::Field("endLandmark", &C::endLandmark));
     }
+    SERIAL_RECORD(TravelPlayerTask);
 
 private:
     void LoadTiles();
@@ -83,5 +84,3 @@ private:
     // runs from the tile of the landmark it leaves to the tile of the next landmark.
     std::vector<int32_t> m_ConnectionTileEnds;
 };
-
-inline const bool kTravelPlayerTaskRegistered = serial::RegisterKind<TravelPlayerTask>("TravelPlayerTask");

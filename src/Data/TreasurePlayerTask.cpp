@@ -4,6 +4,7 @@
 #include "Data/TitleDataManager.h"
 #include "Data/TreasuresConfig.h"
 #include "PlayFab/PlayFabManager.h"
+#include "Platform/Json/RecordCodec.h"
 
 std::string TreasurePlayerTask::SavedLandmark() const {
     if (Task == nullptr) {
@@ -69,3 +70,5 @@ ResourceList TreasurePlayerTask::OnLevelWon() {
     }
     return won;
 }
+
+SERIAL_DEFINE(TreasurePlayerTask)

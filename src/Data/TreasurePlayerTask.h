@@ -41,6 +41,5 @@ public:
         return serial::Members(serial::Inherit<PlayerTask>(), serial::Field("rewards", &C::rewards),
                                serial::Property("landmark", &C::SavedLandmark, &C::SetSavedLandmark));
     }
+    SERIAL_RECORD(TreasurePlayerTask);
 };
-
-inline const bool kTreasurePlayerTaskRegistered = serial::RegisterKind<TreasurePlayerTask>("TreasurePlayerTask");

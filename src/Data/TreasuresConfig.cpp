@@ -1,6 +1,7 @@
 #include "Data/TreasuresConfig.h"
 
 #include "Utilities/LVDebug.h"
+#include "Platform/Json/RecordCodec.h"
 
 DropTable::Contents TreasureConfig::GetContents(engine::SeededRandom& rng) const {
     if (contents == nullptr) {
@@ -31,3 +32,6 @@ ResourceList TreasuresConfig::GetContents(std::string_view id, engine::SeededRan
 std::shared_ptr<TreasuresConfig> TreasuresConfig::FromText(std::string_view text) {
     return serial::FromText<std::shared_ptr<TreasuresConfig>>(text);
 }
+
+SERIAL_DEFINE(TreasureConfig)
+SERIAL_DEFINE(TreasuresConfig)

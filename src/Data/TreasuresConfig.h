@@ -19,6 +19,7 @@ public:
         return serial::Members(serial::Field("id", &TreasureConfig::id),
                                serial::Field("contents", &TreasureConfig::contents));
     }
+    SERIAL_RECORD(TreasureConfig);
 };
 
 // The title-data key "treasures": the treasure chest kinds.
@@ -35,4 +36,5 @@ public:
     static std::shared_ptr<TreasuresConfig> FromText(std::string_view text);
 
     static auto SerialMembers() { return serial::Members(serial::Field("treasures", &TreasuresConfig::treasures)); }
+    SERIAL_RECORD(TreasuresConfig);
 };

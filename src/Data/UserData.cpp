@@ -16,6 +16,7 @@
 #include "PlayFab/PurchaseManager.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -30,7 +31,9 @@ struct SegmentsConfig {
                                serial::Field("overrides", &SegmentsConfig::overrides),
                                serial::Field("segments", &SegmentsConfig::segments));
     }
+    SERIAL_RECORD(SegmentsConfig);
 };
+SERIAL_DEFINE(SegmentsConfig)
 
 // A title tag "title.<id>.<name>" gives "<name>"; without a second "." the whole tag.
 std::string TitleTagName(const std::string& tag) {

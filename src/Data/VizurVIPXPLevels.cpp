@@ -8,6 +8,7 @@
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/Application.h"
 #include "Utilities/LVDebug.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -75,3 +76,5 @@ std::vector<XPLevelPtr> VizurVIPXPLevels::LevelsWithMissingItems() const {
     }
     return candidates;
 }
+
+SERIAL_DEFINE(VizurVIPXPLevels)

@@ -33,6 +33,7 @@ public:
                                serial::Field("xpPerLevel", &T::xpPerLevel, serial::ReadOnly),
                                serial::Field("backupRewards", &T::backupRewards, serial::ReadOnly));
     }
+    SERIAL_RECORD(VizurVIPXPLevels);
 
 private:
     std::vector<XPLevelPtr> LevelsWithMissingItems() const;

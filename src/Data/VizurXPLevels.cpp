@@ -3,6 +3,7 @@
 #include "Data/UserData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Json/RecordCodec.h"
 
 std::shared_ptr<XPLevelsConfig> VizurXPLevels::Current() {
     if (vip && CurrentLevel() >= LevelCount() + 1) {
@@ -43,3 +44,5 @@ void VizurXPLevels::UpdateForWindows() {
         vip->UpdateForWindows();
     }
 }
+
+SERIAL_DEFINE(VizurXPLevels)

@@ -27,4 +27,5 @@ public:
     static auto SerialMembers() {
         return serial::Members(serial::Inherit<XPLevelsConfig>(), serial::Field("vip", &VizurXPLevels::vip));
     }
+    SERIAL_RECORD(VizurXPLevels);
 };

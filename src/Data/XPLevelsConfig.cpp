@@ -11,6 +11,7 @@
 #include "Data/UserData.h"
 #include "Utilities/Strings.h"
 #include "Utilities/LVDebug.h"
+#include "Platform/Json/RecordCodec.h"
 
 bool XPLevelConfig::HasRewardWithID(std::string_view id) const {
     return std::any_of(rewards.begin(), rewards.end(),
@@ -169,3 +170,6 @@ XPLevelPtr XPLevelsConfig::GetVizurLevelForLastImportantReward(const RegionsPlay
     });
     return found != levels.rend() ? *found : nullptr;
 }
+
+SERIAL_DEFINE(XPLevelConfig)
+SERIAL_DEFINE(XPLevelsConfig)

@@ -30,6 +30,7 @@ public:
         return serial::Members(serial::Field("xp", &XPLevelConfig::xp),
                                serial::Field("rewards", &XPLevelConfig::rewards));
     }
+    SERIAL_RECORD(XPLevelConfig);
 };
 
 using XPLevelPtr = std::shared_ptr<XPLevelConfig>;
@@ -109,4 +110,5 @@ public:
         return serial::Members(serial::Field("levels", &XPLevelsConfig::levels),
                                serial::Field("dummyRewards", &XPLevelsConfig::dummyRewards));
     }
+    SERIAL_RECORD(XPLevelsConfig);
 };

@@ -32,6 +32,7 @@ public:
                                serial::Field("imageSmallId", &N::imageSmallId), serial::Field("duration", &N::duration),
                                serial::Field("removeWhenQuiet", &N::removeWhenQuiet));
     }
+    SERIAL_RECORD(NotificationData);
 };
 
 using NotificationTable = std::map<std::string, std::vector<std::shared_ptr<NotificationData>>>;

@@ -22,4 +22,5 @@ public:
                                serial::Field("s", &LevelData::letterSet, serial::ReadOnly),
                                serial::Field("word", &LevelData::letterSet, serial::ReadOnly));
     }
+    SERIAL_RECORD(LevelData);
 };

@@ -1,4 +1,5 @@
 #include "Gameplay/LevelState.h"
+#include "Platform/Json/RecordCodec.h"
 
 void LevelState::Clear() {
     levelId.clear();
@@ -31,3 +32,8 @@ void LevelState::SetLettersPositionsRevealed(const std::vector<int32_t>& indices
         hints.push_back(std::move(hint));
     }
 }
+
+SERIAL_DEFINE(WordMadeAt)
+SERIAL_DEFINE(HintLetterState)
+SERIAL_DEFINE(HintPowerLetterState)
+SERIAL_DEFINE(LevelState)

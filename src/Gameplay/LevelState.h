@@ -26,6 +26,7 @@ public:
                                serial::Field("s", &C::shuffles),
                                serial::Field("shuffles", &C::shuffles, serial::ReadOnly));
     }
+    SERIAL_RECORD(WordMadeAt);
 };
 
 // A grid tile revealed by a hint.
@@ -40,6 +41,7 @@ public:
                                serial::Field("h", &C::hintType),
                                serial::Field("hintType", &C::hintType, serial::ReadOnly));
     }
+    SERIAL_RECORD(HintLetterState);
 };
 
 // A ring letter that carries a hint power.
@@ -54,6 +56,7 @@ public:
                                serial::Field("h", &C::hintType),
                                serial::Field("hintType", &C::hintType, serial::ReadOnly));
     }
+    SERIAL_RECORD(HintPowerLetterState);
 };
 
 // The saved state of the level a task is playing, so that a level resumes where the player left it. Kept
@@ -124,4 +127,5 @@ public:
             serial::Field("coinsEarned", &C::coinsEarned, serial::ReadOnly), serial::Field("cs", &C::coinsSpent),
             serial::Field("coinsSpent", &C::coinsSpent, serial::ReadOnly));
     }
+    SERIAL_RECORD(LevelState);
 };

@@ -7,6 +7,7 @@
 #include "Platform/Engine/Random.h"
 #include "Utilities/Enums.h"
 #include "Utilities/Linq.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -95,3 +96,5 @@ int32_t LetterPowerConfig::RollDice(int32_t powerLevel, const std::vector<int32_
     }
     return 0;
 }
+
+SERIAL_DEFINE(LetterPowerConfig)

@@ -64,6 +64,7 @@ public:
                                serial::Field("cost", &C::cost), serial::Field("boost", &C::boost),
                                serial::Field("chances", &C::chances));
     }
+    SERIAL_RECORD(LetterPowerConfig);
 
 private:
     std::string id_;

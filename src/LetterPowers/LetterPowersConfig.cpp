@@ -6,6 +6,7 @@
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
 #include "Platform/Text/Unicode.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -110,3 +111,5 @@ LetterPowersConfig::LetterList LetterPowersConfig::BuildLetters(const std::vecto
     }
     return list;
 }
+
+SERIAL_DEFINE(LetterPowersConfig)

@@ -58,6 +58,7 @@ public:
                                serial::Field("order", &C::order, serial::ReadOnly),
                                serial::Field("letters", &C::letters, serial::ReadOnly));
     }
+    SERIAL_RECORD(LetterPowersConfig);
 
 private:
     LetterList BuildLetters(const std::vector<std::string>& classTexts) const;

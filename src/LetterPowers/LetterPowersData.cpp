@@ -10,6 +10,7 @@
 #include "LetterPowers/LetterPowersConfig.h"
 #include "Platform/Text/Unicode.h"
 #include "Utilities/Enums.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -86,3 +87,5 @@ int32_t LetterPowersData::GetExtraPowerValue(char16_t letter, const PlayerTask& 
     }
     return 0;
 }
+
+SERIAL_DEFINE(LetterPowersData)

@@ -36,6 +36,7 @@ public:
     static int32_t GetExtraPowerValue(char16_t letter, const PlayerTask& task);
 
     static auto SerialMembers() { return serial::Members(serial::Field("letters", &LetterPowersData::letters)); }
+    SERIAL_RECORD(LetterPowersData);
 
     // The one-character text a letter is saved under.
     static std::string Key(char16_t letter);

@@ -7,6 +7,7 @@
 #include "Data/TitleDataManager.h"
 #include "LetterPowers/LetterPowersConfig.h"
 #include "LetterPowers/LetterPowersData.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -77,3 +78,5 @@ void LetterPowersLetterData::MarkSeen(LetterPower power, int32_t powerLevel) {
     int32_t& stored = EntryOf(seen, power);
     stored = std::max(stored, powerLevel);
 }
+
+SERIAL_DEFINE(LetterPowersLetterData)

@@ -43,6 +43,7 @@ public:
         using C = LetterPowersLetterData;
         return serial::Members(serial::Field("powers", &C::powers), serial::Field("seen", &C::seen));
     }
+    SERIAL_RECORD(LetterPowersLetterData);
 
 private:
     void SetDirty() const;

@@ -1,4 +1,5 @@
 #include "Meta/CollectionConfig.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -15,3 +16,7 @@ std::shared_ptr<StickerConfig> CollectionPageConfig::Sticker(std::int32_t sticke
 }
 
 std::shared_ptr<CollectionPageConfig> CollectionConfig::Find(std::int32_t pageIdx) const { return At(pages, pageIdx); }
+
+SERIAL_DEFINE(StickerConfig)
+SERIAL_DEFINE(CollectionPageConfig)
+SERIAL_DEFINE(CollectionConfig)

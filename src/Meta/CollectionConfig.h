@@ -14,6 +14,7 @@ public:
     std::shared_ptr<Condition> goal;
 
     static auto SerialMembers() { return serial::Members(serial::Field("goal", &StickerConfig::goal)); }
+    SERIAL_RECORD(StickerConfig);
 };
 
 // One album page: its stickers in order (indices from 0).
@@ -27,6 +28,7 @@ public:
     static auto SerialMembers() {
         return serial::Members(serial::Field("stickers", &CollectionPageConfig::stickers));
     }
+    SERIAL_RECORD(CollectionPageConfig);
 };
 
 // One sticker collection: an album of pages (indices from 0), and the word sizes its levels prefer.
@@ -44,4 +46,5 @@ public:
         return serial::Members(serial::Field("id", &T::id), serial::Field("pages", &T::pages),
                                serial::Field("preferredWordSizes", &T::preferredWordSizes));
     }
+    SERIAL_RECORD(CollectionConfig);
 };

@@ -7,6 +7,7 @@
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
 #include "GameSetup/ServicesHandler.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -88,3 +89,6 @@ void CollectionsPlayerData::Load() {
 }
 
 std::string CollectionsPlayerData::GetJson() const { return serial::ToText(*this, serial::Mode::Sparse); }
+
+SERIAL_DEFINE(CollectionPlayerData)
+SERIAL_DEFINE(CollectionsPlayerData)

@@ -39,6 +39,7 @@ public:
                                serial::Field("s", &T::activeStickerIdx),
                                serial::Field("activeStickerIdx", &T::activeStickerIdx, serial::ReadOnly));
     }
+    SERIAL_RECORD(CollectionPlayerData);
 };
 
 // The saved section "collectionsData": one record per collection the player has started, in the order of
@@ -60,4 +61,5 @@ public:
     static auto SerialMembers() {
         return serial::Members(serial::Field("activeCollections", &CollectionsPlayerData::activeCollections));
     }
+    SERIAL_RECORD(CollectionsPlayerData);
 };

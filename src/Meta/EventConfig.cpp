@@ -8,6 +8,7 @@
 
 #include "Data/EconomyMath.h"
 #include "Utilities/Timing.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -131,3 +132,5 @@ void EventConfig::SetStartDates(std::vector<std::string> dates) {
 }
 
 void EventConfig::SetStartDate(std::string date) { StartDates = {ParseDateTime(date)}; }
+
+SERIAL_DEFINE(EventConfig)

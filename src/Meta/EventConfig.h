@@ -33,6 +33,7 @@ public:
                                serial::Setter("startDates", &T::SetStartDates),
                                serial::Setter("startDate", &T::SetStartDate));
     }
+    SERIAL_RECORD(EventConfig);
 
     void SetStartDates(std::vector<std::string> dates);
     void SetStartDate(std::string date);

@@ -4,6 +4,7 @@
 
 #include "Data/TitleDataManager.h"
 #include "Utilities/LVDebug.h"
+#include "Platform/Json/RecordCodec.h"
 
 void EventsConfig::PostDeserialization() {
     std::erase_if(events, [](const std::shared_ptr<EventConfig>& event) {
@@ -25,3 +26,5 @@ std::shared_ptr<EventConfig> EventsConfig::Get(std::string_view eventId) {
                                     [eventId](const auto& event) { return event->id == eventId; });
     return found != events.end() ? *found : nullptr;
 }
+
+SERIAL_DEFINE(EventsConfig)

@@ -23,4 +23,5 @@ public:
         return serial::Members(serial::Field("enabled", &EventsConfig::enabled),
                                serial::Field("events", &EventsConfig::events));
     }
+    SERIAL_RECORD(EventsConfig);
 };

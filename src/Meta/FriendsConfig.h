@@ -29,6 +29,7 @@ public:
                                serial::Field("startDate", &C::startDate), serial::Field("parTurns", &C::parTurns),
                                serial::Field("levelFinishedRewards", &C::levelFinishedRewards));
     }
+    SERIAL_RECORD(FriendsFeature);
 };
 
 // The friends feature's configuration (title-data key "friends"): its switch, the rewards that friends bring
@@ -59,4 +60,5 @@ public:
             serial::Field("features", &C::features),
             serial::Field("requestFacebookFriendsPermission", &C::requestFacebookFriendsPermission));
     }
+    SERIAL_RECORD(FriendsConfig);
 };

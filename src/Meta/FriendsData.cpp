@@ -1,6 +1,7 @@
 #include "Meta/FriendsData.h"
 
 #include "Data/UserData.h"
+#include "Platform/Json/RecordCodec.h"
 
 int FriendsData::TitleDataFlag() { return BitWhileDirty(UserData::Instance().Friends, TitleData::Friends); }
 
@@ -29,3 +30,5 @@ void FriendsData::SetFriendGames(const std::optional<std::vector<serial::Json>>&
         Games.insert(Games.end(), games->begin(), games->end());
     }
 }
+
+SERIAL_DEFINE(FriendsData)

@@ -12,6 +12,8 @@
 // it), and the friend list and friend games that sign-in brings. Its dirty flag belongs to the object.
 class FriendsData : public OwnDirtyKeptSection {
 public:
+    SERIAL_RECORD(FriendsData);
+
     using FriendList = std::vector<std::shared_ptr<MiniPlayerStats>>;
 
     bool FriendsAreLoaded = false;

@@ -2,6 +2,7 @@
 
 #include "Data/RegionsConfig.h"
 #include "Meta/CollectionsConfig.h"
+#include "Platform/Json/RecordCodec.h"
 
 void JournalsConfig::CreateJournalData(const std::shared_ptr<RegionsConfig>& regions,
                                        const std::shared_ptr<CollectionsConfig>& collections) const {
@@ -11,3 +12,6 @@ void JournalsConfig::CreateJournalData(const std::shared_ptr<RegionsConfig>& reg
     auto allTasks = regions->AllTasks();
     RegionsConfig::SortTasks(allTasks, 0);
 }
+
+SERIAL_DEFINE(JournalConfig)
+SERIAL_DEFINE(JournalsConfig)

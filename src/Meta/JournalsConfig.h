@@ -23,6 +23,7 @@ public:
         return serial::Members(serial::Field("id", &T::id), serial::Field("intro", &T::intro),
                                serial::Field("quests", &T::quests), serial::Field("souvenirs", &T::souvenirs));
     }
+    SERIAL_RECORD(JournalConfig);
 };
 
 // The journals the player can replay the story in, in display order. Holds what the configuration root asks
@@ -42,4 +43,5 @@ public:
         return serial::Members(serial::Field("firstJournal", &T::firstJournal),
                                serial::Field("journals", &T::journals));
     }
+    SERIAL_RECORD(JournalsConfig);
 };

@@ -3,6 +3,7 @@
 #include "PlayFab/PlayFabManager.h"
 #include "UI/SpriteProvider.h"
 #include "Utilities/LVAddressables.h"
+#include "Platform/Json/RecordCodec.h"
 
 ui::Sprite* MiniPlayerStats::FindAvatarSprite(const std::string& avatarURL) {
     if (avatarURL.empty()) {
@@ -22,3 +23,5 @@ ui::Sprite* MiniPlayerStats::FindAvatarSprite(const std::string& avatarURL) {
 ui::Sprite* MiniPlayerStats::FindAvatarOverlay(const std::string& overlay) {
     return overlay.empty() ? nullptr : LVAddressables::LoadAssetSprite("avatar_overlay/" + overlay);
 }
+
+SERIAL_DEFINE(MiniPlayerStats)

@@ -45,4 +45,5 @@ public:
                                Field("levels", &C::levels), Field("createdDate", &C::createdDate),
                                Field("lastPlayed", &C::lastPlayed));
     }
+    SERIAL_RECORD(MiniPlayerStats);
 };

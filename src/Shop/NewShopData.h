@@ -17,6 +17,7 @@ public:
         return serial::Members(serial::Field("id", &NewShopIAPData::id),
                                serial::Field("usd_cent", &NewShopIAPData::usd_cent));
     }
+    SERIAL_RECORD(NewShopIAPData);
 };
 
 // The shop configuration (title-data key "shop"). Holds the members read so far.
@@ -28,4 +29,5 @@ public:
     static auto SerialMembers() {
         return serial::Members(serial::Field("iap", &NewShopData::iap), serial::Field("widgets", &NewShopData::widgets));
     }
+    SERIAL_RECORD(NewShopData);
 };

@@ -2,6 +2,7 @@
 
 #include "Data/SharedDirtyFlag.h"
 #include "Data/TitleData.h"
+#include "Platform/Json/RecordCodec.h"
 
 bool ShopPlayerData::IsDirty() { return SharedDirtyFlag<ShopPlayerData>(); }
 
@@ -15,3 +16,5 @@ std::string ShopPlayerData::GetJson(bool clearDirtyFlag) const {
     }
     return Text();
 }
+
+SERIAL_DEFINE(ShopPlayerData)

@@ -8,6 +8,8 @@
 // screens read it. Its dirty flag is one for the whole program.
 class ShopPlayerData : public KeptSection {
 public:
+    SERIAL_RECORD(ShopPlayerData);
+
     static bool IsDirty();
     static void SetDirty(bool dirty);
     // 512 while the shop history is dirty.

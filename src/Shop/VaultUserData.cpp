@@ -2,6 +2,7 @@
 
 #include "Data/UserData.h"
 #include "Platform/Engine/StaticState.h"
+#include "Platform/Json/RecordCodec.h"
 
 int VaultUserData::TitleDataFlag() { return BitWhileDirty(UserData::Instance().Vault, TitleData::Vault); }
 
@@ -11,3 +12,5 @@ engine::Event<>& VaultUserData::OnUserDataSet() {
     (void)registered;
     return event;
 }
+
+SERIAL_DEFINE(VaultUserData)

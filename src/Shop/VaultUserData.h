@@ -7,6 +7,8 @@
 // object.
 class VaultUserData : public OwnDirtyKeptSection {
 public:
+    SERIAL_RECORD(VaultUserData);
+
     // 1024 while the vault of UserData::Instance is dirty.
     static int TitleDataFlag();
     // Raised once the vault has been read at sign-in.

@@ -10,6 +10,7 @@
 #include "Data/UserData.h"
 #include "Data/UserInventory.h"
 #include "PlayFab/PlayFabManager.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -125,3 +126,6 @@ void ActiveTrainUnit::RepairLegacyPartIds() {
         }
     }
 }
+
+SERIAL_DEFINE(CustomizationPart)
+SERIAL_DEFINE(ActiveTrainUnit)

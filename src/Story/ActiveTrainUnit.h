@@ -14,6 +14,7 @@ struct CustomizationPart {
         return serial::Members(serial::Field("name", &CustomizationPart::name),
                                serial::Field("active", &CustomizationPart::active));
     }
+    SERIAL_RECORD(CustomizationPart);
 };
 
 // The look of one locomotive or wagon: its character name, its type and its slots in the order they were
@@ -32,6 +33,7 @@ public:
                                serial::Field("type", &ActiveTrainUnit::type),
                                serial::Field("parts", &ActiveTrainUnit::parts));
     }
+    SERIAL_RECORD(ActiveTrainUnit);
 
     // The unit id: type and name joined by "_".
     std::string UnitName() const { return type + "_" + name; }

@@ -1,6 +1,7 @@
 #include "Story/TrainUnitConfigs.h"
 
 #include <algorithm>
+#include "Platform/Json/RecordCodec.h"
 
 std::shared_ptr<TrainUnitConfig> TrainUnitConfigs::AddTrainUnit(std::shared_ptr<TrainUnitConfig> config) {
     const ActiveTrainUnit& look = *config->defaultTrainItem;
@@ -22,3 +23,5 @@ std::shared_ptr<TrainUnitConfig> TrainUnitConfigs::Get(const std::string& id) co
         std::find_if(TrainUnits.begin(), TrainUnits.end(), [&](const auto& config) { return config->Id() == id; });
     return found == TrainUnits.end() ? nullptr : *found;
 }
+
+SERIAL_DEFINE(TrainUnitConfig)

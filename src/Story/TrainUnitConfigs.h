@@ -21,6 +21,7 @@ public:
                                serial::Field("characterHeight", &TrainUnitConfig::characterHeight),
                                serial::Property("Id", &TrainUnitConfig::Id, &TrainUnitConfig::SetId));
     }
+    SERIAL_RECORD(TrainUnitConfig);
 
 private:
     std::string id_;

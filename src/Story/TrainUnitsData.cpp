@@ -9,6 +9,7 @@
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
 #include "Data/UserInventory.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -84,3 +85,5 @@ bool TrainUnitsData::IsCharacterAvailable(const std::string& characterId) {
     const auto first = UserData::Instance().Inventory->GetItem(characterId);
     return first && first->ItemClass == CatalogItemsManager::TrainUnit;
 }
+
+SERIAL_DEFINE(TrainUnitState)

@@ -13,6 +13,7 @@ struct TrainUnitState {
     std::shared_ptr<ActiveTrainUnit> trainUnit;
 
     static auto SerialMembers() { return serial::Members(serial::Field("trainUnit", &TrainUnitState::trainUnit)); }
+    SERIAL_RECORD(TrainUnitState);
 };
 
 // The saved section "characters": the look of each train unit by unit id. It has no dirty flag: it travels

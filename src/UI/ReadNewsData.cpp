@@ -8,6 +8,7 @@
 #include "Data/TitleData.h"
 #include "Platform/Json/Serial.h"
 #include "Utilities/Timing.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -19,13 +20,17 @@ struct ReadNewsMark {
     static auto SerialMembers() {
         return serial::Members(serial::Field("id", &ReadNewsMark::id), serial::Field("t", &ReadNewsMark::t));
     }
+    SERIAL_RECORD(ReadNewsMark);
 };
+SERIAL_DEFINE(ReadNewsMark)
 
 struct OldReadNews {
     std::vector<ReadNewsMark> readNewsIds;
 
     static auto SerialMembers() { return serial::Members(serial::Field("readNewsIds", &OldReadNews::readNewsIds)); }
+    SERIAL_RECORD(OldReadNews);
 };
+SERIAL_DEFINE(OldReadNews)
 
 // Saved minutes far beyond any date would overflow as milliseconds; they stop at the largest time.
 std::int64_t MinutesToMilliseconds(std::int64_t minutes) {

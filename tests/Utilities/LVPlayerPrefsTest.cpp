@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/TestHost.h"
+#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -26,7 +27,9 @@ struct Snapshot {
                                serial::Field("name", &Snapshot::name), serial::Field("marks", &Snapshot::marks),
                                serial::Field("mood", &Snapshot::mood), serial::Field("previous", &Snapshot::previous));
     }
+    SERIAL_RECORD(Snapshot);
 };
+SERIAL_DEFINE(Snapshot)
 
 class LVPlayerPrefsTest : public ::testing::Test, public engine::TestHost {};
 

@@ -25,6 +25,7 @@ struct CatalogItemBundleInfo {
                                serial::Field("BundledResultTables", &T::BundledResultTables),
                                serial::Field("BundledVirtualCurrencies", &T::BundledVirtualCurrencies));
     }
+    SERIAL_RECORD(CatalogItemBundleInfo);
 };
 
 struct CatalogItemConsumableInfo {
@@ -38,6 +39,7 @@ struct CatalogItemConsumableInfo {
                                serial::Field("UsagePeriod", &T::UsagePeriod),
                                serial::Field("UsagePeriodGroup", &T::UsagePeriodGroup));
     }
+    SERIAL_RECORD(CatalogItemConsumableInfo);
 };
 
 // One entry of a catalogue version, in the backend's JSON form (the device keeps the catalogue so).
@@ -63,6 +65,7 @@ struct CatalogItem {
             serial::Field("Consumable", &T::Consumable),
             serial::Field("VirtualCurrencyPrices", &T::VirtualCurrencyPrices));
     }
+    SERIAL_RECORD(CatalogItem);
 };
 
 // One item a player holds. Shared: the inventory files the same instance that callers change.

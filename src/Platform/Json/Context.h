@@ -7,12 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace serial {
+#include "Platform/Json/JsonFwd.h"
 
-// The document a reader walks: objects keep the key order of the text, which post-read hooks may depend on.
-using Doc = nlohmann::ordered_json;
-// The value a writer builds: objects are std::maps, so their keys come out in ordinal (UTF-8 byte) order.
-using Json = nlohmann::json;
+namespace serial {
 
 // Which members and dictionary entries a writer leaves out.
 enum class Mode {

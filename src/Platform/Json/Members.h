@@ -56,6 +56,9 @@ struct SetterTraits<R (F::*)(C&, P) const> {
 
 template <class C, class V>
 struct FieldMember {
+    using Class = C;
+    using Value = V;
+
     std::string_view key;
     V C::*member;
     Mark mark;

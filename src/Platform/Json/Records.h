@@ -1,19 +1,18 @@
 #pragma once
 
-// Records (types with a static SerialMembers()), records shared by std::shared_ptr, and class-named kinds.
+// Records (types with a static SerialMembers()), records shared by std::shared_ptr, and class-named kinds, as
+// the units that only read and write them see them: every call goes to the entry points the record declares
+// (Record.h) and defines in its own .cpp (RecordCodec.h), so nothing of a record's members is generated here.
 
 #include "Platform/Json/Codec.h"
-#include "Platform/Json/Members.h"
+#include "Platform/Json/Record.h"
 
-#include <cstddef>
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace serial {
@@ -22,241 +21,41 @@ template <class T>
 concept Record = requires { T::SerialMembers(); };
 
 // A record whose kinds are named under "Class": the marked base declares `using SerialKindRoot = Base;`
-// (its kinds inherit the declaration) and each kind registers itself with RegisterKind.
+// (its kinds inherit the declaration) and each kind is registered with RegisterKind.
 template <class T>
 concept ClassNamed = Record<T> && requires { typename T::SerialKindRoot; };
 
-template <Record T>
-void ReadRecord(const Doc& value, T& out, Context& context);
-template <Record T>
-Json WriteRecord(const T& value, Context& context);
-
-namespace detail {
-
+// A record that declares its entry points (SERIAL_RECORD).
 template <class T>
-struct MemberEntry {
-    std::string key;
-    std::function<void(T&, const Doc&, Context&)> read;
-    // Adds the member to the written object unless the mode leaves it out; empty for read-only keys.
-    std::function<void(const T&, Json::object_t&, Context&)> write;
+concept DeclaredRecord = requires(const Doc& document, T& out, const T& in, Context& context) {
+    SerialRead(document, out, context, Exact<T>{});
+    SerialWrite(in, context, Exact<T>{});
 };
-
-struct TransparentHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
-
-template <class T>
-class MemberTable {
-public:
-    void Add(MemberEntry<T> entry) {
-        const auto [it, added] = index_.emplace(entry.key, entries_.size());
-        if (!added) {
-            throw std::logic_error("serial: the key \"" + entry.key + "\" is declared twice");
-        }
-        entries_.push_back(std::move(entry));
-    }
-
-    const MemberEntry<T>* Find(std::string_view key) const {
-        const auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &entries_[it->second];
-    }
-
-    const std::vector<MemberEntry<T>>& Entries() const { return entries_; }
-
-private:
-    std::vector<MemberEntry<T>> entries_;
-    std::unordered_map<std::string, std::size_t, TransparentHash, std::equal_to<>> index_;
-};
-
-template <class V>
-void WriteMember(const std::string& key, const V& value, Mark mark, Json::object_t& out, Context& context) {
-    if (mark != Mark::Always && Codec<V>::Omit(value, context.WriteMode())) {
-        return;
-    }
-    PathScope scope(context, key);
-    out.emplace(key, Codec<V>::Write(value, context));
-}
-
-template <class T, class C, class V>
-void AddMember(MemberTable<T>& table, const FieldMember<C, V>& field) {
-    static_assert(std::is_base_of_v<C, T>, "a field of another record");
-    if (field.mark == Mark::Never) {
-        return;
-    }
-    MemberEntry<T> entry{std::string(field.key), nullptr, nullptr};
-    const auto member = field.member;
-    entry.read = [member](T& record, const Doc& value, Context& context) {
-        Codec<V>::Read(value, record.*member, context);
-    };
-    if (field.mark != Mark::ReadOnly) {
-        entry.write = [member, key = entry.key, mark = field.mark](const T& record, Json::object_t& out,
-                                                                    Context& context) {
-            WriteMember(key, record.*member, mark, out, context);
-        };
-    }
-    table.Add(std::move(entry));
-}
-
-template <class T, class V, class Setter>
-auto ReadThroughSetter(Setter set) {
-    return [set](T& record, const Doc& value, Context& context) {
-        V read{};
-        Codec<V>::Read(value, read, context);
-        std::invoke(set, record, std::move(read));
-    };
-}
-
-template <class T, class Getter, class Setter>
-void AddMember(MemberTable<T>& table, const PropertyMember<Getter, Setter>& property) {
-    using Property = PropertyMember<Getter, Setter>;
-    using V = typename Property::Value;
-    static_assert(std::is_base_of_v<typename Property::Class, T>, "a property of another record");
-    if (property.mark == Mark::Never) {
-        return;
-    }
-    MemberEntry<T> entry{std::string(property.key), nullptr, nullptr};
-    entry.read = ReadThroughSetter<T, V>(property.set);
-    if (property.mark != Mark::ReadOnly) {
-        entry.write = [get = property.get, key = entry.key, mark = property.mark](
-                          const T& record, Json::object_t& out, Context& context) {
-            WriteMember<V>(key, std::invoke(get, record), mark, out, context);
-        };
-    }
-    table.Add(std::move(entry));
-}
-
-template <class T, class Setter>
-void AddMember(MemberTable<T>& table, const SetterMember<Setter>& setter) {
-    using V = typename SetterMember<Setter>::Value;
-    static_assert(std::is_base_of_v<typename SetterMember<Setter>::Class, T>, "a setter of another record");
-    MemberEntry<T> entry{std::string(setter.key), nullptr, nullptr};
-    entry.read = ReadThroughSetter<T, V>(setter.set);
-    table.Add(std::move(entry));
-}
-
-template <class T>
-const MemberTable<T>& TableOf();
-
-template <class T, class Base>
-void AddMember(MemberTable<T>& table, InheritedMembers<Base>) {
-    static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>, "Inherit names a base of the record");
-    for (const MemberEntry<Base>& inherited : TableOf<Base>().Entries()) {
-        MemberEntry<T> entry{inherited.key, nullptr, nullptr};
-        entry.read = [read = inherited.read](T& record, const Doc& value, Context& context) {
-            read(record, value, context);
-        };
-        if (inherited.write) {
-            entry.write = [write = inherited.write](const T& record, Json::object_t& out, Context& context) {
-                write(record, out, context);
-            };
-        }
-        table.Add(std::move(entry));
-    }
-}
-
-// Built once per record type from its declaration.
-template <class T>
-const MemberTable<T>& TableOf() {
-    static const MemberTable<T> table = [] {
-        MemberTable<T> built;
-        std::apply([&built](const auto&... members) { (AddMember(built, members), ...); }, T::SerialMembers());
-        return built;
-    }();
-    return table;
-}
-
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
-template <class T>
-void RunPostDeserialization(T& record, const Doc& raw) {
-    if constexpr (requires { record.PostDeserialization(raw); }) {
-        record.PostDeserialization(raw);
-    } else if constexpr (requires { record.PostDeserialization(); }) {
-        record.PostDeserialization();
-    }
-}
-
-template <class T>
-Json WriteMembers(const T& record, Context& context) {
-    Json out = Json::object();
-    auto& object = out.get_ref<Json::object_t&>();
-    for (const MemberEntry<T>& entry : TableOf<T>().Entries()) {
-        if (entry.write) {
-            entry.write(record, object, context);
-        }
-    }
-    return out;
-}
-
-// The written form a record supplies in its own place, or its members when it supplies none.
-template <class T>
-Json WriteCustomOrMembers(const T& record, Context& context) {
-    if constexpr (requires { record.CustomSerialize(); }) {
-        using Form = decltype(record.CustomSerialize());
-        if constexpr (IsOptional<Form>::value) {
-            if (auto form = record.CustomSerialize()) {
-                return Codec<typename Form::value_type>::Write(*form, context);
-            }
-        } else {
-            return Codec<Form>::Write(record.CustomSerialize(), context);
-        }
-    }
-    return WriteMembers(record, context);
-}
-
-std::string TypeName(const std::type_info& type);
-
-}  // namespace detail
-
-// Sets each member whose key the object holds, in the order of the document's keys; other keys are ignored
-// and missing ones leave the member as it was. Then the post-read hook sees the raw object.
-template <Record T>
-void ReadRecord(const Doc& value, T& out, Context& context) {
-    if (!value.is_object()) {
-        context.Fail(fmt::format("expected an object, found {}", Describe(value)));
-    }
-    const detail::MemberTable<T>& table = detail::TableOf<T>();
-    for (auto it = value.begin(); it != value.end(); ++it) {
-        if (const detail::MemberEntry<T>* entry = table.Find(it.key())) {
-            PathScope scope(context, it.key());
-            entry->read(out, it.value(), context);
-        }
-    }
-    detail::RunPostDeserialization(out, value);
-}
-
-template <Record T>
-Json WriteRecord(const T& value, Context& context) {
-    if constexpr (requires { value.BeforeSerialize(); }) {
-        value.BeforeSerialize();
-    }
-    return detail::WriteCustomOrMembers(value, context);
-}
 
 // A record by value: never left out, even when all its members are.
 template <Record T>
 struct Codec<T> {
-    static void Read(const Doc& value, T& out, Context& context) { ReadRecord(value, out, context); }
-    static Json Write(const T& value, Context& context) { return WriteRecord(value, context); }
+    static_assert(DeclaredRecord<T>,
+                  "serial: declare the record's entry points with SERIAL_RECORD(Type) inside the class and define "
+                  "them with SERIAL_DEFINE(Type) in its .cpp");
+
+    static void Read(const Doc& value, T& out, Context& context) { SerialRead(value, out, context, Exact<T>{}); }
+    static Json Write(const T& value, Context& context) { return SerialWrite(value, context, Exact<T>{}); }
     static bool Omit(const T&, Mode) { return false; }
 };
 
-// The kinds of one class-named base, registered by the game next to each kind. Registration happens while
-// the program starts, so the set is fixed before anything is read (and is not part of the state that tests
-// reset: it describes the program, not a run).
+// The kinds of one class-named base. The game registers them explicitly, one registration function per
+// subsystem, before anything is read (start-up, the test programs' main); the set describes the program, not
+// a run, so resetting static state leaves it alone.
 template <class Root>
 class KindRegistry {
 public:
     struct Kind {
         std::string name;
         std::type_index type;
-        std::function<std::shared_ptr<Root>()> create;
-        std::function<void(Root&, const Doc&, Context&)> read;
-        std::function<Json(const Root&, Context&)> write;
+        std::shared_ptr<Root> (*create)();
+        void (*read)(Root& record, const Doc& value, Context& context);
+        Json (*write)(const Root& record, Context& context);
     };
 
     static KindRegistry& Instance() {
@@ -293,12 +92,11 @@ private:
     std::vector<Kind> kinds_;
 };
 
-// Registers Kind under its short class name; returns true so that a header can hold
-//   inline const bool kTravelPlayerTaskRegistered = serial::RegisterKind<TravelPlayerTask>("TravelPlayerTask");
-// right after the class, and every program that can see the class can read it. The marked base may register
-// too, so that a text naming it is read; it is still written without "Class".
+// Registers Kind under its short class name. The marked base may register too, so that a text naming it is
+// read; it is still written without "Class". Registering a kind twice throws std::logic_error, so a
+// subsystem's registration function runs its registrations once.
 template <class Kind>
-bool RegisterKind(std::string name) {
+void RegisterKind(std::string name) {
     using Root = typename Kind::SerialKindRoot;
     static_assert(std::is_polymorphic_v<Root>, "a class-named base needs a virtual destructor");
     static_assert(std::is_base_of_v<Root, Kind>, "a kind derives from its class-named base");
@@ -307,67 +105,64 @@ bool RegisterKind(std::string name) {
         typeid(Kind),
         [] { return std::static_pointer_cast<Root>(std::make_shared<Kind>()); },
         [](Root& record, const Doc& value, Context& context) {
-            ReadRecord(value, static_cast<Kind&>(record), context);
+            Codec<Kind>::Read(value, static_cast<Kind&>(record), context);
         },
-        [](const Root& record, Context& context) { return WriteRecord(static_cast<const Kind&>(record), context); },
+        [](const Root& record, Context& context) { return Codec<Kind>::Write(static_cast<const Kind&>(record), context); },
     });
-    return true;
 }
 
 namespace detail {
 
+std::string TypeName(const std::type_info& type);
+
 inline constexpr std::string_view kClassKey = "Class";
 inline constexpr std::string_view kTypeKey = "type";
 
-template <class T>
-[[noreturn]] void FailNoTypeFound(std::string_view name, const Doc& value, Context& context) {
-    context.FailWithExactMessage(
-        fmt::format("Field: {0} => No type found called {1}! Cannot construct field of type: {2}\n(Data: {3})",
-                    context.FieldName(), name, TypeName(typeid(T)),
-                    value.dump(-1, ' ', false, Doc::error_handler_t::replace)));
-}
+[[noreturn]] void FailNoTypeFound(std::string_view name, const std::type_info& declared, const Doc& value,
+                                  Context& context);
+[[noreturn]] void FailNotAnObject(const Doc& value, Context& context);
+[[noreturn]] void FailNoClassName(const std::type_info& type, Context& context);
 
-// The kind an object names: "Class" when it holds a non-empty value (which must name a kind), else "type"
-// when that names a kind; nothing means the declared type.
+// The name an object gives its kind: "Class" when it holds a non-empty value (which must name a kind); else
+// "type", which is only a suggestion. Empty when it names none.
+struct NamedKindText {
+    std::string name;
+    bool mandatory = false;
+};
+NamedKindText KindNameOf(const Doc& value);
+
 template <class T>
 const typename KindRegistry<typename T::SerialKindRoot>::Kind* NamedKind(const Doc& value, Context& context) {
     const auto& registry = KindRegistry<typename T::SerialKindRoot>::Instance();
-    const auto named = value.find(kClassKey);
-    const bool hasClass = named != value.end() && !named->is_null() &&
-                          !(named->is_string() && named->template get_ref<const std::string&>().empty());
-    if (hasClass) {
-        const std::string name = named->is_string() ? named->template get<std::string>() : named->dump();
-        const auto* kind = registry.FindByName(name);
-        if (kind == nullptr) {
-            FailNoTypeFound<T>(name, value, context);
-        }
-        return kind;
+    const NamedKindText named = KindNameOf(value);
+    if (named.name.empty()) {
+        return nullptr;
     }
-    const auto type = value.find(kTypeKey);
-    if (type != value.end() && type->is_string()) {
-        return registry.FindByName(type->template get_ref<const std::string&>());
+    const auto* kind = registry.FindByName(named.name);
+    if (kind == nullptr && named.mandatory) {
+        FailNoTypeFound(named.name, typeid(T), value, context);
     }
-    return nullptr;
+    return kind;
 }
 
 template <ClassNamed T>
 std::shared_ptr<T> ReadKind(const Doc& value, Context& context) {
     if (!value.is_object()) {
-        context.Fail(fmt::format("expected an object, found {}", Describe(value)));
+        FailNotAnObject(value, context);
     }
     if (const auto* kind = NamedKind<T>(value, context)) {
         auto created = std::dynamic_pointer_cast<T>(kind->create());
         if (!created) {
-            FailNoTypeFound<T>(kind->name, value, context);
+            FailNoTypeFound(kind->name, typeid(T), value, context);
         }
         kind->read(*created, value, context);
         return created;
     }
     if constexpr (std::is_abstract_v<T>) {
-        FailNoTypeFound<T>("", value, context);
+        FailNoTypeFound("", typeid(T), value, context);
     } else {
         auto created = std::make_shared<T>();
-        ReadRecord(value, *created, context);
+        Codec<T>::Read(value, *created, context);
         return created;
     }
 }
@@ -375,12 +170,14 @@ std::shared_ptr<T> ReadKind(const Doc& value, Context& context) {
 template <ClassNamed T>
 Json WriteKind(const T& value, Context& context) {
     using Root = typename T::SerialKindRoot;
-    if (typeid(value) == typeid(Root)) {
-        return WriteRecord(static_cast<const Root&>(value), context);
+    if constexpr (!std::is_abstract_v<Root>) {
+        if (typeid(value) == typeid(Root)) {
+            return Codec<Root>::Write(static_cast<const Root&>(value), context);
+        }
     }
     const auto* kind = KindRegistry<Root>::Instance().FindByType(typeid(value));
     if (kind == nullptr) {
-        context.Fail("no class name is registered for " + TypeName(typeid(value)));
+        FailNoClassName(typeid(value), context);
     }
     Json written = kind->write(value, context);
     if (written.is_object()) {
@@ -403,7 +200,7 @@ struct Codec<std::shared_ptr<T>> {
             out = detail::ReadKind<T>(value, context);
         } else {
             auto created = std::make_shared<T>();
-            ReadRecord(value, *created, context);
+            Codec<T>::Read(value, *created, context);
             out = std::move(created);
         }
     }
@@ -414,7 +211,7 @@ struct Codec<std::shared_ptr<T>> {
         if constexpr (ClassNamed<T>) {
             return detail::WriteKind(*value, context);
         } else {
-            return WriteRecord(*value, context);
+            return Codec<T>::Write(*value, context);
         }
     }
     static bool Omit(const std::shared_ptr<T>& value, Mode mode) { return detail::OmitNothingOrEmpty(!value, mode); }

@@ -35,7 +35,8 @@
 //       void BeforeSerialize() const;                        // before writing (fill `mutable` members)
 //       std::optional<serial::Json> CustomSerialize() const; // written in this record's place; nullopt
 //                                                            // writes the members (any writable type works)
-//   };
+//       SERIAL_RECORD(Progress);                             // the entry points; Progress.cpp holds
+//   };                                                       // SERIAL_DEFINE(Progress) (see Record.h)
 //
 // Entry points (V is any supported type: a record, a shared record, a list, a dictionary, a number...):
 //   auto progress = serial::FromText<Progress>(text);          // also FromJson<V>(serial::Doc or serial::Json)
@@ -61,7 +62,8 @@
 // dictionary; for numbers, booleans and enumerations it is a wrong value.
 //
 // Class-named kinds: the marked base declares `using SerialKindRoot = Base;` and a virtual destructor; each
-// kind registers with serial::RegisterKind<Kind>("Kind") next to its class (see Records.h). A shared_ptr to
+// kind is registered with serial::RegisterKind<Kind>("Kind") by its subsystem's registration function, which
+// start-up and the test programs call before anything is read (see Records.h). A shared_ptr to
 // such a record is written with "Class": the kind's name (the base itself carries none) and read as the kind
 // named by "Class", or by "type" when "Class" is absent or empty ("type" naming no kind is ignored). A "Class"
 // naming no kind of the declared type fails with "Field: {0} => No type found called {1}! Cannot construct
@@ -112,7 +114,7 @@ V FromText(std::string_view text) {
 template <Record T>
 void PopulateFromJson(T& target, const Doc& document) {
     Context context;
-    ReadRecord(document, target, context);
+    Codec<T>::Read(document, target, context);
 }
 
 template <Record T>

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "Platform/Json/RecordCodec.h"
 
 namespace jsonsample {
 
@@ -52,6 +53,7 @@ struct Token {
                                serial::Field("ID", &Token::id), serial::Setter("g", &Token::SetGold),
                                serial::Setter("tk", &Token::SetTicket));
     }
+    SERIAL_RECORD(Token);
 
 private:
     void Set(Coin newCoin, std::string newId, int32_t newAmount) {
@@ -60,19 +62,24 @@ private:
         amount = newAmount;
     }
 };
+SERIAL_DEFINE(Token)
 
 // A record written as another record.
 struct Stamp {
     int32_t day = 0;
     static auto SerialMembers() { return serial::Members(serial::Field("d", &Stamp::day)); }
+    SERIAL_RECORD(Stamp);
 };
+SERIAL_DEFINE(Stamp)
 
 struct Visit {
     int32_t year = 0;
     int32_t day = 0;
     Stamp CustomSerialize() const { return Stamp{year * 1000 + day}; }
     static auto SerialMembers() { return serial::Members(serial::Field("y", &Visit::year)); }
+    SERIAL_RECORD(Visit);
 };
+SERIAL_DEFINE(Visit)
 
 // A pre-write hook fills a member from the record's state just before it is written.
 struct Route {
@@ -87,7 +94,9 @@ struct Route {
     static auto SerialMembers() {
         return serial::Members(serial::Field("st", &Route::stops), serial::Field("f", &Route::first));
     }
+    SERIAL_RECORD(Route);
 };
+SERIAL_DEFINE(Route)
 
 struct Purse {
     std::vector<Token> tokens;
@@ -98,7 +107,9 @@ struct Purse {
         return serial::Members(serial::Field("t", &Purse::tokens), serial::Field("s", &Purse::single),
                                serial::Field("r", &Purse::routes), serial::Field("v", &Purse::visit));
     }
+    SERIAL_RECORD(Purse);
 };
+SERIAL_DEFINE(Purse)
 
 }  // namespace jsonsample
 

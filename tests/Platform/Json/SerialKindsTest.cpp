@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
+#include "Platform/Json/RecordCodec.h"
 
 namespace jsonsample {
 
@@ -21,7 +23,9 @@ struct Shape {
     static auto SerialMembers() {
         return serial::Members(serial::Field("id", &Shape::id), serial::Field("type", &Shape::type));
     }
+    SERIAL_RECORD(Shape);
 };
+SERIAL_DEFINE(Shape)
 
 struct Circle : Shape {
     int32_t radius = 0;
@@ -29,16 +33,19 @@ struct Circle : Shape {
     static auto SerialMembers() {
         return serial::Members(serial::Inherit<Shape>(), serial::Field("r", &Circle::radius));
     }
+    SERIAL_RECORD(Circle);
 };
-inline const bool kCircleRegistered = serial::RegisterKind<Circle>("Circle");
+SERIAL_DEFINE(Circle)
 
 // A kind that declares no members of its own reads and writes those of its base.
 struct Square : Shape {
     void PostDeserialization() override { hooks += 10; }
+    SERIAL_RECORD(Square);
 };
-inline const bool kSquareRegistered = serial::RegisterKind<Square>("Square");
+SERIAL_DEFINE(Square)
 
 struct Blob : Shape {};
+
 
 // A base that is itself registered can be named by a text, and is still written without a class name.
 struct Tool {
@@ -46,8 +53,9 @@ struct Tool {
     virtual ~Tool() = default;
     int32_t size = 0;
     static auto SerialMembers() { return serial::Members(serial::Field("size", &Tool::size)); }
+    SERIAL_RECORD(Tool);
 };
-inline const bool kToolRegistered = serial::RegisterKind<Tool>("Tool");
+SERIAL_DEFINE(Tool)
 
 // A marked base that cannot be created itself.
 struct Rule {
@@ -55,14 +63,17 @@ struct Rule {
     virtual ~Rule() = default;
     virtual int32_t Limit() const = 0;
     static auto SerialMembers() { return serial::Members(); }
+    SERIAL_RECORD(Rule);
 };
+SERIAL_DEFINE(Rule)
 
 struct MaxRule : Rule {
     int32_t max = 0;
     int32_t Limit() const override { return max; }
     static auto SerialMembers() { return serial::Members(serial::Field("max", &MaxRule::max)); }
+    SERIAL_RECORD(MaxRule);
 };
-inline const bool kMaxRuleRegistered = serial::RegisterKind<MaxRule>("MaxRule");
+SERIAL_DEFINE(MaxRule)
 
 struct Drawing {
     std::shared_ptr<Shape> main;
@@ -76,18 +87,36 @@ struct Drawing {
                                serial::Field("circle", &Drawing::circle), serial::Field("rule", &Drawing::rule),
                                serial::Field("tool", &Drawing::tool));
     }
+    SERIAL_RECORD(Drawing);
 };
+SERIAL_DEFINE(Drawing)
+
+void RegisterSampleKinds() {
+    serial::RegisterKind<Circle>("Circle");
+    serial::RegisterKind<Square>("Square");
+    serial::RegisterKind<Tool>("Tool");
+    serial::RegisterKind<MaxRule>("MaxRule");
+}
 
 }  // namespace jsonsample
 
 namespace {
+
+// The sample kinds are registered once for the program, as a subsystem registers its own.
+class SerialKinds : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static std::once_flag registered;
+        std::call_once(registered, jsonsample::RegisterSampleKinds);
+    }
+};
 
 using jsonsample::Circle;
 using jsonsample::Drawing;
 using jsonsample::Shape;
 using jsonsample::Square;
 
-TEST(SerialKinds, KindsCarryTheirClassNameAndTheBaseCarriesNone) {
+TEST_F(SerialKinds, KindsCarryTheirClassNameAndTheBaseCarriesNone) {
     Drawing drawing;
     auto circle = std::make_shared<Circle>();
     circle->id = "c1";
@@ -102,7 +131,7 @@ TEST(SerialKinds, KindsCarryTheirClassNameAndTheBaseCarriesNone) {
               R"("shapes":[{},{"Class":"Square"}]})");
 }
 
-TEST(SerialKinds, TheReaderCreatesTheNamedKind) {
+TEST_F(SerialKinds, TheReaderCreatesTheNamedKind) {
     struct Case {
         const char* text;
         const char* expectedType;  // of the object created for "main"
@@ -128,7 +157,7 @@ TEST(SerialKinds, TheReaderCreatesTheNamedKind) {
     }
 }
 
-TEST(SerialKinds, AKindReadsItsOwnAndItsBaseMembersAndRunsItsOwnHookOnce) {
+TEST_F(SerialKinds, AKindReadsItsOwnAndItsBaseMembersAndRunsItsOwnHookOnce) {
     const auto drawing = serial::FromText<Drawing>(
         R"({"main":{"Class":"Circle","id":"c","r":5},"shapes":[{"type":"Square","id":"s"},{"id":"p"}]})");
     const auto* circle = dynamic_cast<const Circle*>(drawing.main.get());
@@ -145,7 +174,7 @@ TEST(SerialKinds, AKindReadsItsOwnAndItsBaseMembersAndRunsItsOwnHookOnce) {
     EXPECT_EQ(serial::ToText(serial::FromText<Drawing>(text), serial::Mode::Sparse), text);
 }
 
-TEST(SerialKinds, AClassNamingNoKindFailsWithTheFieldTheNameTheTypeAndTheData) {
+TEST_F(SerialKinds, AClassNamingNoKindFailsWithTheFieldTheNameTheTypeAndTheData) {
     struct Case {
         const char* text;
         const char* message;
@@ -184,7 +213,7 @@ TEST(SerialKinds, AClassNamingNoKindFailsWithTheFieldTheNameTheTypeAndTheData) {
     }
 }
 
-TEST(SerialKinds, WritingAKindWithoutRegisteredNameIsAnError) {
+TEST_F(SerialKinds, WritingAKindWithoutRegisteredNameIsAnError) {
     Drawing drawing;
     drawing.shapes = {std::make_shared<Shape>(), std::make_shared<jsonsample::Blob>()};
     try {
@@ -196,7 +225,7 @@ TEST(SerialKinds, WritingAKindWithoutRegisteredNameIsAnError) {
     }
 }
 
-TEST(SerialKinds, ADeclaredKindIsCreatedWhenNothingIsNamed) {
+TEST_F(SerialKinds, ADeclaredKindIsCreatedWhenNothingIsNamed) {
     const auto drawing = serial::FromText<Drawing>(R"({"circle":{"r":1},"rule":{"Class":"MaxRule","max":8}})");
     ASSERT_NE(drawing.circle, nullptr);
     EXPECT_EQ(drawing.circle->radius, 1);
@@ -204,14 +233,14 @@ TEST(SerialKinds, ADeclaredKindIsCreatedWhenNothingIsNamed) {
     EXPECT_EQ(drawing.rule->Limit(), 8);
 }
 
-TEST(SerialKinds, ARegisteredBaseIsReadByNameAndWrittenWithoutIt) {
+TEST_F(SerialKinds, ARegisteredBaseIsReadByNameAndWrittenWithoutIt) {
     const auto drawing = serial::FromText<Drawing>(R"({"tool":{"Class":"Tool","size":3}})");
     ASSERT_NE(drawing.tool, nullptr);
     EXPECT_EQ(drawing.tool->size, 3);
     EXPECT_EQ(serial::ToText(drawing, serial::Mode::Sparse), R"({"tool":{"size":3}})");
 }
 
-TEST(SerialKinds, KindsAtTheTopOfADocument) {
+TEST_F(SerialKinds, KindsAtTheTopOfADocument) {
     const auto shapes = serial::FromText<std::vector<std::shared_ptr<Shape>>>(R"([{"Class":"Square"},null])");
     ASSERT_EQ(shapes.size(), 2u);
     EXPECT_NE(dynamic_cast<Square*>(shapes[0].get()), nullptr);

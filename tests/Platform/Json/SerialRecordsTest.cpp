@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "Platform/Json/RecordCodec.h"
 
 namespace jsonsample {
 
@@ -41,7 +42,9 @@ struct Basket {
                                serial::Field("lim", &Basket::limit), serial::Field("in", &Basket::inner),
                                serial::Field("x", &Basket::extra));
     }
+    SERIAL_RECORD(Basket);
 };
+SERIAL_DEFINE(Basket)
 
 // Marks and members that are not plain fields.
 struct Ledger {
@@ -65,7 +68,9 @@ struct Ledger {
             serial::Setter("pts", &Ledger::SetPoints),
             serial::Setter("half", [](Ledger& ledger, int32_t points) { ledger.legacyPoints = points / 2; }));
     }
+    SERIAL_RECORD(Ledger);
 };
+SERIAL_DEFINE(Ledger)
 
 // Getters and setters written as lambdas, a property that is always written, and a raw member that keeps
 // the order of the text.
@@ -81,7 +86,9 @@ struct Gauge {
                 [](Gauge& g, double value) { g.tenths = static_cast<int32_t>(value * 10); }, serial::Always),
             serial::Field("tot", &Gauge::total), serial::Field("n", &Gauge::notes));
     }
+    SERIAL_RECORD(Gauge);
 };
+SERIAL_DEFINE(Gauge)
 
 struct Shelf {
     std::vector<Basket> baskets;
@@ -95,7 +102,9 @@ struct Shelf {
                                serial::Field("bf", &Shelf::byFruit), serial::Field("bn", &Shelf::byNumber),
                                serial::Field("fr", &Shelf::front));
     }
+    SERIAL_RECORD(Shelf);
 };
+SERIAL_DEFINE(Shelf)
 
 struct Ordered {
     int32_t a = 1, b = 2, z = 3, upperZ = 4, underscore = 5, upperB = 6;
@@ -105,7 +114,9 @@ struct Ordered {
                                serial::Field("z", &Ordered::z), serial::Field("B", &Ordered::upperB),
                                serial::Field("a", &Ordered::a), serial::Field("Z", &Ordered::upperZ));
     }
+    SERIAL_RECORD(Ordered);
 };
+SERIAL_DEFINE(Ordered)
 
 }  // namespace jsonsample
 

@@ -1,0 +1,68 @@
+#include "Data/DataKinds.h"
+
+#include <mutex>
+
+#include "Data/Conditions.h"
+#include "Data/DropTable.h"
+#include "Data/PlayerTask.h"
+#include "Data/SCModifierConfig.h"
+#include "Data/SoftCurrencyModifier.h"
+#include "Data/TravelPlayerTask.h"
+#include "Data/TreasurePlayerTask.h"
+#include "Platform/Json/Serial.h"
+
+namespace {
+
+// The configuration names each kind by its class name.
+void RegisterConditionKinds() {
+    serial::RegisterKind<TimeSincePlayerCreatedCondition>("TimeSincePlayerCreatedCondition");
+    serial::RegisterKind<DateCondition>("DateCondition");
+    serial::RegisterKind<DateRangesCondition>("DateRangesCondition");
+    serial::RegisterKind<EventCondition>("EventCondition");
+    serial::RegisterKind<VizurLevelCondition>("VizurLevelCondition");
+    serial::RegisterKind<FeatureUnlockedCondition>("FeatureUnlockedCondition");
+    serial::RegisterKind<TaskCurrentAmountCondition>("TaskCurrentAmountCondition");
+    serial::RegisterKind<TaskFinishedCondition>("TaskFinishedCondition");
+    serial::RegisterKind<TaskNotFinishedCondition>("TaskNotFinishedCondition");
+    serial::RegisterKind<StickerCollectedCondition>("StickerCollectedCondition");
+}
+
+void RegisterDropTableKinds() {
+    serial::RegisterKind<SingleResourceDrop>("SingleResourceDrop");
+    serial::RegisterKind<BundleDropTable>("BundleDropTable");
+    serial::RegisterKind<WeighedDropTable>("WeighedDropTable");
+    serial::RegisterKind<WeighedDropTables>("WeighedDropTables");
+    serial::RegisterKind<LocalizedDropTable>("LocalizedDropTable");
+    serial::RegisterKind<LocalizedDropTables>("LocalizedDropTables");
+}
+
+// Saved modifiers may name the plain kinds; the definitions attach plain modifiers for them.
+void RegisterSoftCurrencyKinds() {
+    serial::RegisterKind<SCReplenisherConfig>("SCReplenisherConfig");
+    serial::RegisterKind<SCBoosterConfig>("SCBoosterConfig");
+    serial::RegisterKind<SCCapConfig>("SCCapConfig");
+    serial::RegisterKind<SCCapBoosterConfig>("SCCapBoosterConfig");
+    serial::RegisterKind<SoftCurrencyReplenisher>("SoftCurrencyReplenisher");
+    serial::RegisterKind<SoftCurrencyBooster>("SoftCurrencyBooster");
+    serial::RegisterKind<SoftCurrencyCap>("SoftCurrencyCap");
+    serial::RegisterKind<SoftCurrencyCapBooster>("SoftCurrencyCapBooster");
+}
+
+// Saved task lists name each task's kind; the plain task is registered so that a text naming it is read.
+void RegisterPlayerTaskKinds() {
+    serial::RegisterKind<PlayerTask>("PlayerTask");
+    serial::RegisterKind<TravelPlayerTask>("TravelPlayerTask");
+    serial::RegisterKind<TreasurePlayerTask>("TreasurePlayerTask");
+}
+
+}  // namespace
+
+void RegisterDataKinds() {
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        RegisterConditionKinds();
+        RegisterDropTableKinds();
+        RegisterSoftCurrencyKinds();
+        RegisterPlayerTaskKinds();
+    });
+}

@@ -1,0 +1,4 @@
+#include "Data/PiggyBankUpgrade.h"
+#include "Platform/Json/RecordCodec.h"
+
+SERIAL_DEFINE(PiggyBankUpgrade)

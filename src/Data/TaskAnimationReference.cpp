@@ -1,0 +1,4 @@
+#include "Data/TaskAnimationReference.h"
+#include "Platform/Json/RecordCodec.h"
+
+SERIAL_DEFINE(TaskAnimationReference)

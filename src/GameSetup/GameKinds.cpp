@@ -1,0 +1,5 @@
+#include "GameSetup/GameKinds.h"
+
+#include "Data/DataKinds.h"
+
+void RegisterGameKinds() { RegisterDataKinds(); }

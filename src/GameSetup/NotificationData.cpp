@@ -1,0 +1,4 @@
+#include "GameSetup/NotificationData.h"
+#include "Platform/Json/RecordCodec.h"
+
+SERIAL_DEFINE(NotificationData)
