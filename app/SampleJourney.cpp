@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "Data/GameVersionHandler.h"
+#include "Data/PlayerTask.h"
 #include "Data/RegionsConfig.h"
+#include "Data/SoftCurrencyManager.h"
 #include "Data/UserData.h"
+#include "Data/UserInventory.h"
 #include "Gameplay/LevelData.h"
 #include "PlayFab/PlayerDataResult.h"
 #include "PlayFab/PlayFabManager.h"

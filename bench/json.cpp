@@ -1,6 +1,7 @@
 // serial:: against nlohmann's own parse and dump of the same bytes, on three documents: 10,000 small
 // economy-like records, about 1 MB of configuration-like records, and one dictionary of 20,000 entries (like a
 // large set of state flags). The declarative read should cost at most half again the raw parse.
+#include "Platform/Json/RecordCodec.h"
 #include "Platform/Json/Serial.h"
 
 #include <benchmark/benchmark.h>
@@ -11,7 +12,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Platform/Json/RecordCodec.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "Data/Conditions.h"
 #include "Data/FinishLevelResult.h"
 #include "Data/PlayerTask.h"
+#include "Data/ProgressData.h"
 #include "Data/RegionsPlayerData.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"

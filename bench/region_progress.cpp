@@ -5,6 +5,7 @@
 
 #include "Data/Conditions.h"
 #include "Data/RegionsConfig.h"
+#include "Data/RegionsPlayerData.h"
 #include "Data/UserData.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/StaticState.h"

@@ -2,6 +2,7 @@
 // with serial::Error; whatever reads must write and read back: unchanged when nothing is left out, and stable
 // after one round when the mode leaves values out (a dictionary whose entries are all left out is written as
 // {} once, and then no more).
+#include "Platform/Json/RecordCodec.h"
 #include "Platform/Json/Serial.h"
 
 #include <array>
@@ -14,7 +15,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "Platform/Json/RecordCodec.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "Data/EconomyMath.h"
 #include "Data/SoftCurrencyManager.h"
+#include "Data/StateFlagManager.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
 #include "Data/UserInventory.h"
@@ -14,6 +15,7 @@
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PurchaseManager.h"
 #include "Services/Ads/AdManager.h"
+#include "Story/TrainUnitsData.h"
 #include "UI/UIController.h"
 #include "Utilities/Strings.h"
 

@@ -1,4 +1,5 @@
 #include "Data/Condition.h"
+
 #include "Platform/Json/RecordCodec.h"
 
 int64_t Condition::TimeLeft(const PlayerTask* /*pTask*/) { return 0; }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 class PlayerTask;
 

@@ -7,13 +7,14 @@
 #include "Data/PlayerTask.h"
 #include "Data/ProgressData.h"
 #include "Data/RegionsPlayerData.h"
+#include "Data/StateFlagManager.h"
 #include "Data/UnlockedFeatures.h"
 #include "Data/UserData.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Meta/EventsConfig.h"
 #include "Meta/EventsManager.h"
-#include "PlayFab/PlayFabManager.h"
 #include "Platform/Json/RecordCodec.h"
+#include "PlayFab/PlayFabManager.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "Data/ConfigValues.h"
 
 #include <utility>
+
 #include "Platform/Json/RecordCodec.h"
 
 InviteUrlData::InviteUrlData(std::string url, std::string extension, std::string deeplinkValue)

@@ -10,7 +10,8 @@
 #include "Data/PiggyBankUpgrade.h"
 #include "Data/Resource.h"
 #include "Data/SegmentValue.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Json.h"
+#include "Platform/Json/Record.h"
 
 // A shareable link: the attribution service's link base, a path extension and the deep-link type an
 // opened link carries.

@@ -6,8 +6,8 @@
 
 #include "Data/LandmarkConfig.h"
 #include "Data/RegionConfig.h"
-#include "Platform/Text/StableHash.h"
 #include "Platform/Json/RecordCodec.h"
+#include "Platform/Text/StableHash.h"
 
 namespace {
 

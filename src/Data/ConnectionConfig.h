@@ -8,7 +8,7 @@
 
 #include "Data/TaskAnimationReference.h"
 #include "Platform/Engine/Math.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 class RegionConfig;
 

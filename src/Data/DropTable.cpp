@@ -1,8 +1,8 @@
 #include "Data/DropTable.h"
 
 #include "Data/UserData.h"
-#include "Utilities/LVDebug.h"
 #include "Platform/Json/RecordCodec.h"
+#include "Utilities/LVDebug.h"
 
 DropTable::Contents DropTable::Get(engine::SeededRandom& rng) const {
     for (int32_t pick = 0; pick < picks; ++pick) {

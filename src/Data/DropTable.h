@@ -9,7 +9,7 @@
 #include "Data/Resource.h"
 #include "Platform/Engine/Generator.h"
 #include "Platform/Engine/SeededRandom.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 // Randomised contents, described as a tree of single, bundled, weighted and per-language entries. Nothing is
 // drawn until a result is walked, and walking it again draws again.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Data/Resource.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 // One level of the reward for finishing a task with more gems than its target.
 class GemOverShootUpgrade {

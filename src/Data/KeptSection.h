@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "Data/TitleData.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Json.h"
+#include "Platform/Json/Record.h"
 
 // Base of a saved section whose members this version of the game does not read yet: the section's object
 // is kept as it was read and written back whole, so that saving it never drops what the player's data
@@ -22,7 +23,7 @@ public:
     // The section's object as it was read (empty for a new player).
     const serial::Json& Saved() const { return saved_; }
     // The saved form, sparse like every section.
-    std::string Text() const { return serial::ToText(*this, serial::Mode::Sparse); }
+    std::string Text() const;
 
 private:
     serial::Json saved_ = serial::Json::object();
@@ -50,13 +51,4 @@ private:
 template <class Section>
 int BitWhileDirty(const std::shared_ptr<Section>& section, TitleData bit) {
     return section && section->IsUserDataDirty() ? static_cast<int>(bit) : 0;
-}
-
-// Reads a saved section into an existing object: null keeps it, and so does a text the reader refuses
-// (the serial::Error goes on to the caller).
-template <class Section>
-void ReadSectionInPlace(Section& section, std::string_view json) {
-    if (auto read = serial::FromText<std::shared_ptr<Section>>(json)) {
-        section = std::move(*read);
-    }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Data/CatalogItemsManager.h"
+#include "Platform/Json/Serial.h"
 #include "UI/SpriteProvider.h"
 #include "Utilities/LVAddressables.h"
 #include "Utilities/Strings.h"

@@ -4,9 +4,9 @@
 #include "Data/TitleDataManager.h"
 #include "Data/UnlockedFeatures.h"
 #include "Data/UserData.h"
+#include "Platform/Json/RecordCodec.h"
 #include "Platform/Localization/Localization.h"
 #include "Utilities/Strings.h"
-#include "Platform/Json/RecordCodec.h"
 
 namespace {
 

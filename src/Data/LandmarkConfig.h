@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Data/TaskAnimationReference.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 #include "Utilities/IDItem.h"
 
 class RegionConfig;

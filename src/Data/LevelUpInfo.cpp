@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Data/UserData.h"
+#include "Meta/EventsData.h"
 #include "PlayFab/PlayFabManager.h"
 
 LevelUpInfo::LevelUpInfo(std::shared_ptr<XPLevelsConfig> source, const std::string& location,

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "Data/ProgressData.h"
-#include "Platform/Text/Unicode.h"
 #include "Platform/Json/RecordCodec.h"
+#include "Platform/Json/Serial.h"
+#include "Platform/Text/Unicode.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "Gameplay/LevelData.h"
 #include "Gameplay/MissionType.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 #include "Utilities/IDItem.h"
 
 class GameTypePlayerData;

@@ -6,7 +6,7 @@
 
 #include "Data/PiggyBankUpgrade.h"
 #include "Data/Resource.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 // The player's piggy bank (the saved section "piggyBank"): what levels saved into it, up to the active
 // tier's limit per resource, and when it may next be opened for free (07:00 UTC each day).

@@ -1,4 +1,5 @@
 #include "Data/PiggyBankUpgrade.h"
+
 #include "Platform/Json/RecordCodec.h"
 
 SERIAL_DEFINE(PiggyBankUpgrade)

@@ -5,7 +5,7 @@
 
 #include "Data/Resource.h"
 #include "Platform/Engine/EnumNames.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 // One tier of the piggy bank from the configuration values.
 class PiggyBankUpgrade {

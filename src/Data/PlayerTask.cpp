@@ -13,8 +13,8 @@
 #include "Data/UserData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Meta/CollectionsPlayerData.h"
-#include "Utilities/AudioManager.h"
 #include "Platform/Json/RecordCodec.h"
+#include "Utilities/AudioManager.h"
 
 std::shared_ptr<PlayerTask> PlayerTask::CreateDummy() {
     auto task = std::make_shared<PlayerTask>();

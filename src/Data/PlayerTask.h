@@ -16,7 +16,7 @@
 #include "Gameplay/LevelData.h"
 #include "Gameplay/LevelState.h"
 #include "Platform/Engine/SeededRandom.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 class FinishLevelResult;
 class GameTypePlayerData;

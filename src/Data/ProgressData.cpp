@@ -8,10 +8,10 @@
 #include "Data/TitleData.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
+#include "Platform/Json/RecordCodec.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PurchaseManager.h"
 #include "Utilities/Timing.h"
-#include "Platform/Json/RecordCodec.h"
 
 namespace {
 

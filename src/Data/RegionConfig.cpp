@@ -4,9 +4,9 @@
 #include <limits>
 #include <unordered_set>
 
+#include "Platform/Json/RecordCodec.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
-#include "Platform/Json/RecordCodec.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "Data/TreasurePlayerTask.h"
 #include "Platform/Engine/Generator.h"
 #include "Platform/Engine/SeededRandom.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 class CollectionsPlayerData;
 class FinishLevelResult;

@@ -3,8 +3,11 @@
 
 #include "Data/FinishLevelResult.h"
 #include "Data/RegionPlayerData.h"
+#include "Data/StateFlagManager.h"
 #include "Data/UserData.h"
 #include "GameSetup/ServicesHandler.h"
+#include "Meta/CollectionsPlayerData.h"
+#include "Meta/EventsData.h"
 #include "Platform/Text/Format.h"
 #include "Utilities/LVDebug.h"
 

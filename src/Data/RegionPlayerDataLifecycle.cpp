@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Data/RegionPlayerData.h"
+#include "Data/StateFlagManager.h"
 #include "Data/UserData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Gameplay/LevelManager.h"

@@ -1,6 +1,7 @@
 // Routes over the region's connections and the placement of the treasure chests.
 #include <algorithm>
 
+#include "Data/ProgressData.h"
 #include "Data/RegionPlayerData.h"
 #include "Data/FeatureID.h"
 #include "Data/UnlockedFeatures.h"

@@ -4,9 +4,10 @@
 #include <unordered_set>
 
 #include "Data/Conditions.h"
+#include "Platform/Json/RecordCodec.h"
+#include "Platform/Json/Serial.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
-#include "Platform/Json/RecordCodec.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "Utilities/LVDebug.h"
 #include "Platform/Json/RecordCodec.h"
+#include "Platform/Json/Serial.h"
+#include "Utilities/LVDebug.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "Data/PlayerTask.h"
 #include "Data/RegionPlayerData.h"
 #include "Data/RegionsConfig.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 class CollectionsPlayerData;
 

@@ -15,6 +15,9 @@
 #include "Data/UserInventory.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Meta/CollectionPageView.h"
+#include "Meta/CollectionsPlayerData.h"
+#include "Meta/EventsData.h"
+#include "Platform/Json/RecordCodec.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PurchaseManager.h"
@@ -24,7 +27,6 @@
 #include "Utilities/LVAddressables.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
-#include "Platform/Json/RecordCodec.h"
 
 namespace {
 

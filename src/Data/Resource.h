@@ -10,7 +10,7 @@
 
 #include "Data/ResType.h"
 #include "Platform/Engine/Generator.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 class LTCatalogItem;
 class Resource;

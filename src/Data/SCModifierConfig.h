@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 class SoftCurrencyModifier;
 

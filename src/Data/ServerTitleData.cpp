@@ -1,4 +1,5 @@
 #include "Data/ServerTitleData.h"
+
 #include "Platform/Json/RecordCodec.h"
 
 SERIAL_DEFINE(LanguageInfo)

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 #include "Utilities/IDItem.h"
 
 // One language the game offers; `id` is its code ("en-US").

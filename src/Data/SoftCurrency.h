@@ -8,7 +8,7 @@
 
 #include "Data/SoftCurrencyModifier.h"
 #include "Platform/Backend/CatalogModels.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 class SCModifierConfig;
 

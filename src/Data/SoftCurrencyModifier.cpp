@@ -5,8 +5,8 @@
 
 #include "Data/EconomyMath.h"
 #include "Data/SCModifierConfig.h"
-#include "PlayFab/PlayFabManager.h"
 #include "Platform/Json/RecordCodec.h"
+#include "PlayFab/PlayFabManager.h"
 
 namespace {
 

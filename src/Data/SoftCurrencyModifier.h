@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Platform/Backend/CatalogModels.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 class SCModifierConfig;
 class SCReplenisherConfig;

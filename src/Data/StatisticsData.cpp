@@ -7,6 +7,7 @@
 #include "Data/TitleData.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Json/RecordCodec.h"
+#include "Platform/Json/Serial.h"
 
 namespace {
 

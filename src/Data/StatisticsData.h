@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 // The saved section "stats": ads watched, purchases, campaign events already sent, one-off markers.
 // Its dirty flag is one for the whole program.

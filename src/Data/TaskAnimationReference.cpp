@@ -1,4 +1,5 @@
 #include "Data/TaskAnimationReference.h"
+
 #include "Platform/Json/RecordCodec.h"
 
 SERIAL_DEFINE(TaskAnimationReference)

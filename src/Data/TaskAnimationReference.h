@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 // One background animation of a map tile: what plays on it, in which cutscene, with which ambience.
 struct TaskAnimationReference {

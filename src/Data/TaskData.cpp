@@ -7,13 +7,14 @@
 
 #include "Data/Conditions.h"
 #include "Data/LandmarkConfig.h"
+#include "Data/ProgressData.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
 #include "Meta/CollectionsPlayerData.h"
+#include "Platform/Json/RecordCodec.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/ServerSettings.h"
 #include "Utilities/Strings.h"
-#include "Platform/Json/RecordCodec.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "Data/Resource.h"
 #include "Data/TaskAnimationReference.h"
 #include "LetterPowers/VariationType.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 class CollectionConfig;
 class CollectionPlayerData;

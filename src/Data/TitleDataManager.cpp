@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "Data/PlayFabSegments.h"
+#include "Platform/Json/RecordCodec.h"
 #include "Utilities/Enums.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayFabManager.h"
-#include "Platform/Json/RecordCodec.h"
 
 TitleDataManager* TitleDataManager::Instance() {
     PlayFabManager* manager = PlayFabManager::GetInstance();

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include "Platform/Json/RecordCodec.h"
+#include "Platform/Json/Serial.h"
 
 std::string TitleDataVersionMap::VersionText() const {
     return fmt::format("{}.{}.{}.{}", version[0], version[1], version[2], version[3]);
@@ -35,6 +36,10 @@ std::int32_t TitleDataVersionMap::CompareVersions(const TitleDataVersionMap& a, 
         }
     }
     return 0;
+}
+
+void TitleDataVersionMap::PostDeserialization(const serial::Doc& raw) {
+    hasKeys = raw.contains("keys") && !raw["keys"].is_null();
 }
 
 SERIAL_DEFINE(VersionKey)

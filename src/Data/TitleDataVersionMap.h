@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 // Where one configuration key's value is stored on the backend, and the tag that changes with the value.
 class VersionKey {
@@ -34,7 +34,7 @@ public:
     std::int32_t CompareTo(const TitleDataVersionMap& other) const { return CompareVersions(*this, other, false); }
     static std::int32_t CompareVersions(const TitleDataVersionMap& a, const TitleDataVersionMap& b, bool skipRevisions);
 
-    void PostDeserialization(const serial::Doc& raw) { hasKeys = raw.contains("keys") && !raw["keys"].is_null(); }
+    void PostDeserialization(const serial::Doc& raw);
 
     static auto SerialMembers() {
         return serial::Members(

@@ -3,8 +3,8 @@
 #include "Data/RegionPlayerData.h"
 #include "Data/TitleDataManager.h"
 #include "Data/TreasuresConfig.h"
-#include "PlayFab/PlayFabManager.h"
 #include "Platform/Json/RecordCodec.h"
+#include "PlayFab/PlayFabManager.h"
 
 std::string TreasurePlayerTask::SavedLandmark() const {
     if (Task == nullptr) {

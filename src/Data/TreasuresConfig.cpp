@@ -1,7 +1,8 @@
 #include "Data/TreasuresConfig.h"
 
-#include "Utilities/LVDebug.h"
 #include "Platform/Json/RecordCodec.h"
+#include "Platform/Json/Serial.h"
+#include "Utilities/LVDebug.h"
 
 DropTable::Contents TreasureConfig::GetContents(engine::SeededRandom& rng) const {
     if (contents == nullptr) {

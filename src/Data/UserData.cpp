@@ -3,20 +3,37 @@
 #include <algorithm>
 #include <functional>
 
+#include "Data/CurrencyManager.h"
 #include "Data/LocalizedValue.h"
+#include "Data/PiggyBankState.h"
 #include "Data/PlayFabSegments.h"
+#include "Data/ProgressData.h"
+#include "Data/RegionsPlayerData.h"
+#include "Data/SoftCurrencyManager.h"
+#include "Data/StateFlagManager.h"
+#include "Data/StatisticsData.h"
 #include "Data/TitleDataManager.h"
+#include "Data/UnlockedFeatures.h"
+#include "Data/UserInventory.h"
 #include "GameSetup/ServicesHandler.h"
+#include "LetterPowers/LetterPowersData.h"
+#include "Meta/CollectionsPlayerData.h"
+#include "Meta/EventsData.h"
+#include "Meta/FriendsData.h"
 #include "Platform/Backend/ProfileService.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Json/RecordCodec.h"
 #include "Platform/Json/Serial.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayerDataResult.h"
 #include "PlayFab/PurchaseManager.h"
+#include "Shop/ShopPlayerData.h"
+#include "Shop/VaultUserData.h"
+#include "Story/TrainUnitsData.h"
+#include "UI/ReadNewsData.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
-#include "Platform/Json/RecordCodec.h"
 
 namespace {
 
@@ -66,6 +83,26 @@ void ReplaceUnlessNothing(std::shared_ptr<Section>& section, const std::string& 
 }  // namespace
 
 std::string CurrentPlayerLanguage() { return UserData::Language(); }
+
+UserData::UserData()
+    : Inventory(std::make_shared<UserInventory>()),
+      Progress(std::make_shared<ProgressData>()),
+      Stats(std::make_shared<StatisticsData>()),
+      PiggyBank(std::make_shared<PiggyBankState>()),
+      Shop(std::make_shared<ShopPlayerData>()),
+      Regions(std::make_shared<RegionsPlayerData>()),
+      StateFlags(std::make_shared<StateFlagManager>()),
+      Collections(std::make_shared<CollectionsPlayerData>()),
+      Vault(std::make_shared<VaultUserData>()),
+      LetterPowers(std::make_shared<LetterPowersData>()),
+      Currency(std::make_shared<CurrencyManager>()),
+      ReadTitleNews(std::make_shared<ReadNewsData>()),
+      SoftCurrency(std::make_shared<SoftCurrencyManager>()),
+      Features(std::make_shared<UnlockedFeatures>()),
+      TrainUnits(std::make_shared<TrainUnitsData>()),
+      Events(std::make_shared<EventsData>()),
+      Friends(std::make_shared<FriendsData>()) {}
+
 
 std::string UserData::Language() {
     const UserData* user = GetInstance();

@@ -10,27 +10,29 @@
 #include <optional>
 #include <vector>
 
-#include "Data/CurrencyManager.h"
-#include "Data/PiggyBankState.h"
-#include "Data/ProgressData.h"
-#include "Data/RegionsPlayerData.h"
-#include "Data/SoftCurrencyManager.h"
-#include "Data/StateFlagManager.h"
-#include "Data/StatisticsData.h"
-#include "Data/UnlockedFeatures.h"
-#include "Data/UserInventory.h"
-#include "LetterPowers/LetterPowersData.h"
-#include "Meta/CollectionsPlayerData.h"
-#include "Meta/EventsData.h"
-#include "Meta/FriendsData.h"
 #include "Platform/Backend/PlayerModels.h"
-#include "Shop/ShopPlayerData.h"
-#include "Shop/VaultUserData.h"
-#include "Story/TrainUnitsData.h"
-#include "UI/ReadNewsData.h"
 #include "Utilities/ObjectSingleton.h"
 
+class CollectionsPlayerData;
+class CurrencyManager;
+class EventsData;
+class FriendsData;
+class LetterPowersData;
+class MiniPlayerStats;
+class PiggyBankState;
+class ProgressData;
+class ReadNewsData;
+class RegionPlayerData;
+class RegionsPlayerData;
+class ShopPlayerData;
+class SoftCurrencyManager;
+class StateFlagManager;
+class StatisticsData;
 class TitleDataManager;
+class TrainUnitsData;
+class UnlockedFeatures;
+class UserInventory;
+class VaultUserData;
 struct PlayerDataResult;
 namespace ui {
 class Sprite;
@@ -40,25 +42,28 @@ class Sprite;
 // subsystem. Holds the sections built so far.
 class UserData : public ObjectSingleton<UserData> {
 public:
-    std::shared_ptr<UserInventory> Inventory = std::make_shared<UserInventory>();
-    std::shared_ptr<ProgressData> Progress = std::make_shared<ProgressData>();
-    std::shared_ptr<StatisticsData> Stats = std::make_shared<StatisticsData>();
-    std::shared_ptr<PiggyBankState> PiggyBank = std::make_shared<PiggyBankState>();
-    std::shared_ptr<ShopPlayerData> Shop = std::make_shared<ShopPlayerData>();
-    std::shared_ptr<RegionsPlayerData> Regions = std::make_shared<RegionsPlayerData>();
+    // A new player: every section in its starting state.
+    UserData();
+
+    std::shared_ptr<UserInventory> Inventory;
+    std::shared_ptr<ProgressData> Progress;
+    std::shared_ptr<StatisticsData> Stats;
+    std::shared_ptr<PiggyBankState> PiggyBank;
+    std::shared_ptr<ShopPlayerData> Shop;
+    std::shared_ptr<RegionsPlayerData> Regions;
     // The region the player is in; nothing until the regions are loaded against their configuration.
     std::shared_ptr<RegionPlayerData> CurrentRegion;
-    std::shared_ptr<StateFlagManager> StateFlags = std::make_shared<StateFlagManager>();
-    std::shared_ptr<CollectionsPlayerData> Collections = std::make_shared<CollectionsPlayerData>();
-    std::shared_ptr<VaultUserData> Vault = std::make_shared<VaultUserData>();
-    std::shared_ptr<LetterPowersData> LetterPowers = std::make_shared<LetterPowersData>();
-    std::shared_ptr<CurrencyManager> Currency = std::make_shared<CurrencyManager>();
-    std::shared_ptr<ReadNewsData> ReadTitleNews = std::make_shared<ReadNewsData>();
-    std::shared_ptr<SoftCurrencyManager> SoftCurrency = std::make_shared<SoftCurrencyManager>();
-    std::shared_ptr<UnlockedFeatures> Features = std::make_shared<UnlockedFeatures>();
-    std::shared_ptr<TrainUnitsData> TrainUnits = std::make_shared<TrainUnitsData>();
-    std::shared_ptr<EventsData> Events = std::make_shared<EventsData>();
-    std::shared_ptr<FriendsData> Friends = std::make_shared<FriendsData>();
+    std::shared_ptr<StateFlagManager> StateFlags;
+    std::shared_ptr<CollectionsPlayerData> Collections;
+    std::shared_ptr<VaultUserData> Vault;
+    std::shared_ptr<LetterPowersData> LetterPowers;
+    std::shared_ptr<CurrencyManager> Currency;
+    std::shared_ptr<ReadNewsData> ReadTitleNews;
+    std::shared_ptr<SoftCurrencyManager> SoftCurrency;
+    std::shared_ptr<UnlockedFeatures> Features;
+    std::shared_ptr<TrainUnitsData> TrainUnits;
+    std::shared_ptr<EventsData> Events;
+    std::shared_ptr<FriendsData> Friends;
     std::string PlayFabId;
     std::optional<sdk::playfab::UserAccountInfo> AccountInfo;
     std::shared_ptr<sdk::playfab::PlayerProfileModel> PlayerProfile = std::make_shared<sdk::playfab::PlayerProfileModel>();

@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "Data/ProgressData.h"
 #include "Data/UserData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Meta/MiniPlayerStats.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Data/ProgressData.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
 #include "GameSetup/ServicesHandler.h"

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "Data/ProgressData.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
 #include "Data/VizurXPLevels.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/Application.h"
-#include "Utilities/LVDebug.h"
 #include "Platform/Json/RecordCodec.h"
+#include "Utilities/LVDebug.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "Data/VizurXPLevels.h"
 
+#include "Data/ProgressData.h"
 #include "Data/UserData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/Application.h"

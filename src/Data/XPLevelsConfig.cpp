@@ -9,9 +9,9 @@
 #include "Data/RegionsPlayerData.h"
 #include "Data/ResType.h"
 #include "Data/UserData.h"
+#include "Platform/Json/RecordCodec.h"
 #include "Utilities/Strings.h"
 #include "Utilities/LVDebug.h"
-#include "Platform/Json/RecordCodec.h"
 
 bool XPLevelConfig::HasRewardWithID(std::string_view id) const {
     return std::any_of(rewards.begin(), rewards.end(),

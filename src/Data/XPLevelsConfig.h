@@ -10,7 +10,7 @@
 #include "Data/Resource.h"
 #include "Platform/Engine/EnumNames.h"
 #include "Platform/Engine/Generator.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 // One level of an XP table: the total balance that reaches it and what it grants.
 class RegionsPlayerData;

@@ -1,4 +1,5 @@
 #include "GameSetup/NotificationData.h"
+
 #include "Platform/Json/RecordCodec.h"
 
 SERIAL_DEFINE(NotificationData)

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 // One notification text of the configuration (title-data key "notifications", lists by purpose).
 class NotificationData {

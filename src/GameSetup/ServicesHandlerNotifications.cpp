@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Data/FeatureID.h"
+#include "Data/PiggyBankState.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UnlockedFeatures.h"
 #include "Data/UserData.h"

@@ -1,4 +1,5 @@
 #include "Gameplay/LevelData.h"
+
 #include "Platform/Json/RecordCodec.h"
 
 SERIAL_DEFINE(LevelData)

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Gameplay/MissionType.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 #include "Utilities/IDItem.h"
 
 // One level definition of a mission type: its id, the name task sets look it up by, and the letters offered

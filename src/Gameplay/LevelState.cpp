@@ -1,4 +1,5 @@
 #include "Gameplay/LevelState.h"
+
 #include "Platform/Json/RecordCodec.h"
 
 void LevelState::Clear() {

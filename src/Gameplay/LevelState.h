@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "LetterPowers/VariationType.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 // One word the player made in a level, with how it was traced.
 class WordMadeAt {

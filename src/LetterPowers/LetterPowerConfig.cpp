@@ -5,9 +5,9 @@
 
 #include "LetterPowers/LetterPowersData.h"
 #include "Platform/Engine/Random.h"
+#include "Platform/Json/RecordCodec.h"
 #include "Utilities/Enums.h"
 #include "Utilities/Linq.h"
-#include "Platform/Json/RecordCodec.h"
 
 namespace {
 

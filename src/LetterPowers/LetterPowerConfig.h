@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "LetterPowers/LetterPower.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 class LetterPowersLetterData;
 

@@ -5,8 +5,8 @@
 #include "Data/EconomyMath.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
-#include "Platform/Text/Unicode.h"
 #include "Platform/Json/RecordCodec.h"
+#include "Platform/Text/Unicode.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "LetterPowers/LetterConfig.h"
 #include "LetterPowers/LetterPowerConfig.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 // The letter-power tuning of the title-data key "letterPowers": one record per power, the screen layouts of
 // the alphabet, what a successful wallet roll gives, and per language the letters with their experience

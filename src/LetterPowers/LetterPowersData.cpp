@@ -5,12 +5,13 @@
 
 #include "Data/KeptSection.h"
 #include "Data/PlayerTask.h"
+#include "Data/SectionReading.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
 #include "LetterPowers/LetterPowersConfig.h"
+#include "Platform/Json/RecordCodec.h"
 #include "Platform/Text/Unicode.h"
 #include "Utilities/Enums.h"
-#include "Platform/Json/RecordCodec.h"
 
 namespace {
 

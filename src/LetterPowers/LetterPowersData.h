@@ -5,7 +5,7 @@
 #include <string>
 
 #include "LetterPowers/LetterPowersLetterData.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 class PlayerTask;
 

@@ -6,7 +6,7 @@
 
 #include "LetterPowers/LetterConfig.h"
 #include "LetterPowers/LetterPower.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 class LetterPowersData;
 

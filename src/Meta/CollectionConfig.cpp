@@ -1,4 +1,5 @@
 #include "Meta/CollectionConfig.h"
+
 #include "Platform/Json/RecordCodec.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Data/Condition.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 // One sticker of an album page: the goal of the collection task while it is the next one to earn.
 class StickerConfig {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Meta/CollectionConfig.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 // The player's progress in one sticker collection: the page being filled and how many of its stickers
 // are earned (which is also the index of the next one).

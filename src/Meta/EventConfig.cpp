@@ -7,8 +7,9 @@
 #include <fmt/format.h>
 
 #include "Data/EconomyMath.h"
-#include "Utilities/Timing.h"
 #include "Platform/Json/RecordCodec.h"
+#include "Platform/Json/Serial.h"
+#include "Utilities/Timing.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 // One configured event: its id, how many days each occurrence lasts and when the occurrences start. The
 // start dates are date-time texts in the configuration ("startDates", or a single "startDate"): a blank

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "Meta/EventConfig.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Json.h"
+#include "Platform/Json/Record.h"
 
 // The player's data of one event they have met. Its tracks, runs and challenges are kept in their saved
 // form until the events screens read them, so writing the section back never drops any of it.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Data/TitleDataManager.h"
-#include "Utilities/LVDebug.h"
 #include "Platform/Json/RecordCodec.h"
+#include "Utilities/LVDebug.h"
 
 void EventsConfig::PostDeserialization() {
     std::erase_if(events, [](const std::shared_ptr<EventConfig>& event) {

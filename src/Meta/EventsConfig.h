@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Meta/EventConfig.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 // The configured events (title-data key "events").
 class EventsConfig {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Data/KeptSection.h"
+#include "Data/SectionReading.h"
 #include "Data/UserData.h"
 #include "Meta/EventsConfig.h"
 #include "Utilities/LVDebug.h"

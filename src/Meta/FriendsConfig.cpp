@@ -1,6 +1,7 @@
 #include "Meta/FriendsConfig.h"
 
 #include <algorithm>
+
 #include "Platform/Json/RecordCodec.h"
 
 std::shared_ptr<FriendsFeature> FriendsConfig::FriendsFeature(FriendsFeatureType type) const {

@@ -8,7 +8,7 @@
 
 #include "Data/Resource.h"
 #include "Meta/FriendsFeatureType.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 // The settings of one game of the friends feature.
 class FriendsFeature {

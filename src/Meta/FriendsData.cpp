@@ -1,5 +1,6 @@
 #include "Meta/FriendsData.h"
 
+#include "Data/SectionReading.h"
 #include "Data/UserData.h"
 #include "Platform/Json/RecordCodec.h"
 

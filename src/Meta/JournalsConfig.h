@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 class CollectionsConfig;
 class RegionsConfig;

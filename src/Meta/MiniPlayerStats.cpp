@@ -1,9 +1,9 @@
 #include "Meta/MiniPlayerStats.h"
 
+#include "Platform/Json/RecordCodec.h"
 #include "PlayFab/PlayFabManager.h"
 #include "UI/SpriteProvider.h"
 #include "Utilities/LVAddressables.h"
-#include "Platform/Json/RecordCodec.h"
 
 ui::Sprite* MiniPlayerStats::FindAvatarSprite(const std::string& avatarURL) {
     if (avatarURL.empty()) {

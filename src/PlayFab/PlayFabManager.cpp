@@ -14,6 +14,14 @@
 #include "Data/UnlockedFeatures.h"
 #include "Data/UserData.h"
 #include "GameSetup/ServicesHandler.h"
+#include "LetterPowers/LetterPowersData.h"
+#include "Meta/CollectionsPlayerData.h"
+#include "Meta/EventsData.h"
+#include "Meta/FriendsData.h"
+#include "Shop/ShopPlayerData.h"
+#include "Shop/VaultUserData.h"
+#include "Story/TrainUnitsData.h"
+#include "UI/ReadNewsData.h"
 #include "Utilities/Timing.h"
 
 namespace {

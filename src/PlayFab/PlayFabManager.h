@@ -12,7 +12,8 @@
 #include "Data/TitleDataManager.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Backend/CatalogModels.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Json.h"
+#include "Platform/Json/Record.h"
 #include "PlayFab/ServerSettings.h"
 #include "Utilities/ObjectSingleton.h"
 

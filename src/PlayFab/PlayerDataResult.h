@@ -9,7 +9,7 @@
 
 #include "Meta/MiniPlayerStats.h"
 #include "Platform/Backend/CatalogModels.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 // What the backend client hands over once the player's data has arrived: the read-only entries (entry
 // key to JSON text), the inventory, the currency balances, the friends' summaries and their games (raw until

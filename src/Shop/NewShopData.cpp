@@ -1,4 +1,5 @@
 #include "Shop/NewShopData.h"
+
 #include "Platform/Json/RecordCodec.h"
 
 SERIAL_DEFINE(NewShopIAPData)

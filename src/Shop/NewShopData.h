@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 // One store product the shop sells for real money, with its price in US cents.
 class NewShopIAPData {

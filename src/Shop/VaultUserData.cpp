@@ -1,5 +1,6 @@
 #include "Shop/VaultUserData.h"
 
+#include "Data/SectionReading.h"
 #include "Data/UserData.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Json/RecordCodec.h"

@@ -9,8 +9,8 @@
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
 #include "Data/UserInventory.h"
-#include "PlayFab/PlayFabManager.h"
 #include "Platform/Json/RecordCodec.h"
+#include "PlayFab/PlayFabManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 
 // One slot of one train unit and the item id it shows; an empty `active` or "---" means unset.
 struct CustomizationPart {

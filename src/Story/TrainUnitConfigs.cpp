@@ -1,6 +1,7 @@
 #include "Story/TrainUnitConfigs.h"
 
 #include <algorithm>
+
 #include "Platform/Json/RecordCodec.h"
 
 std::shared_ptr<TrainUnitConfig> TrainUnitConfigs::AddTrainUnit(std::shared_ptr<TrainUnitConfig> config) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 #include "Story/ActiveTrainUnit.h"
 
 // One train unit of the server configuration: its default look and the size of its crew in the outfit view.

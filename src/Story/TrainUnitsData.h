@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Record.h"
 #include "Story/ActiveTrainUnit.h"
 
 // The saved record of one train unit.

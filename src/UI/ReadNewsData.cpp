@@ -6,9 +6,9 @@
 
 #include "Data/SharedDirtyFlag.h"
 #include "Data/TitleData.h"
+#include "Platform/Json/RecordCodec.h"
 #include "Platform/Json/Serial.h"
 #include "Utilities/Timing.h"
-#include "Platform/Json/RecordCodec.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "Data/RegionPlayerData.h"
 #include "SampleJourney.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Data/CatalogItemsManager.h"
+#include "Data/CurrencyManager.h"
 #include "Data/LTCatalogItem.h"
 #include "Data/SCModifierConfig.h"
 #include "Data/SoftCurrencyManager.h"

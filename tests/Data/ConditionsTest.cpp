@@ -6,8 +6,11 @@
 #include "Data/ProgressData.h"
 #include "Data/RegionsConfig.h"
 #include "Data/RegionsPlayerData.h"
+#include "Data/StateFlagManager.h"
+#include "Data/UnlockedFeatures.h"
 #include "Data/UserData.h"
 #include "JourneyBuilders.h"
+#include "Meta/CollectionsPlayerData.h"
 #include "Platform/Engine/TestHost.h"
 #include "PlayFab/PlayFabManager.h"
 

@@ -6,6 +6,7 @@
 #include "Data/ConfigValues.h"
 #include "Data/EconomyFixture.h"
 #include "Data/GemOverShootConfig.h"
+#include "Data/UserInventory.h"
 #include "Platform/Json/Serial.h"
 
 namespace {

@@ -13,7 +13,10 @@
 
 #include "Data/Conditions.h"
 #include "Data/FinishLevelResult.h"
+#include "Data/ProgressData.h"
+#include "Data/RegionPlayerData.h"
 #include "Data/RegionsConfig.h"
+#include "Data/SoftCurrencyManager.h"
 #include "Data/TitleData.h"
 #include "Data/UserData.h"
 #include "JourneyBuilders.h"

@@ -9,6 +9,7 @@
 #include "Data/TreasuresConfig.h"
 #include "Data/UserData.h"
 #include "Platform/Engine/TestHost.h"
+#include "Platform/Json/Serial.h"
 
 namespace {
 

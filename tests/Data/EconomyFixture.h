@@ -10,6 +10,7 @@
 #include "Data/CatalogItemsManager.h"
 #include "Data/Resource.h"
 #include "Data/UserData.h"
+#include "Data/UserInventory.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Engine/TestHost.h"

@@ -8,6 +8,7 @@
 #include "Data/PlayerTask.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
+#include "Data/UserInventory.h"
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Engine/TestHost.h"
 #include "PlayFab/PlayFabManager.h"

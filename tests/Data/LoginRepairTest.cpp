@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Data/CurrencyManager.h"
+#include "Data/StateFlagManager.h"
+#include "Meta/CollectionsPlayerData.h"
 #include "RegionFixture.h"
 
 namespace {

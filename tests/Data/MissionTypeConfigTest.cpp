@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Data/ProgressData.h"
+#include "Platform/Json/Serial.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Data/ConfigValues.h"
+#include "Data/CurrencyManager.h"
 #include "Data/PiggyBankState.h"
 #include "EconomyFixture.h"
 #include "PlayFab/PurchaseManager.h"

@@ -6,6 +6,7 @@
 #include "Data/Conditions.h"
 #include "Data/FinishLevelResult.h"
 #include "Data/PlayerTask.h"
+#include "Data/SoftCurrencyManager.h"
 #include "Data/TitleDataManager.h"
 #include "LetterPowers/LetterPowersData.h"
 #include "Platform/Engine/Random.h"

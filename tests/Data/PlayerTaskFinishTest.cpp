@@ -3,10 +3,12 @@
 #include <string>
 
 #include "Data/Conditions.h"
+#include "Data/CurrencyManager.h"
 #include "Data/FinishLevelResult.h"
 #include "Data/FriendsPlayerTask.h"
 #include "Data/PlayerTask.h"
 #include "Data/ProgressData.h"
+#include "Data/SoftCurrencyManager.h"
 #include "Data/TitleDataManager.h"
 #include "RegionFixture.h"
 

@@ -6,6 +6,7 @@
 #include "Data/TravelPlayerTask.h"
 #include "Data/TreasurePlayerTask.h"
 #include "Platform/Engine/TestHost.h"
+#include "Platform/Json/Serial.h"
 
 namespace {
 

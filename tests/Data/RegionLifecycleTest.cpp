@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Data/FeatureID.h"
+#include "Data/StateFlagManager.h"
 #include "Data/TitleData.h"
 #include "Gameplay/LevelManager.h"
 #include "RegionFixture.h"

@@ -12,6 +12,7 @@
 #include "Data/TitleDataManager.h"
 #include "EconomyFixture.h"
 #include "GameSetup/ServicesHandler.h"
+#include "Meta/CollectionsPlayerData.h"
 #include "Platform/Ads/RewardedAds.h"
 #include "Services/Ads/AdManager.h"
 #include "Platform/Localization/Localization.h"

@@ -7,6 +7,7 @@
 #include "Data/EconomyFixture.h"
 #include "Data/ProgressData.h"
 #include "Data/StatisticsData.h"
+#include "Data/UserInventory.h"
 #include "Platform/Store/Store.h"
 #include "PlayFab/PurchaseManager.h"
 #include "Utilities/Timing.h"

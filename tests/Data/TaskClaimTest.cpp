@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Data/ClaimTaskResult.h"
+#include "Data/CurrencyManager.h"
+#include "Data/StateFlagManager.h"
+#include "Meta/CollectionsPlayerData.h"
 #include "Meta/EventChallengeData.h"
+#include "Meta/EventsData.h"
 #include "RegionFixture.h"
 
 namespace {

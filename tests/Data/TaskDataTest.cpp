@@ -6,6 +6,7 @@
 #include "Data/EconomyFixture.h"
 #include "Data/LandmarkConfig.h"
 #include "Data/TitleDataManager.h"
+#include "Meta/CollectionsPlayerData.h"
 #include "Platform/Localization/Localization.h"
 
 #include "Data/Conditions.h"

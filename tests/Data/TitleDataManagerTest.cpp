@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Data/PlayFabSegments.h"
+#include "Data/ProgressData.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
 #include "Platform/Engine/SeededRandom.h"

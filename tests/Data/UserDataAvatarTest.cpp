@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Data/EconomyFixture.h"
+#include "Data/ProgressData.h"
 #include "Data/UserData.h"
 #include "Meta/MiniPlayerStats.h"
 #include "Platform/Assets/Addressables.h"

@@ -7,6 +7,7 @@
 
 #include "Data/EconomyFixture.h"
 #include "Data/JourneyBuilders.h"
+#include "Data/ProgressData.h"
 #include "Data/RegionsConfig.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"

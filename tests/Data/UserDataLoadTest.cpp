@@ -4,16 +4,26 @@
 #include <string>
 #include <vector>
 
+#include "Data/CurrencyManager.h"
 #include "Data/EconomyFixture.h"
+#include "Data/PiggyBankState.h"
 #include "Data/PlayFabSegments.h"
+#include "Data/ProgressData.h"
+#include "Data/SoftCurrencyManager.h"
+#include "Data/StateFlagManager.h"
+#include "Data/StatisticsData.h"
 #include "Data/TitleData.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
+#include "Meta/CollectionsPlayerData.h"
 #include "Meta/EventsConfig.h"
+#include "Meta/FriendsData.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayerDataResult.h"
 #include "PlayFab/PurchaseManager.h"
+#include "Shop/VaultUserData.h"
+#include "UI/ReadNewsData.h"
 
 namespace {
 

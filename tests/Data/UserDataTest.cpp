@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "Data/CurrencyManager.h"
 #include "Data/EconomyFixture.h"
+#include "Data/ProgressData.h"
 #include "Data/SCModifierConfig.h"
+#include "Data/SoftCurrencyManager.h"
 #include "Data/SoftCurrencyModifier.h"
+#include "Data/StateFlagManager.h"
 #include "Data/StatisticsData.h"
 #include "Data/PlayFabSegments.h"
 #include "Data/TitleDataManager.h"

@@ -7,11 +7,14 @@
 
 #include "Data/EconomyFixture.h"
 #include "Data/LevelUpInfo.h"
+#include "Data/ProgressData.h"
 #include "Data/RegionPlayerData.h"
+#include "Data/SoftCurrencyManager.h"
 #include "Data/TitleDataManager.h"
 #include "Data/VizurXPLevels.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Meta/EventChallengeData.h"
+#include "Meta/EventsData.h"
 #include "Platform/Engine/Application.h"
 
 namespace {

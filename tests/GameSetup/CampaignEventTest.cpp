@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Data/EconomyFixture.h"
+#include "Data/SoftCurrencyManager.h"
 #include "Data/StatisticsData.h"
 #include "Data/TitleDataManager.h"
 #include "GameSetup/ServicesHandler.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/TestHost.h"
+#include "Platform/Json/Serial.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Data/PlayerTask.h"
+#include "Data/SoftCurrencyManager.h"
+#include "Data/TitleData.h"
 #include "LetterPowers/LetterPowersData.h"
 #include "LetterPowersFixture.h"
 #include "PlayFab/PlayFabManager.h"

@@ -6,6 +6,7 @@
 
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
+#include "Data/UserInventory.h"
 #include "Meta/EventsConfig.h"
 #include "Meta/EventsManager.h"
 #include "Platform/Backend/CatalogModels.h"

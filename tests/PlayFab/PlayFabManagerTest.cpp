@@ -6,6 +6,7 @@
 
 #include "Data/EconomyFixture.h"
 #include "Data/PiggyBankState.h"
+#include "Data/ProgressData.h"
 #include "Data/SoftCurrencyManager.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UnlockedFeatures.h"

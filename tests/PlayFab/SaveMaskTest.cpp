@@ -4,10 +4,18 @@
 #include <vector>
 
 #include "Data/EconomyFixture.h"
+#include "Data/ProgressData.h"
 #include "Data/StateFlagManager.h"
 #include "Data/StatisticsData.h"
 #include "Data/TitleData.h"
+#include "Data/UnlockedFeatures.h"
+#include "LetterPowers/LetterPowersData.h"
+#include "Meta/CollectionsPlayerData.h"
+#include "Meta/EventsData.h"
+#include "Meta/FriendsData.h"
 #include "Shop/ShopPlayerData.h"
+#include "Shop/VaultUserData.h"
+#include "Story/TrainUnitsData.h"
 #include "UI/ReadNewsData.h"
 #include "PlayFab/PlayFabManager.h"
 

@@ -1,9 +1,9 @@
+#include "Platform/Json/RecordCodec.h"
 #include "Utilities/LVPlayerPrefs.h"
 
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/TestHost.h"
-#include "Platform/Json/RecordCodec.h"
 
 namespace {
 

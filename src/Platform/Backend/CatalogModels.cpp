@@ -1,4 +1,5 @@
 #include "Platform/Backend/CatalogModels.h"
+
 #include "Platform/Json/RecordCodec.h"
 
 namespace sdk::playfab {

@@ -5,9 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "Platform/Json/JsonFwd.h"
+#include "Platform/Json/Json.h"
 
 namespace serial {
 

@@ -3,6 +3,7 @@
 #include "Data/Resource.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
+#include "Data/UserInventory.h"
 #include "Platform/Ads/RewardedAds.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PurchaseManager.h"

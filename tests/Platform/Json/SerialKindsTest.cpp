@@ -1,3 +1,4 @@
+#include "Platform/Json/RecordCodec.h"
 #include "Platform/Json/Serial.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include <mutex>
 #include <string>
 #include <vector>
-#include "Platform/Json/RecordCodec.h"
 
 namespace jsonsample {
 

@@ -1,3 +1,4 @@
+#include "Platform/Json/RecordCodec.h"
 #include "Platform/Json/Serial.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "Platform/Json/RecordCodec.h"
 
 namespace jsonsample {
 

@@ -1,3 +1,4 @@
+#include "Data/UserInventory.h"
 #include "Services/Ads/AdManager.h"
 
 #include <gtest/gtest.h>
