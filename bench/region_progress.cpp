@@ -9,6 +9,7 @@
 #include "Data/UserData.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/StaticState.h"
+#include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
 
 namespace {

@@ -5,11 +5,14 @@
 #include <utility>
 
 #include "Data/EconomyMath.h"
+#include "Data/RegionsPlayerData.h"
+#include "Data/SCModifierConfig.h"
 #include "Data/SoftCurrencyManager.h"
 #include "Data/StateFlagManager.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
 #include "Data/UserInventory.h"
+#include "Data/VizurXPLevels.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "PlayFab/PlayFabManager.h"

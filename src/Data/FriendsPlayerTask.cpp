@@ -1,6 +1,7 @@
 #include "Data/FriendsPlayerTask.h"
 
 #include "Data/TitleDataManager.h"
+#include "Meta/FriendsConfig.h"
 
 void FriendsPlayerTask::LinkTaskData(std::shared_ptr<TaskData> taskData, bool /*created*/) {
     PlayerTask::LinkTaskData(std::move(taskData), false);

@@ -1,9 +1,11 @@
 #include "Data/LandmarkConfig.h"
 
 #include "Data/RegionConfig.h"
+#include "Data/RegionPlayerData.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UnlockedFeatures.h"
 #include "Data/UserData.h"
+#include "Data/VizurXPLevels.h"
 #include "Platform/Json/RecordCodec.h"
 #include "Platform/Localization/Localization.h"
 #include "Utilities/Strings.h"

@@ -10,6 +10,7 @@
 #include "Data/TitleData.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
+#include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
 
 namespace {

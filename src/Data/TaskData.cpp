@@ -7,9 +7,12 @@
 
 #include "Data/Conditions.h"
 #include "Data/LandmarkConfig.h"
+#include "Data/MissionTypeConfig.h"
 #include "Data/ProgressData.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
+#include "Data/VizurXPLevels.h"
+#include "Meta/CollectionsConfig.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Platform/Json/RecordCodec.h"
 #include "Platform/Localization/Localization.h"

@@ -2,11 +2,96 @@
 
 #include <algorithm>
 
+#include "Data/ConfigValues.h"
+#include "Data/GemOverShootConfig.h"
+#include "Data/LocalizedValue.h"
+#include "Data/MissionTypeConfig.h"
 #include "Data/PlayFabSegments.h"
+#include "Data/RegionsConfig.h"
+#include "Data/SCModifierConfig.h"
+#include "Data/ServerTitleData.h"
+#include "Data/SoftCurrency.h"
+#include "Data/TitleDataVersionMap.h"
+#include "Data/TreasuresConfig.h"
+#include "Data/VizurXPLevels.h"
+#include "GameSetup/NotificationData.h"
+#include "LetterPowers/LetterPowersConfig.h"
+#include "Meta/CollectionsConfig.h"
+#include "Meta/EventsConfig.h"
+#include "Meta/FriendsConfig.h"
+#include "Meta/JournalsConfig.h"
 #include "Platform/Json/RecordCodec.h"
+#include "Platform/Json/Serial.h"
+#include "Shop/NewShopData.h"
+#include "Story/TrainUnitConfigs.h"
 #include "Utilities/Enums.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayFabManager.h"
+#include "Utilities/LVDebug.h"
+
+TitleDataManager::TitleDataManager()
+    : ServerTitleData(std::make_shared<::ServerTitleData>()),
+      hintsConfig_(std::make_unique<serial::Json>()),
+      levelVariationsConfig_(std::make_unique<serial::Json>()),
+      titleNewsItems_(std::make_unique<serial::Json>(serial::Json::array())),
+      deepLinkNewsItems_(std::make_unique<serial::Json>(serial::Json::array())),
+      collectionsConfig_(std::make_shared<::CollectionsConfig>()),
+      journalsConfig_(std::make_shared<::JournalsConfig>()),
+      vizurXPConfig_(std::make_shared<VizurXPLevels>()),
+      eventsConfig_(std::make_shared<::EventsConfig>()),
+      friendsConfig_(std::make_shared<::FriendsConfig>()),
+      trainUnits_(std::make_unique<TrainUnitConfigs>()),
+      notificationData_(std::make_unique<NotificationTable>()),
+      softCurrency_(std::make_shared<SoftCurrencyConfig>()),
+      localizedMissionTypes_(std::make_unique<LocalizedValue<MissionTypeList>>()) {}
+
+TitleDataManager::~TitleDataManager() = default;
+
+template <class T>
+T TitleDataManager::InitializeObject(T fallback, std::string_view key, const TestKeyMap* testKeyMap,
+                                     const TitleDataMap& titleData, const KeyMap* keyMap) {
+    const auto text = GetJson(key, testKeyMap, titleData, keyMap);
+    if (!text) {
+        return fallback;
+    }
+    return ReadOr(std::move(fallback), key, [&] { return serial::ParseText(*text); }, ReadAs<T>);
+}
+
+template <class T>
+T TitleDataManager::InitializeObject(T fallback, std::string_view key, std::string_view member,
+                                     const TestKeyMap* testKeyMap, const TitleDataMap& titleData,
+                                     const KeyMap* keyMap) {
+    const auto text = GetJson(key, testKeyMap, titleData, keyMap);
+    if (!text) {
+        return fallback;
+    }
+    return ReadOr(std::move(fallback), key, [&] {
+        serial::Doc whole = serial::ParseText(*text);
+        if (!whole.is_object() || !whole.contains(member)) {
+            return serial::Doc();
+        }
+        return serial::Doc(std::move(whole[std::string(member)]));
+    }, ReadAs<T>);
+}
+
+template <class T>
+T TitleDataManager::ReadAs(serial::Doc document) {
+    return serial::FromJson<T>(document);
+}
+
+template <class T, class ParseDocument, class Convert>
+T TitleDataManager::ReadOr(T fallback, std::string_view key, ParseDocument parse, Convert convert) {
+    try {
+        serial::Doc document = parse();
+        if (document.is_null()) {
+            return fallback;
+        }
+        return convert(std::move(document));
+    } catch (const serial::Error& error) {
+        ReportUnreadableKey(key, error.what());
+        return fallback;
+    }
+}
 
 TitleDataManager* TitleDataManager::Instance() {
     PlayFabManager* manager = PlayFabManager::GetInstance();
@@ -101,10 +186,10 @@ void TitleDataManager::InitializeTitleData(const TestKeyMap* testKeyMap, const T
     UpdateTranslationsFromTitleData(read(std::map<std::string, std::vector<std::string>>{}, "text"));
     letterPowers_ = read(letterPowers_, "letterPowers");
     eventCampainTriggersConfig_ = read(eventCampainTriggersConfig_, "eventCampainTriggersConfig");
-    hintsConfig_ = read(hintsConfig_, "hintsConfig");
+    *hintsConfig_ = read(*hintsConfig_, "hintsConfig");
     gemOverShootConfig_ = read(gemOverShootConfig_, "gemOvershootConfig");
-    levelVariationsConfig_ = read(levelVariationsConfig_, "variationsConfig");
-    notificationData_ = read(notificationData_, "notifications");
+    *levelVariationsConfig_ = read(*levelVariationsConfig_, "variationsConfig");
+    *notificationData_ = read(*notificationData_, "notifications");
     SetVizurXPConfig(read(vizurXPConfig_, "vizurXP"));
     SetSoftCurrency(read(softCurrency_, "softCurrency"));
     defaultPlayer_ = read(defaultPlayer_, "defaultPlayer");
@@ -115,8 +200,8 @@ void TitleDataManager::InitializeTitleData(const TestKeyMap* testKeyMap, const T
     ReadShop(testKeyMap, titleData, keyMap);
     ReadRegions(testKeyMap, titleData, keyMap);
     collectionsConfig_->collections = read(collectionsConfig_->collections, "collectionsConfig");
-    titleNewsItems_ = InitializeObject(titleNewsItems_, "newsConfig", "news", testKeyMap, titleData, keyMap);
-    deepLinkNewsItems_ = InitializeObject(deepLinkNewsItems_, "deepLinkConfig", "news", testKeyMap, titleData, keyMap);
+    *titleNewsItems_ = InitializeObject(*titleNewsItems_, "newsConfig", "news", testKeyMap, titleData, keyMap);
+    *deepLinkNewsItems_ = InitializeObject(*deepLinkNewsItems_, "deepLinkConfig", "news", testKeyMap, titleData, keyMap);
     AddTrainUnits(read(std::vector<std::shared_ptr<TrainUnitConfig>>{}, "trainUnits"));
     if (journalsConfig_) {
         journalsConfig_->CreateJournalData(regionsConfig_, collectionsConfig_);
@@ -141,7 +226,7 @@ void TitleDataManager::ReadMissionTypes(const TestKeyMap* testKeyMap, const Titl
     if (names.empty()) {
         return;
     }
-    localizedMissionTypes_.Clear();
+    localizedMissionTypes_->Clear();
     AddMissionTypeConfig("", names, testKeyMap, titleData, keyMap);
     for (const std::string& language : EnabledLanguages()) {
         AddMissionTypeConfig(language, names, testKeyMap, titleData, keyMap);
@@ -172,7 +257,7 @@ void TitleDataManager::AddMissionTypeConfig(const std::string& language, const s
             }
         }
         config->id = name;
-        localizedMissionTypes_.GetOrAdd(language.empty() ? "default" : language).push_back(std::move(config));
+        localizedMissionTypes_->GetOrAdd(language.empty() ? "default" : language).push_back(std::move(config));
     }
 }
 
@@ -230,7 +315,7 @@ void TitleDataManager::AddTrainUnits(const std::vector<std::shared_ptr<TrainUnit
                               "Title data \"trainUnits\" has an entry without \"defaultTrainItem\": left out");
             continue;
         }
-        trainUnits_.AddTrainUnit(unit);
+        trainUnits_->AddTrainUnit(unit);
     }
 }
 
@@ -250,6 +335,8 @@ void TitleDataManager::UpdateTranslationsFromTitleData(
     }
     loc::Localization::LocalizeAll();
 }
+
+void TitleDataManager::CacheForCurrentLanguage() { missionTypes_ = localizedMissionTypes_->Get(false); }
 
 SERIAL_DEFINE(TitleDataManager::SoftCurrencyConfig)
 SERIAL_DEFINE(TitleDataManager::DefaultPlayerData)

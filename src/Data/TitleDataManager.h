@@ -8,29 +8,34 @@
 #include <string_view>
 #include <vector>
 
-#include "Data/ConfigValues.h"
-#include "Data/GemOverShootConfig.h"
-#include "Data/LocalizedValue.h"
-#include "Data/MissionTypeConfig.h"
-#include "Data/RegionsConfig.h"
 #include "Data/Resource.h"
-#include "Data/SCModifierConfig.h"
-#include "Data/ServerTitleData.h"
-#include "Data/SoftCurrency.h"
-#include "Data/TitleDataVersionMap.h"
-#include "Data/TreasuresConfig.h"
-#include "Data/VizurXPLevels.h"
-#include "GameSetup/NotificationData.h"
-#include "LetterPowers/LetterPowersConfig.h"
-#include "Meta/CollectionsConfig.h"
-#include "Meta/EventsConfig.h"
-#include "Meta/FriendsConfig.h"
-#include "Meta/JournalsConfig.h"
-#include "Platform/Json/Json.h"
+#include "Gameplay/MissionType.h"
 #include "Platform/Json/Record.h"
-#include "Shop/NewShopData.h"
-#include "Story/TrainUnitConfigs.h"
-#include "Utilities/LVDebug.h"
+
+class CollectionsConfig;
+class ConfigValues;
+class EventCampainTriggerConfig;
+class EventsConfig;
+class FriendsConfig;
+class GemOverShootConfig;
+class JournalsConfig;
+class LetterPowersConfig;
+class MissionTypeConfig;
+class NewShopData;
+class NotificationData;
+class RegionsConfig;
+class SCModifierConfig;
+class ServerTitleData;
+class SoftCurrency;
+class TrainUnitConfig;
+class TrainUnitConfigs;
+class TreasuresConfig;
+class VersionKey;
+class VizurXPLevels;
+template <class T>
+class LocalizedValue;
+
+using NotificationTable = std::map<std::string, std::vector<std::shared_ptr<NotificationData>>>;
 
 // The root of the game's configuration read from the title data; one exists, owned by the backend
 // manager. Every key is read by one generic operation, in a fixed order. A key that is missing, empty or
@@ -72,23 +77,29 @@ public:
         SERIAL_RECORD(DefaultPlayerData);
     };
 
+    // Every configuration in its state before the title data arrives.
+    TitleDataManager();
+    ~TitleDataManager();
+    TitleDataManager(const TitleDataManager&) = delete;
+    TitleDataManager& operator=(const TitleDataManager&) = delete;
+
     // The backend manager's title data, or nullptr while there is no backend manager.
     static TitleDataManager* Instance();
 
-    std::shared_ptr<::ServerTitleData> ServerTitleData = std::make_shared<::ServerTitleData>();
+    std::shared_ptr<::ServerTitleData> ServerTitleData;
 
     const std::shared_ptr<::ConfigValues>& ConfigValues() const { return configValues_; }
     void SetConfigValues(std::shared_ptr<::ConfigValues> values) { configValues_ = std::move(values); }
     const std::vector<std::shared_ptr<EventCampainTriggerConfig>>& EventCampainTriggersConfig() const {
         return eventCampainTriggersConfig_;
     }
-    const serial::Json& HintsConfig() const { return hintsConfig_; }
-    const serial::Json& LevelVariationsConfig() const { return levelVariationsConfig_; }
+    const serial::Json& HintsConfig() const { return *hintsConfig_; }
+    const serial::Json& LevelVariationsConfig() const { return *levelVariationsConfig_; }
     // The mission types of the player's language (empty: none).
     const MissionTypeList& MissionTypes() const { return missionTypes_; }
     void SetMissionTypes(MissionTypeList missionTypes) { missionTypes_ = std::move(missionTypes); }
-    const serial::Json& TitleNewsItems() const { return titleNewsItems_; }
-    const serial::Json& DeepLinkNewsItems() const { return deepLinkNewsItems_; }
+    const serial::Json& TitleNewsItems() const { return *titleNewsItems_; }
+    const serial::Json& DeepLinkNewsItems() const { return *deepLinkNewsItems_; }
     const std::shared_ptr<::RegionsConfig>& RegionsConfig() const { return regionsConfig_; }
     void SetRegionsConfig(std::shared_ptr<::RegionsConfig> config) { regionsConfig_ = std::move(config); }
     const std::shared_ptr<::CollectionsConfig>& CollectionsConfig() const { return collectionsConfig_; }
@@ -107,14 +118,14 @@ public:
     const std::shared_ptr<::GemOverShootConfig>& GemOverShootConfig() const { return gemOverShootConfig_; }
     const std::shared_ptr<TreasuresConfig>& Treasures() const { return treasures_; }
     void SetTreasures(std::shared_ptr<TreasuresConfig> treasures) { treasures_ = std::move(treasures); }
-    const TrainUnitConfigs& TrainUnits() const { return trainUnits_; }
-    const NotificationTable& NotificationData() const { return notificationData_; }
+    const TrainUnitConfigs& TrainUnits() const { return *trainUnits_; }
+    const NotificationTable& NotificationData() const { return *notificationData_; }
     const std::shared_ptr<SoftCurrencyConfig>& SoftCurrency() const { return softCurrency_; }
     void SetSoftCurrency(std::shared_ptr<SoftCurrencyConfig> config);
     const std::shared_ptr<DefaultPlayerData>& DefaultPlayer() const { return defaultPlayer_; }
     void SetDefaultPlayer(std::shared_ptr<DefaultPlayerData> player) { defaultPlayer_ = std::move(player); }
     // The mission types of every language read, under "default" for the languages without their own.
-    const LocalizedValue<MissionTypeList>& LocalizedMissionTypes() const { return localizedMissionTypes_; }
+    const LocalizedValue<MissionTypeList>& LocalizedMissionTypes() const { return *localizedMissionTypes_; }
 
     // The codes of the enabled languages of the server record, in its order.
     std::vector<std::string> EnabledLanguages() const;
@@ -124,7 +135,7 @@ public:
 
     void InitializeTitleData(const TestKeyMap* testKeyMap, const TitleDataMap& titleData, const KeyMap* keyMap);
     // The mission types of the player's language, else the "default" ones, else none.
-    void CacheForCurrentLanguage() { missionTypes_ = localizedMissionTypes_.Get(false); }
+    void CacheForCurrentLanguage();
     // The first mission type of the player's language of that kind, or nullptr.
     std::shared_ptr<MissionTypeConfig> GetMissionType(MissionType type) const;
     // Adds the language's record of each name in order (the "default" ones for an empty language); the
@@ -148,50 +159,17 @@ public:
     // The key read as T, or `fallback` when it is missing, empty, null or unreadable (reported).
     template <class T>
     static T InitializeObject(T fallback, std::string_view key, const TestKeyMap* testKeyMap,
-                              const TitleDataMap& titleData, const KeyMap* keyMap) {
-        const auto text = GetJson(key, testKeyMap, titleData, keyMap);
-        if (!text) {
-            return fallback;
-        }
-        return ReadOr(std::move(fallback), key, [&] { return serial::ParseText(*text); }, ReadAs<T>);
-    }
-
+                              const TitleDataMap& titleData, const KeyMap* keyMap);
     // The named member of the key's object read as T; `fallback` otherwise.
     template <class T>
     static T InitializeObject(T fallback, std::string_view key, std::string_view member,
-                              const TestKeyMap* testKeyMap, const TitleDataMap& titleData, const KeyMap* keyMap) {
-        const auto text = GetJson(key, testKeyMap, titleData, keyMap);
-        if (!text) {
-            return fallback;
-        }
-        return ReadOr(std::move(fallback), key, [&] {
-            serial::Doc whole = serial::ParseText(*text);
-            if (!whole.is_object() || !whole.contains(member)) {
-                return serial::Doc();
-            }
-            return serial::Doc(std::move(whole[std::string(member)]));
-        }, ReadAs<T>);
-    }
+                              const TestKeyMap* testKeyMap, const TitleDataMap& titleData, const KeyMap* keyMap);
 
 private:
     template <class T>
-    static T ReadAs(serial::Doc document) {
-        return serial::FromJson<T>(document);
-    }
-
+    static T ReadAs(serial::Doc document);
     template <class T, class ParseDocument, class Convert>
-    static T ReadOr(T fallback, std::string_view key, ParseDocument parse, Convert convert) {
-        try {
-            serial::Doc document = parse();
-            if (document.is_null()) {
-                return fallback;
-            }
-            return convert(std::move(document));
-        } catch (const serial::Error& error) {
-            ReportUnreadableKey(key, error.what());
-            return fallback;
-        }
-    }
+    static T ReadOr(T fallback, std::string_view key, ParseDocument parse, Convert convert);
 
     static void ReportUnreadableKey(std::string_view key, std::string_view problem);
 
@@ -204,25 +182,25 @@ private:
 
     std::shared_ptr<::ConfigValues> configValues_;
     std::vector<std::shared_ptr<EventCampainTriggerConfig>> eventCampainTriggersConfig_;
-    serial::Json hintsConfig_;
-    serial::Json levelVariationsConfig_;
-    serial::Json titleNewsItems_ = serial::Json::array();
-    serial::Json deepLinkNewsItems_ = serial::Json::array();
+    std::unique_ptr<serial::Json> hintsConfig_;
+    std::unique_ptr<serial::Json> levelVariationsConfig_;
+    std::unique_ptr<serial::Json> titleNewsItems_;
+    std::unique_ptr<serial::Json> deepLinkNewsItems_;
     MissionTypeList missionTypes_;
     std::shared_ptr<::RegionsConfig> regionsConfig_;
-    std::shared_ptr<::CollectionsConfig> collectionsConfig_ = std::make_shared<::CollectionsConfig>();
-    std::shared_ptr<::JournalsConfig> journalsConfig_ = std::make_shared<::JournalsConfig>();
+    std::shared_ptr<::CollectionsConfig> collectionsConfig_;
+    std::shared_ptr<::JournalsConfig> journalsConfig_;
     std::shared_ptr<NewShopData> shop_;
     std::weak_ptr<NewShopData> shopWithLanguageItems_;
-    std::shared_ptr<VizurXPLevels> vizurXPConfig_ = std::make_shared<VizurXPLevels>();
+    std::shared_ptr<VizurXPLevels> vizurXPConfig_;
     std::shared_ptr<LetterPowersConfig> letterPowers_;
-    std::shared_ptr<::EventsConfig> eventsConfig_ = std::make_shared<::EventsConfig>();
-    std::shared_ptr<::FriendsConfig> friendsConfig_ = std::make_shared<::FriendsConfig>();
+    std::shared_ptr<::EventsConfig> eventsConfig_;
+    std::shared_ptr<::FriendsConfig> friendsConfig_;
     std::shared_ptr<::GemOverShootConfig> gemOverShootConfig_;
     std::shared_ptr<TreasuresConfig> treasures_;
-    TrainUnitConfigs trainUnits_;
-    NotificationTable notificationData_;
-    std::shared_ptr<SoftCurrencyConfig> softCurrency_ = std::make_shared<SoftCurrencyConfig>();
+    std::unique_ptr<TrainUnitConfigs> trainUnits_;
+    std::unique_ptr<NotificationTable> notificationData_;
+    std::shared_ptr<SoftCurrencyConfig> softCurrency_;
     std::shared_ptr<DefaultPlayerData> defaultPlayer_;
-    LocalizedValue<MissionTypeList> localizedMissionTypes_;
+    std::unique_ptr<LocalizedValue<MissionTypeList>> localizedMissionTypes_;
 };

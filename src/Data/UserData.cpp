@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <functional>
 
+#include "Data/ConfigValues.h"
 #include "Data/CurrencyManager.h"
 #include "Data/LocalizedValue.h"
 #include "Data/PiggyBankState.h"
 #include "Data/PlayFabSegments.h"
 #include "Data/ProgressData.h"
 #include "Data/RegionsPlayerData.h"
+#include "Data/ServerTitleData.h"
 #include "Data/SoftCurrencyManager.h"
 #include "Data/StateFlagManager.h"
 #include "Data/StatisticsData.h"

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "Data/ProgressData.h"
+#include "Data/ServerTitleData.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
 #include "GameSetup/ServicesHandler.h"

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "Data/ConfigValues.h"
 #include "Data/SoftCurrencyManager.h"
 #include "Data/StatisticsData.h"
 #include "Data/TitleDataManager.h"

@@ -7,7 +7,9 @@
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
 #include "GameSetup/ServicesHandler.h"
+#include "Meta/CollectionsConfig.h"
 #include "Platform/Json/RecordCodec.h"
+#include "Platform/Json/Serial.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "Data/TitleDataManager.h"
 #include "Data/UnlockedFeatures.h"
+#include "Meta/EventsConfig.h"
 
 bool EventsManager::IsFeatureUnlocked() {
     const TitleDataManager* titleData = TitleDataManager::Instance();

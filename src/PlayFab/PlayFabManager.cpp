@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Data/ConfigValues.h"
 #include "Data/LevelUpInfo.h"
 #include "Data/PiggyBankState.h"
 #include "Data/ProgressData.h"
@@ -18,6 +19,8 @@
 #include "Meta/CollectionsPlayerData.h"
 #include "Meta/EventsData.h"
 #include "Meta/FriendsData.h"
+#include "Platform/Backend/CatalogModels.h"
+#include "PlayFab/PendingCloudCall.h"
 #include "Shop/ShopPlayerData.h"
 #include "Shop/VaultUserData.h"
 #include "Story/TrainUnitsData.h"
@@ -58,7 +61,13 @@ constexpr SectionGatherer kSections[] = {
 
 }  // namespace
 
-PlayFabManager::PlayFabManager() : realtime_(SecondsSinceStartup) {}
+PlayFabManager::PlayFabManager()
+    : titleData_(std::make_shared<::TitleDataManager>()),
+      realtime_(SecondsSinceStartup),
+      maxCallsInQueue_(::ConfigValues().maxCallsInQueue),
+      minDurationBetweenCalls_(::ConfigValues().minDurationBetweenCalls) {}
+
+PlayFabManager::~PlayFabManager() = default;
 
 std::int64_t PlayFabManager::ServerTime() {
     const PlayFabManager* manager = GetInstance();

@@ -11,25 +11,15 @@
 #include "Data/Resource.h"
 #include "Data/TitleDataManager.h"
 #include "Platform/Engine/Event.h"
-#include "Platform/Backend/CatalogModels.h"
-#include "Platform/Json/Json.h"
-#include "Platform/Json/Record.h"
+#include "Platform/Json/JsonFwd.h"
 #include "PlayFab/ServerSettings.h"
 #include "Utilities/ObjectSingleton.h"
 
-// A cloud-function call waiting for the backend client to send it: the function, its parameters (the
-// dirty sections' JSON under their keys, in the mask's order), the rewards and prices it carries and
-// the save mask it was built with; whether the queue drops it when it carries nothing, and how often it
-// is retried (nothing: the queue's own limit).
-struct PendingCloudCall {
-    std::string functionName;
-    serial::Doc parameters = serial::Doc::object();
-    ResourceList rewards;
-    ResourceList prices;
-    int saveMask = 0;
-    bool skipIfEmpty = false;
-    std::optional<std::int32_t> retryLimit;
-};
+struct PendingCloudCall;
+
+namespace sdk::playfab {
+struct CatalogItem;
+}
 
 class LevelUpInfo;
 
@@ -45,6 +35,7 @@ public:
     using RealtimeSource = std::function<double()>;
 
     PlayFabManager();
+    ~PlayFabManager();
 
     // The server time in epoch ms; the device clock while there is no backend manager.
     static std::int64_t ServerTime();
@@ -105,7 +96,7 @@ public:
 private:
     PendingCloudCall& QueueCall(std::string functionName, int saveMask, ResourceList rewards, ResourceList prices);
 
-    std::shared_ptr<::TitleDataManager> titleData_ = std::make_shared<::TitleDataManager>();
+    std::shared_ptr<::TitleDataManager> titleData_;
     CatalogItemsManager catalogItems_;
     ::ServerSettings serverSettings_;
     RealtimeSource realtime_;
@@ -116,6 +107,6 @@ private:
     engine::Event<> onTitleDataFinished_;
     engine::Event<> onDisplayNameChanged_;
     engine::Event<ui::Sprite*, ui::Sprite*> onAvatarURLChanged_;
-    std::int32_t maxCallsInQueue_ = ConfigValues().maxCallsInQueue;
-    float minDurationBetweenCalls_ = ConfigValues().minDurationBetweenCalls;
+    std::int32_t maxCallsInQueue_;
+    float minDurationBetweenCalls_;
 };

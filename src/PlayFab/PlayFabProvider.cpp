@@ -2,6 +2,7 @@
 
 #include "Data/GameVersionHandler.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Json/Serial.h"
 #include "Utilities/LVDebug.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Data/CatalogItemsManager.h"
+#include "Data/ConfigValues.h"
 #include "Data/StatisticsData.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"

@@ -11,6 +11,7 @@
 #include "Data/UserInventory.h"
 #include "Platform/Json/RecordCodec.h"
 #include "PlayFab/PlayFabManager.h"
+#include "Story/TrainUnitConfigs.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "Data/UserData.h"
 #include "Data/UserInventory.h"
 #include "Platform/Json/RecordCodec.h"
+#include "Platform/Json/Serial.h"
+#include "Story/TrainUnitConfigs.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "Data/SoftCurrencyManager.h"
 #include "Data/UserInventory.h"
 #include "EconomyFixture.h"
+#include "PlayFab/PendingCloudCall.h"
 
 namespace {
 

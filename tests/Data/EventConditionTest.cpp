@@ -11,6 +11,7 @@
 #include "Data/UserInventory.h"
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Engine/TestHost.h"
+#include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
 #include "Utilities/Timing.h"
 

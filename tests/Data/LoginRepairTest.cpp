@@ -2,6 +2,7 @@
 
 #include "Data/CurrencyManager.h"
 #include "Data/StateFlagManager.h"
+#include "Meta/CollectionsConfig.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "RegionFixture.h"
 

@@ -12,6 +12,7 @@
 #include "Data/FriendsPlayerTask.h"
 #include "Data/TreasurePlayerTask.h"
 #include "Meta/CollectionsPlayerData.h"
+#include "Platform/Json/Serial.h"
 #include "RegionFixture.h"
 
 namespace {

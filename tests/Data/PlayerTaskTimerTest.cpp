@@ -1,3 +1,4 @@
+#include "Data/ConfigValues.h"
 #include "Data/PlayerTask.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "Data/StateFlagManager.h"
 #include "Data/TitleData.h"
 #include "Gameplay/LevelManager.h"
+#include "PlayFab/PendingCloudCall.h"
 #include "RegionFixture.h"
 
 namespace {

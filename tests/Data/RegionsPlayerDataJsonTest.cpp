@@ -3,6 +3,8 @@
 #include "Data/RegionsPlayerData.h"
 #include "Data/TitleData.h"
 #include "EconomyFixture.h"
+#include "Platform/Json/Serial.h"
+#include "PlayFab/PendingCloudCall.h"
 
 namespace {
 

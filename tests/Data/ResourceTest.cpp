@@ -14,6 +14,7 @@
 #include "GameSetup/ServicesHandler.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Platform/Ads/RewardedAds.h"
+#include "Platform/Json/Serial.h"
 #include "Services/Ads/AdManager.h"
 #include "Platform/Localization/Localization.h"
 #include "Shop/NewShopData.h"

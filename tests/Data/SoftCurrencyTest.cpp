@@ -11,8 +11,10 @@
 #include "Data/SoftCurrencyManager.h"
 #include "Data/SoftCurrencyModifier.h"
 #include "Data/TitleDataManager.h"
+#include "Data/TitleDataVersionMap.h"
 #include "Platform/Analytics/Analytics.h"
 #include "EconomyFixture.h"
+#include "Platform/Json/Serial.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "Data/ClaimTaskResult.h"
 #include "Data/CurrencyManager.h"
 #include "Data/StateFlagManager.h"
+#include "Meta/CollectionsConfig.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Meta/EventChallengeData.h"
 #include "Meta/EventsData.h"

@@ -1,3 +1,4 @@
+#include "Data/MissionTypeConfig.h"
 #include "Data/TaskData.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,9 @@
 #include "Data/EconomyFixture.h"
 #include "Data/LandmarkConfig.h"
 #include "Data/TitleDataManager.h"
+#include "Meta/CollectionsConfig.h"
 #include "Meta/CollectionsPlayerData.h"
+#include "Platform/Json/Serial.h"
 #include "Platform/Localization/Localization.h"
 
 #include "Data/Conditions.h"

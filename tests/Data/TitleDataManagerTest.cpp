@@ -5,13 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "Data/ConfigValues.h"
+#include "Data/LocalizedValue.h"
+#include "Data/MissionTypeConfig.h"
 #include "Data/PlayFabSegments.h"
 #include "Data/ProgressData.h"
+#include "Data/RegionsConfig.h"
 #include "Data/TitleDataManager.h"
+#include "Data/TitleDataVersionMap.h"
+#include "Data/TreasuresConfig.h"
 #include "Data/UserData.h"
+#include "Meta/JournalsConfig.h"
 #include "Platform/Engine/SeededRandom.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Localization/Localization.h"
+#include "Shop/NewShopData.h"
+#include "Story/TrainUnitConfigs.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "Data/ConfigValues.h"
 #include "Data/TravelPlayerTask.h"
 
 #include <gtest/gtest.h>

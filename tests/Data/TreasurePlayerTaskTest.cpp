@@ -5,6 +5,7 @@
 #include "Data/FeatureID.h"
 #include "Data/TitleDataManager.h"
 #include "Data/TreasuresConfig.h"
+#include "Platform/Json/Serial.h"
 #include "RegionFixture.h"
 
 namespace {

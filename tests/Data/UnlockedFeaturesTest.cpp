@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "Data/FeatureID.h"
+#include "Data/TitleDataVersionMap.h"
 #include "Data/UnlockedFeatures.h"
 #include "EconomyFixture.h"
+#include "Platform/Json/Serial.h"
 
 namespace {
 

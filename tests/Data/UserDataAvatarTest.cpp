@@ -14,6 +14,7 @@
 #include "Platform/Assets/DataAssets.h"
 #include "Platform/Backend/ProfileService.h"
 #include "Platform/UI/Sprite.h"
+#include "PlayFab/PendingCloudCall.h"
 #include "UI/SpriteProvider.h"
 
 namespace {

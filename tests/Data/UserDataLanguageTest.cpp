@@ -7,12 +7,16 @@
 
 #include "Data/EconomyFixture.h"
 #include "Data/JourneyBuilders.h"
+#include "Data/MissionTypeConfig.h"
 #include "Data/ProgressData.h"
 #include "Data/RegionsConfig.h"
+#include "Data/RegionsPlayerData.h"
+#include "Data/ServerTitleData.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Localization/Localization.h"
+#include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayerDataResult.h"
 #include "Utilities/Timing.h"
 

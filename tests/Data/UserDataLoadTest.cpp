@@ -9,6 +9,7 @@
 #include "Data/PiggyBankState.h"
 #include "Data/PlayFabSegments.h"
 #include "Data/ProgressData.h"
+#include "Data/RegionsPlayerData.h"
 #include "Data/SoftCurrencyManager.h"
 #include "Data/StateFlagManager.h"
 #include "Data/StatisticsData.h"

@@ -18,6 +18,7 @@
 #include "Platform/Backend/ProfileService.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Localization/Localization.h"
+#include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayerDataResult.h"
 
 namespace {

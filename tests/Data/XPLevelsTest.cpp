@@ -9,6 +9,7 @@
 #include "Data/LevelUpInfo.h"
 #include "Data/ProgressData.h"
 #include "Data/RegionPlayerData.h"
+#include "Data/RegionsPlayerData.h"
 #include "Data/SoftCurrencyManager.h"
 #include "Data/TitleDataManager.h"
 #include "Data/VizurXPLevels.h"
@@ -16,6 +17,8 @@
 #include "Meta/EventChallengeData.h"
 #include "Meta/EventsData.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Json/Serial.h"
+#include "PlayFab/PendingCloudCall.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "LetterPowers/LetterPowersData.h"
 #include "LetterPowersFixture.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Json/Serial.h"
 
 namespace {
 

@@ -6,8 +6,10 @@
 #include "Data/PlayerTask.h"
 #include "Data/SoftCurrencyManager.h"
 #include "Data/TitleData.h"
+#include "LetterPowers/LetterPowersConfig.h"
 #include "LetterPowers/LetterPowersData.h"
 #include "LetterPowersFixture.h"
+#include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayerDataResult.h"
 

@@ -4,10 +4,13 @@
 
 #include "Data/Conditions.h"
 #include "Data/TitleDataManager.h"
+#include "Data/TitleDataVersionMap.h"
 #include "Data/UserData.h"
+#include "Meta/CollectionsConfig.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Platform/Engine/TestHost.h"
+#include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
 
 namespace {

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "Data/TitleDataManager.h"
+#include "Data/TitleDataVersionMap.h"
 #include "Data/UserData.h"
 #include "Data/UserInventory.h"
 #include "Meta/EventsConfig.h"
 #include "Meta/EventsManager.h"
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Engine/TestHost.h"
+#include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
 #include "Utilities/Timing.h"
 

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "Data/TitleDataVersionMap.h"
 #include "Meta/EventsData.h"
 #include "Platform/Engine/TestHost.h"
+#include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
 
 namespace {

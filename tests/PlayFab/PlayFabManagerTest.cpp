@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "Data/ConfigValues.h"
 #include "Data/EconomyFixture.h"
 #include "Data/PiggyBankState.h"
 #include "Data/ProgressData.h"
 #include "Data/SoftCurrencyManager.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UnlockedFeatures.h"
+#include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PurchaseManager.h"
 

@@ -7,6 +7,8 @@
 #include "Data/TitleDataManager.h"
 #include "Data/UserInventory.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Json/Serial.h"
+#include "Story/TrainUnitConfigs.h"
 #include "Story/TrainUnitsData.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "Services/Ads/AdManager.h"
 
+#include "Data/ConfigValues.h"
 #include "Data/Resource.h"
 #include "Data/TitleDataManager.h"
 #include "Data/UserData.h"
