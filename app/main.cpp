@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     int frames = -1;
     app.add_option("--frames", frames,
                    "run this many frames as fast as they go, then stop (default: 60 frames a second until the "
-                   "game quits)");
+                   "game quits, Ctrl-C or SIGTERM)");
     CLI11_PARSE(app, argc, argv);
 
     LogTranscript::WriteTo(stdout);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -55,6 +56,8 @@ protected:
     engine::TestHost host_;
 };
 
+// A signal raised inside a frame is handled then (std::raise returns after the handler), so the loop sees it
+// right after that frame, as it would a signal from outside.
 TEST_P(GameLoopTest, EndsThroughTheQuitPathWithThePreferencesSaved) {
     const RunEnd& end = GetParam();
     engine::Application::quitting().Subscribe([] { Calls().push_back("quitting"); });
@@ -79,6 +82,9 @@ TEST_P(GameLoopTest, EndsThroughTheQuitPathWithThePreferencesSaved) {
 INSTANTIATE_TEST_SUITE_P(
     Ends, GameLoopTest,
     ::testing::Values(RunEnd{"TheGameQuits", [] { engine::Application::Quit(); }, false, nullptr},
+                      RunEnd{"SigTerm", [] { std::raise(SIGTERM); }, false, "SIGTERM: quitting"},
+                      RunEnd{"SigInt", [] { std::raise(SIGINT); }, false, "SIGINT: quitting"},
+                      RunEnd{"SigTermWhilePaced", [] { std::raise(SIGTERM); }, true, "SIGTERM: quitting"},
                       RunEnd{"TheGameQuitsWhilePaced", [] { engine::Application::Quit(); }, true, nullptr},
                       RunEnd{"TheFrameLimit", nullptr, false, nullptr}),
     [](const ::testing::TestParamInfo<RunEnd>& info) { return info.param.name; });
