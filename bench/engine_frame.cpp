@@ -1,7 +1,7 @@
 // Cost of one frame of the engine loop, and the heap allocations a frame makes.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
+#include "Platform/Engine/AllocationCounter.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Routine.h"
 #include "Platform/Engine/Runtime.h"
@@ -23,11 +23,11 @@ engine::Routine EveryFrame() {
 
 // Runs frames while counting allocations; reports the cost per frame and the allocations per frame.
 void RunFrames(benchmark::State& state) {
-    const long before = AllocationCount().load();
+    const long before = engine::AllocationCount();
     for (auto _ : state) {
         engine::Runtime::Step(engine::TestHost::kFrameStep);
     }
-    const long allocations = AllocationCount().load() - before;
+    const long allocations = engine::AllocationCount() - before;
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }

@@ -3,9 +3,9 @@
 
 #include <fmt/format.h>
 
-#include "AllocationCounter.h"
 #include "Data/Conditions.h"
 #include "Data/RegionsConfig.h"
+#include "Platform/Engine/AllocationCounter.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void BM_RouteQueries(benchmark::State& state) {
     constexpr int kQueries = 10'000;
     long allocationsBeyondRoutes = 0;
     for (auto _ : state) {
-        const long before = AllocationCount().load();
+        const long before = engine::AllocationCount();
         long routes = 0;
         for (int q = 0; q < kQueries; ++q) {
             const auto r = static_cast<std::size_t>(q % kRegions);
@@ -93,7 +93,7 @@ void BM_RouteQueries(benchmark::State& state) {
             routes += route.empty() ? 0 : 1;
             benchmark::DoNotOptimize(distance);
         }
-        allocationsBeyondRoutes += AllocationCount().load() - before - routes;
+        allocationsBeyondRoutes += engine::AllocationCount() - before - routes;
     }
     const double queries = static_cast<double>(state.iterations()) * kQueries;
     state.counters["us_per_query"] =

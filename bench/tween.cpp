@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "AllocationCounter.h"
+#include "Platform/Engine/AllocationCounter.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Tween/Library.h"
 #include "Platform/Tween/Sequence.h"
@@ -24,7 +24,7 @@ void StartTween(int index, float duration) {
 }
 
 void ReportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(AllocationCount().load() - before),
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(engine::AllocationCount() - before),
                                                         benchmark::Counter::kAvgIterations);
 }
 
@@ -36,7 +36,7 @@ void BM_StepRunningTweens(benchmark::State& state) {
         StartTween(i, 1.0F + static_cast<float>(i % 7) * 0.1F);
     }
     tween::Library::Update(kFrame, kFrame);
-    const long before = AllocationCount().load();
+    const long before = engine::AllocationCount();
     for (auto _ : state) {
         tween::Library::Update(kFrame, kFrame);
         benchmark::DoNotOptimize(gValues.data());
@@ -71,7 +71,7 @@ void BM_StepWithRecycling(benchmark::State& state) {
         refill();
         tween::Library::Update(kFrame, kFrame);
     }
-    const long before = AllocationCount().load();
+    const long before = engine::AllocationCount();
     for (auto _ : state) {
         refill();
         tween::Library::Update(kFrame, kFrame);

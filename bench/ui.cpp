@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "AllocationCounter.h"
+#include "Platform/Engine/AllocationCounter.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Screen.h"
@@ -88,12 +88,12 @@ BENCHMARK(BM_LayoutPassOf2000Elements)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleFrameWith2000Elements(benchmark::State& state) {
     Screen2000 screen;
-    const long before = AllocationCount().load();
+    const long before = engine::AllocationCount();
     for (auto _ : state) {
         engine::Runtime::Step(engine::TestHost::kFrameStep);
     }
     const double perFrame =
-        static_cast<double>(AllocationCount().load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(engine::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["allocations_per_frame"] = benchmark::Counter(perFrame);
     if (perFrame != 0.0) {
         state.SkipWithError("an idle frame allocated");

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "Platform/Engine/AllocationCounter.h"
 #include "Utilities/Rnd.h"
 #include "Utilities/Strings.h"
 
@@ -15,11 +15,11 @@ namespace {
 // Runs `body` once per iteration and reports the allocations per call.
 template <class Body>
 void Measure(benchmark::State& state, Body body) {
-    const long before = AllocationCount().load();
+    const long before = engine::AllocationCount();
     for (auto _ : state) {
         body();
     }
-    const auto allocations = static_cast<double>(AllocationCount().load() - before);
+    const auto allocations = static_cast<double>(engine::AllocationCount() - before);
     state.counters["allocs/call"] = benchmark::Counter(allocations / static_cast<double>(state.iterations()));
 }
 

@@ -1,0 +1,69 @@
+#include "GameLoop.h"
+
+#include <csignal>
+
+#include "FramePacer.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/Runtime.h"
+
+namespace {
+
+// The signal that asked the run to end, or 0. The handler does nothing but set it: anything more (logging,
+// saving) is not safe inside a signal handler, and the frame it interrupted must finish first anyway.
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void NoteQuitSignal(int signal) { quitSignal = signal; }
+
+// The quit signals' handlers for the time of one run; the actions found before come back afterwards.
+class QuitSignalHandlers {
+public:
+    QuitSignalHandlers() {
+        quitSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = NoteQuitSignal;
+        sigemptyset(&action.sa_mask);
+        // SA_RESETHAND: a signal puts its default action back, so that a second Ctrl-C still ends a quit that
+        // hangs. SA_RESTART: the system calls it interrupts go on instead of failing with EINTR.
+        action.sa_flags = SA_RESTART | SA_RESETHAND;
+        sigaction(SIGINT, &action, &previousInt_);
+        sigaction(SIGTERM, &action, &previousTerm_);
+    }
+    ~QuitSignalHandlers() {
+        sigaction(SIGINT, &previousInt_, nullptr);
+        sigaction(SIGTERM, &previousTerm_, nullptr);
+    }
+    QuitSignalHandlers(const QuitSignalHandlers&) = delete;
+    QuitSignalHandlers& operator=(const QuitSignalHandlers&) = delete;
+
+private:
+    struct sigaction previousInt_ {};
+    struct sigaction previousTerm_ {};
+};
+
+// When a signal has come since the last check: says so in the log, asks the application to quit, true.
+bool QuitOnSignal() {
+    const int signal = quitSignal;
+    if (signal == 0) {
+        return false;
+    }
+    engine::Debug::Log(signal == SIGINT ? "SIGINT: quitting" : "SIGTERM: quitting");
+    engine::Application::Quit();
+    return true;
+}
+
+}  // namespace
+
+int GameLoop::Run(const Options& options) {
+    const QuitSignalHandlers handlers;
+    int framesRun = 0;
+    while ((options.frames < 0 || framesRun < options.frames) && !engine::Application::quitRequested() &&
+           !QuitOnSignal()) {
+        const float step = options.pacer != nullptr ? options.pacer->WaitForNextFrame() : kFixedStep;
+        engine::Runtime::Step(step);
+        ++framesRun;
+    }
+    // The quit asked for by a signal runs here, as the game's own quit would at the end of a frame.
+    engine::Runtime::Shutdown();
+    return framesRun;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+class FramePacer;
+
+// The app's frame loop, from the first frame to the end of the run.
+class GameLoop {
+public:
+    // The step of every frame of an unpaced run.
+    static constexpr float kFixedStep = 1.0f / 60.0f;
+
+    struct Options {
+        // Stop after this many frames; negative: run until the game quits.
+        int frames = -1;
+        // Paces the frames to real time. Without one, frames of `kFixedStep` run back to back (scripted runs,
+        // tests, CI).
+        FramePacer* pacer = nullptr;
+    };
+
+    // Runs frames until the game quits (`engine::Application::Quit`), SIGINT or SIGTERM arrives, or
+    // `frames` have run; then ends the run the way the game's own quit does: the `quitting` event, every
+    // script's `OnApplicationQuit`, the preferences saved, and the runtime shut down. A signal is seen
+    // between frames, never inside one; a second one of the same kind ends the process at once, so that a
+    // quit that hangs can still be stopped. Returns the number of frames run.
+    static int Run(const Options& options);
+};
