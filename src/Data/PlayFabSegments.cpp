@@ -9,17 +9,13 @@
 #include "Utilities/Strings.h"
 
 std::vector<std::string>& PlayFabSegments::UserSegments() {
-    static std::vector<std::string> segments;
-    static const bool registered = engine::StaticState::Register([] { segments.clear(); });
-    (void)registered;
-    return segments;
+    struct Tag;
+    return engine::StaticState::Fresh<std::vector<std::string>, Tag>();
 }
 
 std::vector<std::string>& PlayFabSegments::UserExperiments() {
-    static std::vector<std::string> experiments;
-    static const bool registered = engine::StaticState::Register([] { experiments.clear(); });
-    (void)registered;
-    return experiments;
+    struct Tag;
+    return engine::StaticState::Fresh<std::vector<std::string>, Tag>();
 }
 
 void PlayFabSegments::Set(std::vector<std::string>& target, const std::vector<std::string>* values, bool clear) {

@@ -6,8 +6,6 @@
 // it starts clear, and clear again in every test.
 template <class Section>
 bool& SharedDirtyFlag() {
-    static bool dirty = false;
-    static const bool registered = engine::StaticState::Register([] { dirty = false; });
-    (void)registered;
-    return dirty;
+    struct Tag;
+    return engine::StaticState::Fresh<bool, Tag>();
 }

@@ -18,10 +18,8 @@ namespace {
 
 // One dirty flag for every flag set: the backend client asks the type, not an object.
 bool& DirtyFlag() {
-    static bool dirty = false;
-    static const bool registered = engine::StaticState::Register([] { dirty = false; });
-    (void)registered;
-    return dirty;
+    struct Tag;
+    return engine::StaticState::Fresh<bool, Tag>();
 }
 
 std::string Prefix(std::string_view category) {

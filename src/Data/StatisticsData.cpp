@@ -12,10 +12,8 @@
 namespace {
 
 bool& DirtyFlag() {
-    static bool dirty = false;
-    static const bool registered = engine::StaticState::Register([] { dirty = false; });
-    (void)registered;
-    return dirty;
+    struct Tag;
+    return engine::StaticState::Fresh<bool, Tag>();
 }
 
 void KeepFirstOfEach(std::vector<std::string>& names) {

@@ -14,10 +14,8 @@ namespace {
 
 // One dirty flag for the whole program, as the section's other users expect.
 bool& DirtyFlag() {
-    static bool dirty = false;
-    static const bool registered = engine::StaticState::Register([] { dirty = false; });
-    (void)registered;
-    return dirty;
+    struct Tag;
+    return engine::StaticState::Fresh<bool, Tag>();
 }
 
 }  // namespace

@@ -18,10 +18,8 @@
 namespace {
 
 std::shared_ptr<AdManager>& AdManagerSlot() {
-    static std::shared_ptr<AdManager> ads;
-    static const bool registered = engine::StaticState::Register([] { ads.reset(); });
-    (void)registered;
-    return ads;
+    struct Tag;
+    return engine::StaticState::Fresh<std::shared_ptr<AdManager>, Tag>();
 }
 
 }  // namespace
@@ -95,10 +93,8 @@ void ServicesHandler::LeaveBreadCrumb(std::string_view name) {
 namespace {
 
 bool& DoneLoadingFlag() {
-    static bool done = false;
-    static const bool registered = engine::StaticState::Register([] { done = false; });
-    (void)registered;
-    return done;
+    struct Tag;
+    return engine::StaticState::Fresh<bool, Tag>();
 }
 
 bool IsCampaignTriggerDue(const EventCampainTriggerConfig& trigger, std::int32_t daysSinceInstall) {

@@ -5,10 +5,8 @@
 namespace {
 
 std::shared_ptr<PlayerTask>& CurrentTaskSlot() {
-    static std::shared_ptr<PlayerTask> task;
-    static const bool registered = engine::StaticState::Register([] { task = nullptr; });
-    (void)registered;
-    return task;
+    struct Tag;
+    return engine::StaticState::Fresh<std::shared_ptr<PlayerTask>, Tag>();
 }
 
 }  // namespace

@@ -13,10 +13,8 @@
 namespace {
 
 bool& InitializedFlag() {
-    static bool initialized = false;
-    static const bool registered = engine::StaticState::Register([] { initialized = false; });
-    (void)registered;
-    return initialized;
+    struct Tag;
+    return engine::StaticState::Fresh<bool, Tag>();
 }
 
 // Tweens that only mark time read and write nothing; plain functions keep them free of captured state.

@@ -12,10 +12,8 @@ namespace {
 
 // Sprites cut from whole textures are made here and live as long as the loader's other assets.
 std::vector<std::shared_ptr<ui::Sprite>>& TextureSprites() {
-    static std::vector<std::shared_ptr<ui::Sprite>> sprites;
-    static const bool registered = engine::StaticState::Register([] { sprites.clear(); });
-    (void)registered;
-    return sprites;
+    struct Tag;
+    return engine::StaticState::Fresh<std::vector<std::shared_ptr<ui::Sprite>>, Tag>();
 }
 
 }  // namespace

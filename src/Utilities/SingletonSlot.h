@@ -7,8 +7,6 @@
 // instance is destroyed. Emptied when static state is reset.
 template <class T>
 engine::Ref<T>& SingletonSlot() {
-    static engine::Ref<T> slot;
-    static const bool registered = engine::StaticState::Register([] { SingletonSlot<T>() = nullptr; });
-    (void)registered;
-    return slot;
+    struct Tag;
+    return engine::StaticState::Fresh<engine::Ref<T>, Tag>();
 }

@@ -12,10 +12,8 @@ constexpr std::int64_t kMinTimestamp = -62135596800000;
 constexpr std::int64_t kMaxTimestamp = 253402300799999;
 
 std::optional<Timing::TimerTranslation>& Cache() {
-    static std::optional<Timing::TimerTranslation> cache;
-    static const bool registered = engine::StaticState::Register([] { Cache().reset(); });
-    (void)registered;
-    return cache;
+    struct Tag;
+    return engine::StaticState::Fresh<std::optional<Timing::TimerTranslation>, Tag>();
 }
 
 std::string Term(std::string_view term) {

@@ -20,10 +20,7 @@ struct Recorder {
 };
 
 Recorder& TheRecorder() {
-    static Recorder recorder;
-    static const bool registered = engine::StaticState::Register([] { TheRecorder() = Recorder{}; });
-    (void)registered;
-    return recorder;
+    return engine::StaticState::Fresh<Recorder>();
 }
 
 nlohmann::ordered_json ToJson(const LoggedEvent& event) {

@@ -200,13 +200,11 @@ struct LoaderState {
 };
 
 LoaderState& State() {
-    static LoaderState state;
-    static const bool registered = engine::StaticState::Register([] { state = LoaderState{}; });
+    LoaderState& state = engine::StaticState::Fresh<LoaderState>();
     static const bool hooked = [] {
         engine::FrameHooks::Of(engine::FramePhase::Routines).Subscribe([] { Addressables::FinishDueLoads(); });
         return true;
     }();
-    (void)registered;
     (void)hooked;
     return state;
 }

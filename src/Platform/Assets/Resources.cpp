@@ -10,10 +10,8 @@ namespace {
 using BuiltIns = std::map<std::string, std::shared_ptr<engine::Object>, std::less<>>;
 
 BuiltIns& Registered() {
-    static BuiltIns builtIns;
-    static const bool registered = engine::StaticState::Register([] { builtIns.clear(); });
-    (void)registered;
-    return builtIns;
+    struct Tag;
+    return engine::StaticState::Fresh<BuiltIns, Tag>();
 }
 
 }  // namespace

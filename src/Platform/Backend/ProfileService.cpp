@@ -20,10 +20,7 @@ struct ProfileState {
 };
 
 ProfileState& State() {
-    static ProfileState state;
-    static const bool registered = engine::StaticState::Register([] { state = ProfileState(); });
-    (void)registered;
-    return state;
+    return engine::StaticState::Fresh<ProfileState>();
 }
 
 std::optional<PlayFabError> TakeScriptedFailure() {

@@ -12,10 +12,7 @@ struct Recorder {
 };
 
 Recorder& TheRecorder() {
-    static Recorder recorder;
-    static const bool registered = engine::StaticState::Register([] { TheRecorder() = Recorder{}; });
-    (void)registered;
-    return recorder;
+    return engine::StaticState::Fresh<Recorder>();
 }
 
 }  // namespace

@@ -22,10 +22,7 @@ struct AppState {
 };
 
 AppState& State() {
-    static AppState state;
-    static const bool registered = StaticState::Register([] { State() = AppState{}; });
-    (void)registered;
-    return state;
+    return StaticState::Fresh<AppState>();
 }
 
 std::string DefaultDataPath() {

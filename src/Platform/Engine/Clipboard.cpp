@@ -6,10 +6,8 @@ namespace engine {
 namespace {
 
 std::string& Buffer() {
-    static std::string buffer;
-    static const bool registered = StaticState::Register([] { buffer.clear(); });
-    (void)registered;
-    return buffer;
+    struct Tag;
+    return StaticState::Fresh<std::string, Tag>();
 }
 
 }  // namespace

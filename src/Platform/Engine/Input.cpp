@@ -37,10 +37,8 @@ struct InputState {
 void EndFrame();
 
 InputState& State() {
-    static InputState state;
-    static const bool registered = StaticState::Register([] { state = InputState{}; });
+    InputState& state = StaticState::Fresh<InputState>();
     static const bool hooked = (FrameHooks::Of(FramePhase::EndOfFrame).Subscribe(EndFrame), true);
-    (void)registered;
     (void)hooked;
     return state;
 }

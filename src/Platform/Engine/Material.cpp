@@ -13,10 +13,7 @@ struct GlobalShaderState {
 };
 
 GlobalShaderState& Globals() {
-    static GlobalShaderState state;
-    static const bool registered = StaticState::Register([] { state = GlobalShaderState{}; });
-    (void)registered;
-    return state;
+    return StaticState::Fresh<GlobalShaderState>();
 }
 
 template <class Map, class V>

@@ -14,10 +14,8 @@ namespace engine {
 namespace {
 
 std::int32_t& LastInstanceId() {
-    static std::int32_t last = 0;
-    static const bool registered = StaticState::Register([] { LastInstanceId() = 0; });
-    (void)registered;
-    return last;
+    struct Tag;
+    return StaticState::Fresh<std::int32_t, Tag>();
 }
 
 GameObject* OwningObject(Object* object) {

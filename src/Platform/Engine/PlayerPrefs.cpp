@@ -32,10 +32,7 @@ struct PrefsState {
 };
 
 PrefsState& State() {
-    static PrefsState state;
-    static const bool registered = StaticState::Register([] { State() = PrefsState{}; });
-    (void)registered;
-    return state;
+    return StaticState::Fresh<PrefsState>();
 }
 
 std::optional<Value> ReadValue(const nlohmann::json& entry) {

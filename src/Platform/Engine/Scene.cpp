@@ -22,10 +22,7 @@ struct SceneRegistry {
 };
 
 SceneRegistry& Registry() {
-    static SceneRegistry registry;
-    static const bool registered = StaticState::Register([] { Registry() = SceneRegistry{}; });
-    (void)registered;
-    return registry;
+    return StaticState::Fresh<SceneRegistry>();
 }
 
 std::string_view BareName(std::string_view name) {

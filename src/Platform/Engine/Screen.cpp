@@ -13,10 +13,7 @@ struct ScreenState {
 };
 
 ScreenState& State() {
-    static ScreenState state;
-    static const bool registered = StaticState::Register([] { State() = ScreenState{}; });
-    (void)registered;
-    return state;
+    return StaticState::Fresh<ScreenState>();
 }
 
 }  // namespace

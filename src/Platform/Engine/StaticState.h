@@ -14,6 +14,17 @@ public:
     // Returns true so that it can initialise a static flag: `static const bool registered = Register(...)`.
     static bool Register(Reset reset);
     static void ResetAll();
+
+    // The program's one T of its kind, made on first use and put back to a fresh T whenever the static
+    // state is reset. Tag tells apart two values of one type (a file's own state struct is its own tag; a
+    // function's local `struct Tag;` is the function's own).
+    template <class T, class Tag = T>
+    static T& Fresh() {
+        static T value{};
+        static const bool registered = Register([] { value = T{}; });
+        (void)registered;
+        return value;
+    }
 };
 
 }  // namespace engine

@@ -13,10 +13,7 @@ struct VibratorState {
 };
 
 VibratorState& State() {
-    static VibratorState state;
-    static const bool registered = StaticState::Register([] { state = VibratorState{}; });
-    (void)registered;
-    return state;
+    return StaticState::Fresh<VibratorState>();
 }
 
 }  // namespace

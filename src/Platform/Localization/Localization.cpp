@@ -23,10 +23,7 @@ struct Tables {
 };
 
 Tables& State() {
-    static Tables tables;
-    static const bool registered = engine::StaticState::Register([] { tables = Tables{}; });
-    (void)registered;
-    return tables;
+    return engine::StaticState::Fresh<Tables>();
 }
 
 void ReadLanguage(Tables& tables, const std::filesystem::path& file) {

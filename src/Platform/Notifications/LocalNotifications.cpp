@@ -13,10 +13,7 @@ struct State {
 };
 
 State& TheState() {
-    static State state;
-    static const bool registered = engine::StaticState::Register([] { state = State{}; });
-    (void)registered;
-    return state;
+    return engine::StaticState::Fresh<State>();
 }
 
 }  // namespace

@@ -14,10 +14,7 @@ struct StoreState {
 };
 
 StoreState& State() {
-    static StoreState state;
-    static const bool registered = engine::StaticState::Register([] { state = StoreState(); });
-    (void)registered;
-    return state;
+    return engine::StaticState::Fresh<StoreState>();
 }
 
 }  // namespace

@@ -11,10 +11,8 @@ namespace ui {
 namespace {
 
 std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> canvases;
-    static const bool registered = engine::StaticState::Register([] { canvases.clear(); });
-    (void)registered;
-    return canvases;
+    struct Tag;
+    return engine::StaticState::Fresh<std::vector<Canvas*>, Tag>();
 }
 
 }  // namespace

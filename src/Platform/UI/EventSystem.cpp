@@ -11,10 +11,8 @@ namespace ui {
 namespace {
 
 EventSystem*& Current() {
-    static EventSystem* current = nullptr;
-    static const bool registered = engine::StaticState::Register([] { current = nullptr; });
-    (void)registered;
-    return current;
+    struct Tag;
+    return engine::StaticState::Fresh<EventSystem*, Tag>();
 }
 
 struct CanvasWalk {
