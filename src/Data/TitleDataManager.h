@@ -8,34 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "Data/Fwd.h"
 #include "Data/Resource.h"
+#include "GameSetup/Fwd.h"
 #include "Gameplay/MissionType.h"
+#include "LetterPowers/Fwd.h"
+#include "Meta/Fwd.h"
 #include "Platform/Json/Record.h"
-
-class CollectionsConfig;
-class ConfigValues;
-class EventCampainTriggerConfig;
-class EventsConfig;
-class FriendsConfig;
-class GemOverShootConfig;
-class JournalsConfig;
-class LetterPowersConfig;
-class MissionTypeConfig;
-class NewShopData;
-class NotificationData;
-class RegionsConfig;
-class SCModifierConfig;
-class ServerTitleData;
-class SoftCurrency;
-class TrainUnitConfig;
-class TrainUnitConfigs;
-class TreasuresConfig;
-class VersionKey;
-class VizurXPLevels;
-template <class T>
-class LocalizedValue;
-
-using NotificationTable = std::map<std::string, std::vector<std::shared_ptr<NotificationData>>>;
+#include "Shop/Fwd.h"
+#include "Story/Fwd.h"
 
 // The root of the game's configuration read from the title data; one exists, owned by the backend
 // manager. Every key is read by one generic operation, in a fixed order. A key that is missing, empty or

@@ -10,29 +10,15 @@
 #include <optional>
 #include <vector>
 
+#include "Data/Fwd.h"
+#include "LetterPowers/Fwd.h"
+#include "Meta/Fwd.h"
 #include "Platform/Backend/PlayerModels.h"
+#include "Shop/Fwd.h"
+#include "Story/Fwd.h"
+#include "UI/Fwd.h"
 #include "Utilities/ObjectSingleton.h"
 
-class CollectionsPlayerData;
-class CurrencyManager;
-class EventsData;
-class FriendsData;
-class LetterPowersData;
-class MiniPlayerStats;
-class PiggyBankState;
-class ProgressData;
-class ReadNewsData;
-class RegionPlayerData;
-class RegionsPlayerData;
-class ShopPlayerData;
-class SoftCurrencyManager;
-class StateFlagManager;
-class StatisticsData;
-class TitleDataManager;
-class TrainUnitsData;
-class UnlockedFeatures;
-class UserInventory;
-class VaultUserData;
 struct PlayerDataResult;
 namespace ui {
 class Sprite;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GameSetup/Fwd.h"
 #include "Platform/Json/Record.h"
 
 // One notification text of the configuration (title-data key "notifications", lists by purpose).
@@ -34,5 +35,3 @@ public:
     }
     SERIAL_RECORD(NotificationData);
 };
-
-using NotificationTable = std::map<std::string, std::vector<std::shared_ptr<NotificationData>>>;

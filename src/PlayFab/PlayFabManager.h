@@ -8,20 +8,18 @@
 #include <vector>
 
 #include "Data/CatalogItemsManager.h"
+#include "Data/Fwd.h"
 #include "Data/Resource.h"
 #include "Data/TitleDataManager.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Json/JsonFwd.h"
+#include "PlayFab/Fwd.h"
 #include "PlayFab/ServerSettings.h"
 #include "Utilities/ObjectSingleton.h"
-
-struct PendingCloudCall;
 
 namespace sdk::playfab {
 struct CatalogItem;
 }
-
-class LevelUpInfo;
 
 namespace ui {
 class Sprite;

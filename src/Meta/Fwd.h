@@ -1,0 +1,24 @@
+#pragma once
+
+// The classes of Meta/ by name only, for headers that hold or pass them without looking inside.
+
+class CollectionConfig;
+class CollectionPageConfig;
+class CollectionPageView;
+class CollectionPlayerData;
+class CollectionsConfig;
+class CollectionsPlayerData;
+class EventChallengeData;
+class EventConfig;
+class EventData;
+class EventsConfig;
+class EventsData;
+class EventsManager;
+class FriendsConfig;
+class FriendsData;
+class FriendsFeature;
+class JournalConfig;
+class JournalsConfig;
+class MiniPlayerStats;
+class StickerConfig;
+class StickerView;
