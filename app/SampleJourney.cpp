@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "Data/GameVersionHandler.h"
-#include "Data/PlayerTask.h"
-#include "Data/RegionPlayerData.h"
-#include "Data/RegionsConfig.h"
-#include "Data/RegionsPlayerData.h"
-#include "Data/SoftCurrencyManager.h"
-#include "Data/UserData.h"
-#include "Data/UserInventory.h"
+#include "Data/Config/GameVersionHandler.h"
+#include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Economy/UserInventory.h"
+#include "Data/Journey/PlayerTask.h"
+#include "Data/Journey/RegionPlayerData.h"
+#include "Data/Journey/RegionsConfig.h"
+#include "Data/Journey/RegionsPlayerData.h"
+#include "Data/Player/UserData.h"
 #include "Gameplay/LevelData.h"
 #include "Platform/Json/Serial.h"
-#include "PlayFab/PlayerDataResult.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
+#include "PlayFab/PlayerDataResult.h"
 #include "Utilities/LVDebug.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Data/Resource.h"
+#include "Data/Economy/Resource.h"
 #include "Platform/Json/Serial.h"
 
 namespace {

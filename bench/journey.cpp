@@ -3,8 +3,8 @@
 
 #include <fmt/format.h>
 
-#include "Data/Conditions.h"
-#include "Data/RegionsConfig.h"
+#include "Data/Journey/Conditions.h"
+#include "Data/Journey/RegionsConfig.h"
 #include "Platform/Engine/AllocationCounter.h"
 
 namespace {

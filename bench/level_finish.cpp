@@ -7,13 +7,13 @@
 
 #include <memory>
 
-#include "Data/Conditions.h"
-#include "Data/FinishLevelResult.h"
-#include "Data/PlayerTask.h"
-#include "Data/ProgressData.h"
-#include "Data/RegionsPlayerData.h"
-#include "Data/TitleDataManager.h"
-#include "Data/UserData.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Journey/Conditions.h"
+#include "Data/Journey/FinishLevelResult.h"
+#include "Data/Journey/PlayerTask.h"
+#include "Data/Journey/RegionsPlayerData.h"
+#include "Data/Player/ProgressData.h"
+#include "Data/Player/UserData.h"
 #include "Platform/Engine/TestHost.h"
 #include "PlayFab/PlayFabManager.h"
 

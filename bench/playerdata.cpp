@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Data/PlayFabSegments.h"
-#include "Data/TitleDataManager.h"
-#include "Data/UserData.h"
+#include "Data/Config/PlayFabSegments.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Player/UserData.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/StaticState.h"
 #include "PlayFab/PlayFabManager.h"

@@ -3,10 +3,10 @@
 
 #include <fmt/format.h>
 
-#include "Data/Conditions.h"
-#include "Data/RegionsConfig.h"
-#include "Data/RegionsPlayerData.h"
-#include "Data/UserData.h"
+#include "Data/Journey/Conditions.h"
+#include "Data/Journey/RegionsConfig.h"
+#include "Data/Journey/RegionsPlayerData.h"
+#include "Data/Player/UserData.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Json/Serial.h"

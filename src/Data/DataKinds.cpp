@@ -2,13 +2,13 @@
 
 #include <mutex>
 
-#include "Data/Conditions.h"
-#include "Data/DropTable.h"
-#include "Data/PlayerTask.h"
-#include "Data/SCModifierConfig.h"
-#include "Data/SoftCurrencyModifier.h"
-#include "Data/TravelPlayerTask.h"
-#include "Data/TreasurePlayerTask.h"
+#include "Data/Economy/DropTable.h"
+#include "Data/Economy/SCModifierConfig.h"
+#include "Data/Economy/SoftCurrencyModifier.h"
+#include "Data/Journey/Conditions.h"
+#include "Data/Journey/PlayerTask.h"
+#include "Data/Journey/TravelPlayerTask.h"
+#include "Data/Journey/TreasurePlayerTask.h"
 #include "Platform/Json/Serial.h"
 
 namespace {

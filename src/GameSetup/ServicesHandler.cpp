@@ -3,11 +3,11 @@
 #include <exception>
 #include <string>
 
-#include "Data/ConfigValues.h"
-#include "Data/SoftCurrencyManager.h"
-#include "Data/StatisticsData.h"
-#include "Data/TitleDataManager.h"
-#include "Data/UserData.h"
+#include "Data/Config/ConfigValues.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Player/StatisticsData.h"
+#include "Data/Player/UserData.h"
 #include "Platform/Crash/CrashReporter.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/StaticState.h"

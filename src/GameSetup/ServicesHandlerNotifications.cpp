@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "Data/FeatureID.h"
-#include "Data/PiggyBankState.h"
-#include "Data/TitleDataManager.h"
-#include "Data/UnlockedFeatures.h"
-#include "Data/UserData.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/FeatureID.h"
+#include "Data/Economy/PiggyBankState.h"
+#include "Data/Economy/UnlockedFeatures.h"
+#include "Data/Player/UserData.h"
 #include "GameSetup/GameNotificationsManager.h"
 #include "GameSetup/NotificationData.h"
 #include "GameSetup/ServicesHandler.h"

@@ -1,9 +1,9 @@
 #include <cstdint>
 #include <string>
 
-#include "Data/PlayerTask.h"
-#include "Data/TaskData.h"
-#include "Data/TravelPlayerTask.h"
+#include "Data/Journey/PlayerTask.h"
+#include "Data/Journey/TaskData.h"
+#include "Data/Journey/TravelPlayerTask.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Platform/Engine/EnumNames.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "Data/EconomyMath.h"
-#include "Data/SoftCurrencyManager.h"
-#include "Data/UserData.h"
+#include "Data/Economy/EconomyMath.h"
+#include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Player/UserData.h"
 #include "LetterPowers/LetterPowersConfig.h"
 #include "Platform/Text/Unicode.h"
 

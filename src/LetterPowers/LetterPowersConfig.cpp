@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Data/EconomyMath.h"
-#include "Data/TitleDataManager.h"
-#include "Data/UserData.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/EconomyMath.h"
+#include "Data/Player/UserData.h"
 #include "Platform/Json/RecordCodec.h"
 #include "Platform/Text/Unicode.h"
 

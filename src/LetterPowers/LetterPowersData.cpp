@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "Data/KeptSection.h"
-#include "Data/PlayerTask.h"
-#include "Data/SectionReading.h"
-#include "Data/TitleDataManager.h"
-#include "Data/UserData.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Journey/PlayerTask.h"
+#include "Data/Player/KeptSection.h"
+#include "Data/Player/SectionReading.h"
+#include "Data/Player/UserData.h"
 #include "LetterPowers/LetterPowersConfig.h"
 #include "Platform/Json/RecordCodec.h"
 #include "Platform/Text/Unicode.h"

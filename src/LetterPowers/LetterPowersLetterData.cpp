@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "Data/EconomyMath.h"
-#include "Data/TitleDataManager.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/EconomyMath.h"
 #include "LetterPowers/LetterPowersConfig.h"
 #include "LetterPowers/LetterPowersData.h"
 #include "Platform/Json/RecordCodec.h"

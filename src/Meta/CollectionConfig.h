@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Data/Condition.h"
+#include "Data/Journey/Condition.h"
 #include "Platform/Json/Record.h"
 
 // One sticker of an album page: the goal of the collection task while it is the next one to earn.

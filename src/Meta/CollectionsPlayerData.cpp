@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "Data/TitleDataManager.h"
-#include "Data/UserData.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Meta/CollectionsConfig.h"
 #include "Platform/Json/RecordCodec.h"

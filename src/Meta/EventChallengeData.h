@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Data/XPLevelsConfig.h"
+#include "Data/Journey/XPLevelsConfig.h"
 
 class PlayerTask;
 class Resource;

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "Data/EconomyMath.h"
+#include "Data/Economy/EconomyMath.h"
 #include "Platform/Json/RecordCodec.h"
 #include "Platform/Json/Serial.h"
 #include "Utilities/Timing.h"

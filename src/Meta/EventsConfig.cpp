@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Data/TitleDataManager.h"
+#include "Data/Config/TitleDataManager.h"
 #include "Platform/Json/RecordCodec.h"
 #include "Utilities/LVDebug.h"
 

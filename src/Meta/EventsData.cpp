@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "Data/KeptSection.h"
-#include "Data/SectionReading.h"
-#include "Data/UserData.h"
+#include "Data/Player/KeptSection.h"
+#include "Data/Player/SectionReading.h"
+#include "Data/Player/UserData.h"
 #include "Meta/EventsConfig.h"
 #include "Utilities/LVDebug.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Data/XPLevelsConfig.h"
+#include "Data/Journey/XPLevelsConfig.h"
 #include "Meta/EventChallengeData.h"
 #include "Meta/EventData.h"
 

@@ -1,7 +1,7 @@
 #include "Meta/EventsManager.h"
 
-#include "Data/TitleDataManager.h"
-#include "Data/UnlockedFeatures.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/UnlockedFeatures.h"
 #include "Meta/EventsConfig.h"
 
 bool EventsManager::IsFeatureUnlocked() {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Data/Resource.h"
+#include "Data/Economy/Resource.h"
 #include "Meta/FriendsFeatureType.h"
 #include "Platform/Json/Record.h"
 

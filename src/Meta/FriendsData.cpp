@@ -1,7 +1,7 @@
 #include "Meta/FriendsData.h"
 
-#include "Data/SectionReading.h"
-#include "Data/UserData.h"
+#include "Data/Player/SectionReading.h"
+#include "Data/Player/UserData.h"
 #include "Platform/Json/RecordCodec.h"
 
 int FriendsData::TitleDataFlag() { return BitWhileDirty(UserData::Instance().Friends, TitleData::Friends); }

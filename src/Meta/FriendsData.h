@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Data/KeptSection.h"
+#include "Data/Player/KeptSection.h"
 #include "Meta/MiniPlayerStats.h"
 
 // The saved section "friends" (the player's own friends data, kept whole until the friends screens read

@@ -1,6 +1,6 @@
 #include "Meta/JournalsConfig.h"
 
-#include "Data/RegionsConfig.h"
+#include "Data/Journey/RegionsConfig.h"
 #include "Meta/CollectionsConfig.h"
 #include "Platform/Json/RecordCodec.h"
 

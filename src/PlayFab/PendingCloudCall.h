@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Data/Resource.h"
+#include "Data/Economy/Resource.h"
 #include "Platform/Json/Json.h"
 
 // A cloud-function call waiting for the backend client to send it: the function, its parameters (the

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Data/CatalogItemsManager.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/CatalogItemsManager.h"
+#include "Data/Economy/Resource.h"
 #include "Data/Fwd.h"
-#include "Data/Resource.h"
-#include "Data/TitleDataManager.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Json/JsonFwd.h"
 #include "PlayFab/Fwd.h"

@@ -1,6 +1,6 @@
 #include "PlayFab/PlayFabProvider.h"
 
-#include "Data/GameVersionHandler.h"
+#include "Data/Config/GameVersionHandler.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Json/Serial.h"
 #include "Utilities/LVDebug.h"

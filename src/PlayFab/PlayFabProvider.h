@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Data/TitleDataManager.h"
-#include "Data/TitleDataVersionMap.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Config/TitleDataVersionMap.h"
 #include "Platform/Backend/CatalogModels.h"
 
 // The backend client's loading road on the device's side: which title-data values and which catalogue the

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "Data/CatalogItemsManager.h"
-#include "Data/ConfigValues.h"
-#include "Data/StatisticsData.h"
-#include "Data/TitleDataManager.h"
-#include "Data/UserData.h"
-#include "Data/UserInventory.h"
+#include "Data/Config/ConfigValues.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/CatalogItemsManager.h"
+#include "Data/Economy/UserInventory.h"
+#include "Data/Player/StatisticsData.h"
+#include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Store/Store.h"
 #include "Utilities/Strings.h"

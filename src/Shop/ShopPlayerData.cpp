@@ -1,7 +1,7 @@
 #include "Shop/ShopPlayerData.h"
 
-#include "Data/SharedDirtyFlag.h"
-#include "Data/TitleData.h"
+#include "Data/Player/SharedDirtyFlag.h"
+#include "Data/Player/TitleData.h"
 #include "Platform/Json/RecordCodec.h"
 
 bool ShopPlayerData::IsDirty() { return SharedDirtyFlag<ShopPlayerData>(); }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Data/KeptSection.h"
+#include "Data/Player/KeptSection.h"
 
 // The saved section "shop": the player's shop history and show cooldowns, kept whole until the shop
 // screens read it. Its dirty flag is one for the whole program.

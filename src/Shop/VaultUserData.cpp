@@ -1,7 +1,7 @@
 #include "Shop/VaultUserData.h"
 
-#include "Data/SectionReading.h"
-#include "Data/UserData.h"
+#include "Data/Player/SectionReading.h"
+#include "Data/Player/UserData.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Json/RecordCodec.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/KeptSection.h"
+#include "Data/Player/KeptSection.h"
 #include "Platform/Engine/Event.h"
 
 // The saved section "vault", kept whole until the vault screens read it. Its dirty flag belongs to the

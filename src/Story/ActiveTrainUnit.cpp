@@ -4,11 +4,11 @@
 #include <iterator>
 #include <set>
 
-#include "Data/CatalogItemsManager.h"
-#include "Data/LTCatalogItem.h"
-#include "Data/TitleDataManager.h"
-#include "Data/UserData.h"
-#include "Data/UserInventory.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/CatalogItemsManager.h"
+#include "Data/Economy/LTCatalogItem.h"
+#include "Data/Economy/UserInventory.h"
+#include "Data/Player/UserData.h"
 #include "Platform/Json/RecordCodec.h"
 #include "PlayFab/PlayFabManager.h"
 #include "Story/TrainUnitConfigs.h"

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "Data/CatalogItemsManager.h"
-#include "Data/TitleDataManager.h"
-#include "Data/UserData.h"
-#include "Data/UserInventory.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/CatalogItemsManager.h"
+#include "Data/Economy/UserInventory.h"
+#include "Data/Player/UserData.h"
 #include "Platform/Json/RecordCodec.h"
 #include "Platform/Json/Serial.h"
 #include "Story/TrainUnitConfigs.h"

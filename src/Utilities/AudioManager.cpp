@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "Data/UnlockedFeatures.h"
+#include "Data/Economy/UnlockedFeatures.h"
 #include "Platform/Engine/Time.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/GameObjects.h"

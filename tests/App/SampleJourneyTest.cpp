@@ -1,4 +1,4 @@
-#include "Data/RegionPlayerData.h"
+#include "Data/Journey/RegionPlayerData.h"
 #include "SampleJourney.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Data/UserData.h"
+#include "Data/Player/UserData.h"
 #include "Platform/Engine/TestHost.h"
 
 namespace {

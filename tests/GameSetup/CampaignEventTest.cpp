@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Data/EconomyFixture.h"
-#include "Data/SoftCurrencyManager.h"
-#include "Data/StatisticsData.h"
-#include "Data/TitleDataManager.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/EconomyFixture.h"
+#include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Player/StatisticsData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Utilities/Timing.h"
 

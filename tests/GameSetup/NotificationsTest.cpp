@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Data/ConfigValues.h"
-#include "Data/EconomyFixture.h"
-#include "Data/PiggyBankState.h"
-#include "Data/TitleDataManager.h"
+#include "Data/Config/ConfigValues.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/EconomyFixture.h"
+#include "Data/Economy/PiggyBankState.h"
 #include "GameSetup/GameNotificationsManager.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Localization/Localization.h"

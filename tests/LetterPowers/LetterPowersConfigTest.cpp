@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Data/SoftCurrencyManager.h"
+#include "Data/Economy/SoftCurrencyManager.h"
 #include "LetterPowers/LetterPowersConfig.h"
 #include "LetterPowers/LetterPowersData.h"
 #include "LetterPowersFixture.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Data/PlayerTask.h"
-#include "Data/SoftCurrencyManager.h"
-#include "Data/TitleData.h"
+#include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Journey/PlayerTask.h"
+#include "Data/Player/TitleData.h"
 #include "LetterPowers/LetterPowersConfig.h"
 #include "LetterPowers/LetterPowersData.h"
 #include "LetterPowersFixture.h"

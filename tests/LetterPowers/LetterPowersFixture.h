@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "Data/EconomyFixture.h"
-#include "Data/ProgressData.h"
-#include "Data/TitleDataManager.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/EconomyFixture.h"
+#include "Data/Player/ProgressData.h"
 #include "Platform/Engine/Random.h"
 
 // Four powers: progress gems (start 1) and wallet (start 1) with value boosts, travel (start 0), and hints with

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "Data/Conditions.h"
-#include "Data/TitleDataManager.h"
-#include "Data/TitleDataVersionMap.h"
-#include "Data/UserData.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Config/TitleDataVersionMap.h"
+#include "Data/Journey/Conditions.h"
+#include "Data/Player/UserData.h"
 #include "Meta/CollectionsConfig.h"
-#include "Platform/Analytics/Analytics.h"
 #include "Meta/CollectionsPlayerData.h"
+#include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Data/TitleDataManager.h"
-#include "Data/TitleDataVersionMap.h"
-#include "Data/UserData.h"
-#include "Data/UserInventory.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Config/TitleDataVersionMap.h"
+#include "Data/Economy/UserInventory.h"
+#include "Data/Player/UserData.h"
 #include "Meta/EventsConfig.h"
 #include "Meta/EventsManager.h"
 #include "Platform/Backend/CatalogModels.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Data/TitleDataVersionMap.h"
+#include "Data/Config/TitleDataVersionMap.h"
 #include "Meta/EventsData.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Serial.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "Data/ConfigValues.h"
-#include "Data/EconomyFixture.h"
-#include "Data/PiggyBankState.h"
-#include "Data/ProgressData.h"
-#include "Data/SoftCurrencyManager.h"
-#include "Data/TitleDataManager.h"
-#include "Data/UnlockedFeatures.h"
+#include "Data/Config/ConfigValues.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/EconomyFixture.h"
+#include "Data/Economy/PiggyBankState.h"
+#include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Economy/UnlockedFeatures.h"
+#include "Data/Player/ProgressData.h"
 #include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PurchaseManager.h"

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "Data/Conditions.h"
-#include "Data/GameVersionHandler.h"
-#include "Data/MissionTypeConfig.h"
-#include "Data/RegionsConfig.h"
-#include "Data/SoftCurrency.h"
-#include "Data/TitleDataManager.h"
-#include "Data/TreasuresConfig.h"
-#include "Data/VizurXPLevels.h"
+#include "Data/Config/GameVersionHandler.h"
+#include "Data/Config/MissionTypeConfig.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/SoftCurrency.h"
+#include "Data/Journey/Conditions.h"
+#include "Data/Journey/RegionsConfig.h"
+#include "Data/Journey/TreasuresConfig.h"
+#include "Data/Journey/VizurXPLevels.h"
 #include "LetterPowers/LetterPowersConfig.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/PlayerPrefs.h"

@@ -3,21 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "Data/EconomyFixture.h"
-#include "Data/ProgressData.h"
-#include "Data/StateFlagManager.h"
-#include "Data/StatisticsData.h"
-#include "Data/TitleData.h"
-#include "Data/UnlockedFeatures.h"
+#include "Data/Economy/EconomyFixture.h"
+#include "Data/Economy/UnlockedFeatures.h"
+#include "Data/Player/ProgressData.h"
+#include "Data/Player/StateFlagManager.h"
+#include "Data/Player/StatisticsData.h"
+#include "Data/Player/TitleData.h"
 #include "LetterPowers/LetterPowersData.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Meta/EventsData.h"
 #include "Meta/FriendsData.h"
+#include "PlayFab/PlayFabManager.h"
 #include "Shop/ShopPlayerData.h"
 #include "Shop/VaultUserData.h"
 #include "Story/TrainUnitsData.h"
 #include "UI/ReadNewsData.h"
-#include "PlayFab/PlayFabManager.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Data/TaskData.h"
+#include "Data/Journey/TaskData.h"
 #include "Platform/Engine/TestHost.h"
 #include "PlayFab/PlayFabManager.h"
 

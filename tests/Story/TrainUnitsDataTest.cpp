@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Data/EconomyFixture.h"
-#include "Data/TitleDataManager.h"
-#include "Data/UserInventory.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/EconomyFixture.h"
+#include "Data/Economy/UserInventory.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Json/Serial.h"
 #include "Story/TrainUnitConfigs.h"

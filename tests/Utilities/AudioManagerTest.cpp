@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Data/UserData.h"
-#include "Data/UserInventory.h"
+#include "Data/Economy/UserInventory.h"
+#include "Data/Player/UserData.h"
 #include "Platform/Assets/Addressables.h"
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Engine/TestHost.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "Data/ResType.h"
+#include "Data/Economy/ResType.h"
 
 namespace {
 

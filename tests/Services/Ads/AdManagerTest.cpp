@@ -1,4 +1,4 @@
-#include "Data/UserInventory.h"
+#include "Data/Economy/UserInventory.h"
 #include "Services/Ads/AdManager.h"
 
 #include <gtest/gtest.h>
@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "Data/ConfigValues.h"
-#include "Data/UserData.h"
+#include "Data/Config/ConfigValues.h"
+#include "Data/Player/UserData.h"
 #include "Platform/Ads/RewardedAds.h"
 #include "Platform/Engine/EnumNames.h"
 #include "Platform/Engine/TestHost.h"
+#include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PurchaseManager.h"
-#include "Platform/Localization/Localization.h"
 #include "UI/FloaterTemplate.h"
 
 namespace {

@@ -1,9 +1,0 @@
-#include "Data/Condition.h"
-
-#include "Platform/Json/RecordCodec.h"
-
-int64_t Condition::TimeLeft(const PlayerTask* /*pTask*/) { return 0; }
-
-bool Condition::IsConditionMetSpecialCircumstances(const PlayerTask* /*pTask*/) { return false; }
-
-SERIAL_DEFINE(Condition)

@@ -1,0 +1,223 @@
+#include "Data/Economy/CatalogItemsManager.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/EconomyMath.h"
+#include "Data/Economy/SCModifierConfig.h"
+#include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Economy/UserInventory.h"
+#include "Data/Journey/RegionsPlayerData.h"
+#include "Data/Journey/VizurXPLevels.h"
+#include "Data/Player/StateFlagManager.h"
+#include "Data/Player/UserData.h"
+#include "GameSetup/ServicesHandler.h"
+#include "Platform/Engine/PlayerPrefs.h"
+#include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PurchaseManager.h"
+#include "Services/Ads/AdManager.h"
+#include "Story/TrainUnitsData.h"
+#include "UI/UIController.h"
+#include "Utilities/Strings.h"
+
+namespace {
+
+// Items consumed within a minute only deliver their contents; the inventory never keeps them.
+constexpr std::uint32_t kDeliverOnlyUsagePeriodSeconds = 60;
+
+constexpr std::string_view kStartingAvatar = "avatar_vizur";
+
+bool DeliversOnly(const LTCatalogItem& item) {
+    return item.IsConsumable() && *item.Consumable->UsagePeriod <= kDeliverOnlyUsagePeriodSeconds;
+}
+
+// A landmark that a level of the XP road rewards is news on the map; one from elsewhere (a task) is
+// announced by its own flag.
+void MarkRoadLandmarkNew(const std::string& itemId) {
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    if (titleData && titleData->VizurXPConfig()->LevelWithRewardID(itemId)) {
+        UserData::Instance().StateFlags->AddFlag(StateFlagManager::NewLandmarkByFeature, itemId);
+    }
+}
+
+// A new feature changes what may be announced, which tasks unlock and where chests may lie.
+void OpenWhatTheFeatureUnlocks() {
+    if (ServicesHandler* hub = ServicesHandler::Instance()) {
+        hub->HandleNotifications();
+    }
+    const auto regions = UserData::Instance().Regions->regions;  // unlocking may change the list
+    for (const auto& region : regions) {
+        if (region) {
+            region->CheckForUnlockedTasks(true);
+            region->SpawnTreasureChestTasks();
+        }
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<LTCatalogItem> CatalogItemsManager::GetCatalogItem(std::string_view itemId) const {
+    const auto found = m_CatalogItems.find(itemId);
+    return found == m_CatalogItems.end() ? nullptr : found->second;
+}
+
+void CatalogItemsManager::AddCatalogItem(std::shared_ptr<LTCatalogItem> item) {
+    if (item) {
+        std::string id = item->ItemId;
+        m_CatalogItems.insert_or_assign(std::move(id), std::move(item));
+    }
+}
+
+engine::Generator<std::shared_ptr<LTCatalogItem>> CatalogItemsManager::EnumItemsOfClass(std::string itemClass) const {
+    for (const auto& [id, item] : m_CatalogItems) {
+        if (item->ItemClass == itemClass) {
+            co_yield item;
+        }
+    }
+}
+
+bool CatalogItemsManager::GrantItem(const std::string& itemId, std::int32_t amount, const std::string& atLocation,
+                                    const std::string& source, bool forInitialization) {
+    const auto item = GetCatalogItem(itemId);
+    if (!item) {
+        // The cached catalogue lacks an item the game was told to give: next start fetches it afresh.
+        engine::PlayerPrefs::SetInt(ForceUpdateCatalogToken, 1);
+        engine::PlayerPrefs::Save();
+        ServicesHandler::LeaveBreadCrumb("no_cat_item:" + itemId + ":" + atLocation + ":" + source +
+                                         (forInitialization ? ":init" : ""));
+        return false;
+    }
+    // A bundle that lists itself, directly or through other bundles, is granted once per chain.
+    if (std::find(granting_.begin(), granting_.end(), itemId) != granting_.end()) {
+        return false;
+    }
+    granting_.push_back(itemId);
+    SendGrantItemEvent(itemId, amount, GrantCategory(itemId, *item), atLocation, source);
+    const bool contentsGranted = GrantContents(*item, amount, atLocation, source, forInitialization);
+    const bool granted = DeliversOnly(*item) ? contentsGranted : StoreItem(*item, amount);
+    AfterGrant(*item, atLocation, source, forInitialization);
+    granting_.pop_back();
+    return granted;
+}
+
+std::string CatalogItemsManager::GrantCategory(const std::string& itemId, const LTCatalogItem& item) {
+    if (item.ItemClass.empty()) {
+        return "default";
+    }
+    if (itemId == "letter_upgrade_" + item.ItemClass) {
+        return "letterupgrade";
+    }
+    return Strings::ToLowercase(item.ItemClass);
+}
+
+bool CatalogItemsManager::GrantContents(const LTCatalogItem& item, std::int32_t amount, const std::string& atLocation,
+                                        const std::string& source, bool forInitialization) {
+    bool granted = true;
+    if (item.Bundle) {
+        for (const auto& bundled : item.Bundle->BundledItems) {
+            GrantItem(bundled, amount, atLocation, source, forInitialization);
+        }
+        for (const auto& [code, count] : item.Bundle->BundledVirtualCurrencies) {
+            const Resource currency(ResType::Currency, MultiplyClamped(amount, count), code);
+            granted = currency.Grant(atLocation, source, false) != nullptr && granted;
+        }
+    }
+    for (const auto& soft : item.SoftCurrencyItems) {
+        const Resource content(soft->Type(), MultiplyClamped(amount, soft->Amount), soft->ID());
+        granted = content.Grant(atLocation, source, forInitialization) != nullptr && granted;
+    }
+    return granted;
+}
+
+bool CatalogItemsManager::StoreItem(const LTCatalogItem& item, std::int32_t amount) {
+    // A grant of nothing (or of a negative count from malformed data) stores nothing.
+    if (amount <= 0) {
+        return false;
+    }
+    UserInventory& inventory = *UserData::Instance().Inventory;
+    const ItemInstancePtr existing = inventory.GetItem(item.ItemId);
+    if (existing && !item.IsStackable) {
+        if (existing->RemainingUses != 0) {
+            return false;
+        }
+        existing->RemainingUses = amount;
+        return true;
+    }
+    if (existing) {
+        if (existing->RemainingUses) {
+            existing->RemainingUses = ClampToInt32(static_cast<std::int64_t>(*existing->RemainingUses) + amount);
+        }
+        return true;
+    }
+    auto instance = std::make_shared<sdk::playfab::ItemInstance>();
+    instance->ItemClass = item.ItemClass;
+    instance->ItemId = item.ItemId;
+    instance->RemainingUses = amount;
+    if (item.Bundle) {
+        instance->BundleContents = item.Bundle->BundledItems;
+    }
+    inventory.AddItem(instance);
+    UserData::Instance().SoftCurrency->OnInventoryItemAdded(instance, PlayFabManager::ServerTime(), true);
+    return true;
+}
+
+void CatalogItemsManager::AfterGrant(const LTCatalogItem& item, const std::string& atLocation,
+                                     const std::string& source, bool forInitialization) {
+    if (TakesForcedAdsAway(item.ItemId)) {
+        if (AdManager* ads = ServicesHandler::AdManager()) {
+            ads->UpdateShouldShowBanner();
+        }
+    }
+    if (item.ItemClass == Feature) {
+        OpenWhatTheFeatureUnlocks();
+    }
+    if (item.ItemClass == TrainUnit) {
+        UserData::Instance().TrainUnits->GetState(item.ItemId);
+    }
+    if (item.ItemClass == Avatar) {
+        MarkAvatarNew(item.ItemId);
+    }
+    if (item.ItemClass == Landmark) {
+        MarkRoadLandmarkNew(item.ItemId);
+    }
+    const bool isCap = item.ItemClass == SoftCurrencyCap || item.ItemClass == SoftCurrencyCapBooster;
+    if (isCap && !forInitialization) {
+        if (const auto config = SoftCurrencyManager::FindModifierConfig(item.ItemId)) {
+            UserData::Instance().SoftCurrency->FillCurrencyToMax(config->Target, atLocation, source);
+        }
+    }
+}
+
+bool CatalogItemsManager::TakesForcedAdsAway(const std::string& itemId) {
+    if (itemId == Resource::NO_FORCED_ADS) {
+        return true;
+    }
+    const auto* goldenTicket = PurchaseManager::GetSubscriptionKeys(PurchaseManager::GOLDEN_TICKET_KEY);
+    return goldenTicket && std::find(goldenTicket->begin(), goldenTicket->end(), itemId) != goldenTicket->end();
+}
+
+// The player's own starting avatar is never news.
+void CatalogItemsManager::MarkAvatarNew(const std::string& itemId) {
+    if (itemId == kStartingAvatar) {
+        return;
+    }
+    UserData::Instance().StateFlags->AddFlag(StateFlagManager::NewAvatar, itemId);
+    const UIController* ui = UIController::Instance();
+    if (ui && ui->TopBar && ui->TopBar->m_SettingsNotification) {
+        ui->TopBar->m_SettingsNotification->UpdateValue(true);
+    }
+}
+
+void CatalogItemsManager::SendGrantItemEvent(const std::string& itemId, std::int32_t amount,
+                                             const std::string& category, const std::string& atLocation,
+                                             const std::string& source) {
+    AFData data;
+    data["item"] = itemId;
+    data["amount"] = std::int64_t{amount};
+    data["category"] = category;
+    data["location"] = atLocation;
+    data["source"] = source;
+    ServicesHandler::SendAppsFlyerEvent("item_granted", AppsFlyerContent::All, data);
+}

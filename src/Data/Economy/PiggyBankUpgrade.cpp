@@ -1,0 +1,5 @@
+#include "Data/Economy/PiggyBankUpgrade.h"
+
+#include "Platform/Json/RecordCodec.h"
+
+SERIAL_DEFINE(PiggyBankUpgrade)

@@ -1,0 +1,9 @@
+#include "Data/Journey/Condition.h"
+
+#include "Platform/Json/RecordCodec.h"
+
+int64_t Condition::TimeLeft(const PlayerTask* /*pTask*/) { return 0; }
+
+bool Condition::IsConditionMetSpecialCircumstances(const PlayerTask* /*pTask*/) { return false; }
+
+SERIAL_DEFINE(Condition)

@@ -1,0 +1,175 @@
+#include "Data/Journey/Conditions.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Data/Economy/EconomyMath.h"
+#include "Data/Economy/UnlockedFeatures.h"
+#include "Data/Journey/PlayerTask.h"
+#include "Data/Journey/RegionsPlayerData.h"
+#include "Data/Player/ProgressData.h"
+#include "Data/Player/StateFlagManager.h"
+#include "Data/Player/UserData.h"
+#include "Meta/CollectionsPlayerData.h"
+#include "Meta/EventsConfig.h"
+#include "Meta/EventsManager.h"
+#include "Platform/Json/RecordCodec.h"
+#include "PlayFab/PlayFabManager.h"
+
+namespace {
+
+int64_t Remaining(int64_t until, int64_t now) { return std::max<int64_t>(0, SaturatingSubtract(until, now)); }
+
+}  // namespace
+
+// A creation time of 0 means the sign-in has not told us yet; the account's age is then unknown and the
+// condition waits its whole time rather than counting from 1970.
+int64_t TimeSincePlayerCreatedCondition::Elapsed() {
+    if (m_PlayerCreatedMs == 0) {
+        if (const PlayFabManager* manager = PlayFabManager::GetInstance()) {
+            m_PlayerCreatedMs = manager->InstallDate();
+        }
+    }
+    const PlayFabManager* manager = PlayFabManager::GetInstance();
+    if (m_PlayerCreatedMs == 0 || manager == nullptr) {
+        return 0;
+    }
+    return manager->GetCurrentServerTimeMiliseconds() - m_PlayerCreatedMs;
+}
+
+int64_t TimeSincePlayerCreatedCondition::TimeLeft(const PlayerTask* /*pTask*/) {
+    const int64_t elapsed = Elapsed();
+    return m_PlayerCreatedMs == 0 ? std::max<int64_t>(0, ms) : Remaining(ms, elapsed);
+}
+
+bool TimeSincePlayerCreatedCondition::IsConditionMet(const PlayerTask* /*pTask*/) {
+    const int64_t elapsed = Elapsed();
+    return m_PlayerCreatedMs != 0 && elapsed >= ms;
+}
+
+int64_t DateCondition::TimeLeft(const PlayerTask* /*pTask*/) {
+    const PlayFabManager* manager = PlayFabManager::GetInstance();
+    return manager != nullptr ? Remaining(date, manager->GetCurrentServerTimeMiliseconds()) : 0;
+}
+
+bool DateCondition::IsConditionMet(const PlayerTask* pTask) { return TimeLeft(pTask) <= 0; }
+
+int64_t DateRangesCondition::TimeLeft(const PlayerTask* /*pTask*/) {
+    const int64_t now = PlayFabManager::ServerTime();
+    int64_t left = std::numeric_limits<int64_t>::max();
+    for (const DateRange& range : dates) {
+        if (range.end <= 0 || range.end > now) {
+            left = std::min(left, Remaining(range.start, now));
+        }
+    }
+    return left == std::numeric_limits<int64_t>::max() ? 0 : left;
+}
+
+bool DateRangesCondition::IsConditionMet(const PlayerTask* /*pTask*/) {
+    const int64_t now = PlayFabManager::ServerTime();
+    return std::any_of(dates.begin(), dates.end(), [now](const DateRange& range) {
+        return now >= range.start && (range.end <= 0 || now < range.end);
+    });
+}
+
+std::shared_ptr<EventConfig> EventCondition::Event() {
+    if (m_Event == nullptr) {
+        m_Event = EventsConfig::Get(eventId);
+    }
+    return m_Event;
+}
+
+int64_t EventCondition::TimeLeft(const PlayerTask* /*pTask*/) {
+    const PlayFabManager* manager = PlayFabManager::GetInstance();
+    const auto event = manager != nullptr ? Event() : nullptr;
+    if (event == nullptr) {
+        return 0;
+    }
+    const int64_t now = manager->GetCurrentServerTimeMiliseconds();
+    return Remaining(SaturatingSubtract(event->CurrentStartDate(now), offsetMs), now);
+}
+
+bool EventCondition::IsConditionMet(const PlayerTask* pTask) {
+    const PlayFabManager* manager = PlayFabManager::GetInstance();
+    if (!EventsManager::IsFeatureUnlocked() || manager == nullptr) {
+        return false;
+    }
+    const auto event = Event();
+    if (event == nullptr) {
+        return false;
+    }
+    const int64_t now = manager->GetCurrentServerTimeMiliseconds();
+    const int64_t days = event->Days();
+    for (const int64_t start : event->StartDates) {
+        const int64_t opens = SaturatingSubtract(start, offsetMs);
+        if ((opens <= now && now < SaturatingAdd(start, days)) || IsStickyFor(pTask, opens, days, now)) {
+            return true;
+        }
+    }
+    return sticky && pTask != nullptr && pTask->TaskHasBeenPlayed();
+}
+
+// Only a run that has opened keeps a task: a run still to come would otherwise count every task unlocked
+// before it as met for ever.
+bool EventCondition::IsStickyFor(const PlayerTask* pTask, int64_t opens, int64_t days, int64_t now) const {
+    return sticky && pTask != nullptr && pTask->unlockMs > 0 && opens <= now &&
+           pTask->unlockMs < SaturatingAdd(opens, days);
+}
+
+bool VizurLevelCondition::IsConditionMet(const PlayerTask* /*pTask*/) {
+    return UserData::Instance().Progress->vizurLevel >= level;
+}
+
+bool FeatureUnlockedCondition::IsConditionMet(const PlayerTask* /*pTask*/) {
+    return seen ? UserData::Instance().Features->IsSeen(feature) : UnlockedFeatures::IsUnlocked(feature);
+}
+
+bool TaskCurrentAmountCondition::IsConditionMet(const PlayerTask* pTask) {
+    return pTask != nullptr && pTask->status.currentAmount >= amount;
+}
+
+bool TaskFinishedCondition::IsTaskFinished() const {
+    const auto owner = UserData::Instance().Regions->GetForTask(taskId);
+    return owner != nullptr && owner->HasCompletedTask(taskId);
+}
+
+bool TaskFinishedCondition::IsConditionMet(const PlayerTask* /*pTask*/) { return IsTaskFinished(); }
+
+// An unlocked instant task at one of the tested task's landmarks does not hold that task up.
+bool TaskFinishedCondition::IsConditionMetSpecialCircumstances(const PlayerTask* pTask) {
+    const auto owner = UserData::Instance().Regions->GetForTask(taskId);
+    if (owner == nullptr) {
+        return false;
+    }
+    const auto instant = owner->GetPlayerTask(taskId);
+    if (instant == nullptr || instant->Task == nullptr || !instant->Task->IsInstant() ||
+        instant->Task->landmarks.empty() || pTask == nullptr || pTask->Task == nullptr) {
+        return false;
+    }
+    const auto& landmarks = pTask->Task->landmarks;
+    return std::find(landmarks.begin(), landmarks.end(), instant->Task->landmarks.front()) != landmarks.end();
+}
+
+bool TaskNotFinishedCondition::IsConditionMet(const PlayerTask* /*pTask*/) { return !IsTaskFinished(); }
+
+bool StickerCollectedCondition::IsConditionMet(const PlayerTask* /*pTask*/) {
+    UserData& user = UserData::Instance();
+    const auto collection = user.Collections->GetActiveCollection(collectionId);
+    if (!collection || !collection->HasSticker(pageIdx, stickerIdx)) {
+        return true;
+    }
+    const std::string stickerId = collection->StickerID(pageIdx, stickerIdx);
+    return !user.StateFlags->GetFlagThatContains(StateFlagManager::CompletedSticker, stickerId, true);
+}
+
+SERIAL_DEFINE(TimeSincePlayerCreatedCondition)
+SERIAL_DEFINE(DateCondition)
+SERIAL_DEFINE(DateRangesCondition::DateRange)
+SERIAL_DEFINE(DateRangesCondition)
+SERIAL_DEFINE(EventCondition)
+SERIAL_DEFINE(VizurLevelCondition)
+SERIAL_DEFINE(FeatureUnlockedCondition)
+SERIAL_DEFINE(TaskCurrentAmountCondition)
+SERIAL_DEFINE(TaskFinishedCondition)
+SERIAL_DEFINE(TaskNotFinishedCondition)
+SERIAL_DEFINE(StickerCollectedCondition)

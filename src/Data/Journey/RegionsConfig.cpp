@@ -1,0 +1,267 @@
+#include "Data/Journey/RegionsConfig.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "Data/Journey/Conditions.h"
+#include "Platform/Json/RecordCodec.h"
+#include "Platform/Json/Serial.h"
+#include "Utilities/LVDebug.h"
+#include "Utilities/Strings.h"
+
+namespace {
+
+using TaskPtr = RegionsConfig::TaskPtr;
+
+template <class Visit>
+void ForEachFinishedTaskCondition(const TaskData& task, bool includeActivateConditions, Visit&& visit) {
+    auto visitAll = [&visit](const std::vector<std::shared_ptr<Condition>>& conditions) {
+        for (const auto& condition : conditions) {
+            if (condition == nullptr) {
+                continue;
+            }
+            if (auto taskId = condition->TaskID()) {
+                visit(*taskId);
+            }
+        }
+    };
+    if (includeActivateConditions) {
+        visitAll(task.activateConditions);
+    }
+    visitAll(task.unlockConditions);
+}
+
+bool DependsOn(const TaskData& task, std::string_view parentId, bool includeActivateConditions) {
+    bool found = false;
+    ForEachFinishedTaskCondition(task, includeActivateConditions,
+                                 [&](const std::string& taskId) { found = found || taskId == parentId; });
+    return found;
+}
+
+TaskPtr FirstWithId(const std::vector<TaskPtr>& tasks, std::string_view taskId) {
+    const auto it = std::find_if(tasks.begin(), tasks.end(), [&](const TaskPtr& task) { return task->id == taskId; });
+    return it != tasks.end() ? *it : nullptr;
+}
+
+bool Contains(const std::vector<const TaskData*>& seen, const TaskPtr& task) {
+    return std::find(seen.begin(), seen.end(), task.get()) != seen.end();
+}
+
+bool IsReadableTask(const serial::Doc& task, std::size_t region, std::size_t index) {
+    try {
+        serial::FromJson<TaskPtr>(task);
+        return true;
+    } catch (const serial::Error& error) {
+        LVDebug::Verify(false, LogTag::TitleData,
+                        fmt::format("regions[{}].tasks[{}] is left out: {}", region, index, error.what()));
+        return false;
+    }
+}
+
+void DropUnreadableTasks(serial::Doc& document) {
+    const auto regions = document.is_object() ? document.find("regions") : document.end();
+    if (regions == document.end() || !regions->is_array()) {
+        return;
+    }
+    for (std::size_t region = 0; region < regions->size(); ++region) {
+        serial::Doc& regionDocument = (*regions)[region];
+        const auto tasks = regionDocument.is_object() ? regionDocument.find("tasks") : regionDocument.end();
+        if (tasks == regionDocument.end() || !tasks->is_array()) {
+            continue;
+        }
+        serial::Doc readable = serial::Doc::array();
+        for (std::size_t index = 0; index < tasks->size(); ++index) {
+            if (IsReadableTask((*tasks)[index], region, index)) {
+                readable.push_back(std::move((*tasks)[index]));
+            }
+        }
+        *tasks = std::move(readable);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<RegionConfig> RegionsConfig::GetRegion(std::string_view regionId) const {
+    for (const auto& region : regions) {
+        if (region != nullptr && region->id == regionId) {
+            return region;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<RegionConfig> RegionsConfig::GetForTask(std::string_view taskId) const {
+    for (const auto& region : regions) {
+        if (region != nullptr && region->GetTask(taskId) != nullptr) {
+            return region;
+        }
+    }
+    return nullptr;
+}
+
+TaskPtr RegionsConfig::GetTask(std::string_view taskId) const {
+    for (const auto& region : regions) {
+        if (region == nullptr) {
+            continue;
+        }
+        if (auto task = region->GetTask(taskId)) {
+            return task;
+        }
+    }
+    return nullptr;
+}
+
+void RegionsConfig::SortTasks(std::vector<TaskPtr>& allTasks, int32_t orderingIndex) {
+    std::erase(allTasks, nullptr);
+    std::vector<TaskPtr> waiting = allTasks;
+    std::unordered_multiset<std::string_view> waitingIds;
+    for (const auto& task : waiting) {
+        waitingIds.insert(task->id);
+    }
+    auto isReady = [&waitingIds](const TaskData& task) {
+        bool ready = true;
+        ForEachFinishedTaskCondition(task, true,
+                                     [&](const std::string& taskId) { ready = ready && !waitingIds.contains(taskId); });
+        return ready;
+    };
+    bool numbered = true;
+    while (numbered && !waiting.empty()) {
+        numbered = false;
+        for (auto it = waiting.begin(); it != waiting.end();) {
+            if (!isReady(**it)) {
+                ++it;
+                continue;
+            }
+            (*it)->OrderingIndex = orderingIndex++;
+            waitingIds.erase(waitingIds.find((*it)->id));
+            it = waiting.erase(it);
+            numbered = true;
+        }
+    }
+    std::stable_sort(allTasks.begin(), allTasks.end(),
+                     [](const TaskPtr& a, const TaskPtr& b) { return a->OrderingIndex < b->OrderingIndex; });
+}
+
+std::vector<TaskPtr> RegionsConfig::AllTasks() const {
+    std::vector<TaskPtr> all;
+    for (const auto& region : regions) {
+        if (region == nullptr) {
+            continue;
+        }
+        for (const auto& task : region->tasks) {
+            if (task != nullptr) {
+                all.push_back(task);
+            }
+        }
+    }
+    return all;
+}
+
+engine::Generator<TaskPtr> RegionsConfig::GetParentsOf(TaskPtr task, bool includeSelf, bool includeActivateConditions,
+                                                       TaskFilter shouldContinue) const {
+    if (task == nullptr) {
+        co_return;
+    }
+    if (includeSelf) {
+        co_yield task;
+    }
+    const std::vector<TaskPtr> candidates = AllTasks();
+    std::vector<TaskPtr> pending{task};
+    std::vector<const TaskData*> seen{task.get()};
+    while (!pending.empty()) {
+        const TaskPtr current = pending.back();
+        pending.pop_back();
+        std::vector<TaskPtr> found;
+        ForEachFinishedTaskCondition(*current, includeActivateConditions, [&](const std::string& taskId) {
+            TaskPtr parent = FirstWithId(candidates, taskId);
+            if (parent == nullptr || (shouldContinue && !shouldContinue(parent)) || Contains(seen, parent)) {
+                return;
+            }
+            seen.push_back(parent.get());
+            pending.push_back(parent);
+            found.push_back(parent);
+        });
+        for (auto& parent : found) {
+            co_yield parent;
+        }
+    }
+}
+
+engine::Generator<TaskPtr> RegionsConfig::GetChildrenOf(TaskPtr task, bool includeSelf, bool includeActivateConditions,
+                                                        TaskFilter shouldContinue) const {
+    if (task == nullptr) {
+        co_return;
+    }
+    if (includeSelf) {
+        co_yield task;
+    }
+    std::vector<TaskPtr> candidates = AllTasks();
+    if (shouldContinue) {
+        std::erase_if(candidates, [&](const TaskPtr& candidate) { return !shouldContinue(candidate); });
+    }
+    std::vector<TaskPtr> pending{task};
+    std::vector<const TaskData*> seen{task.get()};
+    while (!pending.empty()) {
+        const TaskPtr parent = pending.back();
+        pending.pop_back();
+        for (const auto& candidate : candidates) {
+            if (Contains(seen, candidate) || !DependsOn(*candidate, parent->id, includeActivateConditions)) {
+                continue;
+            }
+            seen.push_back(candidate.get());
+            pending.push_back(candidate);
+            co_yield candidate;
+        }
+    }
+}
+
+std::vector<std::string> RegionsConfig::Link() {
+    std::vector<std::string> problems;
+    if (const std::size_t dropped = std::erase(regions, nullptr)) {
+        problems.push_back("The regions list has " + std::to_string(dropped) + " empty entries");
+        LVDebug::Verify(false, LogTag::TitleData, problems.back());
+    }
+    std::unordered_set<std::string_view> regionIds;
+    std::unordered_set<std::string_view> taskIds;
+    for (const auto& region : regions) {
+        for (auto& problem : region->Link()) {
+            problems.push_back(std::move(problem));
+        }
+        if (!regionIds.insert(region->id).second) {
+            problems.push_back("Region " + Strings::Quoted(region->id) + " is listed twice");
+            LVDebug::Verify(false, LogTag::TitleData, problems.back());
+        }
+        std::unordered_set<std::string_view> ownTaskIds;
+        for (const auto& task : region->tasks) {
+            if (ownTaskIds.insert(task->id).second && !taskIds.insert(task->id).second) {
+                problems.push_back("Task " + Strings::Quoted(task->id) + " of region " + Strings::Quoted(region->id) +
+                                   " is also defined in an earlier region");
+                LVDebug::Verify(false, LogTag::TitleData, problems.back());
+            }
+        }
+    }
+    return problems;
+}
+
+void RegionsConfig::UpdateForWindows() {
+    for (const auto& region : regions) {
+        if (region != nullptr) {
+            region->UpdateForWindows();
+        }
+    }
+}
+
+std::shared_ptr<RegionsConfig> RegionsConfig::FromJson(serial::Doc document) {
+    DropUnreadableTasks(document);
+    auto config = serial::FromJson<std::shared_ptr<RegionsConfig>>(document);
+    if (config != nullptr) {
+        config->Link();
+    }
+    return config;
+}
+
+std::shared_ptr<RegionsConfig> RegionsConfig::FromText(std::string_view text) {
+    return FromJson(serial::ParseText(text));
+}
+
+SERIAL_DEFINE(RegionsConfig)

@@ -1,5 +1,0 @@
-#include "Data/PiggyBankUpgrade.h"
-
-#include "Platform/Json/RecordCodec.h"
-
-SERIAL_DEFINE(PiggyBankUpgrade)

@@ -1,0 +1,368 @@
+#include "Data/Player/UserData.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "Data/Config/ConfigValues.h"
+#include "Data/Config/LocalizedValue.h"
+#include "Data/Config/PlayFabSegments.h"
+#include "Data/Config/ServerTitleData.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/CurrencyManager.h"
+#include "Data/Economy/PiggyBankState.h"
+#include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Economy/UnlockedFeatures.h"
+#include "Data/Economy/UserInventory.h"
+#include "Data/Journey/RegionsPlayerData.h"
+#include "Data/Player/ProgressData.h"
+#include "Data/Player/StateFlagManager.h"
+#include "Data/Player/StatisticsData.h"
+#include "GameSetup/ServicesHandler.h"
+#include "LetterPowers/LetterPowersData.h"
+#include "Meta/CollectionsPlayerData.h"
+#include "Meta/EventsData.h"
+#include "Meta/FriendsData.h"
+#include "Platform/Backend/ProfileService.h"
+#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Json/RecordCodec.h"
+#include "Platform/Json/Serial.h"
+#include "Platform/Localization/Localization.h"
+#include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PlayerDataResult.h"
+#include "PlayFab/PurchaseManager.h"
+#include "Shop/ShopPlayerData.h"
+#include "Shop/VaultUserData.h"
+#include "Story/TrainUnitsData.h"
+#include "UI/ReadNewsData.h"
+#include "Utilities/LVDebug.h"
+#include "Utilities/Strings.h"
+
+namespace {
+
+// The player entry "segments".
+struct SegmentsConfig {
+    bool useOverrides = false;
+    std::vector<std::string> overrides;
+    std::vector<std::string> segments;
+
+    static auto SerialMembers() {
+        return serial::Members(serial::Field("useOverrides", &SegmentsConfig::useOverrides),
+                               serial::Field("overrides", &SegmentsConfig::overrides),
+                               serial::Field("segments", &SegmentsConfig::segments));
+    }
+    SERIAL_RECORD(SegmentsConfig);
+};
+SERIAL_DEFINE(SegmentsConfig)
+
+// A title tag "title.<id>.<name>" gives "<name>"; without a second "." the whole tag.
+std::string TitleTagName(const std::string& tag) {
+    if (!tag.starts_with("title.")) {
+        return tag;
+    }
+    const auto second = tag.find('.', 6);
+    return second == std::string::npos ? tag : tag.substr(second + 1);
+}
+
+std::size_t Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) != 0x80) {
+            units += byte >= 0xF0 ? 2 : 1;
+        }
+    }
+    return units;
+}
+
+// A section read whole by the reader; JSON null ("nothing") keeps the one there is.
+template <class Section>
+void ReplaceUnlessNothing(std::shared_ptr<Section>& section, const std::string& text) {
+    if (auto read = serial::FromText<std::shared_ptr<Section>>(text)) {
+        section = std::move(read);
+    }
+}
+
+}  // namespace
+
+std::string CurrentPlayerLanguage() { return UserData::Language(); }
+
+UserData::UserData()
+    : Inventory(std::make_shared<UserInventory>()),
+      Progress(std::make_shared<ProgressData>()),
+      Stats(std::make_shared<StatisticsData>()),
+      PiggyBank(std::make_shared<PiggyBankState>()),
+      Shop(std::make_shared<ShopPlayerData>()),
+      Regions(std::make_shared<RegionsPlayerData>()),
+      StateFlags(std::make_shared<StateFlagManager>()),
+      Collections(std::make_shared<CollectionsPlayerData>()),
+      Vault(std::make_shared<VaultUserData>()),
+      LetterPowers(std::make_shared<LetterPowersData>()),
+      Currency(std::make_shared<CurrencyManager>()),
+      ReadTitleNews(std::make_shared<ReadNewsData>()),
+      SoftCurrency(std::make_shared<SoftCurrencyManager>()),
+      Features(std::make_shared<UnlockedFeatures>()),
+      TrainUnits(std::make_shared<TrainUnitsData>()),
+      Events(std::make_shared<EventsData>()),
+      Friends(std::make_shared<FriendsData>()) {}
+
+
+std::string UserData::Language() {
+    const UserData* user = GetInstance();
+    if (user && user->Progress && user->Progress->language.size() > 4) {
+        return user->Progress->language;
+    }
+    if (loc::Localization::CurrentLanguage().size() > 4) {
+        return loc::Localization::CurrentLanguage();
+    }
+    if (const TitleDataManager* titleData = TitleDataManager::Instance(); titleData && titleData->ServerTitleData) {
+        const auto& languages = titleData->ServerTitleData->languages;
+        for (const auto& language : languages) {
+            if (language && language->isDefault && language->id.size() > 4) {
+                return language->id;
+            }
+        }
+        if (!languages.empty() && languages.front() && languages.front()->id.size() > 4) {
+            return languages.front()->id;
+        }
+    }
+    return std::string(DefaultLanguage);
+}
+
+std::string UserData::ToDisplayNameForLT(const std::optional<std::string>& name) {
+    if (!name) {
+        return {};
+    }
+    std::string stripped = *name;
+    while (!stripped.empty() && stripped.back() == '~') {
+        stripped.pop_back();
+    }
+    return stripped;
+}
+
+std::string UserData::ToDisplayNameForPlayFab(const std::optional<std::string>& name) {
+    std::string padded = name.value_or(std::string());
+    while (Utf16Length(padded) < 3) {
+        padded += '~';
+    }
+    if (padded.size() > MAX_PLAYFAB_DISPLAY_NAME_LENGTH) {
+        padded.resize(MAX_PLAYFAB_DISPLAY_NAME_LENGTH);
+    }
+    return padded;
+}
+
+bool UserData::IsValidDisplayName(const std::optional<std::string>& name) {
+    return name && !ToDisplayNameForLT(name).empty() && Utf16Length(*name) <= MAX_PLAYFAB_DISPLAY_NAME_LENGTH &&
+           !name->starts_with("Guest");
+}
+
+std::string UserData::AddPlayerTag(std::string_view tag) {
+    std::string cleaned = Strings::ToUppercase(Strings::RemoveSpecialCharacters(tag));
+    if (std::find(Tags.begin(), Tags.end(), cleaned) != Tags.end()) {
+        return {};
+    }
+    Tags.push_back(cleaned);
+    return cleaned;
+}
+
+void UserData::OnLogin(sdk::playfab::UserAccountInfo accountInfo,
+                       std::shared_ptr<sdk::playfab::PlayerProfileModel> profile, std::string playFabId,
+                       bool newlyCreated) {
+    AccountInfo = std::move(accountInfo);
+    PlayFabId = std::move(playFabId);
+    if (profile) {
+        PlayerProfile = std::move(profile);
+        PlayerProfile->DisplayName = ToDisplayNameForLT(PlayerProfile->DisplayName);
+        for (const auto& tag : PlayerProfile->Tags) {
+            AddPlayerTag(TitleTagName(tag.TagValue));
+        }
+        Statistics.insert(Statistics.end(), PlayerProfile->Statistics.begin(), PlayerProfile->Statistics.end());
+        if (PlayerProfile->AvatarUrl.empty()) {
+            PlayerProfile->AvatarUrl = "avatar_vizur";
+        }
+    }
+    NewlyCreated = newlyCreated;
+}
+
+void UserData::InitializeWith(const PlayerDataResult* playerData, const TitleDataManager& titleData,
+                              std::int64_t serverTime) {
+    const PlayerDataResult empty;
+    const PlayerDataResult& data = playerData ? *playerData : empty;
+    if (data.inventory) {
+        Inventory = std::make_shared<UserInventory>(*data.inventory);
+        PurchaseManager::Instance().UpdateActiveSubscriptionsList(*Inventory);
+    }
+    ReadEntries(data, titleData, serverTime);
+    IsInitialized = true;
+}
+
+// Each entry in its fixed order; an unreadable one is reported and the next one still loads.
+void UserData::ReadEntries(const PlayerDataResult& data, const TitleDataManager& titleData, std::int64_t serverTime) {
+    const auto& entries = data.readOnlyEntries;
+    // True when the entry was there and refused.
+    const auto entry = [&](const char* key, const std::function<void(const std::string&)>& read) {
+        const auto found = entries.find(key);
+        if (found == entries.end() || found->second.empty()) {
+            return false;
+        }
+        try {
+            read(found->second);
+            return false;
+        } catch (const serial::Error& error) {
+            LVDebug::LogError(LogTag::PlayerData,
+                              fmt::format("Player data \"{}\" could not be read and keeps its state: {}", key, error.what()));
+            return true;
+        }
+    };
+    entry("segments", [&](const std::string& text) {
+        const auto config = serial::FromText<SegmentsConfig>(text);
+        auto& segments = PlayFabSegments::UserSegments();
+        PlayFabSegments::Set(segments, config.useOverrides ? &config.overrides : &config.segments, config.useOverrides);
+        const auto& values = titleData.ConfigValues();
+        PlayFabSegments::Sort(segments, values ? &values->segmentOrder : nullptr);
+    });
+    Currency->InitializeCurrencies(data.virtualCurrency ? &*data.virtualCurrency : nullptr);
+    entry("seenFeatures", [&](const std::string& text) { Features->FromJson(text); });
+    entry("piggyBank", [&](const std::string& text) {
+        if (auto read = PiggyBankState::FromJson(text)) {
+            PiggyBank = std::move(read);
+        }
+    });
+    entry("shop", [&](const std::string& text) { ReplaceUnlessNothing(Shop, text); });
+    entry("news", [&](const std::string& text) { ReadTitleNews->FromJson(text); });
+    entry("collectionsData", [&](const std::string& text) { ReplaceUnlessNothing(Collections, text); });
+    Collections->Load();
+    if (!StateFlags) {
+        StateFlags = std::make_shared<StateFlagManager>();
+    }
+    entry("stateFlags", [&](const std::string& text) { StateFlags->FromJson(text, PlayFabId); });
+    entry("stats", [&](const std::string& text) { ReplaceUnlessNothing(Stats, text); });
+    const bool progressRefused =
+        entry("progress", [&](const std::string& text) { ReplaceUnlessNothing(Progress, text); });
+    // A refused progress stands in with its defaults: marking it dirty for its language would overwrite the
+    // player's real progress on the backend.
+    if (!progressRefused) {
+        ApplySavedLanguage();
+    }
+    entry("letterPowers", [&](const std::string& text) { ReplaceUnlessNothing(LetterPowers, text); });
+    entry("regionsData", [&](const std::string& text) { ReplaceUnlessNothing(Regions, text); });
+    if (titleData.RegionsConfig()) {
+        CurrentRegion = Regions->Load(titleData.RegionsConfig(), Collections);
+    }
+    entry("softCurrency", [&](const std::string& text) { SoftCurrency->FromJson(text); });
+    if (const auto& defaults = titleData.DefaultPlayer()) {
+        SoftCurrency->AddDefaultSoftCurrencies(defaults->softCurrencies, serverTime);
+    }
+    SoftCurrency->RefreshCurrencyModifiers(*Inventory, serverTime);
+    entry("vault", [&](const std::string& text) {
+        ReplaceUnlessNothing(Vault, text);
+        VaultUserData::OnUserDataSet().Invoke();
+    });
+    entry("characters", [&](const std::string& text) { TrainUnits->FromJson(text); });
+    entry("events", [&](const std::string& text) { Events->FromJson(text); });
+    entry("friends", [&](const std::string& text) { Friends->FromJson(text); });
+    Friends->SetFriendsList(data.friends);
+    Friends->SetFriendGames(data.friendGames, false);
+}
+
+std::optional<std::string> UserData::TitlePlayerId() const {
+    if (!AccountInfo || !AccountInfo->TitleInfo || !AccountInfo->TitleInfo->TitlePlayerAccount) {
+        return std::nullopt;
+    }
+    return AccountInfo->TitleInfo->TitlePlayerAccount->Id;
+}
+
+bool UserData::HasDisplayName() const { return PlayerProfile && !PlayerProfile->DisplayName.empty(); }
+
+std::optional<std::string> UserData::DisplayNameRaw() const {
+    return PlayerProfile ? std::optional<std::string>(PlayerProfile->DisplayName) : std::nullopt;
+}
+
+std::string UserData::GetDisplayName() const {
+    return HasDisplayName() ? PlayerProfile->DisplayName : GetGuestNameFor(PlayFabId);
+}
+
+// The guest-name text may come from the server's translation overrides: one that cannot be formatted
+// is reported and the bare id shown instead.
+std::string UserData::GetGuestNameFor(std::string_view playFabId) {
+    const std::string format = loc::Localization::GetTranslation("UI/guest_name").value_or(std::string());
+    try {
+        return Strings::Format(format, std::string(playFabId));
+    } catch (const engine::text::FormatError& error) {
+        LVDebug::LogError(LogTag::Account, fmt::format("The guest name \"{}\" cannot be formatted: {}", format, error.what()));
+        return std::string(playFabId);
+    }
+}
+
+void UserData::SetAvatarURL(std::string avatar) { PlayerProfile->AvatarUrl = std::move(avatar); }
+
+void UserData::OnPurchaseItem(std::string_view itemId) {
+    const auto* goldenTicket = PurchaseManager::GetSubscriptionKeys(PurchaseManager::GOLDEN_TICKET_KEY);
+    if (goldenTicket && std::find(goldenTicket->begin(), goldenTicket->end(), itemId) != goldenTicket->end()) {
+        SoftCurrency->FillCurrencyToMax("xp_ration", "xp_widget", "golden_ticket");
+    }
+}
+
+void UserData::CountPurchaseMade() {
+    Stats->numPurchasesMade = StatisticsData::SaturatingIncrement(Stats->numPurchasesMade);
+    StatisticsData::SetDirty();
+    ServicesHandler::SendCampaignEvent();
+    if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
+        manager->SoftCurrencyChangedCall({});
+    }
+}
+
+std::string UserData::RecentPlayFabID() {
+    std::string recent = engine::PlayerPrefs::GetString(RecentPlayFabIDPlayerPrefsKey);
+    return recent.empty() ? Instance().PlayFabId : recent;
+}
+
+std::int64_t UserData::GetMillisecondsSinceFirstLogin() {
+    const PlayFabManager* manager = PlayFabManager::GetInstance();
+    const std::int64_t installDate =
+        manager && manager->InstallDate() > 0 ? manager->InstallDate() : PlayFabManager::DeviceClockMilliseconds();
+    return PlayFabManager::ServerTime() - installDate;
+}
+
+void UserData::SetDisplayNameAndSubmit(const std::optional<std::string>& name, std::function<void(bool)> callback) {
+    if (!callback) {
+        callback = [](bool) {};
+    }
+    const std::string shown = ToDisplayNameForLT(name);
+    if (!IsValidDisplayName(shown)) {
+        callback(false);
+        return;
+    }
+    if (HasDisplayName() && PlayerProfile->DisplayName == shown) {
+        callback(true);
+        return;
+    }
+    PlayerProfile->DisplayName = shown;
+    if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
+        manager->OnDisplayNameChanged().Invoke();
+    }
+    sdk::playfab::ProfileService::UpdateUserTitleDisplayName(
+        {ToDisplayNameForPlayFab(shown)},
+        [shown, callback] {
+            LVDebug::Log(LogTag::Account, "Display Name set to " + shown + ".");
+            callback(true);
+        },
+        [callback](const sdk::playfab::PlayFabError&) { callback(false); });
+}
+
+std::shared_ptr<MiniPlayerStats> UserData::CreateMiniStats() const {
+    auto stats = std::make_shared<MiniPlayerStats>();
+    stats->avatar = PlayerProfile ? PlayerProfile->AvatarUrl : std::string();
+    stats->overlay = Progress->avatarOverlay;
+    stats->playFabId = PlayFabId;
+    stats->titlePlayerId = TitlePlayerId().value_or(std::string());
+    stats->name = PlayerProfile ? PlayerProfile->DisplayName : std::string();
+    stats->vizurLevel = Progress->vizurLevel;
+    stats->coins = Currency->GetTotalCurrencyDirect("CO");
+    stats->diamonds = Currency->GetTotalCurrencyDirect("DI");
+    stats->distance = Progress->totalDistance();
+    stats->levels = Progress->levelCounter();
+    const PlayFabManager* manager = PlayFabManager::GetInstance();
+    stats->createdDate = manager ? manager->InstallDate() : 0;
+    stats->lastPlayed = PlayFabManager::DeviceClockMilliseconds();
+    return stats;
+}

@@ -1,6 +1,0 @@
-#include "Data/ServerTitleData.h"
-
-#include "Platform/Json/RecordCodec.h"
-
-SERIAL_DEFINE(LanguageInfo)
-SERIAL_DEFINE(ServerTitleData)

@@ -1,5 +1,0 @@
-#include "Data/TaskAnimationReference.h"
-
-#include "Platform/Json/RecordCodec.h"
-
-SERIAL_DEFINE(TaskAnimationReference)

@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Data/Config/ConfigValues.h"
+#include "Data/Config/LocalizedValue.h"
+#include "Data/Config/MissionTypeConfig.h"
+#include "Data/Config/PlayFabSegments.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Config/TitleDataVersionMap.h"
+#include "Data/Journey/RegionsConfig.h"
+#include "Data/Journey/TreasuresConfig.h"
+#include "Data/Player/ProgressData.h"
+#include "Data/Player/UserData.h"
+#include "Meta/JournalsConfig.h"
+#include "Platform/Engine/SeededRandom.h"
+#include "Platform/Engine/TestHost.h"
+#include "Platform/Localization/Localization.h"
+#include "Shop/NewShopData.h"
+#include "Story/TrainUnitConfigs.h"
+
+namespace {
+
+using TDM = TitleDataManager;
+
+struct KeyCase {
+    const char* name;
+    std::optional<TDM::TestKeyMap> test;
+    std::optional<TDM::KeyMap> keys;
+    std::optional<std::string> expected;
+};
+
+TEST(TitleDataKeysTest, BackendKeyOfAConfigurationKey) {
+    const TDM::KeyMap keys = {{"shop", {"shop_v7", "t1"}}, {"shop_b", {"shop_b_v2", "t2"}}};
+    const std::vector<KeyCase> cases = {
+        {"no maps: the key itself", std::nullopt, std::nullopt, "shop"},
+        {"key map gives the backend key", std::nullopt, keys, "shop_v7"},
+        {"unmapped key counts as missing", std::nullopt, TDM::KeyMap{}, std::nullopt},
+        {"test map without key map", TDM::TestKeyMap{{"shop", "shop_b"}}, std::nullopt, "shop_b"},
+        {"test map through the key map", TDM::TestKeyMap{{"shop", "shop_b"}}, keys, "shop_b_v2"},
+        {"test target missing: the key's own", TDM::TestKeyMap{{"shop", "shop_c"}}, keys, "shop_v7"},
+        {"test map lacks the key", TDM::TestKeyMap{{"other", "x"}}, keys, "shop_v7"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TDM::GetKeyFromMap("shop", c.test ? &*c.test : nullptr, c.keys ? &*c.keys : nullptr), c.expected)
+            << c.name;
+    }
+}
+
+TEST(TitleDataKeysTest, AnUnmappedKeyIsMissingEvenWhenTheTextHoldsItsName) {
+    const TDM::TitleDataMap data = {{"regionsConfig", "{}"}, {"empty", ""}};
+    const TDM::KeyMap keys;
+    EXPECT_EQ(TDM::GetJson("regionsConfig", nullptr, data, &keys), std::nullopt);
+    EXPECT_EQ(TDM::GetJson("regionsConfig", nullptr, data, nullptr), "{}");
+    EXPECT_EQ(TDM::GetJson("empty", nullptr, data, nullptr), std::nullopt);
+}
+
+class TitleDataManagerTest : public ::testing::Test, public engine::TestHost {
+protected:
+    TitleDataManager titleData;
+    TDM::TitleDataMap data;
+
+    void Load() { titleData.InitializeTitleData(nullptr, data, nullptr); }
+};
+
+TEST_F(TitleDataManagerTest, AMissingConfigurationKeepsTheDefaultsAndServerIsRemovedWhenAbsent) {
+    data["configValues"] = R"({"maxCallsInQueue": 12})";
+    data["server"] = R"({"languages":[{"id":"en-US","isEnabled":true}]})";
+    Load();
+    ASSERT_TRUE(titleData.ConfigValues());
+    EXPECT_EQ(titleData.ConfigValues()->maxCallsInQueue, 12);
+    EXPECT_FLOAT_EQ(titleData.ConfigValues()->minDurationBetweenCalls, 1.7f);
+    EXPECT_EQ(titleData.EnabledLanguages(), (std::vector<std::string>{"en-US"}));
+    const auto values = titleData.ConfigValues();
+    data.clear();
+    Load();
+    EXPECT_EQ(titleData.ConfigValues(), values) << "a key that disappeared keeps its last value";
+    EXPECT_EQ(titleData.ServerTitleData, nullptr);
+    EXPECT_TRUE(titleData.EnabledLanguages().empty());
+}
+
+TEST_F(TitleDataManagerTest, SegmentsAreSortedAfterEveryLoad) {
+    PlayFabSegments::UserSegments() = {"b", "whale", "a"};
+    PlayFabSegments::UserExperiments() = {"exp2", "exp1"};
+    data["configValues"] = R"({"segmentOrder": ["whale"]})";
+    Load();
+    EXPECT_EQ(PlayFabSegments::UserSegments(), (std::vector<std::string>{"whale", "a", "b"}));
+    EXPECT_EQ(PlayFabSegments::UserExperiments(), (std::vector<std::string>{"exp1", "exp2"}));
+}
+
+struct BadKeyCase {
+    const char* key;
+    const char* text;
+};
+
+// Every key given text the reader refuses: that key keeps its value, the rest still loads.
+TEST_F(TitleDataManagerTest, AnUnreadableKeyIsReportedAndTheRestStillLoads) {
+    const std::vector<BadKeyCase> cases = {
+        {"server", R"({"languages": 3})"},
+        {"configValues", R"({"maxCallsInQueue": "many"})"},
+        {"configValues", "{broken"},
+        {"text", R"({"UI/ok": "not a list"})"},
+        {"eventCampainTriggersConfig", R"({"eventId": 1})"},
+        {"gemOvershootConfig", R"([1, 2])"},
+        {"softCurrency", R"({"Modifiers": 5})"},
+        {"defaultPlayer", R"({"features": "all"})"},
+        {"shop", R"({"iap": [{"usd_cent": -5}]})"},
+        {"trainUnits", R"({"not": "a list"})"},
+        {"newsConfig", R"({"news": 1, )"},
+        {"regionsConfig", "[[["},
+        {"regionsConfig", R"({"regions": [{"id": "r2", "landmarks": 4}]})"},
+        {"vizurXP", R"({"levels": [{"xp": [1]}]})"},
+        {"treasures", R"({"treasures": [{"id": "default", "contents": {"Class": "NoSuchDrop"}}]})"},
+        {"crossword", R"({"levelsByWordSize": 3})"},
+    };
+    for (const auto& c : cases) {
+        TitleDataManager fresh;
+        TDM::TitleDataMap good = {{"configValues", R"({"maxCallsInQueue": 9})"},
+                                  {"gameplayTypes", R"(["crossword"])"},
+                                  {"server", R"({"languages":[{"id":"fr-FR","isEnabled":true}]})"},
+                                  {"regionsConfig", R"({"regions": []})"},
+                                  {"shop", R"({"iap": [{"id": "gems", "usd_cent": 99}]})"}};
+        fresh.InitializeTitleData(nullptr, good, nullptr);
+        const auto configBefore = fresh.ConfigValues();
+        ClearLogs();
+        good[c.key] = c.text;
+        good["trainUnits"] = c.key == std::string("trainUnits")
+                                 ? c.text
+                                 : R"([{"defaultTrainItem": {"name": "vizur", "type": "locomotive"}}])";
+        EXPECT_NO_THROW(fresh.InitializeTitleData(nullptr, good, nullptr)) << c.key << " " << c.text;
+        EXPECT_TRUE(Logged(engine::LogType::Error, c.key)) << c.key << " " << c.text;
+        ASSERT_TRUE(fresh.ConfigValues()) << c.key;
+        EXPECT_EQ(fresh.ConfigValues()->maxCallsInQueue, 9) << c.key;
+        ASSERT_TRUE(fresh.ServerTitleData) << c.key;
+        EXPECT_EQ(fresh.EnabledLanguages(), (std::vector<std::string>{"fr-FR"})) << c.key;
+        ASSERT_TRUE(fresh.RegionsConfig()) << c.key;
+        EXPECT_TRUE(fresh.RegionsConfig()->regions.empty()) << c.key;
+        ASSERT_TRUE(fresh.Shop()) << c.key;
+        EXPECT_EQ(fresh.Shop()->iap.size(), 1u) << c.key;
+        if (c.key != std::string("trainUnits")) {
+            EXPECT_EQ(fresh.TrainUnits().TrainUnits.size(), 1u) << c.key << ": a later key still loads";
+        }
+    }
+}
+
+TEST_F(TitleDataManagerTest, LanguageShopItemsAreAddedOncePerShopRecord) {
+    data["server"] = R"({"languages":[{"id":"en-US","isEnabled":true},{"id":"de-DE"},{"id":"fr-FR","isEnabled":true}]})";
+    data["shop"] = R"({"widgets":[{"id":"main"}]})";
+    data["en-US_localizedShopItems"] = R"([{"id":"en1"}])";
+    data["de-DE_localizedShopItems"] = R"([{"id":"de1"}])";
+    data["fr-FR_localizedShopItems"] = R"([{"id":"fr1"},{"id":"fr2"}])";
+    Load();
+    const auto widgetIds = [&] {
+        std::vector<std::string> ids;
+        for (const auto& widget : titleData.Shop()->widgets) {
+            ids.push_back(widget["id"].get<std::string>() + "/" + widget.value("language", ""));
+        }
+        return ids;
+    };
+    EXPECT_EQ(widgetIds(), (std::vector<std::string>{"main/", "en1/en-US", "fr1/fr-FR", "fr2/fr-FR"}));
+    data.erase("shop");
+    Load();
+    EXPECT_EQ(widgetIds().size(), 4u) << "a shop kept from the last load is not extended again";
+    data["shop"] = R"({"widgets":[{"id":"main"}]})";
+    Load();
+    EXPECT_EQ(widgetIds().size(), 4u);
+}
+
+TEST_F(TitleDataManagerTest, NewsAreReadFromTheirMemberAndTrainUnitsKeepTheFirst) {
+    data["newsConfig"] = R"({"news":[{"id":"n1"}],"other":1})";
+    data["deepLinkConfig"] = R"({"notNews":[]})";
+    data["trainUnits"] = R"([{"defaultTrainItem":{"name":"vizur","type":"locomotive"},"characterHeight":2},
+                             {"defaultTrainItem":{"name":"zizi","type":"wagon"}},
+                             {"defaultTrainItem":{"name":"vizur","type":"locomotive"},"characterHeight":3}])";
+    Load();
+    Load();
+    EXPECT_EQ(titleData.TitleNewsItems().size(), 1u);
+    EXPECT_TRUE(titleData.DeepLinkNewsItems().empty());
+    const auto& units = titleData.TrainUnits().TrainUnits;
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_EQ(units[0]->Id(), "locomotive_vizur");
+    EXPECT_FLOAT_EQ(units[0]->characterHeight, 2.0F);
+    EXPECT_EQ(units[1]->Id(), "wagon_zizi");
+}
+
+TEST_F(TitleDataManagerTest, TextOverridesReplaceNonEmptyPositionsOnly) {
+    loc::Localization::AddTerms("de-DE", {{"UI/ok", "OK-de"}});
+    loc::Localization::AddTerms("en-US", {{"UI/ok", "OK"}});
+    loc::Localization::AddTerms("fr-FR", {{"UI/ok", "OK-fr"}});
+    const auto languages = loc::Localization::GetAllLanguagesCode();
+    ASSERT_GE(languages.size(), 3u);
+    loc::Localization::SetCurrentLanguage(languages[1]);
+    const auto secondBefore = loc::Localization::GetTranslation("UI/ok");
+    std::vector<std::string> texts(languages.size());
+    texts[0] = "first";
+    texts[2] = "third";
+    std::string json = R"({"UI/ok":[)";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        json += (i ? "," : "") + std::string("\"") + texts[i] + "\"";
+    }
+    json += R"(],"UI/new_term":["brand new"]})";
+    data["text"] = json;
+    Load();
+    loc::Localization::SetCurrentLanguage(languages[0]);
+    EXPECT_EQ(loc::Localization::GetTranslation("UI/ok"), "first");
+    EXPECT_EQ(loc::Localization::GetTranslation("UI/new_term"), "brand new");
+    loc::Localization::SetCurrentLanguage(languages[1]);
+    EXPECT_EQ(loc::Localization::GetTranslation("UI/ok"), secondBefore) << "an empty text keeps the old translation";
+    loc::Localization::SetCurrentLanguage(languages[2]);
+    EXPECT_EQ(loc::Localization::GetTranslation("UI/ok"), "third");
+}
+
+}  // namespace
+
+namespace {
+
+class MissionTypesTest : public TitleDataManagerTest {
+protected:
+    void SetUp() override {
+        data["server"] = R"({"languages":[{"id":"en-US","isEnabled":true},{"id":"de-DE","isEnabled":true}]})";
+        data["gameplayTypes"] = R"(["crossword", "lingo", "stitch"])";
+        data["crossword"] = R"({"id": "ignored", "levelsByWordSize": [[{"id": "a"}, {"id": "b"}], [{"id": "c"}]]})";
+        data["lingo"] = R"({"type": "Doveva"})";
+        data["stitch"] = R"({"type": "Treasure"})";
+        data["en-US_crossword"] = R"({"hints": ["H1"]})";
+        data["en-US_stitch"] = R"({})";
+    }
+
+    static std::vector<std::string> Ids(const TDM::MissionTypeList& list) {
+        std::vector<std::string> ids;
+        for (const auto& config : list) {
+            ids.push_back(config->id);
+        }
+        return ids;
+    }
+
+    void PlayIn(const std::string& language) { UserData::Instance().Progress->language = language; }
+};
+
+TEST_F(MissionTypesTest, EachLanguageStopsAtItsFirstMissingKey) {
+    Load();
+    const auto& byLanguage = titleData.LocalizedMissionTypes().Data;
+    EXPECT_EQ(Ids(byLanguage.at("default")), (std::vector<std::string>{"crossword", "lingo", "stitch"}));
+    EXPECT_EQ(Ids(byLanguage.at("en-US")), (std::vector<std::string>{"crossword"}))
+        << "English lingo is missing, so English stitch is never read";
+    EXPECT_FALSE(byLanguage.contains("de-DE"));
+}
+
+TEST_F(MissionTypesTest, TypesComeFromTheNamesAndLevelsAreNamedByPlace) {
+    Load();
+    const auto& defaults = titleData.LocalizedMissionTypes().Data.at("default");
+    EXPECT_EQ(defaults[0]->type, MissionType::Crossword);
+    EXPECT_EQ(defaults[1]->type, MissionType::Lingo) << "the name wins over the record's own type";
+    EXPECT_EQ(defaults[2]->type, MissionType::Treasure) << "a name that is no type keeps the record's";
+    const auto& sizes = defaults[0]->levelsByWordSize;
+    EXPECT_EQ(sizes[0][0]->name, "crossword_3_1");
+    EXPECT_EQ(sizes[0][1]->name, "crossword_3_2");
+    EXPECT_EQ(sizes[1][0]->name, "crossword_4_1");
+    EXPECT_EQ(sizes[1][0]->MissionType, MissionType::Crossword);
+}
+
+TEST_F(MissionTypesTest, ThePlayersLanguagePicksItsListElseTheDefaultOne) {
+    PlayIn("en-US");
+    Load();
+    EXPECT_EQ(Ids(titleData.MissionTypes()), (std::vector<std::string>{"crossword"}));
+    ASSERT_TRUE(titleData.GetMissionType(MissionType::Crossword));
+    EXPECT_EQ(titleData.GetMissionType(MissionType::Crossword)->hints, (std::vector<std::string>{"H1"}));
+    EXPECT_EQ(titleData.GetMissionType(MissionType::Lingo), nullptr);
+    PlayIn("de-DE");
+    titleData.CacheForCurrentLanguage();
+    EXPECT_EQ(Ids(titleData.MissionTypes()), (std::vector<std::string>{"crossword", "lingo", "stitch"}));
+    EXPECT_NE(titleData.GetMissionType(MissionType::Lingo), nullptr);
+}
+
+TEST_F(MissionTypesTest, WithoutAListOfNamesTheMissionTypesStay) {
+    Load();
+    data.erase("gameplayTypes");
+    data.erase("crossword");
+    Load();
+    EXPECT_EQ(titleData.LocalizedMissionTypes().Data.at("default").size(), 3u);
+    data["gameplayTypes"] = "[]";
+    Load();
+    EXPECT_EQ(titleData.LocalizedMissionTypes().Data.at("default").size(), 3u);
+    data["gameplayTypes"] = R"(["lingo"])";
+    Load();
+    EXPECT_EQ(Ids(titleData.LocalizedMissionTypes().Data.at("default")), (std::vector<std::string>{"lingo"}))
+        << "a new list replaces the old records";
+}
+
+TEST_F(TitleDataManagerTest, RegionsAreReadLinkedAndKeepTheirLastGoodValue) {
+    data["regionsConfig"] = R"({"regions": [{"id": "r1",
+        "landmarks": [{"id": "a", "tileId": "ta"}, {"id": "b", "tileId": "tb"}],
+        "connections": [{"start": "a", "end": "b", "distance": 5}],
+        "tasks": [{"id": "t1", "type": "story", "landmark": "a"},
+                  {"id": "t2", "type": "story", "landmark": "b",
+                   "unlockConditions": [{"Class": "NoSuchCondition"}]}]}]})";
+    Load();
+    const auto regions = titleData.RegionsConfig();
+    ASSERT_TRUE(regions);
+    EXPECT_NE(regions->GetTask("t1"), nullptr);
+    EXPECT_EQ(regions->GetTask("t2"), nullptr) << "the unreadable task is left out, the rest loads";
+    std::int32_t distance = 0;
+    regions->regions[0]->Dijkstra({"a", "b"}, "a", "b", distance);
+    EXPECT_EQ(distance, 5) << "linked as it is read";
+    data["regionsConfig"] = R"({"regions": 7})";
+    Load();
+    EXPECT_EQ(titleData.RegionsConfig(), regions);
+}
+
+TEST_F(TitleDataManagerTest, EveryReadPutsAllTasksOfAllRegionsInDependencyOrder) {
+    data["regionsConfig"] = R"({"regions": [
+        {"id": "r1", "landmarks": [{"id": "a"}], "tasks": [
+            {"id": "c", "landmark": "a", "unlockConditions": [{"Class": "TaskFinishedCondition", "taskId": "b"}]},
+            {"id": "a", "landmark": "a"}]},
+        {"id": "r2", "landmarks": [{"id": "b"}], "tasks": [
+            {"id": "b", "landmark": "b", "activateConditions": [{"Class": "TaskNotFinishedCondition", "taskId": "a"}]}]}]})";
+    const auto orderOf = [this](const char* id) { return titleData.RegionsConfig()->GetTask(id)->OrderingIndex; };
+    Load();
+    EXPECT_EQ(orderOf("a"), 0);
+    EXPECT_EQ(orderOf("b"), 1) << "a task waits for one of another region";
+    EXPECT_EQ(orderOf("c"), 2);
+    EXPECT_EQ(titleData.RegionsConfig()->regions[0]->tasks[0]->id, "c") << "the regions keep their own order";
+    data["journals"] = R"({"firstJournal": "j1", "journals": [{"id": "j1", "intro": true, "quests": ["q1"]}]})";
+    Load();
+    EXPECT_EQ(orderOf("c"), 2) << "a fresh read is ordered again, whatever the journals say";
+    ASSERT_EQ(titleData.JournalsConfig()->journals.size(), 1u);
+    EXPECT_EQ(titleData.JournalsConfig()->firstJournal, "j1");
+    EXPECT_EQ(titleData.JournalsConfig()->journals[0]->quests, std::vector<std::string>{"q1"});
+}
+
+TEST_F(TitleDataManagerTest, WithoutRegionsTheJournalsLinkNothing) {
+    data["journals"] = R"({"journals": [{"id": "j1"}]})";
+    Load();
+    EXPECT_EQ(titleData.RegionsConfig(), nullptr);
+    EXPECT_EQ(titleData.JournalsConfig()->journals.size(), 1u);
+    EXPECT_TRUE(LogTexts(engine::LogType::Error).empty());
+}
+
+TEST_F(TitleDataManagerTest, TreasuresAreReadWithTheirDropTables) {
+    data["treasures"] = R"({"treasures": [{"id": "default",
+        "contents": {"Class": "SingleResourceDrop", "picks": 2, "resource": {"CO": 5}}}]})";
+    Load();
+    ASSERT_TRUE(titleData.Treasures());
+    engine::SeededRandom rng(7);
+    EXPECT_EQ(titleData.Treasures()->GetContents(TreasuresConfig::Default, rng).size(), 2u);
+}
+
+}  // namespace

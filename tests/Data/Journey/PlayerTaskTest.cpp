@@ -1,0 +1,457 @@
+#include "Data/Journey/PlayerTask.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <type_traits>
+#include <variant>
+
+#include "Data/Economy/FeatureID.h"
+#include "Data/Journey/Conditions.h"
+#include "Data/Journey/FinishLevelResult.h"
+#include "Data/Journey/FriendsPlayerTask.h"
+#include "Data/Journey/RegionFixture.h"
+#include "Data/Journey/TreasurePlayerTask.h"
+#include "Meta/CollectionsPlayerData.h"
+#include "Platform/Json/Serial.h"
+
+namespace {
+
+std::shared_ptr<Condition> Amount(int32_t amount) { return std::make_shared<TaskCurrentAmountCondition>(amount); }
+
+// A date still ahead blocks a task until then; it has no special circumstances.
+std::shared_ptr<Condition> NotBefore(int64_t date) {
+    auto condition = std::make_shared<DateCondition>();
+    condition->date = date;
+    return condition;
+}
+
+class PlayerTaskTest : public RegionTest {
+protected:
+    // A sticker collection of one page whose stickers have the given amount goals, and the player's record
+    // of it at a page and sticker.
+    static std::shared_ptr<CollectionPlayerData> Collection(std::vector<int32_t> goals, int32_t page = 0,
+                                                            int32_t sticker = 0) {
+        auto config = std::make_shared<CollectionConfig>();
+        config->id = "birds";
+        auto pageConfig = std::make_shared<CollectionPageConfig>();
+        for (const int32_t goal : goals) {
+            auto stickerConfig = std::make_shared<StickerConfig>();
+            stickerConfig->goal = Amount(goal);
+            pageConfig->stickers.push_back(stickerConfig);
+        }
+        config->pages = {pageConfig};
+        auto record = std::make_shared<CollectionPlayerData>();
+        record->id = "birds";
+        record->CollectionConfig = config;
+        record->activePageIdx = page;
+        record->activeStickerIdx = sticker;
+        return record;
+    }
+
+    static std::shared_ptr<TaskData> StickerTask(std::shared_ptr<CollectionPlayerData> record) {
+        auto definition = Def("st_1", std::string(TaskData::StickerType), {"lm1"});
+        definition->collectionId = "birds";
+        definition->CollectionPlayerData = std::move(record);
+        return definition;
+    }
+};
+
+TEST_F(PlayerTaskTest, CompletedWhenTheGoalIsMetOrMissingOrTheRegionListsTheTaskAsClaimed) {
+    struct Case {
+        const char* name;
+        bool linked;
+        std::shared_ptr<Condition> goal;
+        int32_t progress;
+        bool claimed;
+        bool completed;
+    };
+    const Case cases[] = {
+        {"no definition", false, nullptr, 0, false, true},
+        {"no goal", true, nullptr, 0, false, true},
+        {"goal reached", true, Amount(10), 10, false, true},
+        {"goal passed", true, Amount(10), 14, false, true},
+        {"goal short", true, Amount(10), 9, false, false},
+        {"goal short but claimed", true, Amount(10), 9, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto definition = Def("lm1_1", "story", {"lm1"});
+        definition->goal = c.goal;
+        auto progress = Progress({definition});
+        auto task = Unlocked(*progress, definition);
+        if (!c.linked) {
+            task->Task = nullptr;
+        }
+        task->status.currentAmount = c.progress;
+        if (c.claimed) {
+            progress->completedTasks.push_back("lm1_1");
+        }
+        EXPECT_EQ(task->IsCompleted(), c.completed);
+        EXPECT_EQ(task->IsFullyCompleted(), c.completed);
+    }
+}
+
+// A task whose definition the region no longer holds still finds the player's current region for the test.
+TEST_F(PlayerTaskTest, TheRegionOfATaskIsTheOneDefiningItElseTheCurrentRegion) {
+    auto defined = Def("lm1_1", "story", {"lm1"});
+    auto progress = Progress({defined});
+    PlayerTask task;
+    task.id = "lm1_1";
+    EXPECT_EQ(task.RegionPlayerData(), progress);
+    task.id = "gone";
+    EXPECT_EQ(task.RegionPlayerData(), progress);
+    User().Regions->activeRegion = "elsewhere";
+    EXPECT_EQ(task.RegionPlayerData(), nullptr);
+}
+
+TEST_F(PlayerTaskTest, ProgressCountsOnlyTowardAnAmountGoalAboveZero) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<Condition> goal;
+        int32_t after;
+    };
+    const Case cases[] = {
+        {"amount goal", Amount(50), 12},
+        {"goal of 0", Amount(0), 5},
+        {"no goal", nullptr, 5},
+        {"not an amount", journey_test::Finished("lm1_0"), 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerTask task;
+        task.Task = journey_test::Task("lm1_1");
+        task.Task->goal = c.goal;
+        task.status.currentAmount = 5;
+        task.AddProgress(7);
+        EXPECT_EQ(task.status.currentAmount, c.after);
+    }
+}
+
+TEST_F(PlayerTaskTest, ProgressSaturatesInsteadOfWrapping) {
+    PlayerTask task;
+    task.Task = journey_test::Task("lm1_1");
+    task.Task->goal = Amount(100);
+    task.status.currentAmount = 2147483600;
+    task.AddProgress(1000);
+    EXPECT_EQ(task.status.currentAmount, 2147483647);
+}
+
+TEST_F(PlayerTaskTest, TheGoalOfACollectionTaskIsItsNextStickerAndThePreviousGoalIsKeptOnRequest) {
+    auto record = Collection({30, 60});
+    PlayerTask task;
+    task.Task = StickerTask(record);
+    EXPECT_EQ(task.GetGoalFromCondition(false), 30);
+
+    task.UpdatePrevStatus();
+    record->activeStickerIdx = 1;
+    EXPECT_EQ(task.GetGoalFromCondition(false), 60);
+    EXPECT_EQ(task.GetGoalFromCondition(true), 30);
+
+    // Taken again, the goal moves on with the collection.
+    task.UpdatePrevStatus();
+    EXPECT_EQ(task.GetGoalFromCondition(true), 60);
+}
+
+TEST_F(PlayerTaskTest, ThePreviousStatusIsTakenOnceUntilCleared) {
+    PlayerTask task;
+    task.Task = journey_test::Task("lm1_1");
+    task.Task->goal = Amount(50);
+    task.status.currentAmount = 10;
+    task.UpdatePrevStatus();
+    task.AddProgress(15);
+    task.UpdatePrevStatus();
+    ASSERT_TRUE(task.PreviousStatus.has_value());
+    EXPECT_EQ(task.PreviousStatus->currentAmount, 10);
+    EXPECT_EQ(task.PreviousGoal, nullptr);
+    EXPECT_EQ(task.GetGoalFromCondition(true), 50);
+
+    task.ClearPrevStatus();
+    task.UpdatePrevStatus();
+    EXPECT_EQ(task.PreviousStatus->currentAmount, 25);
+}
+
+TEST_F(PlayerTaskTest, PlayedWhenALevelStateProgressOrTheCollectionShowsIt) {
+    struct Case {
+        const char* name;
+        bool levelState;
+        int32_t amount;
+        int32_t levels;
+        int32_t page;
+        int32_t sticker;
+        bool played;
+    };
+    const Case cases[] = {
+        {"untouched", false, 0, 0, 0, 0, false},  {"level state", true, 0, 0, 0, 0, true},
+        {"progress", false, 3, 0, 0, 0, true},    {"levels won", false, 0, 1, 0, 0, true},
+        {"sticker earned", false, 0, 0, 0, 1, true}, {"page turned", false, 0, 0, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerTask task;
+        task.Task = StickerTask(Collection({10, 10}, c.page, c.sticker));
+        if (c.levelState) {
+            task.CreateLevelState("lvl_1");
+        }
+        task.status.currentAmount = c.amount;
+        task.status.levelsPlayed = c.levels;
+        EXPECT_EQ(task.TaskHasBeenPlayed(), c.played);
+    }
+}
+
+// A collection's place counts only for collection tasks.
+TEST_F(PlayerTaskTest, APlainTaskIgnoresACollectionRecord) {
+    PlayerTask task;
+    task.Task = journey_test::Task("lm1_1");
+    task.Task->CollectionPlayerData = Collection({10}, 1, 1);
+    EXPECT_FALSE(task.TaskHasBeenPlayed());
+}
+
+TEST_F(PlayerTaskTest, RewardsAreCopiesOfTheConfiguredOnes) {
+    PlayerTask task;
+    task.Task = journey_test::Task("lm1_1");
+    task.Task->rewards = {Resource::Make(ResType::Currency, 50, "CO"), nullptr};
+    ResourceList rewards = task.GetRewards();
+    ASSERT_EQ(rewards.size(), 1U);
+    EXPECT_NE(rewards[0], task.Task->rewards[0]);
+    rewards[0]->Amount = 1;
+    EXPECT_EQ(task.Task->rewards[0]->Amount, 50);
+    EXPECT_EQ(Describe(task.GetRewards()), "Currency CO 50");
+}
+
+TEST_F(PlayerTaskTest, ACollectionTaskAddsTheAwardOfTheStickerItEarns) {
+    PlayerTask task;
+    task.Task = StickerTask(Collection({10, 10, 10}, 0, 2));
+    task.Task->rewards = {Resource::Make(ResType::Currency, 5, "DI")};
+    EXPECT_EQ(Describe(task.GetRewards()), "Currency DI 5, StickerAward birds+0+2 1");
+}
+
+TEST_F(PlayerTaskTest, LinkingTakesTheIdAndPrimesTheBannersOfAClosedTask) {
+    auto definition = journey_test::Task("lm1_4", {}, {NotBefore(kStart + 60'000)});
+    PlayerTask task;
+    task.LinkTaskData(definition, true);
+    EXPECT_EQ(task.id, "lm1_4");
+    EXPECT_EQ(task.Task, definition);
+    EXPECT_TRUE(task.IsPrimedToShowLockedBannerRemove);
+    EXPECT_FALSE(task.IsPrimedToShowVizurLevelBannerRemove);
+
+    PlayerTask open;
+    open.id = "kept";
+    open.LinkTaskData(journey_test::Task("lm1_5"), false);
+    EXPECT_EQ(open.id, "kept");
+    EXPECT_FALSE(open.IsPrimedToShowLockedBannerRemove);
+}
+
+TEST_F(PlayerTaskTest, ANewChestLeavesItsLandmarkOpenAndALoadedOneRestoresItsSavedLandmark) {
+    auto fresh = std::make_shared<TreasurePlayerTask>();
+    auto freshDefinition = Def("chest_1", "treasure", {"lm2"});
+    fresh->LinkTaskData(freshDefinition, true);
+    EXPECT_TRUE(freshDefinition->landmarks.empty());
+
+    auto loaded = serial::FromText<std::shared_ptr<PlayerTask>>(
+        R"({"Class":"TreasurePlayerTask","id":"chest_2","landmark":"lm5","s":{}})");
+    auto loadedDefinition = Def("chest_2", "treasure", {"lm2"});
+    loaded->LinkTaskData(loadedDefinition, false);
+    EXPECT_EQ(loadedDefinition->landmarks, std::vector<std::string>{"lm5"});
+    EXPECT_EQ(std::static_pointer_cast<TreasurePlayerTask>(loaded)->landmark, "");
+
+    // The chest moves with its definition and is written where it stands now.
+    loadedDefinition->landmarks = {"lm3"};
+    EXPECT_EQ(serial::ToText(loaded, serial::Mode::Sparse),
+              R"({"Class":"TreasurePlayerTask","id":"chest_2","landmark":"lm3","s":{}})");
+    EXPECT_FALSE(loaded->IsFullyCompleted());
+}
+
+TEST_F(PlayerTaskTest, ALoadedChestWithoutASavedLandmarkKeepsTheConfiguredOne) {
+    TreasurePlayerTask chest;
+    auto definition = Def("chest_3", "treasure", {"lm4"});
+    chest.LinkTaskData(definition, false);
+    EXPECT_EQ(definition->landmarks, std::vector<std::string>{"lm4"});
+}
+
+TEST_F(PlayerTaskTest, AFriendsGameStartsWithAnEmptyLevelAndIsNeverCompleted) {
+    FriendsPlayerTask game;
+    auto definition = journey_test::Task("friends_1");
+    definition->type = std::string(TaskData::FriendsType);
+    game.LinkTaskData(definition, true);
+    ASSERT_NE(game.levelState, nullptr);
+    EXPECT_EQ(game.levelState->levelId, "");
+    EXPECT_FALSE(game.IsCompleted());
+}
+
+// A task at lm2 and lm3 with the train at a landmark; a travel under way keeps the train off every landmark.
+TEST_F(PlayerTaskTest, ATaskIsPlayableNowAtTheTrainsLandmarkOrOnTheTrain) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> landmarks;
+        const char* trainAt;
+        int travel;  // 0 none, 1 under way, 2 arrived
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"at a landmark of the task", {"lm2", "lm3"}, "lm3", 0, "lm3"},
+        {"elsewhere", {"lm2", "lm3"}, "lm4", 0, ""},
+        {"on the train", {"lm5", "train"}, "lm4", 1, "train"},
+        {"travelling", {"lm2", "lm3"}, "lm3", 1, ""},
+        {"arrived", {"lm2", "lm3"}, "lm3", 2, "lm3"},
+        {"no landmarks", {}, "lm3", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto definition = Def("lm2_1", "story", c.landmarks);
+        auto progress = Progress({definition});
+        progress->currentLandmark = c.trainAt;
+        if (c.travel > 0) {
+            progress->travelTask = Travel("lm3", "lm5");
+            progress->travelTask->LinkTaskData(progress->travelTask->task, true);
+            progress->travelTask->SetAmountGoal(20);
+            progress->travelTask->status.currentAmount = c.travel == 2 ? 20 : 5;
+        }
+        EXPECT_EQ(Unlocked(*progress, definition)->GetLandmarkWhereCanPlayNow(), c.expected);
+    }
+}
+
+TEST_F(PlayerTaskTest, ATravelIsPlayedFromItsStart) {
+    EXPECT_EQ(Travel("lm2", "lm4")->GetLandmarkWhereCanPlayNow(), "lm2");
+}
+
+TEST_F(PlayerTaskTest, PlayableOnlyWhenOpenUnfinishedAndNotLockedByTheVizurLevel) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<Condition> activate;
+        std::shared_ptr<Condition> unlock;
+        int32_t progress;
+        bool playable;
+    };
+    auto level5 = std::make_shared<VizurLevelCondition>();
+    level5->level = 5;
+    const Case cases[] = {
+        {"open", nullptr, nullptr, 0, true},
+        {"blocked until a date", NotBefore(kStart + 60'000), nullptr, 0, false},
+        {"goal reached", nullptr, nullptr, 10, false},
+        {"Vizur level too low", nullptr, level5, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto definition = Def("lm1_2", "story", {"lm1"});
+        definition->goal = Amount(10);
+        if (c.activate) {
+            definition->activateConditions = {c.activate};
+        }
+        if (c.unlock) {
+            definition->unlockConditions = {c.unlock};
+        }
+        auto progress = Progress({definition});
+        progress->currentLandmark = "lm1";
+        auto task = Unlocked(*progress, definition);
+        task->status.currentAmount = c.progress;
+        EXPECT_EQ(task->CanPlay(), c.playable);
+        EXPECT_EQ(task->CanPlayNow(), c.playable);
+    }
+    PlayerTask unlinked;
+    EXPECT_FALSE(unlinked.CanPlay());
+}
+
+// A playable task of 60-minute slots whose slot is used up.
+TEST_F(PlayerTaskTest, ATimeLockedTaskCanBeSkippedForAPriceAndItsWidgetRests) {
+    struct Case {
+        int32_t levelAmount;
+        int32_t levelsLeft;
+        bool playableNow;
+        bool widget;
+        bool skippable;
+    };
+    const Case cases[] = {
+        {3, 0, false, false, true},
+        {3, 2, true, true, false},
+        {0, 0, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.levelAmount << " " << c.levelsLeft);
+        auto definition = Def("lm1_3", "story", {"lm1"});
+        definition->goal = Amount(10);
+        definition->refreshDuration = std::make_shared<TimeOffset>(TimeOffset{60});
+        definition->levelAmount = c.levelAmount;
+        auto progress = Progress({definition});
+        progress->currentLandmark = "lm1";
+        auto task = Unlocked(*progress, definition);
+        task->timerStatus = std::make_shared<TimerStatus>();
+        task->timerStatus->levelsLeft = c.levelsLeft;
+        task->timerStatus->unlockedTimestamp = kStart + 30 * 60'000;
+        EXPECT_EQ(task->CanPlayNow(), c.playableNow);
+        EXPECT_EQ(task->WidgetShouldBeActive(true), c.widget);
+        EXPECT_EQ(task->CanSkipLevelTimerForPrice(), c.skippable);
+    }
+}
+
+TEST_F(PlayerTaskTest, AChestShowsOnTheMapOnceTreasuresAreUnlocked) {
+    auto definition = Def("chest_1", "treasure", {"lm2"});
+    TreasurePlayerTask chest;
+    chest.LinkTaskData(definition, false);
+    EXPECT_FALSE(chest.IsIconVisibleInMap());
+    Give(std::string(FeatureID::Treasures));
+    EXPECT_TRUE(chest.IsIconVisibleInMap());
+
+    PlayerTask plain;
+    plain.LinkTaskData(Def("lm1_1", "story", {"lm1"}), false);
+    plain.Task->goal = Amount(5);
+    EXPECT_TRUE(plain.IsIconVisibleInMap());
+}
+
+// "key=value" of each parameter, in the order sent.
+std::string Fields(const sdk::analytics::Parameters& parameters) {
+    std::string text;
+    for (const auto& [key, value] : parameters) {
+        text += (text.empty() ? "" : " ") + key + "=" +
+                std::visit([](const auto& v) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
+                        return v;
+                    } else {
+                        return std::to_string(v);
+                    }
+                }, value);
+    }
+    return text;
+}
+
+TEST_F(PlayerTaskTest, UnlockingAndFinishingReportTheTaskButNotForInstantTasks) {
+    auto definition = Def("lm2_1", "story", {"lm2", "lm3"});
+    definition->goal = Amount(40);
+    auto progress = Progress({definition});
+    auto task = Unlocked(*progress, definition);
+    task->status = RequirementStatus{.currentAmount = 45, .levelsPlayed = 2};
+    task->CreateLevelState("lvl_1");
+    task->levelState->activeVariation = VariationType::GoldenLetter;
+
+    task->SendTaskUnlockedBIEvent();
+    FinishLevelResult result;
+    result.ProgressAfterFinishTask = 45;
+    result.GoalAtLevelEnd = 40;
+    task->SendTaskCompletedBIEvent(&result, "played_level");
+    task->SendTaskCompletedBIEvent(nullptr, "fix_missing");
+    definition->type = std::string(TaskData::InstantType);
+    task->SendTaskUnlockedBIEvent();
+    task->SendTaskCompletedBIEvent(nullptr, "instant_arrive");
+
+    const auto& events = sdk::analytics::LoggedEvents();
+    ASSERT_EQ(EventNames(), (std::vector<std::string>{"task_unlocked", "task_finished", "task_finished"}));
+    const std::string fields = "task_type=story task_id=lm2_1 landmark=lm2 collection=story task_level= task_progress=45 "
+                               "task_levels_played=2 task_completed=true variation=golden_letter sec_until_active=0 "
+                               "sec_active=0 has_timer=false";
+    EXPECT_EQ(Fields(events[0].parameters), fields);
+    EXPECT_EQ(Fields(events[1].parameters), fields + " exceeded_amount=5 method=played_level");
+    EXPECT_EQ(Fields(events[2].parameters), fields + " exceeded_amount=0 method=fix_missing");
+}
+
+TEST_F(PlayerTaskTest, ATravelReportsItsEnds) {
+    Progress({});
+    auto travel = Travel("lm1", "lm4");
+    travel->LinkTaskData(travel->task, true);
+    travel->SendTaskUnlockedBIEvent();
+    ASSERT_EQ(EventNames(), std::vector<std::string>{"task_unlocked"});
+    const std::string fields = Fields(sdk::analytics::LoggedEvents()[0].parameters);
+    EXPECT_NE(fields.find("task_type=travel task_id=travel_lm4 collection=travel"), std::string::npos) << fields;
+    EXPECT_NE(fields.find("old_landmark=lm1 new_landmark=lm4"), std::string::npos) << fields;
+}
+
+}  // namespace
