@@ -1,0 +1,12 @@
+# Full debug information (-g) made the game executable 470 MB and the build tree 14 GB, most of it types and
+# variables that only a debugger reads. Line tables (-g1) keep file:line in backtraces and sanitizer reports,
+# so the default build type uses them; Debug keeps its full -g for stepping through code in a debugger.
+# The flag comes after the build type's own -g on the command line, and the last -g<level> wins in g++ and
+# clang alike, so an existing build tree changes on its next configure too.
+set(RINGWORD_DEBUG_INFO "" CACHE STRING
+  "Debug-information flag for every build type, e.g. -g1 or -g (empty: -g1 on RelWithDebInfo only)")
+if(RINGWORD_DEBUG_INFO)
+  add_compile_options(${RINGWORD_DEBUG_INFO})
+else()
+  add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+endif()
