@@ -10,3 +10,12 @@ if(RINGWORD_DEBUG_INFO)
 else()
   add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
 endif()
+
+# ccache, when installed, makes a rebuild after a branch switch or a clean build tree cheap. It works for g++
+# and clang alike. -DCMAKE_CXX_COMPILER_LAUNCHER= (empty) turns it off.
+if(NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(RINGWORD_CCACHE ccache)
+  if(RINGWORD_CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${RINGWORD_CCACHE}")
+  endif()
+endif()
