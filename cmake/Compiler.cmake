@@ -19,3 +19,9 @@ if(NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${RINGWORD_CCACHE}")
   endif()
 endif()
+
+# The static libraries only ever feed the links of this build tree, so they list their objects instead of
+# holding copies: the game's archive alone would double its hundreds of MB of objects. GNU ar and llvm-ar
+# (the clang builds') both make thin archives.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qc --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> q --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
