@@ -10,6 +10,10 @@ if(RINGWORD_DEBUG_INFO)
 else()
   add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
 endif()
+# Even with line tables each test executable that holds the game is about 100 MB, 1.7 GB of the build tree in
+# all. zlib-compressed, which gdb, addr2line and llvm-symbolizer read, they take a third, for some 3 s more per
+# link. A plain Debug build leaves its full -g as it is: four times as much to compress, on every link.
+add_link_options($<$<OR:$<BOOL:${RINGWORD_DEBUG_INFO}>,$<NOT:$<CONFIG:Debug>>>:-Wl,--compress-debug-sections=zlib>)
 
 # ccache, when installed, makes a rebuild after a branch switch or a clean build tree cheap. It works for g++
 # and clang alike. -DCMAKE_CXX_COMPILER_LAUNCHER= (empty) turns it off.
