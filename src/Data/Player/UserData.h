@@ -25,7 +25,7 @@ class Sprite;
 }
 
 // The root of the signed-in player's data: one object per saved section, changed in place by every
-// subsystem. Holds the sections built so far.
+// subsystem; `ReadEntries` lists the saved entries it reads, in their order.
 class UserData : public ObjectSingleton<UserData> {
 public:
     // A new player: every section in its starting state.
