@@ -54,6 +54,11 @@ class NotificationData;
 class PlayerTask;
 class TaskData;
 
+// ServicesHandler is defined in three files:
+//   ServicesHandler.cpp               analytics events, the ads service, breadcrumbs, campaign triggers
+//   ServicesHandlerNotifications.cpp  the local notifications: standing ones replaced, one text queued
+//   ServicesHandlerTaskEvents.cpp     the task fields added to analytics events
+
 // The long-lived services hub: the analytics gateway that the logger reports through, the ads service, the
 // campaign triggers and whether the backend data has loaded. The gateway's operations are static and work
 // before the hub exists (`Instance` is nothing early in start-up).
