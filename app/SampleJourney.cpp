@@ -133,7 +133,7 @@ void SampleJourney::CreateNewPlayer(std::int64_t serverTime) {
     user.InitializeWith(&newPlayer, titleData, serverTime);
 }
 
-// What the backend client's login check will do at every sign-in: the repairs of every region, the owed
+// The steps of the login check that every sign-in runs: the repairs of every region, the owed
 // items granted, the unlocked tasks linked again. There is no backend here to send the outcome to.
 void SampleJourney::RunLoginRepair() {
     ResourceList toGrant;

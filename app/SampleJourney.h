@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// Until sign-in exists, the first scene plays what sign-in will do with the game's own content: the
+// There is no sign-in: the first scene runs sign-in's steps over the game's own content instead: the
 // built-in title data and catalogue stand for what the backend serves, a new player is made from the
 // default player, the login repair runs, and the journey as it then stands is written to the log.
 class SampleJourney {

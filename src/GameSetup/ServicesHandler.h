@@ -54,14 +54,18 @@ class NotificationData;
 class PlayerTask;
 class TaskData;
 
-// The long-lived services hub. So far it holds the analytics gateway that the logger reports through;
-// the gateway's operations are static and work before the hub exists (`Instance` is nothing early in
-// start-up).
+// ServicesHandler is defined in three files:
+//   ServicesHandler.cpp               analytics events, the ads service, breadcrumbs, campaign triggers
+//   ServicesHandlerNotifications.cpp  the local notifications: standing ones replaced, one text queued
+//   ServicesHandlerTaskEvents.cpp     the task fields added to analytics events
+
+// The long-lived services hub: the analytics gateway that the logger reports through, the ads service, the
+// campaign triggers and whether the backend data has loaded. The gateway's operations are static and work
+// before the hub exists (`Instance` is nothing early in start-up).
 class ServicesHandler : public PersistentSingleton<ServicesHandler> {
 public:
-    // Adds the player context that `content` chooses, then sends the event (not forced out at once).
-    // The context comes from the player's progress, balances and level records; none of them exists yet,
-    // so every flag adds nothing for now.
+    // Sends the event with `data` only (not forced out at once): `content` is not read, so no player
+    // context (progress, balances, level records) is added.
     static void SendAppsFlyerEvent(std::string_view name, AppsFlyerContent content, const AFData& data);
 
     // Sends one event with its parameters as given.

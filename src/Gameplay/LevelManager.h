@@ -4,7 +4,7 @@
 
 class PlayerTask;
 
-// The level controller. So far only its current task: the task whose level is being played, which the
+// The level controller's record of its current task: the task whose level is being played, which the
 // region progress forgets whenever the active task changes.
 class LevelManager {
 public:

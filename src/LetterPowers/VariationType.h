@@ -4,7 +4,8 @@
 
 #include "Platform/Engine/EnumNames.h"
 
-// The level variation a task's levels are played with. Kinds from TODO_HiddenLevel on have no gameplay.
+// The level variation a task's levels are played with. TODO_HiddenLevel is the content's own name for a
+// kind with no gameplay of its own: it is read and written back under that name.
 enum class VariationType {
     Default = 0,
     GoldenLetter = 1,

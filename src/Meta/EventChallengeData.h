@@ -9,7 +9,7 @@ class PlayerTask;
 class Resource;
 
 // The player's progress on one challenge of an event run. Each hook answers whether the challenge's data
-// changed; the base changes nothing. Holds the hooks the economy calls so far.
+// changed; the base changes nothing. The hooks are those the economy and the journey call.
 class EventChallengeData {
 public:
     virtual ~EventChallengeData() = default;

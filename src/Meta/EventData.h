@@ -8,7 +8,7 @@
 #include "Platform/Json/Record.h"
 
 // The player's data of one event they have met. Its tracks, runs and challenges are kept in their saved
-// form until the events screens read them, so writing the section back never drops any of it.
+// form (the game does not read their members), so writing the section back never drops any of it.
 class EventData {
 public:
     std::string id;

@@ -8,8 +8,8 @@
 #include "Data/Player/KeptSection.h"
 #include "Meta/MiniPlayerStats.h"
 
-// The saved section "friends" (the player's own friends data, kept whole until the friends screens read
-// it), and the friend list and friend games that sign-in brings. Its dirty flag belongs to the object.
+// The saved section "friends" (the player's own friends data, kept whole: the game does not read its
+// members), and the friend list and friend games that sign-in brings. Its dirty flag belongs to the object.
 class FriendsData : public OwnDirtyKeptSection {
 public:
     SERIAL_RECORD(FriendsData);
@@ -19,7 +19,7 @@ public:
     bool FriendsAreLoaded = false;
     bool FriendGamesAreLoaded = false;
     FriendList List;
-    // The friend-game summaries as the backend sent them, until the friends games read them.
+    // The friend-game summaries as the backend sent them; the game does not read their members.
     std::vector<serial::Json> Games;
 
     // 65536 while the friends data of UserData::Instance is dirty.

@@ -26,8 +26,8 @@ public:
     SERIAL_RECORD(JournalConfig);
 };
 
-// The journals the player can replay the story in, in display order. Holds what the configuration root asks
-// of it so far: the linking step after every read of the title data.
+// The journals the player can replay the story in, in display order. Its one operation is the linking step
+// that the configuration root runs after every read of the title data.
 class JournalsConfig {
 public:
     std::string firstJournal;

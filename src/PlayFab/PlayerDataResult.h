@@ -12,8 +12,8 @@
 #include "Platform/Json/Record.h"
 
 // What the backend client hands over once the player's data has arrived: the read-only entries (entry
-// key to JSON text), the inventory, the currency balances, the friends' summaries and their games (raw until
-// the friends games read them).
+// key to JSON text), the inventory, the currency balances, the friends' summaries and their games (as raw
+// JSON, whose members the game does not read).
 struct PlayerDataResult {
     std::map<std::string, std::string> readOnlyEntries;
     std::optional<std::vector<std::shared_ptr<sdk::playfab::ItemInstance>>> inventory;

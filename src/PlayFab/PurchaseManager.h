@@ -9,7 +9,8 @@
 
 class UserInventory;
 
-// The store purchases and subscriptions of the player. Holds the subscription queries built so far.
+// The store purchases and subscriptions of the player: it answers subscription queries and logs
+// subscription purchases; it makes no purchase itself.
 class PurchaseManager : public ObjectSingleton<PurchaseManager> {
 public:
     static constexpr std::string_view GOLDEN_TICKET_KEY = "lt.subscription.goldenticket";

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // Per-player switches the backend sends at sign-in, for testers and tuning; every switch is off unless sent.
-// Holds the switches read so far.
+// It holds one switch, `hideBannerAds`.
 class ServerSettings {
 public:
     std::optional<bool> hideBannerAds;

@@ -20,11 +20,11 @@ public:
     SERIAL_RECORD(NewShopIAPData);
 };
 
-// The shop configuration (title-data key "shop"). Holds the members read so far.
+// The shop configuration (title-data key "shop"): its store products, and its widgets kept as raw JSON.
 class NewShopData {
 public:
     std::vector<std::shared_ptr<NewShopIAPData>> iap;
-    std::vector<serial::Json> widgets;  // each widget as its raw JSON until the shop screens read them
+    std::vector<serial::Json> widgets;  // each widget as its raw JSON; its members are not read
 
     static auto SerialMembers() {
         return serial::Members(serial::Field("iap", &NewShopData::iap), serial::Field("widgets", &NewShopData::widgets));

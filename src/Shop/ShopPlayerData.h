@@ -4,8 +4,8 @@
 
 #include "Data/Player/KeptSection.h"
 
-// The saved section "shop": the player's shop history and show cooldowns, kept whole until the shop
-// screens read it. Its dirty flag is one for the whole program.
+// The saved section "shop": the player's shop history and show cooldowns, kept whole: the game does
+// not read its members. Its dirty flag is one for the whole program.
 class ShopPlayerData : public KeptSection {
 public:
     SERIAL_RECORD(ShopPlayerData);

@@ -3,8 +3,8 @@
 #include "Data/Player/KeptSection.h"
 #include "Platform/Engine/Event.h"
 
-// The saved section "vault", kept whole until the vault screens read it. Its dirty flag belongs to the
-// object.
+// The saved section "vault", kept whole: the game does not read its members. Its dirty flag belongs to
+// the object.
 class VaultUserData : public OwnDirtyKeptSection {
 public:
     SERIAL_RECORD(VaultUserData);

@@ -49,8 +49,8 @@ public:
     }
 
     // Destroys the scene object of `o` (a component's whole object) at the end of the frame; nothing for an
-    // absent or dead object. (Objects made by the addressable loader would be released through it first;
-    // that loader makes none yet.)
+    // absent or dead object. (A copy made by the addressable loader is destroyed the same way, without
+    // telling the loader; `LVAddressables::ReleaseInstance` is the way that does.)
     static void Destroy(engine::Object* o);
     template <class T>
     static void Destroy(const engine::Ref<T>& o) {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// The world map's track streamer. The track runs along z, one map tile after another; so far only the
-// mapping from a track position to the index of its tile is needed (by the travel task).
+// The world map's track streamer. The track runs along z, one map tile after another. This class holds
+// only the mapping from a track position to the index of its tile, which the travel task uses.
 class DuplicateChildren {
 public:
     // The tile index changes this far before each tile border, so the next tile is ready as the camera gets there.

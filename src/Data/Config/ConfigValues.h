@@ -111,7 +111,7 @@ public:
 };
 
 // The game's tunables from the title-data key "configValues". A member the text lacks keeps its default.
-// The vault and main-menu settings are kept as their raw JSON until their screens read them.
+// The vault and main-menu settings are kept as their raw JSON: the game does not read their members.
 class ConfigValues {
 public:
     std::string introStoryId;

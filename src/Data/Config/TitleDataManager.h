@@ -21,7 +21,7 @@
 // The root of the game's configuration read from the title data; one exists, owned by the backend
 // manager. Every key is read by one generic operation, in a fixed order. A key that is missing, empty or
 // unreadable keeps the member's previous value (an unreadable one is reported); only "server" is removed
-// when it is absent. Records whose screens do not exist yet are kept as their raw JSON.
+// when it is absent. Records the game does not read member by member are kept as their raw JSON.
 class TitleDataManager {
 public:
     // Backend key to JSON text, as the backend or the device cache gave them.

@@ -65,6 +65,13 @@ public:
     SERIAL_RECORD(TimerStatus);
 };
 
+// PlayerTask is defined in five files:
+//   PlayerTask.cpp             linking, where and whether it can be played, goal, progress, rewards, events
+//   PlayerTaskEarnings.cpp     the letter-power earnings of a won level
+//   PlayerTaskFinish.cpp       the finish of a won level and of the task: progress, XP ration, distance ad
+//   PlayerTaskLevelChoice.cpp  which level is played next: word sizes, least-played draw, level names
+//   PlayerTaskTimers.cpp       time slots, the refresh and activation timers, the time lock, the skip cost
+
 // The saved state of one task the player has unlocked: its progress, its time slot, the level being played
 // in it and when it was unlocked. Linked at load to its definition from the region configuration. Kinds of
 // task are saved with their class name under "Class"; a plain task carries none.

@@ -23,6 +23,14 @@
 class CollectionsPlayerData;
 class FinishLevelResult;
 
+// RegionPlayerData is defined in six files:
+//   RegionPlayerData.cpp           the current landmark, the completed list and broken state, unlocked-task lookups
+//   RegionPlayerDataClaim.cpp      claiming a task, a travel or a sticker; the login check's claims and completions
+//   RegionPlayerDataLifecycle.cpp  loading and linking, the active task, giving up a travel, unlocking tasks
+//   RegionPlayerDataQueries.cpp    the read-only questions of the task list, the maps and the journals
+//   RegionPlayerDataRepair.cpp     the repairs of broken saved progress that every sign-in runs
+//   RegionPlayerDataRoutes.cpp     routes over the connections, reachability and the treasure chests
+
 // The player's progress in one region: where the train stands, which task is active, the travel under way,
 // the claimed tasks, the unlocked player tasks and the broken state of the landmarks that the claimed tasks
 // drive. One element of the saved section "regionsData".

@@ -28,6 +28,10 @@ struct TimeOffset {
     SERIAL_RECORD(TimeOffset);
 };
 
+// TaskData is defined in two files:
+//   TaskData.cpp          localisation terms, unlock and level locks, mission type, collection and goal
+//   TaskDataSpoilers.cpp  spoilers: the first task of a quest, spoiler texts, the spoiler-free title
+
 // The read-only definition of one step of the journey, from a region's "tasks" list.
 class TaskData {
 public:

@@ -9,6 +9,10 @@
 #include "Data/Journey/ConnectionConfig.h"
 #include "Data/Journey/PlayerTaskWithOwnTaskData.h"
 
+// TravelPlayerTask is defined in two files:
+//   TravelPlayerTask.cpp       the train's map positions, the skip cost, the background music
+//   TravelPlayerTaskRoute.cpp  the route over the connections and the map tiles laid along it
+
 // The train's journey from one landmark to another over the region's connections; its goal is the route's
 // distance. Kept apart from the unlocked tasks, as the region's travel under way.
 class TravelPlayerTask : public PlayerTaskWithOwnTaskData {

@@ -9,7 +9,7 @@
 #include "Platform/Json/Json.h"
 #include "Platform/Json/Record.h"
 
-// Base of a saved section whose members this version of the game does not read yet: the section's object
+// Base of a saved section whose members the game does not read: the section's object
 // is kept as it was read and written back whole, so that saving it never drops what the player's data
 // holds. A text that is not an object is refused by the reader like any other malformed section.
 class KeptSection {

@@ -24,8 +24,13 @@ namespace ui {
 class Sprite;
 }
 
+// UserData is defined in three files:
+//   UserData.cpp          sign-in and the reading of the saved entries, display names, ids, purchases
+//   UserDataAvatar.cpp    the avatar picture and overlay: setting, sending, their sprites
+//   UserDataLanguage.cpp  the offered languages, changing the language, applying the saved one
+
 // The root of the signed-in player's data: one object per saved section, changed in place by every
-// subsystem. Holds the sections built so far.
+// subsystem; `ReadEntries` lists the saved entries it reads, in their order.
 class UserData : public ObjectSingleton<UserData> {
 public:
     // A new player: every section in its starting state.

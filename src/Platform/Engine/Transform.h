@@ -9,6 +9,10 @@
 
 namespace engine {
 
+// Transform is defined in two files:
+//   Transform.cpp   the pose, the parent and children, the sibling order, taking over from another transform
+//   GameObject.cpp  ReparentActivation, beside the world's activation update it calls
+
 // Position, rotation and scale of a scene object relative to its parent, and the ordered children.
 // A root object's sibling order is its place among its scene's roots.
 //

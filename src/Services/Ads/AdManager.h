@@ -6,7 +6,7 @@
 
 #include "PlayFab/LVPurchaseFailureReason.h"
 
-// The game's ads service over the advertising SDK. Holds the rewarded-ad operations used so far.
+// The game's ads service over the advertising SDK: rewarded ads, and the decision whether the banner shows.
 class AdManager {
 public:
     bool IsRewardedAdLoaded() const;

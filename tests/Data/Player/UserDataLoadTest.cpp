@@ -128,7 +128,7 @@ TEST_F(UserDataLoadTest, ASavedPlayerLoadsEverySectionAndNothingTurnsDirty) {
     EXPECT_EQ(user.Friends->Games.size(), 1u);
 }
 
-// Gathering every section after the load gives back what was saved: nothing the game does not read yet
+// Gathering every section after the load gives back what was saved: nothing the game does not read
 // is dropped on the way back to the backend.
 TEST_F(UserDataLoadTest, EverySectionGoesBackAsItWasSaved) {
     Load();
