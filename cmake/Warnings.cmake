@@ -3,6 +3,10 @@ function(ringword_apply_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Werror)
+    # At -O3 g++ 12's flow analysis reports reads and overlaps inside libstdc++'s own string code that
+    # cannot happen (std::string moves and operator+); they stay visible as warnings in Release builds.
+    target_compile_options(${target} PRIVATE
+      $<$<CONFIG:Release>:-Wno-error=maybe-uninitialized -Wno-error=restrict>)
   endif()
 endfunction()
 
