@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "Data/ModelEvents.h"
+#include "Gameplay/LevelManager.h"
 #include "UI/SettingsController.h"
 #include "Utilities/LVShaderControl.h"
 
@@ -11,5 +13,6 @@ void ConnectScreens() {
         LVShaderControl::MapCurvingAllowed() = [] {
             return SettingsController::m_IsInWorldMap && SettingsController::GFXQuality() != 0;
         };
+        ModelEvents::ActiveTaskChanged().Subscribe([] { LevelManager::ClearCurrentTask(); });
     });
 }
