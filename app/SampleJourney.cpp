@@ -14,7 +14,7 @@
 #include "Data/Journey/RegionsConfig.h"
 #include "Data/Journey/RegionsPlayerData.h"
 #include "Data/Player/UserData.h"
-#include "Gameplay/LevelData.h"
+#include "Data/Config/LevelData.h"
 #include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"

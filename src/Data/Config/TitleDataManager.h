@@ -11,7 +11,7 @@
 #include "Data/Economy/Resource.h"
 #include "Data/Fwd.h"
 #include "GameSetup/Fwd.h"
-#include "Gameplay/MissionType.h"
+#include "Data/Config/MissionType.h"
 #include "LetterPowers/Fwd.h"
 #include "Meta/Fwd.h"
 #include "Platform/Json/Record.h"

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "Data/Economy/Resource.h"
-#include "Gameplay/MissionType.h"
+#include "Data/Config/MissionType.h"
 #include "Platform/Engine/EnumNames.h"
 
 class PlayerTask;

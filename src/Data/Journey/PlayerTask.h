@@ -13,8 +13,8 @@
 #include "Data/Journey/RegionConfig.h"
 #include "Data/Journey/TaskData.h"
 #include "Data/Journey/TaskListItem.h"
-#include "Gameplay/LevelData.h"
-#include "Gameplay/LevelState.h"
+#include "Data/Config/LevelData.h"
+#include "Data/Journey/LevelState.h"
 #include "Platform/Engine/SeededRandom.h"
 #include "Platform/Json/Record.h"
 

@@ -3,7 +3,7 @@
 
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Journey/TravelPlayerTask.h"
-#include "Gameplay/MissionType.h"
+#include "Data/Config/MissionType.h"
 #include "Platform/Engine/EnumNames.h"
 #include "Utilities/Strings.h"
 #include "World/DuplicateChildren.h"
