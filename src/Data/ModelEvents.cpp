@@ -27,6 +27,16 @@ engine::Event<const UserData&, ui::Sprite*>& ModelEvents::AvatarChanged() {
     return event;
 }
 
+engine::Event<const std::string&>& ModelEvents::StickerCompleted() {
+    static engine::Event<const std::string&> event;
+    return event;
+}
+
+engine::Event<bool, std::string_view>& ModelEvents::ServerSwitchFlipped() {
+    static engine::Event<bool, std::string_view> event;
+    return event;
+}
+
 engine::Event<const LevelUpInfo&, const std::vector<std::shared_ptr<Resource>>&, const std::string&>& ModelEvents::LevelUpReached() {
     static engine::Event<const LevelUpInfo&, const std::vector<std::shared_ptr<Resource>>&, const std::string&> event;
     return event;

@@ -32,6 +32,11 @@ public:
     static engine::Event<bool>& ProgressChanged();
     // The player's avatar changed: whatever shows it redraws, with the player's overlay on top.
     static engine::Event<const UserData&, ui::Sprite*>& AvatarChanged();
+    // A sticker of a collection was completed by its task (its id: collection+page+sticker): the analytics
+    // service records the achievement.
+    static engine::Event<const std::string&>& StickerCompleted();
+    // The developer menu flipped a switch of the current sign-in's server settings, named by its member.
+    static engine::Event<bool, std::string_view>& ServerSwitchFlipped();
     // An XP table reached a new level: the backend settles it ("levelUp") with the rewards granted and the
     // currency the XP was counted in.
     static engine::Event<const LevelUpInfo&, const std::vector<std::shared_ptr<Resource>>&, const std::string&>& LevelUpReached();

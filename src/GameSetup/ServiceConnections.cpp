@@ -10,6 +10,7 @@
 #include "Data/ServerClock.h"
 #include "GameSetup/ServicesHandler.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayFab/ServerSettings.h"
 #include "Utilities/AnalyticsEvents.h"
 
 // Each subscriber does what the announcing code did itself before it was moved below the services, and
@@ -38,6 +39,13 @@ void ConnectServices() {
         });
         ModelEvents::DescribeTask().Subscribe(
             [](PlayerTask& task, AFData& data) { ServicesHandler::AddPlayerTaskEventData(&task, data); });
+        ModelEvents::StickerCompleted().Subscribe([](const std::string& stickerId) {
+            if (const ServicesHandler* hub = ServicesHandler::Instance()) {
+                hub->SendFirebaseUnlockAchievementEvent(stickerId);
+            }
+        });
+        ModelEvents::ServerSwitchFlipped().Subscribe(
+            [](bool value, std::string_view key) { ServerSettings::Set(value, key); });
         ModelEvents::TaskActivated().Subscribe(
             [](const std::string& taskId) { PlayFabManager::Instance().ActivateTaskCall(taskId); });
         ModelEvents::TravelCancelled().Subscribe([] { PlayFabManager::Instance().CancelTravelTaskCall(); });
