@@ -2,6 +2,11 @@
 
 // The classes of Data/ by name only, for headers that hold or pass them without looking inside.
 
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 template <class T>
 class LocalizedValue;
 
@@ -40,6 +45,7 @@ class LocalizedDropTable;
 class LocalizedDropTables;
 struct MapTilePlacement;
 class MissionTypeConfig;
+class NotificationData;
 class OwnDirtyKeptSection;
 class PiggyBankState;
 class PiggyBankUpgrade;
@@ -102,3 +108,6 @@ class WordRewards;
 struct WordSizeConfigData;
 class XPLevelConfig;
 class XPLevelsConfig;
+
+// Notification kind to the notifications of that kind, as the title data configures them.
+using NotificationTable = std::map<std::string, std::vector<std::shared_ptr<NotificationData>>>;

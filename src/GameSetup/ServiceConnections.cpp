@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "Data/Config/TitleDataManager.h"
 #include "Data/Journey/LevelUpInfo.h"
-#include "Data/Player/UserData.h"
 #include "Data/ModelEvents.h"
+#include "Data/Player/UserData.h"
 #include "Data/ServerClock.h"
 #include "GameSetup/ServicesHandler.h"
 #include "PlayFab/PlayFabManager.h"
@@ -21,6 +22,10 @@ void ConnectServices() {
         AnalyticsEvents::Send().Subscribe([](std::string_view name, const AFData& data) {
             ServicesHandler::SendAppsFlyerEvent(name, AppsFlyerContent::All, data);
         });
+        TitleDataManager::InstanceSource() = []() -> TitleDataManager* {
+            PlayFabManager* manager = PlayFabManager::GetInstance();
+            return manager ? &manager->TitleData() : nullptr;
+        };
         ServerClock::Source() = [] { return PlayFabManager::ServerTime(); };
         ServerClock::InstallDateSource() = [] {
             const PlayFabManager* manager = PlayFabManager::GetInstance();

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "Data/Economy/Resource.h"
 #include "Data/Config/MissionType.h"
+#include "Data/Economy/Resource.h"
 #include "Platform/Engine/EnumNames.h"
 
 class PlayerTask;
