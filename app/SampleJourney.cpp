@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Data/Config/GameVersionHandler.h"
+#include "Data/Config/LevelData.h"
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Economy/UserInventory.h"
 #include "Data/Journey/PlayerTask.h"
@@ -14,7 +15,6 @@
 #include "Data/Journey/RegionsConfig.h"
 #include "Data/Journey/RegionsPlayerData.h"
 #include "Data/Player/UserData.h"
-#include "Gameplay/LevelData.h"
 #include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"

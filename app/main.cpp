@@ -4,7 +4,7 @@
 #include "Boot.h"
 #include "FramePacer.h"
 #include "GameLoop.h"
-#include "GameSetup/GameKinds.h"
+#include "UI/GameKinds.h"
 #include "LogTranscript.h"
 #include "Platform/Engine/Scene.h"
 

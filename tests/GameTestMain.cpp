@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "GameSetup/GameKinds.h"
+#include "UI/GameKinds.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);

@@ -2,7 +2,7 @@
 // does, before the first benchmark runs.
 #include <benchmark/benchmark.h>
 
-#include "GameSetup/GameKinds.h"
+#include "UI/GameKinds.h"
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -2,6 +2,11 @@
 
 // The classes of Data/ by name only, for headers that hold or pass them without looking inside.
 
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 template <class T>
 class LocalizedValue;
 
@@ -25,17 +30,22 @@ class GameTypePlayerData;
 class GameVersionHandler;
 class GemOverShootConfig;
 class GemOverShootUpgrade;
+class HintLetterState;
+class HintPowerLetterState;
 class InviteUrlData;
 class KeptSection;
 class LTCatalogItem;
 class LandmarkConfig;
 class LanguageInfo;
+class LevelData;
+class LevelState;
 class LevelUpInfo;
 class LevelsPlayedData;
 class LocalizedDropTable;
 class LocalizedDropTables;
 struct MapTilePlacement;
 class MissionTypeConfig;
+class NotificationData;
 class OwnDirtyKeptSection;
 class PiggyBankState;
 class PiggyBankUpgrade;
@@ -93,7 +103,11 @@ class VizurVIPXPLevels;
 class VizurXPLevels;
 class WeighedDropTable;
 class WeighedDropTables;
+class WordMadeAt;
 class WordRewards;
 struct WordSizeConfigData;
 class XPLevelConfig;
 class XPLevelsConfig;
+
+// Notification kind to the notifications of that kind, as the title data configures them.
+using NotificationTable = std::map<std::string, std::vector<std::shared_ptr<NotificationData>>>;

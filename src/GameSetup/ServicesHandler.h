@@ -9,11 +9,8 @@
 
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/EnumNames.h"
+#include "Utilities/AnalyticsEvents.h"
 #include "Utilities/PersistentSingleton.h"
-
-// The parameters of one analytics event: text keys to texts, integers, floats or bools, in the order
-// the caller added them.
-using AFData = sdk::analytics::Parameters;
 
 // Which player context the analytics gateway adds to an event.
 enum class AppsFlyerContent {

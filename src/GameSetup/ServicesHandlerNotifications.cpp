@@ -1,12 +1,12 @@
 #include <algorithm>
 
+#include "Data/Config/NotificationData.h"
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/FeatureID.h"
 #include "Data/Economy/PiggyBankState.h"
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/GameNotificationsManager.h"
-#include "GameSetup/NotificationData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/SeededRandom.h"

@@ -2,9 +2,4 @@
 
 // The classes of Gameplay/ by name only, for headers that hold or pass them without looking inside.
 
-class HintLetterState;
-class HintPowerLetterState;
-class LevelData;
 class LevelManager;
-class LevelState;
-class WordMadeAt;

@@ -6,10 +6,10 @@
 
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Meta/CollectionsConfig.h"
 #include "Platform/Json/RecordCodec.h"
 #include "Platform/Json/Serial.h"
+#include "Utilities/AnalyticsEvents.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void CollectionPlayerData::StickerFinished() {
         activeStickerIdx = 0;
     }
     if (IsCompleted() && AllConfiguredCollectionsCompleted()) {
-        ServicesHandler::SendAppsFlyerEvent("eoc_collections", AFData{}, false);
+        AnalyticsEvents::Send()("eoc_collections", AFData{});
     }
 }
 

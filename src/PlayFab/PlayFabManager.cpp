@@ -9,6 +9,7 @@
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Journey/LevelUpInfo.h"
+#include "Data/Journey/RegionsPlayerData.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/StatisticsData.h"

@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include "Data/Economy/UnlockedFeatures.h"
 #include "Platform/Engine/Time.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/GameObjects.h"
@@ -225,6 +224,12 @@ engine::Routine AudioManager::LoopFor(SFXType type, float delay, float duration,
     TrackSwapper::End(source.Get());
 }
 
+// Not fresh state: the model sets it once at start-up.
+std::function<bool()>& AudioManager::CombosUnlocked() {
+    static std::function<bool()> unlocked;
+    return unlocked;
+}
+
 void AudioManager::MakeWordSound(int wordLength, int comboCounter) {
     static const std::map<int, SFXType> byLength{{4, SFXType::gp_make_word_4},
                                                  {5, SFXType::gp_make_word_5},
@@ -232,7 +237,7 @@ void AudioManager::MakeWordSound(int wordLength, int comboCounter) {
                                                  {7, SFXType::gp_make_word_7}};
     auto found = byLength.find(wordLength);
     PlaySound(found != byLength.end() ? found->second : SFXType::gp_make_word_3);
-    if (!UnlockedFeatures::IsUnlocked("default_combos")) {
+    if (!CombosUnlocked() || !CombosUnlocked()()) {
         return;
     }
     if (comboCounter == 6) {

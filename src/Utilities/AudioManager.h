@@ -57,6 +57,9 @@ public:
     static void PlaySFXLoopFor(SFXType type, float delay, float duration, float fadeTime = 0.0f);
 
     void MakeWordSound(int wordLength, int comboCounter);
+    // Whether the player has the combo sounds (a feature of the economy, which sets the answer at
+    // start-up). Unset, only the word sound plays.
+    static std::function<bool()>& CombosUnlocked();
     static void HintUsedSound(int hintType, float delay);
     static void SelectLetterTileSound(int letter);
 

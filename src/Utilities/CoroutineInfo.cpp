@@ -1,6 +1,5 @@
 #include "Utilities/CoroutineInfo.h"
 
-#include "GameSetup/HXCore/ListExtensions.h"
 #include "Platform/Engine/GameObject.h"
 #include "Utilities/CoroutineManager.h"
 
@@ -73,7 +72,7 @@ bool CoroutineInfo::UpdateRoutine() {
         }
         engine::Routine& top = Iterators.back();
         if (!top || !top.MoveNext()) {
-            ListExtensions::Pop(Iterators);
+            Iterators.pop_back();
             continue;
         }
         const engine::Yielded& value = top.Current();
@@ -84,16 +83,16 @@ bool CoroutineInfo::UpdateRoutine() {
             if (*enumerator == &CoroutineManager::IgnoreThisYield) {
                 continue;
             }
-            ListExtensions::Push(Iterators, Drive(**enumerator));
+            Iterators.push_back(Drive(**enumerator));
         } else if (const auto* nested = std::get_if<engine::Routine*>(&value)) {
-            ListExtensions::Push(Iterators, std::move(**nested));
+            Iterators.push_back(std::move(**nested));
         } else if (const auto* operation = std::get_if<std::shared_ptr<engine::AsyncOperation>>(&value)) {
             if (!*operation) {
                 return true;  // no operation: a plain one-frame wait
             }
-            ListExtensions::Push(Iterators, WaitForOperation(*operation));
+            Iterators.push_back(WaitForOperation(*operation));
         } else if (const auto* task = std::get_if<engine::Task>(&value)) {
-            ListExtensions::Push(Iterators, WaitForTask(*task));
+            Iterators.push_back(WaitForTask(*task));
         } else {
             return true;  // a wait instruction: the engine applies it
         }

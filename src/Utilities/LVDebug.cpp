@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "GameSetup/ServicesHandler.h"
 #include "Platform/Crash/CrashReporter.h"
 #include "Platform/Engine/Debug.h"
+#include "Utilities/AnalyticsEvents.h"
 #include "Utilities/Enums.h"
 #include "Utilities/Exceptions.h"
 #include "Utilities/Strings.h"
@@ -44,7 +44,7 @@ void LVDebug::ReportError(LogTag tag, std::string_view text, const StackTracer& 
     data["tag"] = Enums::Name(tag);
     data["message"] = std::string(text);
     data["stack"] = stack.ToString();
-    ServicesHandler::SendAppsFlyerEvent("assert", AppsFlyerContent::All, data);
+    AnalyticsEvents::Send()("assert", data);
 }
 
 void LVDebug::ThrowMessage(const std::string& text) { throw std::runtime_error(text); }
@@ -61,7 +61,7 @@ void LVDebug::HandleException(LogTag tag, const std::exception& exception, const
     data["message"] = Strings::Truncate(Systems::GetDescription(exception), kMaxDescriptionLength, "...");
     data["stack"] = std::string();  // exceptions carry no stack-trace text here
     data["type"] = Exceptions::ShortTypeName(exception);
-    ServicesHandler::SendAppsFlyerEvent("assert", AppsFlyerContent::All, data);
+    AnalyticsEvents::Send()("assert", data);
 }
 
 std::string LVDebug::FlattenException(const std::exception& exception) {

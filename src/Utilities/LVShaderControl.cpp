@@ -2,7 +2,6 @@
 
 #include "Platform/Tween/ColorTweens.h"
 #include "Platform/Tween/Ease.h"
-#include "UI/SettingsController.h"
 #include "Utilities/LVAddressables.h"
 
 namespace {
@@ -44,9 +43,15 @@ void LVShaderControl::ToggleGlobalKeyword(std::string_view keyword) {
 void LVShaderControl::SetMapCurvingEnabled(bool enable) {
     if (!enable) {
         DisableGlobalKeyword("ALLOW_CURVE");
-    } else if (SettingsController::m_IsInWorldMap && SettingsController::GFXQuality() != 0) {
+    } else if (MapCurvingAllowed() && MapCurvingAllowed()()) {
         EnableGlobalKeyword("ALLOW_CURVE");
     }
+}
+
+// Not fresh state: the screens set it once at start-up.
+std::function<bool()>& LVShaderControl::MapCurvingAllowed() {
+    static std::function<bool()> allowed;
+    return allowed;
 }
 
 std::shared_ptr<engine::Material> LVShaderControl::LoadMaterial(LVMaterials mat) {

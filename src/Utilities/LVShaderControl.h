@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +60,9 @@ public:
 
     // Curving is switched on only in the world map and above the lowest graphics quality.
     static void SetMapCurvingEnabled(bool enable = true);
+    // Whether the screens allow curving now (in the world map, above the lowest quality): they know, this
+    // layer does not, so they set the answer at start-up. Unset, curving stays off.
+    static std::function<bool()>& MapCurvingAllowed();
     // A copy of the base material, so that changes leave the shared asset alone; nullptr when it is missing.
     static std::shared_ptr<engine::Material> LoadMaterial(LVMaterials mat);
     static void SetLerpColor(engine::Material& material, engine::Color colour);

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Gameplay/LevelData.h"
-#include "Gameplay/MissionType.h"
+#include "Data/Config/LevelData.h"
+#include "Data/Config/MissionType.h"
 #include "Platform/Json/Record.h"
 #include "Utilities/IDItem.h"
 

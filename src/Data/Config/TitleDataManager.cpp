@@ -6,6 +6,7 @@
 #include "Data/Config/GemOverShootConfig.h"
 #include "Data/Config/LocalizedValue.h"
 #include "Data/Config/MissionTypeConfig.h"
+#include "Data/Config/NotificationData.h"
 #include "Data/Config/PlayFabSegments.h"
 #include "Data/Config/ServerTitleData.h"
 #include "Data/Config/TitleDataVersionMap.h"
@@ -14,7 +15,6 @@
 #include "Data/Journey/RegionsConfig.h"
 #include "Data/Journey/TreasuresConfig.h"
 #include "Data/Journey/VizurXPLevels.h"
-#include "GameSetup/NotificationData.h"
 #include "LetterPowers/LetterPowersConfig.h"
 #include "Meta/CollectionsConfig.h"
 #include "Meta/EventsConfig.h"
@@ -23,7 +23,6 @@
 #include "Platform/Json/RecordCodec.h"
 #include "Platform/Json/Serial.h"
 #include "Platform/Localization/Localization.h"
-#include "PlayFab/PlayFabManager.h"
 #include "Shop/NewShopData.h"
 #include "Story/TrainUnitConfigs.h"
 #include "Utilities/Enums.h"
@@ -94,8 +93,14 @@ T TitleDataManager::ReadOr(T fallback, std::string_view key, ParseDocument parse
 }
 
 TitleDataManager* TitleDataManager::Instance() {
-    PlayFabManager* manager = PlayFabManager::GetInstance();
-    return manager ? &manager->TitleData() : nullptr;
+    const auto& source = InstanceSource();
+    return source ? source() : nullptr;
+}
+
+// Not fresh state: set once at start-up, and every test world keeps it.
+std::function<TitleDataManager*()>& TitleDataManager::InstanceSource() {
+    static std::function<TitleDataManager*()> source;
+    return source;
 }
 
 // Readers of the definitions rely on there always being a list, possibly empty.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,10 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "Data/Config/MissionType.h"
 #include "Data/Economy/Resource.h"
 #include "Data/Fwd.h"
-#include "GameSetup/Fwd.h"
-#include "Gameplay/MissionType.h"
 #include "LetterPowers/Fwd.h"
 #include "Meta/Fwd.h"
 #include "Platform/Json/Record.h"
@@ -64,8 +64,10 @@ public:
     TitleDataManager(const TitleDataManager&) = delete;
     TitleDataManager& operator=(const TitleDataManager&) = delete;
 
-    // The backend manager's title data, or nullptr while there is no backend manager.
+    // The backend manager's title data, or nullptr while there is no backend manager. The manager owns it
+    // and lives in the layer above, so it sets InstanceSource() once at start-up; unset, there is none.
     static TitleDataManager* Instance();
+    static std::function<TitleDataManager*()>& InstanceSource();
 
     std::shared_ptr<::ServerTitleData> ServerTitleData;
 

@@ -10,8 +10,8 @@
 #include "Data/Economy/SoftCurrencyModifier.h"
 #include "Data/Player/TitleData.h"
 #include "Data/Player/UserData.h"
+#include "Data/ServerClock.h"
 #include "Platform/Json/Serial.h"
-#include "PlayFab/PlayFabManager.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ std::shared_ptr<SoftCurrency> SoftCurrencyManager::Find(std::string_view id) con
 std::shared_ptr<SoftCurrency> SoftCurrencyManager::Updated(std::string_view id) {
     auto currency = Find(id);
     if (currency) {
-        currency->Update(PlayFabManager::ServerTime());
+        currency->Update(ServerClock::Now());
     }
     return currency;
 }
@@ -181,7 +181,7 @@ ResourcePtr SoftCurrencyManager::GrantCurrency(const Resource& resource) {
     const auto currency = Get(resource.ID());
     if (Resource::IsVizurXP(resource.ID())) {
         // Refills due now count against the room below the top, or they would carry "xp" past it.
-        currency->Update(PlayFabManager::ServerTime());
+        currency->Update(ServerClock::Now());
         if (const auto kept = XPBelowTop(resource.Amount, *currency)) {
             AddTo(*Get(Resource::VIP_XP), static_cast<std::int64_t>(resource.Amount) - *kept);
             if (*kept <= 0) {
@@ -214,14 +214,14 @@ std::optional<std::int32_t> SoftCurrencyManager::XPBelowTop(std::int32_t amount,
 }
 
 void SoftCurrencyManager::AddTo(SoftCurrency& currency, std::int64_t amount) {
-    currency.Update(PlayFabManager::ServerTime());
+    currency.Update(ServerClock::Now());
     currency.Balance = ClampToInt32(currency.Balance + amount);
     SetUserDataDirty();
 }
 
 bool SoftCurrencyManager::PayCurrency(const Resource& resource) {
     const auto currency = Get(resource.ID());
-    currency->Update(PlayFabManager::ServerTime());
+    currency->Update(ServerClock::Now());
     if (resource.Amount < 0 || currency->Balance < resource.Amount) {
         return false;
     }

@@ -5,8 +5,8 @@
 
 #include "Data/Economy/EconomyMath.h"
 #include "Data/Economy/SCModifierConfig.h"
+#include "Data/ServerClock.h"
 #include "Platform/Json/RecordCodec.h"
-#include "PlayFab/PlayFabManager.h"
 
 namespace {
 
@@ -36,8 +36,7 @@ std::int64_t SoftCurrencyReplenisher::CalcEvaluationTimeStamp() const {
     if (!config || !config->Anchor || interval <= 0) {
         return Evaluated;
     }
-    const PlayFabManager* manager = PlayFabManager::GetInstance();
-    const std::int64_t install = manager ? manager->InstallDate() : 0;
+    const std::int64_t install = ServerClock::InstallDate();
     return install + ((Evaluated - install) / interval) * interval;
 }
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "Data/Config/MissionType.h"
 #include "Data/Economy/Resource.h"
-#include "Gameplay/MissionType.h"
 #include "Platform/Engine/EnumNames.h"
 
 class PlayerTask;

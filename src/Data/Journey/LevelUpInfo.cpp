@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Data/ModelEvents.h"
 #include "Data/Player/UserData.h"
 #include "Meta/EventsData.h"
-#include "PlayFab/PlayFabManager.h"
 
 LevelUpInfo::LevelUpInfo(std::shared_ptr<XPLevelsConfig> source, const std::string& location,
                          std::int32_t maxToLevel)
@@ -27,7 +27,7 @@ LevelUpInfo::LevelUpInfo(std::shared_ptr<XPLevelsConfig> source, const std::stri
     }
     const ResourceList rewardsToSend = GrantRewards(location);
     Source->SetCurrentLevel(ToLevel);
-    PlayFabManager::Instance().LevelUpCall(*this, rewardsToSend, Source->SoftCurrencyName());
+    ModelEvents::LevelUpReached()(*this, rewardsToSend, Source->SoftCurrencyName());
 }
 
 // Levels below 3 without an entry are stepped over, so that a table at level 0 or 1 still reaches level 2.

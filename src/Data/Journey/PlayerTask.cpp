@@ -10,8 +10,8 @@
 #include "Data/Journey/Conditions.h"
 #include "Data/Journey/FinishLevelResult.h"
 #include "Data/Journey/RegionsPlayerData.h"
+#include "Data/ModelEvents.h"
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Platform/Json/RecordCodec.h"
 #include "Utilities/AudioManager.h"
@@ -293,7 +293,8 @@ void PlayerTask::SendTaskUnlockedBIEvent() {
         return;
     }
     AFData data;
-    ServicesHandler::SendAppsFlyerEvent("task_unlocked", AppsFlyerContent::All, ServicesHandler::AddPlayerTaskEventData(this, data));
+    ModelEvents::DescribeTask()(*this, data);
+    AnalyticsEvents::Send()("task_unlocked", data);
 }
 
 void PlayerTask::SendTaskCompletedBIEvent(const FinishLevelResult* finishLevelResult, const std::string& method) {
@@ -301,10 +302,10 @@ void PlayerTask::SendTaskCompletedBIEvent(const FinishLevelResult* finishLevelRe
         return;
     }
     AFData data;
-    ServicesHandler::AddPlayerTaskEventData(this, data);
+    ModelEvents::DescribeTask()(*this, data);
     data["exceeded_amount"] = std::int64_t{finishLevelResult != nullptr ? finishLevelResult->ExceededProgress() : 0};
     data["method"] = method;
-    ServicesHandler::SendAppsFlyerEvent("task_finished", AppsFlyerContent::All, data);
+    AnalyticsEvents::Send()("task_finished", data);
 }
 
 SERIAL_DEFINE(RequirementStatus)

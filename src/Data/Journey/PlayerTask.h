@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "Data/Config/LevelData.h"
 #include "Data/Economy/Resource.h"
 #include "Data/Journey/Condition.h"
 #include "Data/Journey/LandmarkConfig.h"
+#include "Data/Journey/LevelState.h"
 #include "Data/Journey/RegionConfig.h"
 #include "Data/Journey/TaskData.h"
 #include "Data/Journey/TaskListItem.h"
-#include "Gameplay/LevelData.h"
-#include "Gameplay/LevelState.h"
 #include "Platform/Engine/SeededRandom.h"
 #include "Platform/Json/Record.h"
 

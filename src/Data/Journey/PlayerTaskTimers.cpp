@@ -4,7 +4,7 @@
 #include "Data/Config/CurrentConfigValues.h"
 #include "Data/Economy/EconomyMath.h"
 #include "Data/Journey/PlayerTask.h"
-#include "PlayFab/PlayFabManager.h"
+#include "Data/ServerClock.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ int64_t PlayerTask::SlotLength() const { return SlotMinutes() * kMinute; }
 void PlayerTask::ResetTimeLock() {
     timerStatus = std::make_shared<TimerStatus>();
     timerStatus->levelsLeft = Task != nullptr ? Task->levelAmount : -1;
-    timerStatus->unlockedTimestamp = PlayFabManager::ServerTime() + SlotLength();
+    timerStatus->unlockedTimestamp = ServerClock::Now() + SlotLength();
 }
 
 void PlayerTask::UpdateTimerValues() {
@@ -45,7 +45,7 @@ void PlayerTask::UpdateTimerValues() {
     if (!HasMetActivateConditions() || SlotMinutes() < 1 || !ExceededEndOfSlotFromUnlockedTimestamp()) {
         return;
     }
-    const int64_t now = PlayFabManager::ServerTime();
+    const int64_t now = ServerClock::Now();
     if (Task->levelAmount > 0) {
         const int64_t slotsPassed = (now - timerStatus->unlockedTimestamp) / SlotLength() + 1;
         int64_t refilled = int64_t{timerStatus->levelsLeft} + int64_t{Task->levelAmount} * slotsPassed;
@@ -74,12 +74,12 @@ int64_t PlayerTask::GetNextTimeSlotStartTime(int64_t now) {
 }
 
 int64_t PlayerTask::TimeUntilNextUnlockMiliseconds() {
-    const int64_t now = PlayFabManager::ServerTime();
+    const int64_t now = ServerClock::Now();
     return GetNextTimeSlotStartTime(now) - now;
 }
 
 bool PlayerTask::ExceededEndOfSlotFromUnlockedTimestamp() const {
-    return timerStatus == nullptr || PlayFabManager::ServerTime() >= timerStatus->unlockedTimestamp;
+    return timerStatus == nullptr || ServerClock::Now() >= timerStatus->unlockedTimestamp;
 }
 
 bool PlayerTask::IsInActiveTimeslot() {

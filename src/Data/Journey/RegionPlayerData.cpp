@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Json/RecordCodec.h"
+#include "Utilities/AnalyticsEvents.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void RegionPlayerData::SendMainTasksCompletedEvent() const {
     AFData data;
     data["game_version"] = engine::Application::version();
     data["num_completed_tasks"] = static_cast<std::int64_t>(completedTasks.size());
-    ServicesHandler::SendAppsFlyerEvent("eoc_main_tasks", AppsFlyerContent::PlayFab, data);
+    AnalyticsEvents::Send()("eoc_main_tasks", data);
 }
 
 bool RegionPlayerData::HasCompletedMainTasks() const {

@@ -3,9 +3,9 @@
 
 #include "Data/Journey/FinishLevelResult.h"
 #include "Data/Journey/RegionPlayerData.h"
+#include "Data/ModelEvents.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Meta/EventsData.h"
 #include "Platform/Text/Format.h"
@@ -79,9 +79,7 @@ void RegionPlayerData::ClaimSticker(PlayerTask& pTask, bool addFlags, ClaimTaskR
     }
     const std::string stickerId = engine::text::FormatComposite(
         "{0}+{1}+{2}", {definition.collectionId, collection->activePageIdx, collection->activeStickerIdx});
-    if (const ServicesHandler* hub = ServicesHandler::Instance()) {
-        hub->SendFirebaseUnlockAchievementEvent(stickerId);
-    }
+    ModelEvents::StickerCompleted()(stickerId);
     if (addFlags) {
         UserData::Instance().StateFlags->AddFlag(StateFlagManager::CompletedSticker, stickerId);
     }

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "Data/Journey/RegionPlayerData.h"
+#include "Data/ModelEvents.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
-#include "Gameplay/LevelManager.h"
-#include "PlayFab/PlayFabManager.h"
+#include "Data/ServerClock.h"
 #include "Utilities/LVDebug.h"
 
 namespace {
@@ -142,7 +141,7 @@ void RegionPlayerData::SetTaskActive(const PlayerTaskPtr& pTask) {
         travelTask = nullptr;
     }
     SetActiveTask(pTask, true);
-    LevelManager::ClearCurrentTask();
+    ModelEvents::ActiveTaskChanged()();
 }
 
 bool RegionPlayerData::ActiveTaskIdStands() const {
@@ -219,7 +218,7 @@ bool RegionPlayerData::ActivateTaskAndPurgeCompleted(const PlayerTaskPtr& pTask)
     }
     SetTaskActive(pTask);
     PurgeUnlockedTasksInCompletedTasksList();
-    PlayFabManager::Instance().ActivateTaskCall(pTask->id);
+    ModelEvents::TaskActivated()(pTask->id);
     return true;
 }
 
@@ -232,8 +231,8 @@ void RegionPlayerData::SendTaskActivatedEvent(PlayerTask& newTask) const {
         data["canceled_travel_to"] = travel.endLandmark;
         data["canceled_travel_length"] = std::int64_t{travel.GetGoalFromCondition(false)};
     }
-    ServicesHandler::SendAppsFlyerEvent("task_activated", AppsFlyerContent::All,
-                                        ServicesHandler::AddPlayerTaskEventData(&newTask, data));
+    ModelEvents::DescribeTask()(newTask, data);
+    AnalyticsEvents::Send()("task_activated", data);
 }
 
 void RegionPlayerData::CancelTravelTask() {
@@ -243,7 +242,7 @@ void RegionPlayerData::CancelTravelTask() {
     SetCurrentLandmark(travelTask->startLandmark);
     travelTask = nullptr;
     SetTaskActive(nullptr);
-    PlayFabManager::Instance().CancelTravelTaskCall();
+    ModelEvents::TravelCancelled()();
 }
 
 bool RegionPlayerData::CheckForUnlockedTasks(bool addFlags) {
@@ -288,7 +287,7 @@ RegionPlayerData::PlayerTaskPtr RegionPlayerData::AddUnlockedPlayerTask(const Ta
         return nullptr;
     }
     if (task->unlockMs == 0) {
-        task->unlockMs = PlayFabManager::ServerTime();
+        task->unlockMs = ServerClock::Now();
     }
     task->UpdateTimerValues();
     unlockedTasks.push_back(task);

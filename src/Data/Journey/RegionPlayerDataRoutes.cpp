@@ -6,7 +6,7 @@
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
-#include "PlayFab/PlayFabManager.h"
+#include "Data/ServerClock.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ bool RegionPlayerData::SpawnTreasureChestTasks() {
         return false;
     }
     // The server clock cut to 32 bits seeds the draws.
-    engine::SeededRandom rng(static_cast<int32_t>(static_cast<uint32_t>(PlayFabManager::ServerTime())));
+    engine::SeededRandom rng(static_cast<int32_t>(static_cast<uint32_t>(ServerClock::Now())));
     const std::string_view from = currentLandmark.empty() ? FirstLandmark : std::string_view(currentLandmark);
     bool moved = false;
     for (const auto& task : TaskList(unlockedTasks)) {

@@ -10,13 +10,13 @@
 #include "Data/Journey/Conditions.h"
 #include "Data/Journey/LandmarkConfig.h"
 #include "Data/Journey/VizurXPLevels.h"
+#include "Data/ModelEvents.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
 #include "Meta/CollectionsConfig.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Platform/Json/RecordCodec.h"
 #include "Platform/Localization/Localization.h"
-#include "PlayFab/ServerSettings.h"
 #include "Utilities/Strings.h"
 
 namespace {
@@ -83,7 +83,7 @@ bool TaskData::IsTaskUnlockable() const {
                        });
 }
 
-void TaskData::SetTimerCheatActive(bool value) { ServerSettings::Set(value, "TimerCheatActive"); }
+void TaskData::SetTimerCheatActive(bool value) { ModelEvents::ServerSwitchFlipped()(value, "TimerCheatActive"); }
 
 void TaskData::PostDeserialization() {
     if (IsInstant()) {

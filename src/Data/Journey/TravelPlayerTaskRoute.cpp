@@ -1,9 +1,9 @@
 // The travel's route over the region's connections and the map tiles laid along it.
 #include <algorithm>
 
+#include "Data/Config/MissionType.h"
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Journey/TravelPlayerTask.h"
-#include "Gameplay/MissionType.h"
 #include "Platform/Engine/EnumNames.h"
 #include "Utilities/Strings.h"
 #include "World/DuplicateChildren.h"

@@ -3,8 +3,8 @@
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Journey/TreasuresConfig.h"
+#include "Data/ServerClock.h"
 #include "Platform/Json/RecordCodec.h"
-#include "PlayFab/PlayFabManager.h"
 
 std::string TreasurePlayerTask::SavedLandmark() const {
     if (Task == nullptr) {
@@ -48,7 +48,7 @@ ResourceList TreasurePlayerTask::OnLevelWon() {
     ResourceList won = PlayerTask::OnLevelWon();
     won.push_back(Resource::Make(ResType::Chest, 1, std::string(ChestID)));
     if (rewards.empty()) {
-        engine::SeededRandom rng(static_cast<int32_t>(PlayFabManager::ServerTime()));
+        engine::SeededRandom rng(static_cast<int32_t>(ServerClock::Now()));
         SetNewRewards(rng);
     }
     for (const auto& reward : rewards) {

@@ -6,9 +6,9 @@
 #include "Data/Journey/VizurXPLevels.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Json/RecordCodec.h"
+#include "Utilities/AnalyticsEvents.h"
 #include "Utilities/LVDebug.h"
 
 namespace {
@@ -38,7 +38,7 @@ void VizurVIPXPLevels::SetCurrentLevel(std::int32_t level) {
     data["game_version"] = engine::Application::version();
     data["vizur_level"] = std::int64_t{progress.vizurLevel};
     data["vip_level"] = std::int64_t{level};
-    ServicesHandler::SendAppsFlyerEvent("vip_level_increase", AppsFlyerContent::PlayFab, data);
+    AnalyticsEvents::Send()("vip_level_increase", data);
 }
 
 // The VIP item sits right after the Vizur road's last level.

@@ -2,9 +2,9 @@
 
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Json/RecordCodec.h"
+#include "Utilities/AnalyticsEvents.h"
 
 std::shared_ptr<XPLevelsConfig> VizurXPLevels::Current() {
     if (vip && CurrentLevel() >= LevelCount() + 1) {
@@ -28,7 +28,7 @@ void VizurXPLevels::SetCurrentLevel(std::int32_t level) {
             data["game_version"] = engine::Application::version();
             data["vip_level"] = std::int64_t{progress.vizurVIPLevel};
             data["vizur_level"] = std::int64_t{level};
-            ServicesHandler::SendAppsFlyerEvent(name, AppsFlyerContent::PlayFab, data);
+            AnalyticsEvents::Send()(name, data);
         }
     }
 }

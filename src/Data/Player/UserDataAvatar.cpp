@@ -1,12 +1,11 @@
 #include <string>
 #include <utility>
 
+#include "Data/ModelEvents.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Meta/MiniPlayerStats.h"
 #include "Platform/Backend/ProfileService.h"
-#include "PlayFab/PlayFabManager.h"
 #include "Utilities/LVDebug.h"
 
 void UserData::SetAvatarURLAndSubmit(const std::string& avatar, std::function<void(bool)> callback) {
@@ -20,7 +19,7 @@ void UserData::SetAvatarURLAndSubmit(const std::string& avatar, std::function<vo
     AFData data;
     data["old_avatar"] = PlayerProfile->AvatarUrl;
     data["new_avatar"] = avatar;
-    ServicesHandler::SendAppsFlyerEvent("avatar_changed", data, false);
+    AnalyticsEvents::Send()("avatar_changed", data);
     SetAvatarURL(avatar);
     OnAvatarURLChange();
     sdk::playfab::ProfileService::UpdateAvatarUrl(
@@ -38,9 +37,7 @@ void UserData::SetAvatarOverlayAndSubmit(const std::string& overlay) {
     }
     Progress->avatarOverlay = overlay;
     Progress->SetUserDataDirty();
-    if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
-        manager->ProgressDataChangedCall();
-    }
+    ModelEvents::ProgressChanged()(false);
 }
 
 ui::Sprite* UserData::GetAvatarSprite() const { return MiniPlayerStats::FindAvatarSprite(PlayerProfile->AvatarUrl); }
@@ -52,7 +49,5 @@ void UserData::OnAvatarURLChange() const {
     if (avatar == nullptr) {
         return;
     }
-    if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
-        manager->OnAvatarURLChanged().Invoke(avatar, GetAvatarOverlay());
-    }
+    ModelEvents::AvatarChanged()(*this, avatar);
 }

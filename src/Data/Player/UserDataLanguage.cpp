@@ -3,11 +3,10 @@
 
 #include "Data/Config/ServerTitleData.h"
 #include "Data/Config/TitleDataManager.h"
+#include "Data/ModelEvents.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Platform/Localization/Localization.h"
-#include "PlayFab/PlayFabManager.h"
 #include "Utilities/Timing.h"
 
 // A server record without a language list restricts nothing.
@@ -29,11 +28,7 @@ bool UserData::ChangeLanguageTo(const std::string& language, bool force) {
     }
     user.Progress->language = language;
     user.Progress->SetUserDataDirty();
-    if (ServicesHandler::PlayFabIsDoneLoading()) {
-        if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
-            manager->ProgressDataChangedCall();
-        }
-    }
+    ModelEvents::ProgressChanged()(true);
     if (TitleDataManager* titleData = TitleDataManager::Instance()) {
         titleData->CacheForCurrentLanguage();
     }

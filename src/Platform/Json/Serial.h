@@ -73,7 +73,6 @@
 // Every failure -- malformed text, a value of the wrong type, a number out of range of its member, a "Class"
 // naming no kind -- throws serial::Error naming the key path.
 
-#include "Data/Journey/RegionsPlayerData.h"
 #include "Platform/Json/Codec.h"
 #include "Platform/Json/Error.h"
 #include "Platform/Json/Members.h"

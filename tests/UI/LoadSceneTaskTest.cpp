@@ -1,4 +1,4 @@
-#include "Utilities/LoadSceneTask.h"
+#include "UI/LoadSceneTask.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Gameplay/LevelData.h"
+#include "Data/Config/LevelData.h"
 
 #include "Platform/Json/RecordCodec.h"
 

@@ -1,4 +1,4 @@
-#include "Gameplay/LevelState.h"
+#include "Data/Journey/LevelState.h"
 
 #include "Platform/Json/RecordCodec.h"
 

@@ -1,4 +1,4 @@
-#include "Utilities/LoadSceneTask.h"
+#include "UI/LoadSceneTask.h"
 
 #include "GameSetup/SplashLoader.h"
 #include "Platform/Engine/GameObject.h"

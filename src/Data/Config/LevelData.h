@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Gameplay/MissionType.h"
+#include "Data/Config/MissionType.h"
 #include "Platform/Json/Record.h"
 #include "Utilities/IDItem.h"
 

@@ -1,4 +1,4 @@
-#include "GameSetup/NotificationData.h"
+#include "Data/Config/NotificationData.h"
 
 #include "Platform/Json/RecordCodec.h"
 

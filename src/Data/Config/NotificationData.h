@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GameSetup/Fwd.h"
+#include "Data/Fwd.h"
 #include "Platform/Json/Record.h"
 
 // One notification text of the configuration (title-data key "notifications", lists by purpose).

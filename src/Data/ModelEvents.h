@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Data/Fwd.h"
+#include "Platform/Engine/Event.h"
+#include "Utilities/AnalyticsEvents.h"
+
+class LevelUpInfo;
+namespace ui {
+class Sprite;
+}
+
+// What the model did that a layer above must act on. The model never calls the backend client, the
+// analytics gateway or a screen; it raises one of these where the call used to be, and the subscribers
+// (wired once at start-up) run before the raise returns, so the effects happen in the same order as before.
+class ModelEvents {
+public:
+    // A task became the active one: the backend is told ("activateTask"). Carries the task's id.
+    static engine::Event<const std::string&>& TaskActivated();
+    // The travel task was given up: the backend is told ("cancelTravelTask").
+    static engine::Event<>& TravelCancelled();
+    // The active task changed: whatever level was being played for the old one is no longer current.
+    static engine::Event<>& ActiveTaskChanged();
+    // The player's progress section changed in a way the backend must be told at once
+    // ("progressDataChanged"): an avatar overlay picked, a language chosen. `afterLoading` says that the
+    // call is wanted only once the backend has finished loading the player (the language can be chosen
+    // before).
+    static engine::Event<bool>& ProgressChanged();
+    // The player's avatar changed: whatever shows it redraws, with the player's overlay on top.
+    static engine::Event<const UserData&, ui::Sprite*>& AvatarChanged();
+    // A sticker of a collection was completed by its task (its id: collection+page+sticker): the analytics
+    // service records the achievement.
+    static engine::Event<const std::string&>& StickerCompleted();
+    // The developer menu flipped a switch of the current sign-in's server settings, named by its member.
+    static engine::Event<bool, std::string_view>& ServerSwitchFlipped();
+    // An XP table reached a new level: the backend settles it ("levelUp") with the rewards granted and the
+    // currency the XP was counted in.
+    static engine::Event<const LevelUpInfo&, const std::vector<std::shared_ptr<Resource>>&, const std::string&>& LevelUpReached();
+    // An analytics event about a task is being put together: the gateway adds the task's own parameters
+    // (its level, progress, timers) to `data` here, where the model wants them in the event's order.
+    static engine::Event<PlayerTask&, AFData&>& DescribeTask();
+};

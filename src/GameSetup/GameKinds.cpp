@@ -1,5 +1,0 @@
-#include "GameSetup/GameKinds.h"
-
-#include "Data/DataKinds.h"
-
-void RegisterGameKinds() { RegisterDataKinds(); }

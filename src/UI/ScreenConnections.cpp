@@ -1,0 +1,18 @@
+#include "UI/ScreenConnections.h"
+
+#include <mutex>
+
+#include "Data/ModelEvents.h"
+#include "Gameplay/LevelManager.h"
+#include "UI/SettingsController.h"
+#include "Utilities/LVShaderControl.h"
+
+void ConnectScreens() {
+    static std::once_flag connected;
+    std::call_once(connected, [] {
+        LVShaderControl::MapCurvingAllowed() = [] {
+            return SettingsController::m_IsInWorldMap && SettingsController::GFXQuality() != 0;
+        };
+        ModelEvents::ActiveTaskChanged().Subscribe([] { LevelManager::ClearCurrentTask(); });
+    });
+}

@@ -1,0 +1,7 @@
+#include "Utilities/AnalyticsEvents.h"
+
+// Not fresh state: the subscription is made once at start-up and every test world keeps it.
+engine::Event<std::string_view, const AFData&>& AnalyticsEvents::Send() {
+    static engine::Event<std::string_view, const AFData&> event;
+    return event;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "Platform/Analytics/Analytics.h"
+#include "Platform/Engine/Event.h"
+
+// The parameters of one analytics event: text keys to texts, integers, floats or bools, in the order
+// the caller added them.
+using AFData = sdk::analytics::Parameters;
+
+// Analytics that code below the services wants sent (the debug log's asserts, the model's progress events).
+// It cannot reach the analytics gateway (ServicesHandler) itself, so it announces the event here and the
+// gateway, wired once at start-up, sends it before Send() returns: events keep the order they were raised in.
+class AnalyticsEvents {
+public:
+    static engine::Event<std::string_view, const AFData&>& Send();
+};
