@@ -1,16 +1,13 @@
 #include "Boot.h"
 
+#include "BootNodes.h"
+#include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Scene.h"
 #include "PlayFab/PlayFabManager.h"
 #include "SampleJourney.h"
 
-void Boot::Register() {
-    engine::SceneManager::RegisterScene(kSceneName,
-                                        [](engine::Scene) { engine::GameObject::Create("Boot")->AddComponent<Boot>(); });
-}
+void Boot::Register() { assets::TemplateBuilder::Register(BootScene()); }
 
 // Without a backend manager the server clock is the device's.
 void Boot::Start() {

@@ -6,7 +6,7 @@
 class Boot : public engine::Script {
 public:
     static constexpr const char* kSceneName = "Boot";
-    // Registers the boot scene's builder.
+    // Registers the boot scene's table (BootScene()).
     static void Register();
 
 protected:

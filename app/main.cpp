@@ -7,6 +7,7 @@
 #include "UI/GameKinds.h"
 #include "LogTranscript.h"
 #include "Platform/Engine/Scene.h"
+#include "Screens.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"ringword: the word-puzzle train journey"};
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
 
     LogTranscript::WriteTo(stdout);
     RegisterGameKinds();
-    Boot::Register();
+    RegisterScreens();
     engine::SceneManager::LoadScene(Boot::kSceneName);
     FramePacer pacer;
     GameLoop::Run({.frames = frames, .pacer = frames < 0 ? &pacer : nullptr});

@@ -15,23 +15,7 @@ constexpr float kPunchDuration = 0.6F;
 constexpr int kPunchVibrato = 1;
 constexpr float kPunchElasticity = 1.0F;
 
-template <class T>
-T* AddChild(engine::GameObject& parent, const char* name) {
-    engine::GameObject* child = engine::GameObject::Create(name);
-    auto* rect = child->AddComponent<ui::RectTransform>();
-    rect->SetParent(parent.transform(), false);
-    return child->AddComponent<T>();
-}
-
 }  // namespace
-
-void TextFloater::BuildTemplate(engine::GameObject& root) {
-    root.AddComponent<ui::RectTransform>();
-    auto* floater = root.AddComponent<TextFloater>();
-    floater->m_Backdrop = AddChild<ui::Image>(root, "Backdrop");
-    floater->m_Backdrop->gameObject()->SetActive(false);
-    floater->m_Label = AddChild<ui::Text>(root, "Label");
-}
 
 TextFloater* TextFloater::CreateFloater(TextFloater* floaterPrefab, engine::Transform* parent, engine::Vector2 position,
                                         const std::string& textId, float scale, engine::Color color, bool backdrop,

@@ -10,7 +10,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 
-// A floating message: a copy of a floater template that pops up over a point of the screen, punches in,
+// A floating message: a copy of the floater template (TextFloaterTemplate()) that pops up over a point of the screen, punches in,
 // rises, fades and destroys itself.
 class TextFloater : public engine::Script {
 public:
@@ -31,9 +31,6 @@ public:
                                       const std::string& textId, float scale, engine::Color color, bool backdrop,
                                       float floatHeight, const std::string& animationID, float duration,
                                       float fadeDuration, float punchScale);
-
-    // Builds the floater template on `root`: a label over an inactive backdrop.
-    static void BuildTemplate(engine::GameObject& root);
 
     ui::Text* Label() const { return m_Label.Get(); }
     ui::RectTransform* LabelTransform() const;

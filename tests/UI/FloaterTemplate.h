@@ -3,14 +3,14 @@
 #include <cstddef>
 #include <vector>
 
-#include "Platform/Assets/Addressables.h"
 #include "UI/TextFloater.h"
 #include "UI/UIController.h"
+#include "UI/UIScreens.h"
 #include "Utilities/LVAddressables.h"
 
 // The floater template as the project ships it, loaded like any template.
 inline TextFloater* LoadFloaterTemplate() {
-    assets::Addressables::RegisterTemplate("prefabs/TextFloater", TextFloater::BuildTemplate);
+    RegisterUIScreens();
     return LVAddressables::LoadAssetGameObject<TextFloater>("prefabs/TextFloater");
 }
 

@@ -9,8 +9,8 @@
 #include "Platform/Crash/CrashReporter.h"
 #include "Platform/Engine/Animator.h"
 #include "Platform/Engine/TestHost.h"
-#include "UI/CloudTransition.h"
 #include "UI/UIController.h"
+#include "UI/UIScreens.h"
 #include "Utilities/CoroutineManager.h"
 #include "World/LandmarkTileManager.h"
 
@@ -25,10 +25,7 @@ class LoadSceneTaskTest : public ::testing::Test, public engine::TestHost {
 protected:
     LoadSceneTaskTest() {
         Addressables::SetContentFolder(DataPath() / "no-content");
-        Addressables::RegisterTemplate("prefabs/CloudTransition", [](GameObject& root) {
-            root.AddComponent<engine::Animator>();
-            root.AddComponent<CloudTransition>();
-        });
+        RegisterUIScreens();
         engine::SceneManager::RegisterScene("Scenes/LandmarkScene", [this](engine::Scene) {
             ++landmarkBuilds;
             auto* tiles = GameObject::Create("Tiles")->AddComponent<LandmarkTileManager>();

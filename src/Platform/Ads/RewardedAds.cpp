@@ -1,5 +1,6 @@
 #include "Platform/Ads/RewardedAds.h"
 
+#include "Platform/Ads/RewardedAdsTesting.h"
 #include "Platform/Engine/MainThread.h"
 #include "Platform/Engine/StaticState.h"
 
@@ -9,7 +10,7 @@ namespace {
 struct State {
     bool initialized = false;
     bool loaded = false;
-    std::deque<ShowResult> scripted;
+    ScriptedOutcomes<ShowResult> shows;
     std::vector<ShownAd> shown;
 };
 
@@ -19,24 +20,14 @@ State& TheState() {
 
 }  // namespace
 
-void RewardedAds::SetInitialized(bool initialized) { TheState().initialized = initialized; }
 bool RewardedAds::IsInitialized() { return TheState().initialized; }
-void RewardedAds::SetLoaded(bool loaded) { TheState().loaded = loaded; }
 bool RewardedAds::IsLoaded() { return TheState().loaded; }
-
-void RewardedAds::ScriptResults(std::vector<ShowResult> results) {
-    TheState().scripted.assign(results.begin(), results.end());
-}
 
 void RewardedAds::Show(std::string_view placement, const std::function<void(ShowResult)>& onDone) {
     State& state = TheState();
     ShowResult result = ShowResult::Failed;
     if (state.initialized && state.loaded) {
-        result = ShowResult::Completed;
-        if (!state.scripted.empty()) {
-            result = state.scripted.front();
-            state.scripted.pop_front();
-        }
+        result = state.shows.Take().value_or(ShowResult::Completed);
         state.shown.push_back({std::string(placement), result});
     }
     engine::MainThread::Post([onDone, result] {
@@ -47,5 +38,9 @@ void RewardedAds::Show(std::string_view placement, const std::function<void(Show
 }
 
 const std::vector<ShownAd>& RewardedAds::Shown() { return TheState().shown; }
+
+void RewardedAdsTesting::SetInitialized(bool initialized) { TheState().initialized = initialized; }
+void RewardedAdsTesting::SetLoaded(bool loaded) { TheState().loaded = loaded; }
+ScriptedOutcomes<ShowResult>& RewardedAdsTesting::Shows() { return TheState().shows; }
 
 }  // namespace sdk::ads

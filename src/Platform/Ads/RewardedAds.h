@@ -1,13 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The advertising SDK's rewarded placement as the game uses it. Tests script whether it is initialised,
-// whether an ad is loaded and how each shown ad ends; every show is recorded.
+// The advertising SDK's rewarded placement as the game uses it; every show is recorded. Tests script whether it
+// is initialised, whether an ad is loaded and how each shown ad ends through RewardedAdsTesting.
 namespace sdk::ads {
 
 // How one shown rewarded ad ended.
@@ -20,12 +19,8 @@ struct ShownAd {
 
 class RewardedAds {
 public:
-    static void SetInitialized(bool initialized);
     static bool IsInitialized();
-    static void SetLoaded(bool loaded);
     static bool IsLoaded();
-    // The results of the next shows, in order; a show with nothing scripted completes.
-    static void ScriptResults(std::vector<ShowResult> results);
     // Shows one ad and reports how it ended in a later frame, on the main thread, as the SDK does. Not
     // loaded, it fails without showing anything.
     static void Show(std::string_view placement, const std::function<void(ShowResult)>& onDone);

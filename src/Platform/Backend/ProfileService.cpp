@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "Platform/Backend/ProfileServiceTesting.h"
 #include "Platform/Engine/MainThread.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Text/Unicode.h"
@@ -12,7 +13,7 @@ namespace sdk::playfab {
 namespace {
 
 struct ProfileState {
-    std::deque<PlayFabError> failures;
+    ScriptedOutcomes<PlayFabError> requests;
     std::vector<std::string> sentNames;
     std::vector<std::string> sentAvatars;
     std::string displayName;
@@ -21,16 +22,6 @@ struct ProfileState {
 
 ProfileState& State() {
     return engine::StaticState::Fresh<ProfileState>();
-}
-
-std::optional<PlayFabError> TakeScriptedFailure() {
-    auto& failures = State().failures;
-    if (failures.empty()) {
-        return std::nullopt;
-    }
-    PlayFabError error = std::move(failures.front());
-    failures.pop_front();
-    return error;
 }
 
 // Answers in a later frame: the stored value changes only when the backend accepts it.
@@ -56,7 +47,7 @@ void Answer(std::optional<PlayFabError> error, std::string& stored, std::string 
 void ProfileService::UpdateUserTitleDisplayName(const UpdateUserTitleDisplayNameRequest& request, OnSuccess onSuccess,
                                                 OnError onError) {
     State().sentNames.push_back(request.DisplayName);
-    std::optional<PlayFabError> error = TakeScriptedFailure();
+    std::optional<PlayFabError> error = State().requests.Take();
     const std::size_t length = engine::text::Utf16Length(request.DisplayName);
     if (!error && (length < 3 || length > 25)) {
         error = PlayFabError{"InvalidParams", "Display name must be between 3 and 25 characters"};
@@ -66,10 +57,8 @@ void ProfileService::UpdateUserTitleDisplayName(const UpdateUserTitleDisplayName
 
 void ProfileService::UpdateAvatarUrl(const UpdateAvatarUrlRequest& request, OnSuccess onSuccess, OnError onError) {
     State().sentAvatars.push_back(request.ImageUrl);
-    Answer(TakeScriptedFailure(), State().avatarUrl, request.ImageUrl, std::move(onSuccess), std::move(onError));
+    Answer(State().requests.Take(), State().avatarUrl, request.ImageUrl, std::move(onSuccess), std::move(onError));
 }
-
-void ProfileService::FailNext(PlayFabError error) { State().failures.push_back(std::move(error)); }
 
 const std::vector<std::string>& ProfileService::SentDisplayNames() { return State().sentNames; }
 
@@ -78,5 +67,7 @@ const std::vector<std::string>& ProfileService::SentAvatarUrls() { return State(
 const std::string& ProfileService::DisplayName() { return State().displayName; }
 
 const std::string& ProfileService::AvatarUrl() { return State().avatarUrl; }
+
+ScriptedOutcomes<PlayFabError>& ProfileServiceTesting::Requests() { return State().requests; }
 
 }  // namespace sdk::playfab

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,7 +22,7 @@ struct UpdateAvatarUrlRequest {
 
 // The backend's profile services: the signed-in player's display name and avatar URL. Answers arrive on
 // the main thread in a later frame, never inside the call. The backend refuses a display name outside 3 to
-// 25 characters; tests can make the next requests fail, and read every request sent.
+// 25 characters. Every request sent is recorded; tests make the next requests fail through ProfileServiceTesting.
 class ProfileService {
 public:
     using OnSuccess = std::function<void()>;
@@ -33,8 +32,6 @@ public:
                                            OnError onError);
     static void UpdateAvatarUrl(const UpdateAvatarUrlRequest& request, OnSuccess onSuccess, OnError onError);
 
-    // The next request (of either kind) fails with this error; queued failures are used in order.
-    static void FailNext(PlayFabError error);
     static const std::vector<std::string>& SentDisplayNames();
     static const std::vector<std::string>& SentAvatarUrls();
     // What the backend now holds for the player.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Engine/StaticState.h"
+#include "Platform/Store/StoreTesting.h"
 
 namespace sdk::store {
 
@@ -19,11 +20,11 @@ StoreState& State() {
 
 }  // namespace
 
-void Store::SetInitialized(bool initialized) { State().initialized = initialized; }
-
 bool Store::IsInitialized() { return State().initialized; }
 
-void Store::AddProduct(Product product) {
+void StoreTesting::SetInitialized(bool initialized) { State().initialized = initialized; }
+
+void StoreTesting::AddProduct(Product product) {
     auto& products = State().products;
     const auto same = std::find_if(products.begin(), products.end(), [&](const Product& p) { return p.id == product.id; });
     if (same != products.end()) {

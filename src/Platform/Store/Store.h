@@ -6,7 +6,8 @@
 #include <vector>
 
 // The app store's in-app purchase service as the game uses it: the products it knows once started, with
-// their local price, and which subscriptions it reports as running. Tests set it up product by product.
+// their local price, and which subscriptions it reports as running. Tests start it and set it up product by
+// product through StoreTesting.
 namespace sdk::store {
 
 struct Product {
@@ -21,10 +22,7 @@ struct Product {
 
 class Store {
 public:
-    static void SetInitialized(bool initialized);
     static bool IsInitialized();
-    // Adds or replaces a product.
-    static void AddProduct(Product product);
     // The product of that id, or nothing before the store has started or for an id it does not sell.
     static std::optional<Product> FindProduct(std::string_view id);
 };

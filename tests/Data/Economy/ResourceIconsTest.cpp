@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Meta/CollectionPageView.h"
 #include "Platform/Assets/Addressables.h"
 #include "Platform/Assets/DataAssets.h"
+#include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/UI/Image.h"
 #include "UI/SpriteProvider.h"
 #include "Utilities/GameObjects.h"
@@ -161,21 +163,31 @@ TEST_F(ResourceIconsTest, ShopIconsShowHeapsFromTheirThresholds) {
     }
 }
 
+enum class AlbumPageNode : std::uint8_t { Root, Sticker0, Sticker1, Sticker2 };
+
 TEST_F(ResourceIconsTest, StickerBigIconIsTheStickerOnItsAlbumPage) {
-    const auto sticker = Sprite("sticker_two");
-    assets::Addressables::RegisterTemplate("collections/album/page2", [&sticker](engine::GameObject& root) {
-        auto* page = root.AddComponent<CollectionPageView>();
-        for (int i = 0; i < 3; ++i) {
-            engine::GameObject* child = engine::GameObject::Create("sticker" + std::to_string(i));
-            child->transform()->SetParent(root.transform(), false);
-            auto* view = child->AddComponent<StickerView>();
-            view->m_Image = child->AddComponent<ui::Image>();
-            if (i == 2) {
-                view->m_Image->SetSprite(engine::Ref<ui::Sprite>(sticker.get()));
-            }
-            page->m_Stickers.emplace_back(view);
-        }
-    });
+    using N = AlbumPageNode;
+    const auto picture = Sprite("sticker_two");
+    const auto sticker = [](N id, const char* name, ui::Sprite* shown) {
+        return assets::TemplateNode{
+            .id = id,
+            .name = name,
+            .parent = N::Root,
+            .make = assets::Add<StickerView, ui::Image>([shown](StickerView&, ui::Image& image) {
+                if (shown != nullptr) {
+                    image.SetSprite(engine::Ref<ui::Sprite>(shown));
+                }
+            }),
+            .binds = {assets::Bind<&CollectionPageView::m_Stickers>(), assets::Bind<&StickerView::m_Image>(id)}};
+    };
+    const assets::TemplateNode nodes[] = {
+        {.id = N::Root, .make = assets::Add<CollectionPageView>()},
+        sticker(N::Sticker0, "sticker0", nullptr),
+        sticker(N::Sticker1, "sticker1", nullptr),
+        sticker(N::Sticker2, "sticker2", picture.get()),
+    };
+    const assets::TemplateTable page{.address = "collections/album/page2", .nodes = nodes};
+    assets::TemplateBuilder::Register(page);
     EXPECT_EQ(NameOf(Resource(ResType::StickerAward, 1, "album+1+2").GetBigIcon()), "sticker_two");
     for (const char* id : {"album+1+7", "album+1", "album+x+2", "album+1+2+3", "album+-1+2", "album+9+0"}) {
         EXPECT_EQ(Resource(ResType::StickerAward, 1, id).GetBigIcon(), nullptr) << id;

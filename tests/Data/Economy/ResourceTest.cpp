@@ -14,6 +14,7 @@
 #include "GameSetup/ServicesHandler.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Platform/Ads/RewardedAds.h"
+#include "Platform/Ads/RewardedAdsTesting.h"
 #include "Platform/Json/Serial.h"
 #include "Platform/Localization/Localization.h"
 #include "Services/Ads/AdManager.h"
@@ -268,9 +269,9 @@ TEST_F(ResourceEconomyTest, CanPayAnAdPriceNeedsALoadedAd) {
     const Resource adCredit(ResType::Soft, 1, "coin_ad");
     EXPECT_FALSE(adCredit.CanPay());  // no ads service
     ServicesHandler::SetAdManager(std::make_shared<AdManager>());
-    sdk::ads::RewardedAds::SetInitialized(true);
+    sdk::ads::RewardedAdsTesting::SetInitialized(true);
     EXPECT_FALSE(adCredit.CanPay());  // nothing loaded
-    sdk::ads::RewardedAds::SetLoaded(true);
+    sdk::ads::RewardedAdsTesting::SetLoaded(true);
     EXPECT_TRUE(adCredit.CanPay());   // no such soft currency: the ad pays
     EXPECT_TRUE(Resource(ResType::Ad, 2, "coin_ad").CanPay());
     User().SoftCurrency->Get("coin_ad");
@@ -339,15 +340,16 @@ TEST_F(ResourceEconomyTest, PayWithAdsShowsThatManyAndReportsTheOutcome) {
     const auto record = [&reported](bool paid) { reported = paid; };
     Resource(ResType::Ad, 2, "coin_ad").Pay("spot", "c", "i", record);
     EXPECT_EQ(reported, false);  // not initialised
-    sdk::ads::RewardedAds::SetInitialized(true);
-    sdk::ads::RewardedAds::SetLoaded(true);
+    sdk::ads::RewardedAdsTesting::SetInitialized(true);
+    sdk::ads::RewardedAdsTesting::SetLoaded(true);
     reported.reset();
     Resource(ResType::Ad, 2, "coin_ad").Pay("spot", "c", "i", record);
     EXPECT_EQ(reported, std::nullopt);  // the ads report back in later frames
     host_.Frames(2);
     EXPECT_EQ(reported, true);
     EXPECT_EQ(sdk::ads::RewardedAds::Shown().size(), 2u);
-    sdk::ads::RewardedAds::ScriptResults({sdk::ads::ShowResult::Completed, sdk::ads::ShowResult::Canceled});
+    sdk::ads::RewardedAdsTesting::Shows().SucceedNext(1);
+    sdk::ads::RewardedAdsTesting::Shows().FailNext(1, sdk::ads::ShowResult::Canceled);
     Resource(ResType::Ad, 3, "coin_ad").Pay("spot", "c", "i", record);
     host_.Frames(3);
     EXPECT_EQ(reported, false);
@@ -357,15 +359,15 @@ TEST_F(ResourceEconomyTest, PayWithAdsShowsThatManyAndReportsTheOutcome) {
 TEST_F(ResourceEconomyTest, AnAdPaymentThatFailsFloatsTheNoticeButACancelDoesNot) {
     HubWithFloaterTemplate();
     ServicesHandler::SetAdManager(std::make_shared<AdManager>());
-    sdk::ads::RewardedAds::SetInitialized(true);
-    sdk::ads::RewardedAds::SetLoaded(true);
+    sdk::ads::RewardedAdsTesting::SetInitialized(true);
+    sdk::ads::RewardedAdsTesting::SetLoaded(true);
     std::vector<bool> reported;
     const auto record = [&reported](bool paid) { reported.push_back(paid); };
-    sdk::ads::RewardedAds::ScriptResults({sdk::ads::ShowResult::Canceled});
+    sdk::ads::RewardedAdsTesting::Shows().FailNext(1, sdk::ads::ShowResult::Canceled);
     Resource(ResType::Ad, 1, "coin_ad").Pay("spot", "c", "i", record);
     host_.Frames(1);
     EXPECT_TRUE(HubFloaters().empty());
-    sdk::ads::RewardedAds::ScriptResults({sdk::ads::ShowResult::Failed});
+    sdk::ads::RewardedAdsTesting::Shows().FailNext(1, sdk::ads::ShowResult::Failed);
     Resource(ResType::Ad, 1, "coin_ad").Pay("spot", "c", "i", record);
     host_.Frames(1);
     EXPECT_EQ(HubFloaters().size(), 1u);

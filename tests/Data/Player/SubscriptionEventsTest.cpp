@@ -8,7 +8,7 @@
 #include "Data/Economy/UserInventory.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/StatisticsData.h"
-#include "Platform/Store/Store.h"
+#include "Platform/Store/StoreTesting.h"
 #include "PlayFab/PurchaseManager.h"
 #include "Utilities/Timing.h"
 
@@ -20,7 +20,7 @@ class SubscriptionEventsTest : public EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        sdk::store::Store::SetInitialized(true);
+        sdk::store::StoreTesting::SetInitialized(true);
     }
 
     void Configure(const std::string& subscriptions, bool oldRevenueForm = false) {
@@ -33,7 +33,7 @@ protected:
     }
 
     static void Sell(const std::string& id, bool subscribed) {
-        sdk::store::Store::AddProduct({id, "EUR", 4.99, subscribed, false});
+        sdk::store::StoreTesting::AddProduct({id, "EUR", 4.99, subscribed, false});
     }
 
     // A tracking record started `startDay` days before now and last checked `checkDay` days after its start.
@@ -80,7 +80,7 @@ TEST_F(SubscriptionEventsTest, EachBillingDateSinceTheLastCheckIsLoggedOnce) {
     for (const auto& c : kRenewalCases) {
         engine::StaticState::ResetAll();
         PlayFabManager::CreateInstance().SetServerTimeAtLogin(kStart);
-        sdk::store::Store::SetInitialized(true);
+        sdk::store::StoreTesting::SetInitialized(true);
         Sell(kTicket, true);
         Configure(R"([{"subscriptionId":")" + std::string(kTicket) + R"(","trialDays":)" + std::to_string(c.trialDays) +
                   R"(,"renewalDays":)" + std::to_string(c.renewalDays) + R"(,"maxRenewalsNotTracked":)" +
@@ -119,7 +119,7 @@ TEST_F(SubscriptionEventsTest, WithoutSubscriptionConfigurationNothingHappens) {
 
 TEST_F(SubscriptionEventsTest, TheRevenueEventTakesTheConfiguredForm) {
     Sell(kTicket, true);
-    sdk::store::Store::AddProduct({kTicket, "EUR", 4.99, true, true});
+    sdk::store::StoreTesting::AddProduct({kTicket, "EUR", 4.99, true, true});
     Configure("[]", true);
     PurchaseManager::Instance().LogSubscriptionPurchase(kTicket);
     Configure("[]", false);
@@ -159,7 +159,7 @@ TEST_F(SubscriptionEventsTest, StoreSubscriptionChecks) {
     };
     for (const auto& c : cases) {
         engine::StaticState::ResetAll();
-        sdk::store::Store::SetInitialized(c.storeStarted);
+        sdk::store::StoreTesting::SetInitialized(c.storeStarted);
         for (const auto& id : c.storeSubscribed) {
             Sell(id, true);
         }

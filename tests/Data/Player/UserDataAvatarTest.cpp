@@ -13,6 +13,7 @@
 #include "Platform/Assets/Addressables.h"
 #include "Platform/Assets/DataAssets.h"
 #include "Platform/Backend/ProfileService.h"
+#include "Platform/Backend/ProfileServiceTesting.h"
 #include "Platform/UI/Sprite.h"
 #include "PlayFab/PendingCloudCall.h"
 #include "UI/SpriteProvider.h"
@@ -92,7 +93,7 @@ TEST_F(UserDataAvatarTest, TheSameAvatarAnswersTrueAtOnceAndSendsNothing) {
 }
 
 TEST_F(UserDataAvatarTest, ARefusedAvatarAnswersFalseAndTheBackendKeepsTheOldOne) {
-    sdk::playfab::ProfileService::FailNext({"ProfileUpdateFailed", "down"});
+    sdk::playfab::ProfileServiceTesting::Requests().FailNext(1, {"ProfileUpdateFailed", "down"});
     EXPECT_EQ(Submit("avatar_zavuz"), (std::vector<bool>{false}));
     EXPECT_EQ(sdk::playfab::ProfileService::AvatarUrl(), "");
     EXPECT_EQ(User().PlayerProfile->AvatarUrl, "avatar_zavuz") << "shown locally until the next sign-in";

@@ -16,6 +16,7 @@
 #include "Data/Player/StatisticsData.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Backend/ProfileService.h"
+#include "Platform/Backend/ProfileServiceTesting.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/PendingCloudCall.h"
@@ -230,7 +231,7 @@ TEST_F(DisplayNameSubmitTest, InvalidOrUnchangedNamesAreNotSent) {
 }
 
 TEST_F(DisplayNameSubmitTest, ARefusedNameAnswersFalseAndStaysShown) {
-    sdk::playfab::ProfileService::FailNext({"NameNotAvailable", "taken"});
+    sdk::playfab::ProfileServiceTesting::Requests().FailNext(1, {"NameNotAvailable", "taken"});
     EXPECT_EQ(Submit("Taken"), (std::vector<bool>{false}));
     EXPECT_EQ(User().PlayerProfile->DisplayName, "Taken");
     EXPECT_EQ(sdk::playfab::ProfileService::DisplayName(), "");

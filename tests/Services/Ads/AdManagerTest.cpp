@@ -10,6 +10,7 @@
 #include "Data/Config/ConfigValues.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Ads/RewardedAds.h"
+#include "Platform/Ads/RewardedAdsTesting.h"
 #include "Platform/Engine/EnumNames.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Localization/Localization.h"
@@ -73,8 +74,8 @@ TEST_F(AdManagerTest, WithoutConfigurationOrBackendTheBannerStaysDown) {
 class RewardedAdsTest : public AdManagerTest {
 protected:
     void SetUp() override {
-        sdk::ads::RewardedAds::SetInitialized(true);
-        sdk::ads::RewardedAds::SetLoaded(true);
+        sdk::ads::RewardedAdsTesting::SetInitialized(true);
+        sdk::ads::RewardedAdsTesting::SetLoaded(true);
     }
 
     void Show(std::int32_t count) {
@@ -107,7 +108,8 @@ TEST_F(RewardedAdsTest, TheFirstAdThatDoesNotCompleteStopsTheRow) {
     for (const Case& c : {Case{sdk::ads::ShowResult::Canceled, "UserCanceled"},
                           Case{sdk::ads::ShowResult::Failed, "AdUnavailable"}}) {
         outcomes_.clear();
-        sdk::ads::RewardedAds::ScriptResults({sdk::ads::ShowResult::Completed, c.second});
+        sdk::ads::RewardedAdsTesting::Shows().SucceedNext(1);
+        sdk::ads::RewardedAdsTesting::Shows().FailNext(1, c.second);
         Show(3);
         host_.Frames(5);
         EXPECT_EQ(outcomes_, (std::vector<std::string>{c.reported}));
@@ -118,14 +120,14 @@ TEST_F(RewardedAdsTest, TheFirstAdThatDoesNotCompleteStopsTheRow) {
 TEST_F(RewardedAdsTest, NoAdsFinishAtOnceAndAnUninitialisedPlacementFailsAtOnce) {
     Show(0);
     EXPECT_EQ(outcomes_, (std::vector<std::string>{"finished"}));
-    sdk::ads::RewardedAds::SetInitialized(false);
+    sdk::ads::RewardedAdsTesting::SetInitialized(false);
     Show(1);
     EXPECT_EQ(outcomes_, (std::vector<std::string>{"finished", "AdsNotInitialized"}));
     EXPECT_TRUE(sdk::ads::RewardedAds::Shown().empty());
 }
 
 TEST_F(RewardedAdsTest, AnAdThatIsNotLoadedFailsInALaterFrame) {
-    sdk::ads::RewardedAds::SetLoaded(false);
+    sdk::ads::RewardedAdsTesting::SetLoaded(false);
     Show(1);
     EXPECT_TRUE(outcomes_.empty());
     host_.Frames(1);

@@ -1,0 +1,9 @@
+#include "Screens.h"
+
+#include "Boot.h"
+#include "UI/UIScreens.h"
+
+void RegisterScreens() {
+    RegisterUIScreens();
+    Boot::Register();
+}

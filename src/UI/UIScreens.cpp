@@ -1,0 +1,10 @@
+#include "UI/UIScreens.h"
+
+#include "Platform/Assets/TemplateBuilder.h"
+#include "UI/CloudTransitionNodes.h"
+#include "UI/TextFloaterNodes.h"
+
+void RegisterUIScreens() {
+    assets::TemplateBuilder::Register(CloudTransitionTemplate());
+    assets::TemplateBuilder::Register(TextFloaterTemplate());
+}
