@@ -4,24 +4,15 @@
 
 #include "Data/Economy/CatalogItemsManager.h"
 #include "Data/Economy/UserInventory.h"
+#include "Data/Player/SharedDirtyFlag.h"
 #include "Data/Player/TitleData.h"
 #include "Data/Player/UserData.h"
-#include "Platform/Engine/StaticState.h"
 #include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
 
-namespace {
-
 // One dirty flag for the whole program, as the section's other users expect.
-bool& DirtyFlag() {
-    struct Tag;
-    return engine::StaticState::Fresh<bool, Tag>();
-}
-
-}  // namespace
-
-bool UnlockedFeatures::IsUserDataDirty() { return DirtyFlag(); }
-void UnlockedFeatures::SetUserDataDirty(bool dirty) { DirtyFlag() = dirty; }
+bool UnlockedFeatures::IsUserDataDirty() { return SharedDirtyFlag<UnlockedFeatures>(); }
+void UnlockedFeatures::SetUserDataDirty(bool dirty) { SharedDirtyFlag<UnlockedFeatures>() = dirty; }
 
 void UnlockedFeatures::FromJson(const std::string& json) {
     const serial::Doc document = serial::ParseText(json);
