@@ -14,7 +14,7 @@
 bool UnlockedFeatures::IsUserDataDirty() { return SharedDirtyFlag<UnlockedFeatures>(); }
 void UnlockedFeatures::SetUserDataDirty(bool dirty) { SharedDirtyFlag<UnlockedFeatures>() = dirty; }
 
-void UnlockedFeatures::FromJson(const std::string& json) {
+void UnlockedFeatures::FromJson(std::string_view json) {
     const serial::Doc document = serial::ParseText(json);
     if (!document.is_null()) {
         m_SeenFlags = serial::FromJson<std::vector<std::string>>(document);

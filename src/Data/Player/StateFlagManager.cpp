@@ -224,7 +224,7 @@ bool StateFlagManager::TidyCategory(std::string_view category, const TaskCheck* 
     return changed;
 }
 
-void StateFlagManager::FromJson(const std::string& json, std::string_view playerId) {
+void StateFlagManager::FromJson(std::string_view json, std::string_view playerId) {
     if (TakeDeviceCopy(playerId)) {
         return;
     }
