@@ -56,6 +56,7 @@ public:
     bool DeleteCurrency(std::string_view id);
     void FillCurrencyToMax(std::string_view id, const std::string& atLocation, const std::string& source);
 
+    bool IsUserDataDirty() const { return m_IsUserDataDirty; }
     void SetUserDataDirty() { m_IsUserDataDirty = true; }
 
 private:
