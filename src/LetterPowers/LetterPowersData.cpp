@@ -6,10 +6,10 @@
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Player/KeptSection.h"
-#include "Data/Player/SectionReading.h"
 #include "Data/Player/UserData.h"
 #include "LetterPowers/LetterPowersConfig.h"
 #include "Platform/Json/RecordCodec.h"
+#include "Platform/Json/Serial.h"
 #include "Platform/Text/Unicode.h"
 #include "Utilities/Enums.h"
 

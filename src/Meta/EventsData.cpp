@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "Data/Player/KeptSection.h"
-#include "Data/Player/SectionReading.h"
 #include "Data/Player/UserData.h"
 #include "Meta/EventsConfig.h"
+#include "Platform/Json/Serial.h"
 #include "Utilities/LVDebug.h"
 
 namespace {

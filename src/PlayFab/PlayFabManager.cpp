@@ -5,27 +5,14 @@
 #include <limits>
 
 #include "Data/Config/ConfigValues.h"
-#include "Data/Economy/PiggyBankState.h"
-#include "Data/Economy/SoftCurrencyManager.h"
-#include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Journey/LevelUpInfo.h"
 #include "Data/Journey/RegionsPlayerData.h"
-#include "Data/Player/ProgressData.h"
-#include "Data/Player/StateFlagManager.h"
-#include "Data/Player/StatisticsData.h"
+#include "Data/Player/SavedSections.h"
 #include "Data/Player/TitleData.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
-#include "LetterPowers/LetterPowersData.h"
-#include "Meta/CollectionsPlayerData.h"
-#include "Meta/EventsData.h"
-#include "Meta/FriendsData.h"
 #include "Platform/Backend/CatalogModels.h"
 #include "PlayFab/PendingCloudCall.h"
-#include "Shop/ShopPlayerData.h"
-#include "Shop/VaultUserData.h"
-#include "Story/TrainUnitsData.h"
-#include "UI/ReadNewsData.h"
 #include "Utilities/Timing.h"
 
 namespace {
@@ -34,31 +21,6 @@ double SecondsSinceStartup() {
     static const auto start = std::chrono::steady_clock::now();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-
-// The saved sections in the order a call carries them, each with its gatherer.
-struct SectionGatherer {
-    TitleData bit;
-    const char* key;
-    std::string (*gather)();
-};
-
-constexpr SectionGatherer kSections[] = {
-    {TitleData::Regions, "regionsData", [] { return UserData::Instance().Regions->GetJson(true); }},
-    {TitleData::StateFlags, "stateFlags", [] { return UserData::Instance().StateFlags->GetJson(true); }},
-    {TitleData::Characters, "characters", [] { return UserData::Instance().TrainUnits->GetJson(); }},
-    {TitleData::PiggyBank, "piggyBank", [] { return UserData::Instance().PiggyBank->GetJson(true); }},
-    {TitleData::Progress, "progress", [] { return UserData::Instance().Progress->GetJson(true); }},
-    {TitleData::Stats, "stats", [] { return UserData::Instance().Stats->GetJson(true); }},
-    {TitleData::SeenFeatures, "seenFeatures", [] { return UserData::Instance().Features->GetJson(true); }},
-    {TitleData::Shop, "shop", [] { return UserData::Instance().Shop->GetJson(true); }},
-    {TitleData::Vault, "vault", [] { return UserData::Instance().Vault->GetJson(true); }},
-    {TitleData::LetterPowers, "letterPowers", [] { return UserData::Instance().LetterPowers->GetJson(true); }},
-    {TitleData::Collections, "collectionsData", [] { return UserData::Instance().Collections->GetJson(); }},
-    {TitleData::News, "news", [] { return UserData::Instance().ReadTitleNews->GetJson(true); }},
-    {TitleData::SoftCurrency, "softCurrency", [] { return UserData::Instance().SoftCurrency->GetJson(true); }},
-    {TitleData::Events, "events", [] { return UserData::Instance().Events->GetJson(true); }},
-    {TitleData::Friends, "friends", [] { return UserData::Instance().Friends->GetJson(true); }},
-};
 
 }  // namespace
 
@@ -102,16 +64,18 @@ void PlayFabManager::FillCatalog(const std::vector<sdk::playfab::CatalogItem>& i
 }
 
 int PlayFabManager::DirtyTitleDataFlags() {
-    return StateFlagManager::TitleDataFlag() | SoftCurrencyManager::TitleDataFlag() | EventsData::TitleDataFlag() |
-           FriendsData::TitleDataFlag() | UnlockedFeatures::TitleDataFlag() | ReadNewsData::TitleDataFlag() |
-           ShopPlayerData::TitleDataFlag() | StatisticsData::TitleDataFlag() | PiggyBankState::TitleDataFlag() |
-           ProgressData::TitleDataFlag() | LetterPowersData::TitleDataFlag() | VaultUserData::TitleDataFlag();
+    const UserData& user = UserData::Instance();
+    int flags = 0;
+    for (const SavedSection& section : SavedSections()) {
+        flags |= section.DirtyBit(user);
+    }
+    return flags;
 }
 
 void PlayFabManager::GetTitleDataForCall(int flags, serial::Doc& data) {
-    for (const auto& section : kSections) {
-        if ((flags & static_cast<int>(section.bit)) != 0) {
-            data[section.key] = section.gather();
+    for (const SavedSection* section : SavedSectionsInCallOrder()) {
+        if ((flags & static_cast<int>(section->bit)) != 0) {
+            data[std::string(section->key)] = section->write(UserData::Instance(), true);
         }
     }
 }

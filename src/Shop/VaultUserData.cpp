@@ -1,6 +1,5 @@
 #include "Shop/VaultUserData.h"
 
-#include "Data/Player/SectionReading.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Json/RecordCodec.h"

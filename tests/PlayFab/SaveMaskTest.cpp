@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Data/Economy/EconomyFixture.h"
+#include "Data/Economy/PiggyBankState.h"
+#include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Player/ProgressData.h"
+#include "Data/Player/SavedSections.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/StatisticsData.h"
 #include "Data/Player/TitleData.h"
@@ -43,7 +47,20 @@ const DirtyCase kDirtyCases[] = {
     {"read news", [](UserData&) { ReadNewsData::SetDirty(true); }, TitleData::News, "news"},
     {"events", [](UserData& user) { user.Events->SetUserDataDirty(); }, TitleData::Events, "events"},
     {"friends", [](UserData& user) { user.Friends->SetUserDataDirty(); }, TitleData::Friends, "friends"},
+    {"piggy bank", [](UserData& user) { user.PiggyBank->SetUserDataDirty(); }, TitleData::PiggyBank, "piggyBank"},
+    {"soft currency", [](UserData& user) { user.SoftCurrency->SetUserDataDirty(); }, TitleData::SoftCurrency,
+     "softCurrency"},
 };
+
+// The sections plain calls carry are exactly those with a case above: a section given a dirty flag comes with
+// its case, and one that loses its flag fails here rather than going unsaved.
+TEST_F(SaveMaskTest, EverySectionWithADirtyFlagHasItsCase) {
+    for (const SavedSection& section : SavedSections()) {
+        const bool hasCase =
+            std::ranges::any_of(kDirtyCases, [&](const DirtyCase& c) { return c.bit == section.bit; });
+        EXPECT_EQ(hasCase, section.CarriedByPlainCalls()) << section.key;
+    }
+}
 
 TEST_F(SaveMaskTest, EachDirtySectionSetsItsOwnBitAndGatheringClearsIt) {
     for (const auto& c : kDirtyCases) {
@@ -90,7 +107,7 @@ TEST_F(SaveMaskTest, AllSectionsComeInTheBackendsOrder) {
                                               "news", "softCurrency", "events", "friends"}));
 }
 
-// Train units and collections have no dirty flag: they never count as dirty and travel only when named.
+// Train units, collections and regions have no dirty flag: they never count as dirty and travel only when named.
 TEST_F(SaveMaskTest, SectionsWithoutADirtyFlagTravelOnlyWhenNamed) {
     User().TrainUnits->FromJson(R"({"wagon_zizi":{"trainUnit":{"name":"zizi","type":"wagon"}}})");
     User().Collections->activeCollections.push_back(std::make_shared<CollectionPlayerData>());
@@ -101,6 +118,18 @@ TEST_F(SaveMaskTest, SectionsWithoutADirtyFlagTravelOnlyWhenNamed) {
                                         data);
     EXPECT_EQ(data["characters"], R"({"wagon_zizi":{"trainUnit":{"name":"zizi","type":"wagon"}}})");
     EXPECT_EQ(data["collectionsData"], R"({"activeCollections":[{"id":"birds"}]})");
+    std::vector<std::string> namedOnly;
+    for (const SavedSection& section : SavedSections()) {
+        if (!section.CarriedByPlainCalls()) {
+            serial::Doc named = serial::Doc::object();
+            PlayFabManager::GetTitleDataForCall(static_cast<int>(section.bit), named);
+            EXPECT_EQ(named.size(), 1u) << section.key;
+            EXPECT_TRUE(named.contains(std::string(section.key))) << section.key;
+            namedOnly.emplace_back(section.key);
+        }
+    }
+    EXPECT_EQ(namedOnly, (std::vector<std::string>{"collectionsData", "regionsData", "characters"}));
+    EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0);
 }
 
 TEST_F(SaveMaskTest, SectionsNotNamedStayDirty) {

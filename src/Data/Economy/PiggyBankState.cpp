@@ -33,7 +33,7 @@ void PiggyBankState::SetLastCollectedTimestamp(std::int64_t timestamp) {
     nextDayTimestamp_ = day * kDayMs + dayStart + kDayMs;
 }
 
-std::shared_ptr<PiggyBankState> PiggyBankState::FromJson(const std::string& json) {
+std::shared_ptr<PiggyBankState> PiggyBankState::FromJson(std::string_view json) {
     auto read = serial::FromText<std::shared_ptr<PiggyBankState>>(json);
     if (read) {
         std::erase(read->resourcesCollected, nullptr);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Data/Economy/PiggyBankUpgrade.h"
 #include "Data/Economy/Resource.h"
@@ -24,7 +25,7 @@ public:
     void SetLastCollectedTimestamp(std::int64_t timestamp);
 
     // Reads a saved section; JSON null gives nullptr. Unreadable text throws serial::Error.
-    static std::shared_ptr<PiggyBankState> FromJson(const std::string& json);
+    static std::shared_ptr<PiggyBankState> FromJson(std::string_view json);
     std::string GetJson(bool markNotDirty);
     void SetUserDataDirty() { isUserDataDirty_ = true; }
     bool IsUserDataDirty() const { return isUserDataDirty_; }

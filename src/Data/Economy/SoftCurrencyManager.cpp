@@ -24,7 +24,7 @@ bool IsModifierClass(std::string_view itemClass) {
 
 }  // namespace
 
-void SoftCurrencyManager::FromJson(const std::string& json) {
+void SoftCurrencyManager::FromJson(std::string_view json) {
     const serial::Doc document = serial::ParseText(json);
     if (document.is_null()) {
         return;

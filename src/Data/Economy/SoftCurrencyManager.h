@@ -30,7 +30,7 @@ public:
 
     // Reads the saved array. JSON null keeps the current list; anything unreadable throws serial::Error and
     // also keeps it.
-    void FromJson(const std::string& json);
+    void FromJson(std::string_view json);
     std::string GetJson(bool clearDirtyFlag);
     static int TitleDataFlag();
     // The first modifier definition of the title data with that id, or nullptr.
@@ -56,6 +56,7 @@ public:
     bool DeleteCurrency(std::string_view id);
     void FillCurrencyToMax(std::string_view id, const std::string& atLocation, const std::string& source);
 
+    bool IsUserDataDirty() const { return m_IsUserDataDirty; }
     void SetUserDataDirty() { m_IsUserDataDirty = true; }
 
 private:

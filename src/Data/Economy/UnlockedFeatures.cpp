@@ -4,26 +4,17 @@
 
 #include "Data/Economy/CatalogItemsManager.h"
 #include "Data/Economy/UserInventory.h"
+#include "Data/Player/SharedDirtyFlag.h"
 #include "Data/Player/TitleData.h"
 #include "Data/Player/UserData.h"
-#include "Platform/Engine/StaticState.h"
 #include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
 
-namespace {
-
 // One dirty flag for the whole program, as the section's other users expect.
-bool& DirtyFlag() {
-    struct Tag;
-    return engine::StaticState::Fresh<bool, Tag>();
-}
+bool UnlockedFeatures::IsUserDataDirty() { return SharedDirtyFlag<UnlockedFeatures>(); }
+void UnlockedFeatures::SetUserDataDirty(bool dirty) { SharedDirtyFlag<UnlockedFeatures>() = dirty; }
 
-}  // namespace
-
-bool UnlockedFeatures::IsUserDataDirty() { return DirtyFlag(); }
-void UnlockedFeatures::SetUserDataDirty(bool dirty) { DirtyFlag() = dirty; }
-
-void UnlockedFeatures::FromJson(const std::string& json) {
+void UnlockedFeatures::FromJson(std::string_view json) {
     const serial::Doc document = serial::ParseText(json);
     if (!document.is_null()) {
         m_SeenFlags = serial::FromJson<std::vector<std::string>>(document);

@@ -16,7 +16,7 @@ public:
     std::vector<std::string> m_SeenFlags;  // in the order they were marked
 
     // Reads the array of ids; anything else is refused with serial::Error and the list stays as it was.
-    void FromJson(const std::string& json);
+    void FromJson(std::string_view json);
     std::string GetJson(bool clearDirtyFlag);
     static int TitleDataFlag();
 

@@ -7,20 +7,14 @@
 
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Journey/RegionsConfig.h"
+#include "Data/Player/SharedDirtyFlag.h"
 #include "Data/Player/TitleData.h"
 #include "Platform/Engine/PlayerPrefs.h"
-#include "Platform/Engine/StaticState.h"
 #include "Platform/Json/Serial.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
 
 namespace {
-
-// One dirty flag for every flag set: the backend client asks the type, not an object.
-bool& DirtyFlag() {
-    struct Tag;
-    return engine::StaticState::Fresh<bool, Tag>();
-}
 
 std::string Prefix(std::string_view category) {
     std::string prefix(category);
@@ -96,8 +90,9 @@ std::string WriteDeviceCopy(const std::vector<StateFlagManager::Flag>& flags) {
 
 }  // namespace
 
-bool StateFlagManager::IsDirty() { return DirtyFlag(); }
-void StateFlagManager::SetDirty(bool dirty) { DirtyFlag() = dirty; }
+// One dirty flag for every flag set: the backend client asks the type, not an object.
+bool StateFlagManager::IsDirty() { return SharedDirtyFlag<StateFlagManager>(); }
+void StateFlagManager::SetDirty(bool dirty) { SharedDirtyFlag<StateFlagManager>() = dirty; }
 int StateFlagManager::TitleDataFlag() { return IsDirty() ? static_cast<int>(TitleData::StateFlags) : 0; }
 
 std::string_view StateFlagManager::IdOf(std::string_view key) {
@@ -229,7 +224,7 @@ bool StateFlagManager::TidyCategory(std::string_view category, const TaskCheck* 
     return changed;
 }
 
-void StateFlagManager::FromJson(const std::string& json, std::string_view playerId) {
+void StateFlagManager::FromJson(std::string_view json, std::string_view playerId) {
     if (TakeDeviceCopy(playerId)) {
         return;
     }

@@ -61,7 +61,7 @@ public:
 
     // The device copy wins when it was written for `playerId`; otherwise the section text is read (null
     // keeps the flags). A text that is not a map of counts throws serial::Error and changes nothing.
-    void FromJson(const std::string& json, std::string_view playerId);
+    void FromJson(std::string_view json, std::string_view playerId);
     std::string GetJson(bool clearDirtyFlag);
     void SaveToDisk(std::string_view playerId) const;
 

@@ -4,17 +4,12 @@
 
 #include <algorithm>
 
+#include "Data/Player/SharedDirtyFlag.h"
 #include "Data/Player/TitleData.h"
-#include "Platform/Engine/StaticState.h"
 #include "Platform/Json/RecordCodec.h"
 #include "Platform/Json/Serial.h"
 
 namespace {
-
-bool& DirtyFlag() {
-    struct Tag;
-    return engine::StaticState::Fresh<bool, Tag>();
-}
 
 void KeepFirstOfEach(std::vector<std::string>& names) {
     std::vector<std::string> unique;
@@ -26,13 +21,13 @@ void KeepFirstOfEach(std::vector<std::string>& names) {
 
 }  // namespace
 
-bool StatisticsData::IsDirty() { return DirtyFlag(); }
-void StatisticsData::SetDirty() { DirtyFlag() = true; }
+bool StatisticsData::IsDirty() { return SharedDirtyFlag<StatisticsData>(); }
+void StatisticsData::SetDirty() { SharedDirtyFlag<StatisticsData>() = true; }
 int StatisticsData::TitleDataFlag() { return IsDirty() ? static_cast<int>(TitleData::Stats) : 0; }
 
 std::string StatisticsData::GetJson(bool clearDirtyFlag) {
     if (clearDirtyFlag) {
-        DirtyFlag() = false;
+        SharedDirtyFlag<StatisticsData>() = false;
     }
     return serial::ToText(*this, serial::Mode::Sparse);
 }

@@ -15,6 +15,7 @@
 #include "Data/Economy/UserInventory.h"
 #include "Data/Journey/RegionsPlayerData.h"
 #include "Data/Player/ProgressData.h"
+#include "Data/Player/SavedSections.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/StatisticsData.h"
 #include "GameSetup/ServicesHandler.h"
@@ -72,14 +73,6 @@ std::size_t Utf16Length(std::string_view text) {
         }
     }
     return units;
-}
-
-// A section read whole by the reader; JSON null ("nothing") keeps the one there is.
-template <class Section>
-void ReplaceUnlessNothing(std::shared_ptr<Section>& section, const std::string& text) {
-    if (auto read = serial::FromText<std::shared_ptr<Section>>(text)) {
-        section = std::move(read);
-    }
 }
 
 }  // namespace
@@ -198,22 +191,22 @@ void UserData::InitializeWith(const PlayerDataResult* playerData, const TitleDat
 // Each entry in its fixed order; an unreadable one is reported and the next one still loads.
 void UserData::ReadEntries(const PlayerDataResult& data, const TitleDataManager& titleData, std::int64_t serverTime) {
     const auto& entries = data.readOnlyEntries;
-    // True when the entry was there and refused.
-    const auto entry = [&](const char* key, const std::function<void(const std::string&)>& read) {
-        const auto found = entries.find(key);
+    const auto entry = [&](std::string_view key, const std::function<void(std::string_view)>& read) {
+        const auto found = entries.find(std::string(key));
         if (found == entries.end() || found->second.empty()) {
-            return false;
+            return EntryRead::Missing;
         }
         try {
             read(found->second);
-            return false;
+            return EntryRead::Read;
         } catch (const serial::Error& error) {
             LVDebug::LogError(LogTag::PlayerData,
                               fmt::format("Player data \"{}\" could not be read and keeps its state: {}", key, error.what()));
-            return true;
+            return EntryRead::Refused;
         }
     };
-    entry("segments", [&](const std::string& text) {
+    // Not a section: the backend's own record of the player's segments, never written back.
+    entry("segments", [&](std::string_view text) {
         const auto config = serial::FromText<SegmentsConfig>(text);
         auto& segments = PlayFabSegments::UserSegments();
         PlayFabSegments::Set(segments, config.useOverrides ? &config.overrides : &config.segments, config.useOverrides);
@@ -221,47 +214,16 @@ void UserData::ReadEntries(const PlayerDataResult& data, const TitleDataManager&
         PlayFabSegments::Sort(segments, values ? &values->segmentOrder : nullptr);
     });
     Currency->InitializeCurrencies(data.virtualCurrency ? &*data.virtualCurrency : nullptr);
-    entry("seenFeatures", [&](const std::string& text) { Features->FromJson(text); });
-    entry("piggyBank", [&](const std::string& text) {
-        if (auto read = PiggyBankState::FromJson(text)) {
-            PiggyBank = std::move(read);
+    const SectionLoad load{data, titleData, serverTime};
+    for (const SavedSection& section : SavedSections()) {
+        if (section.prepare) {
+            section.prepare(*this);
         }
-    });
-    entry("shop", [&](const std::string& text) { ReplaceUnlessNothing(Shop, text); });
-    entry("news", [&](const std::string& text) { ReadTitleNews->FromJson(text); });
-    entry("collectionsData", [&](const std::string& text) { ReplaceUnlessNothing(Collections, text); });
-    Collections->Load();
-    if (!StateFlags) {
-        StateFlags = std::make_shared<StateFlagManager>();
+        const EntryRead read = entry(section.key, [&](std::string_view text) { section.read(*this, text); });
+        if (section.then) {
+            section.then(*this, load, read);
+        }
     }
-    entry("stateFlags", [&](const std::string& text) { StateFlags->FromJson(text, PlayFabId); });
-    entry("stats", [&](const std::string& text) { ReplaceUnlessNothing(Stats, text); });
-    const bool progressRefused =
-        entry("progress", [&](const std::string& text) { ReplaceUnlessNothing(Progress, text); });
-    // A refused progress stands in with its defaults: marking it dirty for its language would overwrite the
-    // player's real progress on the backend.
-    if (!progressRefused) {
-        ApplySavedLanguage();
-    }
-    entry("letterPowers", [&](const std::string& text) { ReplaceUnlessNothing(LetterPowers, text); });
-    entry("regionsData", [&](const std::string& text) { ReplaceUnlessNothing(Regions, text); });
-    if (titleData.RegionsConfig()) {
-        CurrentRegion = Regions->Load(titleData.RegionsConfig(), Collections);
-    }
-    entry("softCurrency", [&](const std::string& text) { SoftCurrency->FromJson(text); });
-    if (const auto& defaults = titleData.DefaultPlayer()) {
-        SoftCurrency->AddDefaultSoftCurrencies(defaults->softCurrencies, serverTime);
-    }
-    SoftCurrency->RefreshCurrencyModifiers(*Inventory, serverTime);
-    entry("vault", [&](const std::string& text) {
-        ReplaceUnlessNothing(Vault, text);
-        VaultUserData::OnUserDataSet().Invoke();
-    });
-    entry("characters", [&](const std::string& text) { TrainUnits->FromJson(text); });
-    entry("events", [&](const std::string& text) { Events->FromJson(text); });
-    entry("friends", [&](const std::string& text) { Friends->FromJson(text); });
-    Friends->SetFriendsList(data.friends);
-    Friends->SetFriendGames(data.friendGames, false);
 }
 
 std::optional<std::string> UserData::TitlePlayerId() const {

@@ -76,8 +76,8 @@ public:
     // Sign-in: the account, and the profile with its names unpadded and its title tags made player tags.
     void OnLogin(sdk::playfab::UserAccountInfo accountInfo, std::shared_ptr<sdk::playfab::PlayerProfileModel> profile,
                  std::string playFabId, bool newlyCreated);
-    // Fills the sections from the player's entries in their fixed order. An entry the reader refuses is
-    // reported and its section keeps its state, not marked dirty; the later entries still load.
+    // Fills the sections from the player's entries in their fixed order (SavedSections()). An entry the reader
+    // refuses is reported and its section keeps its state, not marked dirty; the later entries still load.
     void InitializeWith(const PlayerDataResult* playerData, const TitleDataManager& titleData, std::int64_t serverTime);
 
     // The tag upper-cased without special characters; added when new and returned, else the empty text.
@@ -128,8 +128,11 @@ public:
     static std::string ToDisplayNameForPlayFab(const std::optional<std::string>& name);
     static bool IsValidDisplayName(const std::optional<std::string>& name);
 
+    // Sign-in's language step, once the progress is read: the saved language, else the device's for a new
+    // player and English for one who played without saving a language, made the player's language.
+    void ApplySavedLanguage();
+
 private:
     static bool IsOfferedLanguage(const std::string& language);
-    void ApplySavedLanguage();
     void ReadEntries(const PlayerDataResult& data, const TitleDataManager& titleData, std::int64_t serverTime);
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Journey/RegionsPlayerData.h"
 #include "Data/Player/ProgressData.h"
+#include "Data/Player/SavedSections.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/StatisticsData.h"
 #include "Data/Player/TitleData.h"
@@ -19,6 +21,7 @@
 #include "Meta/CollectionsPlayerData.h"
 #include "Meta/EventsConfig.h"
 #include "Meta/FriendsData.h"
+#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayerDataResult.h"
@@ -50,9 +53,23 @@ const std::map<std::string, std::string> kSavedPlayer = {
     {"friends", R"({"invitesSent":4,"lastRefresh":1709600000000})"},
 };
 
-// Sections that the load must hand back exactly as saved.
-const char* const kRoundTripped[] = {"seenFeatures", "shop", "news", "collectionsData", "stateFlags", "stats",
-                                     "progress", "letterPowers", "vault", "characters", "events", "friends"};
+// Every entry the load reads: the one that is no section, then each section in the order sign-in reads them.
+std::vector<std::string> EntryKeys() {
+    std::vector<std::string> keys = {"segments"};
+    for (const SavedSection& section : SavedSections()) {
+        keys.emplace_back(section.key);
+    }
+    return keys;
+}
+
+// Each section's saved form as the player has it now, by key. Written without clearing a dirty flag.
+std::map<std::string, std::string> WrittenSections(UserData& user) {
+    std::map<std::string, std::string> written;
+    for (const SavedSection& section : SavedSections()) {
+        written[std::string(section.key)] = section.write(user, false);
+    }
+    return written;
+}
 
 class UserDataLoadTest : public EconomyTest {
 protected:
@@ -78,6 +95,25 @@ protected:
         EconomyTest::SetUp();
         ConfigureEvent("spring");
         OnAFrenchDevice();
+        errors_.clear();
+        engine::Debug::MessageReceived().Subscribe([this](engine::LogType type, const std::string& line) {
+            if (type == engine::LogType::Error) {
+                errors_.push_back(line);
+            }
+        });
+    }
+
+    // Every piece of static state afresh (the log's listeners with it), then set up as at the start.
+    void Restart() {
+        engine::StaticState::ResetAll();
+        SetUp();
+    }
+
+    // Whether sign-in reported the entry as one it could not read, since the test or its last restart began.
+    bool Refused(const std::string& key) const {
+        const std::string report = "Player data \"" + key + "\" could not be read";
+        return std::ranges::any_of(errors_,
+                                   [&](const std::string& line) { return line.find(report) != std::string::npos; });
     }
 
     // The device speaks the player's saved language, so signing in has no language to change.
@@ -98,6 +134,8 @@ protected:
         const PlayerDataResult data = SavedPlayer();
         User().InitializeWith(&data, Manager().TitleData(), kStart);
     }
+
+    std::vector<std::string> errors_;
 };
 
 TEST_F(UserDataLoadTest, ASavedPlayerLoadsEverySectionAndNothingTurnsDirty) {
@@ -131,31 +169,51 @@ TEST_F(UserDataLoadTest, ASavedPlayerLoadsEverySectionAndNothingTurnsDirty) {
 // Gathering every section after the load gives back what was saved: nothing the game does not read
 // is dropped on the way back to the backend.
 TEST_F(UserDataLoadTest, EverySectionGoesBackAsItWasSaved) {
+    std::vector<std::string> fixtureKeys;
+    for (const auto& [key, _] : kSavedPlayer) {
+        fixtureKeys.push_back(key);
+    }
+    std::vector<std::string> entryKeys = EntryKeys();
+    std::sort(entryKeys.begin(), entryKeys.end());
+    ASSERT_EQ(fixtureKeys, entryKeys) << "the saved player holds every section of the table";
     Load();
     serial::Doc call = serial::Doc::object();
     PlayFabManager::GetTitleDataForCall(-1, call);
-    for (const char* key : kRoundTripped) {
+    EXPECT_EQ(call.size(), SavedSections().size());
+    for (const SavedSection& section : SavedSections()) {
+        const std::string key(section.key);
         ASSERT_TRUE(call.contains(key)) << key;
         EXPECT_EQ(serial::Json::parse(call[key].get<std::string>()), serial::Json::parse(kSavedPlayer.at(key))) << key;
     }
 }
 
-// Each saved section broken in turn, in several ways: the others still load, nothing that did not change
-// turns dirty.
+// Each saved entry broken in turn, in several ways: the others still load, nothing that did not change turns
+// dirty. A text the section's reader refuses is reported, and the section keeps the state it had before its
+// entry was read: a new player's.
 TEST_F(UserDataLoadTest, ABrokenSectionKeepsItsStateAndTheRestLoads) {
     const char* const brokenTexts[] = {"{oops", "[1,2]", "\"text\"", "12", R"({"numAdsWatched":"x","p":[]})"};
+    // No reader takes a text that is not JSON.
+    const char* const malformed = brokenTexts[0];
     // As a progress the last text holds no key the game knows: it reads as a new player's, who is given the
     // device's language, a change that has to be saved.
     const char* const newPlayersProgress = brokenTexts[4];
-    for (const auto& [broken, _] : kSavedPlayer) {
+    int vaultSet = 0;
+    std::map<std::string, std::string> newPlayers;
+    const auto signIn = [&](const PlayerDataResult& data) {
+        Restart();
+        vaultSet = 0;
+        VaultUserData::OnUserDataSet().Subscribe([&] { ++vaultSet; });
+        User().OnLogin({}, nullptr, "ME", false);
+        newPlayers = WrittenSections(User());
+        User().InitializeWith(&data, Manager().TitleData(), kStart);
+    };
+    signIn(SavedPlayer());
+    const std::map<std::string, std::string> intact = WrittenSections(User());
+    for (const std::string& broken : EntryKeys()) {
         for (const char* text : brokenTexts) {
-            engine::StaticState::ResetAll();
-            PlayFabManager::CreateInstance().SetServerTimeAtLogin(kStart);
-            OnAFrenchDevice();
             PlayerDataResult data = SavedPlayer();
             data.readOnlyEntries[broken] = text;
-            User().OnLogin({}, nullptr, "ME", false);
-            User().InitializeWith(&data, *TitleDataManager::Instance(), kStart);
+            signIn(data);
             EXPECT_TRUE(User().IsInitialized) << broken << " " << text;
             const bool languageGiven = broken == "progress" && text == newPlayersProgress;
             EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), languageGiven ? static_cast<int>(TitleData::Progress) : 0)
@@ -171,6 +229,44 @@ TEST_F(UserDataLoadTest, ABrokenSectionKeepsItsStateAndTheRestLoads) {
             if (broken != "vault") {
                 EXPECT_EQ(User().Vault->GetJson(false), kSavedPlayer.at("vault")) << broken << " " << text;
             }
+            const bool refused = Refused(broken);
+            if (text == malformed) {
+                EXPECT_TRUE(refused) << broken;
+            }
+            EXPECT_EQ(vaultSet, broken == "vault" && refused ? 0 : 1) << broken << " " << text;
+            const std::map<std::string, std::string> written = WrittenSections(User());
+            for (const auto& [key, form] : written) {
+                if (key != broken) {
+                    EXPECT_EQ(form, intact.at(key)) << key << " with " << broken << " " << text;
+                } else if (refused) {
+                    EXPECT_EQ(form, newPlayers.at(key)) << broken << " " << text;
+                }
+            }
+        }
+    }
+}
+
+// A player whose sections hold their saved state signs in again with one entry the reader refuses: that
+// section is left exactly as it was, and reported; the entries that are missing change nothing either.
+TEST_F(UserDataLoadTest, ARefusedEntryLeavesItsSectionAsItWas) {
+    for (const SavedSection& section : SavedSections()) {
+        const std::string key(section.key);
+        const std::string& saved = kSavedPlayer.at(key);
+        for (const std::string& text : {std::string("{oops"), saved.substr(0, saved.size() / 2)}) {
+            Restart();
+            User().OnLogin({}, nullptr, "ME", false);
+            for (const SavedSection& each : SavedSections()) {
+                each.read(User(), kSavedPlayer.at(std::string(each.key)));
+            }
+            const std::map<std::string, std::string> before = WrittenSections(User());
+            EXPECT_EQ(serial::Json::parse(before.at(key)), serial::Json::parse(saved)) << key;
+            PlayerDataResult data;
+            data.readOnlyEntries[key] = text;
+            User().InitializeWith(&data, Manager().TitleData(), kStart);
+            EXPECT_EQ(WrittenSections(User()), before) << key << " " << text;
+            EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0) << key << " " << text;
+            EXPECT_TRUE(Refused(key)) << key << " " << text;
+            EXPECT_EQ(errors_.size(), 1u) << key << " " << text;
         }
     }
 }
