@@ -6,7 +6,6 @@
 
 #include "Data/Config/ConfigValues.h"
 #include "Data/Journey/LevelUpInfo.h"
-#include "Data/Journey/RegionsPlayerData.h"
 #include "Data/Player/SavedSections.h"
 #include "Data/Player/TitleData.h"
 #include "Data/Player/UserData.h"
