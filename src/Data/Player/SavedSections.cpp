@@ -47,14 +47,14 @@ void ReadItself(UserData& user, std::string_view text) {
     (user.*Member)->FromJson(text);
 }
 
-// Its own reader drops empty savings; null keeps the piggy bank there is.
+// Its own reader drops the null entries of the savings; null keeps the piggy bank there is.
 void ReadPiggyBank(UserData& user, std::string_view text) {
     if (auto read = PiggyBankState::FromJson(text)) {
         user.PiggyBank = std::move(read);
     }
 }
 
-// The device copy of the player's flags wins over the entry.
+// The flags' device copy, when it was written for this player, wins over the entry.
 void ReadStateFlags(UserData& user, std::string_view text) { user.StateFlags->FromJson(text, user.PlayFabId); }
 
 template <auto Member>
@@ -208,12 +208,24 @@ constexpr SavedSection kSections[] = {
      .then = TakeFriendLists},
 };
 
-// The backend's order of the sections in a call.
+// The order of the sections' keys in a call's parameters, a stored format: neither the order of the bits nor
+// sign-in's.
 constexpr TitleData kCallOrder[] = {
-    TitleData::Regions,      TitleData::StateFlags, TitleData::Characters,   TitleData::PiggyBank,
-    TitleData::Progress,     TitleData::Stats,      TitleData::SeenFeatures, TitleData::Shop,
-    TitleData::Vault,        TitleData::LetterPowers, TitleData::Collections, TitleData::News,
-    TitleData::SoftCurrency, TitleData::Events,     TitleData::Friends,
+    TitleData::Regions,
+    TitleData::StateFlags,
+    TitleData::Characters,
+    TitleData::PiggyBank,
+    TitleData::Progress,
+    TitleData::Stats,
+    TitleData::SeenFeatures,
+    TitleData::Shop,
+    TitleData::Vault,
+    TitleData::LetterPowers,
+    TitleData::Collections,
+    TitleData::News,
+    TitleData::SoftCurrency,
+    TitleData::Events,
+    TitleData::Friends,
 };
 
 constexpr auto kInCallOrder = [] {
