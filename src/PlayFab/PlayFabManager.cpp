@@ -11,21 +11,12 @@
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Backend/CatalogModels.h"
+#include "Platform/Engine/RealtimeClock.h"
 #include "PlayFab/PendingCloudCall.h"
 #include "Utilities/Timing.h"
 
-namespace {
-
-double SecondsSinceStartup() {
-    static const auto start = std::chrono::steady_clock::now();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-}  // namespace
-
 PlayFabManager::PlayFabManager()
     : titleData_(std::make_shared<::TitleDataManager>()),
-      realtime_(SecondsSinceStartup),
       maxCallsInQueue_(::ConfigValues().maxCallsInQueue),
       minDurationBetweenCalls_(::ConfigValues().minDurationBetweenCalls) {}
 
@@ -47,13 +38,13 @@ std::int32_t PlayFabManager::GetDaysSinceInstall() const {
 
 // The elapsed real time goes through single precision, as the engine's start-up clock gives it.
 std::int64_t PlayFabManager::GetCurrentServerTimeMiliseconds() const {
-    const auto elapsed = static_cast<float>(realtime_() - realtimeAtLogin_);
+    const auto elapsed = static_cast<float>(engine::RealtimeClock::SecondsSinceStartup() - realtimeAtLogin_);
     return serverTimeAtLogin_ + static_cast<std::int64_t>(elapsed * 1000.0f);
 }
 
 void PlayFabManager::SetServerTimeAtLogin(std::int64_t serverTime) {
     serverTimeAtLogin_ = serverTime;
-    realtimeAtLogin_ = realtime_();
+    realtimeAtLogin_ = engine::RealtimeClock::SecondsSinceStartup();
 }
 
 void PlayFabManager::FillCatalog(const std::vector<sdk::playfab::CatalogItem>& items) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,9 +28,6 @@ class Sprite;
 // carry economy changes to the backend.
 class PlayFabManager : public ObjectSingleton<PlayFabManager> {
 public:
-    // Seconds since start-up on the device's real-time clock.
-    using RealtimeSource = std::function<double()>;
-
     PlayFabManager();
     ~PlayFabManager();
 
@@ -41,7 +37,6 @@ public:
     std::int64_t GetCurrentServerTimeMiliseconds() const;
     // Sign-in: the server time the backend reported, taken as "now" on the real-time clock.
     void SetServerTimeAtLogin(std::int64_t serverTime);
-    void SetRealtimeSource(RealtimeSource source) { realtime_ = std::move(source); }
 
     // The device's own clock in epoch ms (UTC).
     static std::int64_t DeviceClockMilliseconds();
@@ -97,7 +92,6 @@ private:
     std::shared_ptr<::TitleDataManager> titleData_;
     CatalogItemsManager catalogItems_;
     ::ServerSettings serverSettings_;
-    RealtimeSource realtime_;
     std::int64_t serverTimeAtLogin_ = 0;
     double realtimeAtLogin_ = 0.0;
     std::int64_t installDate_ = 0;

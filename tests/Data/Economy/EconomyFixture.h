@@ -13,6 +13,7 @@
 #include "Data/Player/UserData.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Backend/CatalogModels.h"
+#include "Platform/Engine/RealtimeClockTesting.h"
 #include "Platform/Engine/TestHost.h"
 #include "PlayFab/PlayFabManager.h"
 
@@ -45,12 +46,15 @@ protected:
 
     void SetUp() override {
         manager_ = &PlayFabManager::CreateInstance();
-        manager_->SetRealtimeSource([this] { return realtime_; });
+        engine::RealtimeClockTesting::Set(realtime_);
         manager_->SetServerTimeAtLogin(kStart);
     }
 
     // Moves the real-time clock, and so the server clock, on by whole milliseconds.
-    void AdvanceMs(std::int64_t milliseconds) { realtime_ += static_cast<double>(milliseconds) / 1000.0; }
+    void AdvanceMs(std::int64_t milliseconds) {
+        realtime_ += static_cast<double>(milliseconds) / 1000.0;
+        engine::RealtimeClockTesting::Set(realtime_);
+    }
     void AdvanceMinutes(std::int64_t minutes) { AdvanceMs(minutes * 60'000); }
     // Signs in again at a given server time (exact, whatever the clock said).
     void SetServerTime(std::int64_t serverTime) { manager_->SetServerTimeAtLogin(serverTime); }

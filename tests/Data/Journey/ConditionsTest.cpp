@@ -11,6 +11,7 @@
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/UserData.h"
 #include "Meta/CollectionsPlayerData.h"
+#include "Platform/Engine/RealtimeClockTesting.h"
 #include "Platform/Engine/TestHost.h"
 #include "PlayFab/PlayFabManager.h"
 
@@ -25,7 +26,7 @@ protected:
 
     static PlayFabManager& SignedIn(int64_t now) {
         PlayFabManager& manager = PlayFabManager::Instance();
-        manager.SetRealtimeSource([] { return 0.0; });
+        engine::RealtimeClockTesting::Set(0.0);
         manager.SetServerTimeAtLogin(now);
         return manager;
     }

@@ -10,6 +10,7 @@
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Backend/CatalogModels.h"
+#include "Platform/Engine/RealtimeClockTesting.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
@@ -43,7 +44,7 @@ protected:
 
     static void Now(int64_t now) {
         PlayFabManager& manager = PlayFabManager::Instance();
-        manager.SetRealtimeSource([] { return 0.0; });
+        engine::RealtimeClockTesting::Set(0.0);
         manager.SetServerTimeAtLogin(now);
     }
 

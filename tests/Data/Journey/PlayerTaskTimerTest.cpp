@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Data/Journey/Conditions.h"
+#include "Platform/Engine/RealtimeClockTesting.h"
 #include "Platform/Engine/TestHost.h"
 #include "PlayFab/PlayFabManager.h"
 
@@ -21,7 +22,7 @@ protected:
     PlayerTask task_;
 
     void SetUp() override {
-        PlayFabManager::Instance().SetRealtimeSource([] { return 0.0; });
+        engine::RealtimeClockTesting::Set(0.0);
         SetNow(kStart);
         task_.id = "lm1_2";
         task_.Task = std::make_shared<TaskData>();

@@ -22,6 +22,7 @@
 #include "Data/Player/TitleData.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Backend/CatalogModels.h"
+#include "Platform/Engine/RealtimeClockTesting.h"
 #include "Platform/Engine/TestHost.h"
 #include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayFabManager.h"
@@ -207,7 +208,7 @@ private:
     // the repair of every region, the owed items granted, and one call when anything changed.
     void SignIn() {
         PlayFabManager& manager = PlayFabManager::CreateInstance();
-        manager.SetRealtimeSource([] { return 100.0; });
+        engine::RealtimeClockTesting::Set(100.0);
         manager.SetServerTimeAtLogin(kServerTime);
         manager.TitleData().SetRegionsConfig(Journey());
         manager.FillCatalog({AvatarItem("hat"), AvatarItem("scarf"), AvatarItem("boots")});
