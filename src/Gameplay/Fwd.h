@@ -3,3 +3,4 @@
 // The classes of Gameplay/ by name only, for headers that hold or pass them without looking inside.
 
 class LevelManager;
+class Mission;

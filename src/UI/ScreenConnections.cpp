@@ -2,7 +2,9 @@
 
 #include <mutex>
 
+#include "Data/Config/LevelData.h"
 #include "Data/ModelEvents.h"
+#include "Gameplay/Missions/MissionFactory.h"
 #include "Gameplay/LevelManager.h"
 #include "UI/SettingsController.h"
 #include "Utilities/LVShaderControl.h"
@@ -13,6 +15,7 @@ void ConnectScreens() {
         LVShaderControl::MapCurvingAllowed() = [] {
             return SettingsController::m_IsInWorldMap && SettingsController::GFXQuality() != 0;
         };
+        LevelData::MissionFactory() = CreateMission;
         ModelEvents::ActiveTaskChanged().Subscribe([] { LevelManager::ClearCurrentTask(); });
     });
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "LetterPowers/VariationType.h"
@@ -59,6 +60,19 @@ public:
     SERIAL_RECORD(HintPowerLetterState);
 };
 
+namespace WordMadeAtExtensions {
+// Whether any entry is the word, compared exactly.
+bool Has(const std::vector<std::shared_ptr<WordMadeAt>>& words, std::string_view word);
+}  // namespace WordMadeAtExtensions
+
+// What play has gathered since the state was last saved, merged into it when the batch is taken.
+struct WordsMadeBatch {
+    std::vector<std::shared_ptr<WordMadeAt>> wordsMade;
+    std::vector<std::shared_ptr<HintLetterState>> hints;
+    int32_t rvHint = -1;
+    int32_t comboCounterForScore = 0;
+};
+
 // The saved state of the level a task is playing, so that a level resumes where the player left it. Kept
 // inside the player task; every member is part of the saved form so that nothing is lost on a reload.
 class LevelState {
@@ -94,6 +108,22 @@ public:
     // Forgets the level and everything played in it; the start time and the pending rewarded hint stay.
     void Clear();
 
+    // Whether this state belongs to the level and its puzzle: the same id and, once the puzzle's words
+    // were taken, the same words in the same order.
+    bool CheckSimilarity(std::string_view id, const std::vector<std::string>& puzzleWords) const;
+    void SetStartTime();
+    void IncBadWord() { ++badWords; }
+    void IncDuplicateWord() { ++duplicateWords; }
+    void IncWrongWordMade() { ++wrongWords; }
+    void IncHintUsed() { ++hintsUsed; }
+    void IncBonusWord() { ++bonusWords; }
+    // Adds the batch's new words and newly revealed tiles, each once, and takes its pending hint and combo.
+    void WordsMade(const WordsMadeBatch& batch);
+    // How often the letter occurs over all words made, every occurrence counted.
+    int32_t GetXPAmountEarnedForLetter(char letter) const;
+    // The first puzzle word not made yet; nothing when every word is made or none was taken.
+    std::optional<std::string> GetFirstUnplayedWord() const;
+
     // The older form of the hints: a list of revealed tile indices, each revealed by a single hint.
     void SetLettersPositionsRevealed(const std::vector<int32_t>& indices);
 
@@ -108,8 +138,8 @@ public:
             serial::Field("g", &C::golden), serial::Field("golden", &C::golden, serial::ReadOnly),
             serial::Field("p", &C::hintPowers), serial::Field("hintPowers", &C::hintPowers, serial::ReadOnly),
             serial::Field("rvHint", &C::rvHint, serial::ReadOnly), serial::Field("c", &C::comboCounter),
-            serial::Field("comboCounter", &C::comboCounter, serial::ReadOnly), serial::Field("v", &C::activeVariation),
-            serial::Field("activeVariation", &C::activeVariation, serial::ReadOnly),
+            serial::Field("comboCounter", &C::comboCounter, serial::ReadOnly), serial::Property("v", &C::SavedVariation, &C::SetSavedVariation),
+            serial::Property("activeVariation", &C::SavedVariation, &C::SetSavedVariation, serial::ReadOnly),
             serial::Field("t", &C::collectionTracks),
             serial::Field("collectionTracks", &C::collectionTracks, serial::ReadOnly),
             serial::Field("e", &C::extraCollectionTracks),
@@ -128,4 +158,9 @@ public:
             serial::Field("coinsSpent", &C::coinsSpent, serial::ReadOnly));
     }
     SERIAL_RECORD(LevelState);
+
+private:
+    // Saves written by the game store the default variation as null.
+    std::optional<VariationType> SavedVariation() const;
+    void SetSavedVariation(std::optional<VariationType> variation);
 };

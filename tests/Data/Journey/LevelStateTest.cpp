@@ -59,6 +59,87 @@ TEST_F(LevelStateTest, ClearForgetsThePlayButKeepsTheStartTimeAndThePendingHint)
     EXPECT_FALSE(state.golden.has_value());
 }
 
+TEST_F(LevelStateTest, TheDefaultVariationSavedAsNullReadsBack) {
+    for (const char* text : {R"({"id":"lvl_1","v":null})", R"({"id":"lvl_1","activeVariation":null})"}) {
+        auto state = serial::FromText<LevelState>(R"({"v":"CoinHop"})");
+        serial::PopulateFromText(state, text);
+        EXPECT_EQ(state.activeVariation, VariationType::Default) << text;
+    }
+}
+
+std::shared_ptr<WordMadeAt> Made(const std::string& word) {
+    auto made = std::make_shared<WordMadeAt>();
+    made->word = word;
+    return made;
+}
+
+std::shared_ptr<HintLetterState> Hint(int32_t index, const std::string& type) {
+    auto hint = std::make_shared<HintLetterState>();
+    hint->idx = index;
+    hint->hintType = type;
+    return hint;
+}
+
+TEST_F(LevelStateTest, ABatchAddsEachWordAndEachRevealedTileOnce) {
+    LevelState state("lvl_1");
+    state.WordsMade({{Made("tee")}, {Hint(3, "oneHint")}, 5, 2});
+    state.WordsMade({{Made("eel"), Made("tee"), Made("eel")}, {Hint(3, "multiHint"), Hint(4, "wordHint"), Hint(4, "oneHint")}, -1, 3});
+
+    ASSERT_EQ(state.wordsMade.size(), 2u);
+    EXPECT_EQ(state.wordsMade[0]->word, "tee");
+    EXPECT_EQ(state.wordsMade[1]->word, "eel");
+    ASSERT_EQ(state.hints.size(), 2u);
+    EXPECT_EQ(state.hints[0]->hintType, "oneHint");
+    EXPECT_EQ(state.hints[1]->idx, 4);
+    EXPECT_EQ(state.hints[1]->hintType, "wordHint");
+    EXPECT_EQ(state.rvHint, -1);
+    EXPECT_EQ(state.comboCounter, 3);
+    EXPECT_EQ(state.GetXPAmountEarnedForLetter('e'), 4);
+    EXPECT_EQ(state.GetXPAmountEarnedForLetter('E'), 0);
+}
+
+TEST_F(LevelStateTest, SimilarityNeedsTheIdAndTheSameWordsInOrder) {
+    struct Case {
+        std::vector<std::string> saved;
+        std::string id;
+        bool similar;
+    };
+    const Case cases[] = {
+        {{"tea", "eat"}, "lvl_1", true},
+        {{"eat", "tea"}, "lvl_1", false},
+        {{"tea"}, "lvl_1", false},
+        {{}, "lvl_1", true},
+        {{"tea", "eat"}, "lvl_2", false},
+    };
+    for (const Case& c : cases) {
+        LevelState state("lvl_1");
+        state.allWords = c.saved;
+        EXPECT_EQ(state.CheckSimilarity(c.id, {"tea", "eat"}), c.similar) << c.id << " " << c.saved.size();
+    }
+}
+
+TEST_F(LevelStateTest, TheFirstUnplayedWordFollowsThePuzzleOrder) {
+    LevelState state("lvl_1");
+    EXPECT_EQ(state.GetFirstUnplayedWord(), std::nullopt);
+    state.allWords = {"tea", "eat", "ate"};
+    EXPECT_EQ(state.GetFirstUnplayedWord(), "tea");
+    state.WordsMade({{Made("tea"), Made("ate")}, {}, -1, 0});
+    EXPECT_EQ(state.GetFirstUnplayedWord(), "eat");
+    state.WordsMade({{Made("eat")}, {}, -1, 0});
+    EXPECT_EQ(state.GetFirstUnplayedWord(), std::nullopt);
+}
+
+TEST_F(LevelStateTest, TheCountersOfPlayAreKeptApart) {
+    LevelState state("lvl_1");
+    state.IncBadWord();
+    state.IncDuplicateWord();
+    state.IncDuplicateWord();
+    state.IncWrongWordMade();
+    state.IncHintUsed();
+    state.IncBonusWord();
+    EXPECT_EQ(serial::ToText(state, serial::Mode::Sparse), R"({"ba":1,"bw":1,"dw":2,"hu":1,"id":"lvl_1","ww":1})");
+}
+
 TEST_F(LevelStateTest, AGoldenLetterMustBeOneCharacter) {
     EXPECT_THROW(serial::FromText<LevelState>(R"({"g":["ab"]})"), serial::Error);
 }
