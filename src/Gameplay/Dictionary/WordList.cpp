@@ -1,0 +1,225 @@
+#include "Gameplay/Dictionary/WordList.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "Data/Config/MissionData.h"
+#include "Platform/Assets/DataAssets.h"
+#include "Platform/Assets/Resources.h"
+#include "Utilities/LVDebug.h"
+#include "Utilities/Strings.h"
+
+namespace {
+
+constexpr int32_t kShortest = WordList::MIN_DICT_WORD_LENGTH;
+constexpr int32_t kLongest = WordList::MAX_DICT_WORD_LENGTH;
+// Beyond this many sets of letters to look up, reading every word is the quicker search.
+constexpr std::size_t kMostLetterSetsToLookUp = 4096;
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string Signature(std::string_view word) {
+    std::string sorted(word);
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+bool Spelt(std::string_view word, const std::array<int32_t, 256>& available) {
+    std::array<int32_t, 256> left = available;
+    for (const char c : word) {
+        if (--left[static_cast<unsigned char>(c)] < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsHidden(const std::vector<std::string>* hidden, std::string_view word) {
+    return hidden != nullptr && std::find(hidden->begin(), hidden->end(), word) != hidden->end();
+}
+
+}  // namespace
+
+int32_t WordList::LetterCount(std::string_view text) {
+    int32_t count = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) {
+            count += byte >= 0xF0 ? 2 : 1;
+        }
+    }
+    return count;
+}
+
+std::string WordList::ResourcePath(std::string_view language) { return fmt::format("Dictionary/{}/dictionary", language); }
+
+std::unique_ptr<WordList> WordList::Create(const std::string& language) {
+    const auto* file = assets::Resources::Load<assets::TextAsset>(ResourcePath(language));
+    if (file == nullptr) {
+        auto empty = std::make_unique<WordList>();
+        empty->Language = language;
+        empty->Clear(fmt::format("There is no dictionary for {} at {}", language, ResourcePath(language)));
+        return empty;
+    }
+    return FromText(file->text(), language);
+}
+
+void WordList::Clear(std::string failure) {
+    for (Bucket& bucket : m_Words) {
+        bucket.clear();
+    }
+    m_ByWord.clear();
+    m_BySignature.clear();
+    m_LoadFailure = std::move(failure);
+    LVDebug::Verify(false, LogTag::Gameplay, m_LoadFailure);
+}
+
+bool WordList::Add(WordDefinition definition) {
+    const int32_t length = LetterCount(definition.Word);
+    if (length < kShortest || length > kLongest || m_ByWord.contains(definition.Word)) {
+        return false;
+    }
+    const auto bucket = static_cast<uint8_t>(length - kShortest);
+    Bucket& words = m_Words[bucket];
+    const auto index = static_cast<uint32_t>(words.size());
+    const WordDefinition& added = words.emplace_back(std::move(definition));
+    m_ByWord.emplace(added.Word, &added);
+    m_BySignature[Signature(added.Word)].push_back({bucket, index});
+    return true;
+}
+
+std::size_t WordList::WordCount() const { return m_ByWord.size(); }
+
+const WordDefinition* WordList::GetWord(std::string_view text) const {
+    const int32_t length = LetterCount(text);
+    if (length < kShortest || length > kLongest) {
+        return nullptr;
+    }
+    const auto found = m_ByWord.find(text);
+    return found == m_ByWord.end() ? nullptr : found->second;
+}
+
+const WordDefinition* WordList::ValidateWord(std::string_view text) const {
+    if (text.empty() || text.size() > static_cast<std::size_t>(kLongest) * 4) {
+        return nullptr;
+    }
+    if (!IsAscii(text)) {
+        return GetWord(Strings::ToLowercase(text));
+    }
+    char lower[kLongest * 4];
+    std::transform(text.begin(), text.end(), lower, [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+    return GetWord(std::string_view(lower, text.size()));
+}
+
+const WordList::Bucket* WordList::GetList(int32_t length) const {
+    if (length < kShortest || length > kLongest) {
+        return nullptr;
+    }
+    return &m_Words[static_cast<std::size_t>(length - kShortest)];
+}
+
+// A word listed twice in a level is added once: the search would otherwise offer it twice.
+void WordList::AddLevelWords(const MissionData* missionData) {
+    if (missionData == nullptr) {
+        return;
+    }
+    std::vector<std::string> levelWords = missionData->wordList;
+    for (const CrosswordWord& entry : missionData->crosswords) {
+        levelWords.push_back(entry.word);
+    }
+    for (const std::string& word : levelWords) {
+        WordDefinition definition;
+        definition.Word = Strings::ToLowercase(word);
+        Add(std::move(definition));
+    }
+}
+
+std::vector<std::string> WordList::GetAllWordsWithLetters(std::string_view letters, int32_t min, int32_t max,
+                                                          const std::vector<std::string>* hidden) const {
+    const int32_t longest = std::min({kLongest, static_cast<int32_t>(letters.size()), max});
+    const int32_t shortest = std::max(min, kShortest);
+    std::vector<std::string> result;
+    if (longest < shortest) {
+        return result;
+    }
+    std::vector<std::vector<uint32_t>> found(static_cast<std::size_t>(kLongest + 1));
+    CollectSpelt(letters, shortest, longest, found);
+    for (int32_t length = longest; length >= shortest; --length) {
+        std::vector<uint32_t>& indices = found[static_cast<std::size_t>(length)];
+        std::sort(indices.begin(), indices.end());
+        const Bucket& bucket = m_Words[static_cast<std::size_t>(length - kShortest)];
+        for (const uint32_t index : indices) {
+            if (!IsHidden(hidden, bucket[index].Word)) {
+                result.push_back(bucket[index].Word);
+            }
+        }
+    }
+    return result;
+}
+
+// Looks up every set of the given letters of an allowed size: with a ring of seven letters that is at most
+// 120 look-ups, against reading the whole dictionary.
+void WordList::CollectSpelt(std::string_view letters, int32_t shortest, int32_t longest,
+                            std::vector<std::vector<uint32_t>>& found) const {
+    std::string sorted = Signature(letters);
+    std::vector<std::pair<char, int32_t>> counts;
+    for (const char c : sorted) {
+        if (counts.empty() || counts.back().first != c) {
+            counts.emplace_back(c, 0);
+        }
+        ++counts.back().second;
+    }
+    std::size_t sets = 1;
+    for (const auto& [letter, count] : counts) {
+        sets *= static_cast<std::size_t>(count + 1);
+        if (sets > kMostLetterSetsToLookUp) {
+            return ScanSpelt(letters, shortest, longest, found);
+        }
+    }
+    std::string key;
+    auto visit = [&](auto&& self, std::size_t next) -> void {
+        if (static_cast<int32_t>(key.size()) > longest) {
+            return;
+        }
+        if (next == counts.size()) {
+            if (static_cast<int32_t>(key.size()) < shortest) {
+                return;
+            }
+            if (const auto words = m_BySignature.find(key); words != m_BySignature.end()) {
+                for (const Place& place : words->second) {
+                    found[static_cast<std::size_t>(place.bucket + kShortest)].push_back(place.index);
+                }
+            }
+            return;
+        }
+        const auto [letter, count] = counts[next];
+        const std::size_t before = key.size();
+        for (int32_t taken = 0; taken <= count; ++taken) {
+            if (taken > 0) {
+                key.push_back(letter);
+            }
+            self(self, next + 1);
+        }
+        key.resize(before);
+    };
+    visit(visit, 0);
+}
+
+void WordList::ScanSpelt(std::string_view letters, int32_t shortest, int32_t longest,
+                         std::vector<std::vector<uint32_t>>& found) const {
+    std::array<int32_t, 256> available{};
+    for (const char c : letters) {
+        ++available[static_cast<unsigned char>(c)];
+    }
+    for (int32_t length = shortest; length <= longest; ++length) {
+        const Bucket& bucket = m_Words[static_cast<std::size_t>(length - kShortest)];
+        for (uint32_t index = 0; index < bucket.size(); ++index) {
+            if (Spelt(bucket[index].Word, available)) {
+                found[static_cast<std::size_t>(length)].push_back(index);
+            }
+        }
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "Data/Fwd.h"
+#include "Gameplay/Dictionary/WordDefinition.h"
+
+// The dictionary of one language: its words of 3 to 7 letters, by length in the order of the file, each
+// found at once by its text, and searchable by the letters it is spelt from.
+//
+// The file ("Dictionary/" + language + "/dictionary" among the built-in resources) is one JSON object:
+// "words" holds five arrays, the words of 3 letters up to those of 7, each word an object with "w" (the word
+// in lower case), and optionally "n" (display name), "m" (meanings), "b" (non-zero: offensive) and "x"
+// (cross reference). Letters are compared byte by byte; the game's dictionaries spell their words in a to z.
+class WordList {
+public:
+    static constexpr int32_t MIN_DICT_WORD_LENGTH = 3;
+    static constexpr int32_t MAX_DICT_WORD_LENGTH = 7;
+    using Bucket = std::deque<WordDefinition>;
+
+    std::string Language;
+
+    // The dictionary of the language. A file that is missing or cannot be read is reported, and the list is
+    // empty: no word validates, and the level can still be left.
+    static std::unique_ptr<WordList> Create(const std::string& language);
+    // Reads a dictionary text; on failure the list is empty and LoadFailure says why.
+    static std::unique_ptr<WordList> FromText(std::string_view text, std::string language);
+    static std::string ResourcePath(std::string_view language);
+    // The length of a text as the game counts letters: in UTF-16 units.
+    static int32_t LetterCount(std::string_view text);
+
+    // Empty when the dictionary was read.
+    const std::string& LoadFailure() const { return m_LoadFailure; }
+
+    // The definition of the text in lower case; nullptr for empty text and unknown words.
+    const WordDefinition* ValidateWord(std::string_view text) const;
+    // The definition whose word is exactly the text; nullptr outside 3 to 7 letters or for unknown words.
+    const WordDefinition* GetWord(std::string_view text) const;
+    // The words of one length in dictionary order; nullptr outside 3 to 7.
+    const Bucket* GetList(int32_t length) const;
+    std::size_t WordCount() const;
+
+    // Makes the level's words known (a name in a story level), with no meanings, until the list is replaced.
+    void AddLevelWords(const MissionData* missionData);
+    // The words spelt from the letters, each letter used at most as often as it is given, of min to max
+    // letters: longer words first, in dictionary order within a length, hidden words left out.
+    std::vector<std::string> GetAllWordsWithLetters(std::string_view letters, int32_t min, int32_t max,
+                                                    const std::vector<std::string>* hidden) const;
+
+    // Adds one definition at the end of its length; false (and nothing added) when its length is outside
+    // 3 to 7 or it is known already.
+    bool Add(WordDefinition definition);
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    };
+    // Where a definition stands: its bucket and its place in it.
+    struct Place {
+        uint8_t bucket;
+        uint32_t index;
+    };
+
+    std::array<Bucket, MAX_DICT_WORD_LENGTH - MIN_DICT_WORD_LENGTH + 1> m_Words;
+    std::unordered_map<std::string_view, const WordDefinition*, Hash, std::equal_to<>> m_ByWord;
+    // Words by their letters sorted: every word spelt from exactly those letters.
+    std::unordered_map<std::string, std::vector<Place>, Hash, std::equal_to<>> m_BySignature;
+    std::string m_LoadFailure;
+
+    void Clear(std::string failure);
+    void CollectSpelt(std::string_view letters, int32_t shortest, int32_t longest, std::vector<std::vector<uint32_t>>& found) const;
+    void ScanSpelt(std::string_view letters, int32_t shortest, int32_t longest, std::vector<std::vector<uint32_t>>& found) const;
+
+    friend class WordListReader;
+};

@@ -1,0 +1,255 @@
+// Reads a dictionary file straight into the word list, without building a JSON document first: the
+// dictionary is the largest file the game reads at start-up.
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Gameplay/Dictionary/WordList.h"
+
+class WordListReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit WordListReader(WordList& list) : list_(list) {}
+
+    const std::string& Failure() const { return failure_; }
+    bool Finished() const { return state_ == State::Done && buckets_ == kBuckets; }
+
+    bool null() override { return Scalar("null"); }
+    bool boolean(bool) override { return Scalar("a boolean"); }
+    bool number_integer(number_integer_t value) override { return Number(value != 0); }
+    bool number_unsigned(number_unsigned_t value) override { return Number(value != 0); }
+    bool number_float(number_float_t, const string_t&) override { return Scalar("a decimal number"); }
+    bool binary(binary_t&) override { return Scalar("binary data"); }
+
+    bool string(string_t& value) override {
+        if (skipDepth_ > 0 || state_ == State::SkipValue) {
+            return SkipScalar();
+        }
+        switch (state_) {
+            case State::WordValue:
+                return WordText(value);
+            case State::Meanings:
+                word_.MeaningText->push_back(std::move(value));
+                return true;
+            default:
+                return Fail("a text where none belongs");
+        }
+    }
+
+    bool start_object(std::size_t) override {
+        if (StartSkipped()) {
+            return true;
+        }
+        switch (state_) {
+            case State::Start:
+                state_ = State::Root;
+                return true;
+            case State::Bucket:
+                word_ = WordDefinition();
+                hasWord_ = false;
+                wordOpen_ = true;
+                state_ = State::Word;
+                return true;
+            default:
+                return Fail("an object where none belongs");
+        }
+    }
+
+    bool key(string_t& name) override {
+        if (skipDepth_ > 0) {
+            return true;
+        }
+        if (state_ == State::Root) {
+            state_ = name == "words" ? State::WordsKey : State::SkipValue;
+            return true;
+        }
+        if (state_ == State::Word) {
+            key_ = name;
+            state_ = (name == "w" || name == "n" || name == "m" || name == "b" || name == "x") ? State::WordValue
+                                                                                                : State::SkipValue;
+            return true;
+        }
+        return Fail("a key where none belongs");
+    }
+
+    bool end_object() override {
+        if (EndSkipped()) {
+            return true;
+        }
+        if (state_ == State::Root) {
+            state_ = State::Done;
+            return true;
+        }
+        if (state_ == State::Word) {
+            return EndWord();
+        }
+        return Fail("an object ends where none began");
+    }
+
+    bool start_array(std::size_t) override {
+        if (StartSkipped()) {
+            return true;
+        }
+        switch (state_) {
+            case State::WordsKey:
+                if (sawWords_) {
+                    return Fail("\"words\" twice");
+                }
+                sawWords_ = true;
+                state_ = State::Buckets;
+                return true;
+            case State::Buckets:
+                if (buckets_ == kBuckets) {
+                    return Fail("more than five lists of words");
+                }
+                state_ = State::Bucket;
+                return true;
+            case State::WordValue:
+                if (key_ != "m") {
+                    return Fail(fmt::format("a list under \"{}\"", key_));
+                }
+                word_.MeaningText.emplace();
+                state_ = State::Meanings;
+                return true;
+            default:
+                return Fail("a list where none belongs");
+        }
+    }
+
+    bool end_array() override {
+        if (EndSkipped()) {
+            return true;
+        }
+        switch (state_) {
+            case State::Meanings:
+                state_ = State::Word;
+                return true;
+            case State::Bucket:
+                ++buckets_;
+                state_ = State::Buckets;
+                return true;
+            case State::Buckets:
+                if (buckets_ != kBuckets) {
+                    return Fail("fewer than five lists of words");
+                }
+                state_ = State::Root;
+                return true;
+            default:
+                return Fail("a list ends where none began");
+        }
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        return Fail(error.what());
+    }
+
+private:
+    enum class State { Start, Root, WordsKey, Buckets, Bucket, Word, WordValue, Meanings, SkipValue, Done };
+    static constexpr int32_t kBuckets = WordList::MAX_DICT_WORD_LENGTH - WordList::MIN_DICT_WORD_LENGTH + 1;
+
+    WordList& list_;
+    State state_ = State::Start;
+    // Unknown keys are read past: the depth of the object or list being skipped.
+    int32_t skipDepth_ = 0;
+    int32_t buckets_ = 0;
+    bool sawWords_ = false;
+    bool hasWord_ = false;
+    bool wordOpen_ = false;
+    std::string key_;
+    WordDefinition word_;
+    std::string failure_;
+
+    bool Fail(std::string what) {
+        if (failure_.empty()) {
+            failure_ = std::move(what);
+        }
+        return false;
+    }
+
+    bool StartSkipped() {
+        if (skipDepth_ > 0 || state_ == State::SkipValue) {
+            ++skipDepth_;
+            return true;
+        }
+        return false;
+    }
+
+    bool EndSkipped() {
+        if (skipDepth_ == 0) {
+            return false;
+        }
+        if (--skipDepth_ == 0) {
+            ResumeAfterSkip();
+        }
+        return true;
+    }
+
+    bool SkipScalar() {
+        if (skipDepth_ == 0) {
+            ResumeAfterSkip();
+        }
+        return true;
+    }
+
+    void ResumeAfterSkip() { state_ = wordOpen_ ? State::Word : State::Root; }
+
+    bool Scalar(std::string_view what) {
+        if (skipDepth_ > 0 || state_ == State::SkipValue) {
+            return SkipScalar();
+        }
+        return Fail(fmt::format("{} where none belongs", what));
+    }
+
+    bool Number(bool nonZero) {
+        if (skipDepth_ > 0 || state_ == State::SkipValue) {
+            return SkipScalar();
+        }
+        if (state_ != State::WordValue || key_ != "b") {
+            return Fail("a number where none belongs");
+        }
+        word_.IsBadWord = nonZero;
+        state_ = State::Word;
+        return true;
+    }
+
+    bool WordText(std::string& value) {
+        if (key_ == "w") {
+            word_.Word = std::move(value);
+            hasWord_ = true;
+        } else if (key_ == "n") {
+            word_.DisplayName = std::move(value);
+        } else if (key_ == "x") {
+            word_.CrossReference = std::move(value);
+        } else {
+            return Fail(fmt::format("a text under \"{}\"", key_));
+        }
+        state_ = State::Word;
+        return true;
+    }
+
+    // A word must stand with the words of its length; one known already keeps its first definition.
+    bool EndWord() {
+        wordOpen_ = false;
+        state_ = State::Bucket;
+        if (!hasWord_) {
+            return Fail("a word without \"w\"");
+        }
+        if (WordList::LetterCount(word_.Word) != buckets_ + WordList::MIN_DICT_WORD_LENGTH) {
+            return Fail(fmt::format("\"{}\" among the words of {} letters", word_.Word,
+                                    buckets_ + WordList::MIN_DICT_WORD_LENGTH));
+        }
+        list_.Add(std::move(word_));
+        return true;
+    }
+};
+
+std::unique_ptr<WordList> WordList::FromText(std::string_view text, std::string language) {
+    auto list = std::make_unique<WordList>();
+    list->Language = std::move(language);
+    WordListReader reader(*list);
+    const bool read = nlohmann::json::sax_parse(text.begin(), text.end(), &reader);
+    if (!read || !reader.Finished()) {
+        const std::string why = reader.Failure().empty() ? "no \"words\"" : reader.Failure();
+        list->Clear(fmt::format("The dictionary of {} cannot be read: {}", list->Language, why));
+    }
+    return list;
+}

@@ -1,0 +1,184 @@
+#include "Gameplay/Dictionary/WordList.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Data/Config/MissionData.h"
+#include "Gameplay/Dictionary/DictionaryManager.h"
+#include "Platform/Assets/DataAssets.h"
+#include "Platform/Assets/Resources.h"
+#include "Platform/Crash/CrashReporter.h"
+#include "Platform/Engine/TestHost.h"
+#include "Platform/Json/Serial.h"
+#include "Platform/Localization/Localization.h"
+
+namespace {
+
+// Dictionary order is deliberately not alphabetical, so that a search that sorts is caught.
+constexpr std::string_view kDictionary = R"({
+  "Language": "xx",
+  "words": [
+    [{"w": "tea", "m": ["a drink"]}, {"w": "eat"}, {"w": "ate", "x": "eat"}, {"w": "tee"}, {"w": "cat", "b": 0},
+     {"w": "gin", "b": 1, "n": "Gin!"}, {"w": "Dog"}],
+    [{"w": "teal", "extra": {"deep": [1, {"a": null}]}}, {"w": "late"}, {"w": "tale"}, {"w": "seat"}],
+    [{"w": "petal"}, {"w": "plate"}, {"w": "leapt"}],
+    [],
+    [{"w": "palette"}]
+  ]
+})";
+
+class WordListTest : public ::testing::Test {
+protected:
+    engine::TestHost host_;
+    std::unique_ptr<WordList> list_ = WordList::FromText(kDictionary, "en-US");
+
+    static bool Reported(std::string_view part) {
+        const auto& lines = sdk::crash::LogLines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+};
+
+TEST_F(WordListTest, WordsValidateInAnyCaseAndOnlyAtThreeToSevenLetters) {
+    ASSERT_EQ(list_->LoadFailure(), "");
+    EXPECT_EQ(list_->Language, "en-US");
+    for (const char* text : {"CAT", "Cat", "cat"}) {
+        const WordDefinition* found = list_->ValidateWord(text);
+        ASSERT_NE(found, nullptr) << text;
+        EXPECT_EQ(found->Word, "cat");
+        EXPECT_FALSE(found->IsBadWord);
+    }
+    for (const char* text : {"", "ca", "palettes", "dog", "Dog", "xyz", "cat "}) {
+        EXPECT_EQ(list_->ValidateWord(text), nullptr) << text;
+    }
+    EXPECT_EQ(list_->GetWord("Cat"), nullptr);
+    EXPECT_EQ(list_->GetList(2), nullptr);
+    EXPECT_EQ(list_->GetList(8), nullptr);
+    EXPECT_EQ(list_->GetList(6)->size(), 0u);
+    EXPECT_EQ(list_->GetList(4)->at(1).Word, "late");
+}
+
+TEST_F(WordListTest, TheFileGivesMeaningsCrossReferencesAndBadWords) {
+    const WordDefinition* gin = list_->ValidateWord("gin");
+    ASSERT_NE(gin, nullptr);
+    EXPECT_TRUE(gin->IsBadWord);
+    EXPECT_EQ(gin->VisibleText(), "Gin!");
+    EXPECT_EQ(list_->ValidateWord("tea")->MeaningText, (std::vector<std::string>{"a drink"}));
+    EXPECT_FALSE(list_->ValidateWord("eat")->MeaningText.has_value());
+    EXPECT_EQ(list_->ValidateWord("ate")->CrossReference, "eat");
+    EXPECT_EQ(list_->ValidateWord("teal")->VisibleText(), "Teal");
+}
+
+TEST_F(WordListTest, TheSearchUsesEachLetterAsOftenAsGivenLongestFirstInDictionaryOrder) {
+    struct Case {
+        std::string letters;
+        int32_t min;
+        int32_t max;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"tea", 3, 3, {"tea", "eat", "ate"}},
+        {"teea", 3, 3, {"tea", "eat", "ate", "tee"}},
+        {"atel", 3, 7, {"teal", "late", "tale", "tea", "eat", "ate"}},
+        {"ptleae", 4, 7, {"petal", "plate", "leapt", "teal", "late", "tale"}},
+        {"ptleae", 5, 4, {}},
+        {"lapette", 7, 9, {"palette"}},
+        {"at", 1, 7, {}},
+        {"tea", 1, 2, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(list_->GetAllWordsWithLetters(c.letters, c.min, c.max, nullptr), c.expected) << c.letters;
+    }
+}
+
+// Past a few thousand sets of letters the search reads the whole dictionary instead; both must agree.
+TEST_F(WordListTest, ALongRowOfLettersFindsWhatAShortOneDoes) {
+    const std::vector<std::string> expected = {"palette", "petal", "plate", "leapt", "teal", "late", "tale", "seat",
+                                               "tea", "eat", "ate", "tee", "cat", "gin"};
+    EXPECT_EQ(list_->GetAllWordsWithLetters("abcdefghijklmnopqrstuvwxyzpalettes", 3, 7, nullptr), expected);
+}
+
+TEST_F(WordListTest, HiddenWordsAreLeftOutOfTheSearchButStillValidate) {
+    const std::vector<std::string> hidden = {"eat", "tale"};
+    EXPECT_EQ(list_->GetAllWordsWithLetters("atel", 3, 4, &hidden), (std::vector<std::string>{"teal", "late", "tea", "ate"}));
+    EXPECT_NE(list_->ValidateWord("eat"), nullptr);
+}
+
+TEST_F(WordListTest, LevelWordsMissingFromTheDictionaryBecomeKnownOnce) {
+    const auto level = serial::FromText<MissionData>(R"({"n":5,"W":["Zed","zed","tea","zo","zigzags"]})");
+    list_->AddLevelWords(&level);
+    list_->AddLevelWords(nullptr);
+    const WordDefinition* zed = list_->ValidateWord("ZED");
+    ASSERT_NE(zed, nullptr);
+    EXPECT_FALSE(zed->MeaningText.has_value());
+    EXPECT_EQ(list_->GetList(3)->back().Word, "zed");
+    EXPECT_EQ(list_->GetAllWordsWithLetters("dez", 3, 3, nullptr), std::vector<std::string>{"zed"});
+    EXPECT_EQ(list_->ValidateWord("zo"), nullptr);
+    EXPECT_EQ(list_->ValidateWord("tea")->MeaningText->size(), 1u) << "a known word keeps its definition";
+}
+
+TEST_F(WordListTest, AFileThatCannotBeReadIsReportedAndValidatesNoWord) {
+    struct Case {
+        std::string text;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"", "cannot be read"},
+        {"{\"words\": [[{\"w\": \"tea\"}]", "cannot be read"},
+        {"[]", "a list where none belongs"},
+        {R"({"Language": "en"})", "no \"words\""},
+        {R"({"words": [[{"w": "tea"}], [], [], []]})", "fewer than five"},
+        {R"({"words": [[], [], [], [], [], []]})", "more than five"},
+        {R"({"words": [[{"w": "teal"}], [], [], [], []]})", "\"teal\" among the words of 3 letters"},
+        {R"({"words": [[{"m": ["x"]}], [], [], [], []]})", "without \"w\""},
+        {R"({"words": [[{"w": 7}], [], [], [], []]})", "a number where none belongs"},
+        {R"({"words": [[{"w": "tea", "m": "x"}], [], [], [], []]})", "a text under \"m\""},
+        {R"({"words": [[{"w": "tea", "b": true}], [], [], [], []]})", "a boolean"},
+        {R"({"words": [["tea"], [], [], [], []]})", "a text where none belongs"},
+        {R"({"words": [[{"w": "tea"}], [], [], [], []], "words": []})", "\"words\" twice"},
+    };
+    for (const Case& c : cases) {
+        const auto list = WordList::FromText(c.text, "en-US");
+        EXPECT_NE(list->LoadFailure().find(c.report), std::string::npos) << c.text << " -> " << list->LoadFailure();
+        EXPECT_TRUE(Reported(c.report)) << c.text;
+        EXPECT_EQ(list->WordCount(), 0u) << c.text;
+        EXPECT_EQ(list->ValidateWord("tea"), nullptr) << c.text;
+        EXPECT_TRUE(list->GetAllWordsWithLetters("tea", 3, 3, nullptr).empty()) << c.text;
+    }
+}
+
+class DictionaryManagerTest : public WordListTest {
+protected:
+    DictionaryManagerTest() {
+        assets::Resources::SetFolder(DataFolder());
+        assets::Resources::Register("Dictionary/en-US/dictionary", std::make_shared<assets::TextAsset>("dictionary", std::string(kDictionary)));
+        assets::Resources::Register("Dictionary/fr-FR/dictionary",
+                                    std::make_shared<assets::TextAsset>("dictionary", R"({"words":[[{"w":"thé"}],[],[],[],[]]})"));
+    }
+    static std::filesystem::path DataFolder() { return std::filesystem::temp_directory_path() / "ringword-no-resources"; }
+};
+
+TEST_F(DictionaryManagerTest, TheDictionaryFollowsTheLanguageAndDropsLevelWordsWithTheOldOne) {
+    loc::Localization::SetCurrentLanguage("en-US");
+    const auto level = serial::FromText<MissionData>(R"({"W":["zed"]})");
+    DictionaryManager::WordList().AddLevelWords(&level);
+    EXPECT_NE(DictionaryManager::WordList().ValidateWord("zed"), nullptr);
+    EXPECT_EQ(DictionaryManager::Create(), DictionaryManager::Create());
+
+    loc::Localization::SetCurrentLanguage("fr-FR");
+    EXPECT_EQ(DictionaryManager::WordList().Language, "fr-FR");
+    EXPECT_NE(DictionaryManager::WordList().ValidateWord("THÉ"), nullptr);
+    EXPECT_EQ(DictionaryManager::WordList().ValidateWord("tea"), nullptr);
+
+    loc::Localization::SetCurrentLanguage("en-US");
+    EXPECT_NE(DictionaryManager::WordList().ValidateWord("tea"), nullptr);
+    EXPECT_EQ(DictionaryManager::WordList().ValidateWord("zed"), nullptr);
+}
+
+TEST_F(DictionaryManagerTest, ALanguageWithoutADictionaryIsReportedAndValidatesNoWord) {
+    loc::Localization::SetCurrentLanguage("de-DE");
+    EXPECT_EQ(DictionaryManager::WordList().ValidateWord("tea"), nullptr);
+    EXPECT_TRUE(Reported("no dictionary for de-DE at Dictionary/de-DE/dictionary"));
+}
+
+}  // namespace
