@@ -117,7 +117,7 @@ void MissionData::ReadEntries(const serial::Doc& entries) {
     }
     auto read = serial::FromJson<std::vector<CrosswordWord>>(entries);
     for (const CrosswordWord& entry : read) {
-        if (!FitsGrid(entry, width)) {
+        if (entry.word.size() < kMinEntryLength || !FitsGrid(entry, width)) {
             return Refuse(fmt::format("Crossword entry \"{}\" at {} does not fit a grid of width {}", entry.word,
                                       entry.startPosition, width));
         }

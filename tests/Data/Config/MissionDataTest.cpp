@@ -92,13 +92,15 @@ TEST_F(MissionDataTest, EntriesThatDoNotFitTheirRowAreNotEncoded) {
 }
 
 TEST_F(MissionDataTest, ASharedCellMarksBothEntriesOverlappedWhicheverCameFirst) {
-    auto data = serial::FromText<MissionData>(R"({"n":4,"W":[{"w":"top","s":2,"v":true},{"w":"cat"},{"w":"on","s":8}]})");
+    auto data = serial::FromText<MissionData>(R"({"n":4,"W":[{"w":"top","s":2,"v":true},{"w":"cat"},{"w":"owl","s":12}]})");
     ASSERT_EQ(data.crosswords.size(), 3u);
-    EXPECT_EQ(data.height(), 3);
+    EXPECT_EQ(data.height(), 4);
     EXPECT_EQ(data.GetLetter(2), 't');
     EXPECT_EQ(data.GetLetter(10), 'p');
-    EXPECT_EQ(data.GetLetter(3), ' ');
-    EXPECT_EQ(data.GetLetter(12), ' ');
+    EXPECT_EQ(data.GetLetter(14), 'l');
+    for (const int32_t blank : {-1, 3, 15, 16}) {
+        EXPECT_EQ(data.GetLetter(blank), ' ') << blank;
+    }
     EXPECT_EQ(data.crosswords[0].m_Positions, (std::vector<int32_t>{2, 6, 10}));
     EXPECT_EQ(data.crosswords[0].GetMultiplier(), 2.0f);
     EXPECT_EQ(data.crosswords[1].GetMultiplier(), 2.0f);
@@ -127,9 +129,10 @@ TEST_F(MissionDataTest, APuzzleThatCannotBeLaidOutIsRefusedWhole) {
     const Case cases[] = {
         {R"({"n":4,"W":"cat3o3P"})", "'P' at 6"},
         {R"({"W":"cat3o3p"})", "Width needs to be > 0"},
-        {R"({"n":4,"W":[{"w":"cat"},{"w":"ox","s":9},{"w":"tops","s":2}]})", "\"tops\" at 2"},
+        {R"({"n":4,"W":[{"w":"cat"},{"w":"owl","s":12},{"w":"tops","s":2}]})", "\"tops\" at 2"},
         {R"({"n":4,"W":[{"w":"cat"},{"w":"t\u00f4p","s":2,"v":true}]})", "does not fit"},
         {R"({"n":4,"W":["tea",7]})", "7, which is no word"},
+        {R"({"n":4,"W":[{"w":"cat"},{"w":"ox","s":8}]})", "\"ox\" at 8"},
     };
     for (const Case& c : cases) {
         auto data = serial::FromText<MissionData>(c.text);

@@ -1,0 +1,180 @@
+// The content tool's output, checked with the game's own readers: the checked-in content, and the tool run
+// afresh over a small word list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "Data/Config/MissionData.h"
+#include "Data/Config/MissionTypeConfig.h"
+#include "Gameplay/Dictionary/WordList.h"
+#include "Platform/Engine/TestHost.h"
+#include "Platform/Json/Serial.h"
+#include "Platform/Localization/Localization.h"
+#include "Utilities/Enums.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = RINGWORD_SOURCE_DIR;
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool SpeltFrom(std::string word, std::string letters) {
+    std::sort(word.begin(), word.end());
+    std::sort(letters.begin(), letters.end());
+    return std::includes(letters.begin(), letters.end(), word.begin(), word.end());
+}
+
+std::vector<MissionTypeConfig::LevelPtr> AllLevels(const MissionTypeConfig& config) {
+    std::vector<MissionTypeConfig::LevelPtr> levels = config.tasksLevels;
+    for (const auto& sized : config.levelsByWordSize) {
+        levels.insert(levels.end(), sized.begin(), sized.end());
+    }
+    return levels;
+}
+
+class GeneratedContentTest : public ::testing::Test {
+protected:
+    engine::TestHost host_;
+
+    static std::unique_ptr<WordList> Dictionary(const fs::path& content, const std::string& language) {
+        return WordList::FromText(Read(content / "Resources" / "Dictionary" / language / "dictionary.json"), language);
+    }
+
+    // Every level reads and can be played; its words are dictionary words spelt from its ring, and each kind
+    // holds the puzzle it needs. Returns the kinds found.
+    static std::set<MissionType> CheckLevels(const fs::path& content, const WordList& dictionary) {
+        std::set<MissionType> kinds;
+        const fs::path titleData = content / "TitleData" / "TitleData";
+        for (const std::string& key : serial::FromText<std::vector<std::string>>(Read(titleData / "gameplayTypes"))) {
+            const auto config = MissionTypeConfig::FromText(Read(titleData / key));
+            for (const auto& level : AllLevels(*config)) {
+                kinds.insert(config->type);
+                CheckLevel(*level, config->type, dictionary);
+            }
+        }
+        return kinds;
+    }
+
+    static void CheckLevel(const LevelData& level, MissionType type, const WordList& dictionary) {
+        SCOPED_TRACE(level.id);
+        ASSERT_NE(level.missionData, nullptr);
+        MissionData& puzzle = *level.missionData;
+        ASSERT_TRUE(puzzle.IsPlayable()) << puzzle.Refusal();
+        for (const std::string& word : puzzle.words()) {
+            const WordDefinition* known = dictionary.ValidateWord(word);
+            ASSERT_NE(known, nullptr) << word;
+            EXPECT_FALSE(known->IsBadWord) << word;
+            EXPECT_TRUE(SpeltFrom(word, level.letterSet)) << word;
+        }
+        switch (type) {
+            case MissionType::Crossword: {
+                ASSERT_GE(puzzle.crosswords.size(), 2u);
+                puzzle.GetLetter(0);
+                EXPECT_TRUE(std::all_of(puzzle.crosswords.begin(), puzzle.crosswords.end(),
+                                        [](const CrosswordWord& entry) { return entry.m_Overlap == Overlap::Overlapped; }))
+                    << "every entry crosses another";
+                const auto grid = MissionData::WordList2GridString(puzzle.crosswords, puzzle.width);
+                ASSERT_TRUE(grid.has_value());
+                EXPECT_EQ(MissionData::GridString2WordList(*grid, puzzle.width), puzzle.crosswords);
+                break;
+            }
+            case MissionType::Doveva:
+                EXPECT_EQ(level.letterSet.size(), 6u);
+                EXPECT_LE(puzzle.wordList.size(), 6u);
+                EXPECT_FALSE(puzzle.wordList.empty());
+                break;
+            case MissionType::FreeWordAmount:
+                EXPECT_GE(puzzle.amount, 1);
+                EXPECT_LE(static_cast<std::size_t>(puzzle.amount),
+                          dictionary.GetAllWordsWithLetters(level.letterSet, 3, 7, &level.hiddenWords).size());
+                break;
+            case MissionType::Treasure:
+                EXPECT_NE(dictionary.ValidateWord(puzzle.extra), nullptr) << puzzle.extra;
+                [[fallthrough]];
+            default:
+                EXPECT_FALSE(puzzle.wordList.empty());
+        }
+    }
+
+    static fs::path Generate(const std::string& name) {
+        const fs::path out = fs::temp_directory_path() / ("ringword-content-" + name);
+        fs::remove_all(out);
+        const fs::path data = kSource / "tests" / "Gameplay" / "Content";
+        const std::string command =
+            fmt::format("python3 '{}' '{}' --french '{}' --out '{}' 2>/dev/null", (kSource / "scripts" / "generate-sample").string(),
+                        (data / "small-english.txt").string(), (data / "small-french.txt").string(), out.string());
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return out;
+    }
+};
+
+TEST_F(GeneratedContentTest, TheCheckedInLevelsOfEveryKindArePlayableDictionaryWords) {
+    const fs::path content = kSource / "content";
+    const auto english = Dictionary(content, "en-US");
+    ASSERT_EQ(english->LoadFailure(), "");
+    EXPECT_GT(english->WordCount(), 20000u);
+    const std::set<MissionType> kinds = CheckLevels(content, *english);
+    EXPECT_EQ(kinds.size(), Enums::Values<MissionType>().size());
+}
+
+TEST_F(GeneratedContentTest, TheCheckedInDictionariesMarkOffensiveWordsAndHoldTheStoryWord) {
+    const fs::path content = kSource / "content";
+    for (const auto& [language, offensive] : {std::pair("en-US", "slut"), std::pair("fr-FR", "merde")}) {
+        const auto dictionary = Dictionary(content, language);
+        ASSERT_EQ(dictionary->LoadFailure(), "") << language;
+        ASSERT_NE(dictionary->ValidateWord(offensive), nullptr) << language;
+        EXPECT_TRUE(dictionary->ValidateWord(offensive)->IsBadWord) << language;
+        loc::Localization::SetCurrentLanguage(language);
+        const auto word = loc::Localization::GetTranslation("StoryLevels/story_intro_1_word");
+        const auto letters = loc::Localization::GetTranslation("StoryLevels/story_intro_1_set");
+        ASSERT_TRUE(word && letters) << language;
+        EXPECT_NE(dictionary->ValidateWord(*word), nullptr) << language;
+        EXPECT_TRUE(SpeltFrom(*word, *letters)) << language;
+    }
+}
+
+TEST_F(GeneratedContentTest, TheToolWritesTheSameCheckedContentFromTheSameWords) {
+    const fs::path first = Generate("first");
+    const fs::path second = Generate("second");
+    std::size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(first)) {
+        if (entry.is_regular_file()) {
+            ++files;
+            EXPECT_EQ(Read(entry.path()), Read(second / fs::relative(entry.path(), first))) << entry.path();
+        }
+    }
+    EXPECT_GT(files, 10u);
+
+    const auto english = Dictionary(first, "en-US");
+    ASSERT_EQ(english->LoadFailure(), "");
+    EXPECT_EQ(english->ValidateWord("paris"), nullptr) << "names are no words";
+    const std::set<MissionType> kinds = CheckLevels(first, *english);
+    EXPECT_TRUE(kinds.contains(MissionType::Crossword));
+    EXPECT_TRUE(kinds.contains(MissionType::Lingo));
+
+    const auto french = Dictionary(first, "fr-FR");
+    ASSERT_EQ(french->LoadFailure(), "");
+    for (const char* word : {"the", "ete", "oeuf", "chat", "lezard"}) {
+        EXPECT_NE(french->ValidateWord(word), nullptr) << word;
+    }
+    for (const char* word : {"thé", "paris", "ca"}) {
+        EXPECT_EQ(french->ValidateWord(word), nullptr) << word;
+    }
+    EXPECT_TRUE(french->ValidateWord("merde")->IsBadWord);
+}
+
+}  // namespace
