@@ -17,14 +17,18 @@ constexpr int32_t kLongest = WordList::MAX_DICT_WORD_LENGTH;
 // Beyond this many sets of letters to look up, reading every word is the quicker search.
 constexpr std::size_t kMostLetterSetsToLookUp = 4096;
 
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 std::string Signature(std::string_view word) {
     std::string sorted(word);
     std::sort(sorted.begin(), sorted.end());
     return sorted;
+}
+
+std::array<int32_t, 256> Available(std::string_view letters) {
+    std::array<int32_t, 256> available{};
+    for (const char c : letters) {
+        ++available[static_cast<unsigned char>(c)];
+    }
+    return available;
 }
 
 bool Spelt(std::string_view word, const std::array<int32_t, 256>& available) {
@@ -73,22 +77,32 @@ void WordList::Clear(std::string failure) {
     }
     m_ByWord.clear();
     m_BySignature.clear();
+    m_Unpacked.clear();
     m_LoadFailure = std::move(failure);
     LVDebug::Verify(false, LogTag::Gameplay, m_LoadFailure);
 }
 
 bool WordList::Add(WordDefinition definition) {
     const int32_t length = LetterCount(definition.Word);
-    if (length < kShortest || length > kLongest || m_ByWord.contains(definition.Word)) {
+    if (length < kShortest || length > kLongest || m_ByWord.Find(definition.Word) != nullptr) {
         return false;
     }
     const auto bucket = static_cast<uint8_t>(length - kShortest);
     Bucket& words = m_Words[bucket];
-    const auto index = static_cast<uint32_t>(words.size());
+    const Place place{bucket, static_cast<uint32_t>(words.size())};
     const WordDefinition& added = words.emplace_back(std::move(definition));
-    m_ByWord.emplace(added.Word, &added);
-    m_BySignature[Signature(added.Word)].push_back({bucket, index});
+    m_ByWord.Insert(added.Word, &added);
+    if (const auto signature = WordIndex::Pack(Signature(added.Word))) {
+        m_BySignature.emplace_back(*signature, place);
+    } else {
+        m_Unpacked.push_back(place);
+    }
     return true;
+}
+
+void WordList::IndexSignatures() {
+    std::sort(m_BySignature.begin(), m_BySignature.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 std::size_t WordList::WordCount() const { return m_ByWord.size(); }
@@ -98,20 +112,29 @@ const WordDefinition* WordList::GetWord(std::string_view text) const {
     if (length < kShortest || length > kLongest) {
         return nullptr;
     }
-    const auto found = m_ByWord.find(text);
-    return found == m_ByWord.end() ? nullptr : found->second;
+    return m_ByWord.Find(text);
 }
 
+// Traced words are short and in a to z: those are lower-cased in place, and only other texts take the
+// full case mapping.
 const WordDefinition* WordList::ValidateWord(std::string_view text) const {
     if (text.empty() || text.size() > static_cast<std::size_t>(kLongest) * 4) {
         return nullptr;
     }
-    if (!IsAscii(text)) {
+    char lower[kLongest * 4];
+    bool ascii = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+    }
+    if (!ascii) {
         return GetWord(Strings::ToLowercase(text));
     }
-    char lower[kLongest * 4];
-    std::transform(text.begin(), text.end(), lower, [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-    return GetWord(std::string_view(lower, text.size()));
+    if (text.size() < static_cast<std::size_t>(kShortest) || text.size() > static_cast<std::size_t>(kLongest)) {
+        return nullptr;
+    }
+    return m_ByWord.Find(std::string_view(lower, text.size()));
 }
 
 const WordList::Bucket* WordList::GetList(int32_t length) const {
@@ -135,6 +158,7 @@ void WordList::AddLevelWords(const MissionData* missionData) {
         definition.Word = Strings::ToLowercase(word);
         Add(std::move(definition));
     }
+    IndexSignatures();
 }
 
 std::vector<std::string> WordList::GetAllWordsWithLetters(std::string_view letters, int32_t min, int32_t max,
@@ -146,7 +170,17 @@ std::vector<std::string> WordList::GetAllWordsWithLetters(std::string_view lette
         return result;
     }
     std::vector<std::vector<uint32_t>> found(static_cast<std::size_t>(kLongest + 1));
-    CollectSpelt(letters, shortest, longest, found);
+    if (!CollectSpelt(letters, shortest, longest, found)) {
+        ScanSpelt(letters, shortest, longest, found);
+    } else if (!m_Unpacked.empty()) {
+        const auto available = Available(letters);
+        for (const Place& place : m_Unpacked) {
+            const int32_t length = place.bucket + kShortest;
+            if (length >= shortest && length <= longest && Spelt(m_Words[place.bucket][place.index].Word, available)) {
+                found[static_cast<std::size_t>(length)].push_back(place.index);
+            }
+        }
+    }
     for (int32_t length = longest; length >= shortest; --length) {
         std::vector<uint32_t>& indices = found[static_cast<std::size_t>(length)];
         std::sort(indices.begin(), indices.end());
@@ -162,7 +196,7 @@ std::vector<std::string> WordList::GetAllWordsWithLetters(std::string_view lette
 
 // Looks up every set of the given letters of an allowed size: with a ring of seven letters that is at most
 // 120 look-ups, against reading the whole dictionary.
-void WordList::CollectSpelt(std::string_view letters, int32_t shortest, int32_t longest,
+bool WordList::CollectSpelt(std::string_view letters, int32_t shortest, int32_t longest,
                             std::vector<std::vector<uint32_t>>& found) const {
     std::string sorted = Signature(letters);
     std::vector<std::pair<char, int32_t>> counts;
@@ -176,7 +210,7 @@ void WordList::CollectSpelt(std::string_view letters, int32_t shortest, int32_t 
     for (const auto& [letter, count] : counts) {
         sets *= static_cast<std::size_t>(count + 1);
         if (sets > kMostLetterSetsToLookUp) {
-            return ScanSpelt(letters, shortest, longest, found);
+            return false;
         }
     }
     std::string key;
@@ -188,10 +222,11 @@ void WordList::CollectSpelt(std::string_view letters, int32_t shortest, int32_t 
             if (static_cast<int32_t>(key.size()) < shortest) {
                 return;
             }
-            if (const auto words = m_BySignature.find(key); words != m_BySignature.end()) {
-                for (const Place& place : words->second) {
-                    found[static_cast<std::size_t>(place.bucket + kShortest)].push_back(place.index);
-                }
+            const uint64_t signature = *WordIndex::Pack(key);
+            auto word = std::lower_bound(m_BySignature.begin(), m_BySignature.end(), signature,
+                                         [](const auto& entry, uint64_t wanted) { return entry.first < wanted; });
+            for (; word != m_BySignature.end() && word->first == signature; ++word) {
+                found[static_cast<std::size_t>(word->second.bucket + kShortest)].push_back(word->second.index);
             }
             return;
         }
@@ -206,14 +241,12 @@ void WordList::CollectSpelt(std::string_view letters, int32_t shortest, int32_t 
         key.resize(before);
     };
     visit(visit, 0);
+    return true;
 }
 
 void WordList::ScanSpelt(std::string_view letters, int32_t shortest, int32_t longest,
                          std::vector<std::vector<uint32_t>>& found) const {
-    std::array<int32_t, 256> available{};
-    for (const char c : letters) {
-        ++available[static_cast<unsigned char>(c)];
-    }
+    const auto available = Available(letters);
     for (int32_t length = shortest; length <= longest; ++length) {
         const Bucket& bucket = m_Words[static_cast<std::size_t>(length - kShortest)];
         for (uint32_t index = 0; index < bucket.size(); ++index) {

@@ -6,11 +6,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Data/Fwd.h"
 #include "Gameplay/Dictionary/WordDefinition.h"
+#include "Gameplay/Dictionary/WordIndex.h"
 
 // The dictionary of one language: its words of 3 to 7 letters, by length in the order of the file, each
 // found at once by its text, and searchable by the letters it is spelt from.
@@ -54,15 +55,7 @@ public:
     std::vector<std::string> GetAllWordsWithLetters(std::string_view letters, int32_t min, int32_t max,
                                                     const std::vector<std::string>* hidden) const;
 
-    // Adds one definition at the end of its length; false (and nothing added) when its length is outside
-    // 3 to 7 or it is known already.
-    bool Add(WordDefinition definition);
-
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
-    };
     // Where a definition stands: its bucket and its place in it.
     struct Place {
         uint8_t bucket;
@@ -70,13 +63,21 @@ private:
     };
 
     std::array<Bucket, MAX_DICT_WORD_LENGTH - MIN_DICT_WORD_LENGTH + 1> m_Words;
-    std::unordered_map<std::string_view, const WordDefinition*, Hash, std::equal_to<>> m_ByWord;
-    // Words by their letters sorted: every word spelt from exactly those letters.
-    std::unordered_map<std::string, std::vector<Place>, Hash, std::equal_to<>> m_BySignature;
+    WordIndex m_ByWord;
+    // Every word by its letters sorted and packed (WordIndex::Pack), in signature order once indexed, so
+    // that the words spelt from exactly some letters are found by one binary search.
+    std::vector<std::pair<uint64_t, Place>> m_BySignature;
+    // Words whose letters do not pack, read through on every search.
+    std::vector<Place> m_Unpacked;
     std::string m_LoadFailure;
 
+    // Adds one definition at the end of its length; false (and nothing added) when its length is outside
+    // 3 to 7 or it is known already. The search finds it once the signatures are indexed again.
+    bool Add(WordDefinition definition);
+    void IndexSignatures();
     void Clear(std::string failure);
-    void CollectSpelt(std::string_view letters, int32_t shortest, int32_t longest, std::vector<std::vector<uint32_t>>& found) const;
+    // False, finding nothing, when the letters make too many sets to look up one by one.
+    bool CollectSpelt(std::string_view letters, int32_t shortest, int32_t longest, std::vector<std::vector<uint32_t>>& found) const;
     void ScanSpelt(std::string_view letters, int32_t shortest, int32_t longest, std::vector<std::vector<uint32_t>>& found) const;
 
     friend class WordListReader;

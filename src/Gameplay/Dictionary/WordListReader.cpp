@@ -251,5 +251,6 @@ std::unique_ptr<WordList> WordList::FromText(std::string_view text, std::string 
         const std::string why = reader.Failure().empty() ? "no \"words\"" : reader.Failure();
         list->Clear(fmt::format("The dictionary of {} cannot be read: {}", list->Language, why));
     }
+    list->IndexSignatures();
     return list;
 }

@@ -1,0 +1,86 @@
+#include "Gameplay/Dictionary/WordIndex.h"
+
+#include <bit>
+#include <cstring>
+
+std::optional<uint64_t> WordIndex::Pack(std::string_view word) {
+    if (word.empty() || word.size() > kMostPackedBytes) {
+        return std::nullopt;
+    }
+    uint64_t bytes = 0;
+    std::memcpy(&bytes, word.data(), word.size());
+    return bytes | (static_cast<uint64_t>(word.size()) << 56);
+}
+
+// Fibonacci hashing: the top bits of the product spread neighbouring words over the whole table.
+std::size_t WordIndex::SlotOf(uint64_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> m_Shift);
+}
+
+bool WordIndex::Insert(std::string_view word, const WordDefinition* definition) {
+    const auto key = Pack(word);
+    if (!key) {
+        return m_Long.emplace(std::string(word), definition).second;
+    }
+    if ((m_Count + 1) * 2 > m_Slots.size()) {
+        Grow();
+    }
+    const std::size_t mask = m_Slots.size() - 1;
+    for (std::size_t slot = SlotOf(*key);; slot = (slot + 1) & mask) {
+        if (m_Slots[slot].key == *key) {
+            return false;
+        }
+        if (m_Slots[slot].key == 0) {
+            m_Slots[slot] = {*key, definition};
+            ++m_Count;
+            return true;
+        }
+    }
+}
+
+const WordDefinition* WordIndex::Find(std::string_view word) const {
+    const auto key = Pack(word);
+    if (!key) {
+        const auto found = m_Long.find(word);
+        return found == m_Long.end() ? nullptr : found->second;
+    }
+    if (m_Slots.empty()) {
+        return nullptr;
+    }
+    const std::size_t mask = m_Slots.size() - 1;
+    for (std::size_t slot = SlotOf(*key);; slot = (slot + 1) & mask) {
+        if (m_Slots[slot].key == *key) {
+            return m_Slots[slot].definition;
+        }
+        if (m_Slots[slot].key == 0) {
+            return nullptr;
+        }
+    }
+}
+
+void WordIndex::clear() {
+    m_Slots.clear();
+    m_Count = 0;
+    m_Shift = 64;
+    m_Long.clear();
+}
+
+void WordIndex::Grow() {
+    std::vector<Slot> old = std::move(m_Slots);
+    const std::size_t size = old.empty() ? 1024 : old.size() * 2;
+    m_Slots.assign(size, Slot{});
+    m_Shift = 64 - std::countr_zero(size);
+    m_Count = 0;
+    const std::size_t mask = size - 1;
+    for (const Slot& moved : old) {
+        if (moved.key == 0) {
+            continue;
+        }
+        std::size_t slot = SlotOf(moved.key);
+        while (m_Slots[slot].key != 0) {
+            slot = (slot + 1) & mask;
+        }
+        m_Slots[slot] = moved;
+        ++m_Count;
+    }
+}
