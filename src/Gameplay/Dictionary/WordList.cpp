@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "Data/Config/MissionData.h"
+#include "Data/Journey/LevelState.h"
+#include "Gameplay/Dictionary/DictionaryDialog.h"
 #include "Platform/Assets/DataAssets.h"
 #include "Platform/Assets/Resources.h"
 #include "Utilities/LVDebug.h"
@@ -253,6 +255,18 @@ void WordList::ScanSpelt(std::string_view letters, int32_t shortest, int32_t lon
             if (Spelt(bucket[index].Word, available)) {
                 found[static_cast<std::size_t>(length)].push_back(index);
             }
+        }
+    }
+}
+
+void WordList::AddLevelStateWordsToDictionaryDialog(const std::vector<std::shared_ptr<WordMadeAt>>& wordsMade,
+                                                    DictionaryDialog& dialog) const {
+    for (const auto& made : wordsMade) {
+        if (made == nullptr) {
+            continue;
+        }
+        if (const WordDefinition* definition = ValidateWord(made->word)) {
+            dialog.AddItem(*definition, true);
         }
     }
 }

@@ -20,6 +20,8 @@
 // "words" holds five arrays, the words of 3 letters up to those of 7, each word an object with "w" (the word
 // in lower case), and optionally "n" (display name), "m" (meanings), "b" (non-zero: offensive) and "x"
 // (cross reference). Letters are compared byte by byte; the game's dictionaries spell their words in a to z.
+class DictionaryDialog;
+
 class WordList {
 public:
     static constexpr int32_t MIN_DICT_WORD_LENGTH = 3;
@@ -54,6 +56,9 @@ public:
     // letters: longer words first, in dictionary order within a length, hidden words left out.
     std::vector<std::string> GetAllWordsWithLetters(std::string_view letters, int32_t min, int32_t max,
                                                     const std::vector<std::string>* hidden) const;
+    // Adds the definitions of the words made that the dictionary knows to the dialog, as restored words.
+    void AddLevelStateWordsToDictionaryDialog(const std::vector<std::shared_ptr<WordMadeAt>>& wordsMade,
+                                              DictionaryDialog& dialog) const;
 
 private:
     // Where a definition stands: its bucket and its place in it.

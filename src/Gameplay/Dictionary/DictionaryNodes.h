@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace assets {
+struct TemplateTable;
+}
+
+// "prefabs/Dictionary": the dialog, its swipe list with the explanation shown while no word was made, and
+// the back button.
+enum class DictionaryNode : std::uint8_t { Root, SwipeList, Explanation, BackButton };
+// "prefabs/DictionaryWordList": the page of the words made, with its sort switch and its scrolled list.
+enum class DictionaryWordListNode : std::uint8_t { Root, SortLabel, SortToggle, Scroll, Content };
+// "prefabs/DictionaryWordEntry": one entry of that list.
+enum class DictionaryWordEntryNode : std::uint8_t { Root, Word, Index };
+// "prefabs/DictionaryItem": the page of one word's meanings.
+enum class DictionaryItemNode : std::uint8_t { Root, Word, OffensiveIcon, Scroll, Content, Description, MeaningIndicator };
+
+const assets::TemplateTable& DictionaryTemplate();
+const assets::TemplateTable& DictionaryWordListTemplate();
+const assets::TemplateTable& DictionaryWordEntryTemplate();
+const assets::TemplateTable& DictionaryItemTemplate();

@@ -1,0 +1,11 @@
+#include "Gameplay/GameplayScreens.h"
+
+#include "Gameplay/Dictionary/DictionaryNodes.h"
+#include "Platform/Assets/TemplateBuilder.h"
+
+void RegisterGameplayScreens() {
+    assets::TemplateBuilder::Register(DictionaryTemplate());
+    assets::TemplateBuilder::Register(DictionaryWordListTemplate());
+    assets::TemplateBuilder::Register(DictionaryWordEntryTemplate());
+    assets::TemplateBuilder::Register(DictionaryItemTemplate());
+}
