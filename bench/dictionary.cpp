@@ -53,6 +53,12 @@ const std::vector<std::string>& CheckedWords() {
     return words;
 }
 
+// The time of one item, in units of 1/scale seconds (1e9: ns), over every item the run processed.
+benchmark::Counter TimePerItem(const benchmark::State& state, std::size_t itemsPerIteration, double scale) {
+    return benchmark::Counter(static_cast<double>(state.iterations() * itemsPerIteration) / scale,
+                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_DictionaryLoad_NlohmannParse(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(nlohmann::json::parse(DictionaryText()));
@@ -83,8 +89,7 @@ void BM_WordCheck_UnorderedSet(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * checked.size()));
-    state.counters["ns_per_word"] = benchmark::Counter(static_cast<double>(state.iterations() * checked.size()) / 1e9,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_word"] = TimePerItem(state, checked.size(), 1e9);
 }
 
 void BM_WordCheck_WordList(benchmark::State& state) {
@@ -96,8 +101,7 @@ void BM_WordCheck_WordList(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * checked.size()));
-    state.counters["ns_per_word"] = benchmark::Counter(static_cast<double>(state.iterations() * checked.size()) / 1e9,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_word"] = TimePerItem(state, checked.size(), 1e9);
 }
 
 void BM_SpellFromRing_SevenLetters(benchmark::State& state) {
@@ -111,8 +115,7 @@ void BM_SpellFromRing_SevenLetters(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * rings.size()));
-    state.counters["us_per_ring"] = benchmark::Counter(static_cast<double>(state.iterations() * rings.size()) / 1e6,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_ring"] = TimePerItem(state, rings.size(), 1e6);
     state.counters["words_last_ring"] = static_cast<double>(found);
 }
 

@@ -81,23 +81,18 @@ std::optional<std::vector<CrosswordWord>> MissionData::GridString2WordList(std::
     const auto columns = static_cast<std::size_t>(width);
     const std::size_t rows = (cells->size() + columns - 1) / columns;
     std::vector<CrosswordWord> entries;
+    // A cell past the end of the text is no cell: the last row may be shorter than the others.
+    auto cellAt = [&](std::size_t cell) -> std::optional<std::pair<int32_t, char>> {
+        if (cell >= cells->size()) {
+            return std::nullopt;
+        }
+        return std::pair(static_cast<int32_t>(cell), (*cells)[cell]);
+    };
     for (std::size_t row = 0; row < rows; ++row) {
-        CollectRuns(columns, [&](std::size_t column) -> std::optional<std::pair<int32_t, char>> {
-            const std::size_t cell = row * columns + column;
-            if (cell >= cells->size()) {
-                return std::nullopt;
-            }
-            return std::pair(static_cast<int32_t>(cell), (*cells)[cell]);
-        }, false, entries);
+        CollectRuns(columns, [&](std::size_t column) { return cellAt(row * columns + column); }, false, entries);
     }
     for (std::size_t column = 0; column < std::min(columns, cells->size()); ++column) {
-        CollectRuns(rows, [&](std::size_t row) -> std::optional<std::pair<int32_t, char>> {
-            const std::size_t cell = row * columns + column;
-            if (cell >= cells->size()) {
-                return std::nullopt;
-            }
-            return std::pair(static_cast<int32_t>(cell), (*cells)[cell]);
-        }, true, entries);
+        CollectRuns(rows, [&](std::size_t row) { return cellAt(row * columns + column); }, true, entries);
     }
     std::stable_sort(entries.begin(), entries.end(), [](const CrosswordWord& a, const CrosswordWord& b) {
         if (a.startPosition != b.startPosition) {
