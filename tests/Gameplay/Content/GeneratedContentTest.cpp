@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include <unistd.h>
+
 #include <fmt/format.h>
 
 #include "Data/Config/MissionData.h"
@@ -111,7 +113,7 @@ protected:
     }
 
     static fs::path Generate(const std::string& name) {
-        const fs::path out = fs::temp_directory_path() / ("ringword-content-" + name);
+        const fs::path out = fs::temp_directory_path() / fmt::format("ringword-content-{}-{}", ::getpid(), name);
         fs::remove_all(out);
         const fs::path data = kSource / "tests" / "Gameplay" / "Content";
         const std::string command =
@@ -175,6 +177,8 @@ TEST_F(GeneratedContentTest, TheToolWritesTheSameCheckedContentFromTheSameWords)
         EXPECT_EQ(french->ValidateWord(word), nullptr) << word;
     }
     EXPECT_TRUE(french->ValidateWord("merde")->IsBadWord);
+    fs::remove_all(first);
+    fs::remove_all(second);
 }
 
 }  // namespace
