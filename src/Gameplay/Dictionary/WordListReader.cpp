@@ -13,7 +13,14 @@ public:
     const std::string& Failure() const { return failure_; }
     bool Finished() const { return state_ == State::Done && buckets_ == kBuckets; }
 
-    bool null() override { return Scalar("null"); }
+    // A field of a word given as null is a field not given.
+    bool null() override {
+        if (skipDepth_ == 0 && state_ == State::WordValue) {
+            state_ = State::Word;
+            return true;
+        }
+        return Scalar("null");
+    }
     bool boolean(bool) override { return Scalar("a boolean"); }
     bool number_integer(number_integer_t value) override { return Number(value != 0); }
     bool number_unsigned(number_unsigned_t value) override { return Number(value != 0); }

@@ -21,7 +21,7 @@ constexpr std::string_view kDictionary = R"({
   "words": [
     [{"w": "tea", "m": ["a drink"]}, {"w": "eat"}, {"w": "ate", "x": "eat"}, {"w": "tee"}, {"w": "cat", "b": 0},
      {"w": "gin", "b": 1, "n": "Gin!"}, {"w": "Dog"}],
-    [{"w": "teal", "extra": {"deep": [1, {"a": null}]}}, {"w": "late"}, {"w": "tale"}, {"w": "seat"}],
+    [{"w": "teal", "extra": {"deep": [1, {"a": null}]}}, {"w": "late", "m": null, "x": null}, {"w": "tale"}, {"w": "seat"}],
     [{"w": "petal"}, {"w": "plate"}, {"w": "leapt"}],
     [],
     [{"w": "palette"}]
@@ -67,6 +67,7 @@ TEST_F(WordListTest, TheFileGivesMeaningsCrossReferencesAndBadWords) {
     EXPECT_FALSE(list_->ValidateWord("eat")->MeaningText.has_value());
     EXPECT_EQ(list_->ValidateWord("ate")->CrossReference, "eat");
     EXPECT_EQ(list_->ValidateWord("teal")->VisibleText(), "Teal");
+    EXPECT_FALSE(list_->ValidateWord("late")->MeaningText.has_value());
 }
 
 TEST_F(WordListTest, TheSearchUsesEachLetterAsOftenAsGivenLongestFirstInDictionaryOrder) {
@@ -132,6 +133,7 @@ TEST_F(WordListTest, AFileThatCannotBeReadIsReportedAndValidatesNoWord) {
         {R"({"words": [[{"w": "teal"}], [], [], [], []]})", "\"teal\" among the words of 3 letters"},
         {R"({"words": [[{"m": ["x"]}], [], [], [], []]})", "without \"w\""},
         {R"({"words": [[{"w": 7}], [], [], [], []]})", "a number where none belongs"},
+        {R"({"words": null})", "null where none belongs"},
         {R"({"words": [[{"w": "tea", "m": "x"}], [], [], [], []]})", "a text under \"m\""},
         {R"({"words": [[{"w": "tea", "b": true}], [], [], [], []]})", "a boolean"},
         {R"({"words": [["tea"], [], [], [], []]})", "a text where none belongs"},
