@@ -1,8 +1,10 @@
-// A screen of 2,000 UI elements: the cost of a raycast over it, of a full layout pass, and the heap
-// allocations of an idle frame with the event system running.
+// A screen of 2,000 UI elements: the cost of a raycast over it (beside the same hit test asked of each
+// graphic alone), of a full layout pass, and the heap allocations of an idle frame with the event system
+// running.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "Platform/Engine/AllocationCounter.h"
 #include "Platform/Engine/GameObject.h"
@@ -12,6 +14,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/EventSystem.h"
+#include "Platform/UI/Graphic.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/LayoutRebuilder.h"
 #include "Platform/UI/RectTransform.h"
@@ -75,6 +78,21 @@ void BM_RaycastOver2000Elements(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
 }
 BENCHMARK(BM_RaycastOver2000Elements)->Unit(benchmark::kMicrosecond);
+
+// The baseline for the raycast above, in the same run: the same hit test asked of every graphic on its own
+// (each one walks its transforms and rectangles up to the canvas), without the canvas's list of targets.
+void BM_EachGraphicHitTestedAlone(benchmark::State& state) {
+    Screen2000 screen;
+    const std::vector<ui::Graphic*> graphics = screen.canvas->GetComponentsInChildren<ui::Graphic>();
+    std::size_t hits = 0;
+    for (auto _ : state) {
+        for (const ui::Graphic* graphic : graphics) {
+            hits += graphic->raycastTarget() && graphic->Raycast({545, 965}) ? 1 : 0;
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_EachGraphicHitTestedAlone)->Unit(benchmark::kMicrosecond);
 
 void BM_LayoutPassOf2000Elements(benchmark::State& state) {
     Screen2000 screen;

@@ -17,6 +17,8 @@ void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
     }
 }
 
+std::uint64_t structureVersion = 0;
+
 void CollectScripts(const GameObject& object, std::vector<Ref<Script>>& out) {
     for (const auto& component : object.components()) {
         if (auto* script = dynamic_cast<Script*>(component.get())) {
@@ -44,6 +46,7 @@ void WorldAccess::SetActivation(GameObject& object, bool parentActive, std::vect
         return;
     }
     object.activeInHierarchy_ = active;
+    GameObject::NoteStructureChange();
     CollectScripts(object, changed);
     for (std::size_t i = 0; i < object.ChildObjectCount(); ++i) {
         SetActivation(*object.ChildObject(i), active, changed);
@@ -52,7 +55,12 @@ void WorldAccess::SetActivation(GameObject& object, bool parentActive, std::vect
 
 void WorldAccess::SetSceneHandle(GameObject& root, int handle) { root.sceneHandle_ = handle; }
 
+std::uint64_t GameObject::StructureVersion() { return structureVersion; }
+
+void GameObject::NoteStructureChange() { ++structureVersion; }
+
 GameObject::GameObject(std::string name) {
+    NoteStructureChange();
     SetName(std::move(name));
     auto transform = std::make_unique<Transform>();
     transform->gameObject_ = this;
@@ -77,6 +85,7 @@ GameObject::~GameObject() {
         delete child->gameObject();
     }
     MarkDead();
+    NoteStructureChange();
     while (!components_.empty()) {
         components_.pop_back();
     }
@@ -113,6 +122,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component* added = component.get();
     components_.push_back(std::move(component));
+    NoteStructureChange();
     if (auto* script = dynamic_cast<Script*>(added)) {
         detail::ScriptLifecycle::Refresh(*script);
     }
@@ -124,6 +134,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     replacement->TookOverFrom(*transform_);
     transform_ = replacement.get();
     components_.front() = std::move(replacement);
+    NoteStructureChange();
 }
 
 void GameObject::RemoveComponent(Component* component) {
@@ -132,6 +143,7 @@ void GameObject::RemoveComponent(Component* component) {
     if (it != components_.end()) {
         std::unique_ptr<Component> removed = std::move(*it);
         components_.erase(it);
+        NoteStructureChange();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,12 @@ public:
     GameObject* ChildObject(std::size_t index) const;
     GameObject* ParentObject() const;
 
+    // Changes whenever an object is created or destroyed, a component is added or removed, a transform is
+    // replaced, a child is linked, unlinked or moved among its siblings, or an object's activity in the
+    // hierarchy changes: lists derived from the hierarchy stay valid while it stays the same. Poses and the
+    // components' own state do not change it.
+    static std::uint64_t StructureVersion();
+
 protected:
     void DestroyNow() override;
 
@@ -67,6 +74,7 @@ private:
     friend struct WorldAccess;
 
     explicit GameObject(std::string name);
+    static void NoteStructureChange();
     void Attach(std::unique_ptr<Component> component);
     void ReplaceTransform(std::unique_ptr<Transform> replacement);
     void RemoveComponent(Component* component);

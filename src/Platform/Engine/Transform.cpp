@@ -46,7 +46,10 @@ Vector3 Transform::TransformPoint(const Vector3& point) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
-    const Vector3 inParent = parent_ != nullptr ? parent_->InverseTransformPoint(point) : point;
+    return ParentToLocal(parent_ != nullptr ? parent_->InverseTransformPoint(point) : point);
+}
+
+Vector3 Transform::ParentToLocal(const Vector3& inParent) const {
     return DivideOrZero(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
 }
 
@@ -140,6 +143,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), this);
+    GameObject::NoteStructureChange();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(Siblings().size()); }
@@ -148,11 +152,13 @@ void Transform::Unlink() {
     std::vector<Transform*>& siblings = Siblings();
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
+    GameObject::NoteStructureChange();
 }
 
 void Transform::LinkAsLast(Transform* parent) {
     parent_ = parent;
     parent->children_.push_back(this);
+    GameObject::NoteStructureChange();
 }
 
 void Transform::TakeOver(Transform& previous) {

@@ -45,6 +45,9 @@ public:
 
     Vector3 TransformPoint(const Vector3& point) const;
     Vector3 InverseTransformPoint(const Vector3& point) const;
+    // One step of InverseTransformPoint: a point in the parent's space into this transform's, so that a
+    // walk down the hierarchy can carry the point along.
+    Vector3 ParentToLocal(const Vector3& inParent) const;
     Vector3 TransformDirection(const Vector3& direction) const { return rotation() * direction; }
     Vector3 InverseTransformDirection(const Vector3& direction) const {
         return Quaternion::Inverse(rotation()) * direction;

@@ -318,11 +318,12 @@ struct Codec<std::vector<T, A>> {
         if (!value.is_array()) {
             context.Fail(fmt::format("expected a list, found {}", Describe(value)));
         }
-        out.reserve(value.size());
-        for (std::size_t i = 0; i < value.size(); ++i) {
+        const auto& elements = value.get_ref<const Doc::array_t&>();
+        out.reserve(elements.size());
+        for (std::size_t i = 0; i < elements.size(); ++i) {
             PathScope scope(context, i);
             T element{};
-            Codec<T>::Read(value[i], element, context);
+            Codec<T>::Read(elements[i], element, context);
             out.push_back(std::move(element));
         }
     }
@@ -354,11 +355,13 @@ struct Codec<std::map<K, V, C, A>> {
         if (!value.is_object()) {
             context.Fail(fmt::format("expected an object, found {}", Describe(value)));
         }
-        for (auto it = value.begin(); it != value.end(); ++it) {
-            PathScope scope(context, it.key());
+        // A written dictionary keyed by text lists its keys in the map's own (ordinal) order, so each entry
+        // usually goes last: with the end as the hint, that insertion takes constant time, not a search.
+        for (const auto& [key, member] : value.get_ref<const Doc::object_t&>()) {
+            PathScope scope(context, key);
             V entry{};
-            Codec<V>::Read(it.value(), entry, context);
-            out.insert_or_assign(detail::KeyCodec<K>::Read(it.key(), context), std::move(entry));
+            Codec<V>::Read(member, entry, context);
+            out.insert_or_assign(out.end(), detail::KeyCodec<K>::Read(key, context), std::move(entry));
         }
     }
     static Json Write(const Map& value, Context& context) {

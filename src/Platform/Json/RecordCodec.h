@@ -3,6 +3,7 @@
 // The codec of a record, generated from its SerialMembers(). Include this only in the .cpp that defines a
 // record's entry points (SERIAL_DEFINE, see Record.h): every other unit calls them through Serial.h.
 
+#include "Platform/Json/KeyIndex.h"
 #include "Platform/Json/Records.h"
 
 #include <cstddef>
@@ -11,7 +12,6 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
 namespace serial::detail {
@@ -35,23 +35,24 @@ template <class T>
 class MemberTable {
 public:
     void Add(MemberEntry<T> entry) {
-        const auto [it, added] = index_.emplace(entry.key, entries_.size());
-        if (!added) {
+        if (Find(entry.key) != nullptr) {
             throw std::logic_error("serial: the key \"" + std::string(entry.key) + "\" is declared twice");
         }
+        index_.Add(entry.key, entries_.size());
         entries_.push_back(entry);
     }
 
+    // Looked up once for every key of every object read, so it is the codec's hottest path.
     const MemberEntry<T>* Find(std::string_view key) const {
-        const auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &entries_[it->second];
+        const std::size_t position = index_.Find(key, [this](std::size_t at) { return entries_[at].key; });
+        return position == KeyIndex::kNotFound ? nullptr : &entries_[position];
     }
 
     const std::vector<MemberEntry<T>>& Entries() const { return entries_; }
 
 private:
     std::vector<MemberEntry<T>> entries_;
-    std::unordered_map<std::string_view, std::size_t> index_;
+    KeyIndex index_;
 };
 
 template <class V>
@@ -204,10 +205,10 @@ void ReadRecord(const Doc& value, T& out, Context& context) {
         FailNotAnObject(value, context);
     }
     const MemberTable<T>& table = TableOf<T>();
-    for (auto it = value.begin(); it != value.end(); ++it) {
-        if (const MemberEntry<T>* entry = table.Find(it.key())) {
-            PathScope scope(context, it.key());
-            entry->read(entry->descriptor, out, it.value(), context);
+    for (const auto& [key, member] : value.get_ref<const Doc::object_t&>()) {
+        if (const MemberEntry<T>* entry = table.Find(key)) {
+            PathScope scope(context, key);
+            entry->read(entry->descriptor, out, member, context);
         }
     }
     RunPostDeserialization(out, value);

@@ -15,6 +15,8 @@ std::vector<Canvas*>& Registry() {
     return engine::StaticState::Fresh<std::vector<Canvas*>, Tag>();
 }
 
+std::uint64_t sortingVersion = 0;
+
 }  // namespace
 
 void Canvas::SetScaleFactor(float factor) {
@@ -40,6 +42,19 @@ int Canvas::EffectiveSortingOrder() const {
 
 const std::vector<Canvas*>& Canvas::ActiveCanvases() { return Registry(); }
 
+std::uint64_t Canvas::SortingVersion() { return sortingVersion; }
+
+void Canvas::SetOverrideSorting(bool value) {
+    if (overrideSorting_ != value) {
+        overrideSorting_ = value;
+        ++sortingVersion;
+    }
+}
+
+void Canvas::Raycast(engine::Vector2 screenPoint, int canvasIndex, std::vector<RaycastResult>& results) {
+    raycastTargets_.Raycast(*this, screenPoint, EffectiveSortingOrder(), canvasIndex, results);
+}
+
 void Canvas::ForceUpdateCanvases() {
     for (Canvas* canvas : Registry()) {
         canvas->FitToScreen();
@@ -52,12 +67,14 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     Registry().push_back(this);
+    ++sortingVersion;
     FitToScreen();
 }
 
 void Canvas::OnDisable() {
     auto& canvases = Registry();
     canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
+    ++sortingVersion;
 }
 
 void Canvas::LateUpdate() { FitToScreen(); }

@@ -5,7 +5,6 @@
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/UI/Canvas.h"
-#include "Platform/UI/Graphic.h"
 
 namespace ui {
 namespace {
@@ -14,33 +13,6 @@ EventSystem*& Current() {
     struct Tag;
     return engine::StaticState::Fresh<EventSystem*, Tag>();
 }
-
-struct CanvasWalk {
-    engine::Vector2 point;
-    int sortingOrder;
-    int canvasIndex;
-    std::vector<RaycastResult>& results;
-    const std::vector<const engine::GameObject*>& sortingRoots;  // objects of canvases that sort on their own
-    int depth = 0;
-
-    void Visit(engine::GameObject& object, bool isCanvasRoot) {
-        if (!object.activeInHierarchy()) {
-            return;
-        }
-        if (!isCanvasRoot && std::find(sortingRoots.begin(), sortingRoots.end(), &object) != sortingRoots.end()) {
-            return;  // it sorts, and is walked, on its own
-        }
-        ++depth;
-        if (auto* graphic = object.GetComponent<Graphic>();
-            graphic != nullptr && graphic->raycastTarget() && graphic->Raycast(point)) {
-            results.push_back({&object, graphic, sortingOrder, canvasIndex, depth});
-        }
-        const std::size_t count = object.ChildObjectCount();
-        for (std::size_t i = 0; i < count; ++i) {
-            Visit(*object.ChildObject(i), false);
-        }
-    }
-};
 
 bool Above(const RaycastResult& a, const RaycastResult& b) {
     if (a.sortingOrder != b.sortingOrder) {
@@ -68,18 +40,10 @@ void EventSystem::SetSelectedGameObject(engine::GameObject* selected) { selected
 
 const std::vector<RaycastResult>& EventSystem::RaycastAll(engine::Vector2 screenPoint) {
     results_.clear();
-    sortingRoots_.clear();
     const std::vector<Canvas*>& canvases = Canvas::ActiveCanvases();
-    for (const Canvas* canvas : canvases) {
-        if (canvas->isRootCanvas() || canvas->overrideSorting()) {
-            sortingRoots_.push_back(canvas->gameObject());
-        }
-    }
     for (std::size_t i = 0; i < canvases.size(); ++i) {
-        Canvas* canvas = canvases[i];
-        if (canvas->isRootCanvas() || canvas->overrideSorting()) {
-            CanvasWalk walk{screenPoint, canvas->EffectiveSortingOrder(), static_cast<int>(i), results_, sortingRoots_};
-            walk.Visit(*canvas->gameObject(), true);
+        if (canvases[i]->SortsOnItsOwn()) {
+            canvases[i]->Raycast(screenPoint, static_cast<int>(i), results_);
         }
     }
     std::sort(results_.begin(), results_.end(), Above);

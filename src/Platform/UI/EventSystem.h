@@ -6,18 +6,9 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
 #include "Platform/UI/EventHandlers.h"
+#include "Platform/UI/RaycastTargets.h"
 
 namespace ui {
-
-class Graphic;
-
-struct RaycastResult {
-    engine::GameObject* gameObject = nullptr;
-    Graphic* graphic = nullptr;
-    int sortingOrder = 0;
-    int canvasIndex = 0;  // later-enabled canvases draw above earlier ones of the same order
-    int depth = 0;        // drawing order inside its canvas: later is above
-};
 
 // Turns the pointer into UI events. Each frame it reads the primary pointer from `engine::Input`; a press
 // goes to the nearest down (or click) handler at or above the top-most graphic under the pointer, a release
@@ -59,7 +50,6 @@ private:
     PointerEventData& Event();
 
     std::vector<RaycastResult> results_;
-    std::vector<const engine::GameObject*> sortingRoots_;
     PointerEventData pointer_;
     engine::Ref<engine::GameObject> press_;
     engine::Ref<engine::GameObject> drag_;

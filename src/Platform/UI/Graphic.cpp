@@ -47,9 +47,10 @@ bool Graphic::Raycast(engine::Vector2 screenPoint) const {
         return false;
     }
     const engine::Vector3 local = rect->InverseTransformPoint(engine::Vector3(screenPoint));
-    if (!rect->rect().Contains(engine::Vector2(local))) {
-        return false;
-    }
+    return rect->rect().Contains(engine::Vector2(local)) && RaycastFiltersLetThrough(screenPoint);
+}
+
+bool Graphic::RaycastFiltersLetThrough(engine::Vector2 screenPoint) const {
     bool ignoreParentGroups = false;
     bool continueUp = true;
     for (const engine::Transform* level = transform(); level != nullptr && continueUp; level = level->parent()) {

@@ -29,6 +29,9 @@ public:
 
     // Whether a touch at `screenPoint` hits this graphic, judged by its rectangle and the filters.
     bool Raycast(engine::Vector2 screenPoint) const;
+    // The filters' half of Raycast: whether every raycast filter on this object and above it lets a touch
+    // at `screenPoint` through.
+    bool RaycastFiltersLetThrough(engine::Vector2 screenPoint) const;
 
     // The graphic's own size when nothing stretches it (a sprite's or a text's natural size).
     virtual void SetNativeSize() {}

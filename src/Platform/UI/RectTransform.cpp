@@ -31,7 +31,11 @@ Rect RectTransform::ParentRect() const {
     return parentRect == nullptr ? Rect() : parentRect->rect();
 }
 
-Rect RectTransform::rect() const { return RectOf(anchorMin_, anchorMax_, pivot_, sizeDelta_, ParentRect()); }
+Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& parentRect) const {
+    return RectOf(anchorMin_, anchorMax_, pivot_, sizeDelta_, parentRect);
+}
 
 Vector2 RectTransform::anchoredPosition() const {
     return Vector2(localPosition()) - AnchorReference(ParentRect());

@@ -39,6 +39,8 @@ public:
 
     // The rectangle in local space, relative to the pivot.
     engine::Rect rect() const;
+    // The rectangle this one would have under a parent rectangle `parentRect`: rect() is RectIn(ParentRect()).
+    engine::Rect RectIn(const engine::Rect& parentRect) const;
     // Sets the size along one axis without moving the anchors (the size delta takes up the difference).
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     // Anchors on one parent edge, `inset` from it, `size` long along that axis.

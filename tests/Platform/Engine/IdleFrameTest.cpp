@@ -1,8 +1,10 @@
 // A frame in which nothing happens must not touch the heap: the game sits idle for most of its frames, 60 a
 // second, and an allocation there is a cost paid all the time (and usually a list rebuilt every frame).
-// test_platform links the counting operator new (ringword_allocation_counter) for this.
+// test_platform links the counting allocator (ringword_allocation_counter) for this.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <new>
 #include <ostream>
@@ -99,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<IdleWorld>& info) { return info.param.name; });
 
 // The check above passes for nothing if an allocation slips past the counter: every form of operator new
-// counts. The pointers go through a volatile so that the compiler cannot drop the allocations.
+// and every C allocation function counts once. The pointers go through a volatile so that the compiler
+// cannot drop the allocations.
 struct alignas(64) OverAligned {
     char bytes[64];
 };
@@ -107,9 +110,10 @@ struct alignas(64) OverAligned {
 struct AllocationForm {
     const char* name;
     std::function<void()> allocateAndFree;
+    long allocations = 1;
 };
 
-TEST(AllocationCounter, CountsEveryFormOfNew) {
+TEST(AllocationCounter, CountsEveryFormOfNewAndMalloc) {
     static void* volatile kept = nullptr;
     const AllocationForm forms[] = {
         {"new", [] { kept = new int(1); delete static_cast<int*>(kept); }},
@@ -117,11 +121,35 @@ TEST(AllocationCounter, CountsEveryFormOfNew) {
         {"nothrow new", [] { kept = new (std::nothrow) int(1); delete static_cast<int*>(kept); }},
         {"aligned new", [] { kept = new OverAligned; delete static_cast<OverAligned*>(kept); }},
         {"aligned new[]", [] { kept = new OverAligned[2]; delete[] static_cast<OverAligned*>(kept); }},
+        {"malloc", [] { kept = std::malloc(24); std::free(kept); }},
+        {"calloc", [] { kept = std::calloc(3, 8); std::free(kept); }},
+        {"realloc of nothing", [] { kept = std::realloc(nullptr, 24); std::free(kept); }},
+        {"malloc, then realloc to a larger block",
+         [] {
+             kept = std::malloc(8);
+             kept = std::realloc(kept, 4096);
+             std::free(kept);
+         },
+         2},
+        {"aligned_alloc", [] { kept = std::aligned_alloc(64, 128); std::free(kept); }},
+        {"posix_memalign",
+         [] {
+             void* memory = nullptr;
+             ASSERT_EQ(posix_memalign(&memory, 64, 128), 0);
+             kept = memory;
+             std::free(kept);
+         }},
+        {"malloc inside the C library (the FILE of fopen)",
+         [] {
+             std::FILE* file = std::fopen("/dev/null", "r");
+             ASSERT_NE(file, nullptr);
+             std::fclose(file);
+         }},
     };
     for (const AllocationForm& form : forms) {
         const long before = engine::AllocationCount();
         form.allocateAndFree();
-        EXPECT_EQ(engine::AllocationCount() - before, 1) << form.name;
+        EXPECT_EQ(engine::AllocationCount() - before, form.allocations) << form.name;
     }
 }
 

@@ -230,6 +230,43 @@ TEST(SerialRecords, ARepeatedKeyKeepsItsFirstPlaceAndTakesTheLastValue) {
     EXPECT_EQ(serial::FromText<Gauge>(large).notes.dump(), expected);
 }
 
+// The document a read walks is built from the parser's events; it must be the one nlohmann's own ordered
+// parse makes, key order and repeated keys included, at every depth and in every kind of container.
+TEST(SerialRecords, TheParsedDocumentIsTheOrderedParseOfTheText) {
+    std::string wide = "{";
+    for (int i = 0; i < 40; ++i) {
+        wide += "\"w" + std::to_string(39 - i) + "\":[" + std::to_string(i) + ",{\"i\":" + std::to_string(i) + "}],";
+    }
+    wide += R"("w3":{"again":[[],{}]},"w39":null})";
+    const std::string texts[] = {
+        "7",
+        R"("text")",
+        "[]",
+        "{}",
+        R"([[1,[2,[3]]],[],{"a":[{}]}])",
+        R"({"z":{"y":{"x":[1,{"w":2,"v":[3,4]}]}},"a":[],"m":{}})",
+        R"({"k":[1,2],"j":{"n":1},"k":{"replaced":[{"deep":{"k":1,"k":2}}]},"j":3})",
+        R"([{"a":1,"a":{"b":[{"a":2}]}},{"a":3}])",
+        wide,
+    };
+    for (const std::string& text : texts) {
+        EXPECT_EQ(serial::ParseText(text).dump(), serial::Doc::parse(text).dump()) << text;
+    }
+}
+
+TEST(SerialRecords, ADictionaryReadsTheSameWhateverTheOrderOfItsKeys) {
+    using Flags = std::map<std::string, int32_t>;
+    const Flags flags{{"a", 1}, {"b", 2}, {"c", 3}};
+    for (const char* text : {R"({"a":1,"b":2,"c":3})", R"({"c":3,"b":2,"a":1})", R"({"b":2,"c":3,"a":1})",
+                             R"({"a":9,"b":2,"c":3,"a":1})"}) {
+        EXPECT_EQ(serial::FromText<Flags>(text), flags) << text;
+    }
+    using Numbered = std::map<int32_t, std::string>;
+    EXPECT_EQ(serial::FromText<Numbered>(R"({"10":"ten","9":"nine","1":"one","01":"again"})"),
+              (Numbered{{1, "again"}, {9, "nine"}, {10, "ten"}}))
+        << "keys in text order, not number order; two texts of one number: the later wins";
+}
+
 TEST(SerialRecords, KeysAreAppliedInTheOrderOfTheText) {
     EXPECT_EQ(serial::FromText<Ledger>(R"({"b":1,"balance":2})").balance, 2);
     EXPECT_EQ(serial::FromText<Ledger>(R"({"balance":2,"b":1})").balance, 1);
