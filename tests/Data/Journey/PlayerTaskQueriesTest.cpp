@@ -163,14 +163,7 @@ TEST_F(PlayerTaskQueriesTest, TheTrainMayNotLeaveWhileAnOpenCannotTravelTaskWait
         for (const auto& shape : c.tasks) {
             auto definition = Def(shape.id, "pickup", {shape.landmark});
             definition->cantTravel = shape.cantTravel;
-            if (!shape.completed) {
-                definition->goal = std::make_shared<TaskCurrentAmountCondition>(5);
-            }
-            if (shape.heldBack) {
-                auto later = std::make_shared<DateCondition>();
-                later->date = 4'102'444'800'000;  // 2100-01-01
-                definition->activateConditions = {later};
-            }
+            SetCompletedAndHeldBack(*definition, shape.completed, shape.heldBack);
             region_->tasks.push_back(definition);
             Unlocked(*progress, definition);
         }

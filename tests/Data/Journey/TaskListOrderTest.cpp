@@ -17,21 +17,14 @@ protected:
         const char* id;
         bool completed = false;
         // Held back by an activate condition (a date still ahead), so its widget is not active.
-        bool blocked = false;
+        bool heldBack = false;
         bool story = false;
         const char* landmark = "lm3";
     };
 
     std::shared_ptr<PlayerTask> Make(RegionPlayerData& progress, const Shape& shape) {
         auto definition = Def(shape.id, shape.story ? "story" : "pickup", {shape.landmark});
-        if (!shape.completed) {
-            definition->goal = std::make_shared<TaskCurrentAmountCondition>(5);
-        }
-        if (shape.blocked) {
-            auto later = std::make_shared<DateCondition>();
-            later->date = 4'102'444'800'000;  // 2100-01-01
-            definition->activateConditions = {later};
-        }
+        SetCompletedAndHeldBack(*definition, shape.completed, shape.heldBack);
         region_->tasks.push_back(definition);
         return Unlocked(progress, definition);
     }
