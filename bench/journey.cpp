@@ -1,4 +1,6 @@
-// Building and linking a large journey configuration, and the cost of one route query over it.
+// Building and linking a large journey configuration, the cost of one route query over it, and the
+// dependency order over all tasks at two sizes (the order is meant to grow with n log n: eight times the
+// tasks should cost about eight to ten times as much, not sixty-four).
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -102,5 +104,41 @@ void BM_RouteQueries(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(allocationsBeyondRoutes) / queries);
 }
 BENCHMARK(BM_RouteQueries)->Unit(benchmark::kMillisecond);
+
+// Chains of 40 tasks, every other chain listed backwards, each task also waiting on a task of the chain
+// before it.
+std::vector<std::shared_ptr<TaskData>> TaskChains(int count) {
+    constexpr int kChain = 40;
+    std::vector<std::shared_ptr<TaskData>> tasks;
+    for (int i = 0; i < count; ++i) {
+        const int chain = i / kChain;
+        const int link = chain % 2 == 0 ? i % kChain : kChain - 1 - i % kChain;
+        auto task = std::make_shared<TaskData>();
+        task->id = fmt::format("c{}_t{}", chain, link);
+        if (link > 0) {
+            auto previous = std::make_shared<TaskFinishedCondition>();
+            previous->taskId = fmt::format("c{}_t{}", chain, link - 1);
+            task->unlockConditions.push_back(previous);
+        }
+        if (chain > 0) {
+            auto other = std::make_shared<TaskNotFinishedCondition>();
+            other->taskId = fmt::format("c{}_t{}", chain - 1, (link * 7) % kChain);
+            task->activateConditions.push_back(other);
+        }
+        tasks.push_back(std::move(task));
+    }
+    return tasks;
+}
+
+void BM_SortTasks(benchmark::State& state) {
+    const auto tasks = TaskChains(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto sorted = tasks;
+        RegionsConfig::SortTasks(sorted, 0);
+        benchmark::DoNotOptimize(sorted.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SortTasks)->Arg(960)->Arg(7680)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,11 +1,16 @@
-// Loading a realistic title data set (over 1 MB: configuration values, a shop, news, train units and large
-// journey-like records) into the title-data root, and a full player record into the player-data root, beside
-// nlohmann's raw parse of the same bytes. Target: the model load costs at most twice the raw parse. The
-// counter "resident_kb" is the process's resident memory after loading; the JSON documents are not kept.
+// Loading a realistic title data set (over 1 MB: configuration values, a shop, news, train units and a journey
+// of 7,680 tasks) into the title-data root, and a full player record into the player-data root, beside
+// nlohmann's raw parse of the same bytes. Targets: both loads together cost at most 1.5 times the raw parse
+// of their texts ("times_raw_parse", both measured in the same iterations), and the loaded title data keeps
+// less than four bytes of heap per byte of its text ("heap_per_text_byte", from the allocator's count of
+// bytes in use; the resident size cannot show it, as the freed parse documents are reused).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
+#include <malloc.h>
+
+#include <chrono>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -63,16 +68,8 @@ std::size_t TotalBytes(const TitleDataManager::TitleDataMap& data) {
     return bytes;
 }
 
-double ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with("VmRSS:")) {
-            return std::stod(line.substr(6));
-        }
-    }
-    return 0.0;
-}
+// Bytes the allocator has handed out and not yet been given back.
+double HeapBytesInUse() { return static_cast<double>(mallinfo2().uordblks); }
 
 PlayerDataResult PlayerRecord() {
     PlayerDataResult result;
@@ -121,16 +118,19 @@ BENCHMARK(BM_LoadTheTitleData)->Unit(benchmark::kMillisecond);
 
 void BM_LoadTheTitleDataThenMemory(benchmark::State& state) {
     engine::StaticState::ResetAll();
+    engine::Debug::SetConsoleEcho(false);
+    const auto data = TitleDataSet();
     for (auto _ : state) {
         state.PauseTiming();
-        auto data = TitleDataSet();
-        const double before = ResidentKilobytes();
+        const double before = HeapBytesInUse();
         state.ResumeTiming();
         auto titleData = std::make_unique<TitleDataManager>();
         titleData->InitializeTitleData(nullptr, data, nullptr);
         state.PauseTiming();
-        data.clear();
-        state.counters["resident_kb_kept"] = ResidentKilobytes() - before;
+        const double kept = HeapBytesInUse() - before;
+        state.counters["heap_kb_kept"] = kept / 1024.0;
+        state.counters["heap_per_text_byte"] = kept / static_cast<double>(TotalBytes(data));
+        titleData.reset();
         state.ResumeTiming();
     }
 }
@@ -158,5 +158,44 @@ void BM_LoadThePlayerRecord(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadThePlayerRecord)->Unit(benchmark::kMillisecond);
+
+template <class Work>
+double Milliseconds(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each iteration parses every text raw, then loads the title data and the player record into the model; the
+// time reported is the model load's.
+void BM_TitleAndPlayerDataOverRawParse(benchmark::State& state) {
+    const auto data = TitleDataSet();
+    const auto record = PlayerRecord();
+    double rawMs = 0.0;
+    double modelMs = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::StaticState::ResetAll();
+        engine::Debug::SetConsoleEcho(false);
+        PlayFabManager::CreateInstance();
+        rawMs += Milliseconds([&] {
+            for (const auto& [key, text] : data) {
+                benchmark::DoNotOptimize(nlohmann::json::parse(text));
+            }
+            for (const auto& [key, text] : record.readOnlyEntries) {
+                benchmark::DoNotOptimize(nlohmann::json::parse(text));
+            }
+        });
+        state.ResumeTiming();
+        modelMs += Milliseconds([&] {
+            TitleDataManager& titleData = *TitleDataManager::Instance();
+            titleData.InitializeTitleData(nullptr, data, nullptr);
+            UserData::Instance().InitializeWith(&record, titleData, 0);
+        });
+    }
+    state.counters["raw_parse_ms"] = rawMs / static_cast<double>(state.iterations());
+    state.counters["times_raw_parse"] = modelMs / rawMs;
+}
+BENCHMARK(BM_TitleAndPlayerDataOverRawParse)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "Data/Economy/EconomyMath.h"
 #include "Data/Economy/FeatureID.h"
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Journey/Conditions.h"
 #include "Data/Journey/FinishLevelResult.h"
+#include "Data/Journey/RegionPlayerData.h"
 #include "Data/Journey/RegionsPlayerData.h"
 #include "Data/ModelEvents.h"
 #include "Data/Player/UserData.h"
@@ -221,6 +224,61 @@ std::string PlayerTask::StartStoryId() const {
     const bool untouched = status.currentAmount == 0 && status.levelsPlayed == 0 &&
                            (levelState == nullptr || levelState->levelId.empty());
     return untouched && Task != nullptr ? Task->startStoryId : std::string();
+}
+
+bool PlayerTask::IsNewUser() const {
+    return id == FirstTaskId && status.levelsPlayed == 0 && !IsCompleted() &&
+           (levelState == nullptr || levelState->allWords.empty());
+}
+
+namespace {
+
+// Where a task stands in the task list, worked out once per task: the widget state reads the server time
+// (and may start the task's timer), so a comparison that asked again could see a task change between calls.
+struct TaskListRank {
+    bool completed = false;
+    bool activeTask = false;
+    bool activeHere = false;
+    bool story = false;
+    bool active = false;
+
+    // Each rule that holds puts the task earlier; the first rule in which two tasks differ decides.
+    auto Key() const { return std::tuple(!completed, !activeTask, !activeHere, !story, !active); }
+};
+
+TaskListRank RankOf(PlayerTask& task, const RegionPlayerData* region, std::string_view currentLandmarkId) {
+    TaskListRank rank;
+    rank.completed = task.IsCompleted();
+    rank.active = task.WidgetShouldBeActive(true);
+    rank.activeTask = rank.active && region != nullptr && task.id == region->currentActiveTask;
+    rank.activeHere = rank.active && std::any_of(task.Landmarks.begin(), task.Landmarks.end(), [&](const auto& landmark) {
+                          return landmark != nullptr && landmark->id == currentLandmarkId;
+                      });
+    rank.story = task.Task != nullptr && task.Task->type == TaskData::StoryType;
+    return rank;
+}
+
+}  // namespace
+
+void PlayerTask::SortTasks(std::vector<std::shared_ptr<PlayerTask>>& list, const ::RegionPlayerData* regionPlayerData,
+                           std::string_view currentLandmarkId) {
+    std::vector<std::pair<TaskListRank, std::shared_ptr<PlayerTask>>> ranked;
+    ranked.reserve(list.size());
+    std::size_t absent = 0;
+    for (auto& task : list) {
+        if (task == nullptr) {
+            ++absent;
+            continue;
+        }
+        ranked.emplace_back(RankOf(*task, regionPlayerData, currentLandmarkId), std::move(task));
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first.Key() < b.first.Key(); });
+    list.clear();
+    for (auto& [rank, task] : ranked) {
+        list.push_back(std::move(task));
+    }
+    list.resize(list.size() + absent);
 }
 
 void PlayerTask::ClearPrevStatus() {

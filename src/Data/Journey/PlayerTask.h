@@ -79,6 +79,8 @@ class PlayerTask : public TaskListItem, public std::enable_shared_from_this<Play
 public:
     using SerialKindRoot = PlayerTask;
 
+    // The journey's first task; a player who has not begun it is new.
+    static constexpr std::string_view FirstTaskId = "lm1_1";
     // The music of a task that names none and stands nowhere with music of its own.
     static constexpr std::string_view DefaultBackgroundMusic = "mp_meadows_vacation";
 
@@ -225,6 +227,14 @@ public:
     // The landmark entry of that id, else the first entry, else nullptr.
     std::shared_ptr<LandmarkConfig> GetLandmark(std::string_view currentLandmark) const;
     bool IsStarted() const;
+    // The player has not begun the journey: the first task is not completed and no level of it was played
+    // and no word made. Start-up plays the intro story for such a player.
+    bool IsNewUser() const;
+    // The task list's order: completed tasks first, then the region's active task while its widget is
+    // active, then active tasks at `currentLandmarkId`, then story tasks, then the other active tasks.
+    // `regionPlayerData` may be nullptr (no task is then the active one); nullptr entries go last.
+    static void SortTasks(std::vector<std::shared_ptr<PlayerTask>>& list, const ::RegionPlayerData* regionPlayerData,
+                          std::string_view currentLandmarkId);
     // The definition's start story while the task is untouched; empty text afterwards.
     std::string StartStoryId() const;
     void ClearPrevStatus();

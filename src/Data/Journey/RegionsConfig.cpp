@@ -47,35 +47,45 @@ bool Contains(const std::vector<const TaskData*>& seen, const TaskPtr& task) {
     return std::find(seen.begin(), seen.end(), task.get()) != seen.end();
 }
 
-bool IsReadableTask(const serial::Doc& task, std::size_t region, std::size_t index) {
-    try {
-        serial::FromJson<TaskPtr>(task);
-        return true;
-    } catch (const serial::Error& error) {
-        LVDebug::Verify(false, LogTag::TitleData,
-                        fmt::format("regions[{}].tasks[{}] is left out: {}", region, index, error.what()));
-        return false;
-    }
-}
-
-void DropUnreadableTasks(serial::Doc& document) {
+// Each region's "tasks" list, taken out of the document so that the regions are read without them; an entry
+// is null where a region has no list to take (the reader then sees what the region holds, and fails on a
+// "tasks" that is no list).
+std::vector<serial::Doc> TakeTaskLists(serial::Doc& document) {
+    std::vector<serial::Doc> taken;
     const auto regions = document.is_object() ? document.find("regions") : document.end();
     if (regions == document.end() || !regions->is_array()) {
-        return;
+        return taken;
     }
+    taken.resize(regions->size());
     for (std::size_t region = 0; region < regions->size(); ++region) {
         serial::Doc& regionDocument = (*regions)[region];
         const auto tasks = regionDocument.is_object() ? regionDocument.find("tasks") : regionDocument.end();
-        if (tasks == regionDocument.end() || !tasks->is_array()) {
+        if (tasks != regionDocument.end() && tasks->is_array()) {
+            taken[region] = std::move(*tasks);
+            *tasks = nullptr;
+        }
+    }
+    return taken;
+}
+
+// Reads each task definition once; one that cannot be read (a condition of an unknown class, a value of the
+// wrong type) is reported and left out.
+void ReadTaskLists(RegionsConfig& config, std::vector<serial::Doc>& taskLists) {
+    for (std::size_t region = 0; region < taskLists.size() && region < config.regions.size(); ++region) {
+        if (config.regions[region] == nullptr || !taskLists[region].is_array()) {
             continue;
         }
-        serial::Doc readable = serial::Doc::array();
-        for (std::size_t index = 0; index < tasks->size(); ++index) {
-            if (IsReadableTask((*tasks)[index], region, index)) {
-                readable.push_back(std::move((*tasks)[index]));
+        auto& tasks = config.regions[region]->tasks;
+        tasks.reserve(taskLists[region].size());
+        for (std::size_t index = 0; index < taskLists[region].size(); ++index) {
+            try {
+                tasks.push_back(serial::FromJson<TaskPtr>(taskLists[region][index]));
+            } catch (const serial::Error& error) {
+                LVDebug::Verify(false, LogTag::TitleData,
+                                fmt::format("regions[{}].tasks[{}] is left out: {}", region, index, error.what()));
             }
         }
-        *tasks = std::move(readable);
+        taskLists[region] = nullptr;
     }
 }
 
@@ -109,37 +119,6 @@ TaskPtr RegionsConfig::GetTask(std::string_view taskId) const {
         }
     }
     return nullptr;
-}
-
-void RegionsConfig::SortTasks(std::vector<TaskPtr>& allTasks, int32_t orderingIndex) {
-    std::erase(allTasks, nullptr);
-    std::vector<TaskPtr> waiting = allTasks;
-    std::unordered_multiset<std::string_view> waitingIds;
-    for (const auto& task : waiting) {
-        waitingIds.insert(task->id);
-    }
-    auto isReady = [&waitingIds](const TaskData& task) {
-        bool ready = true;
-        ForEachFinishedTaskCondition(task, true,
-                                     [&](const std::string& taskId) { ready = ready && !waitingIds.contains(taskId); });
-        return ready;
-    };
-    bool numbered = true;
-    while (numbered && !waiting.empty()) {
-        numbered = false;
-        for (auto it = waiting.begin(); it != waiting.end();) {
-            if (!isReady(**it)) {
-                ++it;
-                continue;
-            }
-            (*it)->OrderingIndex = orderingIndex++;
-            waitingIds.erase(waitingIds.find((*it)->id));
-            it = waiting.erase(it);
-            numbered = true;
-        }
-    }
-    std::stable_sort(allTasks.begin(), allTasks.end(),
-                     [](const TaskPtr& a, const TaskPtr& b) { return a->OrderingIndex < b->OrderingIndex; });
 }
 
 std::vector<TaskPtr> RegionsConfig::AllTasks() const {
@@ -252,9 +231,10 @@ void RegionsConfig::UpdateForWindows() {
 }
 
 std::shared_ptr<RegionsConfig> RegionsConfig::FromJson(serial::Doc document) {
-    DropUnreadableTasks(document);
+    std::vector<serial::Doc> taskLists = TakeTaskLists(document);
     auto config = serial::FromJson<std::shared_ptr<RegionsConfig>>(document);
     if (config != nullptr) {
+        ReadTaskLists(*config, taskLists);
         config->Link();
     }
     return config;

@@ -8,6 +8,10 @@
 
 #include "Data/Journey/RegionConfig.h"
 
+// RegionsConfig is defined in two files:
+//   RegionsConfig.cpp       reading and linking, lookups, the walks up and down the task dependencies
+//   RegionsConfigOrder.cpp  the dependency order of the tasks
+
 // The journey's map, the title-data key "regionsConfig": every region with its landmarks, track and tasks.
 class RegionsConfig {
 public:

@@ -38,4 +38,20 @@ void TravelPlayerTask::StartBackgroundMusic() {
     PlayBackgroundMusic(destination != nullptr ? destination->backgroundMusic : std::string());
 }
 
+std::shared_ptr<LandmarkConfig> TravelPlayerTask::GetBlockingLandmark() {
+    if (m_Route.empty() && startLandmark != endLandmark) {
+        LoadConnections();
+    }
+    const auto region = RegionPlayerData();
+    if (region == nullptr) {
+        return nullptr;
+    }
+    for (const std::string& landmarkId : ::RegionPlayerData::FlattenPath(startLandmark, m_Route)) {
+        if (auto landmark = region->GetLandmark(landmarkId); landmark != nullptr && landmark->IsBroken()) {
+            return landmark;
+        }
+    }
+    return nullptr;
+}
+
 SERIAL_DEFINE(TravelPlayerTask)

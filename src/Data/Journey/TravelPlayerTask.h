@@ -10,7 +10,7 @@
 #include "Data/Journey/PlayerTaskWithOwnTaskData.h"
 
 // TravelPlayerTask is defined in two files:
-//   TravelPlayerTask.cpp       the train's map positions, the skip cost, the background music
+//   TravelPlayerTask.cpp       the train's map positions, the skip cost, the background music, the blocking landmark
 //   TravelPlayerTaskRoute.cpp  the route over the connections and the map tiles laid along it
 
 // The train's journey from one landmark to another over the region's connections; its goal is the route's
@@ -56,6 +56,9 @@ public:
     // The route connection under the train, or nullptr without a route, past the route's end, or while the
     // world map has not placed the route's ends.
     std::shared_ptr<ConnectionConfig> GetCurrentConnection();
+    // The first broken landmark the train would pass, its start included; nullptr when the way is open. The
+    // route is looked up first when it has not been.
+    std::shared_ptr<LandmarkConfig> GetBlockingLandmark();
 
     // The train's place on the track for a status: the share of the distance covered, between the two ends.
     float CalcMapPositionFromTask(const RequirementStatus& statusToUse) const;

@@ -19,6 +19,7 @@ public:
     std::int32_t CurrentLevel() const override;
     void SetCurrentLevel(std::int32_t level) override;
     bool PlayerNeedsToClaim() const override { return false; }
+    HelpButtonSubjects GetHelpButtonSubject() const override { return HelpButtonSubjects::XPRewardRoad; }
     XPLevelPtr GetForLevelOrVIP(std::int32_t level) override;
     std::int32_t RoadItemCount() const override { return LevelCount() + 3; }
     std::int32_t VIPRoadItem() const override { return LevelCount() + 2; }

@@ -11,6 +11,7 @@
 #include "Platform/Engine/EnumNames.h"
 #include "Platform/Engine/Generator.h"
 #include "Platform/Json/Record.h"
+#include "Utilities/HelpButtonSubjects.h"
 
 // One level of an XP table: the total balance that reaches it and what it grants.
 class RegionsPlayerData;
@@ -70,6 +71,8 @@ public:
     virtual void SetCurrentLevel(std::int32_t level) = 0;
     virtual std::int32_t GetRewardRoadFocusLevel(std::int32_t level) const { return level; }
     virtual bool PlayerNeedsToClaim() const = 0;
+    // The support article the table's reward road offers.
+    virtual HelpButtonSubjects GetHelpButtonSubject() const = 0;
     virtual XPLevelPtr GetForLevelOrVIP(std::int32_t level) { return GetForLevel(level); }
     // The entry of that level, or nullptr beyond the table.
     virtual XPLevelPtr GetForLevel(std::int32_t level);

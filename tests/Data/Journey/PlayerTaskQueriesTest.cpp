@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,41 @@ TEST_F(PlayerTaskQueriesTest, ATaskOutsideAQuestOrRegionIsNoLastQuestTask) {
     User().Regions->regions.clear();
     task.LinkTaskData(alone, false);
     EXPECT_FALSE(task.IsLastQuestTask()) << "no region progress";
+}
+
+TEST_F(PlayerTaskQueriesTest, TheTrainMayNotLeaveWhileAnOpenCannotTravelTaskWaitsHere) {
+    struct Shape {
+        const char* id;
+        bool cantTravel = true;
+        const char* landmark = "lm1";
+        bool completed = false;
+        bool heldBack = false;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Shape> tasks;
+        std::optional<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"an open task here", {{"stay"}}, "stay"},
+        {"the first of two", {{"free", false}, {"first"}, {"second"}}, "first"},
+        {"a task that lets the train go", {{"free", false}}, std::nullopt},
+        {"a task elsewhere", {{"away", true, "lm2"}}, std::nullopt},
+        {"a completed task", {{"done", true, "lm1", true}}, std::nullopt},
+        {"a task whose activate conditions are not met", {{"later", true, "lm1", false, true}}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto progress = Region({});
+        for (const auto& shape : c.tasks) {
+            auto definition = Def(shape.id, "pickup", {shape.landmark});
+            definition->cantTravel = shape.cantTravel;
+            SetCompletedAndHeldBack(*definition, shape.completed, shape.heldBack);
+            region_->tasks.push_back(definition);
+            Unlocked(*progress, definition);
+        }
+        EXPECT_EQ(progress->GetTaskIdPreventingPlayerTravel(), c.expected);
+    }
 }
 
 TEST_F(PlayerTaskQueriesTest, TheMusicIsTheTasksElseTheTrainsElseTheLandmarksElseTheTravelsElseTheDefault) {

@@ -45,6 +45,19 @@ protected:
         return task;
     }
 
+    // A definition completed from the start has no goal, any other a goal of 5; a held-back one waits on an
+    // activate condition that is not met (a date in 2100) and has no special circumstances.
+    static void SetCompletedAndHeldBack(TaskData& definition, bool completed, bool heldBack) {
+        if (!completed) {
+            definition.goal = std::make_shared<TaskCurrentAmountCondition>(5);
+        }
+        if (heldBack) {
+            auto later = std::make_shared<DateCondition>();
+            later->date = 4'102'444'800'000;
+            definition.activateConditions = {later};
+        }
+    }
+
     // An unlocked plain task of a definition, linked by hand.
     std::shared_ptr<PlayerTask> Unlocked(RegionPlayerData& progress, const std::shared_ptr<TaskData>& definition) {
         auto task = std::make_shared<PlayerTask>();

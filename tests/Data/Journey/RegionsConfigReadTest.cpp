@@ -110,6 +110,20 @@ TEST(RegionsConfigRead, AnUnreadableTaskIsLeftOutAndTheRestLoads) {
     }
 }
 
+TEST(RegionsConfigRead, EachRegionKeepsItsOwnTasks) {
+    const auto config = RegionsConfig::FromText(R"({"regions": [null, {"id": "r1", "tasks": [{"id": "a"}]},
+        {"id": "r2"}, {"id": "r3", "tasks": [{"id": "b", "levelAmount": "x"}, {"id": "c"}]}]})");
+    ASSERT_NE(config, nullptr);
+    std::vector<std::vector<std::string>> ids;
+    for (const auto& region : config->regions) {
+        ids.emplace_back();
+        for (const auto& task : region->tasks) {
+            ids.back().push_back(task->id);
+        }
+    }
+    EXPECT_EQ(ids, (std::vector<std::vector<std::string>>{{"a"}, {}, {"c"}}));
+}
+
 TEST(RegionsConfigRead, BrokenRegionsAreReportedNeverACrash) {
     const std::vector<const char*> texts = {
         R"({"regions": []})",
@@ -141,6 +155,7 @@ TEST(RegionsConfigRead, UnreadableStructureFailsWithItsPath) {
         R"({"regions": {"id": "r"}})",
         R"({"regions": [{"id": "r", "connections": [{"distance": 1.5}]}]})",
         R"({"regions": [)",
+        R"({"regions": [{"id": "r", "tasks": "none"}]})",
     };
     for (const char* text : texts) {
         EXPECT_THROW(RegionsConfig::FromText(text), serial::Error) << text;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
+#include "Platform/Engine/SeededRandom.h"
+
 #include "Data/Journey/JourneyBuilders.h"
 
 using namespace journey_test;
@@ -50,6 +55,108 @@ TEST(SortTasks, ConditionsOnUnknownTasksNeverBlock) {
     std::vector<std::shared_ptr<TaskData>> tasks = {b, nullptr, a};
     RegionsConfig::SortTasks(tasks, 0);
     EXPECT_EQ(Ids(tasks), (std::vector<std::string>{"A", "B"}));
+}
+
+// The dependency order as the passes over a work list define it, literally: the yardstick for the numbering.
+void NumberByPasses(const std::vector<std::shared_ptr<TaskData>>& tasks) {
+    std::vector<std::shared_ptr<TaskData>> waiting = tasks;
+    auto waitsFor = [&](const std::string& id) {
+        return std::any_of(waiting.begin(), waiting.end(), [&](const auto& task) { return task->id == id; });
+    };
+    auto ready = [&](const TaskData& task) {
+        for (const auto* conditions : {&task.activateConditions, &task.unlockConditions}) {
+            for (const auto& condition : *conditions) {
+                if (condition->TaskID() && waitsFor(*condition->TaskID())) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    int32_t next = 0;
+    for (bool numbered = true; numbered && !waiting.empty();) {
+        numbered = false;
+        for (std::size_t i = 0; i < waiting.size();) {
+            if (!ready(*waiting[i])) {
+                ++i;
+                continue;
+            }
+            waiting[i]->OrderingIndex = next++;
+            waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(i));
+            numbered = true;
+        }
+    }
+}
+
+std::vector<int32_t> Indices(const std::vector<std::shared_ptr<TaskData>>& tasks) {
+    std::vector<int32_t> indices;
+    for (const auto& task : tasks) {
+        indices.push_back(task->OrderingIndex);
+    }
+    return indices;
+}
+
+TEST(SortTasks, NumbersAsThePassesOverTheWorkListDo) {
+    using Tasks = std::vector<std::shared_ptr<TaskData>>;
+    struct Case {
+        const char* name;
+        std::function<Tasks()> make;
+    };
+    const std::vector<Case> cases = {
+        {"a chain listed backwards takes a pass per link",
+         [] { return Tasks{Task("d", {Finished("c")}), Task("c", {Finished("b")}), Task("b", {Finished("a")}), Task("a")}; }},
+        {"a task waits for every task of the id it names",
+         [] { return Tasks{Task("x"), Task("w", {Finished("x")}), Task("x", {Finished("y")}), Task("y")}; }},
+        {"a task naming its own id never leaves, nor what waits for it",
+         [] { return Tasks{Task("s", {Finished("s")}), Task("t", {Finished("s")}), Task("u")}; }},
+        {"a diamond with parents on both sides of the child",
+         [] {
+             return Tasks{Task("l", {Finished("root")}), Task("leaf", {Finished("l"), Finished("r")}),
+                          Task("r", {}, {NotFinished("root")}), Task("root")};
+         }},
+        {"a condition repeated counts once as it is met",
+         [] { return Tasks{Task("b", {Finished("a"), Finished("a")}, {Finished("a")}), Task("a")}; }},
+    };
+    for (const auto& c : cases) {
+        Tasks expected = c.make();
+        for (auto& task : expected) {
+            task->OrderingIndex = -7;
+        }
+        NumberByPasses(expected);
+        Tasks sorted = c.make();
+        for (auto& task : sorted) {
+            task->OrderingIndex = -7;
+        }
+        const Tasks listed = sorted;
+        RegionsConfig::SortTasks(sorted, 0);
+        std::vector<int32_t> expectedIndices = Indices(expected);
+        EXPECT_EQ(Indices(listed), expectedIndices) << c.name;
+        std::sort(expectedIndices.begin(), expectedIndices.end());
+        EXPECT_EQ(Indices(sorted), expectedIndices) << c.name;
+    }
+}
+
+TEST(SortTasks, AGeneratedJourneyNumbersAsThePassesDo) {
+    engine::SeededRandom rng(20261228);
+    std::vector<std::shared_ptr<TaskData>> expected;
+    std::vector<std::shared_ptr<TaskData>> sorted;
+    for (int i = 0; i < 300; ++i) {
+        std::vector<std::shared_ptr<Condition>> unlock;
+        std::vector<std::shared_ptr<Condition>> activate;
+        for (int n = rng.Next(3); n > 0; --n) {
+            unlock.push_back(Finished("t" + std::to_string(rng.Next(320))));
+        }
+        if (rng.Next(4) == 0) {
+            activate.push_back(NotFinished("t" + std::to_string(rng.Next(320))));
+        }
+        const std::string id = "t" + std::to_string(rng.Next(290));
+        expected.push_back(Task(id, unlock, activate));
+        sorted.push_back(Task(id, unlock, activate));
+    }
+    const auto listed = sorted;
+    NumberByPasses(expected);
+    RegionsConfig::SortTasks(sorted, 0);
+    EXPECT_EQ(Indices(listed), Indices(expected));
 }
 
 class TaskWalkTest : public ::testing::Test {

@@ -127,6 +127,31 @@ TEST_F(TravelRouteTest, ASavedTravelWithoutStartSetsOffFromTheFirstLandmarks) {
     }
 }
 
+TEST_F(TravelRouteTest, TheBlockingLandmarkIsTheFirstBrokenOneOnTheWayFromTheStart) {
+    struct Case {
+        std::vector<std::string> broken;
+        const char* blocking;
+    };
+    const std::vector<Case> cases = {
+        {{}, ""}, {{"lm4"}, ""}, {{"lm2"}, "lm2"}, {{"lm3", "lm2"}, "lm2"}, {{"lm3"}, "lm3"}, {{"lm1", "lm2"}, "lm1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blocking);
+        for (const auto& landmark : region_->landmarks) {
+            landmark->brokenCounter = 0;
+        }
+        for (const auto& landmark : c.broken) {
+            region_->GetLandmark(landmark)->brokenCounter = 1;
+        }
+        // A saved travel, whose route is looked up on the way.
+        TravelPlayerTask travel;
+        travel.startLandmark = "lm1";
+        travel.endLandmark = "lm3";
+        const auto blocking = travel.GetBlockingLandmark();
+        EXPECT_EQ(blocking != nullptr ? blocking->id : "", c.blocking);
+    }
+}
+
 TEST_F(TravelRouteTest, TheTilesRunFromTheLeadInOverEveryConnectionToTheLeadOut) {
     struct Case {
         const char* start;

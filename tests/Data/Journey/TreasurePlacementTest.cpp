@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/FeatureID.h"
 #include "Data/Journey/RegionFixture.h"
+#include "Data/Player/ProgressData.h"
 
 namespace {
 
@@ -78,6 +80,28 @@ TEST_F(TreasurePlacementTest, NearLandmarksAreDrawnBeforeFarOnes) {
 TEST_F(TreasurePlacementTest, TheDistanceGrowsUntilThereIsAChoice) {
     Open({3, 6});  // routes of 3 and 6 entries
     EXPECT_EQ(Draws(), (std::set<std::string>{"lm3", "lm6"}));
+}
+
+TEST_F(TreasurePlacementTest, ALandmarkTheXPRoadGrantsLaterHoldsNoChestBeforeThatLevel) {
+    TitleDataManager::TitleDataMap data = {{"vizurXP", R"({"levels": [
+        {"xp": 100, "rewards": [{"CO": 5}]},
+        {"xp": 300, "rewards": [{"CO": 9}, {"ID": "landmark_lm3"}]},
+        {"xp": 600, "rewards": [{"ID": "landmark_lm3"}, {"ID": "landmark_lm4"}]}]})"}};
+    Manager().TitleData().InitializeTitleData(nullptr, data, nullptr);
+    EXPECT_EQ(region_->GetLandmark("lm3")->UnlocksAtVizurLevel(), 3) << "the first level that grants it";
+    EXPECT_EQ(region_->GetLandmark("lm4")->UnlocksAtVizurLevel(), 4);
+    EXPECT_EQ(region_->GetLandmark("lm2")->UnlocksAtVizurLevel(), 0) << "not on the road";
+
+    Open({2, 3, 4});
+    struct Case {
+        int32_t vizurLevel;
+        std::set<std::string> candidates;
+    };
+    const std::vector<Case> cases = {{1, {"lm2"}}, {2, {"lm2"}}, {3, {"lm2", "lm3"}}, {4, {"lm2", "lm3", "lm4"}}};
+    for (const auto& c : cases) {
+        User().Progress->vizurLevel = c.vizurLevel;
+        EXPECT_EQ(Draws(), c.candidates) << "Vizur level " << c.vizurLevel;
+    }
 }
 
 TEST_F(TreasurePlacementTest, TheSameSeedPlacesTheSameWay) {
