@@ -389,6 +389,7 @@ TEST(SerialRecords, RawJsonIsKeptAndItsEntriesFollowTheMode) {
     EXPECT_EQ(serial::ToText(basket, serial::Mode::Sparse), R"({"x":{"a":{"k":[0,false]}}})");
     EXPECT_EQ(serial::ToText(basket, serial::Mode::Lean), R"({"c":0,"f":"Apple","o":false,"p":0.0,"s":0,"t":0,"w":0.0,)"
                                                             R"("x":{"a":{"k":[0,false]},"f":false,"z":0}})");
+}
 
 // What one sparse save writes, the next save writes again: nested objects that hold only left-out values go
 // in one save, never one level per save.
@@ -408,7 +409,6 @@ TEST(SerialRecords, RawJsonWrittenOnceWritesTheSameAfterReadingBack) {
         const std::string again = resave(once);
         EXPECT_EQ(resave(again), again) << text;
     }
-}
 }
 
 TEST(SerialRecords, PopulateKeepsWhatTheTextLacks) {
