@@ -136,8 +136,11 @@ std::string GameVersionHandler::ReadLocalDataFromCachedFile(std::string_view pat
     auto text = read.Read() ? DecodeCacheText(read.bytes) : std::nullopt;
     if (!text) {
         const std::string problem = read.Read() ? std::string("not a cache file") : read.problem;
-        LVDebug::LogError(LogTag::TitleData, fmt::format("Unreadable cache file \"{}\" ({}) deleted", path, problem));
-        RemoveFile(file);
+        // The cache folder is the game's own: whatever stands where a cache file belongs goes, folder or not.
+        std::error_code error;
+        std::filesystem::remove_all(file, error);
+        LVDebug::LogError(LogTag::TitleData, fmt::format("Unreadable cache file \"{}\" ({}) {}", path, problem,
+                                                         error ? "cannot be deleted: " + error.message() : "deleted"));
         return {};
     }
     return std::move(*text);
