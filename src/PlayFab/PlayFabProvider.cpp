@@ -72,14 +72,15 @@ void PlayFabProvider::CacheReceivedTitleData(const TitleDataManager::TitleDataMa
         return;
     }
     const auto versions = VersionsToExtend(*currentVersions_);
-    for (const auto& [backendKey, text] : received) {
-        if (!GameVersionHandler::CacheLocalData("TitleData/" + backendKey, text)) {
+    for (const auto& entry : received) {
+        const std::string& backendKey = entry.first;
+        if (!GameVersionHandler::CacheLocalData("TitleData/" + backendKey, entry.second)) {
             LVDebug::LogError(LogTag::TitleData,
                               fmt::format("Caching stopped at \"{}\": the device's versions are left as they were", backendKey));
             return;
         }
         const auto named = std::find_if(currentVersions_->keys.begin(), currentVersions_->keys.end(),
-                                        [&](const auto& entry) { return entry.second.key == backendKey; });
+                                        [&](const auto& version) { return version.second.key == backendKey; });
         if (named != currentVersions_->keys.end()) {
             versions->keys[named->first] = named->second;
         }
