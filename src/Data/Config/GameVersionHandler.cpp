@@ -138,7 +138,7 @@ std::string GameVersionHandler::ReadLocalDataFromCachedFile(std::string_view pat
         const std::string problem = read.Read() ? std::string("not a cache file") : read.problem;
         // The cache folder is the game's own: whatever stands where a cache file belongs goes, folder or not.
         std::error_code error;
-        std::filesystem::remove_all(file, error);
+        fs::remove_all(file, error);
         LVDebug::LogError(LogTag::TitleData, fmt::format("Unreadable cache file \"{}\" ({}) {}", path, problem,
                                                          error ? "cannot be deleted: " + error.message() : "deleted"));
         return {};
