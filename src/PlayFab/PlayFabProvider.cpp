@@ -110,11 +110,17 @@ std::optional<std::vector<sdk::playfab::CatalogItem>> PlayFabProvider::GetCatalo
         engine::PlayerPrefs::DeleteKey(ForceUpdateCatalogKey);
         return std::nullopt;
     }
+    // No copy on the device is no failure: the catalogue is simply fetched.
+    const std::string heldVersion = GameVersionHandler::GetLocalDataFromFile("catalogVersion");
+    const std::string held = heldVersion.empty() ? std::string() : GameVersionHandler::GetLocalDataFromFile("catalog");
+    if (held.empty()) {
+        return std::nullopt;
+    }
     try {
-        if (serial::FromText<std::string>(GameVersionHandler::GetLocalDataFromFile("catalogVersion")) != catalogVersion) {
+        if (serial::FromText<std::string>(heldVersion) != catalogVersion) {
             return std::nullopt;
         }
-        return serial::FromText<std::vector<sdk::playfab::CatalogItem>>(GameVersionHandler::GetLocalDataFromFile("catalog"));
+        return serial::FromText<std::vector<sdk::playfab::CatalogItem>>(held);
     } catch (const serial::Error& error) {
         LVDebug::LogError(LogTag::PlayFab, fmt::format("The device's catalogue is unreadable and is fetched: {}", error.what()));
         return std::nullopt;
