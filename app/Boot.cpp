@@ -10,7 +10,11 @@
 void Boot::Register() { assets::TemplateBuilder::Register(BootScene()); }
 
 // Without a backend manager the server clock is the device's.
+// A journey that cannot start (its reason is in the log) ends the run as a failure.
 void Boot::Start() {
     engine::Debug::Log("ringword " + engine::Application::version() + " booted");
-    SampleJourney::Start(PlayFabManager::ServerTime());
+    if (!SampleJourney::Start(PlayFabManager::ServerTime())) {
+        engine::Debug::LogError("The game cannot start: its content could not be loaded");
+        engine::Application::Quit(kExitContentUnreadable);
+    }
 }

@@ -6,6 +6,8 @@
 class Boot : public engine::Script {
 public:
     static constexpr const char* kSceneName = "Boot";
+    // The process's exit code when the built-in content cannot be loaded.
+    static constexpr int kExitContentUnreadable = 3;
     // Registers the boot scene's table (BootScene()).
     static void Register();
 

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
-// The run's log as one transcript: every line, whatever its level, to one stream (in place of the engine's
-// own echo, which splits the levels over stdout and stderr).
+// The run's log on the console: ordinary lines to one stream, warnings and errors to another (standard error),
+// each marked with its level, so that a failure stands out and can be told apart by whatever reads the output.
+// It takes the place of the engine's own echo.
 class LogTranscript {
 public:
     // Each line is flushed as it is written: someone watching the game, or a pipe it writes into, sees the
-    // line at once rather than when a buffer fills or the run ends.
-    static void WriteTo(std::FILE* stream);
+    // line at once rather than when a buffer fills or the run ends. Warnings read "warning: ...", errors,
+    // failed assertions and exceptions "error: ...".
+    static void WriteTo(std::FILE* lines, std::FILE* problems);
 };

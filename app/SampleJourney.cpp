@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,24 @@ std::string DescribeNextLevel(PlayerTask& task) {
                        named.empty() ? "" : ", the task's own level " + named);
 }
 
+// The built-in file as the type it holds; nothing, reported, when it is missing or unreadable (a missing
+// file is reported as missing, not as a broken text).
+template <class T>
+std::optional<T> ReadBuiltIn(std::string_view path) {
+    const std::string text = GameVersionHandler::ReadLocalDataFromBuild(path);
+    if (text.empty()) {
+        LVDebug::LogError(LogTag::TitleData, fmt::format("The built-in content has no \"LocalData/{}\"", path));
+        return std::nullopt;
+    }
+    try {
+        return serial::FromText<T>(text);
+    } catch (const serial::Error& error) {
+        LVDebug::LogError(LogTag::TitleData,
+                          fmt::format("The built-in \"LocalData/{}\" is unreadable: {}", path, error.what()));
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 bool SampleJourney::Start(std::int64_t serverTime) {
@@ -92,30 +111,29 @@ bool SampleJourney::Start(std::int64_t serverTime) {
     return true;
 }
 
-// The backend would name the built-in versions as current: everything then comes from the device.
+// The backend would name the built-in versions as current: everything then comes from the device, once
+// the device cache has been brought in line with them.
 bool SampleJourney::LoadContent() {
     PlayFabManager& manager = PlayFabManager::Instance();
     PlayFabProvider provider;
-    std::string catalogVersion;
-    try {
-        provider.SetCurrentVersions(serial::FromText<std::shared_ptr<TitleDataVersionMap>>(
-            GameVersionHandler::ReadLocalDataFromBuild("versions")));
-        catalogVersion = serial::FromText<std::string>(GameVersionHandler::ReadLocalDataFromBuild("catalogVersion"));
-    } catch (const serial::Error& error) {
-        LVDebug::LogError(LogTag::TitleData, fmt::format("The built-in content is unreadable: {}", error.what()));
+    const auto versions = ReadBuiltIn<std::shared_ptr<TitleDataVersionMap>>("versions");
+    const auto catalogVersion = ReadBuiltIn<std::string>("catalogVersion");
+    if (!versions || !catalogVersion) {
         return false;
     }
-    if (!provider.CurrentVersions()) {
+    if (!*versions || !(*versions)->hasKeys) {
         LVDebug::LogError(LogTag::TitleData, "The built-in content has no version map");
         return false;
     }
+    provider.SetCurrentVersions(*versions);
+    provider.ReconcileDeviceCache(*catalogVersion);
     const auto local = provider.LoadTitleDataFromVersionsMap();
     if (!local.backendKeysToRequest.empty()) {
         LVDebug::LogWarning(LogTag::TitleData,
                             "Not in the built-in content, left at their defaults: " + Join(local.backendKeysToRequest));
     }
     manager.TitleData().InitializeTitleData(nullptr, local.titleData, &provider.CurrentVersions()->keys);
-    if (const auto catalogue = PlayFabProvider::GetCatalogCall(catalogVersion)) {
+    if (const auto catalogue = PlayFabProvider::GetCatalogCall(*catalogVersion)) {
         manager.FillCatalog(*catalogue);
     }
     LVDebug::Log(LogTag::TitleData, fmt::format("Content loaded: {} title-data keys, {} catalogue items",

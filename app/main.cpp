@@ -1,13 +1,22 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <string>
 
 #include "Boot.h"
+#include "DataFolderLock.h"
 #include "FramePacer.h"
 #include "GameLoop.h"
 #include "UI/GameKinds.h"
 #include "LogTranscript.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Scene.h"
 #include "Screens.h"
+
+namespace {
+// The process's exit code when another instance holds the data folder or it cannot be locked.
+constexpr int kExitDataFolderInUse = 2;
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"ringword: the word-puzzle train journey"};
@@ -17,11 +26,16 @@ int main(int argc, char** argv) {
                    "game quits, Ctrl-C or SIGTERM)");
     CLI11_PARSE(app, argc, argv);
 
-    LogTranscript::WriteTo(stdout);
+    LogTranscript::WriteTo(stdout, stderr);
+    DataFolderLock lock;
+    if (const std::string refused = lock.Acquire(engine::Application::persistentDataPath()); !refused.empty()) {
+        engine::Debug::LogError("ringword cannot start: " + refused);
+        return kExitDataFolderInUse;
+    }
     RegisterGameKinds();
     RegisterScreens();
     engine::SceneManager::LoadScene(Boot::kSceneName);
     FramePacer pacer;
     GameLoop::Run({.frames = frames, .pacer = frames < 0 ? &pacer : nullptr});
-    return 0;
+    return engine::Application::exitCode();
 }

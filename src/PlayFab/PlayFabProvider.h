@@ -27,6 +27,17 @@ public:
     const std::shared_ptr<TitleDataVersionMap>& CurrentVersions() const { return currentVersions_; }
     void SetCurrentVersions(std::shared_ptr<TitleDataVersionMap> versions) { currentVersions_ = std::move(versions); }
 
+    // Brings the device cache in line with the current versions before anything is read from it, at every
+    // start: the cache's repair, then its reconciliation with the current map and catalogue version (a
+    // cached key the built-in copy has caught up with, a half-written catalogue or an unreadable version
+    // map are deleted, so the built-in copies serve).
+    void ReconcileDeviceCache(const std::string& catalogVersion) const;
+
+    // Caches the values received from the backend (backend key to text) and then the version map that names
+    // them, so that the map never names a text that is not on the device. A value that cannot be cached
+    // stops the caching there; what was received is used all the same.
+    void CacheReceivedTitleData(const TitleDataManager::TitleDataMap& received) const;
+
     // For each key of the current map: the cached or built-in text when the device's map has the same tag
     // and the text is not empty; otherwise its backend key is to be requested.
     LocalTitleData LoadTitleDataFromVersionsMap() const;

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <vector>
+
+#include "Platform/Engine/FileAccess.h"
 
 namespace {
 
@@ -109,15 +109,14 @@ std::vector<std::string> List(const std::string& dir, bool directories) {
 }  // namespace
 
 std::string Files::ReadAllText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("Could not open the file " + path);
+    engine::FileAccess::Result file = engine::FileAccess::ReadRegularFile(path);
+    if (file.outcome == engine::FileAccess::Outcome::Missing) {
+        throw std::runtime_error("Could not open the file " + path + ": there is no such file");
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        throw std::runtime_error("Could not read the file " + path);
+    if (!file.Read()) {
+        throw std::runtime_error("Could not read the file " + path + ": " + file.problem);
     }
-    return Decode(bytes);
+    return Decode(file.bytes);
 }
 
 engine::Generator<std::string> Files::Enumerate(std::string sDir, bool removeRoot) {

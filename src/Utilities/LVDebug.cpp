@@ -1,9 +1,13 @@
 #include "Utilities/LVDebug.h"
 
+#include <cctype>
 #include <stdexcept>
+#include <string>
+#include <unordered_set>
 
 #include "Platform/Crash/CrashReporter.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/StaticState.h"
 #include "Utilities/AnalyticsEvents.h"
 #include "Utilities/Enums.h"
 #include "Utilities/Exceptions.h"
@@ -38,7 +42,49 @@ void LVDebug::WriteWarning(std::string_view line) { engine::Debug::LogWarning(li
 void LVDebug::WriteError(std::string_view line) { engine::Debug::LogError(line); }
 void LVDebug::AddCrashLogLine(std::string_view text) { sdk::crash::Log(text); }
 
+namespace {
+
+// The causes already reported this run. Bounded: past the bound every failure is reported again, which
+// costs events but never memory.
+struct ReportedCauses {
+    static constexpr std::size_t kMaxCauses = 4096;
+    std::unordered_set<std::string> causes;
+};
+
+// A failure's cause: its tag and its message with every quoted name and every number taken out, so that
+// the same check failing for each entry of a list ("task \"a\"", "tasks[12]") is one cause.
+std::string CauseOf(LogTag tag, std::string_view text) {
+    std::string cause = Enums::Name(tag) + ":";
+    bool quoted = false;
+    for (const char c : text) {
+        if (c == '"') {
+            quoted = !quoted;
+            cause += '"';
+        } else if (!quoted && std::isdigit(static_cast<unsigned char>(c)) == 0) {
+            cause += c;
+        } else if (!quoted && cause.back() != '#') {
+            cause += '#';
+        }
+    }
+    return cause;
+}
+
+// True the first time a cause fails in this run: one bad configuration entry repeated over thousands of
+// records would otherwise send thousands of identical reports on every start.
+bool IsFirstOfItsCause(LogTag tag, std::string_view text) {
+    ReportedCauses& reported = engine::StaticState::Fresh<ReportedCauses>();
+    if (reported.causes.size() >= ReportedCauses::kMaxCauses) {
+        return true;
+    }
+    return reported.causes.insert(CauseOf(tag, text)).second;
+}
+
+}  // namespace
+
 void LVDebug::ReportError(LogTag tag, std::string_view text, const StackTracer& stack) {
+    if (!IsFirstOfItsCause(tag, text)) {
+        return;
+    }
     sdk::crash::Log(text);
     AFData data;
     data["tag"] = Enums::Name(tag);

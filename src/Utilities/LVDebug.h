@@ -131,7 +131,9 @@ concept LogMessage = !std::derived_from<std::remove_cvref_t<T>, std::exception>;
 
 // The game's one logging and failure-reporting facade. Lines read "LVLT [<tag>] <message>". A failed
 // check is never fatal: `Verify` reports it (crash log line and the analytics event "assert") and
-// returns false, and the caller takes its own fallback. Messages may be of any type with a text form.
+// returns false, and the caller takes its own fallback. A failure is reported once per cause and run: a
+// message that differs from an earlier one of the same tag only in its quoted names and numbers is not
+// reported again. Messages may be of any type with a text form.
 class LVDebug : public ObjectSingleton<LVDebug> {
 public:
     template <LogMessage T>

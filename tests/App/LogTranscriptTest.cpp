@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "Platform/Engine/Debug.h"
@@ -14,32 +15,50 @@ namespace {
 
 // A stream into a pipe is fully buffered, as stdout is when the game's output goes to a pipe or a file; the
 // other end must still read each line as soon as it is logged.
-TEST(LogTranscript, EachLineReachesTheStreamAsItIsLogged) {
-    engine::TestHost host;
-    int ends[2];
-    ASSERT_EQ(::pipe(ends), 0);
-    ASSERT_EQ(::fcntl(ends[0], F_SETFL, O_NONBLOCK), 0);
-    std::FILE* stream = ::fdopen(ends[1], "w");
-    ASSERT_NE(stream, nullptr);
-    LogTranscript::WriteTo(stream);
+class Pipe {
+public:
+    Pipe() {
+        EXPECT_EQ(::pipe(ends_), 0);
+        EXPECT_EQ(::fcntl(ends_[0], F_SETFL, O_NONBLOCK), 0);
+        stream_ = ::fdopen(ends_[1], "w");
+    }
+    ~Pipe() {
+        std::fclose(stream_);
+        ::close(ends_[0]);
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
 
-    const auto readAll = [&ends] {
+    std::FILE* Stream() const { return stream_; }
+    std::string ReadAll() const {
         std::string text;
         char buffer[256];
-        for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) {
+        for (ssize_t n; (n = ::read(ends_[0], buffer, sizeof buffer)) > 0;) {
             text.append(buffer, static_cast<std::size_t>(n));
         }
         return text;
-    };
+    }
+
+private:
+    int ends_[2] = {-1, -1};
+    std::FILE* stream_ = nullptr;
+};
+
+TEST(LogTranscript, OrdinaryLinesAndProblemsGoToTheirOwnStreamsMarkedAndAtOnce) {
+    engine::TestHost host;
+    const Pipe lines;
+    const Pipe problems;
+    LogTranscript::WriteTo(lines.Stream(), problems.Stream());
+
     engine::Debug::Log("ringword booted");
-    EXPECT_EQ(readAll(), "ringword booted\n");
+    EXPECT_EQ(lines.ReadAll(), "ringword booted\n");
     engine::Debug::LogError("a failure");
     engine::Debug::LogWarning("a warning");
-    EXPECT_EQ(readAll(), "a failure\na warning\n") << "every level, in the one transcript";
+    engine::Debug::LogException(std::runtime_error("thrown"));
+    EXPECT_EQ(problems.ReadAll(), "error: a failure\nwarning: a warning\nerror: std::runtime_error: thrown\n");
+    EXPECT_EQ(lines.ReadAll(), "");
 
     engine::Debug::MessageReceived().Clear();
-    std::fclose(stream);
-    ::close(ends[0]);
 }
 
 }  // namespace

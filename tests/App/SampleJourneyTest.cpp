@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Data/Config/GameVersionHandler.h"
+#include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Engine/TestHost.h"
 
@@ -52,6 +54,32 @@ TEST_F(SampleJourneyTest, TheLogTellsTheRegionTheActiveTaskItsNextLevelAndEveryU
         EXPECT_EQ(LinesWith("Unlocked task " + task->id + " (").size(), 1U) << task->id;
     }
     EXPECT_EQ(LinesWith("Unlocked task ").size(), region->unlockedTasks.size());
+}
+
+// What an earlier run may leave in the device cache: texts that are framed right but are not JSON, under
+// versions that still name them, or versions with a tag the built-in copy has since moved past.
+TEST_F(SampleJourneyTest, ABrokenOrStaleDeviceCacheNoLongerShadowsTheBuiltInContent) {
+    const std::vector<std::pair<std::string, std::string>> caches = {
+        {GameVersionHandler::ReadLocalDataFromBuild("versions"), "{\"regions\":["},
+        {R"({"version":"1.0.0.0","keys":{"regionsConfig":{"key":"regionsConfig","tagVersion":"sample-0"},)"
+         R"("defaultPlayer":{"key":"defaultPlayer","tagVersion":"sample-0"}}})",
+         "{}"},
+    };
+    for (const auto& [versions, text] : caches) {
+        for (int start = 0; start < 2; ++start) {
+            host_.Relaunch();
+            if (start == 0) {
+                GameVersionHandler::CacheLocalData("versions", versions);
+                GameVersionHandler::CacheLocalData("TitleData/regionsConfig", text);
+                GameVersionHandler::CacheLocalData("TitleData/defaultPlayer", text);
+            }
+            ASSERT_TRUE(SampleJourney::Start(kServerTime)) << versions;
+            const auto& region = UserData::Instance().CurrentRegion;
+            ASSERT_NE(region, nullptr) << versions << ", start " << start;
+            EXPECT_NE(region->ActiveTask, nullptr) << versions << ", start " << start;
+            EXPECT_FALSE(UserData::Instance().SoftCurrency->currencies.empty()) << versions << ", start " << start;
+        }
+    }
 }
 
 TEST_F(SampleJourneyTest, TheNextLevelIsTheOneTheActiveTaskWouldPlay) {

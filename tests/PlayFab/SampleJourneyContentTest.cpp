@@ -290,12 +290,16 @@ TEST_F(SampleJourneyContentTest, AKeyTheDeviceDoesNotHoldIsToBeRequested) {
     EXPECT_TRUE(local.titleData.contains("crossword"));
 }
 
-TEST_F(SampleJourneyContentTest, AnUnreadableDeviceVersionMapRequestsEveryKey) {
-    GameVersionHandler::CacheLocalData("versions", "{broken");
-    const auto local = provider_.LoadTitleDataFromVersionsMap();
-    EXPECT_TRUE(local.titleData.empty());
-    EXPECT_EQ(local.backendKeysToRequest.size(), provider_.CurrentVersions()->keys.size());
-    EXPECT_TRUE(host_.Logged(engine::LogType::Error, "versions are unreadable"));
+TEST_F(SampleJourneyContentTest, AnUnreadableCachedVersionMapGoesWithItsTextsAndTheBuiltInCopiesServe) {
+    for (const char* broken : {"{broken", R"({"version":"x"})"}) {
+        GameVersionHandler::CacheLocalData("versions", broken);
+        GameVersionHandler::CacheLocalData("TitleData/server", R"({"languages":[]})");
+        const auto local = provider_.LoadTitleDataFromVersionsMap();
+        EXPECT_TRUE(local.backendKeysToRequest.empty()) << broken;
+        EXPECT_EQ(local.titleData, titleData_) << broken;
+        EXPECT_EQ(GameVersionHandler::ReadLocalDataFromCachedFile("TitleData/server"), "") << broken;
+    }
+    EXPECT_TRUE(host_.Logged(engine::LogType::Error, "cached title-data versions are unreadable"));
 }
 
 TEST_F(SampleJourneyContentTest, TheCatalogueIsFetchedWhenForcedOrOfAnotherVersion) {

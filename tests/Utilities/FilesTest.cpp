@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "Platform/Engine/TestHost.h"
 
@@ -58,6 +59,11 @@ TEST_F(FilesTest, ReadAllTextDecodesByTheByteOrderMark) {
 TEST_F(FilesTest, ReadAllTextOfAMissingFileThrows) {
     EXPECT_THROW(Files::ReadAllText(Dir("missing.txt")), std::runtime_error);
     EXPECT_THROW(Files::ReadAllText(DataPath().string()), std::runtime_error);
+}
+
+TEST_F(FilesTest, ReadAllTextRefusesANamedPipeWithoutWaitingForAWriter) {
+    ASSERT_EQ(::mkfifo(Dir("pipe").c_str(), 0644), 0);
+    EXPECT_THROW(Files::ReadAllText(Dir("pipe")), std::runtime_error);
 }
 
 TEST_F(FilesTest, EnumerateGivesFilesBeforeSubdirectoriesWithOrWithoutTheRoot) {

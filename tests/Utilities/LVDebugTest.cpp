@@ -173,6 +173,20 @@ TEST_F(LVDebugTest, AFailedVerifyReportsAndReturnsFalse) {
     EXPECT_TRUE(Lines().empty()) << "Verify writes no engine log line of its own";
 }
 
+// One bad entry copied over thousands of records fails the same check thousands of times per start.
+TEST_F(LVDebugTest, ARepeatedFailureIsReportedOncePerCause) {
+    for (int task = 0; task < 1000; ++task) {
+        LVDebug::Verify(false, LogTag::TitleData, fmt::format("regions[0].tasks[{}] is left out: \"goal\" {}", task, task));
+        LVDebug::Verify(false, LogTag::TitleData, fmt::format("Task \"t{}\" is listed twice", task));
+    }
+    LVDebug::Verify(false, LogTag::Tasks, "Task \"t1\" is listed twice");
+    LVDebug::Verify(false, LogTag::TitleData, "Region \"r\" has no landmarks");
+    EXPECT_EQ(CrashLines(), (std::vector<std::string>{"regions[0].tasks[0] is left out: \"goal\" 0",
+                                                      "Task \"t0\" is listed twice", "Task \"t1\" is listed twice",
+                                                      "Region \"r\" has no landmarks"}));
+    EXPECT_EQ(Events().size(), 4u);
+}
+
 TEST_F(LVDebugTest, AFailedAssertReportsLikeVerify) {
     IDItem task;
     task.id = "task_7";

@@ -1,16 +1,13 @@
 #include "Data/Config/GameVersionHandler.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/FileAccess.h"
 #include "Platform/Json/Serial.h"
 #include "Utilities/LVDebug.h"
 
@@ -19,6 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kFolder = "LocalData";
+// Far above the largest title-data value or catalogue; a longer file is not one the game wrote.
+constexpr std::size_t kMaxFileBytes = 64u << 20;
 constexpr std::uint8_t kStringRecord = 6;
 constexpr std::uint8_t kEndRecord = 11;
 // Record 0 with root id 1, header id -1, format version 1.0.
@@ -28,44 +27,6 @@ constexpr std::array<std::uint8_t, 5> kStringRecordStart = {kStringRecord, 1, 0,
 bool IsNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
            c == '.';
-}
-
-std::optional<std::string> ReadWholeFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-// Writes beside the target, flushes to disk and renames over it.
-bool WriteAtomically(const fs::path& file, std::string_view bytes) {
-    const fs::path temporary = file.string() + ".tmp";
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (descriptor < 0) {
-        return false;
-    }
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (n <= 0) {
-            ::close(descriptor);
-            ::unlink(temporary.c_str());
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    const bool synced = ::fsync(descriptor) == 0;
-    const bool closed = ::close(descriptor) == 0;
-    if (!synced || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
 }
 
 void RemoveFile(const fs::path& file) {
@@ -150,7 +111,11 @@ std::string GameVersionHandler::ReadLocalDataFromBuild(std::string_view path) {
     if (!IsSafeRelativePath(path)) {
         return {};
     }
-    return ReadWholeFile(BuiltInFolder() / path).value_or(std::string());
+    engine::FileAccess::Result file = engine::FileAccess::ReadRegularFile(BuiltInFolder() / path, kMaxFileBytes);
+    if (!file.Read() && !file.problem.empty()) {
+        LVDebug::LogError(LogTag::TitleData, fmt::format("The built-in \"{}\" cannot be read: {}", path, file.problem));
+    }
+    return std::move(file.bytes);
 }
 
 bool GameVersionHandler::CachedFileExists(std::string_view path) {
@@ -164,22 +129,32 @@ std::string GameVersionHandler::ReadLocalDataFromCachedFile(std::string_view pat
         return {};
     }
     const fs::path file = GetCachePathFor(std::string(kFolder) + "/" + std::string(path));
-    std::error_code error;
-    if (!fs::exists(file, error)) {
+    const engine::FileAccess::Result read = engine::FileAccess::ReadRegularFile(file, kMaxFileBytes);
+    if (read.outcome == engine::FileAccess::Outcome::Missing) {
         return {};
     }
-    const auto bytes = ReadWholeFile(file);
-    auto text = bytes ? DecodeCacheText(*bytes) : std::nullopt;
+    auto text = read.Read() ? DecodeCacheText(read.bytes) : std::nullopt;
     if (!text) {
-        LVDebug::LogError(LogTag::TitleData, fmt::format("Unreadable cache file \"{}\" deleted", path));
-        RemoveFile(file);
+        const std::string problem = read.Read() ? std::string("not a cache file") : read.problem;
+        // The cache folder is the game's own: whatever stands where a cache file belongs goes, folder or not.
+        std::error_code error;
+        fs::remove_all(file, error);
+        LVDebug::LogError(LogTag::TitleData, fmt::format("Unreadable cache file \"{}\" ({}) {}", path, problem,
+                                                         error ? "cannot be deleted: " + error.message() : "deleted"));
         return {};
     }
     return std::move(*text);
 }
 
+// Every cached text is JSON: one that is not would shadow the built-in copy on every start.
 std::string GameVersionHandler::GetLocalDataFromFile(std::string_view path) {
     std::string cached = ReadLocalDataFromCachedFile(path);
+    if (!cached.empty() && !nlohmann::json::accept(cached)) {
+        LVDebug::LogError(LogTag::TitleData,
+                          fmt::format("The cached \"{}\" is not JSON: deleted, the built-in copy is used", path));
+        ClearCachedLocalDataFile(path);
+        cached.clear();
+    }
     return cached.empty() ? ReadLocalDataFromBuild(path) : cached;
 }
 
@@ -191,8 +166,10 @@ bool GameVersionHandler::CacheLocalData(std::string_view path, std::string_view 
     const fs::path file = GetCachePathFor(std::string(kFolder) + "/" + std::string(path));
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    if (error || !WriteAtomically(file, EncodeCacheText(text))) {
-        LVDebug::LogError(LogTag::TitleData, fmt::format("Could not write cache file \"{}\"", path));
+    const std::string problem =
+        error ? error.message() : engine::FileAccess::ReplaceFile(file, EncodeCacheText(text));
+    if (!problem.empty()) {
+        LVDebug::LogError(LogTag::TitleData, fmt::format("Could not write cache file \"{}\": {}", path, problem));
         return false;
     }
     return true;
@@ -227,7 +204,13 @@ std::shared_ptr<TitleDataVersionMap> GameVersionHandler::GetCurrentVersionMap(
 
 void GameVersionHandler::UpateLocalVersions(const std::shared_ptr<TitleDataVersionMap>& current,
                                             const std::string& catalogVersion) {
-    ReconcileCatalogue(catalogVersion);
+    try {
+        ReconcileCatalogue(catalogVersion);
+    } catch (const std::exception& error) {
+        LVDebug::LogError(LogTag::TitleData, fmt::format("Catalogue cache cleared: {}", error.what()));
+        ClearCachedLocalDataFile("catalogVersion");
+        ClearCachedLocalDataFile("catalog");
+    }
     try {
         ReconcileTitleData(current);
     } catch (const std::exception& error) {

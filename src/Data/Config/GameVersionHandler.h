@@ -12,7 +12,8 @@
 // The device's copy of the title data and the catalogue, under "LocalData/" in the persistent data folder,
 // with built-in copies shipped in the game's content as the fallback. Paths are relative to "LocalData/".
 // Each cache file holds one text in the binary single-string stream format; files are written whole to a
-// temporary file and renamed into place, so a crash leaves the old or the new copy. Only relative paths
+// temporary file, renamed into place and the folder flushed, so a crash leaves the old or the new copy.
+// Nothing here throws: a cache that cannot be read or reconciled is cleared, and the built-in copies serve. Only relative paths
 // made of names of letters, digits, "_", "-" and "." are used; a backend key that would leave the folder
 // is reported and never read or written.
 class GameVersionHandler {
@@ -21,9 +22,11 @@ public:
     static std::filesystem::path BuiltInFolder();
 
     static std::string ReadLocalDataFromBuild(std::string_view path);
-    // The cached text, or the empty text when there is none; a file that cannot be read is deleted and
-    // counts as none.
+    // The cached text, or the empty text when there is none; a file that cannot be read, or something other
+    // than a file in its place, is reported, deleted and counts as none.
     static std::string ReadLocalDataFromCachedFile(std::string_view path);
+    // The cached text, else the built-in one. A cached text that is not JSON is reported and deleted, and the
+    // built-in text is given instead.
     static std::string GetLocalDataFromFile(std::string_view path);
     // False when the path is refused or the file could not be written (reported).
     static bool CacheLocalData(std::string_view path, std::string_view text);

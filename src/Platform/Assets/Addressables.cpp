@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <exception>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "Platform/Assets/DataAssets.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/FileAccess.h"
 #include "Platform/Engine/FrameHooks.h"
 #include "Platform/Engine/Script.h"
 #include "Platform/Engine/StaticState.h"
@@ -100,20 +99,31 @@ private:
         if ((extension != ".txt" && extension != ".json") || file == folder_ / "sprites.json") {
             return;
         }
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
+        engine::FileAccess::Result text = engine::FileAccess::ReadRegularFile(file);
+        if (!text.Read()) {
+            ReportUnread(file, text);
+            return;
+        }
         std::string address = std::filesystem::relative(file, folder_).replace_extension().generic_string();
-        assets[address] = std::make_shared<TextAsset>(LastSegment(address), text.str());
+        assets[address] = std::make_shared<TextAsset>(LastSegment(address), std::move(text.bytes));
+    }
+
+    // Something other than a readable file among the assets (a folder named like a text, a named pipe) is
+    // left out, with a report; nothing waits on it.
+    static void ReportUnread(const std::filesystem::path& file, const engine::FileAccess::Result& result) {
+        if (result.outcome != engine::FileAccess::Outcome::Missing) {
+            engine::Debug::LogError("The asset " + file.string() + " cannot be read: " + result.problem);
+        }
     }
 
     void ReadManifest(const std::filesystem::path& file) {
-        std::ifstream in(file);
-        if (!in) {
+        const engine::FileAccess::Result text = engine::FileAccess::ReadRegularFile(file);
+        if (!text.Read()) {
+            ReportUnread(file, text);
             return;
         }
         try {
-            const nlohmann::json manifest = nlohmann::json::parse(in);
+            const nlohmann::json manifest = nlohmann::json::parse(text.bytes);
             if (auto sprites = manifest.find("sprites"); sprites != manifest.end()) {
                 for (auto it = sprites->begin(); it != sprites->end(); ++it) {
                     assets[it.key()] = MakeSprite(LastSegment(it.key()), it.value());

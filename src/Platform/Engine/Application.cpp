@@ -16,6 +16,7 @@ struct AppState {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     bool focused = true;
     bool paused = false;
+    int exitCode = 0;
     Event<bool> focusChanged;
     Event<bool> pauseChanged;
     Event<> quitting;
@@ -72,7 +73,14 @@ void Application::SetPause(bool paused) {
     ChangeState(State().paused, paused, detail::ScriptLifecycle::SendPause, State().pauseChanged);
 }
 
-void Application::Quit() { detail::TheWorld().quitRequested = true; }
+void Application::Quit(int exitCode) {
+    detail::TheWorld().quitRequested = true;
+    if (State().exitCode == 0) {
+        State().exitCode = exitCode;
+    }
+}
+
+int Application::exitCode() { return State().exitCode; }
 bool Application::quitRequested() { return detail::TheWorld().quitRequested; }
 
 Event<bool>& Application::focusChanged() { return State().focusChanged; }

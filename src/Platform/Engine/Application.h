@@ -10,7 +10,8 @@ enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
 
 // The running application. The host (the app or a test) reports focus and pause changes; every enabled
 // script hears them through its hooks, then the events fire. `Quit` takes effect at the end of the frame:
-// the `quitting` event, every script's `OnApplicationQuit`, then the preferences are saved.
+// the `quitting` event, every script's `OnApplicationQuit`, then the preferences are saved. A quit may carry
+// the exit code the process ends with (non-zero: the run ended on a failure).
 class Application {
 public:
     // "$RINGWORD_DATA", else "~/.local/share/ringword", unless set.
@@ -27,8 +28,10 @@ public:
     static bool isPaused();
     static void SetPause(bool paused);
 
-    static void Quit();
+    static void Quit(int exitCode = 0);
     static bool quitRequested();
+    // The code of the first quit that asked for a non-zero one, else 0.
+    static int exitCode();
 
     static Event<bool>& focusChanged();
     static Event<bool>& pauseChanged();

@@ -1,19 +1,16 @@
 #include "Platform/Engine/PlayerPrefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <fmt/format.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
+#include <string_view>
 #include <variant>
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/FileAccess.h"
 #include "Platform/Engine/StaticState.h"
 
 namespace engine {
@@ -55,33 +52,170 @@ std::optional<Value> ReadValue(const nlohmann::json& entry) {
     return std::nullopt;
 }
 
-Entries ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {};  // no preferences saved yet
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!document.is_object()) {
-        Debug::LogError("PlayerPrefs: " + path.string() + " is not readable; starting with no preferences");
-        return {};
-    }
+constexpr std::size_t kMaxFileBytes = 16u << 20;
+
+// The file's text, as far as it can be read, entry by entry.
+struct ReadOutcome {
     Entries entries;
-    for (const auto& [key, entry] : document.items()) {
-        if (std::optional<Value> value = ReadValue(entry)) {
-            entries.emplace(key, std::move(*value));
-        } else {
-            Debug::LogError("PlayerPrefs: the entry '" + key + "' of " + path.string() + " is malformed; dropped");
+    std::size_t dropped = 0;
+    std::string problem;  // why not all of the file could be read; empty when it could
+};
+
+void AddEntry(ReadOutcome& read, const std::string& key, const nlohmann::json& entry, const std::string& file) {
+    if (std::optional<Value> value = ReadValue(entry)) {
+        read.entries.insert_or_assign(key, std::move(*value));
+        return;
+    }
+    ++read.dropped;
+    Debug::LogError("PlayerPrefs: the entry '" + key + "' of " + file + " is malformed; dropped");
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::size_t SkipSpace(std::string_view text, std::size_t at) {
+    while (at < text.size() && IsSpace(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
+// One past the end of the JSON value that starts at `at`, found by its strings and brackets alone, so that
+// a value the parser rejects can be stepped over; npos when the text ends inside it.
+std::size_t ValueEnd(std::string_view text, std::size_t at) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = at; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+                if (depth == 0) {
+                    return i + 1;
+                }
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (depth == 0) {
+                return i;
+            }
+            if (--depth == 0) {
+                return i + 1;
+            }
+        } else if (depth == 0 && (c == ',' || IsSpace(c))) {
+            return i;
         }
     }
-    return entries;
+    return depth == 0 && !inString && at < text.size() ? text.size() : std::string_view::npos;
+}
+
+// The entries of a top-level object read one by one: an entry the parser rejects (a stray byte that is not
+// UTF-8, a number out of range) is dropped and the next one is read. Reading stops where the object's shape
+// itself is broken.
+void ScanEntries(std::string_view text, ReadOutcome& read, const std::string& file) {
+    std::size_t at = SkipSpace(text, 0);
+    if (at >= text.size() || text[at] != '{') {
+        read.problem = "not a JSON object";
+        return;
+    }
+    for (at = SkipSpace(text, at + 1); at < text.size() && text[at] != '}';) {
+        const std::size_t keyEnd = text[at] == '"' ? ValueEnd(text, at) : std::string_view::npos;
+        const std::size_t colon = keyEnd == std::string_view::npos ? keyEnd : SkipSpace(text, keyEnd);
+        if (colon >= text.size() || text[colon] != ':') {
+            read.problem = "broken at byte " + std::to_string(at);
+            return;
+        }
+        const std::size_t valueStart = SkipSpace(text, colon + 1);
+        const std::size_t valueEnd = ValueEnd(text, valueStart);
+        if (valueEnd == std::string_view::npos || valueEnd == valueStart) {
+            read.problem = "broken at byte " + std::to_string(valueStart);
+            return;
+        }
+        const nlohmann::json key = nlohmann::json::parse(text.substr(at, keyEnd - at), nullptr, false);
+        const nlohmann::json entry = nlohmann::json::parse(text.substr(valueStart, valueEnd - valueStart), nullptr, false);
+        if (key.is_string() && !entry.is_discarded()) {
+            AddEntry(read, key.get<std::string>(), entry, file);
+        } else {
+            ++read.dropped;
+        }
+        at = SkipSpace(text, valueEnd);
+        if (at < text.size() && text[at] == ',') {
+            at = SkipSpace(text, at + 1);
+        }
+    }
+    if (at >= text.size()) {
+        read.problem = "the text ends early";
+    }
+}
+
+ReadOutcome ReadEntries(const std::string& text, const std::string& file) {
+    ReadOutcome read;
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        ScanEntries(text, read, file);
+        if (read.problem.empty() && read.dropped > 0) {
+            read.problem = "some entries are not valid JSON";
+        }
+        if (read.problem.empty()) {
+            read.problem = "not valid JSON";
+        }
+        return read;
+    }
+    if (!document.is_object()) {
+        read.problem = "not a JSON object";
+        return read;
+    }
+    for (const auto& [key, entry] : document.items()) {
+        AddEntry(read, key, entry, file);
+    }
+    return read;
+}
+
+// Moves the damaged file aside, where the next save cannot overwrite it, and says what was kept.
+void KeepDamagedFile(const std::filesystem::path& path, const ReadOutcome& read) {
+    const std::filesystem::path aside = path.string() + ".bad";
+    std::error_code error;
+    std::filesystem::remove_all(aside, error);
+    std::filesystem::rename(path, aside, error);
+    const std::string kept = error ? "it could not be moved aside: " + error.message() : "it is kept as " + aside.string();
+    Debug::LogError(fmt::format("PlayerPrefs: {} could not be read whole ({}): {} entries kept, {} dropped; {}",
+                                path.string(), read.problem.empty() ? "malformed entries" : read.problem,
+                                read.entries.size(), read.dropped, kept));
+}
+
+// Every entry of the file that can be read. When any of it cannot (a file that cannot be opened, a folder
+// or a pipe in its place, a broken text, malformed entries), the file is kept beside the new one as
+// "<name>.bad" and the entries that were read are saved at once.
+Entries ReadFile(const std::filesystem::path& path, bool& damaged) {
+    const FileAccess::Result file = FileAccess::ReadRegularFile(path, kMaxFileBytes);
+    if (file.outcome == FileAccess::Outcome::Missing) {
+        return {};  // no preferences saved yet
+    }
+    ReadOutcome read;
+    if (file.Read()) {
+        read = ReadEntries(file.bytes, path.string());
+    } else {
+        read.problem = file.problem;
+    }
+    damaged = !read.problem.empty() || read.dropped > 0;
+    if (damaged) {
+        KeepDamagedFile(path, read);
+    }
+    return std::move(read.entries);
 }
 
 Entries& TheEntries() {
     PrefsState& state = State();
     if (!state.entries) {
-        state.entries = ReadFile(PlayerPrefs::FilePath());
+        bool damaged = false;
+        state.entries = ReadFile(PlayerPrefs::FilePath(), damaged);
+        if (damaged) {
+            PlayerPrefs::Save();
+        }
     }
     return *state.entries;
 }
@@ -98,53 +232,6 @@ nlohmann::json ToJson(const Entries& entries) {
         }
     }
     return document;
-}
-
-bool WriteAll(int fd, const std::string& content) {
-    std::size_t written = 0;
-    while (written < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// Writes a temporary file beside the target, flushes it to disk and renames it over the target.
-bool ReplaceFile(const std::filesystem::path& target, const std::string& content, std::string& error) {
-    std::error_code code;
-    std::filesystem::create_directories(target.parent_path(), code);
-    const std::filesystem::path temporary = target.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
-    error = written ? "" : std::strerror(errno);
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        if (error.empty()) {
-            error = std::strerror(errno);
-        }
-        std::filesystem::remove(temporary, code);
-        return false;
-    }
-    SyncFolder(target.parent_path());
-    return true;
 }
 
 template <class T>
@@ -190,10 +277,11 @@ void PlayerPrefs::DeleteAll() { TheEntries().clear(); }
 
 void PlayerPrefs::Save() {
     const std::filesystem::path path = FilePath();
-    std::string error;
     // A string that is not UTF-8 cannot be written as JSON: its bad bytes are saved as U+FFFD.
     const std::string content = ToJson(TheEntries()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!ReplaceFile(path, content, error)) {
+    std::error_code folderError;
+    std::filesystem::create_directories(path.parent_path(), folderError);
+    if (const std::string error = FileAccess::ReplaceFile(path, content); !error.empty()) {
         Debug::LogError("PlayerPrefs: could not save " + path.string() + ": " + error);
     }
 }

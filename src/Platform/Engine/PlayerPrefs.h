@@ -11,8 +11,9 @@ namespace engine {
 // reading a key as the wrong kind gives the default). They are read from one file in the persistent data
 // folder on first use and written back by `Save` (and when the application quits): the new content goes to
 // a temporary file that is flushed to disk and then renamed over the old one, so a crash mid-save leaves
-// either the old or the new preferences. A file that cannot be read counts as empty (with an error logged)
-// and is replaced whole by the next save.
+// either the old or the new preferences. Of a file that cannot be read whole (it cannot be opened, something
+// other than a file is in its place, its text is broken, an entry is malformed) every entry that can be read
+// is kept; the file itself is moved beside the new one as "playerprefs.json.bad", and the log says so.
 class PlayerPrefs {
 public:
     static void SetInt(std::string_view key, std::int32_t value);

@@ -124,13 +124,16 @@ bool OmitRaw(const J& value, Mode mode) {
     }
 }
 
+// An entry is left out by what it is written as, not by what it was: an object whose own entries are all left
+// out is written empty and so goes too, and the text written once reads back and writes the same.
 template <class J>
 Json WriteRaw(const J& value, Mode mode) {
     if (value.is_object()) {
         Json out = Json::object();
         for (auto it = value.begin(); it != value.end(); ++it) {
-            if (!OmitRaw(it.value(), mode)) {
-                out.emplace(it.key(), WriteRaw(it.value(), mode));
+            Json written = WriteRaw(it.value(), mode);
+            if (!OmitRaw(written, mode)) {
+                out.emplace(it.key(), std::move(written));
             }
         }
         return out;

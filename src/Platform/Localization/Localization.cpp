@@ -1,10 +1,9 @@
 #include "Platform/Localization/Localization.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/FileAccess.h"
 #include "Platform/Engine/StaticState.h"
 
 namespace loc {
@@ -27,9 +26,13 @@ Tables& State() {
 }
 
 void ReadLanguage(Tables& tables, const std::filesystem::path& file) {
+    const engine::FileAccess::Result text = engine::FileAccess::ReadRegularFile(file);
+    if (!text.Read()) {
+        engine::Debug::LogError("Localization: cannot read " + file.string() + ": " + text.problem);
+        return;
+    }
     try {
-        std::ifstream in(file);
-        const nlohmann::json document = nlohmann::json::parse(in);
+        const nlohmann::json document = nlohmann::json::parse(text.bytes);
         Language language;
         language.name = document.value("name", file.stem().string());
         for (const auto& [term, text] : document.at("terms").items()) {

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +74,58 @@ TEST_F(GameVersionHandlerTest, UnreadableCacheFilesCountAsMissingAndAreDeleted) 
         EXPECT_EQ(GameVersionHandler::ReadLocalDataFromCachedFile("TitleData/regionsConfig"), "");
         EXPECT_FALSE(fs::exists(Cached("TitleData/regionsConfig")));
     }
+}
+
+// A file framed as a cache file whose text is broken would otherwise be trusted on every start.
+TEST_F(GameVersionHandlerTest, ACachedTextThatIsNotJsonGivesWayToTheBuiltInCopyAndIsDeleted) {
+    const std::string builtIn = GameVersionHandler::ReadLocalDataFromBuild("TitleData/server");
+    ASSERT_NE(builtIn, "");
+    for (const char* broken : {"{\"languages\":[", "not json", "{} {}"}) {
+        GameVersionHandler::CacheLocalData("TitleData/server", broken);
+        EXPECT_EQ(GameVersionHandler::GetLocalDataFromFile("TitleData/server"), builtIn) << broken;
+        EXPECT_FALSE(fs::exists(Cached("TitleData/server"))) << broken;
+        EXPECT_TRUE(Logged(engine::LogType::Error, "is not JSON")) << broken;
+    }
+}
+
+// A folder or a named pipe where a cache file belongs: reported, treated as missing, never waited on.
+TEST_F(GameVersionHandlerTest, SomethingOtherThanAFileCountsAsMissingAndStopsNothing) {
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> blockers = {
+        {"a folder", [](const fs::path& path) { fs::create_directories(path); }},
+        {"a named pipe", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+    };
+    const auto current = Map(GameVersionHandler::ReadLocalDataFromBuild("versions"));
+    for (const auto& [what, block] : blockers) {
+        for (const char* path : {"versions", "catalog", "catalogVersion", "TitleData/server"}) {
+            ClearLogs();
+            GameVersionHandler::ClearDirectory(Cached(""));
+            fs::create_directories(Cached("TitleData"));
+            block(Cached(path));
+            EXPECT_EQ(GameVersionHandler::GetLocalDataFromFile(path), GameVersionHandler::ReadLocalDataFromBuild(path))
+                << what << " at " << path;
+            EXPECT_TRUE(Logged(engine::LogType::Error, "Unreadable cache file")) << what << " at " << path;
+            EXPECT_NO_THROW(GameVersionHandler::FixIfBroken()) << what << " at " << path;
+            EXPECT_NO_THROW(GameVersionHandler::UpateLocalVersions(current, "catalog-13")) << what << " at " << path;
+        }
+    }
+}
+
+// The child is killed by the file-size limit in the middle of writing the new copy.
+TEST_F(GameVersionHandlerTest, AWriteKilledHalfwayLeavesTheOldFileWhole) {
+    const std::string old(3000, 'o');
+    ASSERT_TRUE(GameVersionHandler::CacheLocalData("TitleData/regionsConfig", old));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        GameVersionHandler::CacheLocalData("TitleData/regionsConfig", std::string(100000, 'n'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the write was not cut short";
+    EXPECT_EQ(GameVersionHandler::ReadLocalDataFromCachedFile("TitleData/regionsConfig"), old);
 }
 
 TEST_F(GameVersionHandlerTest, KeysThatWouldLeaveTheFolderAreRefused) {

@@ -112,7 +112,7 @@ TEST_F(RegionLifecycleTest, WithoutAConfiguredRegionNothingIsLoadedAndTheSection
 
     EXPECT_EQ(section.GetJson(false), before);
     EXPECT_EQ(section.regions[0]->Region, nullptr);
-    EXPECT_EQ(EventNames(), (std::vector<std::string>{"assert", "assert"}));
+    EXPECT_EQ(EventNames(), std::vector<std::string>{"assert"}) << "the same failure twice is reported once";
 }
 
 // Loading one region.

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
 #include "Data/Journey/Conditions.h"
 #include "Data/Journey/RegionsConfig.h"
+#include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Serial.h"
+#include "Utilities/AnalyticsEvents.h"
 
 namespace {
 
@@ -122,6 +131,31 @@ TEST(RegionsConfigRead, EachRegionKeepsItsOwnTasks) {
         }
     }
     EXPECT_EQ(ids, (std::vector<std::vector<std::string>>{{"a"}, {}, {"c"}}));
+}
+
+// The same mistake copied over thousands of entries, read at every start: one report per cause.
+TEST(RegionsConfigRead, AMistakeRepeatedOverEveryEntryIsReportedOnce) {
+    engine::TestHost host;
+    std::vector<std::string> reports;
+    const auto listening = AnalyticsEvents::Send().Subscribe([&reports](std::string_view name, const AFData& data) {
+        if (name == "assert") {
+            reports.push_back(std::get<std::string>(data.at("message")));
+        }
+    });
+    std::string tasks;
+    std::string connections;
+    for (int n = 0; n < 2000; ++n) {
+        tasks += fmt::format(R"({}{{"id": "t{}", "goal": 5}})", n == 0 ? "" : ", ", n);
+        connections += fmt::format(R"({}{{"start": "a", "end": "ghost{}"}})", n == 0 ? "" : ", ", n);
+    }
+    const auto config = RegionsConfig::FromText(R"({"regions": [{"id": "r", "landmarks": [{"id": "a"}], "tasks": [)" +
+                                                tasks + R"(], "connections": [)" + connections + "]}]}");
+    AnalyticsEvents::Send().Unsubscribe(listening);
+    ASSERT_NE(config, nullptr);
+    EXPECT_TRUE(config->regions[0]->tasks.empty());
+    ASSERT_EQ(reports.size(), 2U) << (reports.empty() ? "" : reports.back());
+    EXPECT_NE(reports[0].find("regions[0].tasks[0] is left out"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[1].find("\"a\" - \"ghost0\" names an unknown landmark"), std::string::npos) << reports[1];
 }
 
 TEST(RegionsConfigRead, BrokenRegionsAreReportedNeverACrash) {

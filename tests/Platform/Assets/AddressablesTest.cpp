@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "Platform/Assets/DataAssets.h"
 #include "Platform/Audio/AudioClip.h"
@@ -179,6 +180,20 @@ TEST_F(AddressablesTest, ABrokenManifestIsReportedAndTextsStillLoad) {
     load->WaitForCompletion();
     ASSERT_NE(load->ResultAs<assets::TextAsset>(), nullptr);
     EXPECT_TRUE(Logged(LogType::Error, "sprites.json"));
+}
+
+// A named pipe would hold the scan of the content for ever; it and a folder named like a text are left out.
+TEST_F(AddressablesTest, SomethingOtherThanAFileAmongTheContentIsReportedAndSkipped) {
+    WriteContent("note.txt", "hello");
+    ASSERT_EQ(::mkfifo((DataPath() / "content" / "pipe.txt").c_str(), 0644), 0);
+    std::filesystem::create_directories(DataPath() / "content" / "folder.json" / "inside");
+    ASSERT_EQ(::mkfifo((DataPath() / "content" / "sprites.json").c_str(), 0644), 0);
+    auto load = Addressables::LoadAssetAsync<assets::TextAsset>("note");
+    load->WaitForCompletion();
+    ASSERT_NE(load->ResultAs<assets::TextAsset>(), nullptr);
+    for (const char* name : {"pipe.txt", "folder.json", "sprites.json"}) {
+        EXPECT_TRUE(Logged(LogType::Error, name)) << name;
+    }
 }
 
 TEST_F(AddressablesTest, ScenesLoadInALaterFrameAndAppearOnlyWhenActivated) {

@@ -77,4 +77,16 @@ TEST(ApplicationDefaults, DataPathComesFromTheEnvironment) {
     engine::StaticState::ResetAll();
 }
 
+// The run ends with the code of the failure that first asked it to end.
+TEST_F(ApplicationTest, TheFirstNonZeroExitCodeOfAQuitIsKept) {
+    EXPECT_EQ(engine::Application::exitCode(), 0);
+    engine::Application::Quit();
+    EXPECT_EQ(engine::Application::exitCode(), 0);
+    engine::Application::Quit(3);
+    engine::Application::Quit(2);
+    engine::Application::Quit();
+    EXPECT_TRUE(engine::Application::quitRequested());
+    EXPECT_EQ(engine::Application::exitCode(), 3);
+}
+
 }  // namespace

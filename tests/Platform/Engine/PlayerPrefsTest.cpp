@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/TestHost.h"
@@ -16,8 +24,10 @@ protected:
     void WriteFile(const std::string& content) {
         std::ofstream(PlayerPrefs::FilePath(), std::ios::binary | std::ios::trunc) << content;
     }
-    std::string ReadFile() {
-        std::ifstream in(PlayerPrefs::FilePath(), std::ios::binary);
+    std::string ReadFile() { return Read(PlayerPrefs::FilePath()); }
+    std::string ReadAside() { return Read(PlayerPrefs::FilePath().string() + ".bad"); }
+    static std::string Read(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
 };
@@ -59,7 +69,7 @@ TEST_F(PlayerPrefsTest, DeletingKeysAndEverything) {
 }
 
 TEST_F(PlayerPrefsTest, UnreadableFilesCountAsEmptyAndTheNextSaveReplacesThem) {
-    const std::string cases[] = {"{\"coins\": {\"int\": 5}", "not json at all", "[1, 2, 3]", "", "\x01\xff\xfe"};
+    const std::string cases[] = {"{\"coins\": {\"int\": 5", "not json at all", "[1, 2, 3]", "", "\x01\xff\xfe"};
     for (const std::string& content : cases) {
         ClearLogs();
         PlayerPrefs::DeleteAll();
@@ -67,6 +77,7 @@ TEST_F(PlayerPrefsTest, UnreadableFilesCountAsEmptyAndTheNextSaveReplacesThem) {
         Relaunch();
         EXPECT_FALSE(PlayerPrefs::HasKey("coins")) << content;
         EXPECT_EQ(LogTexts(engine::LogType::Error).size(), 1u) << content;
+        EXPECT_EQ(ReadAside(), content) << "the unreadable file is kept beside the new one";
         PlayerPrefs::SetInt("fresh", 1);
         PlayerPrefs::Save();
         Relaunch();
@@ -83,7 +94,63 @@ TEST_F(PlayerPrefsTest, MalformedEntriesAreDroppedAndTheRestKept) {
     for (const char* key : {"huge", "odd", "two", "kind", "mismatch"}) {
         EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
     }
-    EXPECT_EQ(LogTexts(engine::LogType::Error).size(), 5u);
+    EXPECT_EQ(LogTexts(engine::LogType::Error).size(), 6u) << "one per entry, and where the file is kept";
+    EXPECT_TRUE(Logged(engine::LogType::Error, "2 entries kept, 5 dropped"));
+}
+
+// One damaged entry costs that entry alone; the file as it was stays beside the new one.
+TEST_F(PlayerPrefsTest, ADamagedEntryIsDroppedAndEveryOtherEntryKept) {
+    const std::vector<std::pair<std::string, std::string>> damage = {
+        {"a stray byte that is not UTF-8", "{\"name\": {\"string\": \"Zo\xeb\"}}"},
+        {"a number out of range", R"({"volume": {"float": 1e999}})"},
+        {"a value that is no JSON", R"({"odd": {"int": 12ab}})"},
+    };
+    for (const auto& [what, entry] : damage) {
+        Relaunch();
+        const std::string content = R"({"coins": {"int": 5}, )" + entry.substr(1, entry.size() - 2) +
+                                    R"(, "last": {"string": "x, \"}\" y"}})";
+        WriteFile(content);
+        Relaunch();
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5) << what;
+        EXPECT_EQ(PlayerPrefs::GetString("last"), "x, \"}\" y") << what;
+        EXPECT_EQ(ReadAside(), content) << what;
+        EXPECT_TRUE(Logged(engine::LogType::Error, "2 entries kept, 1 dropped")) << what;
+        Relaunch();
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5) << what << ": what was kept is saved at once";
+    }
+}
+
+// Something other than a readable file where the preferences belong is moved aside; nothing waits on a pipe.
+TEST_F(PlayerPrefsTest, AFolderOrAPipeInPlaceOfTheFileIsMovedAside) {
+    const std::filesystem::path path = PlayerPrefs::FilePath();
+    const std::vector<std::pair<std::string, std::function<void()>>> blockers = {
+        {"a folder", [&] { std::filesystem::create_directories(path / "inside"); }},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+    };
+    for (const auto& [what, block] : blockers) {
+        ClearLogs();
+        std::filesystem::remove_all(path);
+        block();
+        Relaunch();
+        EXPECT_FALSE(PlayerPrefs::HasKey("coins")) << what;
+        EXPECT_TRUE(Logged(engine::LogType::Error, "is kept as")) << what;
+        PlayerPrefs::SetInt("coins", 2);
+        PlayerPrefs::Save();
+        Relaunch();
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 2) << what;
+    }
+}
+
+TEST_F(PlayerPrefsTest, AFileThatCannotBeOpenedIsKeptAside) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not stop root";
+    }
+    WriteFile(R"({"coins": {"int": 5}})");
+    std::filesystem::permissions(PlayerPrefs::FilePath(), std::filesystem::perms::none);
+    Relaunch();
+    EXPECT_TRUE(Logged(engine::LogType::Error, "Permission denied"));
+    std::filesystem::permissions(PlayerPrefs::FilePath().string() + ".bad", std::filesystem::perms::owner_read);
+    EXPECT_EQ(ReadAside(), R"({"coins": {"int": 5}})");
 }
 
 TEST_F(PlayerPrefsTest, AFailedSaveIsLoggedAndKeepsTheValues) {

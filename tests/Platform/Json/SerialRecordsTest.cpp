@@ -428,6 +428,26 @@ TEST(SerialRecords, RawJsonIsKeptAndItsEntriesFollowTheMode) {
                                                             R"("x":{"a":{"k":[0,false]},"f":false,"z":0}})");
 }
 
+// What one sparse save writes, the next save writes again: nested objects that hold only left-out values go
+// in one save, never one level per save.
+TEST(SerialRecords, RawJsonWrittenOnceWritesTheSameAfterReadingBack) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"x":{"":{"":{}}}})", R"({"x":{}})"},
+        {R"({"x":{"a":{"b":{"c":0,"d":""}},"e":1}})", R"({"x":{"e":1}})"},
+        {R"({"x":{"a":[{"b":{}}]}})", R"({"x":{"a":[{}]}})"},
+        {R"({"x":{"a":{"b":{"c":1}}}})", R"({"x":{"a":{"b":{"c":1}}}})"},
+    };
+    const auto resave = [](const std::string& text) {
+        return serial::ToText(serial::FromText<Basket>(text), serial::Mode::Sparse);
+    };
+    for (const auto& [text, written] : cases) {
+        const std::string once = resave(text);
+        EXPECT_EQ(once, written) << text;
+        const std::string again = resave(once);
+        EXPECT_EQ(resave(again), again) << text;
+    }
+}
+
 TEST(SerialRecords, PopulateKeepsWhatTheTextLacks) {
     Basket basket;
     basket.count = 5;

@@ -2,9 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/StaticState.h"
 
 namespace {
@@ -94,6 +98,21 @@ TEST_F(LocalizationTest, BrokenTableIsSkippedAndOthersLoad) {
     Localization::LoadFrom(folder);
     EXPECT_EQ(Localization::GetAllLanguagesCode(), (std::vector<std::string>{"en-US"}));
     EXPECT_EQ(Localization::GetTranslation("t"), "T");
+}
+
+TEST_F(LocalizationTest, ANamedPipeAmongTheTablesIsSkippedWithoutWaiting) {
+    const auto folder = Folder({{"en-US.json", R"({"name":"English","terms":{"t":"T"}})"}});
+    ASSERT_EQ(::mkfifo((folder / "fr-FR.json").c_str(), 0644), 0);
+    std::vector<std::string> errors;
+    engine::Debug::MessageReceived().Subscribe([&errors](engine::LogType type, const std::string& line) {
+        if (type == engine::LogType::Error) {
+            errors.push_back(line);
+        }
+    });
+    Localization::LoadFrom(folder);
+    EXPECT_EQ(Localization::GetAllLanguagesCode(), (std::vector<std::string>{"en-US"}));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("fr-FR.json"), std::string::npos) << errors[0];
 }
 
 TEST_F(LocalizationTest, MissingFolderLeavesNoLanguageAndEveryTermEmpty) {
