@@ -69,6 +69,7 @@ TEST_F(MissionDataTest, GridsThatCannotBePlayedAreRefusedWithAReport) {
         {"9999cat9999dog9999owl", 4, "larger than any level"},
     };
     for (const Case& c : cases) {
+        host_.Relaunch();  // a cause is reported once per run: each case starts a run of its own
         EXPECT_EQ(MissionData::GridString2WordList(c.grid, c.width), std::nullopt) << c.grid;
         EXPECT_TRUE(Reported(c.report)) << c.grid;
     }
@@ -135,6 +136,7 @@ TEST_F(MissionDataTest, APuzzleThatCannotBeLaidOutIsRefusedWhole) {
         {R"({"n":4,"W":[{"w":"cat"},{"w":"ox","s":8}]})", "\"ox\" at 8"},
     };
     for (const Case& c : cases) {
+        host_.Relaunch();  // a cause is reported once per run: each case starts a run of its own
         auto data = serial::FromText<MissionData>(c.text);
         EXPECT_FALSE(data.IsPlayable()) << c.text;
         EXPECT_TRUE(data.crosswords.empty()) << c.text;
