@@ -66,12 +66,14 @@ std::int32_t UserInventory::UsesOf(const sdk::playfab::ItemInstance& instance) {
     return uses && *uses >= 2 ? *uses : 1;
 }
 
+// A price larger than what is held is refused whole: taking part of it would cost the player items for a
+// payment that reports failure and buys nothing.
 bool UserInventory::PayAmount(std::string_view itemId, std::int32_t amount) {
+    if (amount > GetAmount(itemId)) {
+        return false;
+    }
     while (amount > 0) {
         const ItemInstancePtr first = GetItem(itemId);
-        if (!first) {
-            return false;
-        }
         const std::int32_t weight = UsesOf(*first);
         if (amount < weight) {
             first->RemainingUses = *first->RemainingUses - amount;

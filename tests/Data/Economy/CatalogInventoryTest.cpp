@@ -123,7 +123,7 @@ TEST_F(InventoryTest, AmountSumsUsesAndCountsInstancesWithoutUsesAsOne) {
     EXPECT_FALSE(inventory.IsItemGranted("other"));
 }
 
-TEST_F(InventoryTest, PayAmountTakesUsesThenWholeInstances) {
+TEST_F(InventoryTest, PayAmountTakesUsesThenWholeInstancesAndRefusesMoreThanHeld) {
     struct Case {
         std::vector<std::optional<std::int32_t>> held;
         std::int32_t pay;
@@ -133,10 +133,12 @@ TEST_F(InventoryTest, PayAmountTakesUsesThenWholeInstances) {
     };
     const Case cases[] = {
         {{5}, 3, true, 2, 1},
-        {{std::nullopt, std::nullopt}, 3, false, 0, 0},
+        {{std::nullopt, std::nullopt}, 3, false, 2, 2},
         {{std::nullopt, std::nullopt, std::nullopt}, 2, true, 1, 1},
         {{3, 4}, 5, true, 2, 1},
-        {{1, 0}, 2, true, 0, 0},
+        {{3, 4}, 7, true, 0, 0},
+        {{3, 4}, 8, false, 7, 2},
+        {{1, 0}, 2, false, 1, 2},
         {{}, 1, false, 0, 0},
         {{5}, 0, true, 5, 1},
     };

@@ -299,6 +299,17 @@ TEST_F(ResourceEconomyTest, PayReportsTheSubPaymentsOwnResult) {
     EXPECT_EQ(User().Currency->GetAmount("CO"), 0);
 }
 
+// Pay does not check CanPay first: a price above the holding must cost nothing.
+TEST_F(ResourceEconomyTest, PayOfMoreItemsThanHeldTakesNothing) {
+    Give("key_a");
+    Give("key_a", 3);
+    std::optional<bool> reported;
+    Resource(ResType::CatalogItem, 5, "key_a").Pay("shop", "category", "item", [&reported](bool paid) { reported = paid; });
+    EXPECT_EQ(reported, false);
+    EXPECT_EQ(User().Inventory->GetAmount("key_a"), 4);
+    EXPECT_EQ(User().Inventory->Items.at("key_a").size(), 2u);
+}
+
 TEST_F(ResourceEconomyTest, PayOfNothingCallsBackFalseAndSendsNoEvent) {
     for (const std::int32_t amount : {0, -5}) {
         std::optional<bool> reported;
