@@ -4,6 +4,7 @@
 
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/GemOverShootConfig.h"
+#include "Data/Config/LTNewsItem.h"
 #include "Data/Config/LocalizedValue.h"
 #include "Data/Config/MissionTypeConfig.h"
 #include "Data/Config/NotificationData.h"
@@ -32,8 +33,6 @@ TitleDataManager::TitleDataManager()
     : ServerTitleData(std::make_shared<::ServerTitleData>()),
       hintsConfig_(std::make_unique<serial::Json>()),
       levelVariationsConfig_(std::make_unique<serial::Json>()),
-      titleNewsItems_(std::make_unique<serial::Json>(serial::Json::array())),
-      deepLinkNewsItems_(std::make_unique<serial::Json>(serial::Json::array())),
       collectionsConfig_(std::make_shared<::CollectionsConfig>()),
       journalsConfig_(std::make_shared<::JournalsConfig>()),
       vizurXPConfig_(std::make_shared<VizurXPLevels>()),
@@ -205,8 +204,8 @@ void TitleDataManager::InitializeTitleData(const TestKeyMap* testKeyMap, const T
     ReadShop(testKeyMap, titleData, keyMap);
     ReadRegions(testKeyMap, titleData, keyMap);
     collectionsConfig_->collections = read(collectionsConfig_->collections, "collectionsConfig");
-    *titleNewsItems_ = InitializeObject(*titleNewsItems_, "newsConfig", "news", testKeyMap, titleData, keyMap);
-    *deepLinkNewsItems_ = InitializeObject(*deepLinkNewsItems_, "deepLinkConfig", "news", testKeyMap, titleData, keyMap);
+    titleNewsItems_ = InitializeObject(titleNewsItems_, "newsConfig", "news", testKeyMap, titleData, keyMap);
+    deepLinkNewsItems_ = InitializeObject(deepLinkNewsItems_, "deepLinkConfig", "news", testKeyMap, titleData, keyMap);
     AddTrainUnits(read(std::vector<std::shared_ptr<TrainUnitConfig>>{}, "trainUnits"));
     if (journalsConfig_) {
         journalsConfig_->CreateJournalData(regionsConfig_, collectionsConfig_);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Data/Config/ConfigValues.h"
+#include "Data/Config/LTNewsItem.h"
 #include "Data/Config/LocalizedValue.h"
 #include "Data/Config/MissionTypeConfig.h"
 #include "Data/Config/PlayFabSegments.h"
@@ -167,6 +168,33 @@ TEST_F(TitleDataManagerTest, LanguageShopItemsAreAddedOncePerShopRecord) {
     data["shop"] = R"({"widgets":[{"id":"main"}]})";
     Load();
     EXPECT_EQ(widgetIds().size(), 4u);
+}
+
+// A news item without per-language bodies carries its English body at its top level.
+TEST_F(TitleDataManagerTest, NewsItemsAreTypedAndFileTheirBodyUnderEnglish) {
+    data["newsConfig"] = R"({"news":[
+        {"id":"plain","title":"Hello","timestamp":"2024-03-05 07:00:00","rewards":[{"CO":50}],"every_days":7},
+        {"id":"translated","en-US":{"title":"Hi"},"fr-FR":{"title":"Salut"},"timestamps":["2024-03-05T07:00:00Z",""]}]})";
+    Load();
+    const auto& news = titleData.TitleNewsItems();
+    ASSERT_EQ(news.size(), 2u);
+    EXPECT_EQ(news[0]->id, "plain");
+    EXPECT_EQ(news[0]->timestamp, 1'709'622'000'000);
+    ASSERT_EQ(news[0]->rewards.size(), 1u);
+    EXPECT_EQ(news[0]->rewards[0]->Amount, 50);
+    EXPECT_TRUE(news[0]->Repeats());
+    EXPECT_EQ(news[0]->prefab, "default");
+    EXPECT_EQ(news[0]->json["en-US"]["title"], "Hello");
+    EXPECT_EQ(news[0]->json["title"], "Hello");
+    EXPECT_EQ(news[1]->json["en-US"], serial::Json({{"title", "Hi"}}));
+    EXPECT_EQ(news[1]->timestamps, (std::vector<std::int64_t>{1'709'622'000'000, 0}));
+    EXPECT_FALSE(news[1]->Repeats());
+
+    const std::shared_ptr<LTNewsItem> first = news[0];
+    data["newsConfig"] = R"({"news":[{"id":"late","timestamp":"soon"}]})";
+    Load();
+    ASSERT_EQ(titleData.TitleNewsItems().size(), 2u) << "an unreadable list keeps the last one";
+    EXPECT_EQ(titleData.TitleNewsItems()[0], first);
 }
 
 TEST_F(TitleDataManagerTest, NewsAreReadFromTheirMemberAndTrainUnitsKeepTheFirst) {
