@@ -5,6 +5,7 @@
 #include "Data/ModelEvents.h"
 #include "Gameplay/LevelManager.h"
 #include "UI/SettingsController.h"
+#include "UI/UIController.h"
 #include "Utilities/LVShaderControl.h"
 
 void ConnectScreens() {
@@ -14,5 +15,12 @@ void ConnectScreens() {
             return SettingsController::m_IsInWorldMap && SettingsController::GFXQuality() != 0;
         };
         ModelEvents::ActiveTaskChanged().Subscribe([] { LevelManager::ClearCurrentTask(); });
+        ModelEvents::VizurXPRewardRoadRequested().Subscribe([] {
+            if (UIController* hub = UIController::Instance()) {
+                if (XPRewardRoad* road = hub->LoadVizurXPRewardRoad()) {
+                    road->Open();
+                }
+            }
+        });
     });
 }
