@@ -17,9 +17,12 @@
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
 #include "Meta/JournalsConfig.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/SeededRandom.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Localization/Localize.h"
+#include "Platform/UI/Text.h"
 #include "Shop/NewShopData.h"
 #include "Story/TrainUnitConfigs.h"
 
@@ -157,7 +160,7 @@ TEST_F(TitleDataManagerTest, LanguageShopItemsAreAddedOncePerShopRecord) {
     const auto widgetIds = [&] {
         std::vector<std::string> ids;
         for (const auto& widget : titleData.Shop()->widgets) {
-            ids.push_back(widget["id"].get<std::string>() + "/" + widget.value("language", ""));
+            ids.push_back(widget->id + "/" + widget->language);
         }
         return ids;
     };
@@ -239,6 +242,39 @@ TEST_F(TitleDataManagerTest, TextOverridesReplaceNonEmptyPositionsOnly) {
     EXPECT_EQ(loc::Localization::GetTranslation("UI/ok"), secondBefore) << "an empty text keeps the old translation";
     loc::Localization::SetCurrentLanguage(languages[2]);
     EXPECT_EQ(loc::Localization::GetTranslation("UI/ok"), "third");
+}
+
+// Labels that show the term's translation follow the new text at once, hidden ones too; a label that shows
+// a text of its own keeps it. A new term exists in every language afterwards.
+TEST_F(TitleDataManagerTest, TextOverridesRelocaliseTheLabelsShowingTheTerm) {
+    loc::Localization::AddTerms("de-DE", {{"UI/ok", "OK-de"}});
+    loc::Localization::AddTerms("en-US", {{"UI/ok", "OK"}});
+    loc::Localization::SetCurrentLanguage("en-US");
+    const auto languages = loc::Localization::GetAllLanguagesCode();
+    const auto label = [](bool active) {
+        engine::GameObject* object = engine::GameObject::Create("Label");
+        object->AddComponent<ui::Text>();
+        object->AddComponent<loc::Localize>()->SetTerm("UI/ok");
+        object->SetActive(active);
+        return object->GetComponent<ui::Text>();
+    };
+    ui::Text* shown = label(true);
+    ui::Text* hidden = label(false);
+    ui::Text* custom = label(true);
+    custom->SetText("Custom");
+    std::string texts;
+    for (const std::string& language : languages) {
+        texts += std::string(texts.empty() ? "" : ",") + "\"" + (language == "en-US" ? "Okay" : "") + "\"";
+    }
+    data["text"] = R"({"UI/ok":[)" + texts + R"(],"UI/brand_new":[]})";
+    Load();
+    EXPECT_EQ(shown->text(), "Okay");
+    EXPECT_EQ(hidden->text(), "Okay");
+    EXPECT_EQ(custom->text(), "Custom");
+    for (const std::string& language : languages) {
+        EXPECT_EQ(loc::Localization::GetTranslationIn(language, "UI/brand_new"), "") << language;
+    }
+    EXPECT_EQ(loc::Localization::GetTranslationIn("de-DE", "UI/ok"), "OK-de");
 }
 
 }  // namespace
