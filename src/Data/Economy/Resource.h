@@ -164,7 +164,7 @@ public:
         return serial::Members(
             serial::Property("ResourceType", &Resource::ResourceType, &Resource::SetResourceType),
             serial::Field("Amount", &Resource::Amount),
-            serial::Property("ID", &Resource::ID, &Resource::SetIDText),
+            serial::Property("ID", &Resource::ID, &Resource::SetID),
             serial::Setter("RM", [](Resource& r, std::string id) { r.SetKeyed(ResType::RealMoney, std::move(id), 1); }),
             serial::Setter("AD", [](Resource& r, std::string id) { r.SetKeyed(ResType::Ad, std::move(id), 1); }),
             serial::Setter("CO", [](Resource& r, std::int32_t n) { r.SetKeyed(ResType::Currency, "CO", n); }),
@@ -201,7 +201,6 @@ private:
     bool CanPayAdPrice() const;
     ResourcePtr GrantCatalogItem(const std::string& atLocation, const std::string& source,
                                  bool forInitialization) const;
-    void SetIDText(std::string id) { SetID(std::move(id)); }
     void SetKeyed(ResType type, std::string id, std::int32_t amount);
     void InferKindFromID();
     void SetInferredKind(ResType type);
