@@ -43,4 +43,5 @@ public:
 
 private:
     std::vector<ItemInstancePtr> AllInstances() const;
+    std::int64_t WeightHeld(std::string_view itemId) const;
 };
