@@ -35,6 +35,7 @@ class HintPowerLetterState;
 class InviteUrlData;
 class KeptSection;
 class LTCatalogItem;
+class LTNewsItem;
 class LandmarkConfig;
 class LanguageInfo;
 class CrosswordWord;

@@ -46,3 +46,8 @@ engine::Event<PlayerTask&, AFData&>& ModelEvents::DescribeTask() {
     static engine::Event<PlayerTask&, AFData&> event;
     return event;
 }
+
+engine::Event<>& ModelEvents::VizurXPRewardRoadRequested() {
+    static engine::Event<> event;
+    return event;
+}

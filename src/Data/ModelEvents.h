@@ -43,4 +43,6 @@ public:
     // An analytics event about a task is being put together: the gateway adds the task's own parameters
     // (its level, progress, timers) to `data` here, where the model wants them in the event's order.
     static engine::Event<PlayerTask&, AFData&>& DescribeTask();
+    // An XP table asked for the Vizur XP reward road (which also shows the VIP table) to be opened.
+    static engine::Event<>& VizurXPRewardRoadRequested();
 };

@@ -7,6 +7,7 @@
 #include "Gameplay/Missions/MissionFactory.h"
 #include "Gameplay/LevelManager.h"
 #include "UI/SettingsController.h"
+#include "UI/UIController.h"
 #include "Utilities/LVShaderControl.h"
 
 void ConnectScreens() {
@@ -17,5 +18,12 @@ void ConnectScreens() {
         };
         LevelData::MissionFactory() = CreateMission;
         ModelEvents::ActiveTaskChanged().Subscribe([] { LevelManager::ClearCurrentTask(); });
+        ModelEvents::VizurXPRewardRoadRequested().Subscribe([] {
+            if (UIController* hub = UIController::Instance()) {
+                if (XPRewardRoad* road = hub->LoadVizurXPRewardRoad()) {
+                    road->Open();
+                }
+            }
+        });
     });
 }

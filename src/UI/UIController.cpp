@@ -1,5 +1,9 @@
 #include "UI/UIController.h"
 
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Journey/VizurXPLevels.h"
+#include "Platform/Engine/Transform.h"
+
 #include "Utilities/AudioManager.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/LVAddressables.h"
@@ -28,4 +32,18 @@ engine::Routine UIController::WaitForCloudTransitionAppear() {
         }
         co_yield CoroutineManager::EndOfFrame;
     }
+}
+
+XPRewardRoad* UIController::LoadVizurXPRewardRoad() {
+    if (!m_VizurXPRewardRoad) {
+        m_VizurXPRewardRoad = LVAddressables::InstantiateGameObject<XPRewardRoad>("prefabs/VizurXPRewardRoad", this);
+        if (!m_VizurXPRewardRoad) {
+            return nullptr;
+        }
+        if (const TitleDataManager* titleData = TitleDataManager::Instance()) {
+            m_VizurXPRewardRoad->m_RoadConfig = titleData->VizurXPConfig();
+        }
+    }
+    m_VizurXPRewardRoad->transform()->SetAsLastSibling();
+    return m_VizurXPRewardRoad.Get();
 }

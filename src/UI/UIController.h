@@ -4,6 +4,7 @@
 #include "Platform/Engine/Routine.h"
 #include "UI/TextFloater.h"
 #include "UI/TopBar.h"
+#include "UI/XPRewardRoad.h"
 #include "Utilities/PersistentSingleton.h"
 
 // The UI hub. Holds the cloud transition that covers scene changes and the top bar.
@@ -21,4 +22,11 @@ public:
     engine::Routine ShowTransitionClouds(float preWait = 0.2f);
     // Ends once the clouds have closed (or there are none).
     engine::Routine WaitForCloudTransitionAppear();
+    // The road of the Vizur XP table, made on first use from "prefabs/VizurXPRewardRoad" under the hub with
+    // the title data's table, and put in front of the hub's other screens; the same one afterwards. nullptr
+    // when the template cannot be made.
+    XPRewardRoad* LoadVizurXPRewardRoad();
+
+private:
+    engine::Ref<XPRewardRoad> m_VizurXPRewardRoad;
 };

@@ -3,8 +3,10 @@
 #include "Platform/Assets/TemplateBuilder.h"
 #include "UI/CloudTransitionNodes.h"
 #include "UI/TextFloaterNodes.h"
+#include "UI/XPRewardRoad.h"
 
 void RegisterUIScreens() {
     assets::TemplateBuilder::Register(CloudTransitionTemplate());
     assets::TemplateBuilder::Register(TextFloaterTemplate());
+    assets::TemplateBuilder::Register(VizurXPRewardRoadTemplate());
 }

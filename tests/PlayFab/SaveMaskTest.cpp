@@ -91,7 +91,7 @@ TEST_F(SaveMaskTest, ACallCarriesTheNamedSectionsInTheBackendsOrder) {
         keys.push_back(item.key());
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"stateFlags", "piggyBank", "progress", "stats", "seenFeatures"}));
-    EXPECT_EQ(data["stateFlags"], R"({"generic+a":1})");
+    EXPECT_EQ(data["stateFlags"], R"({"generic+a":1,"savedAt":1709622000000})");
 }
 
 // Every section named at once comes out in the backend's order.

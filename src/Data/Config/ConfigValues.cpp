@@ -14,7 +14,19 @@ std::string InviteUrlData::URL() const {
     return url + "/" + extension;
 }
 
-bool InviteUrlData::IsInviteUrl(std::string_view link) const { return link.find(extension) != std::string_view::npos; }
+// The link must be this invite's own address, with at most a query or a fragment after it: a link of
+// another path that merely contains the extension, or any link against an unconfigured invite, is not one.
+bool InviteUrlData::IsInviteUrl(std::string_view link) const {
+    if (url.empty() || extension.empty()) {
+        return false;
+    }
+    const std::string address = URL();
+    if (!link.starts_with(address)) {
+        return false;
+    }
+    const std::string_view rest = link.substr(address.size());
+    return rest.empty() || rest.front() == '?' || rest.front() == '#';
+}
 
 SERIAL_DEFINE(InviteUrlData)
 SERIAL_DEFINE(PromptConfig)

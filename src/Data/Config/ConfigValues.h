@@ -28,6 +28,7 @@ public:
     InviteUrlData(std::string url, std::string extension, std::string deeplinkValue);
 
     std::string URL() const;
+    // True for a link to exactly URL(), optionally followed by a query or a fragment.
     bool IsInviteUrl(std::string_view link) const;
 
     static auto SerialMembers() {

@@ -4,6 +4,7 @@
 
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/GemOverShootConfig.h"
+#include "Data/Config/LTNewsItem.h"
 #include "Data/Config/LocalizedValue.h"
 #include "Data/Config/MissionTypeConfig.h"
 #include "Data/Config/NotificationData.h"
@@ -22,7 +23,10 @@
 #include "Meta/JournalsConfig.h"
 #include "Platform/Json/RecordCodec.h"
 #include "Platform/Json/Serial.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Localization/Localize.h"
+#include "Platform/UI/Text.h"
 #include "Shop/NewShopData.h"
 #include "Story/TrainUnitConfigs.h"
 #include "Utilities/Enums.h"
@@ -32,8 +36,6 @@ TitleDataManager::TitleDataManager()
     : ServerTitleData(std::make_shared<::ServerTitleData>()),
       hintsConfig_(std::make_unique<serial::Json>()),
       levelVariationsConfig_(std::make_unique<serial::Json>()),
-      titleNewsItems_(std::make_unique<serial::Json>(serial::Json::array())),
-      deepLinkNewsItems_(std::make_unique<serial::Json>(serial::Json::array())),
       collectionsConfig_(std::make_shared<::CollectionsConfig>()),
       journalsConfig_(std::make_shared<::JournalsConfig>()),
       vizurXPConfig_(std::make_shared<VizurXPLevels>()),
@@ -205,8 +207,8 @@ void TitleDataManager::InitializeTitleData(const TestKeyMap* testKeyMap, const T
     ReadShop(testKeyMap, titleData, keyMap);
     ReadRegions(testKeyMap, titleData, keyMap);
     collectionsConfig_->collections = read(collectionsConfig_->collections, "collectionsConfig");
-    *titleNewsItems_ = InitializeObject(*titleNewsItems_, "newsConfig", "news", testKeyMap, titleData, keyMap);
-    *deepLinkNewsItems_ = InitializeObject(*deepLinkNewsItems_, "deepLinkConfig", "news", testKeyMap, titleData, keyMap);
+    titleNewsItems_ = InitializeObject(titleNewsItems_, "newsConfig", "news", testKeyMap, titleData, keyMap);
+    deepLinkNewsItems_ = InitializeObject(deepLinkNewsItems_, "deepLinkConfig", "news", testKeyMap, titleData, keyMap);
     AddTrainUnits(read(std::vector<std::shared_ptr<TrainUnitConfig>>{}, "trainUnits"));
     if (journalsConfig_) {
         journalsConfig_->CreateJournalData(regionsConfig_, collectionsConfig_);
@@ -292,22 +294,24 @@ void TitleDataManager::SortPlayerSegments() const {
     PlayFabSegments::Sort(PlayFabSegments::UserExperiments(), order);
 }
 
-// The language widgets go onto a shop record once: a shop kept from an earlier load already has them.
+// The language widgets go onto a shop record once: a shop kept from an earlier load already has them, and
+// was linked then.
 void TitleDataManager::ReadShop(const TestKeyMap* testKeyMap, const TitleDataMap& titleData, const KeyMap* keyMap) {
     shop_ = InitializeObject(shop_, "shop", testKeyMap, titleData, keyMap);
     if (!shop_ || shopWithLanguageItems_.lock() == shop_) {
         return;
     }
     for (const std::string& language : EnabledLanguages()) {
-        auto widgets = InitializeObject(std::vector<serial::Json>{}, language + "_localizedShopItems", testKeyMap,
-                                        titleData, keyMap);
+        auto widgets = InitializeObject(std::vector<std::shared_ptr<NewShopWidgetData>>{},
+                                        language + "_localizedShopItems", testKeyMap, titleData, keyMap);
         for (auto& widget : widgets) {
-            if (widget.is_object()) {
-                widget["language"] = language;
+            if (widget) {
+                widget->language = language;
                 shop_->widgets.push_back(std::move(widget));
             }
         }
     }
+    shop_->Init();
     shopWithLanguageItems_ = shop_;
 }
 
@@ -324,21 +328,56 @@ void TitleDataManager::AddTrainUnits(const std::vector<std::shared_ptr<TrainUnit
     }
 }
 
+namespace {
+
+// Every language gets the term, empty where it has none, so that position i of a term's texts is always
+// the i-th language of the table.
+void AddTermWhereMissing(const std::string& term, const std::vector<std::string>& languages) {
+    for (const std::string& language : languages) {
+        if (!loc::Localization::GetTranslationIn(language, term)) {
+            loc::Localization::AddTerms(language, {{term, std::string()}});
+        }
+    }
+}
+
+// The labels of the term that still show one of its translations; a label showing a text of its own
+// keeps it.
+std::vector<loc::Localize*> LabelsShowingTranslation(const std::string& term, const std::vector<loc::Localize*>& labels,
+                                                     const std::vector<std::string>& languages) {
+    std::vector<loc::Localize*> showing;
+    for (loc::Localize* localize : labels) {
+        const ui::Text* label = localize->Term() == term ? localize->GetComponent<ui::Text>() : nullptr;
+        if (label && std::any_of(languages.begin(), languages.end(), [&](const std::string& language) {
+                return loc::Localization::GetTranslationIn(language, term) == label->text();
+            })) {
+            showing.push_back(localize);
+        }
+    }
+    return showing;
+}
+
+}  // namespace
+
 void TitleDataManager::UpdateTranslationsFromTitleData(
     const std::map<std::string, std::vector<std::string>>& translations) {
     if (translations.empty()) {
         return;
     }
     const std::vector<std::string> languages = loc::Localization::GetAllLanguagesCode();
+    const std::vector<loc::Localize*> labels = engine::Object::FindObjectsOfType<loc::Localize>(true);
     for (const auto& [term, texts] : translations) {
+        AddTermWhereMissing(term, languages);
+        const std::vector<loc::Localize*> showing = LabelsShowingTranslation(term, labels, languages);
         const std::size_t count = std::min(languages.size(), texts.size());
         for (std::size_t i = 0; i < count; ++i) {
             if (!texts[i].empty()) {
                 loc::Localization::AddTerms(languages[i], {{term, texts[i]}});
             }
         }
+        for (loc::Localize* label : showing) {
+            label->DoLocalize(true);
+        }
     }
-    loc::Localization::LocalizeAll();
 }
 
 void TitleDataManager::CacheForCurrentLanguage() { missionTypes_ = localizedMissionTypes_->Get(false); }

@@ -81,8 +81,9 @@ public:
     // The mission types of the player's language (empty: none).
     const MissionTypeList& MissionTypes() const { return missionTypes_; }
     void SetMissionTypes(MissionTypeList missionTypes) { missionTypes_ = std::move(missionTypes); }
-    const serial::Json& TitleNewsItems() const { return *titleNewsItems_; }
-    const serial::Json& DeepLinkNewsItems() const { return *deepLinkNewsItems_; }
+    using NewsList = std::vector<std::shared_ptr<LTNewsItem>>;
+    const NewsList& TitleNewsItems() const { return titleNewsItems_; }
+    const NewsList& DeepLinkNewsItems() const { return deepLinkNewsItems_; }
     const std::shared_ptr<::RegionsConfig>& RegionsConfig() const { return regionsConfig_; }
     void SetRegionsConfig(std::shared_ptr<::RegionsConfig> config) { regionsConfig_ = std::move(config); }
     const std::shared_ptr<::CollectionsConfig>& CollectionsConfig() const { return collectionsConfig_; }
@@ -167,8 +168,8 @@ private:
     std::vector<std::shared_ptr<EventCampainTriggerConfig>> eventCampainTriggersConfig_;
     std::unique_ptr<serial::Json> hintsConfig_;
     std::unique_ptr<serial::Json> levelVariationsConfig_;
-    std::unique_ptr<serial::Json> titleNewsItems_;
-    std::unique_ptr<serial::Json> deepLinkNewsItems_;
+    NewsList titleNewsItems_;
+    NewsList deepLinkNewsItems_;
     MissionTypeList missionTypes_;
     std::shared_ptr<::RegionsConfig> regionsConfig_;
     std::shared_ptr<::CollectionsConfig> collectionsConfig_;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Config/TitleDataVersionMap.h"
@@ -21,6 +24,7 @@
 #include "Platform/Json/RecordCodec.h"
 #include "Platform/Json/Serial.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Store/Store.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PurchaseManager.h"
 #include "Services/Ads/AdManager.h"
@@ -263,6 +267,32 @@ std::optional<std::uint32_t> Resource::USDCent() const {
         }
     }
     return std::nullopt;
+}
+
+std::optional<sdk::store::Product> Resource::GetSystemProduct() const { return sdk::store::Store::FindProduct(id_); }
+
+namespace {
+
+// The currencies whose prices have no minor unit (ISO 4217 exponent 0) among those the stores sell in.
+bool HasNoMinorUnit(std::string_view isoCurrencyCode) {
+    static constexpr std::string_view kWhole[] = {"CLP", "COP", "HUF", "IDR", "ISK", "JPY", "KRW", "PYG", "TWD", "UGX", "VND"};
+    return std::find(std::begin(kWhole), std::end(kWhole), isoCurrencyCode) != std::end(kWhole);
+}
+
+}  // namespace
+
+std::optional<std::string> Resource::GetRealMoneyPriceText() const {
+    const auto product = GetSystemProduct();
+    if (!product || !std::isfinite(product->localizedPrice) || product->localizedPrice < 0) {
+        return std::nullopt;
+    }
+    const int decimals = HasNoMinorUnit(product->isoCurrencyCode) ? 0 : 2;
+    std::string text = fmt::format("{:.{}f}", product->localizedPrice, decimals);
+    if (!product->isoCurrencyCode.empty()) {
+        text += ' ';
+        text += product->isoCurrencyCode;
+    }
+    return text;
 }
 
 std::string Resource::GetFontIconID() const {

@@ -18,6 +18,9 @@ class Resource;
 namespace ui {
 class Sprite;
 }
+namespace sdk::store {
+struct Product;
+}
 
 using ResourcePtr = std::shared_ptr<Resource>;
 using ResourceList = std::vector<ResourcePtr>;
@@ -112,6 +115,11 @@ public:
     bool ShouldBeAddedOnStartup() const;
     bool AlreadyHas() const;
     std::optional<std::uint32_t> USDCent() const;
+    // The store's product of this id; nothing before the store has started or for an id it does not sell.
+    std::optional<sdk::store::Product> GetSystemProduct() const;
+    // The product's price in the player's store currency ("4.99 EUR"); nothing without a product or for a
+    // price the store cannot have meant (negative, not a number).
+    std::optional<std::string> GetRealMoneyPriceText() const;
     std::string GetFontIconID() const;
     char GetLetter() const;
     // The label of a price button: the ad button's text for ads, else the amount with grouped digits.
@@ -156,7 +164,7 @@ public:
         return serial::Members(
             serial::Property("ResourceType", &Resource::ResourceType, &Resource::SetResourceType),
             serial::Field("Amount", &Resource::Amount),
-            serial::Property("ID", &Resource::ID, &Resource::SetIDText),
+            serial::Property("ID", &Resource::ID, &Resource::SetID),
             serial::Setter("RM", [](Resource& r, std::string id) { r.SetKeyed(ResType::RealMoney, std::move(id), 1); }),
             serial::Setter("AD", [](Resource& r, std::string id) { r.SetKeyed(ResType::Ad, std::move(id), 1); }),
             serial::Setter("CO", [](Resource& r, std::int32_t n) { r.SetKeyed(ResType::Currency, "CO", n); }),
@@ -193,7 +201,6 @@ private:
     bool CanPayAdPrice() const;
     ResourcePtr GrantCatalogItem(const std::string& atLocation, const std::string& source,
                                  bool forInitialization) const;
-    void SetIDText(std::string id) { SetID(std::move(id)); }
     void SetKeyed(ResType type, std::string id, std::int32_t amount);
     void InferKindFromID();
     void SetInferredKind(ResType type);

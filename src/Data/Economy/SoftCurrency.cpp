@@ -16,9 +16,9 @@ namespace {
 // Every modifier that expired since the last update gets a probe at its expiry, so that a booster or cap
 // applies to what was paid while it still ran. A capped currency that ends full drops the time it banked;
 // an uncapped one keeps the part of an interval its replenishers have not paid yet.
-void SoftCurrency::Update(std::int64_t serverTime) {
+bool SoftCurrency::Update(std::int64_t serverTime) {
     if (PreviousUpdateTime >= serverTime) {
-        return;
+        return false;
     }
     ProbeDates.clear();
     for (const auto& modifier : Mods) {
@@ -28,8 +28,9 @@ void SoftCurrency::Update(std::int64_t serverTime) {
     }
     std::sort(ProbeDates.begin(), ProbeDates.end());
     ProbeDates.push_back(serverTime);
+    bool refilled = false;
     for (const std::int64_t probe : ProbeDates) {
-        ApplyModifiersActiveAt(probe, serverTime);
+        refilled = ApplyModifiersActiveAt(probe, serverTime) > 0 || refilled;
     }
     if (Cap > 0 && Balance >= Cap) {
         for (const auto& modifier : Mods) {
@@ -37,9 +38,10 @@ void SoftCurrency::Update(std::int64_t serverTime) {
         }
     }
     PreviousUpdateTime = serverTime;
+    return refilled;
 }
 
-void SoftCurrency::ApplyModifiersActiveAt(std::int64_t probe, std::int64_t serverTime) {
+std::int64_t SoftCurrency::ApplyModifiersActiveAt(std::int64_t probe, std::int64_t serverTime) {
     std::int64_t cap = 0;
     std::int64_t booster = 1;
     std::int64_t capBooster = 1;
@@ -63,8 +65,11 @@ void SoftCurrency::ApplyModifiersActiveAt(std::int64_t probe, std::int64_t serve
         if (Cap > 0) {
             add = std::max<std::int64_t>(0, std::min<std::int64_t>(add, static_cast<std::int64_t>(Cap) - Balance));
         }
+        const std::int32_t before = Balance;
         Balance = ClampToInt32(Balance + add);
+        return static_cast<std::int64_t>(Balance) - before;
     }
+    return 0;
 }
 
 void SoftCurrency::AddMod(const std::shared_ptr<SCModifierConfig>& config,

@@ -26,7 +26,8 @@ public:
     std::int64_t PreviousUpdateTime = 0;  // -1 forces the next update
     std::vector<std::int64_t> ProbeDates;
 
-    void Update(std::int64_t serverTime);
+    // True when the update refilled the balance.
+    bool Update(std::int64_t serverTime);
     void AddMod(const std::shared_ptr<SCModifierConfig>& config, const sdk::playfab::ItemInstance* itemInstance,
                 std::int64_t serverTime);
     // After an update: the soonest refill of any modifier, or the lowest 32-bit value when none refills.
@@ -41,5 +42,6 @@ public:
     SERIAL_RECORD(SoftCurrency);
 
 private:
-    void ApplyModifiersActiveAt(std::int64_t probe, std::int64_t serverTime);
+    // The amount added to the balance.
+    std::int64_t ApplyModifiersActiveAt(std::int64_t probe, std::int64_t serverTime);
 };

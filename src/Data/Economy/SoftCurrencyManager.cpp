@@ -73,9 +73,18 @@ std::shared_ptr<SoftCurrency> SoftCurrencyManager::Find(std::string_view id) con
 std::shared_ptr<SoftCurrency> SoftCurrencyManager::Updated(std::string_view id) {
     auto currency = Find(id);
     if (currency) {
-        currency->Update(ServerClock::Now());
+        Refresh(*currency, ServerClock::Now());
     }
     return currency;
+}
+
+// A refill is saved like any other change. Recomputing it at the next sign-in is not enough: the
+// modifier that paid it may be gone by then (an expired item leaves the inventory, and its modifier is
+// dropped with it), and the player would lose what was shown.
+void SoftCurrencyManager::Refresh(SoftCurrency& currency, std::int64_t serverTime) {
+    if (currency.Update(serverTime)) {
+        SetUserDataDirty();
+    }
 }
 
 void SoftCurrencyManager::AddDefaultSoftCurrencies(const std::vector<std::shared_ptr<SoftCurrency>>& defaults,
@@ -162,7 +171,11 @@ std::int64_t SoftCurrencyManager::SecondsUntilFull(std::string_view id) {
 
 std::int32_t SoftCurrencyManager::TimeUntilSoftCurrencyReplenish(std::string_view id, std::int64_t serverTime) {
     const auto currency = Find(id);
-    return currency ? currency->TimeUntilNextReplenish(serverTime) : 0;
+    if (!currency) {
+        return 0;
+    }
+    Refresh(*currency, serverTime);
+    return currency->TimeUntilNextReplenish(serverTime);
 }
 
 std::shared_ptr<SoftCurrency> SoftCurrencyManager::Get(std::string_view id) {
@@ -181,7 +194,7 @@ ResourcePtr SoftCurrencyManager::GrantCurrency(const Resource& resource) {
     const auto currency = Get(resource.ID());
     if (Resource::IsVizurXP(resource.ID())) {
         // Refills due now count against the room below the top, or they would carry "xp" past it.
-        currency->Update(ServerClock::Now());
+        Refresh(*currency, ServerClock::Now());
         if (const auto kept = XPBelowTop(resource.Amount, *currency)) {
             AddTo(*Get(Resource::VIP_XP), static_cast<std::int64_t>(resource.Amount) - *kept);
             if (*kept <= 0) {
@@ -214,14 +227,14 @@ std::optional<std::int32_t> SoftCurrencyManager::XPBelowTop(std::int32_t amount,
 }
 
 void SoftCurrencyManager::AddTo(SoftCurrency& currency, std::int64_t amount) {
-    currency.Update(ServerClock::Now());
+    Refresh(currency, ServerClock::Now());
     currency.Balance = ClampToInt32(currency.Balance + amount);
     SetUserDataDirty();
 }
 
 bool SoftCurrencyManager::PayCurrency(const Resource& resource) {
     const auto currency = Get(resource.ID());
-    currency->Update(ServerClock::Now());
+    Refresh(*currency, ServerClock::Now());
     if (resource.Amount < 0 || currency->Balance < resource.Amount) {
         return false;
     }

@@ -62,6 +62,8 @@ public:
 private:
     std::shared_ptr<SoftCurrency> Find(std::string_view id) const;
     std::shared_ptr<SoftCurrency> Updated(std::string_view id);
+    // Brings the currency up to the time and marks the section when that refilled it.
+    void Refresh(SoftCurrency& currency, std::int64_t serverTime);
     static std::optional<std::int32_t> XPBelowTop(std::int32_t amount, const SoftCurrency& xp);
     void AddTo(SoftCurrency& currency, std::int64_t amount);
 };

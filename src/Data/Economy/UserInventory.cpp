@@ -66,12 +66,28 @@ std::int32_t UserInventory::UsesOf(const sdk::playfab::ItemInstance& instance) {
     return uses && *uses >= 2 ? *uses : 1;
 }
 
+// What paying can take of an item: every instance weighs its uses, and at least one. An exchange pays an
+// instance of no uses as one, so this, not GetAmount, is what a payment is measured against.
+std::int64_t UserInventory::WeightHeld(std::string_view itemId) const {
+    const auto found = Items.find(itemId);
+    if (found == Items.end()) {
+        return 0;
+    }
+    std::int64_t weight = 0;
+    for (const auto& instance : found->second) {
+        weight += UsesOf(*instance);
+    }
+    return weight;
+}
+
+// A price larger than what is held is refused whole: taking part of it would cost the player items for a
+// payment that reports failure and buys nothing.
 bool UserInventory::PayAmount(std::string_view itemId, std::int32_t amount) {
+    if (amount > WeightHeld(itemId)) {
+        return false;
+    }
     while (amount > 0) {
         const ItemInstancePtr first = GetItem(itemId);
-        if (!first) {
-            return false;
-        }
         const std::int32_t weight = UsesOf(*first);
         if (amount < weight) {
             first->RemainingUses = *first->RemainingUses - amount;

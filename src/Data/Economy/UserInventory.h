@@ -29,7 +29,7 @@ public:
     void RenameItem(const ItemInstancePtr& instance, std::string newId);
     bool IsItemGranted(std::string_view itemId) const;
     std::int32_t GetAmount(std::string_view itemId) const;
-    // True when the whole amount was held and taken; paying more than held takes everything of the id.
+    // True when the whole amount was held and taken; a larger amount is refused and nothing is taken.
     bool PayAmount(std::string_view itemId, std::int32_t amount);
     // Exchanges every item that stands for soft currency into that currency and sends the exchange.
     ResourceList ConsumeItems(bool reward, const std::string& atLocation, const std::string& source);
@@ -43,4 +43,5 @@ public:
 
 private:
     std::vector<ItemInstancePtr> AllInstances() const;
+    std::int64_t WeightHeld(std::string_view itemId) const;
 };

@@ -4,6 +4,7 @@
 
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Journey/VizurXPLevels.h"
+#include "Data/ModelEvents.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Engine/Application.h"
@@ -77,5 +78,7 @@ std::vector<XPLevelPtr> VizurVIPXPLevels::LevelsWithMissingItems() const {
     }
     return candidates;
 }
+
+void VizurVIPXPLevels::LoadUI() const { ModelEvents::VizurXPRewardRoadRequested().Invoke(); }
 
 SERIAL_DEFINE(VizurVIPXPLevels)

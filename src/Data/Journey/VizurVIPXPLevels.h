@@ -24,6 +24,8 @@ public:
     std::int32_t GetRewardRoadFocusLevel(std::int32_t level) const override;
     bool PlayerNeedsToClaim() const override { return true; }
     HelpButtonSubjects GetHelpButtonSubject() const override { return HelpButtonSubjects::XPRewardRoad; }
+    // The Vizur XP reward road, whose last item is the VIP table.
+    void LoadUI() const override;
     // A new level made on demand.
     XPLevelPtr GetForLevel(std::int32_t level) override;
     void InitializeLevel(std::int32_t index, XPLevelConfig& level) override;

@@ -1,5 +1,6 @@
 #include "Data/Journey/VizurXPLevels.h"
 
+#include "Data/ModelEvents.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Engine/Application.h"
@@ -45,5 +46,7 @@ void VizurXPLevels::UpdateForWindows() {
         vip->UpdateForWindows();
     }
 }
+
+void VizurXPLevels::LoadUI() const { ModelEvents::VizurXPRewardRoadRequested().Invoke(); }
 
 SERIAL_DEFINE(VizurXPLevels)

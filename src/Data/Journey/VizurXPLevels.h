@@ -20,6 +20,8 @@ public:
     void SetCurrentLevel(std::int32_t level) override;
     bool PlayerNeedsToClaim() const override { return false; }
     HelpButtonSubjects GetHelpButtonSubject() const override { return HelpButtonSubjects::XPRewardRoad; }
+    // The Vizur XP reward road.
+    void LoadUI() const override;
     XPLevelPtr GetForLevelOrVIP(std::int32_t level) override;
     std::int32_t RoadItemCount() const override { return LevelCount() + 3; }
     std::int32_t VIPRoadItem() const override { return LevelCount() + 2; }

@@ -71,8 +71,10 @@ public:
     virtual void SetCurrentLevel(std::int32_t level) = 0;
     virtual std::int32_t GetRewardRoadFocusLevel(std::int32_t level) const { return level; }
     virtual bool PlayerNeedsToClaim() const = 0;
-    // The support article the table's reward road offers.
+    // The help article of the reward road that shows this table.
     virtual HelpButtonSubjects GetHelpButtonSubject() const = 0;
+    // Asks the UI hub to open the reward road that shows this table.
+    virtual void LoadUI() const = 0;
     virtual XPLevelPtr GetForLevelOrVIP(std::int32_t level) { return GetForLevel(level); }
     // The entry of that level, or nullptr beyond the table.
     virtual XPLevelPtr GetForLevel(std::int32_t level);

@@ -9,6 +9,7 @@
 #include "Data/Journey/RegionsConfig.h"
 #include "Data/Player/SharedDirtyFlag.h"
 #include "Data/Player/TitleData.h"
+#include "Data/ServerClock.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Json/Serial.h"
 #include "Utilities/LVDebug.h"
@@ -60,6 +61,9 @@ std::vector<StateFlagManager::Flag> ReadFlagMap(const serial::Doc& document) {
     std::vector<StateFlagManager::Flag> flags;
     flags.reserve(document.size());
     for (const auto& [key, count] : document.items()) {
+        if (key == StateFlagManager::SavedAtMember) {
+            continue;
+        }
         if (!count.is_number_integer()) {
             throw serial::Error("a whole-number count was expected", key);
         }
@@ -68,24 +72,41 @@ std::vector<StateFlagManager::Flag> ReadFlagMap(const serial::Doc& document) {
     return flags;
 }
 
+// When a copy of the flags was written, in server time; a copy from before copies carried it (or one
+// whose time is not a whole number) counts as the oldest.
+std::int64_t SavedAtOf(const serial::Doc& document) {
+    if (!document.is_object()) {
+        return 0;
+    }
+    const auto found = document.find(StateFlagManager::SavedAtMember);
+    return found != document.end() && found->is_number_integer() ? found->get<std::int64_t>() : 0;
+}
+
 // The section is written with its keys in alphanumeric order, as every saved object is.
-std::string WriteSection(const std::vector<StateFlagManager::Flag>& flags) {
+std::string WriteSection(const std::vector<StateFlagManager::Flag>& flags, std::int64_t savedAt) {
     serial::Json written = serial::Json::object();
     for (const auto& [key, count] : flags) {
         if (count != 0) {
             written[key] = count;
         }
     }
+    written[std::string(StateFlagManager::SavedAtMember)] = savedAt;
     return serial::DumpText(written);
 }
 
 // The device copy keeps the order the flags were added in, which the oldest-first limits rely on.
-std::string WriteDeviceCopy(const std::vector<StateFlagManager::Flag>& flags) {
+std::string WriteDeviceCopy(const std::vector<StateFlagManager::Flag>& flags, std::int64_t savedAt) {
     serial::Doc written = serial::Doc::object();
     for (const auto& [key, count] : flags) {
         written[key] = count;
     }
+    written[std::string(StateFlagManager::SavedAtMember)] = savedAt;
     return written.dump();
+}
+
+void DeleteDeviceCopy() {
+    engine::PlayerPrefs::DeleteKey(StateFlagManager::StateFlagsPlayerPrefsKey);
+    engine::PlayerPrefs::DeleteKey(StateFlagManager::StateFlagsOwnerPlayerPrefsKey);
 }
 
 }  // namespace
@@ -224,35 +245,54 @@ bool StateFlagManager::TidyCategory(std::string_view category, const TaskCheck* 
     return changed;
 }
 
+// An unreadable section still gives way to a newer device copy; otherwise its failure is raised.
 void StateFlagManager::FromJson(std::string_view json, std::string_view playerId) {
-    if (TakeDeviceCopy(playerId)) {
+    std::optional<serial::Doc> section;
+    std::optional<serial::Error> unreadable;
+    try {
+        section = serial::ParseText(json);
+    } catch (const serial::Error& error) {
+        unreadable = error;
+    }
+    if (TakeDeviceCopy(playerId, section ? SavedAtOf(*section) : 0)) {
         return;
     }
-    const serial::Doc document = serial::ParseText(json);
-    if (document.is_null()) {
+    if (unreadable) {
+        throw *unreadable;
+    }
+    if (section->is_null()) {
         return;
     }
-    m_StateFlags = ReadFlagMap(document);
+    m_StateFlags = ReadFlagMap(*section);
     DropOldFormatKeys();
 }
 
-// A copy written for another player (an account switch on this device) is left for that player; an
-// unreadable copy is reported and dropped, and the backend's section is read instead.
-bool StateFlagManager::TakeDeviceCopy(std::string_view playerId) {
+// The copy holds what this device changed after its last call, so it wins over the section it was based
+// on, but not over a section written after it (the player went on on another device): that copy is stale
+// and dropped. A copy written for another player (an account switch on this device) is left for that
+// player; an unreadable copy is reported and dropped, and the backend's section is read instead.
+bool StateFlagManager::TakeDeviceCopy(std::string_view playerId, std::int64_t sectionSavedAt) {
     const std::string copy = engine::PlayerPrefs::GetString(StateFlagsPlayerPrefsKey);
     if (copy.empty() || engine::PlayerPrefs::GetString(StateFlagsOwnerPlayerPrefsKey) != playerId) {
         return false;
     }
+    std::vector<Flag> flags;
+    std::int64_t savedAt = 0;
     try {
-        m_StateFlags = ReadFlagMap(serial::ParseText(copy));
+        const serial::Doc document = serial::ParseText(copy);
+        flags = ReadFlagMap(document);
+        savedAt = SavedAtOf(document);
     } catch (const serial::Error& error) {
         LVDebug::LogError(LogTag::PlayerData, std::string("Unreadable device copy of the state flags: ") + error.what());
-        engine::PlayerPrefs::DeleteKey(StateFlagsPlayerPrefsKey);
-        engine::PlayerPrefs::DeleteKey(StateFlagsOwnerPlayerPrefsKey);
+        DeleteDeviceCopy();
         return false;
     }
-    engine::PlayerPrefs::DeleteKey(StateFlagsPlayerPrefsKey);
-    engine::PlayerPrefs::DeleteKey(StateFlagsOwnerPlayerPrefsKey);
+    DeleteDeviceCopy();
+    if (savedAt < sectionSavedAt) {
+        LVDebug::Log(LogTag::PlayerData, "The device copy of the state flags is older than the backend's: dropped");
+        return false;
+    }
+    m_StateFlags = std::move(flags);
     SetDirty(true);
     return true;
 }
@@ -273,14 +313,13 @@ std::string StateFlagManager::GetJson(bool clearDirtyFlag) {
     }
     if (clearDirtyFlag) {
         SetDirty(false);
-        engine::PlayerPrefs::DeleteKey(StateFlagsPlayerPrefsKey);
-        engine::PlayerPrefs::DeleteKey(StateFlagsOwnerPlayerPrefsKey);
+        DeleteDeviceCopy();
     }
-    return WriteSection(m_StateFlags);
+    return WriteSection(m_StateFlags, ServerClock::Now());
 }
 
 void StateFlagManager::SaveToDisk(std::string_view playerId) const {
-    engine::PlayerPrefs::SetString(StateFlagsPlayerPrefsKey, WriteDeviceCopy(m_StateFlags));
+    engine::PlayerPrefs::SetString(StateFlagsPlayerPrefsKey, WriteDeviceCopy(m_StateFlags, ServerClock::Now()));
     engine::PlayerPrefs::SetString(StateFlagsOwnerPlayerPrefsKey, std::string(playerId));
 }
 

@@ -59,8 +59,9 @@ public:
     // task is not instant, whichever region the player is in.
     static TaskCheck LastingTaskOf(const RegionsConfig& regions);
 
-    // The device copy wins when it was written for `playerId`; otherwise the section text is read (null
-    // keeps the flags). A text that is not a map of counts throws serial::Error and changes nothing.
+    // The device copy wins when it was written for `playerId` and is not older than the section; otherwise
+    // the section text is read (null keeps the flags). A text that is not a map of counts throws
+    // serial::Error and changes nothing.
     void FromJson(std::string_view json, std::string_view playerId);
     std::string GetJson(bool clearDirtyFlag);
     void SaveToDisk(std::string_view playerId) const;
@@ -83,11 +84,14 @@ public:
     static constexpr std::string_view StateFlagsPlayerPrefsKey = "Lumvale/StateFlags";
     // The player the device copy was written for, kept beside it.
     static constexpr std::string_view StateFlagsOwnerPlayerPrefsKey = "Lumvale/StateFlagsOwner";
+    // The member of the section and of the device copy that says when it was written (server time, epoch
+    // ms), so that loading keeps the newer of the two.
+    static constexpr std::string_view SavedAtMember = "savedAt";
 
 private:
     std::vector<Flag>::iterator Find(std::string_view key);
     bool Contains(std::string_view key) const;
     bool TidyCategory(std::string_view category, const TaskCheck* isLastingTask);
-    bool TakeDeviceCopy(std::string_view playerId);
+    bool TakeDeviceCopy(std::string_view playerId, std::int64_t sectionSavedAt);
     void DropOldFormatKeys();
 };

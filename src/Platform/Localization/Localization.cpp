@@ -66,15 +66,17 @@ Tables& Loaded() {
     return tables;
 }
 
-const std::string* Find(std::string_view term) {
+const std::string* FindIn(std::string_view languageCode, std::string_view term) {
     const Tables& tables = Loaded();
-    const auto language = tables.languages.find(tables.current);
+    const auto language = tables.languages.find(languageCode);
     if (language == tables.languages.end()) {
         return nullptr;
     }
     const auto entry = language->second.terms.find(term);
     return entry == language->second.terms.end() ? nullptr : &entry->second;
 }
+
+const std::string* Find(std::string_view term) { return FindIn(Loaded().current, term); }
 
 }  // namespace
 
@@ -128,6 +130,11 @@ void Localization::LocalizeAll() { State().changed.Invoke(); }
 
 std::optional<std::string> Localization::GetTranslation(std::string_view term) {
     const std::string* text = Find(term);
+    return text == nullptr ? std::nullopt : std::optional<std::string>(ApplyRTLfix(*text));
+}
+
+std::optional<std::string> Localization::GetTranslationIn(std::string_view language, std::string_view term) {
+    const std::string* text = FindIn(language, term);
     return text == nullptr ? std::nullopt : std::optional<std::string>(ApplyRTLfix(*text));
 }
 

@@ -44,6 +44,8 @@ public:
     static void LocalizeAll();
 
     static std::optional<std::string> GetTranslation(std::string_view term);
+    // The term's translation in that language, whichever is current.
+    static std::optional<std::string> GetTranslationIn(std::string_view language, std::string_view term);
     static bool TryGetTranslation(std::string_view term, std::string& translation);
     static bool TermExists(std::string_view term);
 

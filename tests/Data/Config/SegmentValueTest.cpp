@@ -129,8 +129,33 @@ TEST(LocalizedValueTest, FallsBackToDefaultThenEnglishOnlyWhenAsked) {
 TEST(InviteUrlDataTest, JoinsWithOneSlash) {
     EXPECT_EQ(InviteUrlData("https://l.ink/a", "friend", "x").URL(), "https://l.ink/a/friend");
     EXPECT_EQ(InviteUrlData("https://l.ink/a/", "friend", "x").URL(), "https://l.ink/a/friend");
-    EXPECT_TRUE(InviteUrlData("u", "StoryShare", "x").IsInviteUrl("https://l.ink/a/StoryShare?id=3"));
-    EXPECT_FALSE(InviteUrlData("u", "StoryShare", "x").IsInviteUrl("https://l.ink/a/friend"));
+}
+
+TEST(InviteUrlDataTest, RecognisesOnlyItsOwnAddress) {
+    struct Case {
+        const char* url;
+        const char* extension;
+        const char* link;
+        bool isInvite;
+    };
+    const Case cases[] = {
+        {"https://l.ink/a", "StoryShare", "https://l.ink/a/StoryShare", true},
+        {"https://l.ink/a/", "StoryShare", "https://l.ink/a/StoryShare?id=3", true},
+        {"https://l.ink/a", "StoryShare", "https://l.ink/a/StoryShare#top", true},
+        {"https://l.ink/a", "StoryShare", "https://l.ink/a/friend", false},
+        {"https://l.ink/a", "StoryShare", "https://other.example/StoryShare", false},
+        {"https://l.ink/a", "StoryShare", "https://evil.example/?next=https://l.ink/a/StoryShare", false},
+        {"https://l.ink/a", "StoryShare", "https://l.ink/a/StoryShareX", false},
+        {"https://l.ink/a", "StoryShare", "https://l.ink/a/StoryShare/more", false},
+        {"https://l.ink/a", "Share", "https://l.ink/a/StoryShare", false},
+        {"https://l.ink/a", "", "https://l.ink/a/", false},
+        {"https://l.ink/a", "", "https://anything.example/", false},
+        {"", "StoryShare", "/StoryShare", false},
+        {"https://l.ink/a", "StoryShare", "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(InviteUrlData(c.url, c.extension, "x").IsInviteUrl(c.link), c.isInvite) << c.url << " " << c.extension << " " << c.link;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Data/Config/ConfigValues.h"
+#include "Data/Config/LTNewsItem.h"
 #include "Data/Config/LocalizedValue.h"
 #include "Data/Config/MissionTypeConfig.h"
 #include "Data/Config/PlayFabSegments.h"
@@ -16,9 +17,12 @@
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
 #include "Meta/JournalsConfig.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/SeededRandom.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Localization/Localize.h"
+#include "Platform/UI/Text.h"
 #include "Shop/NewShopData.h"
 #include "Story/TrainUnitConfigs.h"
 
@@ -156,7 +160,7 @@ TEST_F(TitleDataManagerTest, LanguageShopItemsAreAddedOncePerShopRecord) {
     const auto widgetIds = [&] {
         std::vector<std::string> ids;
         for (const auto& widget : titleData.Shop()->widgets) {
-            ids.push_back(widget["id"].get<std::string>() + "/" + widget.value("language", ""));
+            ids.push_back(widget->id + "/" + widget->language);
         }
         return ids;
     };
@@ -167,6 +171,33 @@ TEST_F(TitleDataManagerTest, LanguageShopItemsAreAddedOncePerShopRecord) {
     data["shop"] = R"({"widgets":[{"id":"main"}]})";
     Load();
     EXPECT_EQ(widgetIds().size(), 4u);
+}
+
+// A news item without per-language bodies carries its English body at its top level.
+TEST_F(TitleDataManagerTest, NewsItemsAreTypedAndFileTheirBodyUnderEnglish) {
+    data["newsConfig"] = R"({"news":[
+        {"id":"plain","title":"Hello","timestamp":"2024-03-05 07:00:00","rewards":[{"CO":50}],"every_days":7},
+        {"id":"translated","en-US":{"title":"Hi"},"fr-FR":{"title":"Salut"},"timestamps":["2024-03-05T07:00:00Z",""]}]})";
+    Load();
+    const auto& news = titleData.TitleNewsItems();
+    ASSERT_EQ(news.size(), 2u);
+    EXPECT_EQ(news[0]->id, "plain");
+    EXPECT_EQ(news[0]->timestamp, 1'709'622'000'000);
+    ASSERT_EQ(news[0]->rewards.size(), 1u);
+    EXPECT_EQ(news[0]->rewards[0]->Amount, 50);
+    EXPECT_TRUE(news[0]->Repeats());
+    EXPECT_EQ(news[0]->prefab, "default");
+    EXPECT_EQ(news[0]->json["en-US"]["title"], "Hello");
+    EXPECT_EQ(news[0]->json["title"], "Hello");
+    EXPECT_EQ(news[1]->json["en-US"], serial::Json({{"title", "Hi"}}));
+    EXPECT_EQ(news[1]->timestamps, (std::vector<std::int64_t>{1'709'622'000'000, 0}));
+    EXPECT_FALSE(news[1]->Repeats());
+
+    const std::shared_ptr<LTNewsItem> first = news[0];
+    data["newsConfig"] = R"({"news":[{"id":"late","timestamp":"soon"}]})";
+    Load();
+    ASSERT_EQ(titleData.TitleNewsItems().size(), 2u) << "an unreadable list keeps the last one";
+    EXPECT_EQ(titleData.TitleNewsItems()[0], first);
 }
 
 TEST_F(TitleDataManagerTest, NewsAreReadFromTheirMemberAndTrainUnitsKeepTheFirst) {
@@ -211,6 +242,39 @@ TEST_F(TitleDataManagerTest, TextOverridesReplaceNonEmptyPositionsOnly) {
     EXPECT_EQ(loc::Localization::GetTranslation("UI/ok"), secondBefore) << "an empty text keeps the old translation";
     loc::Localization::SetCurrentLanguage(languages[2]);
     EXPECT_EQ(loc::Localization::GetTranslation("UI/ok"), "third");
+}
+
+// Labels that show the term's translation follow the new text at once, hidden ones too; a label that shows
+// a text of its own keeps it. A new term exists in every language afterwards.
+TEST_F(TitleDataManagerTest, TextOverridesRelocaliseTheLabelsShowingTheTerm) {
+    loc::Localization::AddTerms("de-DE", {{"UI/ok", "OK-de"}});
+    loc::Localization::AddTerms("en-US", {{"UI/ok", "OK"}});
+    loc::Localization::SetCurrentLanguage("en-US");
+    const auto languages = loc::Localization::GetAllLanguagesCode();
+    const auto label = [](bool active) {
+        engine::GameObject* object = engine::GameObject::Create("Label");
+        object->AddComponent<ui::Text>();
+        object->AddComponent<loc::Localize>()->SetTerm("UI/ok");
+        object->SetActive(active);
+        return object->GetComponent<ui::Text>();
+    };
+    ui::Text* shown = label(true);
+    ui::Text* hidden = label(false);
+    ui::Text* custom = label(true);
+    custom->SetText("Custom");
+    std::string texts;
+    for (const std::string& language : languages) {
+        texts += std::string(texts.empty() ? "" : ",") + "\"" + (language == "en-US" ? "Okay" : "") + "\"";
+    }
+    data["text"] = R"({"UI/ok":[)" + texts + R"(],"UI/brand_new":[]})";
+    Load();
+    EXPECT_EQ(shown->text(), "Okay");
+    EXPECT_EQ(hidden->text(), "Okay");
+    EXPECT_EQ(custom->text(), "Custom");
+    for (const std::string& language : languages) {
+        EXPECT_EQ(loc::Localization::GetTranslationIn(language, "UI/brand_new"), "") << language;
+    }
+    EXPECT_EQ(loc::Localization::GetTranslationIn("de-DE", "UI/ok"), "OK-de");
 }
 
 }  // namespace

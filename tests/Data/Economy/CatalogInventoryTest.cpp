@@ -123,7 +123,7 @@ TEST_F(InventoryTest, AmountSumsUsesAndCountsInstancesWithoutUsesAsOne) {
     EXPECT_FALSE(inventory.IsItemGranted("other"));
 }
 
-TEST_F(InventoryTest, PayAmountTakesUsesThenWholeInstances) {
+TEST_F(InventoryTest, PayAmountTakesUsesThenWholeInstancesAndRefusesMoreThanHeld) {
     struct Case {
         std::vector<std::optional<std::int32_t>> held;
         std::int32_t pay;
@@ -133,10 +133,13 @@ TEST_F(InventoryTest, PayAmountTakesUsesThenWholeInstances) {
     };
     const Case cases[] = {
         {{5}, 3, true, 2, 1},
-        {{std::nullopt, std::nullopt}, 3, false, 0, 0},
+        {{std::nullopt, std::nullopt}, 3, false, 2, 2},
         {{std::nullopt, std::nullopt, std::nullopt}, 2, true, 1, 1},
         {{3, 4}, 5, true, 2, 1},
+        {{3, 4}, 7, true, 0, 0},
+        {{3, 4}, 8, false, 7, 2},
         {{1, 0}, 2, true, 0, 0},
+        {{0}, 2, false, 0, 1},
         {{}, 1, false, 0, 0},
         {{5}, 0, true, 5, 1},
     };
@@ -341,6 +344,17 @@ TEST_F(ConsumeItemsTest, WithoutRewardTheItemsArePaidAwayAndNothingIsGranted) {
     EXPECT_EQ(User().SoftCurrency->GetAmount("xp_ration"), 0);
     ASSERT_EQ(Manager().PendingCalls().size(), 1u);
     EXPECT_EQ(Describe(Manager().PendingCalls()[0].prices), "CatalogItem ration_pack 1");
+}
+
+// An instance of no uses left is exchanged as one use; its payment must take it, or every sign-in would
+// exchange it again.
+TEST_F(ConsumeItemsTest, AnInstanceWithoutUsesLeftIsExchangedOnceAndGoes) {
+    AddExchangeItem("ration_pack", R"({"SoftCurrencyItems": [{"xp_ration": 10}]})");
+    Give("ration_pack", 0);
+    User().Inventory->ConsumeItems(true, "login", "fix");
+    User().Inventory->ConsumeItems(true, "login", "fix");
+    EXPECT_EQ(User().SoftCurrency->GetAmount("xp_ration"), 10);
+    EXPECT_FALSE(User().Inventory->IsItemGranted("ration_pack"));
 }
 
 TEST_F(ConsumeItemsTest, AnItemWhoseContentsCannotBeGrantedIsKept) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "Platform/Ads/RewardedAdsTesting.h"
 #include "Platform/Json/Serial.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Store/StoreTesting.h"
 #include "Services/Ads/AdManager.h"
 #include "Shop/NewShopData.h"
 #include "UI/FloaterTemplate.h"
@@ -299,6 +301,17 @@ TEST_F(ResourceEconomyTest, PayReportsTheSubPaymentsOwnResult) {
     EXPECT_EQ(User().Currency->GetAmount("CO"), 0);
 }
 
+// Pay does not check CanPay first: a price above the holding must cost nothing.
+TEST_F(ResourceEconomyTest, PayOfMoreItemsThanHeldTakesNothing) {
+    Give("key_a");
+    Give("key_a", 3);
+    std::optional<bool> reported;
+    Resource(ResType::CatalogItem, 5, "key_a").Pay("shop", "category", "item", [&reported](bool paid) { reported = paid; });
+    EXPECT_EQ(reported, false);
+    EXPECT_EQ(User().Inventory->GetAmount("key_a"), 4);
+    EXPECT_EQ(User().Inventory->Items.at("key_a").size(), 2u);
+}
+
 TEST_F(ResourceEconomyTest, PayOfNothingCallsBackFalseAndSendsNoEvent) {
     for (const std::int32_t amount : {0, -5}) {
         std::optional<bool> reported;
@@ -413,6 +426,36 @@ TEST_F(ResourceEconomyTest, USDCentReadsTheShopsStoreRecord) {
     EXPECT_EQ(product.USDCent(), 499u);
     EXPECT_EQ(Resource(ResType::RealMoney, 1, "lt.other").USDCent(), std::nullopt);
     EXPECT_EQ(Resource(ResType::Currency, 1, "lt.deals.noads").USDCent(), std::nullopt);
+}
+
+TEST_F(ResourceEconomyTest, RealMoneyPriceTextComesFromTheStoresProduct) {
+    const Resource product(ResType::RealMoney, 1, "lt.deals.noads");
+    sdk::store::StoreTesting::AddProduct({.id = "lt.deals.noads", .isoCurrencyCode = "EUR", .localizedPrice = 4.99});
+    EXPECT_FALSE(product.GetSystemProduct()) << "the store has not started";
+    EXPECT_EQ(product.GetRealMoneyPriceText(), std::nullopt);
+    sdk::store::StoreTesting::SetInitialized(true);
+    ASSERT_TRUE(product.GetSystemProduct());
+    EXPECT_EQ(product.GetSystemProduct()->isoCurrencyCode, "EUR");
+    EXPECT_EQ(Resource(ResType::RealMoney, 1, "lt.unsold").GetRealMoneyPriceText(), std::nullopt);
+    struct Case {
+        const char* iso;
+        double price;
+        std::optional<std::string> text;
+    };
+    const Case cases[] = {
+        {"EUR", 4.99, "4.99 EUR"},
+        {"USD", 10, "10.00 USD"},
+        {"JPY", 610, "610 JPY"},
+        {"GBP", 0.995, "0.99 GBP"},
+        {"", 1.5, "1.50"},
+        {"USD", -1, std::nullopt},
+        {"USD", std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+        {"USD", std::numeric_limits<double>::infinity(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        sdk::store::StoreTesting::AddProduct({.id = "lt.deals.noads", .isoCurrencyCode = c.iso, .localizedPrice = c.price});
+        EXPECT_EQ(product.GetRealMoneyPriceText(), c.text) << c.iso << " " << c.price;
+    }
 }
 
 TEST_F(ResourceEconomyTest, StartupTypeIsCachedAtFirstUse) {

@@ -185,6 +185,28 @@ TEST_F(SoftCurrencyTest, GrantPayGetDeleteAndDirtyFlag) {
     EXPECT_FALSE(soft.DoesCurrencyExist("friend_xp"));
 }
 
+// A refill must reach the backend with the next call: the modifier that paid it may not survive until a
+// later sign-in could recompute it.
+TEST_F(SoftCurrencyTest, OnlyAReadThatRefillsMarksTheSection) {
+    SoftCurrencyManager& soft = *User().SoftCurrency;
+    auto replenisher = std::static_pointer_cast<SoftCurrencyReplenisher>(Attach(Replenisher("repl", 600, 1)));
+    replenisher->Evaluated = kStart;
+    soft.GetJson(true);
+    AdvanceMinutes(5);
+    EXPECT_EQ(RationAmount(), 0);
+    EXPECT_FALSE(soft.m_IsUserDataDirty) << "nothing was due";
+    AdvanceMinutes(10);
+    EXPECT_EQ(RationAmount(), 1);
+    EXPECT_TRUE(soft.m_IsUserDataDirty);
+    EXPECT_NE(soft.GetJson(true).find(R"("Balance":1)"), std::string::npos);
+    Attach(Modifier<SCCapConfig>("cap", 1));
+    AdvanceMinutes(20);
+    EXPECT_EQ(RationAmount(), 1);
+    EXPECT_FALSE(soft.m_IsUserDataDirty) << "a full currency gained nothing";
+    EXPECT_EQ(soft.TimeUntilSoftCurrencyReplenish("xp_ration", kStart + 60 * kMinute), 600'000);
+    EXPECT_FALSE(soft.m_IsUserDataDirty);
+}
+
 TEST_F(SoftCurrencyTest, GrantNeverChangesTheGivenResource) {
     const auto configured = Resource::Make(ResType::Soft, 50, "xp");
     const ResourcePtr granted = User().SoftCurrency->GrantCurrency(*configured);

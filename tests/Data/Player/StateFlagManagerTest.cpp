@@ -21,6 +21,14 @@ class StateFlagManagerTest : public ::testing::Test, public engine::TestHost {
 protected:
     StateFlagManager flags;
 
+    // The gathered section without the time it was written at, which must be there.
+    std::string Gathered() {
+        serial::Doc section = serial::ParseText(flags.GetJson(true));
+        EXPECT_TRUE(section.contains(StateFlagManager::SavedAtMember));
+        section.erase(std::string(StateFlagManager::SavedAtMember));
+        return section.dump();
+    }
+
     std::vector<std::string> Keys() const {
         std::vector<std::string> keys;
         for (const auto& flag : flags.m_StateFlags) {
@@ -212,6 +220,54 @@ TEST_F(StateFlagManagerTest, TheDeviceCopyWinsOnlyForThePlayerItWasWrittenFor) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(StateFlagManager::StateFlagsPlayerPrefsKey));
 }
 
+// A device copy holds this device's unsent changes; the player may since have played on another device,
+// whose later section must not be replaced by it. Copies and sections from before either carried a time
+// count as the oldest.
+TEST_F(StateFlagManagerTest, TheNewerOfTheDeviceCopyAndTheSectionWins) {
+    struct Case {
+        const char* copy;
+        const char* section;
+        Flags expected;
+    };
+    const Flags local = {{"generic+local", 2}};
+    const Flags server = {{"generic+server", 1}};
+    const Case cases[] = {
+        {R"({"generic+local":2,"savedAt":5000})", R"({"generic+server":1,"savedAt":4999})", local},
+        {R"({"generic+local":2,"savedAt":5000})", R"({"generic+server":1,"savedAt":5000})", local},
+        {R"({"generic+local":2,"savedAt":5000})", R"({"generic+server":1,"savedAt":5001})", server},
+        {R"({"generic+local":2})", R"({"generic+server":1})", local},
+        {R"({"generic+local":2})", R"({"generic+server":1,"savedAt":1})", server},
+        {R"({"generic+local":2,"savedAt":5000})", R"({"generic+server":1})", local},
+        {R"({"generic+local":2,"savedAt":"soon"})", R"({"generic+server":1,"savedAt":1})", server},
+        {R"({"generic+local":2,"savedAt":5000})", "{broken", local},
+    };
+    for (const auto& c : cases) {
+        engine::PlayerPrefs::SetString(StateFlagManager::StateFlagsPlayerPrefsKey, c.copy);
+        engine::PlayerPrefs::SetString(StateFlagManager::StateFlagsOwnerPlayerPrefsKey, "P1");
+        StateFlagManager::SetDirty(false);
+        StateFlagManager loaded;
+        loaded.FromJson(c.section, "P1");
+        EXPECT_EQ(loaded.m_StateFlags, c.expected) << c.copy << " / " << c.section;
+        EXPECT_EQ(StateFlagManager::IsDirty(), c.expected == local) << c.copy << " / " << c.section;
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey(StateFlagManager::StateFlagsPlayerPrefsKey)) << "used or stale";
+    }
+}
+
+TEST_F(StateFlagManagerTest, BothCopiesCarryTheServerTimeTheyWereWrittenAt) {
+    PlayFabManager::CreateInstance().SetServerTimeAtLogin(1'709'622'000'000);
+    flags.m_StateFlags = {{"generic+a", 1}};
+    flags.SaveToDisk("P1");
+    const auto savedAt = [](const std::string& text) {
+        return serial::ParseText(text).at(std::string(StateFlagManager::SavedAtMember)).get<std::int64_t>();
+    };
+    EXPECT_GE(savedAt(engine::PlayerPrefs::GetString(StateFlagManager::StateFlagsPlayerPrefsKey)), 1'709'622'000'000);
+    const std::string section = flags.GetJson(true);
+    EXPECT_GE(savedAt(section), 1'709'622'000'000);
+    StateFlagManager loaded;
+    loaded.FromJson(section, "P1");
+    EXPECT_EQ(loaded.m_StateFlags, (Flags{{"generic+a", 1}})) << "the time is no flag";
+}
+
 TEST_F(StateFlagManagerTest, AnUnreadableDeviceCopyIsDroppedForTheSection) {
     engine::PlayerPrefs::SetString(StateFlagManager::StateFlagsPlayerPrefsKey, "{broken");
     engine::PlayerPrefs::SetString(StateFlagManager::StateFlagsOwnerPlayerPrefsKey, "P1");
@@ -223,9 +279,9 @@ TEST_F(StateFlagManagerTest, AnUnreadableDeviceCopyIsDroppedForTheSection) {
 TEST_F(StateFlagManagerTest, GatheringTidiesWritesSparselyAndClearsTheCopy) {
     flags.m_StateFlags = {{"newtask+road+t1", 1}, {"tutorial+zero", 0}, {"generic+a", 2}};
     flags.SaveToDisk("P1");
-    EXPECT_EQ(serial::ParseText(engine::PlayerPrefs::GetString(StateFlagManager::StateFlagsPlayerPrefsKey)).size(), 3u)
-        << "the device copy is written in full";
-    EXPECT_EQ(flags.GetJson(true), R"({"generic+a":2,"newtask+t1":1})");
+    EXPECT_EQ(serial::ParseText(engine::PlayerPrefs::GetString(StateFlagManager::StateFlagsPlayerPrefsKey)).size(), 4u)
+        << "the device copy is written in full, with its time";
+    EXPECT_EQ(Gathered(), R"({"generic+a":2,"newtask+t1":1})");
     EXPECT_FALSE(StateFlagManager::IsDirty());
     EXPECT_EQ(StateFlagManager::TitleDataFlag(), 0);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(StateFlagManager::StateFlagsPlayerPrefsKey));
@@ -244,9 +300,9 @@ TEST_F(StateFlagManagerTest, GatheringKeepsTaskFlagsOfEveryConfiguredRegion) {
                          {"newtask+north_now", 1},      {"tutorial+map", 1}};
     titleData.SetRegionsConfig(std::make_shared<RegionsConfig>());
     flags.m_StateFlags = saved;
-    EXPECT_EQ(serial::ParseText(flags.GetJson(true)).size(), saved.size()) << "no region configured";
+    EXPECT_EQ(serial::ParseText(Gathered()).size(), saved.size()) << "no region configured";
     titleData.SetRegionsConfig(regions);
-    EXPECT_EQ(flags.GetJson(true), R"({"completedtask+north_1":1,"newtask+south_4":1,"tutorial+map":1})");
+    EXPECT_EQ(Gathered(), R"({"completedtask+north_1":1,"newtask+south_4":1,"tutorial+map":1})");
 }
 
 }  // namespace

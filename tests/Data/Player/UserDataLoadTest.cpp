@@ -39,7 +39,7 @@ const std::map<std::string, std::string> kSavedPlayer = {
     {"shop", R"({"history":{"starter_pack":{"bought":2,"lastShown":1709500000000}},"v":3})"},
     {"news", R"({"spring_sale":28491000})"},
     {"collectionsData", R"({"activeCollections":[{"id":"birds","p":1,"s":2},{"id":"ships"}]})"},
-    {"stateFlags", R"({"generic+intro":1,"newtask+t7":1,"tutorial+map":3})"},
+    {"stateFlags", R"({"generic+intro":1,"newtask+t7":1,"savedAt":1709622000000,"tutorial+map":3})"},
     {"stats", R"({"campaignEventsSend":["camp_a"],"flags":["shop_xp"],"numAdsWatched":12,"numPurchasesMade":1})"},
     {"progress",
      R"({"avatarOverlay":"gold","language":"fr-FR","levelCounter":57,"levelsPlayedByGameType":{"crossword":{"l":[{"h":["c_3_1"],"l":1,"w":3},{"w":4},{"w":5},{"w":6},{"w":7}],"s":3}},"numFastTravel":2,"subData":{"lt.subscription.goldenticket.monthly":{"subC":1709000000000,"subT":1708000000000}},"taskCounter":9,"totalDistance":4200,"vizurLevel":6,"vizurVIPLevel":2})"},

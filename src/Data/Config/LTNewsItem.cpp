@@ -1,0 +1,32 @@
+#include "Data/Config/LTNewsItem.h"
+
+#include <utility>
+
+#include "Meta/EventConfig.h"
+#include "Platform/Json/RecordCodec.h"
+
+namespace {
+
+// A blank date stands for none, as the default date does.
+std::int64_t EpochOf(const std::string& date) { return date.empty() ? 0 : EventConfig::ParseDateTime(date); }
+
+}  // namespace
+
+void LTNewsItem::PostDeserialization(const serial::Doc& raw) {
+    json = serial::Json(raw);
+    if (json.is_object() && !json.contains(DefaultBodyLanguage)) {
+        serial::Json body = json;
+        json[std::string(DefaultBodyLanguage)] = std::move(body);
+    }
+}
+
+void LTNewsItem::SetTimestamp(std::string date) { timestamp = EpochOf(date); }
+
+void LTNewsItem::SetTimestamps(std::vector<std::string> dates) {
+    timestamps.clear();
+    for (const std::string& date : dates) {
+        timestamps.push_back(EpochOf(date));
+    }
+}
+
+SERIAL_DEFINE(LTNewsItem)
