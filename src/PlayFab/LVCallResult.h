@@ -70,6 +70,8 @@ public:
     // see the messages only, and the trace goes to the log (LogErrorReport).
     std::string GetErrorDetails() const;
     void LogErrorReport() const;
+    // The player event a failure is reported as; empty when it is reported as none.
+    std::string ErrorEventName() const;
     void WriteErrorPlayStreamEvent(PlayFabRequestQueue& queue) const;
 
     // The backend's error code, 0 without an error.
@@ -79,7 +81,6 @@ private:
     bool IsPatient() const;
     bool BackendErrorIsOneOf(std::initializer_list<std::int32_t> codes) const;
     void RefineFromBackendError();
-    std::string ErrorEventName() const;
 };
 
 // The standard name of an HTTP status ("NotFound" for 404), or its number when it has none.

@@ -311,8 +311,10 @@ void PlayFabRequestQueue::RetryRequestOnError() {
     }(delay));
 }
 
+// The expired ticket is forgotten first, so that no call goes out with it before the new sign-in.
 void PlayFabRequestQueue::RetryLogin() {
     m_BlockExcecutingRequest = false;
+    sdk::playfab::PlayFabClient::ForgetAllCredentials();
     if (SignInAgain) {
         SignInAgain();
     }

@@ -17,8 +17,8 @@ struct BackendFault {
         ResultTooLarge,
         // The call runs out of time before it is applied (error 1470, HTTP 408).
         Timeout,
-        // The session ticket has expired: this call and every later one with the same ticket are refused
-        // (error 1100, HTTP 401) until the device signs in again.
+        // The session ticket has expired: this call answers "EntityTokenExpired", and every later one with the
+        // same ticket is refused (error 1100, HTTP 401) until the device signs in again.
         ExpiredSignIn,
         // The call is applied and answered `seconds` of real time later.
         Slow,

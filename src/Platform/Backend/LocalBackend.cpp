@@ -195,7 +195,10 @@ LocalBackend::Answer LocalBackend::ExecuteFunction(const ExecuteFunctionRequest&
     if (fault && fault->kind == BackendFault::Kind::ExpiredSignIn) {
         SqliteStatement expire(db_, "UPDATE accounts SET ticket = NULL WHERE player_id = ?1");
         expire.Bind(1, *playerId).Step();
-        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket has expired");
+        ExecuteFunctionResult expired;
+        expired.FunctionName = request.FunctionName;
+        expired.FunctionResult = ResultOnly("EntityTokenExpired");
+        return expired;
     }
     try {
         return Run(*playerId, request, fault);
