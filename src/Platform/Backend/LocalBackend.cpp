@@ -272,13 +272,9 @@ void LocalBackend::StoreAnswer(const std::string& playerId, const std::string& c
     store.Bind(1, playerId).Bind(2, callId).Bind(3, answer).Step();
 }
 
-// Prices first: when one cannot be paid nothing is written, and the caller rolls back what was.
+// The call's rewards count towards its prices (a merged call may grant in one action what the next one pays).
+// When a price cannot be paid the caller rolls back what was written.
 bool LocalBackend::ApplyResources(const std::string& playerId, const nlohmann::json& parameters) {
-    for (const auto& price : ReadResources(parameters, "prices")) {
-        if (Balance(playerId, price.id) < price.amount) {
-            return false;
-        }
-    }
     const auto apply = [&](const BalanceChange& entry, std::int64_t sign) {
         SqliteStatement statement(db_,
                                   "INSERT INTO balances (player_id, id, amount) VALUES (?1, ?2, ?3) "
@@ -289,6 +285,9 @@ bool LocalBackend::ApplyResources(const std::string& playerId, const nlohmann::j
         apply(reward, 1);
     }
     for (const auto& price : ReadResources(parameters, "prices")) {
+        if (Balance(playerId, price.id) < price.amount) {
+            return false;
+        }
         apply(price, -1);
     }
     return true;
