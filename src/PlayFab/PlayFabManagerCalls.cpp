@@ -26,6 +26,7 @@
 #include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
+#include "PlayFab/QueuedPlayFabRequest.h"
 #include "Utilities/LVDebug.h"
 
 namespace {
@@ -52,19 +53,6 @@ serial::Doc ResourcesJson(const ResourceList& resources) { return serial::Doc(se
 
 // A list the caller handed over; an empty list stays a list (it still asks for "totals").
 std::optional<ResourceList> Given(const ResourceList& resources) { return resources; }
-
-std::optional<ResourceList> ResourcesIn(const serial::Doc& params, const char* key) {
-    const auto found = params.find(key);
-    if (found == params.end() || !found->is_array()) {
-        return std::nullopt;
-    }
-    try {
-        return serial::FromJson<ResourceList>(*found);
-    } catch (const serial::Error& error) {
-        LVDebug::LogError(LogTag::PlayFab, fmt::format("A given-up call's {} are unreadable: {}", key, error.what()));
-        return std::nullopt;
-    }
-}
 
 }  // namespace
 
@@ -268,10 +256,10 @@ void PlayFabManager::OnCallGivenUp(const QueuedPlayFabRequest& request) {
     if (!request.IsCloudScript()) {
         return;
     }
-    if (auto rewards = ResourcesIn(request.Params, "rewards")) {
+    if (auto rewards = request.ResourcesOf("rewards")) {
         Resource::MergeResourceLists(unsentRewards_, *rewards);
     }
-    if (auto prices = ResourcesIn(request.Params, "prices")) {
+    if (auto prices = request.ResourcesOf("prices")) {
         Resource::MergeResourceLists(unsentPrices_, *prices);
     }
 }

@@ -9,19 +9,6 @@
 
 namespace {
 
-// The resource list under `key`, or nothing when the key is missing or holds no resource list.
-std::optional<ResourceList> ResourcesOf(const serial::Doc& params, const char* key) {
-    const auto found = params.find(key);
-    if (found == params.end() || !found->is_array()) {
-        return std::nullopt;
-    }
-    try {
-        return serial::FromJson<ResourceList>(*found);
-    } catch (const serial::Error&) {
-        return std::nullopt;
-    }
-}
-
 // The id a total of the compact resource form names: {"ID": id, ...} or {id: amount}.
 template <class J>
 std::string TotalId(const J& total) {
@@ -36,6 +23,18 @@ std::string TotalId(const J& total) {
 }
 
 }  // namespace
+
+std::optional<ResourceList> QueuedPlayFabRequest::ResourcesOf(const char* key) const {
+    const auto found = Params.find(key);
+    if (found == Params.end() || !found->is_array()) {
+        return std::nullopt;
+    }
+    try {
+        return serial::FromJson<ResourceList>(*found);
+    } catch (const serial::Error&) {
+        return std::nullopt;
+    }
+}
 
 bool QueuedPlayFabRequest::IsCompatible(const QueuedPlayFabRequest& other, const ServerTitleData* server) const {
     return m_Tries == 0 && !CloudscriptCallback && !OnErrorCallback && !other.CloudscriptCallback &&
@@ -58,8 +57,8 @@ serial::Json QueuedPlayFabRequest::MergedTotals(const serial::Doc& mine, const s
 }
 
 void QueuedPlayFabRequest::MergeWith(const QueuedPlayFabRequest& other) {
-    std::optional<ResourceList> rewards = ResourcesOf(Params, "rewards");
-    std::optional<ResourceList> prices = ResourcesOf(Params, "prices");
+    std::optional<ResourceList> rewards = ResourcesOf("rewards");
+    std::optional<ResourceList> prices = ResourcesOf("prices");
     const auto totals = Params.find("totals");
     const auto otherTotals = other.Params.find("totals");
     std::optional<serial::Json> mergedTotals;
@@ -70,7 +69,7 @@ void QueuedPlayFabRequest::MergeWith(const QueuedPlayFabRequest& other) {
         Params[it.key()] = it.value();
     }
     const auto accumulate = [&](const char* key, std::optional<ResourceList>& mine) {
-        if (auto theirs = ResourcesOf(other.Params, key)) {
+        if (auto theirs = other.ResourcesOf(key)) {
             ResourceList merged = mine.value_or(ResourceList{});
             Resource::MergeResourceLists(merged, *theirs);
             Params[key] = serial::ToJson(merged, serial::Mode::Sparse);

@@ -3,11 +3,15 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Platform/Json/Json.h"
 
 class LVCallResult;
+class Resource;
 class ServerTitleData;
 
 enum class RequestType : std::int32_t { CloudScript = 0, WriteClientPlayerEvent = 1 };
@@ -42,6 +46,10 @@ public:
     // Whether `other` may be merged into this request: this one was never sent, neither has a callback,
     // and the server title data marks both functions as mergeable.
     bool IsCompatible(const QueuedPlayFabRequest& other, const ServerTitleData* server) const;
+    // The resource list the parameters hold under `key`; nothing when the key is missing or holds no list of
+    // resources.
+    std::optional<std::vector<std::shared_ptr<Resource>>> ResourcesOf(const char* key) const;
+
     // Takes in `other`: its plain parameters replace this request's, its rewards and prices are added to
     // this request's, and its totals (balances before its action) fill in the ids this request's lack.
     void MergeWith(const QueuedPlayFabRequest& other);

@@ -175,4 +175,23 @@ TEST_F(CallFormTest, ACallMadeBeforeSignInIsSentOnceSignedIn) {
     EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0);
 }
 
+TEST_F(CallFormTest, WhatAHardErrorDroppedTravelsWithTheNextCall) {
+    SignIn();
+    Faults().FailNext(1, sdk::playfab::BackendFault::WithError(1110, 500, "InternalServerError"));
+    int restarts = 0;
+    Queue().HardError().Subscribe([&](const LVCallResult&) { ++restarts; });
+    Manager().StoreWordsMadeCall({Coins(5)}, {});
+    host_.Frames(4);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(Queue().NumRequests(), 0u);
+    EXPECT_EQ(Backend().Balance(PlayerId(), "CO"), 0);
+    Manager().ActivateTaskCall("t1");
+    Drain();
+    EXPECT_EQ(LastSentParameters()["rewards"], nlohmann::json::parse(R"([{"CO":5}])"));
+    EXPECT_EQ(Backend().Balance(PlayerId(), "CO"), 5);
+    Manager().ActivateTaskCall("t2");
+    Drain();
+    EXPECT_FALSE(LastSentParameters().contains("rewards")) << "delivered once";
+}
+
 }  // namespace
