@@ -331,10 +331,16 @@ void PlayFabRequestQueue::OnPlayFabLogin() {
     ExecuteRequestQueue();
 }
 
-void PlayFabRequestQueue::GiveUpAll() {
+// A call the backend refused because the device's view of the player is wrong is not handed on: sent again,
+// it would be refused again. The calls behind it were never sent, and are.
+void PlayFabRequestQueue::GiveUpAll(const LVCallResult& failed) {
+    const bool refused =
+        failed.ResultCode == ServerResultID::DeviceNotCurrent || failed.ResultCode == ServerResultID::EconomyDiscrepancy;
     const auto requests = m_RequestQueue;
     for (const auto& request : requests) {
-        requestGivenUp_.Invoke(*request);
+        if (!(refused && request == failed.QueuedRequest)) {
+            requestGivenUp_.Invoke(*request);
+        }
     }
 }
 
@@ -345,7 +351,7 @@ void PlayFabRequestQueue::OnHardError(const LVCallResult& result) {
         if (queue == nullptr) {
             co_return;
         }
-        queue->GiveUpAll();
+        queue->GiveUpAll(failed);
         queue->ClearQueue();
         queue->hardError_.Invoke(failed);
     }(result));

@@ -76,7 +76,7 @@ public:
     engine::Event<const LVCallResult&>& HardError() { return hardError_; }
     // The backend accepted a call.
     engine::Event<const QueuedPlayFabRequest&>& RequestAccepted() { return requestAccepted_; }
-    // A call is given up without the backend having accepted it.
+    // A call is given up without the backend having accepted it (what it carries is still to deliver).
     engine::Event<const QueuedPlayFabRequest&>& RequestGivenUp() { return requestGivenUp_; }
     // The sign-in has expired: the provider signs the device in again, then calls OnPlayFabLogin.
     std::function<void()> SignInAgain;
@@ -96,7 +96,7 @@ private:
     void RetryLogin();
     void OnHardError(const LVCallResult& result);
     void TurnOffTooManyRequestsDialog();
-    void GiveUpAll();
+    void GiveUpAll(const LVCallResult& failed);
     std::string NewCallId();
 
     std::deque<RequestPtr> m_RequestQueue;

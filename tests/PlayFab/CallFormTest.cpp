@@ -194,4 +194,20 @@ TEST_F(CallFormTest, WhatAHardErrorDroppedTravelsWithTheNextCall) {
     EXPECT_FALSE(LastSentParameters().contains("rewards")) << "delivered once";
 }
 
+TEST_F(CallFormTest, APriceTheBackendRefusedIsNotSentAgain) {
+    SignIn();
+    int restarts = 0;
+    Queue().HardError().Subscribe([&](const LVCallResult& result) {
+        ++restarts;
+        EXPECT_EQ(result.ResultCode, ServerResultID::EconomyDiscrepancy);
+    });
+    Manager().ConsumeItemsCall({}, {Coins(9)});
+    host_.Frames(4);
+    EXPECT_EQ(restarts, 1) << "the player cannot pay: the device's balances are wrong";
+    Manager().ActivateTaskCall("t1");
+    Drain();
+    EXPECT_FALSE(LastSentParameters().contains("prices"));
+    EXPECT_EQ(restarts, 1);
+}
+
 }  // namespace

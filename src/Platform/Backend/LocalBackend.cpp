@@ -57,11 +57,11 @@ std::optional<BalanceChange> ReadResource(const nlohmann::json& resource) {
         }
         return BalanceChange{id->get<std::string>(), amount == resource.end() ? 1 : amount->get<std::int64_t>()};
     }
-    const auto& [key, value] = *resource.items().begin();
-    if (resource.size() != 1 || !value.is_number_integer()) {
+    const auto only = resource.begin();
+    if (resource.size() != 1 || !only.value().is_number_integer()) {
         return std::nullopt;
     }
-    return BalanceChange{key, value.get<std::int64_t>()};
+    return BalanceChange{only.key(), only.value().get<std::int64_t>()};
 }
 
 std::vector<BalanceChange> ReadResources(const nlohmann::json& parameters, const char* key) {
