@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -133,7 +138,7 @@ private:
     bool committed_ = false;
 };
 
-LocalBackend::LocalBackend(std::filesystem::path file) {
+LocalBackend::LocalBackend(std::filesystem::path file, std::filesystem::path content) : content_(std::move(content)) {
     std::filesystem::create_directories(file.parent_path());
     if (sqlite3_open(file.string().c_str(), &db_) != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -341,11 +346,14 @@ void LocalBackend::LogEvent(const std::string& playerId, const std::string& name
     store.Bind(1, playerId).Bind(2, name).Bind(3, body).Step();
 }
 
-// What the callers read of a function's answer: lists for the friends' functions, the player's balances for
-// the economy functions.
+// What the callers read of a function's answer: the versions and the server time for the sign-in, lists for
+// the friends' functions, the player's balances for the economy functions.
 nlohmann::json LocalBackend::FunctionData(const std::string& playerId, const std::string& function,
                                           const nlohmann::json& parameters) {
     (void)parameters;
+    if (function == "authenticate") {
+        return AuthenticateData();
+    }
     if (function == "getFriends" || function == "friendGames" || function == "connectFriends") {
         return nlohmann::json::array();
     }
@@ -365,6 +373,53 @@ std::optional<PlayFabError> LocalBackend::WritePlayerEvent(const WriteClientPlay
     }
     LogEvent(*playerId, request.EventName, request.Body.dump());
     return std::nullopt;
+}
+
+// Only plain names reach the content folder: a key never walks out of it.
+std::optional<std::string> LocalBackend::ContentText(const std::string& name) const {
+    const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    });
+    if (!plain || content_.empty()) {
+        return std::nullopt;
+    }
+    for (const auto& path : {content_ / "TitleData" / name, content_ / name}) {
+        std::ifstream in(path, std::ios::binary);
+        if (in && std::filesystem::is_regular_file(path)) {
+            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    return std::nullopt;
+}
+
+std::map<std::string, std::string> LocalBackend::GetTitleData(const std::vector<std::string>& keys) const {
+    std::map<std::string, std::string> values;
+    for (const auto& key : keys) {
+        if (auto text = ContentText(key); text && key != "versions" && key != "catalog" && key != "catalogVersion") {
+            values[key] = std::move(*text);
+        }
+    }
+    return values;
+}
+
+std::string LocalBackend::GetCatalogItems() const { return ContentText("catalog").value_or("[]"); }
+
+// The version map of the content and its catalogue version; a content file that does not read is left out.
+nlohmann::json LocalBackend::AuthenticateData() const {
+    nlohmann::json data = nlohmann::json::object();
+    const auto read = [](const std::optional<std::string>& text) {
+        return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
+    };
+    if (const auto versions = read(ContentText("versions")); versions.is_object()) {
+        data["versions"] = nlohmann::json::array({versions});
+    }
+    if (const auto catalogVersion = read(ContentText("catalogVersion")); catalogVersion.is_string()) {
+        data["catalogVersion"] = catalogVersion;
+    }
+    data["serverTime"] = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    return data;
 }
 
 std::map<std::string, std::string> LocalBackend::Sections(const std::string& playerId) {

@@ -18,7 +18,7 @@ struct sqlite3;
 
 namespace sdk::playfab {
 
-// The embedded backend: one SQLite store (write-ahead log, one transaction per call) that keeps the accounts
+// The embedded backend: the title data, catalogue and their versions of a content folder, and one SQLite store (write-ahead log, one transaction per call) that keeps the accounts
 // by device id, the saved sections a call carries, the balances of currencies and items with the rewards and
 // prices applied, the statistics, tags and the event log, and the first answer of every call by its id.
 //
@@ -29,7 +29,8 @@ class LocalBackend {
 public:
     using Answer = std::variant<ExecuteFunctionResult, PlayFabError>;
 
-    explicit LocalBackend(std::filesystem::path file);
+    // `content` holds the title data as files named by key, "catalog", "catalogVersion" and "versions".
+    explicit LocalBackend(std::filesystem::path file, std::filesystem::path content = {});
     ~LocalBackend();
     LocalBackend(const LocalBackend&) = delete;
     LocalBackend& operator=(const LocalBackend&) = delete;
@@ -39,6 +40,10 @@ public:
     // Runs the function for the account of the request's ticket; `fault` replaces the normal run.
     Answer ExecuteFunction(const ExecuteFunctionRequest& request, const std::optional<BackendFault>& fault);
     std::optional<PlayFabError> WritePlayerEvent(const WriteClientPlayerEventRequest& request);
+    // The title-data values of the keys the content holds; keys it does not hold are left out.
+    std::map<std::string, std::string> GetTitleData(const std::vector<std::string>& keys) const;
+    // The catalogue's items as their JSON text ("[]" without a catalogue).
+    std::string GetCatalogItems() const;
 
     // What the store holds, for the tools and tests that check it.
     std::optional<std::string> PlayerIdOfTicket(const std::string& ticket);
@@ -61,7 +66,11 @@ private:
     void LogEvent(const std::string& playerId, const std::string& name, const std::string& body);
     nlohmann::json FunctionData(const std::string& playerId, const std::string& function, const nlohmann::json& parameters);
 
+    nlohmann::json AuthenticateData() const;
+    std::optional<std::string> ContentText(const std::string& name) const;
+
     void Exec(const char* sql);
+    std::filesystem::path content_;
     sqlite3* db_ = nullptr;
     std::int64_t nextTicket_ = 1;
 };

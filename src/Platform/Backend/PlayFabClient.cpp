@@ -52,8 +52,9 @@ PlayFabError NotSignedIn() {
 LocalBackend& PlayFabClient::Backend() {
     auto& backend = State().backend;
     if (!backend) {
-        backend = std::make_unique<LocalBackend>(std::filesystem::path(engine::Application::persistentDataPath()) /
-                                                 "backend" / "ringword.sqlite");
+        backend = std::make_unique<LocalBackend>(
+            std::filesystem::path(engine::Application::persistentDataPath()) / "backend" / "ringword.sqlite",
+            std::filesystem::path(RINGWORD_CONTENT_DIR));
     }
     return *backend;
 }
@@ -117,6 +118,43 @@ void PlayFabClient::WritePlayerEvent(const WriteClientPlayerEventRequest& reques
         } else if (onSuccess) {
             onSuccess();
         }
+    });
+}
+
+// Posts what `makeAnswer` makes while signed in (it runs at once, so the answer holds the backend's state of
+// the request's moment), else the refusal for a client that is not signed in.
+template <class MakeAnswer>
+void AnswerSignedIn(PlayFabClient::OnError onError, MakeAnswer makeAnswer) {
+    if (!PlayFabClient::IsClientLoggedIn()) {
+        engine::MainThread::Post([onError = std::move(onError)] {
+            if (onError) {
+                onError(NotSignedIn());
+            }
+        });
+        return;
+    }
+    engine::MainThread::Post(makeAnswer());
+}
+
+void PlayFabClient::GetTitleData(const std::vector<std::string>& keys,
+                                 std::function<void(const std::map<std::string, std::string>&)> onSuccess,
+                                 OnError onError) {
+    AnswerSignedIn(std::move(onError), [&] {
+        return [values = Backend().GetTitleData(keys), onSuccess = std::move(onSuccess)] {
+            if (onSuccess) {
+                onSuccess(values);
+            }
+        };
+    });
+}
+
+void PlayFabClient::GetCatalogItems(std::function<void(const std::string&)> onSuccess, OnError onError) {
+    AnswerSignedIn(std::move(onError), [&] {
+        return [items = Backend().GetCatalogItems(), onSuccess = std::move(onSuccess)] {
+            if (onSuccess) {
+                onSuccess(items);
+            }
+        };
     });
 }
 

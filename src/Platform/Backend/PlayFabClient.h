@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ public:
 
     static void ExecuteFunction(const ExecuteFunctionRequest& request, OnFunction onSuccess, OnError onError);
     static void WritePlayerEvent(const WriteClientPlayerEventRequest& request, OnDone onSuccess, OnError onError);
+    // The title-data values of the keys the backend holds, by key.
+    static void GetTitleData(const std::vector<std::string>& keys,
+                             std::function<void(const std::map<std::string, std::string>&)> onSuccess, OnError onError);
+    // The catalogue's items as JSON text.
+    static void GetCatalogItems(std::function<void(const std::string&)> onSuccess, OnError onError);
 
     // Whether the device has a network connection to the backend.
     static bool IsNetworkReachable();

@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -122,6 +124,30 @@ TEST_F(LocalBackendTest, AnExpiredTicketAnswersOnceThenEveryCallIsRefusedUntilAN
     EXPECT_FALSE(again.NewlyCreated);
     login_ = again;
     EXPECT_TRUE(std::holds_alternative<ExecuteFunctionResult>(Run(Call("{}", "a"))));
+}
+
+TEST_F(LocalBackendTest, TheContentIsServedAsTitleDataCatalogueAndTheSignInsVersions) {
+    const auto content = folder_ / "content";
+    std::filesystem::create_directories(content / "TitleData");
+    const auto write = [&](const std::filesystem::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    };
+    write(content / "TitleData" / "server", R"({"functions":[]})");
+    write(content / "catalog", R"([{"ItemId":"hat"}])");
+    write(content / "catalogVersion", R"("catalog-3")");
+    write(content / "versions", R"({"keys":{"server":{"key":"server","tagVersion":"s-1"}}})");
+    write(folder_ / "secret", "outside");
+    backend_ = std::make_unique<LocalBackend>(File(), content);
+    login_ = backend_->LoginWithDevice("device-1");
+    const auto values = backend_->GetTitleData({"server", "missing", "../secret", "catalog"});
+    EXPECT_EQ(values, (std::map<std::string, std::string>{{"server", R"({"functions":[]})"}}));
+    EXPECT_EQ(backend_->GetCatalogItems(), R"([{"ItemId":"hat"}])");
+    auto request = Call("{}", "sign-in");
+    request.FunctionName = "authenticate";
+    const auto answer = std::get<ExecuteFunctionResult>(Run(request)).FunctionResult["Data"];
+    EXPECT_EQ(answer["catalogVersion"], "catalog-3");
+    EXPECT_EQ(answer["versions"][0]["keys"]["server"]["tagVersion"], "s-1");
+    EXPECT_GT(answer["serverTime"].get<std::int64_t>(), 0);
 }
 
 std::string IntegrityOf(const std::filesystem::path& file) {
