@@ -217,4 +217,32 @@ TEST_F(PlayFabRequestQueueTest, AHardErrorClearsTheQueueAndShowsTheRestartDialog
     EXPECT_NE(std::find(events.begin(), events.end(), "PlayFabError"), events.end());
 }
 
+TEST_F(PlayFabRequestQueueTest, EventNamesAreCutToTheBackendsLength) {
+    const std::string name(70, 'e');
+    Queue().QueuePlayStreamEvent(name, Parameters(R"({"item":"hat"})"));
+    Queue().WritePlayStreamEvent(name, nlohmann::json::object());
+    Drain();
+    const auto events = Backend().EventNames(PlayerId());
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0], std::string(61, 'e') + "...") << "queued";
+    EXPECT_EQ(events[1], std::string(64, 'e')) << "a direct write keeps the first 64 characters";
+}
+
+TEST_F(PlayFabRequestQueueTest, WhileTheRestartDialogIsUpAFailureOnlyRunsItsErrorCallback) {
+    int hardErrors = 0;
+    Queue().HardError().Subscribe([&](const LVCallResult&) { ++hardErrors; });
+    Faults().FailNext(1, BackendFault::WithResult("DeviceNotCurrent"));
+    Queue("a", "{}");
+    host_.Frames(4);
+    ASSERT_EQ(hardErrors, 1);
+    Faults().FailNext(1, BackendFault::WithResult("DeviceNotCurrent"));
+    int errors = 0;
+    Queue().QueueCloudScript("b", "", {}, false, nullptr, [&](const LVCallResult&) { ++errors; }, 5, true);
+    host_.Advance(20.0f);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(hardErrors, 1) << "no second dialog";
+    EXPECT_EQ(Queue().NumRequests(), 1u) << "the call stays at the head until the game restarts";
+    EXPECT_EQ(Sent().size(), 2u) << "and nothing else is sent";
+}
+
 }  // namespace
