@@ -13,6 +13,7 @@
 #include "Data/Player/ProgressData.h"
 #include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PlayFabRequestQueue.h"
 #include "PlayFab/PurchaseManager.h"
 
 namespace {
@@ -137,6 +138,8 @@ TEST_F(TitleDataReceivedTest, TheQueueTakesItsLimitsFromTheConfigurationOnceTheR
         manager.OnTitleDataReceived(nullptr, {{"configValues", c.configValues}}, nullptr);
         EXPECT_EQ(manager.MaxCallsInQueue(), c.maxCalls) << c.configValues;
         EXPECT_FLOAT_EQ(manager.MinDurationBetweenCalls(), c.minSeconds) << c.configValues;
+        EXPECT_EQ(PlayFabRequestQueue::Instance().MaxQueuedRequests, c.maxCalls) << c.configValues;
+        EXPECT_FLOAT_EQ(PlayFabRequestQueue::Instance().MinDurationBetweenCalls, c.minSeconds) << c.configValues;
     }
 }
 
