@@ -12,6 +12,7 @@
 #include "PlayFab/BackendFixture.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/PendingCloudCall.h"
+#include "Meta/MiniPlayerStats.h"
 
 namespace {
 
@@ -208,6 +209,27 @@ TEST_F(CallFormTest, APriceTheBackendRefusedIsNotSentAgain) {
     Drain();
     EXPECT_FALSE(LastSentParameters().contains("prices"));
     EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(CallFormTest, FriendListsArriveAsListsAndFailuresAsNothing) {
+    SignIn();
+    std::optional<std::vector<serial::Json>> games;
+    Manager().GetFriendGamesCall([&](std::optional<std::vector<serial::Json>> answer) { games = std::move(answer); });
+    Drain();
+    ASSERT_TRUE(games.has_value()) << "an empty answer is an empty list";
+    EXPECT_TRUE(games->empty());
+    EXPECT_EQ(Sent().back().FunctionParameter["friends"], nlohmann::json::array());
+
+    Faults().FailNext(1, sdk::playfab::BackendFault::WithResult("InvalidResultName"));
+    bool called = false;
+    std::optional<std::vector<std::shared_ptr<MiniPlayerStats>>> friends = std::vector<std::shared_ptr<MiniPlayerStats>>{};
+    Manager().GetFriendsCall("", [&](auto answer) {
+        called = true;
+        friends = std::move(answer);
+    });
+    Drain();
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(friends.has_value()) << "a failure hands nothing";
 }
 
 }  // namespace
