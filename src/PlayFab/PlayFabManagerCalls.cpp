@@ -223,14 +223,17 @@ void PlayFabManager::ConnectRequestQueue() {
         return;
     }
     queueConnected_ = true;
+    // The queue outlives a replaced manager: only the manager that subscribed, while it is the current one,
+    // hears its calls, so a call is never settled twice.
     PlayFabRequestQueue& queue = PlayFabRequestQueue::Instance();
-    queue.RequestAccepted().Subscribe([](const QueuedPlayFabRequest& request) {
-        if (PlayFabManager* manager = GetInstance()) {
+    const PlayFabManager* subscriber = this;
+    queue.RequestAccepted().Subscribe([subscriber](const QueuedPlayFabRequest& request) {
+        if (PlayFabManager* manager = GetInstance(); manager == subscriber) {
             manager->OnCallAccepted(request);
         }
     });
-    queue.RequestGivenUp().Subscribe([](const QueuedPlayFabRequest& request) {
-        if (PlayFabManager* manager = GetInstance()) {
+    queue.RequestGivenUp().Subscribe([subscriber](const QueuedPlayFabRequest& request) {
+        if (PlayFabManager* manager = GetInstance(); manager == subscriber) {
             manager->OnCallGivenUp(request);
         }
     });
