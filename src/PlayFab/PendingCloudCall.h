@@ -7,10 +7,10 @@
 #include "Data/Economy/Resource.h"
 #include "Platform/Json/Json.h"
 
-// A cloud-function call waiting for the backend client to send it: the function, its parameters (the
-// dirty sections' JSON under their keys, in the mask's order), the rewards and prices it carries and
-// the save mask it was built with; whether the queue drops it when it carries nothing, and how often it
-// is retried (nothing: the queue's own limit).
+// What one cloud-function call that the backend manager built carries: the function, its parameters (the
+// operation's own, then the sections' JSON under their keys, in the mask's order), the merged rewards and
+// prices and the save mask it was built with; whether it was to be skipped when it carried nothing, and its
+// retry limit.
 struct PendingCloudCall {
     std::string functionName;
     serial::Doc parameters = serial::Doc::object();

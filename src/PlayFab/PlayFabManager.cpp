@@ -12,7 +12,10 @@
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Engine/RealtimeClock.h"
+#include "Platform/Json/Serial.h"
 #include "PlayFab/PendingCloudCall.h"
+#include "PlayFab/PlayFabRequestQueue.h"
+#include "Utilities/LVDebug.h"
 #include "Utilities/Timing.h"
 
 PlayFabManager::PlayFabManager()
@@ -62,32 +65,6 @@ int PlayFabManager::DirtyTitleDataFlags() {
     return flags;
 }
 
-void PlayFabManager::GetTitleDataForCall(int flags, serial::Doc& data) {
-    for (const SavedSection* section : SavedSectionsInCallOrder()) {
-        if ((flags & static_cast<int>(section->bit)) != 0) {
-            data[std::string(section->key)] = section->write(UserData::Instance(), true);
-        }
-    }
-}
-
-void PlayFabManager::ConsumeItemsCall(const ResourceList& rewards, const ResourceList& prices) {
-    QueueCall("softCurrencyChanged", DirtyTitleDataFlags(), rewards, prices);
-}
-
-void PlayFabManager::SoftCurrencyChangedCall(const ResourceList& rewards) {
-    QueueCall("softCurrencyChanged", DirtyTitleDataFlags(), rewards, {});
-}
-
-void PlayFabManager::ActivateTaskCall(const std::string& taskId) {
-    const int saveMask = DirtyTitleDataFlags() | static_cast<int>(TitleData::Regions);
-    PendingCloudCall& call = QueueCall("activateTask", saveMask, {}, {});
-    call.parameters["taskId"] = taskId;
-}
-
-void PlayFabManager::CancelTravelTaskCall() { ActivateTaskCall("<dummy>"); }
-
-void PlayFabManager::ProgressDataChangedCall() { QueueCall("claimSticker", DirtyTitleDataFlags(), {}, {}); }
-
 // A configuration that would stop the queue (no room for a call) or send without pause is not taken.
 void PlayFabManager::OnTitleDataReceived(const TitleDataManager::TestKeyMap* testKeyMap,
                                          const TitleDataManager::TitleDataMap& titleData,
@@ -100,32 +77,23 @@ void PlayFabManager::OnTitleDataReceived(const TitleDataManager::TestKeyMap* tes
     minDurationBetweenCalls_ = std::isfinite(values.minDurationBetweenCalls) && values.minDurationBetweenCalls >= 0.0f
                                    ? values.minDurationBetweenCalls
                                    : defaults.minDurationBetweenCalls;
+    PlayFabRequestQueue& queue = PlayFabRequestQueue::Instance();
+    queue.MaxQueuedRequests = maxCallsInQueue_;
+    queue.MinDurationBetweenCalls = minDurationBetweenCalls_;
 }
 
-void PlayFabManager::LevelUpCall(const LevelUpInfo& levelUpInfo, const ResourceList& rewardsToSend,
-                                 const std::string& xpType) {
-    if (const ServicesHandler* hub = ServicesHandler::Instance()) {
-        hub->SendFirebaseLevelUpEvent(xpType, levelUpInfo.ToLevel);
+// A switch record that does not read keeps the switches of the previous sign-in, reported.
+void PlayFabManager::ApplyAuthenticateSettings(const serial::Doc& authenticateResult) {
+    if (!authenticateResult.is_object()) {
+        return;
     }
-    AFData data;
-    data["type"] = xpType;
-    data["old_level"] = std::int64_t{levelUpInfo.FromLevel};
-    data["new_level"] = std::int64_t{levelUpInfo.ToLevel};
-    ServicesHandler::SendAppsFlyerEvent("level_up", AppsFlyerContent::BasicProgress, data);
-    PendingCloudCall& call = QueueCall("levelUp", DirtyTitleDataFlags(), rewardsToSend, {});
-    call.parameters["type"] = xpType;
-    call.parameters["level"] = levelUpInfo.ToLevel;
-    call.skipIfEmpty = true;
-    call.retryLimit = std::numeric_limits<std::int32_t>::max();
-}
-
-PendingCloudCall& PlayFabManager::QueueCall(std::string functionName, int saveMask, ResourceList rewards,
-                                            ResourceList prices) {
-    PendingCloudCall call;
-    call.functionName = std::move(functionName);
-    call.saveMask = saveMask;
-    GetTitleDataForCall(saveMask, call.parameters);
-    call.rewards = std::move(rewards);
-    call.prices = std::move(prices);
-    return pendingCalls_.emplace_back(std::move(call));
+    const auto settings = authenticateResult.find("settings");
+    if (settings == authenticateResult.end() || settings->is_null()) {
+        return;
+    }
+    try {
+        serverSettings_ = serial::FromJson<::ServerSettings>(*settings);
+    } catch (const serial::Error& error) {
+        LVDebug::LogError(LogTag::PlayFab, fmt::format("The server settings are unreadable and are kept: {}", error.what()));
+    }
 }

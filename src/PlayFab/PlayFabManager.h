@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,11 @@
 #include "PlayFab/ServerSettings.h"
 #include "Utilities/ObjectSingleton.h"
 
+class LVCallResult;
+class MiniPlayerStats;
+class QueuedPlayFabRequest;
+enum class LVPurchaseFailureReason : std::int32_t;
+
 namespace sdk::playfab {
 struct CatalogItem;
 }
@@ -28,6 +34,8 @@ class Sprite;
 // carry economy changes to the backend.
 class PlayFabManager : public ObjectSingleton<PlayFabManager> {
 public:
+    using CallCallback = std::function<void(const LVCallResult&)>;
+
     PlayFabManager();
     ~PlayFabManager();
 
@@ -47,6 +55,9 @@ public:
 
     // The switches of the current sign-in.
     ::ServerSettings& CurrentServerSettings() { return serverSettings_; }
+    const ::ServerSettings& CurrentServerSettings() const { return serverSettings_; }
+    // An authenticate result's "settings" replace the current switches; a result without them keeps them.
+    void ApplyAuthenticateSettings(const serial::Doc& authenticateResult);
 
     ::TitleDataManager& TitleData() { return *titleData_; }
     CatalogItemsManager& CatalogItems() { return catalogItems_; }
@@ -55,17 +66,105 @@ public:
     void FillCatalog(const std::vector<sdk::playfab::CatalogItem>& items);
 
     static int DirtyTitleDataFlags();
+    // The dirty sections plus the regions and the collections, which a level's end changes.
+    static int EndLevelTitleDataFlags();
     // Adds each section that `flags` names, in the mask's order; gathering a section clears its dirty flag.
     static void GetTitleDataForCall(int flags, serial::Doc& data);
 
-    void ConsumeItemsCall(const ResourceList& rewards, const ResourceList& prices);
-    void SoftCurrencyChangedCall(const ResourceList& rewards);
+    static constexpr std::int32_t kNoRetryLimit = 2147483647;
+
+    // The one road of a game action to the backend: the sections that `sections` names, the merged rewards
+    // and prices with the balances before the action ("totals"), the operation's parameters, "appInfo" and
+    // "deviceId", queued under `functionName`. With `skipIfEmpty`, an action that carries nothing makes no
+    // call and `onSuccess` runs at once with no result. The sections stay dirty until the backend accepted
+    // the call; what a call given up carried of rewards and prices travels with the next call.
+    void ExeCloudScript(const std::string& functionName, bool skipIfEmpty, int sections,
+                        std::optional<ResourceList> rewards, std::optional<ResourceList> prices,
+                        std::optional<serial::Doc> parameters, CallCallback onSuccess, CallCallback onError,
+                        std::int32_t maxRetries = kNoRetryLimit);
+    // The call-form steps of ExeCloudScript.
+    static serial::Doc GetTitleDataForCall(int sections, std::optional<serial::Doc> table, bool markNotDirty);
+    static std::optional<serial::Doc> GetRewardsForCall(std::optional<ResourceList>& rewards,
+                                                        std::optional<ResourceList>& prices, bool alreadyUsed,
+                                                        std::optional<serial::Doc> table);
+    // Entries merged by id (the first entry's kind holds), amounts added, only those above 0, in first-seen order.
+    static ResourceList OptimizeResourceList(const ResourceList& resources);
+    // Per id of the rewards' and prices' components, the player's amount; with `alreadyUsed`, the amount
+    // before the action (rewards taken off, prices added back).
+    static ResourceList GetResourceTotalValues(const ResourceList* rewards, const ResourceList* prices, bool alreadyUsed);
+    // The developer suffix of every function name, read once per run; always empty in a release build.
+    std::string GetEndPointAppend();
+
+    // The device the backend knows the player by.
+    const std::string& DeviceID() const { return deviceId_; }
+    // Signs the device in to the backend and resumes the request queue; a call refused for an expired
+    // sign-in signs the same device in again.
+    void SignInDevice(const std::string& deviceId, std::function<void()> onSignedIn = nullptr);
+
+    // Level, words and tasks.
+    void StartLevelCall();
+    void StoreWordsMadeCall(const ResourceList& rewards, const ResourceList& prices);
+    void FinishLevelCall(const ResourceList& rewards, const ResourceList& prices);
+    void UpdateRegionsDataCall();
+    void FastTravelCall(const ResourceList& prices);
+    void SkipTaskTimeLockCall(const ResourceList& prices);
     // Queues "activateTask" for the task with the dirty sections and the region progress.
     void ActivateTaskCall(const std::string& taskId);
     // Queues "activateTask" with the placeholder id "<dummy>": the travel was given up.
     void CancelTravelTaskCall();
+    void UpdateLetterCall(const ResourceList& prices);
+    void LetterPowerCall(const ResourcePtr& price);
     // Queues "claimSticker" with the dirty sections and nothing else.
     void ProgressDataChangedCall();
+    // The sign-in's data repair: what it granted, with the regions and collections it may have mended.
+    void AuthenticatedCall(const ResourceList& rewards);
+
+    // Economy, shop, ads and purchases.
+    void ConsumeItemsCall(const ResourceList& rewards, const ResourceList& prices);
+    void SoftCurrencyChangedCall(const ResourceList& rewards);
+    void GrantRewardCall(const ResourcePtr& reward);
+    // Every failure reaches `onFailed` as UnspecifiedServerError.
+    void GrantRewardsForPriceCall(const ResourceList& rewards, const ResourcePtr& price, std::function<void()> onSuccess,
+                                  std::function<void(LVPurchaseFailureReason)> onFailed);
+    // The totals are the current balances: the shop applies its purchase after the call is built.
+    void BuyStoreItemCall(const ResourceList& rewards, const ResourceList& prices);
+    ResourceList CollectPiggyBankCall(const ResourceList& rewards, const ResourcePtr& price, const std::string& atLocation);
+    void UnlockVaultCall(const ResourceList& rewards, const ResourcePtr& price);
+    // "distanceAdWatched" for a placement naming "distance", else "rewardedAdWatched"; counts the ad watched.
+    void RewardedAdWatchedCall(const std::string& placement, const ResourceList& rewards, const ResourceList& prices);
+    void StartSubscriptionCall(const std::string& subscriptionId);
+    void EndSubscriptionCall(const std::string& subscriptionId, const std::string& source);
+    void GrantItemsToUserCall(const std::string& reason, const ResourceList& rewards, const ResourceList& prices,
+                              CallCallback onResult, CallCallback onError);
+    void RedeemCouponCall(const std::string& couponCode, CallCallback onResult, CallCallback onError);
+
+    // Collections, news, events and features.
+    void ClaimStickerCall(const std::string& collectionId, std::int32_t pageIdx, std::int32_t stickerIdx,
+                          const ResourceList& rewards, bool unlockedATask);
+    void ReadTitleNewsCall(const std::string& newsId, const ResourceList& rewards);
+    void EventsDataChangedCall(const ResourceList& rewards, const ResourceList& prices);
+    void SetFeaturesSeenCall(const std::vector<std::string>& features);
+    void ReadPersonalNotificationCall(const ResourceList& rewards, const std::string& notificationType);
+    void AddPendingPersonalNotificationCall(const std::string& notificationType, const std::string& senderId);
+
+    // Friends.
+    void UpdateFriendsDataCall(const ResourceList& rewards, const ResourceList& prices);
+    // The friends' summaries (one friend, or all for an empty id); nothing on a failure.
+    void GetFriendsCall(const std::string& specificFriendId,
+                        std::function<void(std::optional<std::vector<std::shared_ptr<MiniPlayerStats>>>)> onResult);
+    // The friends' game summaries, an empty list when the answer has none; nothing on a failure.
+    void GetFriendGamesCall(std::function<void(std::optional<std::vector<serial::Json>>)> onResult);
+    void StoreFriendGameCall(const serial::Json& summary, const ResourceList& rewards, const ResourceList& prices);
+
+    // Account and administration.
+    void ResetProgressCall(CallCallback onResult, CallCallback onError);
+    void DeleteDataCall(CallCallback onResult, CallCallback onError);
+    void StoreAccountInfoCall(const std::string& otherPlayFabId);
+    void GetLinkedPlayerInfoCall(const std::string& playFabId, CallCallback onResult);
+    void CreateSnapshotCall(const std::string& name, const std::string& creator, CallCallback onResult);
+    void AddPlayerStatistics(const std::string& statisticId, std::int32_t value, std::function<void()> done);
+    // False (and no call) when there is no tag to add.
+    bool AddPlayerTagsCall(const std::vector<std::string>& tags, std::function<void()> done);
 
     // The title data has arrived: fills the configuration root, tells the listeners, then takes the request
     // queue's length and spacing from the configuration.
@@ -84,10 +183,27 @@ public:
     // the new level, carrying the rewards that were granted; it is retried without limit.
     void LevelUpCall(const LevelUpInfo& levelUpInfo, const ResourceList& rewardsToSend, const std::string& xpType);
 
+    // The recent calls built, newest last (at most kCallRecordLimit): what each carried.
     const std::vector<PendingCloudCall>& PendingCalls() const { return pendingCalls_; }
+    static constexpr std::size_t kCallRecordLimit = 1024;
 
 private:
-    PendingCloudCall& QueueCall(std::string functionName, int saveMask, ResourceList rewards, ResourceList prices);
+    void RecordCall(const std::string& functionName, int sections, bool skipIfEmpty, const serial::Doc& carried,
+                    const std::optional<ResourceList>& rewards, const std::optional<ResourceList>& prices,
+                    std::int32_t maxRetries);
+    // The backend accepted a call: each section it carried is sent unless it changed since.
+    void OnCallAccepted(const QueuedPlayFabRequest& request);
+    // A call was given up: its rewards and prices wait for the next call.
+    void OnCallGivenUp(const QueuedPlayFabRequest& request);
+    void ConnectRequestQueue();
+    // Adds what earlier calls could not deliver to this call's lists.
+    void TakeUnsentResources(std::optional<ResourceList>& rewards, std::optional<ResourceList>& prices);
+
+    ResourceList unsentRewards_;
+    ResourceList unsentPrices_;
+    std::optional<std::string> endPointAppend_;
+    std::string deviceId_;
+    bool queueConnected_ = false;
 
     std::shared_ptr<::TitleDataManager> titleData_;
     CatalogItemsManager catalogItems_;

@@ -13,6 +13,7 @@
 #include "Data/Player/ProgressData.h"
 #include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PlayFabRequestQueue.h"
 #include "PlayFab/PurchaseManager.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(PlayFabManagerTest, CatalogueFillReplacesItemsOfTheSameId) {
     EXPECT_EQ(TitleDataManager::Instance(), &Manager().TitleData());
 }
 
-TEST_F(PlayFabManagerTest, DirtySectionsTravelInMaskOrderAndAreCleared) {
+TEST_F(PlayFabManagerTest, DirtySectionsTravelInMaskOrderUntilTheBackendAcceptsThem) {
     User().SoftCurrency->Get("xp")->Balance = 3;
     User().Features->SetSeen("default_combos");
     User().PiggyBank->AddReward(10, Resource(ResType::Currency, 4, "CO"));
@@ -68,10 +69,9 @@ TEST_F(PlayFabManagerTest, DirtySectionsTravelInMaskOrderAndAreCleared) {
               R"({"featureUnlockTimestamp":1709622000000,"resourcesCollected":[{"CO":4}]})");
     EXPECT_EQ(Describe(call.rewards), "Soft xp 3");
     EXPECT_TRUE(call.prices.empty());
-    EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0);
+    EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 64 | 256 | 16384) << "dirty until the backend accepted the call";
     Manager().ConsumeItemsCall({}, {Resource::Make(ResType::CatalogItem, 1, "x")});
-    EXPECT_EQ(Manager().PendingCalls()[1].saveMask, 0);
-    EXPECT_TRUE(Manager().PendingCalls()[1].parameters.empty());
+    EXPECT_EQ(Manager().PendingCalls()[1].saveMask, 64 | 256 | 16384) << "the next call carries them again";
 }
 
 TEST_F(PlayFabManagerTest, GatheringOnlyTheNamedSections) {
@@ -138,6 +138,8 @@ TEST_F(TitleDataReceivedTest, TheQueueTakesItsLimitsFromTheConfigurationOnceTheR
         manager.OnTitleDataReceived(nullptr, {{"configValues", c.configValues}}, nullptr);
         EXPECT_EQ(manager.MaxCallsInQueue(), c.maxCalls) << c.configValues;
         EXPECT_FLOAT_EQ(manager.MinDurationBetweenCalls(), c.minSeconds) << c.configValues;
+        EXPECT_EQ(PlayFabRequestQueue::Instance().MaxQueuedRequests, c.maxCalls) << c.configValues;
+        EXPECT_FLOAT_EQ(PlayFabRequestQueue::Instance().MinDurationBetweenCalls, c.minSeconds) << c.configValues;
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Json/Record.h"
@@ -23,12 +26,53 @@ public:
     SERIAL_RECORD(LanguageInfo);
 };
 
-// The title-data key "server": the backend's switches for the game. Of it the game's model reads the
-// language list.
+// How the backend client treats the calls of one cloud function: whether a queued call may take in the next
+// calls of mergeable functions, and whether the backend writes a player event for each call.
+class CloudFunctionInfo : public IDItem {
+public:
+    bool generic = false;
+    bool playstream = false;
+
+    static auto SerialMembers() {
+        using C = CloudFunctionInfo;
+        return serial::Members(serial::Property("id", [](const C& c) { return c.id; }, [](C& c, std::string v) { c.id = std::move(v); }),
+                               serial::Field("generic", &C::generic), serial::Field("playstream", &C::playstream));
+    }
+    SERIAL_RECORD(CloudFunctionInfo);
+};
+
+// The analytics gateway's treatment of one event: switched off, or limited to the named fields.
+struct BIEventConfig {
+    bool disabled = false;
+    std::vector<std::string> fields;
+
+    static auto SerialMembers() {
+        return serial::Members(serial::Field("disabled", &BIEventConfig::disabled),
+                               serial::Field("fields", &BIEventConfig::fields));
+    }
+    SERIAL_RECORD(BIEventConfig);
+};
+
+// The title-data key "server": the cloud functions with their call properties, the analytics event
+// configuration and the languages. Before the title data arrives only "authenticate" is known (not
+// mergeable, with a player event).
 class ServerTitleData {
 public:
+    ServerTitleData();
+
+    std::vector<std::shared_ptr<CloudFunctionInfo>> functions;
+    std::map<std::string, BIEventConfig> bi;
     std::vector<std::shared_ptr<LanguageInfo>> languages;
 
-    static auto SerialMembers() { return serial::Members(serial::Field("languages", &ServerTitleData::languages)); }
+    // The first record of the function, or nullptr.
+    const CloudFunctionInfo* FindFunction(std::string_view functionName) const;
+    // Whether follow-up calls of the function may be merged into a queued one; false for an unlisted function.
+    bool IsCollapsableCall(std::string_view functionName) const;
+
+    static auto SerialMembers() {
+        using C = ServerTitleData;
+        return serial::Members(serial::Field("functions", &C::functions), serial::Field("bi", &C::bi),
+                               serial::Field("languages", &C::languages));
+    }
     SERIAL_RECORD(ServerTitleData);
 };

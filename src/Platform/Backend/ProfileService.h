@@ -1,15 +1,27 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sdk::playfab {
 
-// An error the backend answers a request with.
+// An error the backend answers a request with: its name and message, the backend's numeric code, the HTTP
+// status it came with and the backend's own report of it.
 struct PlayFabError {
+    PlayFabError() = default;
+    PlayFabError(std::string error, std::string message, std::int32_t errorCode = 0, std::int32_t httpCode = 400,
+                 std::string details = {})
+        : Error(std::move(error)), ErrorMessage(std::move(message)), ErrorCode(errorCode), HttpCode(httpCode),
+          ErrorDetails(std::move(details)) {}
+
     std::string Error;
     std::string ErrorMessage;
+    std::int32_t ErrorCode = 0;
+    std::int32_t HttpCode = 400;
+    std::string ErrorDetails;
 };
 
 struct UpdateUserTitleDisplayNameRequest {

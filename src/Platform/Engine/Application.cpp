@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/StaticState.h"
@@ -20,6 +21,7 @@ struct AppState {
     Event<bool> focusChanged;
     Event<bool> pauseChanged;
     Event<> quitting;
+    std::vector<std::function<bool()>> wantsToQuit;
 };
 
 AppState& State() {
@@ -86,11 +88,20 @@ bool Application::quitRequested() { return detail::TheWorld().quitRequested; }
 Event<bool>& Application::focusChanged() { return State().focusChanged; }
 Event<bool>& Application::pauseChanged() { return State().pauseChanged; }
 Event<>& Application::quitting() { return State().quitting; }
+void Application::AddWantsToQuit(std::function<bool()> handler) { State().wantsToQuit.push_back(std::move(handler)); }
 
 namespace detail {
 void HandleQuitRequest() {
     World& world = TheWorld();
     if (!world.quitRequested || world.quitHandled) {
+        return;
+    }
+    bool allowed = true;
+    for (const auto& wantsToQuit : State().wantsToQuit) {
+        allowed = wantsToQuit() && allowed;
+    }
+    if (!allowed) {
+        world.quitRequested = false;
         return;
     }
     world.quitHandled = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Platform/Engine/Event.h"
@@ -36,6 +37,9 @@ public:
     static Event<bool>& focusChanged();
     static Event<bool>& pauseChanged();
     static Event<>& quitting();
+    // Asked when a quit request is handled, every handler each time; one that answers false refuses this
+    // request, and a later one is asked again.
+    static void AddWantsToQuit(std::function<bool()> handler);
 };
 
 }  // namespace engine

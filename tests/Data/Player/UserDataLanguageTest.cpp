@@ -106,7 +106,7 @@ TEST_F(UserDataLanguageTest, TheProgressIsSentOnlyOnceTheBackendDataHasLoaded) {
     EXPECT_EQ(call.functionName, "claimSticker");
     ASSERT_TRUE(call.parameters.contains("progress"));
     EXPECT_EQ(serial::Json::parse(call.parameters["progress"].get<std::string>()).value("language", ""), "en-US");
-    EXPECT_FALSE(User().Progress->IsUserDataDirty()) << "gathered for the call";
+    EXPECT_TRUE(User().Progress->IsUserDataDirty()) << "dirty until the backend has accepted the call";
 }
 
 TEST_F(UserDataLanguageTest, TheTimeUnitWordsAreReadAgainInTheNewLanguage) {

@@ -167,7 +167,7 @@ TEST_F(UserAccountTest, ACountedPurchaseIsSavedAndFiresItsCampaignEvent) {
     EXPECT_EQ(Manager().PendingCalls()[0].functionName, "softCurrencyChanged");
     EXPECT_EQ(Manager().PendingCalls()[0].parameters["stats"],
               R"({"campaignEventsSend":["first_buy"],"numPurchasesMade":1})");
-    EXPECT_EQ(StatisticsData::TitleDataFlag(), 0);
+    EXPECT_NE(StatisticsData::TitleDataFlag(), 0) << "dirty until the backend has accepted the call";
 }
 
 TEST_F(UserAccountTest, OnlyAGoldenTicketFillsTheXPRation) {

@@ -1,0 +1,463 @@
+#include "Platform/Backend/LocalBackend.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+
+#include "Platform/Backend/SqliteStatement.h"
+#include "Platform/Json/Base64.h"
+#include "Platform/Json/Gzip.h"
+
+namespace sdk::playfab {
+
+namespace {
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS accounts (player_id TEXT PRIMARY KEY, device_id TEXT UNIQUE NOT NULL, ticket TEXT);
+CREATE TABLE IF NOT EXISTS sections (player_id TEXT, key TEXT, text TEXT, PRIMARY KEY (player_id, key));
+CREATE TABLE IF NOT EXISTS balances (player_id TEXT, id TEXT, amount INTEGER, PRIMARY KEY (player_id, id));
+CREATE TABLE IF NOT EXISTS statistics (player_id TEXT, name TEXT, value INTEGER, PRIMARY KEY (player_id, name));
+CREATE TABLE IF NOT EXISTS tags (player_id TEXT, tag TEXT, PRIMARY KEY (player_id, tag));
+CREATE TABLE IF NOT EXISTS calls (player_id TEXT, call_id TEXT, answer TEXT, PRIMARY KEY (player_id, call_id));
+CREATE TABLE IF NOT EXISTS events (seq INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT, name TEXT, body TEXT);
+)sql";
+
+// The keys of a call's parameters that are not saved sections.
+bool IsSectionKey(const std::string& key) {
+    static const char* const kSections[] = {"regionsData", "stateFlags", "characters", "piggyBank", "progress",
+                                            "stats",       "seenFeatures", "shop",    "vault",     "letterPowers",
+                                            "collectionsData", "news", "softCurrency", "events",   "friends"};
+    for (const char* section : kSections) {
+        if (key == section) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One balance change a resource of the call form asks for: its id and amount; real money and ads are no
+// balance and ask for none.
+struct BalanceChange {
+    std::string id;
+    std::int64_t amount = 0;
+};
+
+std::optional<BalanceChange> ReadResource(const nlohmann::json& resource) {
+    if (!resource.is_object() || resource.empty()) {
+        return std::nullopt;
+    }
+    if (resource.contains("RM") || resource.contains("AD")) {
+        return std::nullopt;
+    }
+    if (const auto id = resource.find("ID"); id != resource.end()) {
+        const auto amount = resource.find("Amount");
+        if (!id->is_string() || (amount != resource.end() && !amount->is_number_integer())) {
+            return std::nullopt;
+        }
+        return BalanceChange{id->get<std::string>(), amount == resource.end() ? 1 : amount->get<std::int64_t>()};
+    }
+    const auto only = resource.begin();
+    if (resource.size() != 1 || !only.value().is_number_integer()) {
+        return std::nullopt;
+    }
+    return BalanceChange{only.key(), only.value().get<std::int64_t>()};
+}
+
+std::vector<BalanceChange> ReadResources(const nlohmann::json& parameters, const char* key) {
+    std::vector<BalanceChange> changes;
+    const auto list = parameters.find(key);
+    if (list == parameters.end() || !list->is_array()) {
+        return changes;
+    }
+    for (const auto& resource : *list) {
+        if (auto change = ReadResource(resource); change && change->amount > 0) {
+            changes.push_back(std::move(*change));
+        }
+    }
+    return changes;
+}
+
+std::string NewId(std::string_view prefix) {
+    static std::mt19937_64 random{std::random_device{}()};
+    return std::string(prefix) + std::to_string(random());
+}
+
+// The call's argument object; a {"zip": ...} argument is the Base64 of the gzip of the object's text. Nothing
+// when the argument is not an object or does not unpack to one.
+std::optional<nlohmann::json> FunctionArgument(const nlohmann::json& argument) {
+    if (!argument.is_object()) {
+        return std::nullopt;
+    }
+    const auto zip = argument.find("zip");
+    if (argument.size() != 1 || zip == argument.end() || !zip->is_string()) {
+        return argument;
+    }
+    try {
+        nlohmann::json unpacked = nlohmann::json::parse(serial::GzipDecompress(serial::Base64Decode(zip->get<std::string>())));
+        return unpacked.is_object() ? std::optional<nlohmann::json>(std::move(unpacked)) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+nlohmann::json ResultOnly(std::string_view name) { return {{"Result", name}}; }
+
+PlayFabError Refusal(std::int32_t code, std::int32_t http, std::string name, std::string message) {
+    PlayFabError error;
+    error.Error = std::move(name);
+    error.ErrorMessage = std::move(message);
+    error.ErrorCode = code;
+    error.HttpCode = http;
+    return error;
+}
+
+}  // namespace
+
+// Rolls back unless committed: a failure inside a call leaves the store as it was before the call.
+class LocalBackend::Transaction {
+public:
+    explicit Transaction(LocalBackend& backend) : backend_(backend) { backend_.Exec("BEGIN IMMEDIATE"); }
+    ~Transaction() {
+        if (!committed_) {
+            sqlite3_exec(backend_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+    void Commit() {
+        backend_.Exec("COMMIT");
+        committed_ = true;
+    }
+
+private:
+    LocalBackend& backend_;
+    bool committed_ = false;
+};
+
+LocalBackend::LocalBackend(std::filesystem::path file, std::filesystem::path content) : content_(std::move(content)) {
+    std::filesystem::create_directories(file.parent_path());
+    if (sqlite3_open(file.string().c_str(), &db_) != SQLITE_OK) {
+        const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        throw std::runtime_error("backend store: " + message);
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=FULL");
+    Exec(kSchema);
+}
+
+LocalBackend::~LocalBackend() { sqlite3_close(db_); }
+
+void LocalBackend::Exec(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string text = message ? message : "unknown failure";
+        sqlite3_free(message);
+        throw std::runtime_error("backend store: " + text);
+    }
+}
+
+LoginResult LocalBackend::LoginWithDevice(const std::string& deviceId) {
+    Transaction transaction(*this);
+    LoginResult result;
+    SqliteStatement find(db_, "SELECT player_id FROM accounts WHERE device_id = ?1");
+    find.Bind(1, deviceId);
+    if (find.Step()) {
+        result.PlayFabId = find.Text(0);
+    } else {
+        result.PlayFabId = NewId("P");
+        result.NewlyCreated = true;
+    }
+    result.SessionTicket = result.PlayFabId + "-" + std::to_string(nextTicket_++) + NewId("-");
+    SqliteStatement store(db_,
+                          "INSERT INTO accounts (player_id, device_id, ticket) VALUES (?1, ?2, ?3) "
+                          "ON CONFLICT(player_id) DO UPDATE SET ticket = excluded.ticket");
+    store.Bind(1, result.PlayFabId).Bind(2, deviceId).Bind(3, result.SessionTicket).Step();
+    transaction.Commit();
+    return result;
+}
+
+std::optional<std::string> LocalBackend::PlayerIdOfTicket(const std::string& ticket) {
+    if (ticket.empty()) {
+        return std::nullopt;
+    }
+    SqliteStatement find(db_, "SELECT player_id FROM accounts WHERE ticket = ?1");
+    find.Bind(1, ticket);
+    return find.Step() ? std::optional<std::string>(find.Text(0)) : std::nullopt;
+}
+
+LocalBackend::Answer LocalBackend::ExecuteFunction(const ExecuteFunctionRequest& request,
+                                                   const std::optional<BackendFault>& fault) {
+    const auto playerId = PlayerIdOfTicket(request.SessionTicket);
+    if (!playerId) {
+        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
+    }
+    if (fault && fault->kind == BackendFault::Kind::ExpiredSignIn) {
+        SqliteStatement expire(db_, "UPDATE accounts SET ticket = NULL WHERE player_id = ?1");
+        expire.Bind(1, *playerId).Step();
+        ExecuteFunctionResult expired;
+        expired.FunctionName = request.FunctionName;
+        expired.FunctionResult = ResultOnly("EntityTokenExpired");
+        return expired;
+    }
+    try {
+        return Run(*playerId, request, fault);
+    } catch (const std::exception& failure) {
+        return Refusal(1110, 500, "InternalServerError", failure.what());
+    }
+}
+
+LocalBackend::Answer LocalBackend::Run(const std::string& playerId, const ExecuteFunctionRequest& request,
+                                       const std::optional<BackendFault>& fault) {
+    using Kind = BackendFault::Kind;
+    if (fault && fault->kind == Kind::Error) {
+        return Refusal(fault->errorCode, fault->httpCode, fault->text, "Scripted failure");
+    }
+    if (fault && fault->kind == Kind::Timeout) {
+        return Refusal(1470, 408, "CloudScriptAzureFunctionsExecutionTimeLimitExceeded", "The call ran out of time");
+    }
+    ExecuteFunctionResult result;
+    result.FunctionName = request.FunctionName;
+    if (fault && fault->kind == Kind::ResultName) {
+        result.FunctionResult = ResultOnly(fault->text);
+        return result;
+    }
+    Transaction transaction(*this);
+    if (auto stored = StoredAnswer(playerId, request.CallId)) {
+        result.FunctionResult = nlohmann::json::parse(*stored);
+        return result;
+    }
+    const std::optional<nlohmann::json> unpacked = FunctionArgument(request.FunctionParameter);
+    if (!unpacked) {
+        return Refusal(1000, 400, "InvalidParams", "The function argument is not an object");
+    }
+    const nlohmann::json& parameters = *unpacked;
+    if (!ApplyResources(playerId, parameters)) {
+        result.FunctionResult = ResultOnly("EconomyDiscrepancy");
+        return result;
+    }
+    StoreSections(playerId, parameters);
+    StoreStatistics(playerId, parameters);
+    StoreTags(playerId, parameters);
+    result.FunctionResult = {{"Data", FunctionData(playerId, request.FunctionName, parameters)}};
+    if (request.GeneratePlayStreamEvent) {
+        LogEvent(playerId, request.FunctionName, "{}");
+    }
+    StoreAnswer(playerId, request.CallId, result.FunctionResult.dump());
+    transaction.Commit();
+    if (fault && fault->kind == Kind::CrashAfterApplying) {
+        return Refusal(1123, 503, "ServiceUnavailable", "The service stopped before it answered");
+    }
+    if (fault && fault->kind == Kind::ResultTooLarge) {
+        result.FunctionResult = nullptr;
+        result.FunctionResultTooLarge = true;
+    }
+    return result;
+}
+
+std::optional<std::string> LocalBackend::StoredAnswer(const std::string& playerId, const std::string& callId) {
+    if (callId.empty()) {
+        return std::nullopt;
+    }
+    SqliteStatement find(db_, "SELECT answer FROM calls WHERE player_id = ?1 AND call_id = ?2");
+    find.Bind(1, playerId).Bind(2, callId);
+    return find.Step() ? std::optional<std::string>(find.Text(0)) : std::nullopt;
+}
+
+void LocalBackend::StoreAnswer(const std::string& playerId, const std::string& callId, const std::string& answer) {
+    if (callId.empty()) {
+        return;
+    }
+    SqliteStatement store(db_, "INSERT INTO calls (player_id, call_id, answer) VALUES (?1, ?2, ?3)");
+    store.Bind(1, playerId).Bind(2, callId).Bind(3, answer).Step();
+}
+
+// The call's rewards count towards its prices (a merged call may grant in one action what the next one pays).
+// When a price cannot be paid the caller rolls back what was written.
+bool LocalBackend::ApplyResources(const std::string& playerId, const nlohmann::json& parameters) {
+    const auto apply = [&](const BalanceChange& entry, std::int64_t sign) {
+        SqliteStatement statement(db_,
+                                  "INSERT INTO balances (player_id, id, amount) VALUES (?1, ?2, ?3) "
+                                  "ON CONFLICT(player_id, id) DO UPDATE SET amount = amount + excluded.amount");
+        statement.Bind(1, playerId).Bind(2, entry.id).Bind(3, sign * entry.amount).Step();
+    };
+    for (const auto& reward : ReadResources(parameters, "rewards")) {
+        apply(reward, 1);
+    }
+    for (const auto& price : ReadResources(parameters, "prices")) {
+        if (Balance(playerId, price.id) < price.amount) {
+            return false;
+        }
+        apply(price, -1);
+    }
+    return true;
+}
+
+void LocalBackend::StoreSections(const std::string& playerId, const nlohmann::json& parameters) {
+    for (const auto& [key, value] : parameters.items()) {
+        if (!IsSectionKey(key) || !value.is_string()) {
+            continue;
+        }
+        SqliteStatement store(db_,
+                              "INSERT INTO sections (player_id, key, text) VALUES (?1, ?2, ?3) "
+                              "ON CONFLICT(player_id, key) DO UPDATE SET text = excluded.text");
+        store.Bind(1, playerId).Bind(2, key).Bind(3, value.get<std::string>()).Step();
+    }
+}
+
+void LocalBackend::StoreStatistics(const std::string& playerId, const nlohmann::json& parameters) {
+    const auto stats = parameters.find("stats");
+    if (stats == parameters.end() || !stats->is_array()) {
+        return;
+    }
+    for (const auto& update : *stats) {
+        if (!update.is_object() || !update.contains("StatisticName") || !update["StatisticName"].is_string() ||
+            !update.contains("Value") || !update["Value"].is_number_integer()) {
+            continue;
+        }
+        SqliteStatement store(db_,
+                              "INSERT INTO statistics (player_id, name, value) VALUES (?1, ?2, ?3) "
+                              "ON CONFLICT(player_id, name) DO UPDATE SET value = excluded.value");
+        store.Bind(1, playerId).Bind(2, update["StatisticName"].get<std::string>()).Bind(3, update["Value"].get<std::int64_t>());
+        store.Step();
+    }
+}
+
+void LocalBackend::StoreTags(const std::string& playerId, const nlohmann::json& parameters) {
+    const auto tags = parameters.find("tags");
+    if (tags == parameters.end() || !tags->is_array()) {
+        return;
+    }
+    for (const auto& tag : *tags) {
+        if (tag.is_string()) {
+            SqliteStatement store(db_, "INSERT OR IGNORE INTO tags (player_id, tag) VALUES (?1, ?2)");
+            store.Bind(1, playerId).Bind(2, tag.get<std::string>()).Step();
+        }
+    }
+}
+
+void LocalBackend::LogEvent(const std::string& playerId, const std::string& name, const std::string& body) {
+    SqliteStatement store(db_, "INSERT INTO events (player_id, name, body) VALUES (?1, ?2, ?3)");
+    store.Bind(1, playerId).Bind(2, name).Bind(3, body).Step();
+}
+
+// What the callers read of a function's answer: the versions and the server time for the sign-in, lists for
+// the friends' functions, the player's balances for the economy functions.
+nlohmann::json LocalBackend::FunctionData(const std::string& playerId, const std::string& function,
+                                          const nlohmann::json& parameters) {
+    (void)parameters;
+    if (function == "authenticate") {
+        return AuthenticateData();
+    }
+    if (function == "getFriends" || function == "friendGames" || function == "connectFriends") {
+        return nlohmann::json::array();
+    }
+    nlohmann::json balances = nlohmann::json::object();
+    SqliteStatement all(db_, "SELECT id, amount FROM balances WHERE player_id = ?1 ORDER BY id");
+    all.Bind(1, playerId);
+    while (all.Step()) {
+        balances[all.Text(0)] = all.Int(1);
+    }
+    return {{"virtualCurrency", std::move(balances)}};
+}
+
+std::optional<PlayFabError> LocalBackend::WritePlayerEvent(const WriteClientPlayerEventRequest& request) {
+    const auto playerId = PlayerIdOfTicket(request.SessionTicket);
+    if (!playerId) {
+        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
+    }
+    LogEvent(*playerId, request.EventName, request.Body.dump());
+    return std::nullopt;
+}
+
+// Only plain names reach the content folder: a key never walks out of it.
+std::optional<std::string> LocalBackend::ContentText(const std::string& name) const {
+    const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    });
+    if (!plain || content_.empty()) {
+        return std::nullopt;
+    }
+    for (const auto& path : {content_ / "TitleData" / name, content_ / name}) {
+        std::ifstream in(path, std::ios::binary);
+        if (in && std::filesystem::is_regular_file(path)) {
+            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    return std::nullopt;
+}
+
+std::map<std::string, std::string> LocalBackend::GetTitleData(const std::vector<std::string>& keys) const {
+    std::map<std::string, std::string> values;
+    for (const auto& key : keys) {
+        if (auto text = ContentText(key); text && key != "versions" && key != "catalog" && key != "catalogVersion") {
+            values[key] = std::move(*text);
+        }
+    }
+    return values;
+}
+
+std::string LocalBackend::GetCatalogItems() const { return ContentText("catalog").value_or("[]"); }
+
+// The version map of the content and its catalogue version; a content file that does not read is left out.
+nlohmann::json LocalBackend::AuthenticateData() const {
+    nlohmann::json data = nlohmann::json::object();
+    const auto read = [](const std::optional<std::string>& text) {
+        return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
+    };
+    if (const auto versions = read(ContentText("versions")); versions.is_object()) {
+        data["versions"] = nlohmann::json::array({versions});
+    }
+    if (const auto catalogVersion = read(ContentText("catalogVersion")); catalogVersion.is_string()) {
+        data["catalogVersion"] = catalogVersion;
+    }
+    data["serverTime"] = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    return data;
+}
+
+std::map<std::string, std::string> LocalBackend::Sections(const std::string& playerId) {
+    std::map<std::string, std::string> sections;
+    SqliteStatement all(db_, "SELECT key, text FROM sections WHERE player_id = ?1");
+    all.Bind(1, playerId);
+    while (all.Step()) {
+        sections[all.Text(0)] = all.Text(1);
+    }
+    return sections;
+}
+
+std::int64_t LocalBackend::Balance(const std::string& playerId, const std::string& id) {
+    SqliteStatement find(db_, "SELECT amount FROM balances WHERE player_id = ?1 AND id = ?2");
+    find.Bind(1, playerId).Bind(2, id);
+    return find.Step() ? find.Int(0) : 0;
+}
+
+std::int64_t LocalBackend::AppliedCallCount(const std::string& playerId) {
+    SqliteStatement count(db_, "SELECT COUNT(*) FROM calls WHERE player_id = ?1");
+    count.Bind(1, playerId);
+    return count.Step() ? count.Int(0) : 0;
+}
+
+std::vector<std::string> LocalBackend::EventNames(const std::string& playerId) {
+    std::vector<std::string> names;
+    SqliteStatement all(db_, "SELECT name FROM events WHERE player_id = ?1 ORDER BY seq");
+    all.Bind(1, playerId);
+    while (all.Step()) {
+        names.push_back(all.Text(0));
+    }
+    return names;
+}
+
+std::int64_t LocalBackend::Statistic(const std::string& playerId, const std::string& name) {
+    SqliteStatement find(db_, "SELECT value FROM statistics WHERE player_id = ?1 AND name = ?2");
+    find.Bind(1, playerId).Bind(2, name);
+    return find.Step() ? find.Int(0) : 0;
+}
+
+}  // namespace sdk::playfab

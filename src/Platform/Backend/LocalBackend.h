@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Platform/Backend/BackendFault.h"
+#include "Platform/Backend/CloudScriptModels.h"
+#include "Platform/Backend/ProfileService.h"
+
+struct sqlite3;
+
+namespace sdk::playfab {
+
+// The embedded backend: the title data, catalogue and their versions of a content folder, and one SQLite store (write-ahead log, one transaction per call) that keeps the accounts
+// by device id, the saved sections a call carries, the balances of currencies and items with the rewards and
+// prices applied, the statistics, tags and the event log, and the first answer of every call by its id.
+//
+// A price the player cannot pay refuses the whole call ("EconomyDiscrepancy") and applies nothing. A call
+// whose id was already applied answers its first answer again and changes nothing, so a retry after a lost
+// answer never grants twice.
+class LocalBackend {
+public:
+    using Answer = std::variant<ExecuteFunctionResult, PlayFabError>;
+
+    // `content` holds the title data as files named by key, "catalog", "catalogVersion" and "versions".
+    explicit LocalBackend(std::filesystem::path file, std::filesystem::path content = {});
+    ~LocalBackend();
+    LocalBackend(const LocalBackend&) = delete;
+    LocalBackend& operator=(const LocalBackend&) = delete;
+
+    // Signs the device in, creating its account on first sight; every sign-in issues a new session ticket.
+    LoginResult LoginWithDevice(const std::string& deviceId);
+    // Runs the function for the account of the request's ticket; `fault` replaces the normal run.
+    Answer ExecuteFunction(const ExecuteFunctionRequest& request, const std::optional<BackendFault>& fault);
+    std::optional<PlayFabError> WritePlayerEvent(const WriteClientPlayerEventRequest& request);
+    // The title-data values of the keys the content holds; keys it does not hold are left out.
+    std::map<std::string, std::string> GetTitleData(const std::vector<std::string>& keys) const;
+    // The catalogue's items as their JSON text ("[]" without a catalogue).
+    std::string GetCatalogItems() const;
+
+    // What the store holds, for the tools and tests that check it.
+    std::optional<std::string> PlayerIdOfTicket(const std::string& ticket);
+    std::map<std::string, std::string> Sections(const std::string& playerId);
+    std::int64_t Balance(const std::string& playerId, const std::string& id);
+    std::int64_t AppliedCallCount(const std::string& playerId);
+    std::vector<std::string> EventNames(const std::string& playerId);
+    std::int64_t Statistic(const std::string& playerId, const std::string& name);
+
+private:
+    class Transaction;
+
+    Answer Run(const std::string& playerId, const ExecuteFunctionRequest& request, const std::optional<BackendFault>& fault);
+    std::optional<std::string> StoredAnswer(const std::string& playerId, const std::string& callId);
+    void StoreAnswer(const std::string& playerId, const std::string& callId, const std::string& answer);
+    bool ApplyResources(const std::string& playerId, const nlohmann::json& parameters);
+    void StoreSections(const std::string& playerId, const nlohmann::json& parameters);
+    void StoreStatistics(const std::string& playerId, const nlohmann::json& parameters);
+    void StoreTags(const std::string& playerId, const nlohmann::json& parameters);
+    void LogEvent(const std::string& playerId, const std::string& name, const std::string& body);
+    nlohmann::json FunctionData(const std::string& playerId, const std::string& function, const nlohmann::json& parameters);
+
+    nlohmann::json AuthenticateData() const;
+    std::optional<std::string> ContentText(const std::string& name) const;
+
+    void Exec(const char* sql);
+    std::filesystem::path content_;
+    sqlite3* db_ = nullptr;
+    std::int64_t nextTicket_ = 1;
+};
+
+}  // namespace sdk::playfab

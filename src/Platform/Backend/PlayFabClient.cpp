@@ -1,0 +1,169 @@
+#include "Platform/Backend/PlayFabClient.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "Platform/Backend/LocalBackend.h"
+#include "Platform/Backend/PlayFabClientTesting.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/MainThread.h"
+#include "Platform/Engine/StaticState.h"
+#include "Platform/Engine/Time.h"
+
+namespace sdk::playfab {
+
+namespace {
+
+struct ClientState {
+    std::unique_ptr<LocalBackend> backend;
+    LoginResult login;
+    ScriptedOutcomes<BackendFault> functions;
+    std::vector<ExecuteFunctionRequest> sent;
+    bool offline = false;
+};
+
+ClientState& State() { return engine::StaticState::Fresh<ClientState>(); }
+
+// Runs `answer` in the first frame after `deadline` seconds of real time.
+void AnswerAt(float deadline, std::function<void()> answer) {
+    engine::MainThread::Post([deadline, answer = std::move(answer)]() mutable {
+        if (engine::Time::realtimeSinceStartup() < deadline) {
+            AnswerAt(deadline, std::move(answer));
+            return;
+        }
+        answer();
+    });
+}
+
+PlayFabError NotSignedIn() {
+    PlayFabError error;
+    error.Error = "NotAuthenticated";
+    error.ErrorMessage = "The client is not signed in";
+    error.ErrorCode = 1074;
+    error.HttpCode = 401;
+    return error;
+}
+
+}  // namespace
+
+LocalBackend& PlayFabClient::Backend() {
+    auto& backend = State().backend;
+    if (!backend) {
+        backend = std::make_unique<LocalBackend>(
+            std::filesystem::path(engine::Application::persistentDataPath()) / "backend" / "ringword.sqlite",
+            std::filesystem::path(RINGWORD_CONTENT_DIR));
+    }
+    return *backend;
+}
+
+void PlayFabClient::LoginWithDevice(const std::string& deviceId, OnLogin onSuccess, OnError onError) {
+    try {
+        LoginResult result = Backend().LoginWithDevice(deviceId);
+        engine::MainThread::Post([result = std::move(result), onSuccess = std::move(onSuccess)] {
+            State().login = result;
+            if (onSuccess) {
+                onSuccess(result);
+            }
+        });
+    } catch (const std::exception& failure) {
+        PlayFabError error;
+        error.Error = "ServiceUnavailable";
+        error.ErrorMessage = failure.what();
+        error.ErrorCode = 1123;
+        error.HttpCode = 503;
+        engine::MainThread::Post([error = std::move(error), onError = std::move(onError)] {
+            if (onError) {
+                onError(error);
+            }
+        });
+    }
+}
+
+bool PlayFabClient::IsClientLoggedIn() { return !State().login.SessionTicket.empty(); }
+
+const std::string& PlayFabClient::SessionTicket() { return State().login.SessionTicket; }
+
+const std::string& PlayFabClient::PlayFabId() { return State().login.PlayFabId; }
+
+void PlayFabClient::ForgetAllCredentials() { State().login = {}; }
+
+void PlayFabClient::ExecuteFunction(const ExecuteFunctionRequest& request, OnFunction onSuccess, OnError onError) {
+    State().sent.push_back(request);
+    const std::optional<BackendFault> fault = State().functions.Take();
+    LocalBackend::Answer answer = Backend().ExecuteFunction(request, fault);
+    const float delay = fault && fault->kind == BackendFault::Kind::Slow ? fault->seconds : 0.0f;
+    AnswerAt(engine::Time::realtimeSinceStartup() + delay,
+             [answer = std::move(answer), onSuccess = std::move(onSuccess), onError = std::move(onError)] {
+                 if (const auto* result = std::get_if<ExecuteFunctionResult>(&answer)) {
+                     if (onSuccess) {
+                         onSuccess(*result);
+                     }
+                 } else if (onError) {
+                     onError(std::get<PlayFabError>(answer));
+                 }
+             });
+}
+
+void PlayFabClient::WritePlayerEvent(const WriteClientPlayerEventRequest& request, OnDone onSuccess, OnError onError) {
+    std::optional<PlayFabError> error =
+        IsClientLoggedIn() ? Backend().WritePlayerEvent(request) : std::optional<PlayFabError>(NotSignedIn());
+    engine::MainThread::Post([error = std::move(error), onSuccess = std::move(onSuccess), onError = std::move(onError)] {
+        if (error) {
+            if (onError) {
+                onError(*error);
+            }
+        } else if (onSuccess) {
+            onSuccess();
+        }
+    });
+}
+
+// Posts what `makeAnswer` makes while signed in (it runs at once, so the answer holds the backend's state of
+// the request's moment), else the refusal for a client that is not signed in.
+template <class MakeAnswer>
+void AnswerSignedIn(PlayFabClient::OnError onError, MakeAnswer makeAnswer) {
+    if (!PlayFabClient::IsClientLoggedIn()) {
+        engine::MainThread::Post([onError = std::move(onError)] {
+            if (onError) {
+                onError(NotSignedIn());
+            }
+        });
+        return;
+    }
+    engine::MainThread::Post(makeAnswer());
+}
+
+void PlayFabClient::GetTitleData(const std::vector<std::string>& keys,
+                                 std::function<void(const std::map<std::string, std::string>&)> onSuccess,
+                                 OnError onError) {
+    AnswerSignedIn(std::move(onError), [&] {
+        return [values = Backend().GetTitleData(keys), onSuccess = std::move(onSuccess)] {
+            if (onSuccess) {
+                onSuccess(values);
+            }
+        };
+    });
+}
+
+void PlayFabClient::GetCatalogItems(std::function<void(const std::string&)> onSuccess, OnError onError) {
+    AnswerSignedIn(std::move(onError), [&] {
+        return [items = Backend().GetCatalogItems(), onSuccess = std::move(onSuccess)] {
+            if (onSuccess) {
+                onSuccess(items);
+            }
+        };
+    });
+}
+
+const std::vector<ExecuteFunctionRequest>& PlayFabClient::SentFunctions() { return State().sent; }
+
+bool PlayFabClient::IsNetworkReachable() { return !State().offline; }
+
+ScriptedOutcomes<BackendFault>& PlayFabClientTesting::Functions() { return State().functions; }
+
+void PlayFabClientTesting::SetNetworkReachable(bool reachable) { State().offline = !reachable; }
+
+}  // namespace sdk::playfab

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Platform/Backend/BackendFault.h"
+#include "Platform/Sdk/ScriptedOutcomes.h"
+
+namespace sdk::playfab {
+
+// What tests script of the backend client; it lasts until the static state is reset.
+class PlayFabClientTesting {
+public:
+    // How the next cloud-function calls end, in order.
+    static ScriptedOutcomes<BackendFault>& Functions();
+    // Takes the device off the network (false) or back on it.
+    static void SetNetworkReachable(bool reachable);
+};
+
+}  // namespace sdk::playfab

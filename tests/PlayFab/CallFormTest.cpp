@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Data/Economy/CurrencyManager.h"
+#include "Data/Economy/PiggyBankState.h"
+#include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Economy/UnlockedFeatures.h"
+#include "Data/Player/TitleData.h"
+#include "Platform/Engine/PlayerPrefs.h"
+#include "PlayFab/BackendFixture.h"
+#include "PlayFab/LVCallResult.h"
+#include "PlayFab/PendingCloudCall.h"
+#include "Meta/MiniPlayerStats.h"
+
+namespace {
+
+class CallFormTest : public BackendTest {
+protected:
+    const nlohmann::json& LastSentParameters() { return Sent().back().FunctionParameter; }
+};
+
+ResourcePtr Coins(int amount) { return Resource::Make(ResType::Currency, amount, "CO"); }
+
+TEST_F(CallFormTest, ResourceListsMergeByIdInFirstSeenOrder) {
+    struct Case {
+        const char* what;
+        ResourceList given;
+        const char* merged;
+    };
+    const Case cases[] = {
+        {"amounts of one id add up; empty entries go", {Coins(5), Coins(3), Resource::Make(ResType::Currency, 0, "DI")},
+         "Currency CO 8"},
+        {"first kind holds", {Resource::Make(ResType::Soft, 2, "x"), Resource::Make(ResType::Currency, 3, "x")}, "Soft x 5"},
+        {"order of first appearance", {Resource::Make(ResType::Currency, 1, "DI"), Coins(2), Resource::Make(ResType::Currency, 4, "DI")},
+         "Currency DI 5, Currency CO 2"},
+        {"amounts that cancel out", {Coins(5), Coins(-5)}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Describe(PlayFabManager::OptimizeResourceList(c.given)), c.merged);
+    }
+}
+
+TEST_F(CallFormTest, TotalsAreTheBalancesBeforeTheActionOnlyForActionsAlreadyApplied) {
+    User().Currency->InitializeCurrencies(nullptr);
+    (*User().Currency)["CO"] = 110;
+    std::optional<ResourceList> rewards = ResourceList{Coins(5), Coins(5)};
+    std::optional<ResourceList> prices;
+    const auto applied = PlayFabManager::GetRewardsForCall(rewards, prices, true, std::nullopt);
+    ASSERT_TRUE(applied);
+    EXPECT_EQ((*applied)["rewards"], serial::Doc::parse(R"([{"CO":10}])"));
+    EXPECT_EQ((*applied)["totals"], serial::Doc::parse(R"([{"CO":100}])"));
+    EXPECT_FALSE(applied->contains("prices"));
+    const auto current = PlayFabManager::GetRewardsForCall(rewards, prices, false, std::nullopt);
+    EXPECT_EQ((*current)["totals"], serial::Doc::parse(R"([{"CO":110}])"));
+    std::optional<ResourceList> none;
+    EXPECT_FALSE(PlayFabManager::GetRewardsForCall(none, prices, true, std::nullopt)) << "no list, no totals";
+}
+
+TEST_F(CallFormTest, AnActionCarryingNothingMakesNoCallButAnEmptyListStillAsksForTotals) {
+    SignIn();
+    int answered = 0;
+    Manager().ExeCloudScript("claimSticker", true, PlayFabManager::DirtyTitleDataFlags(), {}, {}, {},
+                             [&](const LVCallResult& result) {
+                                 ++answered;
+                                 EXPECT_EQ(result.QueuedRequest, nullptr);
+                             },
+                             nullptr);
+    EXPECT_EQ(answered, 1) << "at once, with no result";
+    EXPECT_EQ(Queue().NumRequests(), 0u);
+    Manager().ExeCloudScript("claimSticker", true, 0, ResourceList{}, {}, {}, nullptr, nullptr);
+    Manager().ExeCloudScript("readPersonalNotification", true, static_cast<int>(TitleData::PersonalNotificationsBox),
+                             {}, {}, {}, nullptr, nullptr);
+    Drain();
+    ASSERT_EQ(Sent().size(), 1u) << "the notification box adds no section";
+    EXPECT_EQ(LastSentParameters()["totals"], nlohmann::json::array());
+    EXPECT_TRUE(LastSentParameters().contains("appInfo"));
+    EXPECT_EQ(LastSentParameters()["deviceId"], "device-1");
+    EXPECT_EQ(LastSentParameters()["appInfo"].begin().key(), "appVersion") << "written with ordinal keys";
+}
+
+TEST_F(CallFormTest, OperationsNameTheirFunctionsSectionsAndParameters) {
+    SignIn();
+    const int dirty = static_cast<int>(TitleData::SoftCurrency);
+    const int regions = static_cast<int>(TitleData::Regions);
+    const int collections = static_cast<int>(TitleData::Collections);
+    struct Case {
+        const char* function;
+        std::function<void(PlayFabManager&)> call;
+        int sections;
+        const char* parameter;
+        nlohmann::json value;
+    };
+    const std::vector<Case> cases = {
+        {"startLevel", [](PlayFabManager& m) { m.StartLevelCall(); }, dirty | regions, nullptr, {}},
+        {"finishLevel", [](PlayFabManager& m) { m.FinishLevelCall({Coins(1)}, {}); }, dirty | regions | collections,
+         "rewards", nlohmann::json::parse(R"([{"CO":1}])")},
+        {"activateTask", [](PlayFabManager& m) { m.CancelTravelTaskCall(); }, dirty | regions, "taskId", "<dummy>"},
+        {"distanceAdWatched", [](PlayFabManager& m) { m.RewardedAdWatchedCall("extra_distance", {}, {}); },
+         dirty | regions | collections | static_cast<int>(TitleData::Stats), "placement", "extra_distance"},
+        {"rewardedAdWatched", [](PlayFabManager& m) { m.RewardedAdWatchedCall("shop", {}, {}); },
+         dirty | static_cast<int>(TitleData::Stats), "placement", "shop"},
+        {"claimSticker", [](PlayFabManager& m) { m.ClaimStickerCall("c", 0, 1, {}, true); }, dirty | regions, nullptr, {}},
+        {"unlockVault", [](PlayFabManager& m) { m.UnlockVaultCall({}, Coins(1)); }, static_cast<int>(TitleData::Vault),
+         "prices", nlohmann::json::parse(R"([{"CO":1}])")},
+        {"redeemCouponCode", [](PlayFabManager& m) { m.RedeemCouponCall("ABC", nullptr, nullptr); }, dirty, "couponCode", "ABC"},
+        {"getLinkedPlayerInfo", [](PlayFabManager& m) { m.GetLinkedPlayerInfoCall("P1", nullptr); }, 0, "platform", "playfab"},
+        {"updateStatistics", [](PlayFabManager& m) { m.AddPlayerStatistics("wins", 3, nullptr); }, 0, "stats",
+         nlohmann::json::parse(R"([{"StatisticName":"wins","Value":3}])")},
+        {"endSubscription", [](PlayFabManager& m) { m.EndSubscriptionCall("sub", "shop"); }, 0, "source", "shop"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.function);
+        User().SoftCurrency->Get("xp")->Balance += 1;
+        User().SoftCurrency->SetUserDataDirty();
+        const std::size_t before = Manager().PendingCalls().size();
+        c.call(Manager());
+        ASSERT_EQ(Manager().PendingCalls().size(), before + 1);
+        const PendingCloudCall& call = Manager().PendingCalls().back();
+        EXPECT_EQ(call.functionName, c.function);
+        EXPECT_EQ(call.saveMask & ~static_cast<int>(TitleData::Stats), c.sections & ~static_cast<int>(TitleData::Stats));
+        EXPECT_EQ(call.retryLimit, PlayFabManager::kNoRetryLimit);
+        Drain();
+        ASSERT_FALSE(Sent().empty());
+        EXPECT_EQ(Sent().back().FunctionName, c.function);
+        if (c.parameter) {
+            EXPECT_EQ(LastSentParameters()[c.parameter], c.value);
+        }
+        if ((c.sections & dirty) != 0) {
+            EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags() & dirty, 0) << "accepted: the sections are sent";
+        }
+    }
+}
+
+TEST_F(CallFormTest, TheDeveloperSuffixRoutesEveryFunctionOnlyInADeveloperBuild) {
+    engine::PlayerPrefs::SetString("Lumvale/endPointAppend", "dev7");
+    SignIn();
+    Manager().ActivateTaskCall("t1");
+    Drain();
+    ASSERT_EQ(Sent().size(), 1u);
+#ifdef RINGWORD_DEVELOPER_BUILD
+    EXPECT_EQ(Sent()[0].FunctionName, "activateTask-dev7");
+#else
+    EXPECT_EQ(Sent()[0].FunctionName, "activateTask");
+#endif
+    engine::PlayerPrefs::SetString("Lumvale/endPointAppend", "other");
+    EXPECT_EQ(Manager().GetEndPointAppend(), Manager().GetEndPointAppend()) << "read once per run";
+}
+
+TEST_F(CallFormTest, SectionsStayDirtyUntilTheBackendAcceptsAndAChangeInFlightIsNotLost) {
+    SignIn();
+    User().SoftCurrency->Get("xp")->Balance = 3;
+    Manager().SoftCurrencyChangedCall({});
+    EXPECT_NE(PlayFabManager::DirtyTitleDataFlags(), 0) << "on the wire, not yet accepted";
+    User().SoftCurrency->Get("xp")->Balance = 4;
+    User().SoftCurrency->SetUserDataDirty();
+    host_.Frames(2);
+    EXPECT_NE(PlayFabManager::DirtyTitleDataFlags(), 0) << "changed after it was sent: still to send";
+    Manager().SoftCurrencyChangedCall({});
+    Drain();
+    EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0);
+    EXPECT_EQ(Backend().Sections(PlayerId())["softCurrency"], R"([{"Balance":4,"ID":"xp"}])");
+}
+
+TEST_F(CallFormTest, ACallMadeBeforeSignInIsSentOnceSignedIn) {
+    User().SoftCurrency->Get("xp")->Balance = 3;
+    Manager().SoftCurrencyChangedCall({Coins(7)});
+    host_.Advance(3.0f);
+    EXPECT_EQ(Queue().NumRequests(), 1u) << "waits for the sign-in";
+    EXPECT_NE(PlayFabManager::DirtyTitleDataFlags(), 0);
+    SignIn();
+    Drain();
+    EXPECT_EQ(Backend().Balance(PlayerId(), "CO"), 7);
+    EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0);
+}
+
+TEST_F(CallFormTest, WhatAHardErrorDroppedTravelsWithTheNextCall) {
+    SignIn();
+    Faults().FailNext(1, sdk::playfab::BackendFault::WithError(1110, 500, "InternalServerError"));
+    int restarts = 0;
+    Queue().HardError().Subscribe([&](const LVCallResult&) { ++restarts; });
+    Manager().StoreWordsMadeCall({Coins(5)}, {});
+    host_.Frames(4);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(Queue().NumRequests(), 0u);
+    EXPECT_EQ(Backend().Balance(PlayerId(), "CO"), 0);
+    Manager().ActivateTaskCall("t1");
+    Drain();
+    EXPECT_EQ(LastSentParameters()["rewards"], nlohmann::json::parse(R"([{"CO":5}])"));
+    EXPECT_EQ(Backend().Balance(PlayerId(), "CO"), 5);
+    Manager().ActivateTaskCall("t2");
+    Drain();
+    EXPECT_FALSE(LastSentParameters().contains("rewards")) << "delivered once";
+}
+
+TEST_F(CallFormTest, APriceTheBackendRefusedIsNotSentAgain) {
+    SignIn();
+    int restarts = 0;
+    Queue().HardError().Subscribe([&](const LVCallResult& result) {
+        ++restarts;
+        EXPECT_EQ(result.ResultCode, ServerResultID::EconomyDiscrepancy);
+    });
+    Manager().ConsumeItemsCall({}, {Coins(9)});
+    host_.Frames(4);
+    EXPECT_EQ(restarts, 1) << "the player cannot pay: the device's balances are wrong";
+    Manager().ActivateTaskCall("t1");
+    Drain();
+    EXPECT_FALSE(LastSentParameters().contains("prices"));
+    EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(CallFormTest, FriendListsArriveAsListsAndFailuresAsNothing) {
+    SignIn();
+    std::optional<std::vector<serial::Json>> games;
+    Manager().GetFriendGamesCall([&](std::optional<std::vector<serial::Json>> answer) { games = std::move(answer); });
+    Drain();
+    ASSERT_TRUE(games.has_value()) << "an empty answer is an empty list";
+    EXPECT_TRUE(games->empty());
+    EXPECT_EQ(Sent().back().FunctionParameter["friends"], nlohmann::json::array());
+
+    Faults().FailNext(1, sdk::playfab::BackendFault::WithResult("InvalidResultName"));
+    bool called = false;
+    std::optional<std::vector<std::shared_ptr<MiniPlayerStats>>> friends = std::vector<std::shared_ptr<MiniPlayerStats>>{};
+    Manager().GetFriendsCall("", [&](auto answer) {
+        called = true;
+        friends = std::move(answer);
+    });
+    Drain();
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(friends.has_value()) << "a failure hands nothing";
+}
+
+}  // namespace
