@@ -1,23 +1,111 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "Data/Config/MissionType.h"
 #include "Data/Fwd.h"
+#include "Gameplay/Missions/GridTiles.h"
+#include "Gameplay/Missions/WordResult.h"
+#include "Platform/Engine/SeededRandom.h"
 
-// The puzzle of one level in play: made for its level by the mission factory and linked to it. The puzzle
-// kinds derive from it.
+struct LevelContext;
+class WordMadeAt;
+
+// The puzzle of one level in play: made for its level by the mission factory and linked to it. It owns the
+// level's tiles, the words taken, the items found and the done flag, classifies each word and answers the
+// word and tile queries of word play and hints. The puzzle kinds derive from it.
 class Mission {
 public:
-    explicit Mission(MissionType type) : m_Type(type) {}
-    virtual ~Mission() = default;
+    static constexpr float kDefaultTileOffset = 76;
+    static constexpr float kDefaultTileHeight = 79;
+
+    explicit Mission(MissionType type);
+    virtual ~Mission();
     Mission(const Mission&) = delete;
     Mission& operator=(const Mission&) = delete;
 
     MissionType Type() const { return m_Type; }
     LevelData* GetLevelData() const { return m_LevelData; }
     void SetLevelData(LevelData* level) { m_LevelData = level; }
+    const GridTiles& Tiles() const { return m_GridTiles; }
+    // The random choices of hints and golden gems follow this seed, so a level can be replayed exactly.
+    void SeedRandom(std::int32_t seed) { m_Random = engine::SeededRandom(seed); }
+
+    // Builds the tiles, their shapes and indices.
+    virtual void CreatePuzzle();
+    // Classifies a word and reveals what it earns; `context` may be null (a replayed word).
+    virtual WordResult MissionWordMade(LevelContext* context, const WordMadeAt& wordMade, bool onLoad) = 0;
+    virtual std::vector<std::string> GetAllWordsInPuzzle() const = 0;
+    virtual std::vector<std::string> GetAllActiveWords() const { return GetAllWordsInPuzzle(); }
+    virtual int AllActiveWordsCount() const { return static_cast<int>(GetAllActiveWords().size()); }
+    virtual int GetTargetAmount() const { return GetNumWordsInPuzzle(); }
+    virtual int GetProgressAmount() const { return m_NumItemsFound; }
+    virtual bool IsGridBased() const { return false; }
+    virtual bool CanUseTileHints() const { return true; }
+    virtual bool ShouldAnimateEndLevel() const { return false; }
+    // The first tile list that spells the word; empty when none does.
+    virtual TileList GetGridTilesForWord(std::string_view word) const;
+    // Restores the saved hints, then makes the saved words again in order.
+    virtual void LoadLevel(const LevelState& levelState);
+    // Words made beyond the combos; 1 while combos are locked, so no level is perfect without them.
+    virtual int GetParScore(const LevelState& levelState) const;
+    virtual TileList GetGridTilesForLevelEndSequence() const;
+
+    void SetDone() { m_Done = true; }
+    void ResetDone() { m_Done = false; }
+    bool IsMissionDone() const { return m_Done; }
+    void IncItemsFound() { ++m_NumItemsFound; }
+    int GetNumWordsInPuzzle() const { return static_cast<int>(GetAllWordsInPuzzle().size()); }
+    float GetPuzzleProgress() const;
+    bool HasMadeWord(std::string_view word) const;
+    const std::vector<std::string>& WordsDone() const { return m_WordsDone; }
+    std::string GetLevelLetters() const;
+
+    TileList GetAllActiveGridTiles() const;
+    TileList GetAllUnplayedTiles() const;
+    // A random puzzle word not made yet that matches the pattern; empty when none.
+    std::string GetRandomUnplayedWordInPuzzle(const std::optional<std::regex>& pattern);
+    // The same over every word the level's letters spell.
+    std::string GetRandomUnplayedWord(const std::optional<std::regex>& pattern);
+    std::string GetWordToPlay(const std::optional<std::regex>& pattern, bool allowNonMissionWord);
+    // Every dictionary word of three letters up to the ring's size that the ring spells, hidden words left
+    // out; read once per mission.
+    const std::vector<std::string>& GetAllWordsPossible();
+    // Marks golden a cell of up to `perfectScoreMaxWords` puzzle words, preferring cells that do not cross.
+    void SetPerfectGameGoldenGems();
+    // Where a new tile of the grid position sits before any layout.
+    std::pair<float, float> GetTilePositionInGrid(std::pair<int, int> gridPos) const;
+    void RemovePlayFieldItems();
+
+protected:
+    // A puzzle word whose cells were all completed by other words counts as taken.
+    bool CheckAccidentalWord(const std::string& word, const TileList& tiles, bool incItemsFound, TileList* playedTiles);
+    GridTilePtr CreateTile(std::pair<int, int> gridPos, char targetChar) const;
+    virtual void CreateGridTiles() {}
+    virtual void InitializeTileImagesAndOrientation();
+    void IntializeTileImageAndOrientation(std::size_t row, int idx, int gridWidth);
+    void InitializeTileIdsAndName();
+    MissionData* Data() const;
+
+    bool m_Done = false;
+    int m_NumItemsFound = 0;
+    float m_TileOffset = kDefaultTileOffset;
+    float m_TileHeight = kDefaultTileHeight;
+    GridTiles m_GridTiles;
+    std::vector<std::string> m_WordsDone;
 
 private:
+    std::string RandomUnplayedWordOf(const std::vector<std::string>& words, const std::optional<std::regex>& pattern);
+
     MissionType m_Type;
     // The level owns its puzzle, so the link never outlives it.
     LevelData* m_LevelData = nullptr;
+    std::optional<std::vector<std::string>> m_AllWordsPossible;
+    engine::SeededRandom m_Random;
 };

@@ -1,0 +1,150 @@
+#include "Gameplay/Missions/CrossWordsMission.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "Data/Config/LevelData.h"
+#include "Data/Config/MissionData.h"
+#include "Data/Journey/LevelState.h"
+#include "Gameplay/Missions/GridTile.h"
+#include "Gameplay/Missions/LevelContext.h"
+#include "Utilities/LVDebug.h"
+#include "Utilities/Strings.h"
+
+namespace {
+const TileList kNoTiles;
+}
+
+const TileList& CrossWordsMission::Grid() const {
+    return m_GridTiles.Lists.empty() ? kNoTiles : m_GridTiles.Lists.front();
+}
+
+void CrossWordsMission::CreateGridTiles() {
+    m_GridTiles.Lists.assign(1, {});
+    MissionData* data = Data();
+    if (data == nullptr) {
+        LVDebug::Verify(false, LogTag::TitleData,
+                        fmt::format("No mission data found in level! Data: {0}", GetLevelData() != nullptr ? GetLevelData()->id : ""));
+        return;
+    }
+    TileList& grid = m_GridTiles.Lists.front();
+    const int height = data->height();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < data->width; ++x) {
+            grid.push_back(CreateTile({x, y}, GridTile::EMPTY));
+        }
+    }
+    const bool hasEntries = !data->crosswords.empty();
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        GridTile& tile = *grid[i];
+        tile.TargetChar = hasEntries ? data->GetLetter(static_cast<int32_t>(i)) : GridTile::EMPTY;
+        tile.IsShowingLetter = false;
+        tile.SetDirection(GridTileDirection::Uninitialized);
+        tile.Active = !tile.IsEmpty();
+    }
+}
+
+void CrossWordsMission::InitializeTileImagesAndOrientation() {
+    const MissionData* data = Data();
+    if (data == nullptr || m_GridTiles.Lists.empty()) {
+        return;
+    }
+    const TileList& grid = Grid();
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        if (!grid[i]->IsEmpty()) {
+            grid[i]->Active = true;
+            IntializeTileImageAndOrientation(0, static_cast<int>(i), data->width);
+        }
+    }
+}
+
+std::vector<std::string> CrossWordsMission::GetAllWordsInPuzzle() const {
+    std::vector<std::string> words;
+    if (const MissionData* data = Data()) {
+        for (const CrosswordWord& entry : data->crosswords) {
+            words.push_back(Strings::ToLowercase(entry.word));
+        }
+    }
+    return words;
+}
+
+int CrossWordsMission::AllActiveWordsCount() const {
+    const MissionData* data = Data();
+    return data != nullptr ? static_cast<int>(data->crosswords.size()) : 0;
+}
+
+const CrosswordWord* CrossWordsMission::FindEntry(std::string_view lowerWord) const {
+    const MissionData* data = Data();
+    if (data == nullptr) {
+        return nullptr;
+    }
+    const auto entry = std::find_if(data->crosswords.begin(), data->crosswords.end(),
+                                    [&](const CrosswordWord& e) { return Strings::ToLowercase(e.word) == lowerWord; });
+    return entry != data->crosswords.end() ? &*entry : nullptr;
+}
+
+TileList CrossWordsMission::GetGridTilesForCrosswordWord(const CrosswordWord& entry) const {
+    TileList tiles;
+    const MissionData* data = Data();
+    const TileList& grid = Grid();
+    for (std::size_t i = 0; data != nullptr && i < entry.word.size(); ++i) {
+        const int64_t cell = entry.CellOf(i, data->width);
+        // The grid is sized from the entries, so a cell outside it is a definition the reader let through.
+        if (cell >= 0 && cell < static_cast<int64_t>(grid.size())) {
+            tiles.push_back(grid[static_cast<std::size_t>(cell)]);
+        }
+    }
+    return tiles;
+}
+
+TileList CrossWordsMission::GetGridTilesForWord(std::string_view word) const {
+    const CrosswordWord* entry = FindEntry(Strings::ToLowercase(word));
+    return entry != nullptr ? GetGridTilesForCrosswordWord(*entry) : TileList{};
+}
+
+TileList CrossWordsMission::GetGridTilesForLevelEndSequence() const {
+    return m_GridTiles.Lists.empty() ? TileList{} : m_GridTiles.Lists.back();
+}
+
+bool CrossWordsMission::AllLetterCellsCompleted() const {
+    const TileList& grid = Grid();
+    return std::all_of(grid.begin(), grid.end(),
+                       [](const GridTilePtr& tile) { return tile->IsEmpty() || tile->IsCompleted(); });
+}
+
+WordResult CrossWordsMission::MissionWordMade(LevelContext* context, const WordMadeAt& wordMade, bool onLoad) {
+    if (IsMissionDone()) {
+        return WordResult::AlreadyMade;
+    }
+    const std::string word = Strings::ToLowercase(wordMade.word);
+    if (HasMadeWord(word) && !onLoad) {
+        return WordResult::AlreadyMade;
+    }
+    // Kept also when it is no entry, so that a bonus word made twice is known the second time.
+    m_WordsDone.push_back(word);
+    const CrosswordWord* entry = FindEntry(word);
+    if (entry == nullptr) {
+        return WordResult::BonusWord;
+    }
+    TileList playedTiles;
+    for (const GridTilePtr& tile : GetGridTilesForCrosswordWord(*entry)) {
+        tile->SetHintActive(std::nullopt, !onLoad);
+        if (onLoad) {
+            tile->ActivateCharacter();
+        }
+        playedTiles.push_back(tile);
+    }
+    IncItemsFound();
+    for (const CrosswordWord& other : Data()->crosswords) {
+        CheckAccidentalWord(Strings::ToLowercase(other.word), GetGridTilesForCrosswordWord(other), true, &playedTiles);
+    }
+    if (GetProgressAmount() >= GetTargetAmount() || AllLetterCellsCompleted()) {
+        SetDone();
+    }
+    if (context != nullptr) {
+        context->playedTiles = playedTiles;
+        context->completedWords.push_back(std::move(playedTiles));
+    }
+    return WordResult::PuzzleWord;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+
+// Which way the cells of a tile's words run through it; a crossing cell is both.
+enum class GridTileDirection {
+    Uninitialized = -1,
+    Horizontal = 1,
+    Vertical = 2,
+    Both = 3,
+};
+
+// One cell of a puzzle grid: the letter that belongs there, whether and how it was revealed, its shape from
+// its neighbours and its end-of-level gem markers.
+class GridTile {
+public:
+    enum class ConnectedDirections { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+    enum class TileImageType { None = -1, Cap = 0, Straight = 1, Corner = 2, T = 3, Cross = 4 };
+    struct DirectionInfo {
+        GridTileDirection Orientation = GridTileDirection::Uninitialized;
+        TileImageType ImageType = TileImageType::Cap;
+        // Quarter turns counter-clockwise that bring the shape's base picture onto the neighbours.
+        int Turns = 0;
+        bool operator==(const DirectionInfo&) const = default;
+    };
+
+    static constexpr float GRID_SIZE = 79.0f;
+    static constexpr char EMPTY = ' ';
+
+    char TargetChar = EMPTY;
+    bool IsShowingLetter = false;
+    // The hint that revealed the letter; nothing when a made word revealed it.
+    std::optional<std::string> ActiveHint;
+    bool IsGoldenGem = false;
+    bool IsOnPar = false;
+    bool IsOverPar = false;
+    bool IsDoveva = false;
+    std::pair<int, int> GridPosition{0, 0};
+    int TileIndex = 0;
+    // Revealed letters still waiting for their flying letter to land.
+    int PendingAnimationCount = 0;
+    DirectionInfo Dir;
+    // The picture of a played letter's cell (the Doveva kinds stamp on-par and over-par faces).
+    std::string SelectedSprite;
+    // Whether the tile takes part in the puzzle; empty cells of a crossword are inactive.
+    bool Active = true;
+    // Whether the label shows the revealed letter.
+    bool LabelShown = false;
+    bool HintMarkerShown = false;
+    bool DisabledShown = false;
+    std::pair<float, float> LocalPosition{0, 0};
+    float Scale = 1;
+
+    static bool IsEmptyLetter(char letter) { return letter == '\0' || letter == ' ' || letter == '-'; }
+    bool IsEmpty() const { return IsEmptyLetter(TargetChar); }
+    // Revealed by a made word; a hint-revealed letter completes nothing.
+    bool IsCompleted() const { return IsShowingLetter && !ActiveHint; }
+    bool IsHintRevealed() const { return IsShowingLetter && ActiveHint.has_value(); }
+
+    void SetGridPosition(std::pair<int, int> position) { GridPosition = position; }
+    void SetDirection(GridTileDirection orientation) { Dir.Orientation = orientation; }
+    GridTileDirection GetDirection() const { return Dir.Orientation; }
+    bool GetConnectedDirection(ConnectedDirections direction) const {
+        return m_ConnectedDirections[static_cast<std::size_t>(direction)];
+    }
+    void SetSprite(TileImageType image, int turns);
+    void SetConnectedDirections(bool left, bool right, bool top, bool bottom);
+    // The shape a cell takes from the neighbours it connects to.
+    static DirectionInfo GetConnectedDirections(bool left, bool right, bool top, bool bottom);
+    // The neighbouring cell's index in a row-major grid; -1 off the left or right edge. Top and bottom are not
+    // checked against the rows: the caller checks the range.
+    static int GetConnectedIdx(int idx, ConnectedDirections direction, int gridWidth);
+
+    // Reveals the letter without showing it; a hint type marks it hint-revealed, none marks it played.
+    void SetHintActive(std::optional<std::string> hintType, bool expectUpcomingAnimation);
+    void SetCharacterPlayed(bool expectUpcomingAnimation) { SetHintActive(std::nullopt, expectUpcomingAnimation); }
+    // Shows a revealed letter, with the hint marker when a hint revealed it.
+    void ActivateCharacter();
+    void SetDisabled() { DisabledShown = true; }
+
+private:
+    std::array<bool, 4> m_ConnectedDirections{};
+};
