@@ -120,10 +120,7 @@ WordResult DovevaMission::MissionWordMade(LevelContext* context, const WordMadeA
         RevealRow(r, word, turn, onLoad, target);
     }
     for (std::size_t r = 0; r < rows; ++r) {
-        TileList letters;
-        std::copy_if(m_GridTiles.Lists[r].begin(), m_GridTiles.Lists[r].end(), std::back_inserter(letters),
-                     [](const GridTilePtr& tile) { return !tile->IsEmpty(); });
-        CheckAccidentalWord(words[r], letters, false, nullptr);
+        CheckAccidentalWord(words[r], NonEmptyTiles(m_GridTiles.Lists[r]), false, nullptr);
     }
     if (target.playedTiles.empty()) {
         return WordResult::BonusWord;

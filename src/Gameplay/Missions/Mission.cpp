@@ -87,11 +87,18 @@ bool Mission::HasMadeWord(std::string_view word) const {
     return std::find(m_WordsDone.begin(), m_WordsDone.end(), word) != m_WordsDone.end();
 }
 
+TileList Mission::NonEmptyTiles(const TileList& tiles) {
+    TileList letters;
+    std::copy_if(tiles.begin(), tiles.end(), std::back_inserter(letters),
+                 [](const GridTilePtr& tile) { return !tile->IsEmpty(); });
+    return letters;
+}
+
 TileList Mission::GetAllActiveGridTiles() const {
     TileList tiles;
     for (const TileList& list : m_GridTiles.Lists) {
-        std::copy_if(list.begin(), list.end(), std::back_inserter(tiles),
-                     [](const GridTilePtr& tile) { return !tile->IsEmpty(); });
+        const TileList letters = NonEmptyTiles(list);
+        tiles.insert(tiles.end(), letters.begin(), letters.end());
     }
     return tiles;
 }
@@ -102,15 +109,17 @@ TileList Mission::GetAllUnplayedTiles() const {
     return tiles;
 }
 
+// A row's filler cells are not part of its word: a Doveva row of six tiles spells a shorter word.
 TileList Mission::GetGridTilesForWord(std::string_view word) const {
     const std::string lower = Strings::ToLowercase(word);
     for (const TileList& list : m_GridTiles.Lists) {
-        const bool spells = list.size() == lower.size() &&
-                            std::equal(list.begin(), list.end(), lower.begin(), [](const GridTilePtr& tile, char c) {
+        const TileList letters = NonEmptyTiles(list);
+        const bool spells = letters.size() == lower.size() &&
+                            std::equal(letters.begin(), letters.end(), lower.begin(), [](const GridTilePtr& tile, char c) {
                                 return std::tolower(static_cast<unsigned char>(tile->TargetChar)) == c;
                             });
         if (spells) {
-            return list;
+            return letters;
         }
     }
     return {};

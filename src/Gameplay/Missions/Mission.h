@@ -49,7 +49,7 @@ public:
     virtual bool IsGridBased() const { return false; }
     virtual bool CanUseTileHints() const { return true; }
     virtual bool ShouldAnimateEndLevel() const { return false; }
-    // The first tile list that spells the word; empty when none does.
+    // The letter tiles of the first tile list that spells the word; empty when none does.
     virtual TileList GetGridTilesForWord(std::string_view word) const;
     // Restores the saved hints, then makes the saved words again in order.
     virtual void LoadLevel(const LevelState& levelState);
@@ -68,6 +68,8 @@ public:
     std::string GetLevelLetters() const;
 
     TileList GetAllActiveGridTiles() const;
+    // The tiles of the list that hold a letter.
+    static TileList NonEmptyTiles(const TileList& tiles);
     TileList GetAllUnplayedTiles() const;
     // A random puzzle word not made yet that matches the pattern; empty when none.
     std::string GetRandomUnplayedWordInPuzzle(const std::optional<std::regex>& pattern);

@@ -203,6 +203,7 @@ TEST_F(DovevaTest, RowsHaveSixTilesWithDisabledFillers) {
     EXPECT_TRUE(tea[3]->DisabledShown);
     EXPECT_TRUE(tea[3]->IsEmpty());
     EXPECT_EQ(doveva.GetTargetAmount(), 11);
+    EXPECT_EQ(Shown(doveva.GetGridTilesForWord("TEA")), "...") << "a word hint finds the row without its fillers";
 }
 
 TEST_F(DovevaTest, EveryNewWordIsATurnAndRevealsOnlyExactPositionMatches) {
