@@ -9,6 +9,7 @@
 #include "Data/Journey/LevelState.h"
 #include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Missions/LevelContext.h"
+#include "Gameplay/Missions/MissionWidget.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
 
@@ -57,6 +58,47 @@ void CrossWordsMission::InitializeTileImagesAndOrientation() {
             IntializeTileImageAndOrientation(0, static_cast<int>(i), data->width);
         }
     }
+}
+
+// Scales the puzzle area so the letter cells fill the room the box gives, and centres them in it.
+void CrossWordsMission::UpdateLayout() {
+    const MissionData* data = Data();
+    MissionWidget* widget = Widget();
+    if (data == nullptr || widget == nullptr || data->width < 1) {
+        return;
+    }
+    int minX = 999999, minY = 99999, maxX = 0, maxY = 0;
+    const TileList& grid = Grid();
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        if (!grid[i]->IsEmpty()) {
+            const int x = static_cast<int>(i) % data->width;
+            const int y = static_cast<int>(i) / data->width;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    if (minX > maxX) {
+        return;
+    }
+    const float columns = static_cast<float>(maxX - minX + 1);
+    const float rows = static_cast<float>(maxY - minY + 1);
+    PreferredGameplayAreaSize = {m_TileOffset * columns, m_TileOffset * rows};
+    const auto available = widget->GetMissionGFXMaxSize(PreferredGameplayAreaSize, MissionWidget::GFX_BORDER_HEIGHT);
+    const float scale = std::clamp(std::min(available.first / PreferredGameplayAreaSize.first,
+                                            available.second / PreferredGameplayAreaSize.second),
+                                   0.1f, MissionWidget::DEFAULT_TILE_MAX_SCALE);
+    widget->MissionGFXArea.scale = scale;
+    const float step = m_TileOffset * scale;
+    float y = step * static_cast<float>(minY) - MissionWidget::GFX_BORDER_HEIGHT;
+    const float spare = (available.second - step * rows) * 0.5f - m_TileOffset;
+    if (spare > 0) {
+        y -= spare;
+    }
+    // The letter cells' centre lies this far right of the grid's centre; the area moves back by as much.
+    const float cellsCentre = (columns - static_cast<float>(data->width)) * 0.5f + static_cast<float>(minX);
+    widget->MissionGFXArea.anchoredPosition = {-cellsCentre * step, y};
 }
 
 std::vector<std::string> CrossWordsMission::GetAllWordsInPuzzle() const {

@@ -25,6 +25,7 @@ public:
 protected:
     void CreateGridTiles() override;
     void InitializeTileImagesAndOrientation() override;
+    void UpdateLayout() override;
 
 private:
     const CrosswordWord* FindEntry(std::string_view lowerWord) const;

@@ -33,6 +33,22 @@ void DovevaMission::CreateGridTiles() {
     }
 }
 
+std::vector<LingoMission::Layout> DovevaMission::GetLayoutsWithMaxMaxX(int) {
+    return {MakeLayout({LetterSetSize, static_cast<int>(WordList().size())}, false)};
+}
+
+void DovevaMission::LayoutTiles(const Layout& lay) {
+    const float s = lay.tileScale * m_TileOffset;
+    const float rowStep = lay.tileScale * (m_TileOffset + m_RowYSpacing);
+    for (const TileList& row : m_GridTiles.Lists) {
+        for (const GridTilePtr& tile : row) {
+            const auto [x, y] = tile->GridPosition;
+            tile->LocalPosition = {s * static_cast<float>(x) - 2.5f * s, -30 - s * 0.5f - rowStep * static_cast<float>(y)};
+            tile->Scale = lay.tileScale;
+        }
+    }
+}
+
 int DovevaMission::GetTargetAmount() const {
     const auto& words = WordList();
     return std::accumulate(words.begin(), words.end(), 0,

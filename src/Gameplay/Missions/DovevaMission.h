@@ -12,7 +12,7 @@ public:
     static constexpr const char* OnParSprite = "Doveva/tile_par";
     static constexpr const char* OverParSprite = "Doveva/tile_over_par";
 
-    DovevaMission() : LingoMission(MissionType::Doveva) {}
+    DovevaMission() : LingoMission(MissionType::Doveva) { m_RowYSpacing = 0; }
 
     WordResult MissionWordMade(LevelContext* context, const WordMadeAt& wordMade, bool onLoad) override;
     // Every letter of every hidden word.
@@ -20,6 +20,9 @@ public:
     // Turns used beyond the configured par; the level state is not read.
     int GetParScore(const LevelState& levelState) const override;
     bool ShouldAnimateEndLevel() const override { return true; }
+    // One candidate: six columns, a line per word, the box's full area.
+    std::vector<Layout> GetLayoutsWithMaxMaxX(int maxMaxTileCountX) override;
+    void LayoutTiles(const Layout& lay) override;
 
     // The par turns of the Doveva game in the friends configuration; 0 without one.
     static int GetPar();

@@ -1,7 +1,10 @@
 #include "Gameplay/Missions/FreeWordAmountMission.h"
 
+#include <fmt/format.h>
+
 #include "Data/Config/MissionData.h"
 #include "Data/Journey/LevelState.h"
+#include "Gameplay/Missions/MissionWidget.h"
 #include "Utilities/Strings.h"
 
 int FreeWordAmountMission::GetTargetAmount() const {
@@ -23,4 +26,27 @@ WordResult FreeWordAmountMission::MissionWordMade(LevelContext*, const WordMadeA
         SetDone();
     }
     return WordResult::PuzzleWord;
+}
+
+void FreeWordAmountMission::CreatePuzzle() {
+    if (MissionWidget* widget = Widget()) {
+        widget->SetProgressCounterAmount(GetTargetAmount());
+    }
+    Mission::CreatePuzzle();
+}
+
+std::string FreeWordAmountMission::GetMissionText() const {
+    const std::string text = Mission::GetMissionText();
+    try {
+        return fmt::format(fmt::runtime(text), GetTargetAmount());
+    } catch (const fmt::format_error&) {
+        return text;
+    }
+}
+
+void FreeWordAmountMission::LoadLevel(const LevelState& levelState) {
+    Mission::LoadLevel(levelState);
+    if (MissionWidget* widget = Widget()) {
+        widget->SetProgressCounterProgress(GetProgressAmount(), false);
+    }
 }

@@ -14,4 +14,11 @@ public:
     int GetProgressAmount() const override { return static_cast<int>(m_WordsDone.size()); }
     bool CanUseTileHints() const override { return false; }
     TileList GetGridTilesForWord(std::string_view) const override { return {}; }
+    // The counter with the target comes first; there are no tiles to build.
+    void CreatePuzzle() override;
+    // The kind's title is a format of the number of words to make.
+    std::string GetMissionText() const override;
+    void LoadLevel(const LevelState& levelState) override;
+    // The box reserves no puzzle area.
+    float GetRequiredGFXHeight(float) const override { return 0; }
 };

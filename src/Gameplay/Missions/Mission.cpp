@@ -12,6 +12,9 @@
 #include "Gameplay/Dictionary/DictionaryManager.h"
 #include "Gameplay/Dictionary/WordList.h"
 #include "Gameplay/Missions/GridTile.h"
+#include "Gameplay/Missions/MissionWidget.h"
+#include "Platform/Localization/Localization.h"
+#include "Utilities/Enums.h"
 #include "Platform/Engine/Random.h"
 #include "Utilities/Strings.h"
 
@@ -27,10 +30,33 @@ std::string Mission::GetLevelLetters() const {
     return m_LevelData != nullptr ? m_LevelData->letterSet : std::string();
 }
 
+std::string Mission::GetMissionText() const {
+    if (m_LevelData == nullptr) {
+        return {};
+    }
+    return loc::Localization::GetTranslation("UI/missionText_" + std::string(Enums::Name(m_Type))).value_or("");
+}
+
+std::string Mission::GetStoryText() const {
+    if (m_LevelData == nullptr) {
+        return {};
+    }
+    return loc::Localization::GetTranslation(GetStoryTextID(m_LevelData->name)).value_or("");
+}
+
 void Mission::CreatePuzzle() {
     CreateGridTiles();
     InitializeTileImagesAndOrientation();
     InitializeTileIdsAndName();
+    DoUpdateLayout();
+}
+
+void Mission::DoUpdateLayout() {
+    if (UpdateLayoutOverride) {
+        UpdateLayoutOverride(*this);
+    } else {
+        UpdateLayout();
+    }
 }
 
 GridTilePtr Mission::CreateTile(std::pair<int, int> gridPos, char targetChar) const {
@@ -253,5 +279,6 @@ void Mission::SetPerfectGameGoldenGems() {
 }
 
 void Mission::RemovePlayFieldItems() {
+    m_Widget = nullptr;
     m_GridTiles.Lists.clear();
 }

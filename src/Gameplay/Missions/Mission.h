@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <string>
@@ -14,6 +15,7 @@
 #include "Gameplay/Missions/WordResult.h"
 #include "Platform/Engine/SeededRandom.h"
 
+class MissionWidget;
 struct LevelContext;
 class WordMadeAt;
 
@@ -24,6 +26,11 @@ class Mission {
 public:
     static constexpr float kDefaultTileOffset = 76;
     static constexpr float kDefaultTileHeight = 79;
+
+    // Unscaled size of the puzzle, set by the kinds that know it; the box chooses its area by it.
+    std::pair<float, float> PreferredGameplayAreaSize{0, 0};
+    // Set by collection games to replace the kind's own layout.
+    std::function<void(Mission&)> UpdateLayoutOverride;
 
     explicit Mission(MissionType type);
     virtual ~Mission();
@@ -37,8 +44,20 @@ public:
     // The random choices of hints and golden gems follow this seed, so a level can be replayed exactly.
     void SeedRandom(std::int32_t seed) { m_Random = engine::SeededRandom(seed); }
 
-    // Builds the tiles, their shapes and indices.
+    void SetWidget(MissionWidget* widget) { m_Widget = widget; }
+    MissionWidget* Widget() const { return m_Widget; }
+    void SetTileOffset(float value) { m_TileOffset = value; }
+    void ResetTileHeight() { m_TileHeight = kDefaultTileHeight; }
+
+    // The localised mission title of the kind; empty without level data.
+    virtual std::string GetMissionText() const;
+    std::string GetStoryText() const;
+    static std::string GetStoryTextID(std::string_view storyId) { return "StoryLevels/" + std::string(storyId); }
+    // Builds the tiles, their shapes and indices and lays them out.
     virtual void CreatePuzzle();
+    virtual void UpdateLayout() {}
+    void DoUpdateLayout();
+    virtual float GetRequiredGFXHeight(float maxHeight) const { return maxHeight; }
     // Classifies a word and reveals what it earns; `context` may be null (a replayed word).
     virtual WordResult MissionWordMade(LevelContext* context, const WordMadeAt& wordMade, bool onLoad) = 0;
     virtual std::vector<std::string> GetAllWordsInPuzzle() const = 0;
@@ -83,12 +102,13 @@ public:
     void SetPerfectGameGoldenGems();
     // Where a new tile of the grid position sits before any layout.
     std::pair<float, float> GetTilePositionInGrid(std::pair<int, int> gridPos) const;
+    // A tile of the puzzle at its starting place, with its letter.
+    GridTilePtr CreateTile(std::pair<int, int> gridPos, char targetChar) const;
     void RemovePlayFieldItems();
 
 protected:
     // A puzzle word whose cells were all completed by other words counts as taken.
     bool CheckAccidentalWord(const std::string& word, const TileList& tiles, bool incItemsFound, TileList* playedTiles);
-    GridTilePtr CreateTile(std::pair<int, int> gridPos, char targetChar) const;
     virtual void CreateGridTiles() {}
     virtual void InitializeTileImagesAndOrientation();
     void IntializeTileImageAndOrientation(std::size_t row, int idx, int gridWidth);
@@ -106,6 +126,7 @@ private:
     std::string RandomUnplayedWordOf(const std::vector<std::string>& words, const std::optional<std::regex>& pattern);
 
     MissionType m_Type;
+    MissionWidget* m_Widget = nullptr;
     // The level owns its puzzle, so the link never outlives it.
     LevelData* m_LevelData = nullptr;
     std::optional<std::vector<std::string>> m_AllWordsPossible;

@@ -1,0 +1,117 @@
+#include "Gameplay/Missions/MissionWidget.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "Data/Economy/FeatureID.h"
+#include "Data/Economy/UnlockedFeatures.h"
+#include "Gameplay/Missions/GridTile.h"
+#include "Gameplay/Missions/Mission.h"
+
+void MissionWidgetProgressCounter::SetProgress(int amount, bool animated) {
+    if (animated && amount > Progress) {
+        ++Bursts;
+    }
+    Progress = amount;
+    ProgressText = fmt::format("{0}<color=#FFFF00>/{1}</color>", amount, TargetCount);
+}
+
+void MissionWidget::SetMission(std::shared_ptr<Mission> mission) {
+    m_Mission = std::move(mission);
+    m_Mission->SetWidget(this);
+    float offset = -50;
+    const std::string missionText = m_Mission->GetMissionText();
+    if (!missionText.empty()) {
+        ProgressCounter.Shown = true;
+        ProgressCounter.Title = missionText;
+        ProgressCounter.SetProgress(0, false);
+        offset = kCounterHeight - 50;
+    }
+    StoryText = m_Mission->GetStoryText();
+    StoryTextShown = !StoryText.empty();
+    if (StoryTextShown) {
+        StoryTextY += offset;
+    }
+    MissionGFXArea.anchoredPosition.second = -offset;
+    m_Mission->CreatePuzzle();
+    const auto words = m_Mission->GetAllWordsInPuzzle();
+    InsertStoryWordIntoText(words.empty() ? std::nullopt : std::optional(words.front()));
+}
+
+void MissionWidget::ResetMission() {
+    if (m_Mission != nullptr) {
+        m_Mission->ResetDone();
+        m_Mission->RemovePlayFieldItems();
+    }
+    MissionGFXArea = Area{};
+}
+
+GridTilePtr MissionWidget::CreateTile(std::pair<int, int> gridPos, char targetChar) const {
+    return m_Mission != nullptr ? m_Mission->CreateTile(gridPos, targetChar) : nullptr;
+}
+
+float MissionWidget::GetMissionGFXMaxWidth(bool betweenButtons, float border) const {
+    return Screen.width - 2 * border - (betweenButtons ? kSideButtonsWidth : 0.0f);
+}
+
+float MissionWidget::GetMissionGFXMaxHeight(bool betweenButtons, float border) const {
+    float below = Screen.playAreaHeight + Screen.wordFrameHeight;
+    if (!betweenButtons) {
+        // The piggy bank and the collection counter sit beside the ring and take height from the puzzle.
+        const float atLeast = UnlockedFeatures::IsUnlocked(FeatureID::PiggyBank) ? 1150.0f
+                              : Screen.showsCollectionCounter                   ? 1060.0f
+                                                                                : 980.0f;
+        below = std::max(below, atLeast);
+    }
+    return ORIGINAL_GFX_Y + Screen.height - 2 * border - below;
+}
+
+std::pair<float, float> MissionWidget::GetMissionGFXMaxSize(std::pair<float, float> preferred, float border) const {
+    const std::pair full{GetMissionGFXMaxWidth(false, border), GetMissionGFXMaxHeight(false, border)};
+    if (preferred.first <= 0 || preferred.second <= 0) {
+        return full;
+    }
+    const std::pair between{GetMissionGFXMaxWidth(true, border), GetMissionGFXMaxHeight(true, border)};
+    const auto fit = [&](const std::pair<float, float>& area) {
+        return std::min(area.first / preferred.first, area.second / preferred.second);
+    };
+    return fit(full) > fit(between) ? full : between;
+}
+
+float MissionWidget::GetRequiredMissionGFXHeight() const {
+    const auto preferred = m_Mission != nullptr ? m_Mission->PreferredGameplayAreaSize : std::pair(0.0f, 0.0f);
+    const float height = GetMissionGFXMaxSize(preferred, GFX_BORDER_HEIGHT).second;
+    return m_Mission != nullptr ? m_Mission->GetRequiredGFXHeight(height) : height;
+}
+
+void MissionWidget::UpdateLayout(float requiredHeight) {
+    const float height = requiredHeight > 0 ? requiredHeight : GetRequiredMissionGFXHeight();
+    Height = height - MissionGFXArea.anchoredPosition.second;
+    MissionGFXArea.height = height;
+    // A kind's own layout calls this with its height, so only the box's own resizing lays the mission out.
+    if (requiredHeight <= 0 && m_Mission != nullptr) {
+        m_Mission->DoUpdateLayout();
+    }
+}
+
+void MissionWidget::SetProgressCounterAmount(int amount) {
+    ProgressCounter.Shown = true;
+    ProgressCounter.TargetCount = amount;
+    ProgressCounter.SetProgress(ProgressCounter.Progress, false);
+}
+
+void MissionWidget::InsertStoryWordIntoText(const std::optional<std::string>& word) {
+    if (!word || StoryText.empty()) {
+        return;
+    }
+    std::string dots;
+    for (std::size_t i = 0; i < word->size(); ++i) {
+        dots += i == 0 ? "." : "\u00A0.";
+    }
+    try {
+        StoryText = fmt::format(fmt::runtime(StoryText), "<nobr>" + dots + "</nobr>");
+    } catch (const fmt::format_error&) {
+        // A translation with stray braces keeps its text rather than losing it.
+    }
+}
