@@ -1,6 +1,7 @@
 #include "Gameplay/Missions/CrossWordsMission.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/format.h>
 
@@ -10,12 +11,55 @@
 #include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Missions/LevelContext.h"
 #include "Gameplay/Missions/MissionWidget.h"
+#include "Utilities/AudioManager.h"
+#include "Utilities/DoTween.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
 
 namespace {
+
 const TileList kNoTiles;
-}
+// The sweep runs slightly faster along rows than down columns; the flip order's own tiles come earlier.
+constexpr float kSweepAlongRow = 0.95f;
+constexpr float kSweepDownColumn = 1.05f;
+constexpr float kSweepPerList = 0.3f;
+constexpr float kDoubleRevealAfter = 0.1f;
+constexpr float kDoubleFlipAfter = 0.2f;
+constexpr float kDoubleMoveAfter = 0.8f;
+constexpr float kMoveAfter = 1.0f;
+constexpr float kCrosswordFlyTime = 0.4f;
+
+struct TileTiming {
+    std::weak_ptr<GridTile> Tile;
+    float Timing = 0;
+};
+
+struct TileTimingQueue {
+    std::vector<TileTiming> entries;
+    std::size_t next = 0;
+
+    void Add(const GridTilePtr& tile, float time) { entries.push_back({tile, time}); }
+    void Sort() {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const TileTiming& a, const TileTiming& b) { return a.Timing < b.Timing; });
+    }
+    float Last() const { return entries.empty() ? 0.0f : entries.back().Timing; }
+    // Runs every entry due by `value` whose tile still exists.
+    template <class Action>
+    void RunDue(float value, Action action) {
+        for (; next < entries.size() && entries[next].Timing <= value; ++next) {
+            if (const auto tile = entries[next].Tile.lock()) {
+                action(tile);
+            }
+        }
+    }
+};
+
+struct FlipPlan {
+    TileTimingQueue reveals, flips, moves;
+};
+
+}  // namespace
 
 const TileList& CrossWordsMission::Grid() const {
     return m_GridTiles.Lists.empty() ? kNoTiles : m_GridTiles.Lists.front();
@@ -189,4 +233,68 @@ WordResult CrossWordsMission::MissionWordMade(LevelContext* context, const WordM
         context->completedWords.push_back(std::move(playedTiles));
     }
     return WordResult::PuzzleWord;
+}
+
+GridTilePtr CrossWordsMission::MakeFakeDouble(const GridTile& tile) const {
+    GridTilePtr copy = CreateTile(tile.GridPosition, tile.TargetChar);
+    copy->IsShowingLetter = true;
+    copy->SetDirection(GridTileDirection::Both);
+    copy->LabelText = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(tile.TargetChar))));
+    copy->LocalPosition = tile.LocalPosition;
+    copy->IsFakeDouble = true;
+    copy->Shown = false;
+    return copy;
+}
+
+// The result includes the delay, as the other kinds' flips do: the level-complete screen goes on at that time.
+float CrossWordsMission::AnimateFlipPlayField(float delay, const MoveTileToTopWidget& moveTileToTopWidget) {
+    std::vector<std::pair<GridTilePtr, float>> records;
+    for (std::size_t list = 0; list < m_GridTiles.Lists.size(); ++list) {
+        for (const GridTilePtr& tile : m_GridTiles.Lists[list]) {
+            const auto [x, y] = tile->GridPosition;
+            records.emplace_back(tile, static_cast<float>(x) * kSweepAlongRow + static_cast<float>(y) * kSweepDownColumn -
+                                           static_cast<float>(list) * kSweepPerList);
+        }
+    }
+    if (records.empty()) {
+        return delay;
+    }
+    std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    const float tmin = records.front().second;
+    const float tmax = records.back().second;
+    auto plan = std::make_shared<FlipPlan>();
+    TileList order;
+    for (const auto& [tile, time] : records) {
+        order.push_back(tile);
+        // Every flip starts within one second, however large the grid.
+        const float flipAt = (time - tmin) / (tmax - tmin + 1);
+        plan->flips.Add(tile, flipAt);
+        plan->moves.Add(tile, flipAt + kMoveAfter);
+        if (tile->GetDirection() == GridTileDirection::Both) {
+            GridTilePtr fake = MakeFakeDouble(*tile);
+            order.push_back(fake);
+            plan->reveals.Add(fake, flipAt + kDoubleRevealAfter);
+            plan->flips.Add(fake, flipAt + kDoubleFlipAfter);
+            plan->moves.Add(fake, flipAt + kDoubleMoveAfter);
+        }
+    }
+    m_GridTiles.Lists.push_back(std::move(order));
+    for (TileTimingQueue* queue : {&plan->reveals, &plan->flips, &plan->moves}) {
+        queue->Sort();
+    }
+    float duration = std::max(plan->reveals.Last(), plan->flips.Last());
+    if (moveTileToTopWidget) {
+        duration = std::max(duration, plan->moves.Last());
+    }
+    auto sequence = DoTween::Sequence(kLevelEndAnimation);
+    sequence->AppendInterval(delay);
+    sequence->Append(DoTween::DOUpdate(nullptr, 0.0f, duration, duration, [plan, moveTileToTopWidget](float value) {
+        plan->reveals.RunDue(value, [](const GridTilePtr& tile) { tile->RevealFakeDouble(); });
+        plan->flips.RunDue(value, [](const GridTilePtr& tile) { tile->FlipTile(std::nullopt, kFlipScale, true); });
+        if (moveTileToTopWidget) {
+            plan->moves.RunDue(value, [&](const GridTilePtr& tile) { moveTileToTopWidget(tile, kCrosswordFlyTime); });
+        }
+    }));
+    AudioManager::PlaySFXLoopFor(SFXType::grid_flipping, delay, duration * 0.8f - 0.2f, kFlipLoopFadeTime);
+    return delay + duration;
 }

@@ -17,6 +17,10 @@ public:
     bool IsGridBased() const override { return true; }
     TileList GetGridTilesForWord(std::string_view word) const override;
     TileList GetGridTilesForLevelEndSequence() const override;
+    // Sweeps diagonally from the top-left corner, each crossing cell flipped twice through a stand-in.
+    float AnimateFlipPlayField(float delay, const MoveTileToTopWidget& moveTileToTopWidget) override;
+    // A hidden copy of a crossing cell that collects its letter a second time.
+    GridTilePtr MakeFakeDouble(const GridTile& tile) const;
 
     // The whole grid, row-major, empty cells included.
     const TileList& Grid() const;

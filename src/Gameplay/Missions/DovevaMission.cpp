@@ -9,6 +9,8 @@
 #include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Missions/LevelContext.h"
 #include "Meta/FriendsConfig.h"
+#include "Utilities/AudioManager.h"
+#include "Utilities/DoTween.h"
 #include "Utilities/Strings.h"
 
 namespace {
@@ -145,4 +147,47 @@ WordResult DovevaMission::MissionWordMade(LevelContext* context, const WordMadeA
         SetDone();
     }
     return WordResult::PuzzleWord;
+}
+
+void DovevaMission::FlipRevealed(GridTile& tile, int turn, int parValue, int wordCount) {
+    const char* face = OnParSprite;
+    if (parValue <= 0) {
+        tile.IsGoldenGem = true;
+        face = GoldSprite;
+    } else if (turn > wordCount) {
+        tile.IsOverPar = true;
+        face = OverParSprite;
+    } else {
+        tile.IsOnPar = true;
+    }
+    tile.IsDoveva = true;
+    tile.FlipTile(std::string(face), 0, true);
+}
+
+float DovevaMission::AnimateFlipPlayField(float delay, const MoveTileToTopWidget&) {
+    const int parValue = GetParScore(LevelState());
+    auto sequence = DoTween::Sequence(kLevelEndAnimation);
+    sequence->AppendInterval(delay);
+    sequence->AppendCallback([] { AudioManager::PlaySound(SFXType::flip_grid_short); });
+    const auto& words = WordList();
+    for (std::size_t r = 0; r < words.size() && r < m_GridTiles.Lists.size(); ++r) {
+        for (std::size_t i = 0; i < words[r].size() && i < m_GridTiles.Lists[r].size(); ++i) {
+            const int turn = r < m_PlayedOnTurn.size() && i < m_PlayedOnTurn[r].size() ? m_PlayedOnTurn[r][i] : 0;
+            if (turn <= 0) {
+                continue;
+            }
+            sequence->AppendInterval(GridFlipGemInterval);
+            auto flip = DoTween::Sequence(kLevelEndAnimation);
+            flip->AppendInterval(sequence->Duration());
+            flip->AppendCallback([weak = std::weak_ptr(m_GridTiles.Lists[r][i]), turn, parValue,
+                                  wordCount = static_cast<int>(words.size())] {
+                if (const auto tile = weak.lock()) {
+                    FlipRevealed(*tile, turn, parValue, wordCount);
+                }
+            });
+        }
+    }
+    const float duration = sequence->Duration();
+    AudioManager::PlaySFXLoopFor(SFXType::grid_flipping, delay, duration - delay, kFlipLoopFadeTime);
+    return duration;
 }

@@ -11,6 +11,7 @@ public:
     static constexpr int MaxWordCount = 6;
     static constexpr const char* OnParSprite = "Doveva/tile_par";
     static constexpr const char* OverParSprite = "Doveva/tile_over_par";
+    static constexpr const char* GoldSprite = "Doveva/tile_gold";
 
     DovevaMission() : LingoMission(MissionType::Doveva) { m_RowYSpacing = 0; }
 
@@ -23,6 +24,8 @@ public:
     // One candidate: six columns, a line per word, the box's full area.
     std::vector<Layout> GetLayoutsWithMaxMaxX(int maxMaxTileCountX) override;
     void LayoutTiles(const Layout& lay) override;
+    // Flips the revealed letters in row order with their on-par, over-par or (for a perfect game) gold face.
+    float AnimateFlipPlayField(float delay, const MoveTileToTopWidget& moveTileToTopWidget) override;
 
     // The par turns of the Doveva game in the friends configuration; 0 without one.
     static int GetPar();
@@ -37,6 +40,7 @@ protected:
 private:
     bool RevealRow(std::size_t row, const std::string& word, int turn, bool onLoad, LevelContext& context);
     bool AllRowsCompleted() const;
+    static void FlipRevealed(GridTile& tile, int turn, int parValue, int wordCount);
 
     std::vector<std::string> m_PuzzleWordsActuallyMade;
     std::vector<std::vector<int>> m_PlayedOnTurn;

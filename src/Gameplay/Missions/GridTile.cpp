@@ -1,5 +1,13 @@
 #include "Gameplay/Missions/GridTile.h"
 
+#include <array>
+#include <utility>
+
+#include "Data/Journey/PlayerTask.h"
+#include "Gameplay/LevelManager.h"
+#include "LetterPowers/LetterPowersData.h"
+#include "Utilities/DoTween.h"
+
 namespace {
 
 using ImageType = GridTile::TileImageType;
@@ -26,6 +34,87 @@ int TTurns(bool right, bool top, bool bottom) {
 }
 
 }  // namespace
+
+GridTile::GridTile() {
+    static int nextId = 0;
+    m_SequenceId = "GridTile." + std::to_string(++nextId);
+}
+
+int GridTile::GetPowerScore() const {
+    return IsCompleted() && !IsEmpty() ? LetterPowersData::GetPowerValue(static_cast<char16_t>(TargetChar)) : 0;
+}
+
+int GridTile::GetExtraPowerScore() const {
+    const auto& task = LevelManager::CurrentTask();
+    if (!IsCompleted() || IsEmpty() || task == nullptr) {
+        return 0;
+    }
+    return LetterPowersData::GetExtraPowerValue(static_cast<char16_t>(TargetChar), *task);
+}
+
+const char* GridTile::GemStateForScore(int score) {
+    static constexpr std::array<std::pair<int, const char*>, 8> kUpTo = {{{3, "letterspot_gem_a"},
+                                                                           {6, "letterspot_gem_b"},
+                                                                           {10, "letterspot_gem_c"},
+                                                                           {14, "letterspot_gem_d"},
+                                                                           {20, "letterspot_gem_e"},
+                                                                           {25, "letterspot_gem_f"},
+                                                                           {31, "letterspot_gem_g"},
+                                                                           {38, "letterspot_gem_h"}}};
+    if (score >= 0) {
+        for (const auto& [upTo, state] : kUpTo) {
+            if (score <= upTo) {
+                return state;
+            }
+        }
+    }
+    return "letterspot_gem_j";
+}
+
+// The first half turns the cell edge-on at once; the second, a half-flip later, shows the score and the gem.
+void GridTile::FlipTile(std::optional<std::string> background, float scaleAfterFlip, bool playFlipAnimation) {
+    DoTween::Complete(m_SequenceId + ".FlipTile", true);
+    if (scaleAfterFlip > 0) {
+        Scale = 1;
+    }
+    Flipped = true;
+    if (playFlipAnimation && Active) {
+        AnimatorState = IsOverPar ? "letterspot_base_turn_purple" : "letterspot_base_turn";
+    }
+    auto sequence = DoTween::Sequence(m_SequenceId + ".FlipTile");
+    sequence->AppendInterval(kHalfFlipTime);
+    sequence->AppendCallback([weak = weak_from_this(), background = std::move(background), scaleAfterFlip,
+                              playFlipAnimation] {
+        if (const auto tile = weak.lock()) {
+            tile->FinishFlip(background, scaleAfterFlip, playFlipAnimation);
+        }
+    });
+}
+
+void GridTile::FinishFlip(const std::optional<std::string>& background, float scaleAfterFlip, bool playFlipAnimation) {
+    LabelText = std::to_string(GetTotalPowerScore());
+    if (background && !IsDoveva) {
+        Scale = scaleAfterFlip > 0 ? scaleAfterFlip : 1;
+        FlipBackground = background;
+        return;
+    }
+    std::string state = "letterspot_gem_a";
+    if (IsDoveva) {
+        LabelShown = false;
+        if (!IsGoldenGem) {
+            FlipBackground = background;
+            state = IsOverPar ? "letterspot_base_turn_purple_reverse" : "letterspot_gem_f";
+        }
+    }
+    if (IsGoldenGem) {
+        state = "letterspot_gem_gold";
+    } else if (!IsDoveva) {
+        state = GemStateForScore(GetTotalPowerScore());
+    }
+    if (playFlipAnimation && Active) {
+        AnimatorState = state;
+    }
+}
 
 void GridTile::SetSprite(TileImageType image, int turns) {
     Dir.ImageType = image;

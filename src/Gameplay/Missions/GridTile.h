@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,7 +16,7 @@ enum class GridTileDirection {
 
 // One cell of a puzzle grid: the letter that belongs there, whether and how it was revealed, its shape from
 // its neighbours and its end-of-level gem markers.
-class GridTile {
+class GridTile : public std::enable_shared_from_this<GridTile> {
 public:
     enum class ConnectedDirections { Left = 0, Right = 1, Top = 2, Bottom = 3 };
     enum class TileImageType { None = -1, Cap = 0, Straight = 1, Corner = 2, T = 3, Cross = 4 };
@@ -29,6 +30,9 @@ public:
 
     static constexpr float GRID_SIZE = 79.0f;
     static constexpr char EMPTY = ' ';
+    static constexpr float kHalfFlipTime = 0.15f;
+
+    GridTile();
 
     char TargetChar = EMPTY;
     bool IsShowingLetter = false;
@@ -53,6 +57,27 @@ public:
     bool DisabledShown = false;
     std::pair<float, float> LocalPosition{0, 0};
     float Scale = 1;
+    // The level-end flip: the face it shows, the text of the label after it and the animator state played.
+    bool Flipped = false;
+    std::optional<std::string> FlipBackground;
+    std::string LabelText;
+    std::string AnimatorState;
+    // A crossing cell's stand-in that collects its letter a second time at the level's end.
+    bool IsFakeDouble = false;
+    bool Shown = true;
+
+    // The id of the tile's animations: "GridTile." and the tile's own number.
+    const std::string& SequenceID() const { return m_SequenceId; }
+    // The letter's power value for a tile a made word revealed; 0 for hidden, hint-revealed and empty tiles.
+    int GetPowerScore() const;
+    int GetExtraPowerScore() const;
+    int GetTotalPowerScore() const { return GetPowerScore() + GetExtraPowerScore(); }
+    // The gem the flip shows for a letter-power score.
+    static const char* GemStateForScore(int score);
+    // Turns the tile over to show its score and gem; with a background (not on a Doveva tile) the face
+    // replaces the gem.
+    void FlipTile(std::optional<std::string> background, float scaleAfterFlip, bool playFlipAnimation);
+    void RevealFakeDouble() { Shown = true; }
 
     static bool IsEmptyLetter(char letter) { return letter == '\0' || letter == ' ' || letter == '-'; }
     bool IsEmpty() const { return IsEmptyLetter(TargetChar); }
@@ -82,5 +107,8 @@ public:
     void SetDisabled() { DisabledShown = true; }
 
 private:
+    void FinishFlip(const std::optional<std::string>& background, float scaleAfterFlip, bool playFlipAnimation);
+
     std::array<bool, 4> m_ConnectedDirections{};
+    std::string m_SequenceId;
 };

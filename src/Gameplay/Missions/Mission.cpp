@@ -14,6 +14,8 @@
 #include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Missions/MissionWidget.h"
 #include "Platform/Localization/Localization.h"
+#include "Utilities/AudioManager.h"
+#include "Utilities/DoTween.h"
 #include "Utilities/Enums.h"
 #include "Platform/Engine/Random.h"
 #include "Utilities/Strings.h"
@@ -157,6 +159,37 @@ TileList Mission::GetGridTilesForLevelEndSequence() const {
         tiles.insert(tiles.end(), list.begin(), list.end());
     }
     return tiles;
+}
+
+float Mission::AnimateFlipPlayField(float delay, const MoveTileToTopWidget& moveTileToTopWidget) {
+    auto sequence = DoTween::Sequence(kLevelEndAnimation);
+    int flipped = 0;
+    for (const GridTilePtr& tile : GetGridTilesForLevelEndSequence()) {
+        if (tile->GetTotalPowerScore() < 1) {
+            continue;
+        }
+        const float at = delay + static_cast<float>(flipped) * GridFlipGemInterval;
+        sequence->InsertCallback(at, [tile] { tile->FlipTile(std::nullopt, kFlipScale, true); });
+        if (moveTileToTopWidget) {
+            sequence->InsertCallback(at + GridFlipGemDoubleGemDelay,
+                                     [tile, moveTileToTopWidget] { moveTileToTopWidget(tile, GridFlipGemFlyToTop); });
+        }
+        ++flipped;
+    }
+    const float flipTime = static_cast<float>(flipped) * GridFlipGemInterval;
+    sequence->InsertCallback(delay, [] { AudioManager::PlaySound(SFXType::flip_grid_short); });
+    AudioManager::PlaySFXLoopFor(SFXType::grid_flipping, delay, flipTime * TileFlipFactor, kFlipLoopFadeTime);
+    return delay + flipTime;
+}
+
+tween::SequencePtr Mission::MovePlayfieldToTopWidget(float flyTime, const MoveTileToTopWidget& moveTileToTopWidget) {
+    auto sequence = DoTween::Sequence(kLevelEndAnimation);
+    const TileList tiles = GetGridTilesForLevelEndSequence();
+    for (std::size_t i = 0; i < tiles.size() && moveTileToTopWidget; ++i) {
+        sequence->InsertCallback(static_cast<float>(i) * GridFlipGemInterval,
+                                 [tile = tiles[i], moveTileToTopWidget, flyTime] { moveTileToTopWidget(tile, flyTime); });
+    }
+    return sequence;
 }
 
 bool Mission::CheckAccidentalWord(const std::string& word, const TileList& tiles, bool incItemsFound,

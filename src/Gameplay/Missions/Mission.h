@@ -14,6 +14,7 @@
 #include "Gameplay/Missions/GridTiles.h"
 #include "Gameplay/Missions/WordResult.h"
 #include "Platform/Engine/SeededRandom.h"
+#include "Platform/Tween/Sequence.h"
 
 class MissionWidget;
 struct LevelContext;
@@ -26,6 +27,16 @@ class Mission {
 public:
     static constexpr float kDefaultTileOffset = 76;
     static constexpr float kDefaultTileHeight = 79;
+    static constexpr float GridFlipGemInterval = 0.02f;
+    static constexpr float GridFlipGemDoubleGemDelay = 0.35f;
+    static constexpr float GridFlipGemFlyToTop = 0.2f;
+    static constexpr float TileFlipFactor = 0.21f;
+    static constexpr float kFlipLoopFadeTime = 0.666f;
+    static constexpr float kFlipScale = 1.2f;
+    static constexpr const char* kLevelEndAnimation = "LevelEndAnimation";
+
+    // Sends a tile's letter to the top widget in the given flight time.
+    using MoveTileToTopWidget = std::function<void(const GridTilePtr&, float)>;
 
     // Unscaled size of the puzzle, set by the kinds that know it; the box chooses its area by it.
     std::pair<float, float> PreferredGameplayAreaSize{0, 0};
@@ -75,6 +86,10 @@ public:
     // Words made beyond the combos; 1 while combos are locked, so no level is perfect without them.
     virtual int GetParScore(const LevelState& levelState) const;
     virtual TileList GetGridTilesForLevelEndSequence() const;
+    // Flips the tiles that scored, one after another from `delay`; gives the time the flip is over.
+    virtual float AnimateFlipPlayField(float delay, const MoveTileToTopWidget& moveTileToTopWidget);
+    // Sends every tile of the level-end sequence to the top widget, one after another.
+    tween::SequencePtr MovePlayfieldToTopWidget(float flyTime, const MoveTileToTopWidget& moveTileToTopWidget);
 
     void SetDone() { m_Done = true; }
     void ResetDone() { m_Done = false; }

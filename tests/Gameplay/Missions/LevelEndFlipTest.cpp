@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "Gameplay/Missions/CrossWordsMission.h"
+#include "Gameplay/Missions/DovevaMission.h"
+#include "Gameplay/Missions/MissionFixture.h"
+#include "Meta/FriendsConfig.h"
+#include "Platform/Tween/Library.h"
+
+namespace {
+
+constexpr float kStep = 0.005f;
+constexpr float kTolerance = kStep + 0.001f;
+
+// Runs frames of a small step and notes when each tile turned over and when each flight to the top widget
+// started, by the tile and from the start of the flip.
+class LevelEndFlipTest : public MissionTest {
+protected:
+    std::map<const GridTile*, float> flippedAt_;
+    std::map<const GridTile*, std::pair<float, float>> movedAt_;
+    float now_ = 0;
+
+    Mission::MoveTileToTopWidget Recorder() {
+        return [this](const GridTilePtr& tile, float flyTime) { movedAt_[tile.get()] = {now_, flyTime}; };
+    }
+
+    void RunFor(float seconds, const TileList& watched) {
+        for (; now_ < seconds; now_ += kStep) {
+            host_.Step(kStep);
+            for (const auto& tile : watched) {
+                if (tile->Flipped && !flippedAt_.contains(tile.get())) {
+                    flippedAt_[tile.get()] = now_ + kStep;
+                }
+            }
+        }
+    }
+
+    void SolveWith(const std::vector<std::string>& words) {
+        for (const auto& word : words) {
+            Make(word);
+        }
+    }
+};
+
+TEST_F(LevelEndFlipTest, TheBaseFlipTurnsScoredTilesOneAfterAnotherAndSendsThemUp) {
+    Load(R"({"t":"Lingo","letterSet":"rate","missionData":{"L":["rate","tea"]}})");
+    SolveWith({"rate"});
+    const TileList rate = mission_->Tiles().Lists[0];
+    const TileList tea = mission_->Tiles().Lists[1];
+    const float end = mission_->AnimateFlipPlayField(0.5f, Recorder());
+    EXPECT_FLOAT_EQ(end, 0.5f + 4 * Mission::GridFlipGemInterval) << "hidden tiles are neither flipped nor counted";
+    EXPECT_FALSE(tween::Library::TweensById(Mission::kLevelEndAnimation).empty());
+    TileList all = rate;
+    all.insert(all.end(), tea.begin(), tea.end());
+    RunFor(1.5f, all);
+    for (std::size_t i = 0; i < rate.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(flippedAt_.contains(rate[i].get()));
+        EXPECT_NEAR(flippedAt_[rate[i].get()], 0.5f + 0.02f * static_cast<float>(i), kTolerance);
+        EXPECT_NEAR(movedAt_[rate[i].get()].first, 0.5f + 0.02f * static_cast<float>(i) + 0.35f, kTolerance);
+        EXPECT_FLOAT_EQ(movedAt_[rate[i].get()].second, Mission::GridFlipGemFlyToTop);
+        EXPECT_EQ(rate[i]->LabelText, "1") << "the score shows a half-flip later";
+        EXPECT_EQ(rate[i]->AnimatorState, "letterspot_gem_a");
+        EXPECT_FLOAT_EQ(rate[i]->Scale, 1);
+    }
+    for (const auto& tile : tea) {
+        EXPECT_FALSE(tile->Flipped);
+    }
+}
+
+TEST_F(LevelEndFlipTest, APuzzleWithoutScoredTilesFlipsNothingAndEndsAtItsDelay) {
+    Load(R"({"t":"FreeWordAmount","letterSet":"rate","missionData":{"a":1}})");
+    EXPECT_FLOAT_EQ(mission_->AnimateFlipPlayField(0.7f, Recorder()), 0.7f);
+    Load(R"({"t":"Lingo","letterSet":"rate","missionData":{"L":["rate"]}})");
+    mission_->Tiles().Lists[0][0]->SetHintActive("oneHint", false);
+    EXPECT_FLOAT_EQ(mission_->AnimateFlipPlayField(0.7f, Recorder()), 0.7f) << "a hint-revealed tile scores nothing";
+}
+
+TEST(GridTileGemTest, TheGemFollowsTheScore) {
+    const std::pair<int, const char*> cases[] = {{0, "letterspot_gem_a"},  {3, "letterspot_gem_a"},  {4, "letterspot_gem_b"},
+                                                 {10, "letterspot_gem_c"}, {14, "letterspot_gem_d"}, {20, "letterspot_gem_e"},
+                                                 {25, "letterspot_gem_f"}, {31, "letterspot_gem_g"}, {38, "letterspot_gem_h"},
+                                                 {39, "letterspot_gem_j"}, {-1, "letterspot_gem_j"}};
+    for (const auto& [score, state] : cases) {
+        EXPECT_STREQ(GridTile::GemStateForScore(score), state) << score;
+    }
+}
+
+TEST_F(LevelEndFlipTest, TheCrosswordSweepsFromTheTopLeftAndDoublesItsCrossingCell) {
+    auto& crossword = LoadAs<CrossWordsMission>(kCatTop);
+    SolveWith({"cat", "top"});
+    const TileList grid = crossword.Grid();
+    const float delay = 0.4f;
+    const float end = crossword.AnimateFlipPlayField(delay, Recorder());
+    // Times x * 0.95 + y * 1.05 over a 4 x 3 grid: 0 to 4.95, spread over (4.95 + 1) s of the value.
+    const auto flipAt = [](int x, int y) { return (static_cast<float>(x) * 0.95f + static_cast<float>(y) * 1.05f) / 5.95f; };
+    const float lastMove = flipAt(3, 2) + 1.0f;
+    EXPECT_FLOAT_EQ(end, delay + lastMove) << "the result includes the delay, as the other kinds' flips do";
+    const TileList order = crossword.GetGridTilesForLevelEndSequence();
+    ASSERT_EQ(order.size(), grid.size() + 1) << "one crossing cell, one double";
+    const auto fake = std::find_if(order.begin(), order.end(), [](const auto& tile) { return tile->IsFakeDouble; });
+    ASSERT_NE(fake, order.end());
+    EXPECT_EQ((*fake)->GridPosition, std::pair(2, 0));
+    EXPECT_FALSE((*fake)->Shown);
+    EXPECT_EQ((*fake)->LabelText, "T");
+    RunFor(end + 0.5f, order);
+    EXPECT_TRUE((*fake)->Shown);
+    for (const auto& tile : order) {
+        ASSERT_TRUE(flippedAt_.contains(tile.get()));
+        ASSERT_TRUE(movedAt_.contains(tile.get()));
+        EXPECT_FLOAT_EQ(movedAt_[tile.get()].second, 0.4f);
+    }
+    // The sweep follows the eased value of one tween, so only the order of the flips is fixed in time.
+    EXPECT_LT(flippedAt_[grid[0].get()], flippedAt_[grid[2].get()]);
+    EXPECT_LT(flippedAt_[grid[2].get()], flippedAt_[fake->get()]);
+    EXPECT_LT(flippedAt_[grid[6].get()], flippedAt_[grid[10].get()]);
+    EXPECT_GE(flippedAt_[grid[0].get()], delay - kTolerance);
+    EXPECT_EQ(grid[0]->LabelText, "1");
+}
+
+TEST_F(LevelEndFlipTest, MovingThePlayfieldSendsEveryTileOfTheSequence) {
+    auto& crossword = LoadAs<CrossWordsMission>(kCatTop);
+    const TileList grid = crossword.Grid();
+    crossword.MovePlayfieldToTopWidget(0.6f, Recorder());
+    RunFor(1.0f, grid);
+    ASSERT_EQ(movedAt_.size(), grid.size()) << "hidden and empty cells included";
+    EXPECT_NEAR(movedAt_[grid[11].get()].first, 11 * 0.02f, kTolerance);
+    EXPECT_FLOAT_EQ(movedAt_[grid[11].get()].second, 0.6f);
+}
+
+TEST_F(LevelEndFlipTest, DovevaFlipsRevealedLettersWithTheirParFaces) {
+    for (const int par : {1, 10}) {
+        SCOPED_TRACE(par);
+        auto config = std::make_shared<FriendsConfig>();
+        config->features.push_back(std::make_shared<FriendsFeature>());
+        config->features.back()->parTurns = par;
+        Manager().TitleData().SetFriendsConfig(config);
+        flippedAt_.clear();
+        now_ = 0;
+        auto& doveva = LoadAs<DovevaMission>(R"({"t":"Doveva","letterSet":"ratesx","missionData":{"L":["rate","tea"]}})");
+        SolveWith({"rat", "xxx", "tea", "rate"});  // 4 turns: the e of rate on turn 4, beyond the 2 words
+        const float end = doveva.AnimateFlipPlayField(0.3f, nullptr);
+        EXPECT_FLOAT_EQ(end, 0.3f + 7 * Mission::GridFlipGemInterval);
+        TileList letters = Mission::NonEmptyTiles(doveva.Tiles().Lists[0]);
+        const TileList tea = Mission::NonEmptyTiles(doveva.Tiles().Lists[1]);
+        letters.insert(letters.end(), tea.begin(), tea.end());
+        RunFor(end + 0.3f, letters);
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            const GridTile& tile = *letters[i];
+            EXPECT_NEAR(flippedAt_[&tile], 0.3f + 0.02f * static_cast<float>(i + 1), kTolerance);
+            EXPECT_TRUE(tile.IsDoveva);
+            EXPECT_FALSE(tile.LabelShown);
+            EXPECT_EQ(tile.IsGoldenGem, par >= 4) << "a par score of 0 or less turns every letter gold";
+        }
+        if (par == 10) {
+            EXPECT_TRUE(letters[0]->IsGoldenGem) << "4 turns within a par of 10";
+            EXPECT_EQ(letters[0]->AnimatorState, "letterspot_gem_gold");
+        } else {
+            EXPECT_TRUE(letters[0]->IsOnPar);
+            EXPECT_EQ(*letters[0]->FlipBackground, DovevaMission::OnParSprite);
+            EXPECT_EQ(letters[0]->AnimatorState, "letterspot_gem_f");
+            EXPECT_TRUE(letters[3]->IsOverPar) << "the e of rate came on turn 4";
+            EXPECT_EQ(*letters[3]->FlipBackground, DovevaMission::OverParSprite);
+            EXPECT_EQ(letters[3]->AnimatorState, "letterspot_base_turn_purple_reverse");
+        }
+    }
+}
+
+}  // namespace
