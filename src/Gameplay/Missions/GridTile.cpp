@@ -116,6 +116,38 @@ void GridTile::FinishFlip(const std::optional<std::string>& background, float sc
     }
 }
 
+// A full bump starts at once and swells most; a faint one starts later and settles sooner.
+void GridTile::BumpTile(float strength) {
+    if (strength <= m_IsBumping) {
+        return;
+    }
+    const std::string id = m_SequenceId + ".Bump";
+    // Completing the running bump clears its strength, so the new strength is stored after it.
+    DoTween::Complete(id, true);
+    m_IsBumping = strength;
+    const float rest = Scale;
+    auto sequence = DoTween::Sequence(id);
+    sequence->AppendInterval((1 - strength) * 0.2f);
+    sequence->AppendCallback([weak = weak_from_this(), rest, strength] {
+        if (const auto tile = weak.lock()) {
+            tile->Scale = rest * (1 + 0.65f * strength);
+        }
+    });
+    const float settle = 0.3f + 0.15f * strength;
+    auto back = DoTween::DOUpdate(this, rest * (1 + 0.65f * strength), rest, settle, [weak = weak_from_this()](float scale) {
+        if (const auto tile = weak.lock()) {
+            tile->Scale = scale;
+        }
+    });
+    back->SetEase(tween::Ease::OutElastic);
+    sequence->Append(back);
+    sequence->AppendCallback([weak = weak_from_this()] {
+        if (const auto tile = weak.lock()) {
+            tile->m_IsBumping = 0;
+        }
+    });
+}
+
 void GridTile::SetSprite(TileImageType image, int turns) {
     Dir.ImageType = image;
     Dir.Turns = turns;

@@ -78,6 +78,9 @@ public:
     // replaces the gem.
     void FlipTile(std::optional<std::string> background, float scaleAfterFlip, bool playFlipAnimation);
     void RevealFakeDouble() { Shown = true; }
+    // A short swell of the tile by a strength in (0, 1]; a weaker bump while a stronger one runs is ignored.
+    void BumpTile(float strength);
+    float BumpStrength() const { return m_IsBumping; }
 
     static bool IsEmptyLetter(char letter) { return letter == '\0' || letter == ' ' || letter == '-'; }
     bool IsEmpty() const { return IsEmptyLetter(TargetChar); }
@@ -111,4 +114,5 @@ private:
 
     std::array<bool, 4> m_ConnectedDirections{};
     std::string m_SequenceId;
+    float m_IsBumping = 0;
 };

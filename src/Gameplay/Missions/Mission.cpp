@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "Data/Config/CurrentConfigValues.h"
 #include "Data/Config/LevelData.h"
@@ -154,6 +155,10 @@ TileList Mission::GetGridTilesForWord(std::string_view word) const {
 }
 
 TileList Mission::GetGridTilesForLevelEndSequence() const {
+    return AllTiles();
+}
+
+TileList Mission::AllTiles() const {
     TileList tiles;
     for (const TileList& list : m_GridTiles.Lists) {
         tiles.insert(tiles.end(), list.begin(), list.end());
@@ -308,6 +313,37 @@ void Mission::SetPerfectGameGoldenGems() {
     }
     while (static_cast<int>(chosen.size()) < count && !pool.empty()) {
         choose(pool[static_cast<std::size_t>(m_Random.Next(static_cast<std::int32_t>(pool.size())))]);
+    }
+}
+
+void Mission::BumpTileNeighbors(const TileList& originTiles, int range) const {
+    const TileList tiles = AllTiles();
+    const auto distance = [](const GridTile& a, const GridTile& b) {
+        return std::hypot(a.LocalPosition.first - b.LocalPosition.first, a.LocalPosition.second - b.LocalPosition.second);
+    };
+    // The cell spacing is the closest pair of tiles that are not on top of each other, at most a tile's size.
+    float spacing = GridTile::GRID_SIZE;
+    for (std::size_t a = 0; a < tiles.size(); ++a) {
+        for (std::size_t b = a + 1; b < tiles.size(); ++b) {
+            const float apart = distance(*tiles[a], *tiles[b]);
+            if (apart > 10) {
+                spacing = std::min(spacing, apart);
+            }
+        }
+    }
+    const float reach = spacing * 1.1f * static_cast<float>(range);
+    for (const GridTilePtr& tile : tiles) {
+        if (!tile->Active || !tile->Shown ||
+            std::find(originTiles.begin(), originTiles.end(), tile) != originTiles.end()) {
+            continue;
+        }
+        float strength = 0;
+        for (const GridTilePtr& origin : originTiles) {
+            strength = std::max(strength, 1 - std::max(0.0f, distance(*tile, *origin) - spacing) / reach);
+        }
+        if (strength > 0) {
+            tile->BumpTile(strength);
+        }
     }
 }
 

@@ -120,6 +120,8 @@ public:
     // A tile of the puzzle at its starting place, with its letter.
     GridTilePtr CreateTile(std::pair<int, int> gridPos, char targetChar) const;
     void RemovePlayFieldItems();
+    // Bumps the tiles around the origin tiles, fully one cell away and fading to nothing `range` cells further.
+    void BumpTileNeighbors(const TileList& originTiles, int range) const;
 
 protected:
     // A puzzle word whose cells were all completed by other words counts as taken.
@@ -129,6 +131,8 @@ protected:
     void IntializeTileImageAndOrientation(std::size_t row, int idx, int gridWidth);
     void InitializeTileIdsAndName();
     MissionData* Data() const;
+    // Every tile of every list, list by list.
+    TileList AllTiles() const;
 
     bool m_Done = false;
     int m_NumItemsFound = 0;

@@ -168,3 +168,51 @@ TEST_F(LevelEndFlipTest, DovevaFlipsRevealedLettersWithTheirParFaces) {
 }
 
 }  // namespace
+
+namespace {
+
+class BumpTest : public MissionTest {};
+
+// Tiles one cell from the origin bump fully and at once; two cells away with range 1 they are out of reach.
+TEST_F(BumpTest, NeighboursBumpByTheirDistanceFromTheOrigin) {
+    Load(R"({"t":"Lingo","letterSet":"rateas","missionData":{"L":["rates"]}})");
+    const TileList row = mission_->Tiles().Lists[0];
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        row[i]->LocalPosition = {76.0f * static_cast<float>(i), 0};
+    }
+    mission_->BumpTileNeighbors({row[2]}, 1);
+    EXPECT_FLOAT_EQ(row[1]->BumpStrength(), 1);
+    EXPECT_FLOAT_EQ(row[3]->BumpStrength(), 1);
+    EXPECT_FLOAT_EQ(row[2]->BumpStrength(), 0) << "the origin itself does not bump";
+    EXPECT_NEAR(row[0]->BumpStrength(), 1 - 76.0f / (76 * 1.1f), 1e-4f);
+    host_.Step(0.001f);
+    EXPECT_GT(row[1]->Scale, 1.5f) << "a full bump swells at once";
+    host_.Advance(1.0f);
+    EXPECT_FLOAT_EQ(row[1]->Scale, 1);
+    EXPECT_EQ(row[1]->BumpStrength(), 0);
+}
+
+TEST_F(BumpTest, AWeakerBumpWhileAStrongerRunsIsIgnored) {
+    auto shared = std::make_shared<GridTile>();
+    shared->BumpTile(0.8f);
+    shared->BumpTile(0.5f);
+    EXPECT_FLOAT_EQ(shared->BumpStrength(), 0.8f);
+    shared->BumpTile(0.9f);
+    EXPECT_FLOAT_EQ(shared->BumpStrength(), 0.9f) << "the restarted bump keeps its strength";
+    shared->BumpTile(0.85f);
+    EXPECT_FLOAT_EQ(shared->BumpStrength(), 0.9f);
+}
+
+TEST_F(BumpTest, TilesWithinTenUnitsOfEachOtherUseTheTileSizeAsSpacing) {
+    Load(R"({"t":"Lingo","letterSet":"rate","missionData":{"L":["rate"]}})");
+    const TileList row = mission_->Tiles().Lists[0];
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        row[i]->LocalPosition = {2.0f * static_cast<float>(i), 0};
+    }
+    mission_->BumpTileNeighbors({row[0]}, 1);
+    for (std::size_t i = 1; i < row.size(); ++i) {
+        EXPECT_FLOAT_EQ(row[i]->BumpStrength(), 1) << "all within one spacing of 79";
+    }
+}
+
+}  // namespace
