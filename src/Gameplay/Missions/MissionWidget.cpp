@@ -8,6 +8,19 @@
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Missions/Mission.h"
+#include "Utilities/DoTween.h"
+
+namespace {
+constexpr float kShowSlideTime = 1.5f;
+constexpr float kShowFadeTime = 1.0f;
+constexpr float kHideTime = 1.2f;
+constexpr float kDownSlideTime = 1.35f;
+constexpr float kDownContinueAfter = 1.2f;
+}  // namespace
+
+MissionWidget::~MissionWidget() {
+    DoTween::Kill(this);
+}
 
 void MissionWidgetProgressCounter::SetProgress(int amount, bool animated) {
     if (animated && amount > Progress) {
@@ -99,6 +112,54 @@ void MissionWidget::SetProgressCounterAmount(int amount) {
     ProgressCounter.Shown = true;
     ProgressCounter.TargetCount = amount;
     ProgressCounter.SetProgress(ProgressCounter.Progress, false);
+}
+
+void MissionWidget::Show(bool animate, float delay) {
+    if (!animate) {
+        Active = true;
+        Alpha = 1;
+        WidgetY = ORIGINAL_GFX_Y;
+        return;
+    }
+    auto sequence = DoTween::Sequence(this, "MissionWidget.Show");
+    sequence->AppendInterval(delay);
+    sequence->AppendCallback([this] {
+        Active = true;
+        WidgetY = ORIGINAL_WIDGET_Y;
+    });
+    auto slide = DoTween::DOUpdate(this, ORIGINAL_WIDGET_Y, ORIGINAL_GFX_Y, kShowSlideTime, [this](float y) { WidgetY = y; });
+    slide->SetEase(tween::Ease::OutSine);
+    sequence->Append(slide);
+    auto fade = DoTween::DOUpdate(this, 0.0f, 1.0f, kShowFadeTime, [this](float alpha) { Alpha = alpha; });
+    fade->SetEase(tween::Ease::InOutCubic);
+    sequence->Join(fade);
+}
+
+void MissionWidget::Hide(bool animated) {
+    if (!animated) {
+        WidgetY = ORIGINAL_WIDGET_Y;
+        Alpha = 0;
+        Active = false;
+        return;
+    }
+    auto sequence = DoTween::Sequence(this, "MissionWidget.Hide");
+    auto fade = DoTween::DOUpdate(this, Alpha, 0.0f, kHideTime, [this](float alpha) { Alpha = alpha; });
+    fade->SetEase(tween::Ease::InCubic);
+    auto slide = DoTween::DOUpdate(this, WidgetY, ORIGINAL_WIDGET_Y, kHideTime, [this](float y) { WidgetY = y; });
+    slide->SetEase(tween::Ease::InCubic);
+    sequence->Append(fade);
+    sequence->Join(slide);
+    sequence->AppendCallback([this] { Active = false; });
+}
+
+float MissionWidget::AnimateWidgetDown(float delay, float widgetOffset) {
+    auto sequence = DoTween::Sequence(this, "MissionWidget.AnimateWidgetDown");
+    sequence->AppendInterval(delay);
+    auto slide = DoTween::DOUpdate(this, WidgetY, ORIGINAL_WIDGET_Y - widgetOffset, kDownSlideTime,
+                                   [this](float y) { WidgetY = y; });
+    slide->SetEase(tween::Ease::OutCubic);
+    sequence->Append(slide);
+    return delay + kDownContinueAfter;
 }
 
 void MissionWidget::InsertStoryWordIntoText(const std::optional<std::string>& word) {

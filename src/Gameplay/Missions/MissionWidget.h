@@ -52,6 +52,10 @@ public:
     };
 
     float ORIGINAL_GFX_Y = -130;
+    // The box's own state: shown, its fade and its anchored y.
+    bool Active = false;
+    float Alpha = 0;
+    float WidgetY = ORIGINAL_WIDGET_Y;
     LevelScreenSizes Screen;
     MissionWidgetProgressCounter ProgressCounter;
     Area MissionGFXArea;
@@ -61,6 +65,11 @@ public:
     float StoryTextY = 0;
 
     // Connects the mission, builds its tiles and runs its first layout.
+    MissionWidget() = default;
+    ~MissionWidget();
+    MissionWidget(const MissionWidget&) = delete;
+    MissionWidget& operator=(const MissionWidget&) = delete;
+
     void SetMission(std::shared_ptr<Mission> mission);
     // Drops the previous level's mission and tiles before a new level is loaded.
     void ResetMission();
@@ -78,6 +87,13 @@ public:
 
     void SetProgressCounterAmount(int amount);
     void SetProgressCounterProgress(int amount, bool animated) { ProgressCounter.SetProgress(amount, animated); }
+    // Slides in from above the screen and fades in, after `delay`.
+    void Show(bool animate, float delay);
+    // Slides out above the screen and fades out.
+    void Hide(bool animated);
+    // Slides the box down for the level-complete screen; gives the time the screen goes on.
+    float AnimateWidgetDown(float delay, float widgetOffset);
+
     // The story text with the hidden word shown as a row of dots that is never broken across lines.
     void InsertStoryWordIntoText(const std::optional<std::string>& word);
 

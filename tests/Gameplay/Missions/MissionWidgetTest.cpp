@@ -13,6 +13,8 @@
 #include "Gameplay/Missions/LingoMission.h"
 #include "Gameplay/Missions/MissionFixture.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Tween/Library.h"
+#include "Utilities/DoTween.h"
 
 namespace {
 
@@ -103,6 +105,44 @@ TEST_F(MissionWidgetTest, ACrosswordIsCentredOnItsLetterCells) {
     Show(R"({"t":"Crossword","letterSet":"cat","missionData":{"n":5,"W":[{"w":"cat","s":0},{"w":"cot","s":0,"v":true}]}})");
     const float step = 76 * box_.MissionGFXArea.scale;
     EXPECT_FLOAT_EQ(box_.MissionGFXArea.anchoredPosition.first, step);
+}
+
+// The box's moves, checked from their named sequences and from the eased place at sampled times.
+TEST_F(MissionWidgetTest, TheBoxSlidesInAndOutOnItsNamedSequences) {
+    box_.Show(true, 0.5f);
+    const auto show = tween::Library::TweensById("MissionWidget.Show");
+    ASSERT_EQ(show.size(), 1u);
+    EXPECT_FLOAT_EQ(show[0]->Duration(), 0.5f + 1.5f);
+    EXPECT_FALSE(box_.Active) << "nothing shows before the delay";
+    host_.Advance(0.5f + 0.75f);
+    EXPECT_TRUE(box_.Active);
+    // Halfway through the slide, within a frame's move.
+    EXPECT_NEAR(box_.WidgetY, 70 - 200 * DoTween::Ease(0.75f / 1.5f, tween::Ease::OutSine), 6);
+    host_.Advance(1.0f);
+    EXPECT_FLOAT_EQ(box_.WidgetY, -130);
+    EXPECT_FLOAT_EQ(box_.Alpha, 1);
+
+    EXPECT_FLOAT_EQ(box_.AnimateWidgetDown(0.3f, 100), 1.5f);
+    EXPECT_FLOAT_EQ(tween::Library::TweensById("MissionWidget.AnimateWidgetDown")[0]->Duration(), 0.3f + 1.35f);
+    host_.Advance(2.0f);
+    EXPECT_FLOAT_EQ(box_.WidgetY, -30);
+
+    box_.Hide(true);
+    EXPECT_FLOAT_EQ(tween::Library::TweensById("MissionWidget.Hide")[0]->Duration(), 1.2f);
+    host_.Advance(1.3f);
+    EXPECT_FALSE(box_.Active);
+    EXPECT_FLOAT_EQ(box_.Alpha, 0);
+    EXPECT_FLOAT_EQ(box_.WidgetY, 70);
+}
+
+TEST_F(MissionWidgetTest, WithoutAnimationTheBoxJumpsToItsPlace) {
+    box_.Show(false, 1);
+    EXPECT_TRUE(box_.Active);
+    EXPECT_EQ(box_.WidgetY, -130);
+    box_.Hide(false);
+    EXPECT_FALSE(box_.Active);
+    EXPECT_EQ(box_.WidgetY, 70);
+    EXPECT_TRUE(tween::Library::TweensById("MissionWidget.Hide").empty());
 }
 
 struct CandidateCase {
