@@ -139,6 +139,20 @@ TileList Mission::GetAllUnplayedTiles() const {
 }
 
 // A row's filler cells are not part of its word: a Doveva row of six tiles spells a shorter word.
+// A cell spans half a tile each way from its centre, the left and lower edges included.
+GridTilePtr Mission::GetUnplayedGridTileAtPosition(std::pair<float, float> point) const {
+    for (const GridTilePtr& tile : GetAllUnplayedTiles()) {
+        const float half = GridTile::GRID_SIZE * tile->Scale * 0.5f;
+        const float left = tile->LocalPosition.first - half;
+        const float bottom = tile->LocalPosition.second - half;
+        if (point.first >= left && point.first < left + 2 * half && point.second >= bottom &&
+            point.second < bottom + 2 * half) {
+            return tile;
+        }
+    }
+    return nullptr;
+}
+
 TileList Mission::GetGridTilesForWord(std::string_view word) const {
     const std::string lower = Strings::ToLowercase(word);
     for (const TileList& list : m_GridTiles.Lists) {

@@ -63,6 +63,9 @@ public:
     // The localised mission title of the kind; empty without level data.
     virtual std::string GetMissionText() const;
     std::string GetStoryText() const;
+    bool HasStoryText() const { return !GetStoryText().empty(); }
+    // How long the level waits before the play view activates: story levels let their text be read first.
+    float GetActivateLevelViewDelay() const { return HasStoryText() ? 1.25f : 0.0f; }
     static std::string GetStoryTextID(std::string_view storyId) { return "StoryLevels/" + std::string(storyId); }
     // Builds the tiles, their shapes and indices and lays them out.
     virtual void CreatePuzzle();
@@ -105,6 +108,8 @@ public:
     // The tiles of the list that hold a letter.
     static TileList NonEmptyTiles(const TileList& tiles);
     TileList GetAllUnplayedTiles() const;
+    // The hidden letter tile whose cell holds the point of the puzzle area; nullptr when none does.
+    GridTilePtr GetUnplayedGridTileAtPosition(std::pair<float, float> point) const;
     // A random puzzle word not made yet that matches the pattern; empty when none.
     std::string GetRandomUnplayedWordInPuzzle(const std::optional<std::regex>& pattern);
     // The same over every word the level's letters spell.

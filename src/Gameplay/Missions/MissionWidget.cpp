@@ -56,6 +56,7 @@ void MissionWidget::ResetMission() {
     if (m_Mission != nullptr) {
         m_Mission->ResetDone();
         m_Mission->RemovePlayFieldItems();
+        m_Mission->ResetTileHeight();
     }
     MissionGFXArea = Area{};
 }

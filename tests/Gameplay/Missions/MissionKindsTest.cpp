@@ -10,6 +10,7 @@
 #include "Gameplay/Missions/LingoMission.h"
 #include "Gameplay/Missions/MissionFixture.h"
 #include "Meta/FriendsConfig.h"
+#include "Platform/Localization/Localization.h"
 
 namespace {
 
@@ -315,6 +316,33 @@ TEST_F(MissionTest, AWordWhoseCellsAllCrossStillGetsAGoldenGem) {
         const TileList& grid = dynamic_cast<CrossWordsMission&>(*mission_).Grid();
         EXPECT_EQ(std::count_if(grid.begin(), grid.end(), [](const auto& tile) { return tile->IsGoldenGem; }), 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MissionTest, APointFindsTheHiddenTileWhoseCellHoldsIt) {
+    Load(R"({"t":"Lingo","letterSet":"rate","missionData":{"L":["rate"]}})");
+    const TileList row = mission_->Tiles().Lists[0];
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        row[i]->LocalPosition = {100.0f * static_cast<float>(i), 0};
+    }
+    row[1]->SetHintActive("oneHint", false);
+    const float half = GridTile::GRID_SIZE / 2;
+    EXPECT_EQ(mission_->GetUnplayedGridTileAtPosition({-half, -half}), row[0]) << "the lower left edge belongs to the cell";
+    EXPECT_EQ(mission_->GetUnplayedGridTileAtPosition({half, 0}), nullptr) << "the right edge does not";
+    EXPECT_EQ(mission_->GetUnplayedGridTileAtPosition({100, 0}), nullptr) << "a shown letter is no target";
+    EXPECT_EQ(mission_->GetUnplayedGridTileAtPosition({210, 30}), row[2]);
+}
+
+TEST_F(MissionTest, AStoryLevelWaitsForItsTextBeforePlay) {
+    loc::Localization::AddTerms("en-US", {{"StoryLevels/intro", "Find the {0}"}});
+    Load(R"({"t":"Lingo","name":"intro","letterSet":"rate","missionData":{"L":["rate"]}})");
+    EXPECT_EQ(mission_->GetStoryText(), "Find the {0}");
+    EXPECT_FLOAT_EQ(mission_->GetActivateLevelViewDelay(), 1.25f);
+    Load(R"({"t":"Lingo","name":"plain","letterSet":"rate","missionData":{"L":["rate"]}})");
+    EXPECT_FLOAT_EQ(mission_->GetActivateLevelViewDelay(), 0);
 }
 
 }  // namespace
