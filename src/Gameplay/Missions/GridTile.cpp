@@ -38,6 +38,7 @@ int TTurns(bool right, bool top, bool bottom) {
 GridTile::GridTile() {
     static int nextId = 0;
     m_SequenceId = "GridTile." + std::to_string(++nextId);
+    m_PlaceTileId = m_SequenceId + ".PlaceTile";
 }
 
 int GridTile::GetPowerScore() const {
@@ -216,11 +217,94 @@ void GridTile::SetHintActive(std::optional<std::string> hintType, bool expectUpc
     }
 }
 
+const char* GridTile::HintMarkerSpriteFor(const std::string& hintType) {
+    if (hintType == "multiHint") return "letter_spot_multi_hint";
+    if (hintType == "wordHint") return "letter_spot_word_hint";
+    if (hintType == "friendHint") return "letter_spot_friend_hint";
+    if (hintType == "pinPointHint") return "letter_spot_pinpoint_hint";
+    return "letter_spot_one_hint";
+}
+
+void GridTile::FadeMarker(float to, float duration) {
+    auto fade = DoTween::DOUpdate(this, HintMarkerAlpha, to, duration, [weak = weak_from_this(), to](float alpha) {
+        if (const auto tile = weak.lock()) {
+            tile->HintMarkerAlpha = alpha;
+            tile->HintMarkerShown = alpha > 0 || to > 0;
+        }
+    });
+    fade->SetEase(tween::Ease::InOutCubic);
+}
+
 void GridTile::ActivateCharacter() {
-    if (!IsShowingLetter) {
+    if (!IsShowingLetter || SelectedShown) {
         return;
     }
     LabelShown = true;
-    // A played letter replaces the hint marker; a hint-revealed one wears it.
-    HintMarkerShown = ActiveHint.has_value();
+    if (ActiveHint) {
+        LabelScale = 0.85f;
+        HintMarkerShown = true;
+        HintMarkerSprite = HintMarkerSpriteFor(*ActiveHint);
+        FadeMarker(1, 0.2f);
+        return;
+    }
+    LabelScale = 1;
+    if (!SelectedSprite.empty()) {
+        SelectedShown = true;
+        auto fade = DoTween::DOUpdate(this, 0.0f, 1.0f, 0.1f, [weak = weak_from_this()](float alpha) {
+            if (const auto tile = weak.lock()) {
+                tile->SelectedAlpha = alpha;
+                // The played cell covers the plain one once it is in.
+                tile->TileImageEnabled = alpha < 1;
+            }
+        });
+        fade->SetEase(tween::Ease::InOutCubic);
+    }
+    if (HintMarkerShown) {
+        FadeMarker(0, 0.1f);
+    }
+}
+
+void GridTile::AnimateCharacterActivation(int animIdx) {
+    DoTween::Complete(m_PlaceTileId, true);
+    auto sequence = DoTween::Sequence(this, m_PlaceTileId);
+    sequence->AppendInterval(0.35f);
+    sequence->AppendInterval(static_cast<float>(animIdx) * 0.07f);
+    sequence->AppendCallback([weak = weak_from_this()] {
+        if (const auto tile = weak.lock()) {
+            tile->ShineShown = true;
+        }
+    });
+    sequence->AppendInterval(0.5f);
+    sequence->AppendCallback([weak = weak_from_this()] {
+        if (const auto tile = weak.lock()) {
+            tile->ShineShown = false;
+        }
+    });
+}
+
+void GridTile::AlreadyPlayed() {
+    const auto paint = [weak = weak_from_this()](float greenAndBlue) {
+        if (const auto tile = weak.lock()) {
+            tile->SelectedColor = {1, greenAndBlue, greenAndBlue};
+        }
+    };
+    auto sequence = DoTween::Sequence(this, m_SequenceId + ".AlreadyPlayed");
+    sequence->Append(DoTween::DOUpdate(this, 1.0f, 0.0f, 0.2f, paint));
+    sequence->AppendInterval(0.3f);
+    sequence->Append(DoTween::DOUpdate(this, 0.0f, 1.0f, 0.2f, paint));
+}
+
+void GridTile::LightUp(float delay) {
+    LabelScale = 1;
+    auto sequence = DoTween::Sequence(this, m_SequenceId + ".LightUp");
+    sequence->AppendInterval(delay);
+    float from = 1;
+    for (const float to : {1.2f, 0.6f, 1.0f}) {
+        sequence->Append(DoTween::DOUpdate(this, from, to, 0.1f, [weak = weak_from_this()](float scale) {
+            if (const auto tile = weak.lock()) {
+                tile->LabelScale = scale;
+            }
+        }));
+        from = to;
+    }
 }

@@ -53,7 +53,17 @@ public:
     bool Active = true;
     // Whether the label shows the revealed letter.
     bool LabelShown = false;
+    float LabelScale = 1;
     bool HintMarkerShown = false;
+    float HintMarkerAlpha = 0;
+    // The marker's picture in the "ingame" atlas, by the hint that revealed the letter.
+    std::string HintMarkerSprite;
+    bool SelectedShown = false;
+    float SelectedAlpha = 0;
+    // Red, green and blue of the played letter's cell; red for a moment when the word was made before.
+    std::array<float, 3> SelectedColor{1, 1, 1};
+    bool TileImageEnabled = true;
+    bool ShineShown = false;
     bool DisabledShown = false;
     std::pair<float, float> LocalPosition{0, 0};
     float Scale = 1;
@@ -105,14 +115,26 @@ public:
     // Reveals the letter without showing it; a hint type marks it hint-revealed, none marks it played.
     void SetHintActive(std::optional<std::string> hintType, bool expectUpcomingAnimation);
     void SetCharacterPlayed(bool expectUpcomingAnimation) { SetHintActive(std::nullopt, expectUpcomingAnimation); }
-    // Shows a revealed letter, with the hint marker when a hint revealed it.
+    // Shows a revealed letter: a hint-revealed one on its hint marker, a played one on the played cell.
     void ActivateCharacter();
+    static const char* HintMarkerSpriteFor(const std::string& hintType);
+    // The landing of a flying letter: the cell dips, the label swells, and the shine shows after the letter's
+    // place in the word.
+    void AnimateCharacterActivation(int animIdx);
+    const std::string& PlaceTileAnimationID() const { return m_PlaceTileId; }
+    // The cell flashes red: the word was made before.
+    void AlreadyPlayed();
+    // The label pulses after `delay`.
+    void LightUp(float delay);
     void SetDisabled() { DisabledShown = true; }
 
 private:
     void FinishFlip(const std::optional<std::string>& background, float scaleAfterFlip, bool playFlipAnimation);
 
     std::array<bool, 4> m_ConnectedDirections{};
+    void FadeMarker(float to, float duration);
+
     std::string m_SequenceId;
+    std::string m_PlaceTileId;
     float m_IsBumping = 0;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Gameplay/Missions/GridTiles.h"
+#include "Platform/Engine/TestHost.h"
+#include "Platform/Tween/Library.h"
 
 namespace {
 
@@ -53,12 +55,18 @@ TEST(GridTileTest, ALoneTileKeepsItsPictureTurns) {
     EXPECT_EQ(tile.GetDirection(), Orientation::Horizontal);
 }
 
-TEST(GridTileTest, EmptyLettersAndRevealStates) {
+class GridTileAnimationTest : public ::testing::Test {
+protected:
+    engine::TestHost host_;
+    std::shared_ptr<GridTile> tile_ = std::make_shared<GridTile>();
+};
+
+TEST_F(GridTileAnimationTest, EmptyLettersAndRevealStates) {
     for (const char letter : {'\0', ' ', '-'}) {
         EXPECT_TRUE(GridTile::IsEmptyLetter(letter));
     }
     EXPECT_FALSE(GridTile::IsEmptyLetter('a'));
-    GridTile tile;
+    GridTile& tile = *tile_;
     tile.TargetChar = 'a';
     tile.SetHintActive("multiHint", true);
     EXPECT_TRUE(tile.IsHintRevealed());
@@ -66,10 +74,58 @@ TEST(GridTileTest, EmptyLettersAndRevealStates) {
     EXPECT_EQ(tile.PendingAnimationCount, 1);
     tile.ActivateCharacter();
     EXPECT_TRUE(tile.HintMarkerShown);
+    EXPECT_EQ(tile.HintMarkerSprite, "letter_spot_multi_hint");
+    EXPECT_FLOAT_EQ(tile.LabelScale, 0.85f);
+    host_.Advance(0.25f);
+    EXPECT_FLOAT_EQ(tile.HintMarkerAlpha, 1);
+    tile.SelectedSprite = "played";
     tile.SetCharacterPlayed(false);
     tile.ActivateCharacter();
     EXPECT_TRUE(tile.IsCompleted());
-    EXPECT_FALSE(tile.HintMarkerShown);
+    EXPECT_TRUE(tile.SelectedShown);
+    host_.Advance(0.15f);
+    EXPECT_FALSE(tile.HintMarkerShown) << "the played letter replaces the marker";
+    EXPECT_FLOAT_EQ(tile.SelectedAlpha, 1);
+    EXPECT_FALSE(tile.TileImageEnabled);
+    tile.SetHintActive("oneHint", false);
+    tile.ActivateCharacter();
+    EXPECT_FALSE(tile.HintMarkerShown) << "a shown played cell takes no marker again";
+}
+
+TEST_F(GridTileAnimationTest, TheHintMarkerFollowsTheHintType) {
+    const std::pair<const char*, const char*> cases[] = {{"multiHint", "letter_spot_multi_hint"},
+                                                         {"wordHint", "letter_spot_word_hint"},
+                                                         {"friendHint", "letter_spot_friend_hint"},
+                                                         {"pinPointHint", "letter_spot_pinpoint_hint"},
+                                                         {"oneHint", "letter_spot_one_hint"},
+                                                         {"anything", "letter_spot_one_hint"}};
+    for (const auto& [hint, sprite] : cases) {
+        EXPECT_STREQ(GridTile::HintMarkerSpriteFor(hint), sprite);
+    }
+}
+
+TEST_F(GridTileAnimationTest, FeedbackRunsOnTheTilesNamedSequences) {
+    tile_->AnimateCharacterActivation(2);
+    const auto place = tween::Library::TweensById(tile_->PlaceTileAnimationID());
+    ASSERT_EQ(place.size(), 1u);
+    EXPECT_EQ(tile_->PlaceTileAnimationID(), tile_->SequenceID() + ".PlaceTile");
+    EXPECT_FLOAT_EQ(place[0]->Duration(), 0.35f + 2 * 0.07f + 0.5f);
+    host_.Advance(0.6f);
+    EXPECT_TRUE(tile_->ShineShown);
+    host_.Advance(0.5f);
+    EXPECT_FALSE(tile_->ShineShown);
+
+    tile_->AlreadyPlayed();
+    EXPECT_FLOAT_EQ(tween::Library::TweensById(tile_->SequenceID() + ".AlreadyPlayed")[0]->Duration(), 0.7f);
+    host_.Advance(0.3f);
+    EXPECT_EQ(tile_->SelectedColor, (std::array<float, 3>{1, 0, 0}));
+    host_.Advance(0.5f);
+    EXPECT_EQ(tile_->SelectedColor, (std::array<float, 3>{1, 1, 1}));
+
+    tile_->LightUp(0.2f);
+    EXPECT_FLOAT_EQ(tween::Library::TweensById(tile_->SequenceID() + ".LightUp")[0]->Duration(), 0.5f);
+    host_.Advance(0.6f);
+    EXPECT_FLOAT_EQ(tile_->LabelScale, 1);
 }
 
 TEST(GridTileTest, NeighbourIndicesStopAtTheRowEdges) {
