@@ -1,6 +1,6 @@
 // The puzzle kinds: 10,000 traced words classified against a 7-letter crossword level (target under 1 us
 // per word) beside a bare lookup of each word among the level's entries, and the largest checked-in
-// crossword level's puzzle built from its definition, in us per build.
+// crossword level's puzzle and mission box built and laid out from its definition, in us per build.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "Data/Journey/LevelState.h"
 #include "Gameplay/Dictionary/WordList.h"
 #include "Gameplay/Missions/CrossWordsMission.h"
+#include "Gameplay/Missions/MissionWidget.h"
 #include "Platform/Assets/DataAssets.h"
 #include "Platform/Assets/Resources.h"
 
@@ -122,10 +123,12 @@ void BM_Classify10000_Crossword(benchmark::State& state) {
 void BM_BuildLargestCrossword(benchmark::State& state) {
     LevelData& level = LargestLevel();
     for (auto _ : state) {
-        CrossWordsMission mission;
-        mission.SetLevelData(&level);
-        mission.CreatePuzzle();
-        benchmark::DoNotOptimize(mission.Tiles().Lists.data());
+        auto mission = std::make_shared<CrossWordsMission>();
+        mission->SetLevelData(&level);
+        MissionWidget box;
+        box.SetMission(mission);
+        box.UpdateLayout(-1);
+        benchmark::DoNotOptimize(mission->Tiles().Lists.data());
     }
     state.counters["us_per_build"] = TimePerItem(state, 1, 1e6);
     state.counters["cells"] = static_cast<double>(level.missionData->width * level.missionData->height());
