@@ -204,11 +204,15 @@ WordResult CrossWordsMission::MissionWordMade(LevelContext* context, const WordM
         return WordResult::AlreadyMade;
     }
     const std::string word = Strings::ToLowercase(wordMade.word);
-    if (HasMadeWord(word) && !onLoad) {
+    const bool repeated = HasMadeWord(word);
+    if (repeated && !onLoad) {
         return WordResult::AlreadyMade;
     }
-    // Kept also when it is no entry, so that a bonus word made twice is known the second time.
-    m_WordsDone.push_back(word);
+    // Kept also when it is no entry, so that a bonus word made twice is known the second time. A word a
+    // damaged saved state repeats reveals its cells again but is found only once.
+    if (!repeated) {
+        m_WordsDone.push_back(word);
+    }
     const CrosswordWord* entry = FindEntry(word);
     if (entry == nullptr) {
         return WordResult::BonusWord;
@@ -221,7 +225,9 @@ WordResult CrossWordsMission::MissionWordMade(LevelContext* context, const WordM
         }
         playedTiles.push_back(tile);
     }
-    IncItemsFound();
+    if (!repeated) {
+        IncItemsFound();
+    }
     for (const CrosswordWord& other : Data()->crosswords) {
         CheckAccidentalWord(Strings::ToLowercase(other.word), GetGridTilesForCrosswordWord(other), true, &playedTiles);
     }

@@ -43,10 +43,14 @@ WordResult LingoMission::MissionWordMade(LevelContext* context, const WordMadeAt
     if (IsMissionDone()) {
         return WordResult::BonusWord;
     }
-    if (!onLoad && HasMadeWord(word)) {
+    // A word a damaged saved state repeats shows its tiles again but is found only once.
+    const bool repeated = HasMadeWord(word);
+    if (!onLoad && repeated) {
         return WordResult::AlreadyMade;
     }
-    m_WordsDone.push_back(word);
+    if (!repeated) {
+        m_WordsDone.push_back(word);
+    }
     TileList touched;
     bool isPuzzleWord = false;
     const auto& words = WordList();
@@ -55,7 +59,9 @@ WordResult LingoMission::MissionWordMade(LevelContext* context, const WordMadeAt
         const bool equal = word == hidden;
         if (equal) {
             isPuzzleWord = true;
-            IncItemsFound();
+            if (!repeated) {
+                IncItemsFound();
+            }
         }
         const TileList& row = m_GridTiles.Lists[r];
         for (std::size_t i = 0; i < hidden.size() && i < word.size() && i < row.size(); ++i) {

@@ -119,18 +119,27 @@ TEST_F(MissionTest, ACrosswordCellStillCarryingAHintLeavesTheLevelOpen) {
     EXPECT_FALSE(mission_->IsMissionDone());
 }
 
-TEST_F(MissionTest, ReplayingSavedWordsRevealsAtOnceAndTakesARepeatedWordAgain) {
-    auto& crossword = LoadAs<CrossWordsMission>(kCatTop);
-    LevelState state;
-    for (const char* word : {"cat", "cat", "act"}) {
-        state.wordsMade.push_back(Saved(word));
+// A saved state that repeats a word (damaged data) must not count its entry twice: the level would end with
+// an entry still hidden.
+TEST_F(MissionTest, ReplayingSavedWordsRevealsAtOnceAndFindsARepeatedWordOnce) {
+    for (const char* level : {kCatTop, R"({"t":"Lingo","letterSet":"tcaop","missionData":{"L":["cat","top"]}})"}) {
+        SCOPED_TRACE(level);
+        Load(level);
+        LevelState state;
+        for (const char* word : {"cat", "cat", "act"}) {
+            state.wordsMade.push_back(Saved(word));
+        }
+        mission_->LoadLevel(state);
+        const TileList cat = mission_->GetGridTilesForWord("cat");
+        EXPECT_EQ(Shown(cat), "cat");
+        EXPECT_TRUE(cat[0]->LabelShown) << "no flying letter comes on a replay";
+        EXPECT_EQ(cat[0]->PendingAnimationCount, 0);
+        EXPECT_EQ(mission_->GetProgressAmount(), 1);
+        EXPECT_FALSE(mission_->IsMissionDone());
+        EXPECT_EQ(Make("act"), R::AlreadyMade);
+        EXPECT_EQ(Make("top"), R::PuzzleWord);
+        EXPECT_TRUE(mission_->IsMissionDone());
     }
-    mission_->LoadLevel(state);
-    EXPECT_EQ(Shown(crossword.GetGridTilesForWord("cat")), "cat");
-    EXPECT_TRUE(crossword.Grid()[0]->LabelShown) << "no flying letter comes on a replay";
-    EXPECT_EQ(crossword.Grid()[0]->PendingAnimationCount, 0);
-    EXPECT_EQ(mission_->GetProgressAmount(), 2) << "the repeated word is counted again while replaying";
-    EXPECT_EQ(Make("act"), R::AlreadyMade);
 }
 
 TEST_F(MissionTest, TheCrosswordGridHoldsEveryCellWithShapesAndIndices) {
