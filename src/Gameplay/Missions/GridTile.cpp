@@ -108,6 +108,7 @@ void GridTile::FinishFlip(const std::optional<std::string>& background, float sc
         }
     }
     if (IsGoldenGem) {
+        DoGoldSpark();
         state = "letterspot_gem_gold";
     } else if (!IsDoveva) {
         state = GemStateForScore(GetTotalPowerScore());
@@ -147,6 +148,70 @@ void GridTile::BumpTile(float strength) {
             tile->m_IsBumping = 0;
         }
     });
+}
+
+void GridTile::SetVisibleCharacter(const std::string& text, float delay) {
+    IsShowingLetter = !text.empty();
+    LabelShown = true;
+    LabelText = text;
+    auto sequence = DoTween::Sequence(this, m_SequenceId + ".SetVisibleCharacter");
+    sequence->AppendInterval(delay);
+    sequence->Append(DoTween::DOUpdate(this, LabelScale, 1.0f, 0.1f, [weak = weak_from_this()](float scale) {
+        if (const auto tile = weak.lock()) {
+            tile->LabelScale = scale;
+        }
+    }));
+    sequence->AppendCallback([weak = weak_from_this()] {
+        if (const auto tile = weak.lock()) {
+            if (tile->HintMarkerShown) {
+                tile->FadeMarker(0, 0.2f);
+            }
+            if (tile->IsShowingLetter && !tile->SelectedSprite.empty() && !tile->SelectedShown) {
+                tile->SelectedShown = true;
+                tile->SelectedAlpha = 1;
+                tile->TileImageEnabled = false;
+            }
+        }
+    });
+}
+
+void GridTile::StartHideAnimation() {
+    LabelShown = false;
+    auto fade = DoTween::DOUpdate(this, TileImageAlpha, 0.0f, 0.1f, [weak = weak_from_this()](float alpha) {
+        if (const auto tile = weak.lock()) {
+            tile->TileImageAlpha = alpha;
+        }
+    });
+    fade->SetEase(tween::Ease::InOutCubic);
+}
+
+void GridTile::MoveOffset(float x, float y) {
+    const auto from = LocalPosition;
+    DoTween::DOUpdate(this, 0.0f, 1.0f, 0.1f, [weak = weak_from_this(), from, x, y](float t) {
+        if (const auto tile = weak.lock()) {
+            tile->LocalPosition = {from.first + x * t, from.second + y * t};
+        }
+    });
+}
+
+void GridTile::MoveOffsetInstant(float x, float y) {
+    LocalPosition.first += x;
+    LocalPosition.second += y;
+}
+
+void GridTile::DoGoldSpark() {
+    const auto scaleTo = [weak = weak_from_this()](float scale) {
+        if (const auto tile = weak.lock()) {
+            tile->GoldSparkScale = scale;
+        }
+    };
+    auto sequence = DoTween::Sequence(this, m_SequenceId + ".DoGoldspark");
+    auto grow = DoTween::DOUpdate(this, 0.0f, 1.5f, 0.35f, scaleTo);
+    grow->SetEase(tween::Ease::OutCubic);
+    auto shrink = DoTween::DOUpdate(this, 1.5f, 0.0f, 0.35f, scaleTo);
+    shrink->SetEase(tween::Ease::InCubic);
+    sequence->Append(grow);
+    sequence->Append(shrink);
 }
 
 void GridTile::SetSprite(TileImageType image, int turns) {

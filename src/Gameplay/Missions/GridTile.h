@@ -64,6 +64,9 @@ public:
     std::array<float, 3> SelectedColor{1, 1, 1};
     bool TileImageEnabled = true;
     bool ShineShown = false;
+    float TileImageAlpha = 1;
+    // The gold sparkle's scale while it plays over a golden tile at the level's end; 0 when none.
+    float GoldSparkScale = 0;
     bool DisabledShown = false;
     std::pair<float, float> LocalPosition{0, 0};
     float Scale = 1;
@@ -126,6 +129,12 @@ public:
     void AlreadyPlayed();
     // The label pulses after `delay`.
     void LightUp(float delay);
+    // Writes any text on the tile; a non-empty text counts as a shown letter.
+    void SetVisibleCharacter(const std::string& text, float delay);
+    void StartHideAnimation();
+    void MoveOffset(float x, float y);
+    void MoveOffsetInstant(float x, float y);
+    void DoGoldSpark();
     void SetDisabled() { DisabledShown = true; }
 
 private:

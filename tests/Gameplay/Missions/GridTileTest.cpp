@@ -92,6 +92,27 @@ TEST_F(GridTileAnimationTest, EmptyLettersAndRevealStates) {
     EXPECT_FALSE(tile.HintMarkerShown) << "a shown played cell takes no marker again";
 }
 
+TEST_F(GridTileAnimationTest, AnyTextCanStandOnTheTileAndTheTileCanMoveAndHide) {
+    tile_->SelectedSprite = "played";
+    tile_->SetVisibleCharacter("7", 0.1f);
+    EXPECT_TRUE(tile_->IsShowingLetter);
+    EXPECT_EQ(tile_->LabelText, "7");
+    EXPECT_FALSE(tile_->ActiveHint.has_value());
+    host_.Advance(0.25f);
+    EXPECT_TRUE(tile_->SelectedShown);
+    tile_->SetVisibleCharacter("", 0);
+    EXPECT_FALSE(tile_->IsShowingLetter);
+
+    tile_->MoveOffsetInstant(5, 0);
+    tile_->MoveOffset(0, 10);
+    host_.Advance(0.15f);
+    EXPECT_EQ(tile_->LocalPosition, std::pair(5.0f, 10.0f));
+    tile_->StartHideAnimation();
+    EXPECT_FALSE(tile_->LabelShown);
+    host_.Advance(0.15f);
+    EXPECT_FLOAT_EQ(tile_->TileImageAlpha, 0);
+}
+
 TEST_F(GridTileAnimationTest, TheHintMarkerFollowsTheHintType) {
     const std::pair<const char*, const char*> cases[] = {{"multiHint", "letter_spot_multi_hint"},
                                                          {"wordHint", "letter_spot_word_hint"},

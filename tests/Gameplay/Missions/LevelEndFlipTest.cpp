@@ -156,6 +156,8 @@ TEST_F(LevelEndFlipTest, DovevaFlipsRevealedLettersWithTheirParFaces) {
         if (par == 10) {
             EXPECT_TRUE(letters[0]->IsGoldenGem) << "4 turns within a par of 10";
             EXPECT_EQ(letters[0]->AnimatorState, "letterspot_gem_gold");
+            EXPECT_EQ(tween::Library::TweensById(letters.back()->SequenceID() + ".DoGoldspark").size(), 1u)
+                << "the last gold letter still sparkles";
         } else {
             EXPECT_TRUE(letters[0]->IsOnPar);
             EXPECT_EQ(*letters[0]->FlipBackground, DovevaMission::OnParSprite);
