@@ -8,6 +8,7 @@
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Missions/Mission.h"
+#include "Platform/Engine/Time.h"
 #include "Utilities/DoTween.h"
 
 namespace {
@@ -16,6 +17,11 @@ constexpr float kShowFadeTime = 1.0f;
 constexpr float kHideTime = 1.2f;
 constexpr float kDownSlideTime = 1.35f;
 constexpr float kDownContinueAfter = 1.2f;
+constexpr float kStoryDoneWait = 0.35f;
+constexpr int kEndEffectSparkles = 25;
+constexpr float kLingerRise = 220;
+constexpr float kLingerRiseTime = 0.8f;
+constexpr float kLingerFadeTime = 1.2f;
 }  // namespace
 
 MissionWidget::~MissionWidget() {
@@ -161,6 +167,47 @@ float MissionWidget::AnimateWidgetDown(float delay, float widgetOffset) {
     slide->SetEase(tween::Ease::OutCubic);
     sequence->Append(slide);
     return delay + kDownContinueAfter;
+}
+
+float MissionWidget::AnimateStoryDone(float delay, bool doEndEffect, float wordLingerDuration) {
+    auto sequence = DoTween::Sequence(this, "MissionWidget.AnimateStoryDone");
+    sequence->AppendInterval(kStoryDoneWait);
+    if (doEndEffect) {
+        sequence->AppendCallback([this] { PlayEndEffect(); });
+    }
+    // One frame more, so the word's tiles have their last layout before they leave the box.
+    sequence->AppendInterval(delay + 0.1f + engine::Time::deltaTime());
+    sequence->AppendCallback([this, wordLingerDuration] { LingerWord(wordLingerDuration); });
+    auto slide = DoTween::DOUpdate(this, ORIGINAL_GFX_Y, ORIGINAL_WIDGET_Y, kHideTime, [this](float y) { WidgetY = y; });
+    slide->SetEase(tween::Ease::InCubic);
+    auto fade = DoTween::DOUpdate(this, 1.0f, 0.0f, kHideTime, [this](float alpha) { Alpha = alpha; });
+    sequence->Append(slide);
+    sequence->Join(fade);
+    return delay + 1.5f;
+}
+
+void MissionWidget::PlayEndEffect() {
+    ++EndEffectsPlayed;
+    SparklesLaunched += kEndEffectSparkles;
+}
+
+// The tiles leave the box, so the word stays in view while the box slides out.
+void MissionWidget::LingerWord(float wordLingerDuration) {
+    if (wordLingerDuration <= 0 || m_Mission == nullptr) {
+        return;
+    }
+    auto word = std::make_shared<LingeringWord>();
+    word->tiles = m_Mission->GetAllActiveGridTiles();
+    Lingering = word;
+    auto sequence = DoTween::Sequence(this, "MissionWidget.AnimateStoryDone.2");
+    auto rise = DoTween::DOUpdate(this, 0.0f, kLingerRise, kLingerRiseTime, [word](float y) { word->rise = y; });
+    rise->SetEase(tween::Ease::InOutCubic);
+    sequence->Append(rise);
+    sequence->AppendInterval(wordLingerDuration - kLingerRiseTime);
+    auto fade = DoTween::DOUpdate(this, 1.0f, 0.0f, kLingerFadeTime, [word](float alpha) { word->alpha = alpha; });
+    fade->SetEase(tween::Ease::InOutCubic);
+    sequence->Append(fade);
+    sequence->AppendCallback([this] { Lingering.reset(); });
 }
 
 void MissionWidget::InsertStoryWordIntoText(const std::optional<std::string>& word) {

@@ -94,9 +94,27 @@ public:
     // Slides the box down for the level-complete screen; gives the time the screen goes on.
     float AnimateWidgetDown(float delay, float widgetOffset);
 
+    // The end of a story level: the end effect over the puzzle, the found word lingering above the box, then
+    // the box slides out; gives the time the level end goes on.
+    float AnimateStoryDone(float delay, bool doEndEffect, float wordLingerDuration);
+
+    // The story level's end effect: how often it played and how many sparkles flew out.
+    int EndEffectsPlayed = 0;
+    int SparklesLaunched = 0;
+    // The found word's tiles, taken out of the box to linger: their rise and their fade.
+    struct LingeringWord {
+        TileList tiles;
+        float rise = 0;
+        float alpha = 1;
+    };
+    std::shared_ptr<LingeringWord> Lingering;
+
     // The story text with the hidden word shown as a row of dots that is never broken across lines.
     void InsertStoryWordIntoText(const std::optional<std::string>& word);
 
 private:
+    void PlayEndEffect();
+    void LingerWord(float wordLingerDuration);
+
     std::shared_ptr<Mission> m_Mission;
 };

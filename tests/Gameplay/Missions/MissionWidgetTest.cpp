@@ -245,3 +245,44 @@ TEST_F(MissionWidgetTest, TilesOfEveryCheckedInLevelStayInsideTheBoxWithoutOverl
 }
 
 }  // namespace
+
+namespace {
+
+class StoryDoneTest : public MissionTest {
+protected:
+    MissionWidget box_;
+};
+
+TEST_F(StoryDoneTest, TheFoundWordLingersWhileTheBoxSlidesOut) {
+    level_ = std::make_unique<LevelData>(
+        serial::FromText<LevelData>(R"({"t":"Lingo","letterSet":"train","missionData":{"L":["train"]}})"));
+    box_.SetMission(level_->Load());
+    box_.Show(false, 0);
+    EXPECT_FLOAT_EQ(box_.AnimateStoryDone(0.5f, true, 2.0f), 2.0f);
+    host_.Advance(0.4f);
+    EXPECT_EQ(box_.EndEffectsPlayed, 1);
+    EXPECT_EQ(box_.SparklesLaunched, 25);
+    EXPECT_EQ(box_.Lingering, nullptr);
+    host_.Advance(0.6f);
+    ASSERT_NE(box_.Lingering, nullptr);
+    EXPECT_EQ(box_.Lingering->tiles.size(), 5u);
+    host_.Advance(1.0f);
+    EXPECT_FLOAT_EQ(box_.Lingering->rise, 220);
+    EXPECT_FLOAT_EQ(box_.Lingering->alpha, 1) << "the word stays for its linger time";
+    EXPECT_LT(box_.Alpha, 0.5f) << "the box fades out meanwhile";
+    host_.Advance(2.5f);
+    EXPECT_EQ(box_.Lingering, nullptr);
+    EXPECT_FLOAT_EQ(box_.WidgetY, 70);
+}
+
+TEST_F(StoryDoneTest, WithoutALingerOrEffectOnlyTheBoxLeaves) {
+    level_ = std::make_unique<LevelData>(serial::FromText<LevelData>(R"({"t":"Lingo","missionData":{"L":["train"]}})"));
+    box_.SetMission(level_->Load());
+    box_.AnimateStoryDone(0, false, 0);
+    host_.Advance(2.0f);
+    EXPECT_EQ(box_.EndEffectsPlayed, 0);
+    EXPECT_EQ(box_.Lingering, nullptr);
+    EXPECT_FLOAT_EQ(box_.Alpha, 0);
+}
+
+}  // namespace
