@@ -6,6 +6,9 @@
 #include "Data/Journey/PlayerTask.h"
 #include "Gameplay/LevelManager.h"
 #include "LetterPowers/LetterPowersData.h"
+#include "Platform/Engine/Screen.h"
+#include "Platform/Tween/Shapes.h"
+#include "Utilities/AudioManager.h"
 #include "Utilities/DoTween.h"
 
 namespace {
@@ -212,6 +215,85 @@ void GridTile::DoGoldSpark() {
     shrink->SetEase(tween::Ease::InCubic);
     sequence->Append(grow);
     sequence->Append(shrink);
+}
+
+void GridTile::AnimateHintUsed(const std::string& hintType, std::pair<float, float> startPosition, float delay,
+                               bool doBumpNeighbors) {
+    if (IsShowingLetter) {
+        return;
+    }
+    SetHintActive(hintType, false);
+    LabelShown = true;
+    LabelScale = 0.85f;
+    if (HintMarkerShown) {
+        return;
+    }
+    auto copy = std::make_shared<GridTile>();
+    copy->TargetChar = TargetChar;
+    copy->SetHintActive(hintType, false);
+    copy->ActivateCharacter();
+    copy->TileImageEnabled = false;
+    copy->Scale = 2;
+    copy->LocalPosition = startPosition;
+    FlyingCopy = copy;
+    const float sixth = static_cast<float>(engine::Screen::width() / 6);
+    const float aside = startPosition.first < sixth ? sixth : -sixth;
+    FlightPath = {startPosition, {startPosition.first + aside, startPosition.second}, LocalPosition};
+
+    auto sequence = DoTween::Sequence(this, m_SequenceId);
+    sequence->AppendInterval(delay);
+    sequence->AppendInterval(0.01f);
+    sequence->AppendInterval(hintType == "oneHint" ? 0.15f : 0.0f);
+    auto fly = tween::Path([copy] { return engine::Vector3(copy->LocalPosition.first, copy->LocalPosition.second, 0); },
+                           [copy](engine::Vector3 at) { copy->LocalPosition = {at.x, at.y}; },
+                           {engine::Vector3(FlightPath[1].first, FlightPath[1].second, 0),
+                            engine::Vector3(FlightPath[2].first, FlightPath[2].second, 0)},
+                           0.8f, tween::PathType::CatmullRom);
+    fly->SetEase(tween::Ease::InSine);
+    auto grow = DoTween::DOUpdate(this, 2.0f, 1.2f, 0.8f, [copy](float scale) { copy->Scale = scale; });
+    grow->SetEase(tween::Ease::OutCubic);
+    sequence->Append(fly);
+    sequence->Join(grow);
+    sequence->AppendCallback([weak = weak_from_this(), delay, doBumpNeighbors] {
+        if (const auto tile = weak.lock()) {
+            tile->LandHint(delay, doBumpNeighbors);
+        }
+    });
+    sequence->AppendInterval(0.1f);
+    sequence->AppendCallback([weak = weak_from_this()] {
+        const auto tile = weak.lock();
+        if (tile == nullptr || !tile->ActiveHint) {
+            return;
+        }
+        auto shine = DoTween::Sequence(tile.get(), tile->m_SequenceId + ".Shine");
+        tile->ShineShown = true;
+        shine->AppendInterval(0.5f);
+        shine->AppendCallback([weak] {
+            if (const auto shining = weak.lock()) {
+                shining->ShineShown = false;
+            }
+        });
+    });
+    sequence->AppendCallback([weak = weak_from_this()] {
+        if (const auto tile = weak.lock()) {
+            tile->FlyingCopy.reset();
+        }
+    });
+}
+
+// The flying letter lands: unless the letter was played meanwhile, the marker shows and the neighbours
+// bump, farther for a delayed hint of several letters.
+void GridTile::LandHint(float delay, bool doBumpNeighbors) {
+    if (!ActiveHint) {
+        return;
+    }
+    HintMarkerAlpha = 1;
+    HintMarkerShown = true;
+    ActivateCharacter();
+    if (doBumpNeighbors && BumpNeighbours) {
+        BumpNeighbours(shared_from_this(), delay > 0 ? 2 : 1);
+    }
+    AudioManager::PlaySound(SFXType::dispense_vizur_xp_2, 1);
 }
 
 void GridTile::SetSprite(TileImageType image, int turns) {

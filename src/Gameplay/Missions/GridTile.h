@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 #include <optional>
 #include <string>
 #include <utility>
@@ -79,6 +81,13 @@ public:
     bool IsFakeDouble = false;
     bool Shown = true;
 
+    // Bumps the tiles around this one by a range of cells; set by the puzzle the tile belongs to.
+    std::function<void(const std::shared_ptr<GridTile>&, int)> BumpNeighbours;
+    // The copy of a hint-revealed tile that flies from where the hint came from, while it flies.
+    std::shared_ptr<GridTile> FlyingCopy;
+    // Where the flying copy passes: its start, a point a sixth of the screen aside, the tile.
+    std::vector<std::pair<float, float>> FlightPath;
+
     // The id of the tile's animations: "GridTile." and the tile's own number.
     const std::string& SequenceID() const { return m_SequenceId; }
     // The letter's power value for a tile a made word revealed; 0 for hidden, hint-revealed and empty tiles.
@@ -135,6 +144,9 @@ public:
     void MoveOffset(float x, float y);
     void MoveOffsetInstant(float x, float y);
     void DoGoldSpark();
+    // Reveals the letter by a hint whose letter flies in from `startPosition` after `delay`.
+    void AnimateHintUsed(const std::string& hintType, std::pair<float, float> startPosition, float delay,
+                         bool doBumpNeighbors);
     void SetDisabled() { DisabledShown = true; }
 
 private:
@@ -142,6 +154,7 @@ private:
 
     std::array<bool, 4> m_ConnectedDirections{};
     void FadeMarker(float to, float duration);
+    void LandHint(float delay, bool doBumpNeighbors);
 
     std::string m_SequenceId;
     std::string m_PlaceTileId;

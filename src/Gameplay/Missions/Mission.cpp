@@ -64,6 +64,11 @@ void Mission::DoUpdateLayout() {
 
 GridTilePtr Mission::CreateTile(std::pair<int, int> gridPos, char targetChar) const {
     auto tile = std::make_shared<GridTile>();
+    tile->BumpNeighbours = [mission = weak_from_this()](const GridTilePtr& origin, int range) {
+        if (const auto alive = mission.lock()) {
+            alive->BumpTileNeighbors({origin}, range);
+        }
+    };
     tile->LocalPosition = GetTilePositionInGrid(gridPos);
     tile->TargetChar = targetChar;
     tile->SetGridPosition(gridPos);

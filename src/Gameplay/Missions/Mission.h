@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <string>
@@ -23,7 +24,7 @@ class WordMadeAt;
 // The puzzle of one level in play: made for its level by the mission factory and linked to it. It owns the
 // level's tiles, the words taken, the items found and the done flag, classifies each word and answers the
 // word and tile queries of word play and hints. The puzzle kinds derive from it.
-class Mission {
+class Mission : public std::enable_shared_from_this<Mission> {
 public:
     static constexpr float kDefaultTileOffset = 76;
     static constexpr float kDefaultTileHeight = 79;

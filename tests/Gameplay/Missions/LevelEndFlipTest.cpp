@@ -218,3 +218,49 @@ TEST_F(BumpTest, TilesWithinTenUnitsOfEachOtherUseTheTileSizeAsSpacing) {
 }
 
 }  // namespace
+
+namespace {
+
+class HintFlightTest : public MissionTest {};
+
+TEST_F(HintFlightTest, AHintLetterFliesInLandsOnItsMarkerAndBumpsTheNeighbours) {
+    Load(R"({"t":"Lingo","letterSet":"rates","missionData":{"L":["rates"]}})");
+    const TileList row = mission_->Tiles().Lists[0];
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        row[i]->LocalPosition = {76.0f * static_cast<float>(i), 0};
+    }
+    row[2]->AnimateHintUsed("oneHint", {0, -900}, 0.2f, true);
+    EXPECT_TRUE(row[2]->IsHintRevealed());
+    ASSERT_NE(row[2]->FlyingCopy, nullptr);
+    ASSERT_EQ(row[2]->FlightPath.size(), 3u);
+    EXPECT_GT(row[2]->FlightPath[1].first, 0) << "a start on the left swings out to the right";
+    EXPECT_EQ(row[2]->FlightPath[2], row[2]->LocalPosition);
+    const auto flight = tween::Library::TweensById(row[2]->SequenceID());
+    ASSERT_EQ(flight.size(), 1u);
+    EXPECT_FLOAT_EQ(flight[0]->Duration(), 0.2f + 0.01f + 0.15f + 0.8f + 0.1f);
+    host_.Advance(1.1f);
+    EXPECT_FALSE(row[2]->HintMarkerShown) << "still in the air";
+    host_.Advance(0.2f);
+    EXPECT_TRUE(row[2]->HintMarkerShown);
+    EXPECT_GT(row[1]->BumpStrength(), 0) << "a delayed hint bumps two cells around";
+    EXPECT_GT(row[0]->BumpStrength(), 0);
+    EXPECT_TRUE(row[2]->ShineShown);
+    host_.Advance(0.6f);
+    EXPECT_EQ(row[2]->FlyingCopy, nullptr);
+    EXPECT_FALSE(row[2]->ShineShown);
+}
+
+TEST_F(HintFlightTest, ALetterPlayedBeforeTheHintLandsKeepsItsPlayedLook) {
+    Load(R"({"t":"Lingo","letterSet":"rate","missionData":{"L":["rate"]}})");
+    const GridTilePtr tile = mission_->Tiles().Lists[0][0];
+    tile->AnimateHintUsed("multiHint", {500, 0}, 0, false);
+    EXPECT_LT(tile->FlightPath[1].first, 500) << "a start on the right swings out to the left";
+    Make("rate");
+    host_.Advance(1.5f);
+    EXPECT_TRUE(tile->IsCompleted());
+    EXPECT_FALSE(tile->HintMarkerShown);
+    tile->AnimateHintUsed("oneHint", {0, 0}, 0, false);
+    EXPECT_TRUE(tile->IsCompleted()) << "a shown letter takes no hint";
+}
+
+}  // namespace
