@@ -178,10 +178,7 @@ class BumpTest : public MissionTest {};
 // Tiles one cell from the origin bump fully and at once; two cells away with range 1 they are out of reach.
 TEST_F(BumpTest, NeighboursBumpByTheirDistanceFromTheOrigin) {
     Load(R"({"t":"Lingo","letterSet":"rateas","missionData":{"L":["rates"]}})");
-    const TileList row = mission_->Tiles().Lists[0];
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        row[i]->LocalPosition = {76.0f * static_cast<float>(i), 0};
-    }
+    const TileList row = RowLaidOut(76.0f);
     mission_->BumpTileNeighbors({row[2]}, 1);
     EXPECT_FLOAT_EQ(row[1]->BumpStrength(), 1);
     EXPECT_FLOAT_EQ(row[3]->BumpStrength(), 1);
@@ -207,10 +204,7 @@ TEST_F(BumpTest, AWeakerBumpWhileAStrongerRunsIsIgnored) {
 
 TEST_F(BumpTest, TilesWithinTenUnitsOfEachOtherUseTheTileSizeAsSpacing) {
     Load(R"({"t":"Lingo","letterSet":"rate","missionData":{"L":["rate"]}})");
-    const TileList row = mission_->Tiles().Lists[0];
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        row[i]->LocalPosition = {2.0f * static_cast<float>(i), 0};
-    }
+    const TileList row = RowLaidOut(2.0f);
     mission_->BumpTileNeighbors({row[0]}, 1);
     for (std::size_t i = 1; i < row.size(); ++i) {
         EXPECT_FLOAT_EQ(row[i]->BumpStrength(), 1) << "all within one spacing of 79";
@@ -225,10 +219,7 @@ class HintFlightTest : public MissionTest {};
 
 TEST_F(HintFlightTest, AHintLetterFliesInLandsOnItsMarkerAndBumpsTheNeighbours) {
     Load(R"({"t":"Lingo","letterSet":"rates","missionData":{"L":["rates"]}})");
-    const TileList row = mission_->Tiles().Lists[0];
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        row[i]->LocalPosition = {76.0f * static_cast<float>(i), 0};
-    }
+    const TileList row = RowLaidOut(76.0f);
     row[2]->AnimateHintUsed("oneHint", {0, -900}, 0.2f, true);
     EXPECT_TRUE(row[2]->IsHintRevealed());
     ASSERT_NE(row[2]->FlyingCopy, nullptr);

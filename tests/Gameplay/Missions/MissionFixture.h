@@ -51,6 +51,15 @@ protected:
         return text;
     }
 
+    // The first row of a word level placed in a line, `spacing` apart, as a layout would place it.
+    TileList RowLaidOut(float spacing) const {
+        const TileList row = mission_->Tiles().Lists[0];
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            row[i]->LocalPosition = {spacing * static_cast<float>(i), 0};
+        }
+        return row;
+    }
+
     std::shared_ptr<Mission> mission_;
 };
 

@@ -333,10 +333,7 @@ namespace {
 
 TEST_F(MissionTest, APointFindsTheHiddenTileWhoseCellHoldsIt) {
     Load(R"({"t":"Lingo","letterSet":"rate","missionData":{"L":["rate"]}})");
-    const TileList row = mission_->Tiles().Lists[0];
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        row[i]->LocalPosition = {100.0f * static_cast<float>(i), 0};
-    }
+    const TileList row = RowLaidOut(100);
     row[1]->SetHintActive("oneHint", false);
     const float half = GridTile::GRID_SIZE / 2;
     EXPECT_EQ(mission_->GetUnplayedGridTileAtPosition({-half, -half}), row[0]) << "the lower left edge belongs to the cell";
