@@ -1,7 +1,6 @@
 #include "Gameplay/Missions/CrossWordsMission.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <fmt/format.h>
 
@@ -245,7 +244,7 @@ GridTilePtr CrossWordsMission::MakeFakeDouble(const GridTile& tile) const {
     GridTilePtr copy = CreateTile(tile.GridPosition, tile.TargetChar);
     copy->IsShowingLetter = true;
     copy->SetDirection(GridTileDirection::Both);
-    copy->LabelText = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(tile.TargetChar))));
+    copy->LabelText = tile.DisplayChar();
     copy->LocalPosition = tile.LocalPosition;
     copy->IsFakeDouble = true;
     copy->Shown = false;

@@ -1,6 +1,7 @@
 #include "Gameplay/Missions/GridTile.h"
 
 #include <array>
+#include <cctype>
 #include <utility>
 
 #include "Data/Journey/PlayerTask.h"
@@ -356,8 +357,25 @@ int GridTile::GetConnectedIdx(int idx, ConnectedDirections direction, int gridWi
     return idx;
 }
 
+std::string GridTile::DisplayChar() const {
+    return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(TargetChar))));
+}
+
+void GridTile::SetShadowActive(bool active) {
+    ShadowShown = active;
+    const float to = active ? 10.0f : 0.0f;
+    auto lift = DoTween::DOUpdate(this, RaisedBy, to, 0.2f, [weak = weak_from_this()](float raised) {
+        if (const auto tile = weak.lock()) {
+            tile->RaisedBy = raised;
+        }
+    });
+    lift->SetEase(tween::Ease::OutSine);
+}
+
 void GridTile::SetHintActive(std::optional<std::string> hintType, bool expectUpcomingAnimation) {
     IsShowingLetter = true;
+    LabelText = DisplayChar();
+    HasRewardedVideoHint = false;
     ActiveHint = std::move(hintType);
     if (expectUpcomingAnimation) {
         ++PendingAnimationCount;

@@ -48,6 +48,12 @@ public:
     int TileIndex = 0;
     // Revealed letters still waiting for their flying letter to land.
     int PendingAnimationCount = 0;
+    int BaseHintWorth = 1;
+    // A rewarded-video offer of this tile's letter sits on the tile; revealing the letter clears it.
+    bool HasRewardedVideoHint = false;
+    // The pin-point hint's selection: the cell and label stand 10 units up with a shadow under them.
+    bool ShadowShown = false;
+    float RaisedBy = 0;
     DirectionInfo Dir;
     // The picture of a played letter's cell (the Doveva kinds stamp on-par and over-par faces).
     std::string SelectedSprite;
@@ -104,6 +110,12 @@ public:
     void BumpTile(float strength);
     float BumpStrength() const { return m_IsBumping; }
 
+    // The letter as the label shows it.
+    std::string DisplayChar() const;
+    // What the tile adds to a hint's choice: nothing once shown or while a rewarded-video offer sits on it.
+    int CalcHintWorth() const { return IsShowingLetter || HasRewardedVideoHint ? 0 : BaseHintWorth; }
+    bool AcceptsPinPointHint() const { return true; }
+    void SetShadowActive(bool active);
     static bool IsEmptyLetter(char letter) { return letter == '\0' || letter == ' ' || letter == '-'; }
     bool IsEmpty() const { return IsEmptyLetter(TargetChar); }
     // Revealed by a made word; a hint-revealed letter completes nothing.

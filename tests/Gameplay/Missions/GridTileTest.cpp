@@ -183,3 +183,29 @@ TEST(GridTilesTest, NeighboursSkipEmptyCellsAndTheGridEdge) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridTileAnimationTest, AHintCountsOnlyHiddenTilesWithoutARewardedOffer) {
+    tile_->TargetChar = 'q';
+    EXPECT_EQ(tile_->CalcHintWorth(), 1);
+    tile_->HasRewardedVideoHint = true;
+    EXPECT_EQ(tile_->CalcHintWorth(), 0);
+    tile_->SetHintActive("oneHint", false);
+    EXPECT_FALSE(tile_->HasRewardedVideoHint) << "revealing clears the offer";
+    EXPECT_EQ(tile_->LabelText, "Q");
+    EXPECT_EQ(tile_->CalcHintWorth(), 0);
+}
+
+TEST_F(GridTileAnimationTest, ThePinPointSelectionLiftsTheTile) {
+    tile_->SetShadowActive(true);
+    EXPECT_TRUE(tile_->ShadowShown);
+    host_.Advance(0.25f);
+    EXPECT_FLOAT_EQ(tile_->RaisedBy, 10);
+    tile_->SetShadowActive(false);
+    host_.Advance(0.25f);
+    EXPECT_FLOAT_EQ(tile_->RaisedBy, 0);
+    EXPECT_FALSE(tile_->ShadowShown);
+}
+
+}  // namespace
