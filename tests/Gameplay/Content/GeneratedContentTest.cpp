@@ -16,6 +16,9 @@
 #include "Data/Config/MissionData.h"
 #include "Data/Config/MissionTypeConfig.h"
 #include "Gameplay/Dictionary/WordList.h"
+#include "Gameplay/Missions/GridTile.h"
+#include "Gameplay/Missions/Mission.h"
+#include "Data/Journey/LevelState.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Serial.h"
 #include "Platform/Localization/Localization.h"
@@ -131,6 +134,64 @@ TEST_F(GeneratedContentTest, TheCheckedInLevelsOfEveryKindArePlayableDictionaryW
     EXPECT_GT(english->WordCount(), 20000u);
     const std::set<MissionType> kinds = CheckLevels(content, *english);
     EXPECT_EQ(kinds.size(), Enums::Values<MissionType>().size());
+}
+
+// The words that solve a level by its kind's rules: its puzzle words, or for the free-word kind as many
+// dictionary words as it asks for.
+std::vector<std::string> SolvingWords(Mission& mission, const LevelData& level, const WordList& dictionary) {
+    if (level.MissionType != MissionType::FreeWordAmount) {
+        return mission.GetAllWordsInPuzzle();
+    }
+    auto words = dictionary.GetAllWordsWithLetters(level.letterSet, 3, 7, &level.hiddenWords);
+    words.resize(std::min(words.size(), static_cast<std::size_t>(mission.GetTargetAmount())));
+    return words;
+}
+
+WordResult Make(Mission& mission, const std::string& word) {
+    WordMadeAt made;
+    made.word = word;
+    return mission.MissionWordMade(nullptr, made, false);
+}
+
+// Each level is solved by its own words, and stays open with the last of them missing unless the others
+// already revealed every cell of it.
+TEST_F(GeneratedContentTest, EveryCheckedInLevelPlaysToItsEndThroughItsKindsRules) {
+    const fs::path content = kSource / "content";
+    const auto english = Dictionary(content, "en-US");
+    const fs::path titleData = content / "TitleData" / "TitleData";
+    std::size_t played = 0;
+    std::size_t openWithOneMissing = 0;
+    for (const std::string& key : serial::FromText<std::vector<std::string>>(Read(titleData / "gameplayTypes"))) {
+        const auto config = MissionTypeConfig::FromText(Read(titleData / key));
+        for (const auto& level : AllLevels(*config)) {
+            SCOPED_TRACE(level->id);
+            level->MissionType = config->type;
+            level->ResetMissionInstance();
+            const auto mission = level->Load();
+            ASSERT_NE(mission, nullptr);
+            mission->CreatePuzzle();
+            const std::vector<std::string> words = SolvingWords(*mission, *level, *english);
+            ASSERT_FALSE(words.empty());
+            // A word whose cells the others already revealed may reveal nothing itself.
+            const auto revealed = [&](const std::string& word) {
+                const TileList tiles = mission->GetGridTilesForWord(word);
+                return !tiles.empty() &&
+                       std::all_of(tiles.begin(), tiles.end(), [](const GridTilePtr& tile) { return tile->IsCompleted(); });
+            };
+            for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+                const bool before = revealed(words[i]);
+                EXPECT_TRUE(Make(*mission, words[i]) != WordResult::BonusWord || before) << words[i];
+            }
+            EXPECT_EQ(mission->IsMissionDone(), revealed(words.back()));
+            openWithOneMissing += mission->IsMissionDone() ? 0 : 1;
+            Make(*mission, words.back());
+            EXPECT_TRUE(mission->IsMissionDone());
+            EXPECT_EQ(mission->GetProgressAmount(), mission->GetTargetAmount());
+            ++played;
+        }
+    }
+    EXPECT_GT(played, 20u);
+    EXPECT_GT(openWithOneMissing, played / 2);
 }
 
 TEST_F(GeneratedContentTest, TheCheckedInDictionariesMarkOffensiveWordsAndHoldTheStoryWord) {
