@@ -72,9 +72,9 @@ std::vector<serial::Doc> TakeTaskLists(serial::Doc& document) {
     return taken;
 }
 
-// Thousands of tasks pay the same few rewards ("CO" 25, "xp" 10...). Configuration resources are never
-// changed in place by what grants them, so equal rewards can share one object and the journey keeps one copy
-// of each instead of one per task.
+// Thousands of tasks pay the same few rewards ("CO" 25, "xp" 10...). Granting never changes a configuration
+// resource in place, and the desktop form that does leaves one it has already rewritten as it is, so equal
+// rewards can share one object and the journey keeps one copy of each instead of one per task.
 class SharedRewards {
 public:
     void Share(ResourceList& rewards) {
