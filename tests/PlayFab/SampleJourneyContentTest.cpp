@@ -142,7 +142,7 @@ TEST_F(SampleJourneyContentTest, EveryTaskNamesStationsTasksAndAMissionTypeThatE
         EXPECT_NE(std::find(gameplayTypes.begin(), gameplayTypes.end(), task->missionType), gameplayTypes.end())
             << task->id;
         std::vector<std::string> named = task->landmarks;
-        for (const auto* list : {&task->breaksLandmarks, &task->fixesLandmarks}) {
+        for (const auto* list : {&task->Rare().breaksLandmarks, &task->Rare().fixesLandmarks}) {
             if (*list) {
                 named.insert(named.end(), (*list)->begin(), (*list)->end());
             }
@@ -240,8 +240,8 @@ TEST_F(SampleJourneyContentTest, TheCrosswordLevelsRingRealLetterSetsOfTheirList
         }
     }
     for (const auto& task : Region().tasks) {
-        if (task->levelsMask) {
-            EXPECT_NE(crossword->FindTaskLevel("tasks_" + *task->levelsMask + "_1"), nullptr) << task->id;
+        if (task->Rare().levelsMask) {
+            EXPECT_NE(crossword->FindTaskLevel("tasks_" + *task->Rare().levelsMask + "_1"), nullptr) << task->id;
         }
     }
 }

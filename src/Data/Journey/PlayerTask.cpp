@@ -133,7 +133,7 @@ void PlayerTask::PlayBackgroundMusic(std::string musicId) {
 }
 
 void PlayerTask::StartBackgroundMusic() {
-    std::string music = Task != nullptr ? Task->backgroundMusic.value_or("") : std::string();
+    std::string music = Task != nullptr ? Task->Rare().backgroundMusic.value_or("") : std::string();
     if (music.empty()) {
         const auto train = std::find_if(Landmarks.begin(), Landmarks.end(),
                                         [](const auto& landmark) { return landmark != nullptr && landmark->IsTrain(); });
@@ -223,7 +223,7 @@ bool PlayerTask::IsStarted() const { return levelState != nullptr || status.leve
 std::string PlayerTask::StartStoryId() const {
     const bool untouched = status.currentAmount == 0 && status.levelsPlayed == 0 &&
                            (levelState == nullptr || levelState->levelId.empty());
-    return untouched && Task != nullptr ? Task->startStoryId : std::string();
+    return untouched && Task != nullptr ? Task->Rare().startStoryId : std::string();
 }
 
 bool PlayerTask::IsNewUser() const {

@@ -180,14 +180,14 @@ std::shared_ptr<LevelData> PlayerTask::DrawPlayableLevel(Levels levels, engine::
 }
 
 std::string PlayerTask::FindTaskLevelName() const {
-    if (Task == nullptr || !Task->levelsMask.has_value() || Task->levelsMask->empty()) {
+    if (Task == nullptr || !Task->Rare().levelsMask.has_value() || Task->Rare().levelsMask->empty()) {
         return {};
     }
     const auto catalogue = Task->MissionTypeData();
     if (catalogue == nullptr) {
         return {};
     }
-    const std::string prefix = "tasks_" + *Task->levelsMask + "_";
+    const std::string prefix = "tasks_" + *Task->Rare().levelsMask + "_";
     Levels candidates;
     std::copy_if(catalogue->tasksLevels.begin(), catalogue->tasksLevels.end(), std::back_inserter(candidates),
                  [&](const LevelPtr& level) { return level != nullptr && level->name.starts_with(prefix); });

@@ -20,10 +20,10 @@ int64_t PlayerTask::RoundHalfEvenClamped(float value) {
 }
 
 int32_t PlayerTask::SlotMinutes() const {
-    return Task != nullptr && Task->refreshDuration != nullptr ? Task->refreshDuration->durationInMinutes : 0;
+    return Task != nullptr && Task->Rare().refreshDuration != nullptr ? Task->Rare().refreshDuration->durationInMinutes : 0;
 }
 
-bool PlayerTask::HasRefreshDuration() const { return Task != nullptr && Task->refreshDuration != nullptr; }
+bool PlayerTask::HasRefreshDuration() const { return Task != nullptr && Task->Rare().refreshDuration != nullptr; }
 
 int64_t PlayerTask::SlotLength() const { return SlotMinutes() * kMinute; }
 

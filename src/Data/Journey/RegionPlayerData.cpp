@@ -100,12 +100,12 @@ void RegionPlayerData::BuildCompletedTaskDataState(bool /*onLoad*/) {
 }
 
 void RegionPlayerData::ApplyBrokenState(const TaskPtr& completed) {
-    for (const auto& landmarkId : completed->breaksLandmarks.value_or(std::vector<std::string>{})) {
+    for (const auto& landmarkId : completed->Rare().breaksLandmarks.value_or(std::vector<std::string>{})) {
         if (const auto landmark = GetLandmark(landmarkId)) {
             landmark->IncBrokenCounter(completed);
         }
     }
-    for (const auto& landmarkId : completed->fixesLandmarks.value_or(std::vector<std::string>{})) {
+    for (const auto& landmarkId : completed->Rare().fixesLandmarks.value_or(std::vector<std::string>{})) {
         if (const auto landmark = GetLandmark(landmarkId)) {
             landmark->DecBrokenCounter();
         }

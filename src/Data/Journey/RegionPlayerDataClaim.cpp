@@ -100,7 +100,7 @@ std::shared_ptr<ClaimTaskResult> RegionPlayerData::ClaimTravel(TravelPlayerTask&
             !Lists(task->Task->landmarks, currentLandmark)) {
             continue;
         }
-        travel.task->endStoryId = task->Task->endStoryId;
+        travel.task->EditRare().endStoryId = task->Task->Rare().endStoryId;
         if (auto claimed = ClaimTask(task, addFlags, finishLevelResult, "instant_arrive")) {
             arrived = std::move(claimed);
         }

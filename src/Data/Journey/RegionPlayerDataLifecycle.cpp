@@ -303,7 +303,7 @@ RegionPlayerData::PlayerTaskPtr RegionPlayerData::CreatePlayerTaskFor(const Task
     PlayerTaskPtr task =
         taskData->IsTreasureType() ? std::make_shared<TreasurePlayerTask>() : std::make_shared<PlayerTask>();
     task->id = taskData->id;
-    if (taskData->refreshDuration != nullptr) {
+    if (taskData->Rare().refreshDuration != nullptr) {
         task->timerStatus = std::make_shared<TimerStatus>();
     }
     if (Region != nullptr) {

@@ -49,7 +49,7 @@ RegionPlayerData::TaskList RegionPlayerData::GetPlayerTasksForQuest(std::string_
 
 std::optional<std::string> RegionPlayerData::GetTaskIdPreventingPlayerTravel() const {
     const auto blocking = UnlockedTasksWhere([this](const PlayerTask& task) {
-        return task.Task->cantTravel && Lists(task.Task->landmarks, currentLandmark) && !task.IsCompleted() &&
+        return task.Task->Rare().cantTravel && Lists(task.Task->landmarks, currentLandmark) && !task.IsCompleted() &&
                task.HasMetActivateConditions();
     });
     return blocking.empty() ? std::nullopt : std::optional<std::string>(blocking.front()->id);
@@ -58,7 +58,7 @@ std::optional<std::string> RegionPlayerData::GetTaskIdPreventingPlayerTravel() c
 int32_t RegionPlayerData::GetNumberOfTaskFixingLandmark(std::string_view landmarkId) const {
     return static_cast<int32_t>(UnlockedTasksWhere([landmarkId](const PlayerTask& task) {
                                     return !task.IsCompleted() && task.HasMetActivateConditions() &&
-                                           Lists(task.Task->fixesLandmarks.value_or(std::vector<std::string>{}),
+                                           Lists(task.Task->Rare().fixesLandmarks.value_or(std::vector<std::string>{}),
                                                  landmarkId);
                                 }).size());
 }
@@ -99,7 +99,7 @@ int32_t RegionPlayerData::GetNumCompletedQuestTasks(std::string_view questId) co
 std::vector<std::string> RegionPlayerData::GetAllActiveTileStates() const {
     std::vector<std::string> states;
     for (const auto& task : CompletedTasksData) {
-        for (const auto& state : task->tileStates) {
+        for (const auto& state : task->Rare().tileStates) {
             if (std::find(states.begin(), states.end(), state) == states.end()) {
                 states.push_back(state);
             }
@@ -112,7 +112,7 @@ void RegionPlayerData::GetDependingParents(std::set<std::string>& parents, const
     if (start == nullptr || Region == nullptr) {
         return;
     }
-    const auto countsAsParent = [](const TaskPtr& parent) { return !parent->blockProgressComplete; };
+    const auto countsAsParent = [](const TaskPtr& parent) { return !parent->Rare().blockProgressComplete; };
     for (const auto& parent : Region->AllTaskParents(start, countsAsParent)) {
         parents.insert(parent->id);
     }
@@ -199,12 +199,12 @@ engine::Generator<std::string> RegionPlayerData::EnumAllVisitedLandmarkNames() c
 std::shared_ptr<TaskAnimationReference> RegionPlayerData::GetAnimationReferenceForTask(const TaskData& task,
                                                                                      const LandmarkConfig* taskLandmark,
                                                                                      float progress) {
-    const auto& references = task.backgroundAnimationReference;
+    const auto& references = task.Rare().backgroundAnimationReference;
     if (!references.has_value() || references->empty()) {
         return taskLandmark != nullptr ? taskLandmark->DefaultBackgroundAnimation() : nullptr;
     }
     const auto count = static_cast<int32_t>(references->size());
-    if (!task.sequentialBackground) {
+    if (!task.Rare().sequentialBackground) {
         return (*references)[static_cast<std::size_t>(engine::Random::Range(0, count))];
     }
     // A progress that is no number starts at the beginning; past the goal stays at the end.

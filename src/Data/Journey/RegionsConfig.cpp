@@ -1,6 +1,10 @@
 #include "Data/Journey/RegionsConfig.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
+#include <typeinfo>
 #include <unordered_set>
 
 #include "Data/Journey/Conditions.h"
@@ -68,9 +72,33 @@ std::vector<serial::Doc> TakeTaskLists(serial::Doc& document) {
     return taken;
 }
 
+// Thousands of tasks pay the same few rewards ("CO" 25, "xp" 10...). Granting never changes a configuration
+// resource in place, and the desktop form that does leaves one it has already rewritten as it is, so equal
+// rewards can share one object and the journey keeps one copy of each instead of one per task.
+class SharedRewards {
+public:
+    void Share(ResourceList& rewards) {
+        for (ResourcePtr& reward : rewards) {
+            if (reward == nullptr || typeid(*reward) != typeid(Resource)) {
+                continue;
+            }
+            auto [held, added] = held_.try_emplace(Key{reward->Type(), reward->Amount, reward->ID()}, reward);
+            if (!added) {
+                reward = held->second;
+            }
+        }
+        rewards.shrink_to_fit();
+    }
+
+private:
+    using Key = std::tuple<ResType, std::int32_t, std::string>;
+    std::map<Key, ResourcePtr> held_;
+};
+
 // Reads each task definition once; one that cannot be read (a condition of an unknown class, a value of the
 // wrong type) is reported and left out.
 void ReadTaskLists(RegionsConfig& config, std::vector<serial::Doc>& taskLists) {
+    SharedRewards sharedRewards;
     for (std::size_t region = 0; region < taskLists.size() && region < config.regions.size(); ++region) {
         if (config.regions[region] == nullptr || !taskLists[region].is_array()) {
             continue;
@@ -80,6 +108,9 @@ void ReadTaskLists(RegionsConfig& config, std::vector<serial::Doc>& taskLists) {
         for (std::size_t index = 0; index < taskLists[region].size(); ++index) {
             try {
                 tasks.push_back(serial::FromJson<TaskPtr>(taskLists[region][index]));
+                if (tasks.back() != nullptr) {
+                    sharedRewards.Share(tasks.back()->rewards);
+                }
             } catch (const serial::Error& error) {
                 LVDebug::Verify(false, LogTag::TitleData,
                                 fmt::format("regions[{}].tasks[{}] is left out: {}", region, index, error.what()));

@@ -73,6 +73,7 @@ std::string TaskData::GetDummyLocalizationTerm(bool atLocation) {
 std::string TaskData::RawQuestLocaTerm(std::string_view questId) { return Concat("Quests/questTitle_", questId); }
 
 const std::string& TaskData::JournalQuestID() const {
+    const auto& altQuestId = Rare().altQuestId;
     return altQuestId.has_value() && !altQuestId->empty() ? *altQuestId : questTaskId;
 }
 
@@ -86,9 +87,21 @@ bool TaskData::IsTaskUnlockable() const {
 void TaskData::SetTimerCheatActive(bool value) { ModelEvents::ServerSwitchFlipped()(value, "TimerCheatActive"); }
 
 void TaskData::PostDeserialization() {
-    if (IsInstant()) {
-        backgroundAnimationReference.reset();
+    if (IsInstant() && m_Rare != nullptr) {
+        EditRare().backgroundAnimationReference.reset();
     }
+}
+
+const TaskData::RareMembers& TaskData::Rare() const {
+    static const RareMembers none;
+    return m_Rare != nullptr ? *m_Rare : none;
+}
+
+TaskData::RareMembers& TaskData::EditRare() {
+    if (m_Rare == nullptr || m_Rare.use_count() > 1) {
+        m_Rare = std::make_shared<RareMembers>(Rare());
+    }
+    return *m_Rare;
 }
 
 std::string TaskData::GetNameText() const {

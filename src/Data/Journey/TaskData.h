@@ -44,36 +44,61 @@ public:
     static constexpr std::string_view TreasureType = "treasure";
     static constexpr std::string_view FriendsType = "friends";
 
+    // What few tasks set: held apart, and only by the tasks that set any of it, so that the thousands of tasks
+    // of a journey do not each carry it.
+    struct RareMembers {
+        std::optional<std::string> backgroundMusic;
+        std::string startStoryId;
+        std::string endStoryId;
+        bool skipGameBackgroundInJournal = false;
+        bool sequentialBackground = false;
+        bool blockProgressComplete = false;
+        bool reloadBackgroundAnimationOnComplete_hack = false;
+        bool cantTravel = false;
+        TaskAnimationReferences backgroundAnimationReference;
+        std::shared_ptr<TimeOffset> refreshDuration;
+        std::optional<std::string> levelsMask;
+        std::optional<std::string> altQuestId;
+        std::string bannerImage;
+        std::vector<std::string> tileStates;
+        std::optional<std::vector<std::string>> breaksLandmarks;
+        std::optional<std::vector<std::string>> fixesLandmarks;
+    };
+
+private:
+    // A rarely set member read and written in its place in the record's text. Reading its default value leaves
+    // a task without rare members as it is.
+    template <class V>
+    static auto RareField(std::string_view key, V RareMembers::*member) {
+        return serial::Property(
+            key, [member](const TaskData& task) -> const V& { return task.Rare().*member; },
+            [member](TaskData& task, V value) {
+                if (task.m_Rare != nullptr || !(value == V{})) {
+                    task.EditRare().*member = std::move(value);
+                }
+            });
+    }
+
+public:
     std::string id;
     std::string type;
     std::vector<std::string> landmarks;
-    std::optional<std::string> backgroundMusic;
-    std::string startStoryId;
-    std::string endStoryId;
-    bool skipGameBackgroundInJournal = false;
     std::string collectionId;
     ResourceList rewards;
-    bool sequentialBackground = false;
-    TaskAnimationReferences backgroundAnimationReference;
-    std::shared_ptr<TimeOffset> refreshDuration;
     int32_t levelAmount = -1;
     int32_t maxLevelAmount = -1;
-    std::optional<std::string> levelsMask;
     std::string missionType;
     VariationType variation = VariationType::Default;
     std::string questTaskId;
-    std::optional<std::string> altQuestId;
     bool spoiler = false;
-    std::string bannerImage;
-    std::vector<std::string> tileStates;
-    bool blockProgressComplete = false;
-    bool reloadBackgroundAnimationOnComplete_hack = false;
     std::shared_ptr<Condition> goal;
     std::vector<std::shared_ptr<Condition>> unlockConditions;
     std::vector<std::shared_ptr<Condition>> activateConditions;
-    bool cantTravel = false;
-    std::optional<std::vector<std::string>> breaksLandmarks;
-    std::optional<std::vector<std::string>> fixesLandmarks;
+
+    // The rarely set members; their defaults when the task sets none.
+    const RareMembers& Rare() const;
+    // The rarely set members to change; a copied task shares them until one side changes them.
+    RareMembers& EditRare();
 
     // Dependency order over all tasks, set by RegionsConfig::SortTasks; never saved.
     int32_t OrderingIndex = 0;
@@ -150,27 +175,29 @@ public:
         using T = TaskData;
         return serial::Members(
             serial::Field("id", &T::id), serial::Field("type", &T::type), serial::Field("landmarks", &T::landmarks),
-            serial::Setter("landmark", &T::SetLandmark), serial::Field("backgroundMusic", &T::backgroundMusic),
-            serial::Field("startStoryId", &T::startStoryId), serial::Field("endStoryId", &T::endStoryId),
-            serial::Field("skipGameBackgroundInJournal", &T::skipGameBackgroundInJournal),
+            serial::Setter("landmark", &T::SetLandmark), RareField("backgroundMusic", &RareMembers::backgroundMusic),
+            RareField("startStoryId", &RareMembers::startStoryId), RareField("endStoryId", &RareMembers::endStoryId),
+            RareField("skipGameBackgroundInJournal", &RareMembers::skipGameBackgroundInJournal),
             serial::Field("collectionId", &T::collectionId), serial::Field("rewards", &T::rewards),
-            serial::Field("sequentialBackground", &T::sequentialBackground),
-            serial::Field("backgroundAnimationReference", &T::backgroundAnimationReference),
-            serial::Field("refreshDuration", &T::refreshDuration), serial::Field("levelAmount", &T::levelAmount),
-            serial::Field("maxLevelAmount", &T::maxLevelAmount), serial::Field("levelsMask", &T::levelsMask),
+            RareField("sequentialBackground", &RareMembers::sequentialBackground),
+            RareField("backgroundAnimationReference", &RareMembers::backgroundAnimationReference),
+            RareField("refreshDuration", &RareMembers::refreshDuration), serial::Field("levelAmount", &T::levelAmount),
+            serial::Field("maxLevelAmount", &T::maxLevelAmount), RareField("levelsMask", &RareMembers::levelsMask),
             serial::Field("missionType", &T::missionType), serial::Field("variation", &T::variation),
-            serial::Field("questTaskId", &T::questTaskId), serial::Field("altQuestId", &T::altQuestId),
-            serial::Field("spoiler", &T::spoiler), serial::Field("bannerImage", &T::bannerImage),
-            serial::Field("tileStates", &T::tileStates),
-            serial::Field("blockProgressComplete", &T::blockProgressComplete),
-            serial::Field("reloadBackgroundAnimationOnComplete_hack", &T::reloadBackgroundAnimationOnComplete_hack),
+            serial::Field("questTaskId", &T::questTaskId), RareField("altQuestId", &RareMembers::altQuestId),
+            serial::Field("spoiler", &T::spoiler), RareField("bannerImage", &RareMembers::bannerImage),
+            RareField("tileStates", &RareMembers::tileStates),
+            RareField("blockProgressComplete", &RareMembers::blockProgressComplete),
+            RareField("reloadBackgroundAnimationOnComplete_hack", &RareMembers::reloadBackgroundAnimationOnComplete_hack),
             serial::Field("goal", &T::goal), serial::Field("unlockConditions", &T::unlockConditions),
-            serial::Field("activateConditions", &T::activateConditions), serial::Field("cantTravel", &T::cantTravel),
-            serial::Field("breaksLandmarks", &T::breaksLandmarks), serial::Field("fixesLandmarks", &T::fixesLandmarks));
+            serial::Field("activateConditions", &T::activateConditions), RareField("cantTravel", &RareMembers::cantTravel),
+            RareField("breaksLandmarks", &RareMembers::breaksLandmarks), RareField("fixesLandmarks", &RareMembers::fixesLandmarks));
     }
     SERIAL_RECORD(TaskData);
 
 private:
+    std::shared_ptr<RareMembers> m_Rare;
+
     struct VizurLock {
         int32_t level = 0;
         bool byRoad = false;

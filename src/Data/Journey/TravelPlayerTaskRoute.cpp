@@ -29,7 +29,7 @@ TravelPlayerTask::TravelPlayerTask(std::string end, bool ignore0) {
     auto definition = std::make_shared<TaskData>();
     definition->id = "travel_" + endLandmark;
     definition->type = std::string(TaskData::TravelType);
-    definition->backgroundAnimationReference.emplace().push_back(std::make_shared<TaskAnimationReference>());
+    definition->EditRare().backgroundAnimationReference.emplace().push_back(std::make_shared<TaskAnimationReference>());
     definition->missionType = Strings::ToLowercase(engine::EnumName(MissionType::Crossword));
     task = definition;
     LinkTaskData(definition, true);

@@ -35,7 +35,7 @@ protected:
     // A task that repairs lm3 once five gems are collected.
     static std::shared_ptr<TaskData> Fixer(const std::string& id) {
         auto task = Def(id, "pickup", {"lm2"});
-        task->fixesLandmarks = std::vector<std::string>{"lm3"};
+        task->EditRare().fixesLandmarks = std::vector<std::string>{"lm3"};
         task->goal = std::make_shared<TaskCurrentAmountCondition>(5);
         return task;
     }

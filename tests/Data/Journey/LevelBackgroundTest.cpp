@@ -33,7 +33,7 @@ public:
                                        TaskAnimationReferences references, int32_t covered = 0) {
         auto definition = Def("t", type, {"lm3"});
         definition->goal = std::make_shared<TaskCurrentAmountCondition>(4);
-        definition->backgroundAnimationReference = std::move(references);
+        definition->EditRare().backgroundAnimationReference = std::move(references);
         region_->tasks.push_back(definition);
         auto task = Unlocked(progress, definition);
         task->status.currentAmount = covered;
@@ -77,7 +77,7 @@ TEST_F(LevelBackgroundTest, TheBackgroundFollowsTheActiveTask) {
         {"sequential references in step with the progress",
          [](auto& t, auto& p) {
              t.Active(p, "pickup", References{Ref("a", "1"), Ref("b", "2"), Ref("c", "3"), Ref("d", "4")}, 2)
-                 ->Task->sequentialBackground = true;
+                 ->Task->EditRare().sequentialBackground = true;
          },
          "c/3"},
         {"no references: the task's landmark",

@@ -211,7 +211,7 @@ TEST_F(LoginRepairTest, TheFlagsOfCompletedTasksAreTidied) {
 
 TEST_F(LoginRepairTest, TheRepairEndsWithAnActiveTaskAndTheBrokenStateRebuilt) {
     auto breaker = Def("breaker", "story", {"lm1"});
-    breaker->breaksLandmarks = std::vector<std::string>{"lm3"};
+    breaker->EditRare().breaksLandmarks = std::vector<std::string>{"lm3"};
     auto progress = Progress({breaker, Def("open", "story", {"lm2"})});
     progress->completedTasks = {"breaker"};
     progress->AddUnlockedPlayerTask(progress->Region->tasks[1]);

@@ -137,7 +137,7 @@ TEST_F(FinishLevelTest, AWonLevelRecordsTheLevelAndMovesTheTaskAndTotalsOn) {
 }
 
 TEST_F(FinishLevelTest, AWonLevelUsesALevelOfTheTimeSlot) {
-    definition_->refreshDuration = std::make_shared<TimeOffset>(TimeOffset{60});
+    definition_->EditRare().refreshDuration = std::make_shared<TimeOffset>(TimeOffset{60});
     definition_->levelAmount = 3;
     definition_->maxLevelAmount = 3;
     Win(1, 0, 0);

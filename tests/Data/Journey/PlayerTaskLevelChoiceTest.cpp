@@ -166,7 +166,7 @@ TEST_F(LevelChoiceTest, CheckLevelAcceptsThreeToSevenLetters) {
 }
 
 TEST_F(LevelChoiceTest, NamedTaskLevelsStartAtTheLevelsPlayedAndSkipPlayedOnes) {
-    definition_->levelsMask = "lm1";
+    definition_->EditRare().levelsMask = "lm1";
     catalogue_->tasksLevels = {Level("n1", "dog", "tasks_lm1_1"), Level("other", "dog", "tasks_lm10_1"),
                                Level("n2", "dog", "tasks_lm1_2"), Level("n3", "dog", "tasks_lm1_3")};
     struct Case {
@@ -193,11 +193,11 @@ TEST_F(LevelChoiceTest, NamedTaskLevelsStartAtTheLevelsPlayedAndSkipPlayedOnes) 
 }
 
 TEST_F(LevelChoiceTest, TheNamedTaskLevelComesBeforeTheSavedLevel) {
-    definition_->levelsMask = "lm1";
+    definition_->EditRare().levelsMask = "lm1";
     catalogue_->tasksLevels = {Level("n1", "dog", "tasks_lm1_1")};
     task_->CreateLevelState("s4_1");
     EXPECT_EQ(Chosen(), "n1");
-    definition_->levelsMask = "";
+    definition_->EditRare().levelsMask = "";
     EXPECT_EQ(Chosen(), "s4_1");
 }
 

@@ -162,7 +162,7 @@ TEST_F(PlayerTaskQueriesTest, TheTrainMayNotLeaveWhileAnOpenCannotTravelTaskWait
         auto progress = Region({});
         for (const auto& shape : c.tasks) {
             auto definition = Def(shape.id, "pickup", {shape.landmark});
-            definition->cantTravel = shape.cantTravel;
+            definition->EditRare().cantTravel = shape.cantTravel;
             SetCompletedAndHeldBack(*definition, shape.completed, shape.heldBack);
             region_->tasks.push_back(definition);
             Unlocked(*progress, definition);
@@ -194,7 +194,7 @@ TEST_F(PlayerTaskQueriesTest, TheMusicIsTheTasksElseTheTrainsElseTheLandmarksEls
     for (const Case& c : cases) {
         auto definition = Def("t", "pickup", {"lm4", "train"});
         if (*c.own != '\0') {
-            definition->backgroundMusic = c.own;
+            definition->EditRare().backgroundMusic = c.own;
         }
         auto progress = Region({definition});
         progress->GetLandmark("train")->backgroundMusic = c.train;
@@ -226,7 +226,7 @@ TEST_F(PlayerTaskQueriesTest, ATravelPlaysItsDestinationsMusic) {
 
 TEST_F(PlayerTaskQueriesTest, WithoutTheSoundServiceNothingPlays) {
     auto definition = Def("t", "pickup", {"lm1"});
-    definition->backgroundMusic = "own";
+    definition->EditRare().backgroundMusic = "own";
     auto progress = Region({definition});
     Unlocked(*progress, definition)->StartBackgroundMusic();
     EXPECT_EQ(AudioManager::Instance(), nullptr);

@@ -370,7 +370,7 @@ TEST_F(PlayerTaskTest, ATimeLockedTaskCanBeSkippedForAPriceAndItsWidgetRests) {
         SCOPED_TRACE(testing::Message() << c.levelAmount << " " << c.levelsLeft);
         auto definition = Def("lm1_3", "story", {"lm1"});
         definition->goal = Amount(10);
-        definition->refreshDuration = std::make_shared<TimeOffset>(TimeOffset{60});
+        definition->EditRare().refreshDuration = std::make_shared<TimeOffset>(TimeOffset{60});
         definition->levelAmount = c.levelAmount;
         auto progress = Progress({definition});
         progress->currentLandmark = "lm1";

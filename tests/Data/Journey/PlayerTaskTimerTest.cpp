@@ -27,7 +27,7 @@ protected:
         task_.id = "lm1_2";
         task_.Task = std::make_shared<TaskData>();
         task_.Task->id = "lm1_2";
-        task_.Task->refreshDuration = std::make_shared<TimeOffset>(TimeOffset{60});
+        task_.Task->EditRare().refreshDuration = std::make_shared<TimeOffset>(TimeOffset{60});
         task_.Task->levelAmount = 3;
         task_.Task->maxLevelAmount = 5;
     }
@@ -103,9 +103,9 @@ TEST_F(PlayerTaskTimerTest, NextSlotStartIsAlwaysStrictlyAfterNow) {
 
 TEST_F(PlayerTaskTimerTest, NextSlotStartWithoutASlotLength) {
     StartTimer(3, kStart);
-    task_.Task->refreshDuration->durationInMinutes = 0;
+    task_.Task->EditRare().refreshDuration->durationInMinutes = 0;
     EXPECT_EQ(task_.GetNextTimeSlotStartTime(kStart + kHour), kStart);
-    task_.Task->refreshDuration = nullptr;
+    task_.Task->EditRare().refreshDuration = nullptr;
     EXPECT_EQ(task_.GetNextTimeSlotStartTime(kStart + kHour), 0);
 }
 
@@ -122,7 +122,7 @@ TEST_F(PlayerTaskTimerTest, ATaskIsInItsSlotWhileLevelsAreLeftOrItHasNoLevelLimi
         StartTimer(c.levelsLeft, kStart + 10 * kMinute);
         EXPECT_EQ(task_.IsInActiveTimeslot(), c.inSlot);
     }
-    task_.Task->refreshDuration = nullptr;
+    task_.Task->EditRare().refreshDuration = nullptr;
     EXPECT_TRUE(task_.IsInActiveTimeslot());
 }
 
@@ -166,7 +166,7 @@ TEST_F(PlayerTaskTimerTest, SkipCostsTheStartPriceAndEachWholeHour) {
 }
 
 TEST_F(PlayerTaskTimerTest, TheStartStoryIsOfferedOnlyWhileTheTaskIsUntouched) {
-    task_.Task->startStoryId = "story_intro";
+    task_.Task->EditRare().startStoryId = "story_intro";
     EXPECT_EQ(task_.StartStoryId(), "story_intro");
     task_.CreateLevelState("");
     EXPECT_EQ(task_.StartStoryId(), "story_intro");

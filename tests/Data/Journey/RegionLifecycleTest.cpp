@@ -414,7 +414,7 @@ TEST_F(RegionLifecycleTest, AConfiguredTravelIsReportedAndSkippedAndTheOthersSti
 TEST_F(RegionLifecycleTest, ANewTaskGetsItsKindTimerAndLinks) {
     auto chest = Def("chest", "treasure", {"lm3"});
     auto timed = Def("timed", "story", {"lm2"});
-    timed->refreshDuration = std::make_shared<TimeOffset>(TimeOffset{60});
+    timed->EditRare().refreshDuration = std::make_shared<TimeOffset>(TimeOffset{60});
     auto progress = Progress({chest, timed});
 
     const auto treasure = progress->CreatePlayerTaskFor(chest);

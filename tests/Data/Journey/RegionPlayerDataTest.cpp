@@ -47,11 +47,11 @@ protected:
 
 TEST_F(RegionProgressTest, BrokenCountersFollowTheCompletedBreakersAndFixers) {
     auto breakerA = Task("a");
-    breakerA->breaksLandmarks = std::vector<std::string>{"lm2"};
+    breakerA->EditRare().breaksLandmarks = std::vector<std::string>{"lm2"};
     auto breakerB = Task("b");
-    breakerB->breaksLandmarks = std::vector<std::string>{"lm2", "nowhere"};
+    breakerB->EditRare().breaksLandmarks = std::vector<std::string>{"lm2", "nowhere"};
     auto fixer = Task("c");
-    fixer->fixesLandmarks = std::vector<std::string>{"lm2"};
+    fixer->EditRare().fixesLandmarks = std::vector<std::string>{"lm2"};
     auto progress = Progress({breakerA, breakerB, fixer});
     const auto lm2 = progress->GetLandmark("lm2");
 
@@ -68,7 +68,7 @@ TEST_F(RegionProgressTest, BrokenCountersFollowTheCompletedBreakersAndFixers) {
 
 TEST_F(RegionProgressTest, BrokenStateStartsFromTheConfiguredCount) {
     auto fixer = Task("fix");
-    fixer->fixesLandmarks = std::vector<std::string>{"lm3"};
+    fixer->EditRare().fixesLandmarks = std::vector<std::string>{"lm3"};
     auto progress = Progress({fixer});
     progress->GetLandmark("lm3")->brokenCount = 1;
 
@@ -192,11 +192,11 @@ TEST_F(RegionProgressTest, QuestCountsLeaveInstantTasksOut) {
 
 TEST_F(RegionProgressTest, ActiveTileStatesComeFromTheCompletedTasksOnce) {
     auto a = Task("a");
-    a->tileStates = {"bridge", "lights"};
+    a->EditRare().tileStates = {"bridge", "lights"};
     auto b = Task("b");
-    b->tileStates = {"lights", "snow"};
+    b->EditRare().tileStates = {"lights", "snow"};
     auto c = Task("c");
-    c->tileStates = {"never"};
+    c->EditRare().tileStates = {"never"};
     auto progress = Progress({a, b, c});
     progress->completedTasks = {"b", "a"};
     progress->BuildCompletedTaskDataState(true);
@@ -206,7 +206,7 @@ TEST_F(RegionProgressTest, ActiveTileStatesComeFromTheCompletedTasksOnce) {
 TEST_F(RegionProgressTest, DependingParentsStopAtTasksThatBlockProgress) {
     auto root = Task("root");
     auto blocker = Task("blocker", {Finished("root")});
-    blocker->blockProgressComplete = true;
+    blocker->EditRare().blockProgressComplete = true;
     auto side = Task("side");
     auto child = Task("child", {Finished("blocker"), Finished("side")});
     auto progress = Progress({root, blocker, side, child});
@@ -294,12 +294,12 @@ namespace {
 
 TEST_F(RegionProgressTest, SequentialBackgroundsFollowTheProgress) {
     TaskData task;
-    task.sequentialBackground = true;
-    task.backgroundAnimationReference.emplace();
+    task.EditRare().sequentialBackground = true;
+    task.EditRare().backgroundAnimationReference.emplace();
     for (const auto* name : {"a", "b", "c", "d"}) {
         auto reference = std::make_shared<TaskAnimationReference>();
         reference->backgroundAnimation = name;
-        task.backgroundAnimationReference->push_back(reference);
+        task.EditRare().backgroundAnimationReference->push_back(reference);
     }
     struct Case {
         float progress;
@@ -324,10 +324,10 @@ TEST_F(RegionProgressTest, WithoutReferencesTheLandmarkDefaultPlays) {
     EXPECT_EQ(reference->backgroundAnimation, "default");
     EXPECT_EQ(RegionPlayerData::GetAnimationReferenceForTask(task, nullptr, 0.5F), nullptr);
 
-    task.backgroundAnimationReference.emplace();
-    task.backgroundAnimationReference->push_back(std::make_shared<TaskAnimationReference>());
-    task.backgroundAnimationReference->push_back(std::make_shared<TaskAnimationReference>());
-    const auto& references = *task.backgroundAnimationReference;
+    task.EditRare().backgroundAnimationReference.emplace();
+    task.EditRare().backgroundAnimationReference->push_back(std::make_shared<TaskAnimationReference>());
+    task.EditRare().backgroundAnimationReference->push_back(std::make_shared<TaskAnimationReference>());
+    const auto& references = *task.Rare().backgroundAnimationReference;
     for (int i = 0; i < 8; ++i) {
         const auto picked = RegionPlayerData::GetAnimationReferenceForTask(task, landmark.get(), 0.0F);
         EXPECT_TRUE(picked == references[0] || picked == references[1]);

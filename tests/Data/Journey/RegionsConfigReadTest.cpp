@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -56,8 +58,8 @@ TEST(RegionsConfigRead, ReadsTheWholeTree) {
     EXPECT_EQ(t1->levelAmount, 3);
     EXPECT_EQ(t1->maxLevelAmount, -1);
     EXPECT_EQ(t1->variation, VariationType::CoinHop);
-    ASSERT_NE(t1->refreshDuration, nullptr);
-    EXPECT_EQ(t1->refreshDuration->durationInMinutes, 90);
+    ASSERT_NE(t1->Rare().refreshDuration, nullptr);
+    EXPECT_EQ(t1->Rare().refreshDuration->durationInMinutes, 90);
     const auto goal = std::dynamic_pointer_cast<TaskCurrentAmountCondition>(t1->goal);
     ASSERT_NE(goal, nullptr);
     EXPECT_EQ(goal->amount, 40);
@@ -66,7 +68,7 @@ TEST(RegionsConfigRead, ReadsTheWholeTree) {
 
     const auto t2 = config->GetTask("t2");
     EXPECT_EQ(t2->variation, VariationType::SmokyLevel);
-    EXPECT_FALSE(t2->backgroundAnimationReference.has_value()) << "instant tasks drop their background";
+    EXPECT_FALSE(t2->Rare().backgroundAnimationReference.has_value()) << "instant tasks drop their background";
     ASSERT_EQ(t2->activateConditions.size(), 2U);
     EXPECT_EQ(t2->activateConditions[0]->TaskID(), "t3");
     EXPECT_NE(std::dynamic_pointer_cast<TaskNotFinishedCondition>(t2->activateConditions[0]), nullptr);
@@ -195,6 +197,25 @@ TEST(RegionsConfigRead, UnreadableStructureFailsWithItsPath) {
         EXPECT_THROW(RegionsConfig::FromText(text), serial::Error) << text;
     }
     EXPECT_EQ(RegionsConfig::FromText("null"), nullptr);
+}
+
+TEST(RegionsConfigRead, EqualRewardsOfManyTasksStayTheirOwnAmountsThroughTheDesktopForm) {
+    const auto config = RegionsConfig::FromText(R"({"regions": [
+        {"id": "r1", "tasks": [{"id": "a", "rewards": [{"DI": 5}, {"CO": 25}]}, {"id": "b", "rewards": [{"DI": 5}]}]},
+        {"id": "r2", "tasks": [{"id": "c", "rewards": [{"DI": 5}, {"CO": 30}, {"xp": 25}]}]}]})");
+    ASSERT_NE(config, nullptr);
+    config->UpdateForWindows();
+    const auto rewardsOf = [&](std::string_view taskId) {
+        std::vector<std::pair<std::string, std::int32_t>> rewards;
+        for (const auto& reward : config->GetTask(taskId)->rewards) {
+            rewards.emplace_back(reward->ID(), reward->Amount);
+        }
+        return rewards;
+    };
+    using Rewards = std::vector<std::pair<std::string, std::int32_t>>;
+    EXPECT_EQ(rewardsOf("a"), (Rewards{{"CO", 500}, {"CO", 25}}));
+    EXPECT_EQ(rewardsOf("b"), (Rewards{{"CO", 500}}));
+    EXPECT_EQ(rewardsOf("c"), (Rewards{{"CO", 500}, {"CO", 30}, {"xp", 25}}));
 }
 
 TEST(RegionsConfigWrite, EmptyTileListsAreLeftOut) {

@@ -154,10 +154,10 @@ TEST_F(TaskClaimTest, AnInstantTaskIsCompletedWithoutFlagOrFinishEvent) {
 
 TEST_F(TaskClaimTest, ATravelArrivesAndClaimsTheInstantTasksWaitingThereInOrder) {
     auto here = Def("here", "instant", {"lm3"});
-    here->endStoryId = "story_here";
+    here->EditRare().endStoryId = "story_here";
     here->rewards = {Coins(5)};
     auto there = Def("there", "instant", {"lm3"});
-    there->endStoryId = "story_there";
+    there->EditRare().endStoryId = "story_there";
     there->rewards = {Coins(7)};
     auto elsewhere = Def("elsewhere", "instant", {"lm4"});
     auto progress = Progress({here, there, elsewhere});
@@ -177,7 +177,7 @@ TEST_F(TaskClaimTest, ATravelArrivesAndClaimsTheInstantTasksWaitingThereInOrder)
     EXPECT_EQ(CoinBalance(), 12);
     EXPECT_EQ(progress->currentLandmark, "lm3");
     EXPECT_EQ(progress->completedTasks, (std::vector<std::string>{"here", "there"}));
-    EXPECT_EQ(travel->task->endStoryId, "story_there");
+    EXPECT_EQ(travel->task->Rare().endStoryId, "story_there");
     EXPECT_FALSE(progress->HasCompletedTask(travel->id));
 }
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/EconomyFixture.h"
 #include "Data/Journey/Conditions.h"
@@ -67,9 +71,9 @@ TEST(TaskQuests, JournalQuestPrefersANonEmptyAlternative) {
     TaskData task;
     task.questTaskId = "q1";
     EXPECT_EQ(task.JournalQuestID(), "q1");
-    task.altQuestId = "";
+    task.EditRare().altQuestId = "";
     EXPECT_EQ(task.JournalQuestID(), "q1");
-    task.altQuestId = "q2";
+    task.EditRare().altQuestId = "q2";
     EXPECT_EQ(task.JournalQuestID(), "q2");
 }
 
@@ -78,8 +82,8 @@ TEST(TaskDefaults, ConstructorValues) {
     EXPECT_EQ(task.levelAmount, -1);
     EXPECT_EQ(task.maxLevelAmount, -1);
     EXPECT_EQ(task.variation, VariationType::Default);
-    EXPECT_FALSE(task.backgroundMusic.has_value());
-    EXPECT_EQ(task.refreshDuration, nullptr);
+    EXPECT_FALSE(task.Rare().backgroundMusic.has_value());
+    EXPECT_EQ(task.Rare().refreshDuration, nullptr);
     EXPECT_EQ(task.goal, nullptr);
 }
 
@@ -92,8 +96,68 @@ TEST(TaskRead, OnlyInstantTasksDropTheirBackground) {
     for (const std::string type : {"instant", "story"}) {
         const auto task = serial::FromText<std::shared_ptr<TaskData>>(
             R"({"id": "t", "type": ")" + type + R"(", "backgroundAnimationReference": [{"tileId": "x"}]})");
-        EXPECT_EQ(task->backgroundAnimationReference.has_value(), type != "instant") << type;
+        EXPECT_EQ(task->Rare().backgroundAnimationReference.has_value(), type != "instant") << type;
     }
+}
+
+// The members few tasks set, each with a value other than its default.
+const std::vector<std::pair<std::string, serial::Json>>& RareKeys() {
+    static const std::vector<std::pair<std::string, serial::Json>> keys = {
+        {"backgroundMusic", "harbour"},
+        {"startStoryId", "story_start"},
+        {"endStoryId", "story_end"},
+        {"skipGameBackgroundInJournal", true},
+        {"sequentialBackground", true},
+        {"blockProgressComplete", true},
+        {"reloadBackgroundAnimationOnComplete_hack", true},
+        {"cantTravel", true},
+        {"backgroundAnimationReference", serial::Json::parse(R"([{"tileId": "t1", "backgroundAnimation": "loop"}])")},
+        {"refreshDuration", serial::Json::parse(R"({"durationInMinutes": 30})")},
+        {"levelsMask", "lm1"},
+        {"altQuestId", "q2"},
+        {"bannerImage", "banner"},
+        {"tileStates", serial::Json::array({"snow"})},
+        {"breaksLandmarks", serial::Json::array({"lm2"})},
+        {"fixesLandmarks", serial::Json::array({"lm3"})},
+    };
+    return keys;
+}
+
+TEST(TaskWrite, EachRarelySetKeyIsWrittenBackAloneAsItWasRead) {
+    const serial::Json plain = serial::Json::parse(R"({"id": "t", "type": "story"})");
+    const serial::Json plainWritten =
+        serial::ToJson(serial::FromText<std::shared_ptr<TaskData>>(plain.dump()), serial::Mode::Sparse);
+    for (const auto& [key, value] : RareKeys()) {
+        serial::Json text = plain;
+        text[key] = value;
+        const auto task = serial::FromText<std::shared_ptr<TaskData>>(text.dump());
+        serial::Json written = serial::ToJson(task, serial::Mode::Sparse);
+        EXPECT_EQ(written[key], value) << key;
+        written.erase(key);
+        EXPECT_EQ(written, plainWritten) << key;
+    }
+}
+
+TEST(TaskWrite, ATaskWithoutRarelySetKeysWritesTheirDefaultsInFull) {
+    const auto task = serial::FromText<std::shared_ptr<TaskData>>(
+        R"({"id": "t", "cantTravel": false, "startStoryId": "", "tileStates": []})");
+    const serial::Json written = serial::ToJson(task, serial::Mode::All);
+    const serial::Json fresh = serial::ToJson(TaskData{}, serial::Mode::All);
+    for (const auto& [key, value] : RareKeys()) {
+        ASSERT_TRUE(written.contains(key)) << key;
+        EXPECT_EQ(written[key], fresh[key]) << key;
+    }
+}
+
+TEST(TaskCopy, ACopyChangesItsRarelySetMembersOnItsOwn) {
+    TaskData original;
+    original.EditRare().startStoryId = "story_a";
+    TaskData copy = original;
+    copy.EditRare().startStoryId = "story_b";
+    original.EditRare().cantTravel = true;
+    EXPECT_EQ(original.Rare().startStoryId, "story_a");
+    EXPECT_EQ(copy.Rare().startStoryId, "story_b");
+    EXPECT_FALSE(copy.Rare().cantTravel);
 }
 
 }  // namespace

@@ -89,8 +89,8 @@ TEST_F(TravelRouteTest, ANewTravelGoesFromTheTrainToItsDestinationWithTheDistanc
     EXPECT_EQ(travel.Task, travel.task);
     EXPECT_EQ(travel.Task->type, "travel");
     EXPECT_EQ(travel.Task->missionType, "crossword");
-    ASSERT_TRUE(travel.Task->backgroundAnimationReference.has_value());
-    EXPECT_EQ(travel.Task->backgroundAnimationReference->size(), 1U);
+    ASSERT_TRUE(travel.Task->Rare().backgroundAnimationReference.has_value());
+    EXPECT_EQ(travel.Task->Rare().backgroundAnimationReference->size(), 1U);
     EXPECT_EQ(travel.AmountGoal(), 20);
     EXPECT_EQ(travel.Connections(), (RegionConfig::Route{Joining("lm1", "lm2"), Joining("lm2", "lm3")}));
 }
