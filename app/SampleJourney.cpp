@@ -19,7 +19,7 @@
 #include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
-#include "PlayFab/PlayerDataResult.h"
+#include "Data/Player/PlayerDataResult.h"
 #include "Utilities/LVDebug.h"
 
 namespace {

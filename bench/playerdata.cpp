@@ -21,7 +21,7 @@
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/StaticState.h"
 #include "PlayFab/PlayFabManager.h"
-#include "PlayFab/PlayerDataResult.h"
+#include "Data/Player/PlayerDataResult.h"
 
 namespace {
 

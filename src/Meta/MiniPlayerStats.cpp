@@ -2,7 +2,7 @@
 
 #include "Platform/Json/RecordCodec.h"
 #include "PlayFab/PlayFabManager.h"
-#include "UI/SpriteProvider.h"
+#include "Utilities/SpriteProvider.h"
 #include "Utilities/LVAddressables.h"
 
 ui::Sprite* MiniPlayerStats::FindAvatarSprite(const std::string& avatarURL) {

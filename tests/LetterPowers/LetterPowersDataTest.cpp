@@ -11,7 +11,7 @@
 #include "LetterPowersFixture.h"
 #include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
-#include "PlayFab/PlayerDataResult.h"
+#include "Data/Player/PlayerDataResult.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "Shop/ShopPlayerData.h"
 #include "Shop/VaultUserData.h"
 #include "Story/TrainUnitsData.h"
-#include "UI/ReadNewsData.h"
+#include "Data/Player/ReadNewsData.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "Data/Economy/CatalogItemsManager.h"
 #include "Platform/Json/Serial.h"
-#include "UI/SpriteProvider.h"
+#include "Utilities/SpriteProvider.h"
 #include "Utilities/LVAddressables.h"
 #include "Utilities/Strings.h"
 

@@ -29,7 +29,7 @@
 #include "PlayFab/PurchaseManager.h"
 #include "Services/Ads/AdManager.h"
 #include "Shop/NewShopData.h"
-#include "UI/SpriteProvider.h"
+#include "Utilities/SpriteProvider.h"
 #include "Utilities/LVAddressables.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"

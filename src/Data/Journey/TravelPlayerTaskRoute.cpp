@@ -6,7 +6,7 @@
 #include "Data/Journey/TravelPlayerTask.h"
 #include "Platform/Engine/EnumNames.h"
 #include "Utilities/Strings.h"
-#include "World/DuplicateChildren.h"
+#include "Data/Journey/DuplicateChildren.h"
 
 namespace {
 

@@ -21,11 +21,11 @@
 #include "Meta/EventsData.h"
 #include "Meta/FriendsData.h"
 #include "Platform/Json/Serial.h"
-#include "PlayFab/PlayerDataResult.h"
+#include "Data/Player/PlayerDataResult.h"
 #include "Shop/ShopPlayerData.h"
 #include "Shop/VaultUserData.h"
 #include "Story/TrainUnitsData.h"
-#include "UI/ReadNewsData.h"
+#include "Data/Player/ReadNewsData.h"
 
 namespace {
 

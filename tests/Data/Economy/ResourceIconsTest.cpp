@@ -13,7 +13,7 @@
 #include "Platform/Assets/DataAssets.h"
 #include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/UI/Image.h"
-#include "UI/SpriteProvider.h"
+#include "Utilities/SpriteProvider.h"
 #include "Utilities/GameObjects.h"
 
 namespace {

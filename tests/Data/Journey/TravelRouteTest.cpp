@@ -8,7 +8,7 @@
 
 #include "Data/Journey/RegionFixture.h"
 #include "Data/Journey/TravelPlayerTask.h"
-#include "World/DuplicateChildren.h"
+#include "Data/Journey/DuplicateChildren.h"
 
 using namespace journey_test;
 

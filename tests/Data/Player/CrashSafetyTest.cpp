@@ -26,7 +26,7 @@
 #include "Platform/Engine/TestHost.h"
 #include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayFabManager.h"
-#include "PlayFab/PlayerDataResult.h"
+#include "Data/Player/PlayerDataResult.h"
 
 namespace {
 

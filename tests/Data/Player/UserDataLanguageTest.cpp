@@ -17,7 +17,7 @@
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/PendingCloudCall.h"
-#include "PlayFab/PlayerDataResult.h"
+#include "Data/Player/PlayerDataResult.h"
 #include "Utilities/Timing.h"
 
 namespace {

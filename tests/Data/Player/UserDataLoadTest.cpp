@@ -24,10 +24,10 @@
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Localization/Localization.h"
-#include "PlayFab/PlayerDataResult.h"
+#include "Data/Player/PlayerDataResult.h"
 #include "PlayFab/PurchaseManager.h"
 #include "Shop/VaultUserData.h"
-#include "UI/ReadNewsData.h"
+#include "Data/Player/ReadNewsData.h"
 
 namespace {
 

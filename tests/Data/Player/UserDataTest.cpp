@@ -20,7 +20,7 @@
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/PendingCloudCall.h"
-#include "PlayFab/PlayerDataResult.h"
+#include "Data/Player/PlayerDataResult.h"
 
 namespace {
 
