@@ -51,3 +51,53 @@ engine::Event<>& ModelEvents::VizurXPRewardRoadRequested() {
     static engine::Event<> event;
     return event;
 }
+
+engine::Event<const std::string&, std::int32_t, const std::string&, const std::string&>& ModelEvents::CurrencyEarned() {
+    static engine::Event<const std::string&, std::int32_t, const std::string&, const std::string&> event;
+    return event;
+}
+
+engine::Event<const std::string&, std::int32_t, const std::string&>& ModelEvents::CurrencySpent() {
+    static engine::Event<const std::string&, std::int32_t, const std::string&> event;
+    return event;
+}
+
+engine::Event<>& ModelEvents::FeatureGranted() {
+    static engine::Event<> event;
+    return event;
+}
+
+engine::Event<>& ModelEvents::ForcedAdsTakenAway() {
+    static engine::Event<> event;
+    return event;
+}
+
+engine::Event<>& ModelEvents::AvatarMarkedNew() {
+    static engine::Event<> event;
+    return event;
+}
+
+engine::Event<const UserInventory&>& ModelEvents::InventoryLoaded() {
+    static engine::Event<const UserInventory&> event;
+    return event;
+}
+
+engine::Event<const std::string&>& ModelEvents::SubscriptionBilled() {
+    static engine::Event<const std::string&> event;
+    return event;
+}
+
+engine::Event<>& ModelEvents::PurchaseCounted() {
+    static engine::Event<> event;
+    return event;
+}
+
+engine::Event<>& ModelEvents::DisplayNameChanged() {
+    static engine::Event<> event;
+    return event;
+}
+
+engine::Event<const std::vector<std::shared_ptr<Resource>>&, const std::vector<std::shared_ptr<Resource>>&>& ModelEvents::ItemsConsumed() {
+    static engine::Event<const std::vector<std::shared_ptr<Resource>>&, const std::vector<std::shared_ptr<Resource>>&> event;
+    return event;
+}

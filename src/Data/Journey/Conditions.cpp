@@ -10,11 +10,11 @@
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/UserData.h"
+#include "Data/ServerClock.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Meta/EventsConfig.h"
 #include "Meta/EventsManager.h"
 #include "Platform/Json/RecordCodec.h"
-#include "PlayFab/PlayFabManager.h"
 
 namespace {
 
@@ -26,15 +26,12 @@ int64_t Remaining(int64_t until, int64_t now) { return std::max<int64_t>(0, Satu
 // condition waits its whole time rather than counting from 1970.
 int64_t TimeSincePlayerCreatedCondition::Elapsed() {
     if (m_PlayerCreatedMs == 0) {
-        if (const PlayFabManager* manager = PlayFabManager::GetInstance()) {
-            m_PlayerCreatedMs = manager->InstallDate();
-        }
+        m_PlayerCreatedMs = ServerClock::InstallDate();
     }
-    const PlayFabManager* manager = PlayFabManager::GetInstance();
-    if (m_PlayerCreatedMs == 0 || manager == nullptr) {
+    if (m_PlayerCreatedMs == 0 || !ServerClock::IsKnown()) {
         return 0;
     }
-    return manager->GetCurrentServerTimeMiliseconds() - m_PlayerCreatedMs;
+    return ServerClock::Now() - m_PlayerCreatedMs;
 }
 
 int64_t TimeSincePlayerCreatedCondition::TimeLeft(const PlayerTask* /*pTask*/) {
@@ -48,14 +45,13 @@ bool TimeSincePlayerCreatedCondition::IsConditionMet(const PlayerTask* /*pTask*/
 }
 
 int64_t DateCondition::TimeLeft(const PlayerTask* /*pTask*/) {
-    const PlayFabManager* manager = PlayFabManager::GetInstance();
-    return manager != nullptr ? Remaining(date, manager->GetCurrentServerTimeMiliseconds()) : 0;
+    return ServerClock::IsKnown() ? Remaining(date, ServerClock::Now()) : 0;
 }
 
 bool DateCondition::IsConditionMet(const PlayerTask* pTask) { return TimeLeft(pTask) <= 0; }
 
 int64_t DateRangesCondition::TimeLeft(const PlayerTask* /*pTask*/) {
-    const int64_t now = PlayFabManager::ServerTime();
+    const int64_t now = ServerClock::Now();
     int64_t left = std::numeric_limits<int64_t>::max();
     for (const DateRange& range : dates) {
         if (range.end <= 0 || range.end > now) {
@@ -66,7 +62,7 @@ int64_t DateRangesCondition::TimeLeft(const PlayerTask* /*pTask*/) {
 }
 
 bool DateRangesCondition::IsConditionMet(const PlayerTask* /*pTask*/) {
-    const int64_t now = PlayFabManager::ServerTime();
+    const int64_t now = ServerClock::Now();
     return std::any_of(dates.begin(), dates.end(), [now](const DateRange& range) {
         return now >= range.start && (range.end <= 0 || now < range.end);
     });
@@ -80,25 +76,23 @@ std::shared_ptr<EventConfig> EventCondition::Event() {
 }
 
 int64_t EventCondition::TimeLeft(const PlayerTask* /*pTask*/) {
-    const PlayFabManager* manager = PlayFabManager::GetInstance();
-    const auto event = manager != nullptr ? Event() : nullptr;
+    const auto event = ServerClock::IsKnown() ? Event() : nullptr;
     if (event == nullptr) {
         return 0;
     }
-    const int64_t now = manager->GetCurrentServerTimeMiliseconds();
+    const int64_t now = ServerClock::Now();
     return Remaining(SaturatingSubtract(event->CurrentStartDate(now), offsetMs), now);
 }
 
 bool EventCondition::IsConditionMet(const PlayerTask* pTask) {
-    const PlayFabManager* manager = PlayFabManager::GetInstance();
-    if (!EventsManager::IsFeatureUnlocked() || manager == nullptr) {
+    if (!EventsManager::IsFeatureUnlocked() || !ServerClock::IsKnown()) {
         return false;
     }
     const auto event = Event();
     if (event == nullptr) {
         return false;
     }
-    const int64_t now = manager->GetCurrentServerTimeMiliseconds();
+    const int64_t now = ServerClock::Now();
     const int64_t days = event->Days();
     for (const int64_t start : event->StartDates) {
         const int64_t opens = SaturatingSubtract(start, offsetMs);
