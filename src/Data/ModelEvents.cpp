@@ -1,5 +1,7 @@
 #include "Data/ModelEvents.h"
 
+#include "Data/Economy/Resource.h"
+
 // None of these is fresh state: the subscriptions are made once at start-up and every test world keeps them.
 
 engine::Event<const std::string&>& ModelEvents::TaskActivated() {
@@ -97,7 +99,7 @@ engine::Event<>& ModelEvents::DisplayNameChanged() {
     return event;
 }
 
-engine::Event<const std::vector<std::shared_ptr<Resource>>&, const std::vector<std::shared_ptr<Resource>>&>& ModelEvents::ItemsConsumed() {
-    static engine::Event<const std::vector<std::shared_ptr<Resource>>&, const std::vector<std::shared_ptr<Resource>>&> event;
+engine::Event<const ResourceList&, const ResourceList&>& ModelEvents::ItemsConsumed() {
+    static engine::Event<const ResourceList&, const ResourceList&> event;
     return event;
 }

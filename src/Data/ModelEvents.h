@@ -67,7 +67,8 @@ public:
     static engine::Event<>& PurchaseCounted();
     // Inventory items were exchanged for their contents (what was granted, the items paid): the backend
     // settles it ("softCurrencyChanged").
-    static engine::Event<const std::vector<std::shared_ptr<Resource>>&, const std::vector<std::shared_ptr<Resource>>&>& ItemsConsumed();
+    static engine::Event<const std::vector<std::shared_ptr<Resource>>&,
+                         const std::vector<std::shared_ptr<Resource>>&>& ItemsConsumed();
     // The player's display name changed: whatever shows it redraws.
     static engine::Event<>& DisplayNameChanged();
 };

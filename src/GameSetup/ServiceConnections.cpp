@@ -44,7 +44,9 @@ void ConnectEconomy() {
         PlayFabManager* manager = PlayFabManager::GetInstance();
         return manager ? &manager->CatalogItems() : nullptr;
     };
-    Subscriptions::ActiveSource() = [](std::string_view key) { return PurchaseManager::Instance().HasSubscription(key); };
+    Subscriptions::ActiveSource() = [](std::string_view key) {
+        return PurchaseManager::Instance().HasSubscription(key);
+    };
     Subscriptions::StoreSource() = [](std::string_view productId) {
         return PurchaseManager::Instance().HasStoreSubscription(productId);
     };
@@ -59,11 +61,12 @@ void ConnectEconomy() {
                 hub->SendFirebaseEarnEvent(currency, amount, placement, source);
             }
         });
-    ModelEvents::CurrencySpent().Subscribe([](const std::string& currency, std::int32_t amount, const std::string& item) {
-        if (const ServicesHandler* hub = ServicesHandler::Instance()) {
-            hub->SendFirebaseSpendVirtualCurrencyEvent(currency, amount, item);
-        }
-    });
+    ModelEvents::CurrencySpent().Subscribe(
+        [](const std::string& currency, std::int32_t amount, const std::string& item) {
+            if (const ServicesHandler* hub = ServicesHandler::Instance()) {
+                hub->SendFirebaseSpendVirtualCurrencyEvent(currency, amount, item);
+            }
+        });
     ModelEvents::FeatureGranted().Subscribe([] {
         if (ServicesHandler* hub = ServicesHandler::Instance()) {
             hub->HandleNotifications();
