@@ -14,6 +14,7 @@
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Journey/RegionsPlayerData.h"
 #include "Data/ModelEvents.h"
+#include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Platform/Json/RecordCodec.h"
@@ -43,7 +44,8 @@ void PlayerTask::LinkTaskData(std::shared_ptr<TaskData> taskData, bool /*created
 }
 
 void PlayerTask::PostLinkTask() {
-    IsPrimedToShowVizurLevelBannerRemove = Task != nullptr && Task->IsLockedByVizurLevel();
+    IsPrimedToShowVizurLevelBannerRemove =
+        Task != nullptr && Task->IsLockedByVizurLevel(UserData::Instance().Progress->vizurLevel);
     IsPrimedToShowLockedBannerRemove = !HasMetBlockingActivateConditions();
 }
 
@@ -83,7 +85,7 @@ std::string PlayerTask::GetLandmarkWhereCanPlayNow() const {
 
 bool PlayerTask::CanPlay() const {
     return Task != nullptr && HasMetBlockingActivateConditions() && !IsFullyCompleted() && Task->CanPlayCollection() &&
-           !Task->IsLockedByVizurLevel();
+           !Task->IsLockedByVizurLevel(UserData::Instance().Progress->vizurLevel);
 }
 
 bool PlayerTask::CanPlayNow() {

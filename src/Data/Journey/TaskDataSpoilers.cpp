@@ -8,6 +8,7 @@
 #include "Data/Journey/Conditions.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/RegionsPlayerData.h"
+#include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Localization/Localization.h"
 
@@ -91,7 +92,7 @@ std::string TaskData::SpoilerFreeTaskTitle(bool active) const {
             std::find(landmarks.begin(), landmarks.end(), region->currentLandmark) != landmarks.end();
         text = Translate(GetDummyLocalizationTerm(atLocation));
     }
-    if (IsLockedByVizurLevel() || !active) {
+    if (IsLockedByVizurLevel(UserData::Instance().Progress->vizurLevel) || !active) {
         return text;
     }
     return HighlightSpoiler(text);
