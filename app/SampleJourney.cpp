@@ -202,7 +202,7 @@ void SampleJourney::LogJourney() {
         }
         std::vector<std::string> unlockable;
         for (const auto& task : region->tasks) {
-            if (task->IsTaskUnlockable()) {
+            if (task->IsTaskUnlockable(UserData::Instance())) {
                 unlockable.push_back(task->id);
             }
         }

@@ -198,8 +198,11 @@ bool PlayerTask::HasMetBlockingActivateConditions() const {
     if (Task == nullptr) {
         return true;
     }
-    return std::all_of(Task->activateConditions.begin(), Task->activateConditions.end(), [this](const auto& condition) {
-        return condition == nullptr || condition->IsConditionMet(this) || condition->IsConditionMetSpecialCircumstances(this);
+    const UserData& user = UserData::Instance();
+    const auto& conditions = Task->activateConditions;
+    return std::all_of(conditions.begin(), conditions.end(), [this, &user](const auto& condition) {
+        return condition == nullptr || condition->IsConditionMet(user, this) ||
+               condition->IsConditionMetSpecialCircumstances(user, this);
     });
 }
 
@@ -207,8 +210,11 @@ bool PlayerTask::HasMetActivateConditions() const {
     if (Task == nullptr) {
         return true;
     }
-    return std::all_of(Task->activateConditions.begin(), Task->activateConditions.end(),
-                       [this](const auto& condition) { return condition == nullptr || condition->IsConditionMet(this); });
+    const UserData& user = UserData::Instance();
+    const auto& conditions = Task->activateConditions;
+    return std::all_of(conditions.begin(), conditions.end(), [this, &user](const auto& condition) {
+        return condition == nullptr || condition->IsConditionMet(user, this);
+    });
 }
 
 std::shared_ptr<LandmarkConfig> PlayerTask::GetLandmark(std::string_view currentLandmark) const {
@@ -313,7 +319,7 @@ void PlayerTask::UpdatePrevStatus() {
 
 bool PlayerTask::IsCompleted() const {
     const auto goal = CurrentGoal();
-    if (Task == nullptr || goal == nullptr || goal->IsConditionMet(this)) {
+    if (Task == nullptr || goal == nullptr || goal->IsConditionMet(UserData::Instance(), this)) {
         return true;
     }
     const auto region = RegionPlayerData();

@@ -253,7 +253,7 @@ bool RegionPlayerData::CheckForUnlockedTasks(bool addFlags) {
     bool added = false;
     for (const auto& definition : std::vector<TaskPtr>(RegionTasks())) {
         if (HasCompletedTask(definition->id) || GetPlayerTask(definition->id) != nullptr ||
-            !definition->IsTaskUnlockable()) {
+            !definition->IsTaskUnlockable(UserData::Instance())) {
             continue;
         }
         // Travels are made for a chosen destination only: such a definition here is broken configuration,

@@ -74,10 +74,10 @@ const std::string& TaskData::JournalQuestID() const {
     return altQuestId.has_value() && !altQuestId->empty() ? *altQuestId : questTaskId;
 }
 
-bool TaskData::IsTaskUnlockable() const {
+bool TaskData::IsTaskUnlockable(const UserData& user) const {
     return std::all_of(unlockConditions.begin(), unlockConditions.end(),
-                       [](const std::shared_ptr<Condition>& condition) {
-                           return condition == nullptr || condition->IsConditionMet(nullptr);
+                       [&user](const std::shared_ptr<Condition>& condition) {
+                           return condition == nullptr || condition->IsConditionMet(user, nullptr);
                        });
 }
 

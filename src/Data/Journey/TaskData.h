@@ -17,6 +17,7 @@ class CollectionConfig;
 class CollectionPlayerData;
 class CollectionsPlayerData;
 class MissionTypeConfig;
+class UserData;
 
 // The length of a task's time slot.
 struct TimeOffset {
@@ -90,8 +91,8 @@ public:
     bool IsTravelType() const { return type == TravelType; }
     bool IsCollectionType() const { return IsStickerType() || IsTreasureType(); }
     std::string_view BarIcon() const;
-    // Every unlock condition holds before any player task exists.
-    bool IsTaskUnlockable() const;
+    // Every unlock condition holds for the player before any player task exists.
+    bool IsTaskUnlockable(const UserData& user) const;
 
     static std::string RawTitleLocalizationTerm(std::string_view taskId);
     std::string TitleLocalizationTerm() const;

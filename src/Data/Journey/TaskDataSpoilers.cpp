@@ -74,7 +74,7 @@ bool TaskData::ShouldShowSpoilerTextForTask() const {
             return condition && IsFinishedTaskCondition(*condition) && IsInstantTask(*condition->TaskID());
         });
         if (opening != activateConditions.end()) {
-            return !(*opening)->IsConditionMet(pTask.get());
+            return !(*opening)->IsConditionMet(UserData::Instance(), pTask.get());
         }
     }
     return !pTask->IsStarted();

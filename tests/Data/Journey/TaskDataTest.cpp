@@ -104,7 +104,7 @@ class TaskUnlockTest : public EconomyTest {};
 
 TEST_F(TaskUnlockTest, UnlockableOnlyWhenEveryUnlockConditionHolds) {
     TaskData task;
-    EXPECT_TRUE(task.IsTaskUnlockable());
+    EXPECT_TRUE(task.IsTaskUnlockable(User()));
     auto level = std::make_shared<VizurLevelCondition>();
     level->level = 3;
     auto feature = std::make_shared<FeatureUnlockedCondition>();
@@ -112,11 +112,11 @@ TEST_F(TaskUnlockTest, UnlockableOnlyWhenEveryUnlockConditionHolds) {
     task.unlockConditions = {level, feature};
 
     User().Progress->vizurLevel = 3;
-    EXPECT_FALSE(task.IsTaskUnlockable());
+    EXPECT_FALSE(task.IsTaskUnlockable(User()));
     Give("default_treasures");
-    EXPECT_TRUE(task.IsTaskUnlockable());
+    EXPECT_TRUE(task.IsTaskUnlockable(User()));
     User().Progress->vizurLevel = 2;
-    EXPECT_FALSE(task.IsTaskUnlockable());
+    EXPECT_FALSE(task.IsTaskUnlockable(User()));
 }
 
 }  // namespace
