@@ -15,11 +15,11 @@
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Journey/RegionsConfig.h"
 #include "Data/Journey/RegionsPlayerData.h"
+#include "Data/Player/PlayerDataResult.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
-#include "PlayFab/PlayerDataResult.h"
 #include "Utilities/LVDebug.h"
 
 namespace {
@@ -202,7 +202,7 @@ void SampleJourney::LogJourney() {
         }
         std::vector<std::string> unlockable;
         for (const auto& task : region->tasks) {
-            if (task->IsTaskUnlockable()) {
+            if (task->IsTaskUnlockable(UserData::Instance())) {
                 unlockable.push_back(task->id);
             }
         }

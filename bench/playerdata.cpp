@@ -17,11 +17,11 @@
 
 #include "Data/Config/PlayFabSegments.h"
 #include "Data/Config/TitleDataManager.h"
+#include "Data/Player/PlayerDataResult.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/StaticState.h"
 #include "PlayFab/PlayFabManager.h"
-#include "PlayFab/PlayerDataResult.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "Data/ModelEvents.h"
 
+#include "Data/Economy/Resource.h"
+
 // None of these is fresh state: the subscriptions are made once at start-up and every test world keeps them.
 
 engine::Event<const std::string&>& ModelEvents::TaskActivated() {
@@ -49,5 +51,55 @@ engine::Event<PlayerTask&, AFData&>& ModelEvents::DescribeTask() {
 
 engine::Event<>& ModelEvents::VizurXPRewardRoadRequested() {
     static engine::Event<> event;
+    return event;
+}
+
+engine::Event<const std::string&, std::int32_t, const std::string&, const std::string&>& ModelEvents::CurrencyEarned() {
+    static engine::Event<const std::string&, std::int32_t, const std::string&, const std::string&> event;
+    return event;
+}
+
+engine::Event<const std::string&, std::int32_t, const std::string&>& ModelEvents::CurrencySpent() {
+    static engine::Event<const std::string&, std::int32_t, const std::string&> event;
+    return event;
+}
+
+engine::Event<>& ModelEvents::FeatureGranted() {
+    static engine::Event<> event;
+    return event;
+}
+
+engine::Event<>& ModelEvents::ForcedAdsTakenAway() {
+    static engine::Event<> event;
+    return event;
+}
+
+engine::Event<>& ModelEvents::AvatarMarkedNew() {
+    static engine::Event<> event;
+    return event;
+}
+
+engine::Event<const UserInventory&>& ModelEvents::InventoryLoaded() {
+    static engine::Event<const UserInventory&> event;
+    return event;
+}
+
+engine::Event<const std::string&>& ModelEvents::SubscriptionBilled() {
+    static engine::Event<const std::string&> event;
+    return event;
+}
+
+engine::Event<>& ModelEvents::PurchaseCounted() {
+    static engine::Event<> event;
+    return event;
+}
+
+engine::Event<>& ModelEvents::DisplayNameChanged() {
+    static engine::Event<> event;
+    return event;
+}
+
+engine::Event<const ResourceList&, const ResourceList&>& ModelEvents::ItemsConsumed() {
+    static engine::Event<const ResourceList&, const ResourceList&> event;
     return event;
 }

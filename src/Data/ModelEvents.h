@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,4 +46,29 @@ public:
     static engine::Event<PlayerTask&, AFData&>& DescribeTask();
     // An XP table asked for the Vizur XP reward road (which also shows the VIP table) to be opened.
     static engine::Event<>& VizurXPRewardRoadRequested();
+    // Currency was earned at a placement (the currency, the amount, the placement, the source): the
+    // product-analytics service records it.
+    static engine::Event<const std::string&, std::int32_t, const std::string&, const std::string&>& CurrencyEarned();
+    // Currency was spent (the currency, the amount, what it bought): the product-analytics service records it.
+    static engine::Event<const std::string&, std::int32_t, const std::string&>& CurrencySpent();
+    // A feature was granted: the standing notifications are replaced, since what they announce may be unlocked.
+    static engine::Event<>& FeatureGranted();
+    // An item that takes the forced ads away was granted: the ads service decides the banner again.
+    static engine::Event<>& ForcedAdsTakenAway();
+    // An avatar was granted and marked new: the settings button shows that it has news.
+    static engine::Event<>& AvatarMarkedNew();
+    // The backend's inventory replaced the player's: the purchase manager reads the subscriptions it holds.
+    static engine::Event<const UserInventory&>& InventoryLoaded();
+    // A billing date of a store subscription passed unlogged (its product id): its revenue is reported and
+    // the purchase counted.
+    static engine::Event<const std::string&>& SubscriptionBilled();
+    // A purchase was counted in the statistics: the campaign triggers are checked and the backend is told
+    // of the balances.
+    static engine::Event<>& PurchaseCounted();
+    // Inventory items were exchanged for their contents (what was granted, the items paid): the backend
+    // settles it ("softCurrencyChanged").
+    static engine::Event<const std::vector<std::shared_ptr<Resource>>&,
+                         const std::vector<std::shared_ptr<Resource>>&>& ItemsConsumed();
+    // The player's display name changed: whatever shows it redraws.
+    static engine::Event<>& DisplayNameChanged();
 };

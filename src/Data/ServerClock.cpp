@@ -12,9 +12,19 @@ std::int64_t ServerClock::DeviceClockMilliseconds() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+bool ServerClock::IsKnown() {
+    const auto& source = KnownSource();
+    return source && source();
+}
+
 std::int64_t ServerClock::InstallDate() {
     const auto& source = InstallDateSource();
     return source ? source() : 0;
+}
+
+std::function<bool()>& ServerClock::KnownSource() {
+    static std::function<bool()> source;
+    return source;
 }
 
 std::function<std::int64_t()>& ServerClock::InstallDateSource() {

@@ -12,6 +12,10 @@ public:
     static std::int64_t Now();
     static std::int64_t DeviceClockMilliseconds();
     static std::function<std::int64_t()>& Source();
+    // Whether the backend client that keeps the server's time exists, so that Now() is the server's time and
+    // not the device's. Unset, it does not.
+    static bool IsKnown();
+    static std::function<bool()>& KnownSource();
     // Epoch milliseconds of the account's creation, as the sign-in told it; 0 while unknown.
     static std::int64_t InstallDate();
     static std::function<std::int64_t()>& InstallDateSource();

@@ -5,14 +5,96 @@
 #include <string_view>
 
 #include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/CatalogItemsManager.h"
+#include "Data/Economy/RewardedAdPayment.h"
+#include "Data/Economy/Subscriptions.h"
 #include "Data/Journey/LevelUpInfo.h"
 #include "Data/ModelEvents.h"
 #include "Data/Player/UserData.h"
 #include "Data/ServerClock.h"
 #include "GameSetup/ServicesHandler.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PurchaseManager.h"
 #include "PlayFab/ServerSettings.h"
+#include "Services/Ads/AdManager.h"
 #include "Utilities/AnalyticsEvents.h"
+
+namespace {
+
+// The ads service shows the ads an ad price is paid with; a failure is told to the player first.
+void ShowAdsForPayment(std::int32_t count, const std::string& placement, const RewardedAdPayment::Done& done) {
+    AdManager* ads = ServicesHandler::AdManager();
+    if (!ads) {
+        if (done) {
+            done(false);
+        }
+        return;
+    }
+    ads->ShowRewardedAds(count, placement, [done] { if (done) done(true); },
+                         [done](LVPurchaseFailureReason reason) {
+                             AdManager::CreateAdUnavailableFloater(reason);
+                             if (done) {
+                                 done(false);
+                             }
+                         });
+}
+
+void ConnectEconomy() {
+    CatalogItemsManager::InstanceSource() = []() -> CatalogItemsManager* {
+        PlayFabManager* manager = PlayFabManager::GetInstance();
+        return manager ? &manager->CatalogItems() : nullptr;
+    };
+    Subscriptions::ActiveSource() = [](std::string_view key) {
+        return PurchaseManager::Instance().HasSubscription(key);
+    };
+    Subscriptions::StoreSource() = [](std::string_view productId) {
+        return PurchaseManager::Instance().HasStoreSubscription(productId);
+    };
+    RewardedAdPayment::ReadySource() = [] {
+        const AdManager* ads = ServicesHandler::AdManager();
+        return ads && ads->IsRewardedAdLoaded();
+    };
+    RewardedAdPayment::ShowSource() = ShowAdsForPayment;
+    ModelEvents::CurrencyEarned().Subscribe(
+        [](const std::string& currency, std::int32_t amount, const std::string& placement, const std::string& source) {
+            if (const ServicesHandler* hub = ServicesHandler::Instance()) {
+                hub->SendFirebaseEarnEvent(currency, amount, placement, source);
+            }
+        });
+    ModelEvents::CurrencySpent().Subscribe(
+        [](const std::string& currency, std::int32_t amount, const std::string& item) {
+            if (const ServicesHandler* hub = ServicesHandler::Instance()) {
+                hub->SendFirebaseSpendVirtualCurrencyEvent(currency, amount, item);
+            }
+        });
+    ModelEvents::FeatureGranted().Subscribe([] {
+        if (ServicesHandler* hub = ServicesHandler::Instance()) {
+            hub->HandleNotifications();
+        }
+    });
+    ModelEvents::ForcedAdsTakenAway().Subscribe([] {
+        if (AdManager* ads = ServicesHandler::AdManager()) {
+            ads->UpdateShouldShowBanner();
+        }
+    });
+    ModelEvents::InventoryLoaded().Subscribe(
+        [](const UserInventory& inventory) { PurchaseManager::Instance().UpdateActiveSubscriptionsList(inventory); });
+    ModelEvents::SubscriptionBilled().Subscribe(
+        [](const std::string& productId) { PurchaseManager::Instance().LogSubscriptionPurchase(productId); });
+    ModelEvents::ItemsConsumed().Subscribe([](const ResourceList& granted, const ResourceList& prices) {
+        if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
+            manager->ConsumeItemsCall(granted, prices);
+        }
+    });
+    ModelEvents::PurchaseCounted().Subscribe([] {
+        ServicesHandler::SendCampaignEvent();
+        if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
+            manager->SoftCurrencyChangedCall({});
+        }
+    });
+}
+
+}  // namespace
 
 // Each subscriber does what the announcing code did itself before it was moved below the services, and
 // reaches the current instance when the event fires, so a fresh test world needs no new subscriptions.
@@ -22,11 +104,13 @@ void ConnectServices() {
         AnalyticsEvents::Send().Subscribe([](std::string_view name, const AFData& data) {
             ServicesHandler::SendAppsFlyerEvent(name, AppsFlyerContent::All, data);
         });
+        AnalyticsEvents::BreadCrumb().Subscribe([](std::string_view name) { ServicesHandler::LeaveBreadCrumb(name); });
         TitleDataManager::InstanceSource() = []() -> TitleDataManager* {
             PlayFabManager* manager = PlayFabManager::GetInstance();
             return manager ? &manager->TitleData() : nullptr;
         };
         ServerClock::Source() = [] { return PlayFabManager::ServerTime(); };
+        ServerClock::KnownSource() = [] { return PlayFabManager::GetInstance() != nullptr; };
         ServerClock::InstallDateSource() = [] {
             const PlayFabManager* manager = PlayFabManager::GetInstance();
             return manager ? manager->InstallDate() : 0;
@@ -51,6 +135,11 @@ void ConnectServices() {
         });
         ModelEvents::ServerSwitchFlipped().Subscribe(
             [](bool value, std::string_view key) { ServerSettings::Set(value, key); });
+        ModelEvents::DisplayNameChanged().Subscribe([] {
+            if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
+                manager->OnDisplayNameChanged().Invoke();
+            }
+        });
         ModelEvents::TaskActivated().Subscribe(
             [](const std::string& taskId) { PlayFabManager::Instance().ActivateTaskCall(taskId); });
         ModelEvents::TravelCancelled().Subscribe([] { PlayFabManager::Instance().CancelTravelTaskCall(); });
@@ -58,5 +147,6 @@ void ConnectServices() {
             [](const LevelUpInfo& levelUp, const ResourceList& rewardsToSend, const std::string& xpType) {
                 PlayFabManager::Instance().LevelUpCall(levelUp, rewardsToSend, xpType);
             });
+        ConnectEconomy();
     });
 }

@@ -1,16 +1,16 @@
 #include "Meta/MiniPlayerStats.h"
 
+#include "Data/Economy/CatalogItemsManager.h"
 #include "Platform/Json/RecordCodec.h"
-#include "PlayFab/PlayFabManager.h"
-#include "UI/SpriteProvider.h"
 #include "Utilities/LVAddressables.h"
+#include "Utilities/SpriteProvider.h"
 
 ui::Sprite* MiniPlayerStats::FindAvatarSprite(const std::string& avatarURL) {
     if (avatarURL.empty()) {
         return nullptr;
     }
-    if (const PlayFabManager* manager = PlayFabManager::GetInstance()) {
-        if (const auto item = manager->CatalogItems().GetCatalogItem(avatarURL)) {
+    if (const CatalogItemsManager* catalogue = CatalogItemsManager::Instance()) {
+        if (const auto item = catalogue->GetCatalogItem(avatarURL)) {
             if (ui::Sprite* sprite = item->GetBigSprite()) {
                 return sprite;
             }

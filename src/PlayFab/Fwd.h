@@ -5,6 +5,5 @@
 struct PendingCloudCall;
 class PlayFabManager;
 class PlayFabProvider;
-struct PlayerDataResult;
 class PurchaseManager;
 class ServerSettings;

@@ -22,10 +22,7 @@ bool IsSubscriptionItem(const sdk::playfab::ItemInstance& item) {
 }  // namespace
 
 const std::vector<std::string>* PurchaseManager::GetSubscriptionKeys(std::string_view familyKey) {
-    static const std::vector<std::string> goldenTicket = {"lt.subscription.goldenticket",
-                                                          "lt.subscription.goldenticket.monthly",
-                                                          "lt.subscription.goldenticket.yearly"};
-    return familyKey == GOLDEN_TICKET_KEY ? &goldenTicket : nullptr;
+    return Subscriptions::FamilyOf(familyKey);
 }
 
 bool PurchaseManager::HasSubscription(std::string_view key) const {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Data/Economy/Subscriptions.h"
 #include "Utilities/ObjectSingleton.h"
 
 class UserInventory;
@@ -13,7 +14,7 @@ class UserInventory;
 // subscription purchases; it makes no purchase itself.
 class PurchaseManager : public ObjectSingleton<PurchaseManager> {
 public:
-    static constexpr std::string_view GOLDEN_TICKET_KEY = "lt.subscription.goldenticket";
+    static constexpr std::string_view GOLDEN_TICKET_KEY = Subscriptions::GoldenTicketKey;
 
     // The store product ids of a subscription family; nullptr for a key that names no family.
     static const std::vector<std::string>* GetSubscriptionKeys(std::string_view familyKey);

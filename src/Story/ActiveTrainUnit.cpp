@@ -10,7 +10,6 @@
 #include "Data/Economy/UserInventory.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Json/RecordCodec.h"
-#include "PlayFab/PlayFabManager.h"
 #include "Story/TrainUnitConfigs.h"
 
 namespace {
@@ -71,12 +70,12 @@ bool ActiveTrainUnit::IsItemIdAvailableToPlayer(const std::string& itemId) {
 std::vector<std::string> ActiveTrainUnit::GetUnlockedItems(const std::string& partName) const {
     RepairLegacyPartIds();
     std::vector<std::string> unlocked;
-    const PlayFabManager* manager = PlayFabManager::GetInstance();
-    if (!manager) {
+    const CatalogItemsManager* catalogue = CatalogItemsManager::Instance();
+    if (!catalogue) {
         return unlocked;
     }
     const std::string prefix = type + "_" + name + "_" + partName;
-    for (const auto& [id, item] : manager->CatalogItems().CatalogItems()) {
+    for (const auto& [id, item] : catalogue->CatalogItems()) {
         if (item->ItemClass == CatalogItemsManager::TrainUnitPart && id.find(prefix) != std::string::npos &&
             IsItemIdAvailableToPlayer(id)) {
             unlocked.push_back(id);

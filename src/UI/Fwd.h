@@ -4,9 +4,7 @@
 
 class CloudTransition;
 class NotificationCircle;
-class ReadNewsData;
 class SettingsController;
-class SpriteProvider;
 class TextFloater;
 class TopBar;
 class UIController;

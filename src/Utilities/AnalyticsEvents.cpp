@@ -5,3 +5,8 @@ engine::Event<std::string_view, const AFData&>& AnalyticsEvents::Send() {
     static engine::Event<std::string_view, const AFData&> event;
     return event;
 }
+
+engine::Event<std::string_view>& AnalyticsEvents::BreadCrumb() {
+    static engine::Event<std::string_view> event;
+    return event;
+}

@@ -15,4 +15,7 @@ using AFData = sdk::analytics::Parameters;
 class AnalyticsEvents {
 public:
     static engine::Event<std::string_view, const AFData&>& Send();
+    // A trail left for support and crash reports (the debug log, the analytics event "breadcrumb", the crash
+    // reporter's log), named as given.
+    static engine::Event<std::string_view>& BreadCrumb();
 };

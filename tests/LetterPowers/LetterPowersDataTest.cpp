@@ -5,13 +5,13 @@
 
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Journey/PlayerTask.h"
+#include "Data/Player/PlayerDataResult.h"
 #include "Data/Player/TitleData.h"
 #include "LetterPowers/LetterPowersConfig.h"
 #include "LetterPowers/LetterPowersData.h"
 #include "LetterPowersFixture.h"
 #include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
-#include "PlayFab/PlayerDataResult.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Player/ProgressData.h"
+#include "Data/Player/ReadNewsData.h"
 #include "Data/Player/SavedSections.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/StatisticsData.h"
@@ -21,7 +22,6 @@
 #include "Shop/ShopPlayerData.h"
 #include "Shop/VaultUserData.h"
 #include "Story/TrainUnitsData.h"
-#include "UI/ReadNewsData.h"
 
 namespace {
 

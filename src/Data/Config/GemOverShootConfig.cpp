@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Data/Economy/UserInventory.h"
-#include "Data/Player/UserData.h"
 #include "Platform/Json/RecordCodec.h"
 
 std::int32_t GemOverShootUpgrade::GetNumRewards(std::int32_t surplusGems) const {
@@ -32,12 +31,12 @@ ResourceList GemOverShootUpgrade::FinishTask(std::int32_t surplusGems) const {
     return granted;
 }
 
-std::shared_ptr<GemOverShootUpgrade> GemOverShootConfig::GetCurrentGemOverShootUpgrade() const {
+std::shared_ptr<GemOverShootUpgrade> GemOverShootConfig::GetCurrentGemOverShootUpgrade(const UserInventory& inventory) const {
     if (upgrades.empty()) {
         return nullptr;
     }
     const auto last = static_cast<std::int32_t>(upgrades.size()) - 1;
-    const std::int32_t level = std::min(UserData::Instance().Inventory->GetAmount(itemId), last);
+    const std::int32_t level = std::min(inventory.GetAmount(itemId), last);
     for (const auto& upgrade : upgrades) {
         if (upgrade && upgrade->id == level) {
             return upgrade;

@@ -8,6 +8,8 @@
 #include "Data/Economy/Resource.h"
 #include "Platform/Json/Record.h"
 
+class UserInventory;
+
 // One level of the reward for finishing a task with more gems than its target.
 class GemOverShootUpgrade {
 public:
@@ -30,13 +32,13 @@ public:
     SERIAL_RECORD(GemOverShootUpgrade);
 };
 
-// The title-data key "gemOvershootConfig": the inventory count of `itemId` selects the upgrade.
+// The title-data key "gemOvershootConfig": the count of `itemId` in the player's inventory selects the upgrade.
 class GemOverShootConfig {
 public:
     std::string itemId;
     std::vector<std::shared_ptr<GemOverShootUpgrade>> upgrades;
 
-    std::shared_ptr<GemOverShootUpgrade> GetCurrentGemOverShootUpgrade() const;
+    std::shared_ptr<GemOverShootUpgrade> GetCurrentGemOverShootUpgrade(const UserInventory& inventory) const;
 
     static auto SerialMembers() {
         return serial::Members(serial::Field("itemId", &GemOverShootConfig::itemId),

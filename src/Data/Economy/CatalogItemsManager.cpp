@@ -8,18 +8,17 @@
 #include "Data/Economy/EconomyMath.h"
 #include "Data/Economy/SCModifierConfig.h"
 #include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Economy/Subscriptions.h"
 #include "Data/Economy/UserInventory.h"
 #include "Data/Journey/RegionsPlayerData.h"
 #include "Data/Journey/VizurXPLevels.h"
+#include "Data/ModelEvents.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
+#include "Data/ServerClock.h"
 #include "Platform/Engine/PlayerPrefs.h"
-#include "PlayFab/PlayFabManager.h"
-#include "PlayFab/PurchaseManager.h"
-#include "Services/Ads/AdManager.h"
 #include "Story/TrainUnitsData.h"
-#include "UI/UIController.h"
+#include "Utilities/AnalyticsEvents.h"
 #include "Utilities/Strings.h"
 
 namespace {
@@ -44,9 +43,7 @@ void MarkRoadLandmarkNew(const std::string& itemId) {
 
 // A new feature changes what may be announced, which tasks unlock and where chests may lie.
 void OpenWhatTheFeatureUnlocks() {
-    if (ServicesHandler* hub = ServicesHandler::Instance()) {
-        hub->HandleNotifications();
-    }
+    ModelEvents::FeatureGranted()();
     const auto regions = UserData::Instance().Regions->regions;  // unlocking may change the list
     for (const auto& region : regions) {
         if (region) {
@@ -57,6 +54,17 @@ void OpenWhatTheFeatureUnlocks() {
 }
 
 }  // namespace
+
+CatalogItemsManager* CatalogItemsManager::Instance() {
+    const auto& source = InstanceSource();
+    return source ? source() : nullptr;
+}
+
+// Not fresh state: set once at start-up, and every test world keeps it.
+std::function<CatalogItemsManager*()>& CatalogItemsManager::InstanceSource() {
+    static std::function<CatalogItemsManager*()> source;
+    return source;
+}
 
 std::shared_ptr<LTCatalogItem> CatalogItemsManager::GetCatalogItem(std::string_view itemId) const {
     const auto found = m_CatalogItems.find(itemId);
@@ -85,8 +93,8 @@ bool CatalogItemsManager::GrantItem(const std::string& itemId, std::int32_t amou
         // The cached catalogue lacks an item the game was told to give: next start fetches it afresh.
         engine::PlayerPrefs::SetInt(ForceUpdateCatalogToken, 1);
         engine::PlayerPrefs::Save();
-        ServicesHandler::LeaveBreadCrumb("no_cat_item:" + itemId + ":" + atLocation + ":" + source +
-                                         (forInitialization ? ":init" : ""));
+        AnalyticsEvents::BreadCrumb()("no_cat_item:" + itemId + ":" + atLocation + ":" + source +
+                                      (forInitialization ? ":init" : ""));
         return false;
     }
     // A bundle that lists itself, directly or through other bundles, is granted once per chain.
@@ -159,16 +167,14 @@ bool CatalogItemsManager::StoreItem(const LTCatalogItem& item, std::int32_t amou
         instance->BundleContents = item.Bundle->BundledItems;
     }
     inventory.AddItem(instance);
-    UserData::Instance().SoftCurrency->OnInventoryItemAdded(instance, PlayFabManager::ServerTime(), true);
+    UserData::Instance().SoftCurrency->OnInventoryItemAdded(instance, ServerClock::Now(), true);
     return true;
 }
 
 void CatalogItemsManager::AfterGrant(const LTCatalogItem& item, const std::string& atLocation,
                                      const std::string& source, bool forInitialization) {
     if (TakesForcedAdsAway(item.ItemId)) {
-        if (AdManager* ads = ServicesHandler::AdManager()) {
-            ads->UpdateShouldShowBanner();
-        }
+        ModelEvents::ForcedAdsTakenAway()();
     }
     if (item.ItemClass == Feature) {
         OpenWhatTheFeatureUnlocks();
@@ -194,8 +200,7 @@ bool CatalogItemsManager::TakesForcedAdsAway(const std::string& itemId) {
     if (itemId == Resource::NO_FORCED_ADS) {
         return true;
     }
-    const auto* goldenTicket = PurchaseManager::GetSubscriptionKeys(PurchaseManager::GOLDEN_TICKET_KEY);
-    return goldenTicket && std::find(goldenTicket->begin(), goldenTicket->end(), itemId) != goldenTicket->end();
+    return Subscriptions::IsInFamily(Subscriptions::GoldenTicketKey, itemId);
 }
 
 // The player's own starting avatar is never news.
@@ -204,10 +209,7 @@ void CatalogItemsManager::MarkAvatarNew(const std::string& itemId) {
         return;
     }
     UserData::Instance().StateFlags->AddFlag(StateFlagManager::NewAvatar, itemId);
-    const UIController* ui = UIController::Instance();
-    if (ui && ui->TopBar && ui->TopBar->m_SettingsNotification) {
-        ui->TopBar->m_SettingsNotification->UpdateValue(true);
-    }
+    ModelEvents::AvatarMarkedNew()();
 }
 
 void CatalogItemsManager::SendGrantItemEvent(const std::string& itemId, std::int32_t amount,
@@ -219,5 +221,5 @@ void CatalogItemsManager::SendGrantItemEvent(const std::string& itemId, std::int
     data["category"] = category;
     data["location"] = atLocation;
     data["source"] = source;
-    ServicesHandler::SendAppsFlyerEvent("item_granted", AppsFlyerContent::All, data);
+    AnalyticsEvents::Send()("item_granted", data);
 }

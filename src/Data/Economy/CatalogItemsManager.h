@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,11 @@ public:
     static constexpr std::string_view ForceUpdateCatalogToken = "force_update_catalog";
 
     using ItemMap = std::map<std::string, std::shared_ptr<LTCatalogItem>, std::less<>>;
+
+    // The backend manager's catalogue, or nullptr while there is no backend manager. The manager owns it
+    // and lives in the layer above, so it sets InstanceSource() once at start-up; unset, there is none.
+    static CatalogItemsManager* Instance();
+    static std::function<CatalogItemsManager*()>& InstanceSource();
 
     const ItemMap& CatalogItems() const { return m_CatalogItems; }
     std::shared_ptr<LTCatalogItem> GetCatalogItem(std::string_view itemId) const;

@@ -6,8 +6,8 @@
 
 #include "Data/Economy/CatalogItemsManager.h"
 #include "Platform/Json/Serial.h"
-#include "UI/SpriteProvider.h"
 #include "Utilities/LVAddressables.h"
+#include "Utilities/SpriteProvider.h"
 #include "Utilities/Strings.h"
 
 namespace {

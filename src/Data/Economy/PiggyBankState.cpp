@@ -7,11 +7,11 @@
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/EconomyMath.h"
+#include "Data/Economy/Subscriptions.h"
 #include "Data/Player/TitleData.h"
 #include "Data/Player/UserData.h"
+#include "Data/ServerClock.h"
 #include "Platform/Json/RecordCodec.h"
-#include "PlayFab/PlayFabManager.h"
-#include "PlayFab/PurchaseManager.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ std::int32_t PiggyBankState::GetNumCoins() const {
 
 void PiggyBankState::AddReward(std::int32_t piggyBankLimit, const Resource& rewardResource) {
     if (featureUnlockTimestamp_ == 0) {
-        featureUnlockTimestamp_ = PlayFabManager::ServerTime();
+        featureUnlockTimestamp_ = ServerClock::Now();
     }
     if (piggyBankLimit < 0) {
         return;
@@ -90,7 +90,7 @@ bool PiggyBankState::HasPrice() const {
 }
 
 std::int64_t PiggyBankState::MilisecondsUntilUnlock() const {
-    return HasPrice() ? nextDayTimestamp_ - PlayFabManager::ServerTime() : 0;
+    return HasPrice() ? nextDayTimestamp_ - ServerClock::Now() : 0;
 }
 
 bool PiggyBankState::HasSavings() const {
@@ -117,15 +117,14 @@ ResourceList PiggyBankState::CollectPiggyBank(const ResourcePtr& unlockPrice, co
             entry->Amount = 0;
         }
     }
-    const PlayFabManager* manager = PlayFabManager::GetInstance();
-    SetLastCollectedTimestamp(manager ? manager->GetCurrentServerTimeMiliseconds() : PlayFabManager::ServerTime());
+    SetLastCollectedTimestamp(ServerClock::Now());
     SetUserDataDirty();
     return granted;
 }
 
 std::shared_ptr<PiggyBankUpgrade> PiggyBankState::FindActivePiggyBankConfig() {
     const TitleDataManager* titleData = TitleDataManager::Instance();
-    if (titleData && titleData->Shop() && PurchaseManager::Instance().HasSubscription(kGoldenTicketKey)) {
+    if (titleData && titleData->Shop() && Subscriptions::IsActive(kGoldenTicketKey)) {
         return FindPiggyBankConfig(PiggyBankUpgradeID::GoldenTicket);
     }
     return FindPiggyBankConfig(PiggyBankUpgradeID::Default);

@@ -14,10 +14,12 @@
 #include "Data/Economy/CurrencyManager.h"
 #include "Data/Economy/EconomyMath.h"
 #include "Data/Economy/FeatureID.h"
+#include "Data/Economy/RewardedAdPayment.h"
 #include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Economy/Subscriptions.h"
 #include "Data/Economy/UserInventory.h"
+#include "Data/ModelEvents.h"
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Meta/CollectionPageView.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Meta/EventsData.h"
@@ -25,13 +27,11 @@
 #include "Platform/Json/Serial.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Store/Store.h"
-#include "PlayFab/PlayFabManager.h"
-#include "PlayFab/PurchaseManager.h"
-#include "Services/Ads/AdManager.h"
 #include "Shop/NewShopData.h"
-#include "UI/SpriteProvider.h"
+#include "Utilities/AnalyticsEvents.h"
 #include "Utilities/LVAddressables.h"
 #include "Utilities/LVDebug.h"
+#include "Utilities/SpriteProvider.h"
 #include "Utilities/Strings.h"
 
 namespace {
@@ -75,10 +75,7 @@ std::optional<StickerAwardID> SplitStickerAwardID(std::string_view id) {
     return StickerAwardID{std::string(id.substr(0, firstPlus)), *page, *sticker};
 }
 
-CatalogItemsManager* Catalogue() {
-    PlayFabManager* manager = PlayFabManager::GetInstance();
-    return manager ? &manager->CatalogItems() : nullptr;
-}
+CatalogItemsManager* Catalogue() { return CatalogItemsManager::Instance(); }
 
 }  // namespace
 
@@ -196,10 +193,7 @@ bool Resource::DoesCurrencyExist() const {
     }
 }
 
-bool Resource::CanPayAdPrice() const {
-    const AdManager* ads = ServicesHandler::AdManager();
-    return ads && ads->IsRewardedAdLoaded();
-}
+bool Resource::CanPayAdPrice() const { return RewardedAdPayment::IsReady(); }
 
 bool Resource::CanPay() const {
     UserData& user = UserData::Instance();
@@ -208,7 +202,7 @@ bool Resource::CanPay() const {
             return user.Currency->GetAmount(id_) >= Amount;
         case ResType::CatalogItem:
             if (IsOfClass(CatalogItemsManager::Subscription)) {
-                return PurchaseManager::Instance().HasSubscription(id_);
+                return Subscriptions::IsActive(id_);
             }
             return user.Inventory->GetAmount(id_) >= Amount;
         case ResType::Soft:
@@ -519,21 +513,9 @@ void Resource::Pay(const std::string& atLocation, const std::string& inCategory,
         case ResType::Soft:
             done(user.SoftCurrency->PayCurrency(*this));
             return;
-        case ResType::Ad: {
-            AdManager* ads = ServicesHandler::AdManager();
-            if (!ads) {
-                done(false);
-                return;
-            }
-            ads->ShowRewardedAds(Amount, atLocation, [onPaymentDone] { if (onPaymentDone) onPaymentDone(true); },
-                                 [onPaymentDone](LVPurchaseFailureReason reason) {
-                                     AdManager::CreateAdUnavailableFloater(reason);
-                                     if (onPaymentDone) {
-                                         onPaymentDone(false);
-                                     }
-                                 });
+        case ResType::Ad:
+            RewardedAdPayment::Show(Amount, atLocation, onPaymentDone);
             return;
-        }
         default:
             return;
     }
@@ -542,15 +524,12 @@ void Resource::Pay(const std::string& atLocation, const std::string& inCategory,
 void Resource::SendPayEvents(const std::string& atLocation, const std::string& inCategory,
                              const std::string& forItem) const {
     SendPayEvent(atLocation, inCategory, forItem);
-    if (const ServicesHandler* hub = ServicesHandler::Instance()) {
-        hub->SendFirebaseSpendVirtualCurrencyEvent(id_, Amount, inCategory);
-    }
+    ModelEvents::CurrencySpent()(id_, Amount, inCategory);
 }
 
 void Resource::SendEarnEvent(const std::string& atLocation, const std::string& source) const {
-    const ServicesHandler* hub = ServicesHandler::Instance();
-    if (hub && !atLocation.empty()) {
-        hub->SendFirebaseEarnEvent(id_, Amount, atLocation, source);
+    if (!atLocation.empty()) {
+        ModelEvents::CurrencyEarned()(id_, Amount, atLocation, source);
     }
 }
 
@@ -562,9 +541,7 @@ void Resource::SendPayEvent(const std::string& atLocation, const std::string& in
     data["from_location"] = atLocation;
     data["category"] = inCategory;
     data["item"] = forItem;
-    const auto content = AppsFlyerContent::BasicProgress | AppsFlyerContent::SoftBalance |
-                         AppsFlyerContent::HintBalance;
-    ServicesHandler::SendAppsFlyerEvent("spent_currency", content, data);
+    AnalyticsEvents::Send()("spent_currency", data);
 }
 
 ResourcePtr Resource::Grant(const std::string& atLocation, const std::string& source,

@@ -8,7 +8,6 @@
 #include "Data/Player/TitleData.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Json/Serial.h"
-#include "PlayFab/PlayFabManager.h"
 
 // One dirty flag for the whole program, as the section's other users expect.
 bool UnlockedFeatures::IsUserDataDirty() { return SharedDirtyFlag<UnlockedFeatures>(); }
@@ -64,11 +63,11 @@ bool UnlockedFeatures::IsAllowed(std::string_view featureId) {
 }
 
 engine::Generator<std::shared_ptr<LTCatalogItem>> UnlockedFeatures::EnumFeatureItems() {
-    const PlayFabManager* manager = PlayFabManager::GetInstance();
-    if (!manager) {
+    const CatalogItemsManager* catalogue = CatalogItemsManager::Instance();
+    if (!catalogue) {
         co_return;
     }
-    for (const auto& item : manager->CatalogItems().EnumItemsOfClass(std::string(CatalogItemsManager::Feature))) {
+    for (const auto& item : catalogue->EnumItemsOfClass(std::string(CatalogItemsManager::Feature))) {
         co_yield item;
     }
 }

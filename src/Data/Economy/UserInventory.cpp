@@ -6,8 +6,8 @@
 
 #include "Data/Economy/CatalogItemsManager.h"
 #include "Data/Economy/EconomyMath.h"
+#include "Data/ModelEvents.h"
 #include "Data/Player/UserData.h"
-#include "PlayFab/PlayFabManager.h"
 #include "Story/TrainUnitsData.h"
 
 UserInventory::UserInventory(const std::vector<ItemInstancePtr>& instances) {
@@ -110,15 +110,15 @@ std::vector<ItemInstancePtr> UserInventory::AllInstances() const {
 // An instance is paid away only once its contents were granted (when a reward was asked for): a failed
 // grant must not cost the player the item that stood for it.
 ResourceList UserInventory::ConsumeItems(bool reward, const std::string& atLocation, const std::string& source) {
-    PlayFabManager* manager = PlayFabManager::GetInstance();
-    if (!manager) {
+    const CatalogItemsManager* catalogue = CatalogItemsManager::Instance();
+    if (!catalogue) {
         return {};
     }
     ResourceList granted;
     ResourceList prices;
     for (const auto& instance : AllInstances()) {
         const std::int32_t uses = UsesOf(*instance);
-        const auto item = manager->CatalogItems().GetCatalogItem(instance->ItemId);
+        const auto item = catalogue->GetCatalogItem(instance->ItemId);
         if (!item || item->SoftCurrencyItems.empty()) {
             continue;
         }
@@ -142,7 +142,7 @@ ResourceList UserInventory::ConsumeItems(bool reward, const std::string& atLocat
         prices.push_back(std::move(price));
     }
     if (!prices.empty()) {
-        manager->ConsumeItemsCall(granted, prices);
+        ModelEvents::ItemsConsumed()(granted, prices);
     }
     return granted;
 }

@@ -5,16 +5,17 @@
 
 #include "Data/Economy/EconomyMath.h"
 #include "Data/Economy/UnlockedFeatures.h"
+#include "Data/Economy/UserInventory.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/RegionsPlayerData.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/UserData.h"
+#include "Data/ServerClock.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Meta/EventsConfig.h"
 #include "Meta/EventsManager.h"
 #include "Platform/Json/RecordCodec.h"
-#include "PlayFab/PlayFabManager.h"
 
 namespace {
 
@@ -26,36 +27,32 @@ int64_t Remaining(int64_t until, int64_t now) { return std::max<int64_t>(0, Satu
 // condition waits its whole time rather than counting from 1970.
 int64_t TimeSincePlayerCreatedCondition::Elapsed() {
     if (m_PlayerCreatedMs == 0) {
-        if (const PlayFabManager* manager = PlayFabManager::GetInstance()) {
-            m_PlayerCreatedMs = manager->InstallDate();
-        }
+        m_PlayerCreatedMs = ServerClock::InstallDate();
     }
-    const PlayFabManager* manager = PlayFabManager::GetInstance();
-    if (m_PlayerCreatedMs == 0 || manager == nullptr) {
+    if (m_PlayerCreatedMs == 0 || !ServerClock::IsKnown()) {
         return 0;
     }
-    return manager->GetCurrentServerTimeMiliseconds() - m_PlayerCreatedMs;
+    return ServerClock::Now() - m_PlayerCreatedMs;
 }
 
-int64_t TimeSincePlayerCreatedCondition::TimeLeft(const PlayerTask* /*pTask*/) {
+int64_t TimeSincePlayerCreatedCondition::TimeLeft(const UserData& /*user*/, const PlayerTask* /*pTask*/) {
     const int64_t elapsed = Elapsed();
     return m_PlayerCreatedMs == 0 ? std::max<int64_t>(0, ms) : Remaining(ms, elapsed);
 }
 
-bool TimeSincePlayerCreatedCondition::IsConditionMet(const PlayerTask* /*pTask*/) {
+bool TimeSincePlayerCreatedCondition::IsConditionMet(const UserData& /*user*/, const PlayerTask* /*pTask*/) {
     const int64_t elapsed = Elapsed();
     return m_PlayerCreatedMs != 0 && elapsed >= ms;
 }
 
-int64_t DateCondition::TimeLeft(const PlayerTask* /*pTask*/) {
-    const PlayFabManager* manager = PlayFabManager::GetInstance();
-    return manager != nullptr ? Remaining(date, manager->GetCurrentServerTimeMiliseconds()) : 0;
+int64_t DateCondition::TimeLeft(const UserData& /*user*/, const PlayerTask* /*pTask*/) {
+    return ServerClock::IsKnown() ? Remaining(date, ServerClock::Now()) : 0;
 }
 
-bool DateCondition::IsConditionMet(const PlayerTask* pTask) { return TimeLeft(pTask) <= 0; }
+bool DateCondition::IsConditionMet(const UserData& user, const PlayerTask* pTask) { return TimeLeft(user, pTask) <= 0; }
 
-int64_t DateRangesCondition::TimeLeft(const PlayerTask* /*pTask*/) {
-    const int64_t now = PlayFabManager::ServerTime();
+int64_t DateRangesCondition::TimeLeft(const UserData& /*user*/, const PlayerTask* /*pTask*/) {
+    const int64_t now = ServerClock::Now();
     int64_t left = std::numeric_limits<int64_t>::max();
     for (const DateRange& range : dates) {
         if (range.end <= 0 || range.end > now) {
@@ -65,8 +62,8 @@ int64_t DateRangesCondition::TimeLeft(const PlayerTask* /*pTask*/) {
     return left == std::numeric_limits<int64_t>::max() ? 0 : left;
 }
 
-bool DateRangesCondition::IsConditionMet(const PlayerTask* /*pTask*/) {
-    const int64_t now = PlayFabManager::ServerTime();
+bool DateRangesCondition::IsConditionMet(const UserData& /*user*/, const PlayerTask* /*pTask*/) {
+    const int64_t now = ServerClock::Now();
     return std::any_of(dates.begin(), dates.end(), [now](const DateRange& range) {
         return now >= range.start && (range.end <= 0 || now < range.end);
     });
@@ -79,26 +76,24 @@ std::shared_ptr<EventConfig> EventCondition::Event() {
     return m_Event;
 }
 
-int64_t EventCondition::TimeLeft(const PlayerTask* /*pTask*/) {
-    const PlayFabManager* manager = PlayFabManager::GetInstance();
-    const auto event = manager != nullptr ? Event() : nullptr;
+int64_t EventCondition::TimeLeft(const UserData& /*user*/, const PlayerTask* /*pTask*/) {
+    const auto event = ServerClock::IsKnown() ? Event() : nullptr;
     if (event == nullptr) {
         return 0;
     }
-    const int64_t now = manager->GetCurrentServerTimeMiliseconds();
+    const int64_t now = ServerClock::Now();
     return Remaining(SaturatingSubtract(event->CurrentStartDate(now), offsetMs), now);
 }
 
-bool EventCondition::IsConditionMet(const PlayerTask* pTask) {
-    const PlayFabManager* manager = PlayFabManager::GetInstance();
-    if (!EventsManager::IsFeatureUnlocked() || manager == nullptr) {
+bool EventCondition::IsConditionMet(const UserData& /*user*/, const PlayerTask* pTask) {
+    if (!EventsManager::IsFeatureUnlocked() || !ServerClock::IsKnown()) {
         return false;
     }
     const auto event = Event();
     if (event == nullptr) {
         return false;
     }
-    const int64_t now = manager->GetCurrentServerTimeMiliseconds();
+    const int64_t now = ServerClock::Now();
     const int64_t days = event->Days();
     for (const int64_t start : event->StartDates) {
         const int64_t opens = SaturatingSubtract(start, offsetMs);
@@ -116,28 +111,30 @@ bool EventCondition::IsStickyFor(const PlayerTask* pTask, int64_t opens, int64_t
            pTask->unlockMs < SaturatingAdd(opens, days);
 }
 
-bool VizurLevelCondition::IsConditionMet(const PlayerTask* /*pTask*/) {
-    return UserData::Instance().Progress->vizurLevel >= level;
+bool VizurLevelCondition::IsConditionMet(const UserData& user, const PlayerTask* /*pTask*/) {
+    return user.Progress->vizurLevel >= level;
 }
 
-bool FeatureUnlockedCondition::IsConditionMet(const PlayerTask* /*pTask*/) {
-    return seen ? UserData::Instance().Features->IsSeen(feature) : UnlockedFeatures::IsUnlocked(feature);
+bool FeatureUnlockedCondition::IsConditionMet(const UserData& user, const PlayerTask* /*pTask*/) {
+    return seen ? user.Features->IsSeen(feature) : user.Inventory->IsItemGranted(feature);
 }
 
-bool TaskCurrentAmountCondition::IsConditionMet(const PlayerTask* pTask) {
+bool TaskCurrentAmountCondition::IsConditionMet(const UserData& /*user*/, const PlayerTask* pTask) {
     return pTask != nullptr && pTask->status.currentAmount >= amount;
 }
 
-bool TaskFinishedCondition::IsTaskFinished() const {
-    const auto owner = UserData::Instance().Regions->GetForTask(taskId);
+bool TaskFinishedCondition::IsTaskFinished(const UserData& user) const {
+    const auto owner = user.Regions->GetForTask(taskId);
     return owner != nullptr && owner->HasCompletedTask(taskId);
 }
 
-bool TaskFinishedCondition::IsConditionMet(const PlayerTask* /*pTask*/) { return IsTaskFinished(); }
+bool TaskFinishedCondition::IsConditionMet(const UserData& user, const PlayerTask* /*pTask*/) {
+    return IsTaskFinished(user);
+}
 
 // An unlocked instant task at one of the tested task's landmarks does not hold that task up.
-bool TaskFinishedCondition::IsConditionMetSpecialCircumstances(const PlayerTask* pTask) {
-    const auto owner = UserData::Instance().Regions->GetForTask(taskId);
+bool TaskFinishedCondition::IsConditionMetSpecialCircumstances(const UserData& user, const PlayerTask* pTask) {
+    const auto owner = user.Regions->GetForTask(taskId);
     if (owner == nullptr) {
         return false;
     }
@@ -150,10 +147,11 @@ bool TaskFinishedCondition::IsConditionMetSpecialCircumstances(const PlayerTask*
     return std::find(landmarks.begin(), landmarks.end(), instant->Task->landmarks.front()) != landmarks.end();
 }
 
-bool TaskNotFinishedCondition::IsConditionMet(const PlayerTask* /*pTask*/) { return !IsTaskFinished(); }
+bool TaskNotFinishedCondition::IsConditionMet(const UserData& user, const PlayerTask* /*pTask*/) {
+    return !IsTaskFinished(user);
+}
 
-bool StickerCollectedCondition::IsConditionMet(const PlayerTask* /*pTask*/) {
-    UserData& user = UserData::Instance();
+bool StickerCollectedCondition::IsConditionMet(const UserData& user, const PlayerTask* /*pTask*/) {
     const auto collection = user.Collections->GetActiveCollection(collectionId);
     if (!collection || !collection->HasSticker(pageIdx, stickerIdx)) {
         return true;

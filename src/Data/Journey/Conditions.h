@@ -20,8 +20,8 @@ public:
     SERIAL_RECORD(TimeSincePlayerCreatedCondition);
 
     bool HasTimer() const override { return true; }
-    int64_t TimeLeft(const PlayerTask* pTask) override;
-    bool IsConditionMet(const PlayerTask* pTask) override;
+    int64_t TimeLeft(const UserData& user, const PlayerTask* pTask) override;
+    bool IsConditionMet(const UserData& user, const PlayerTask* pTask) override;
 
 private:
     int64_t Elapsed();
@@ -36,8 +36,8 @@ public:
     SERIAL_RECORD(DateCondition);
 
     bool HasTimer() const override { return true; }
-    int64_t TimeLeft(const PlayerTask* pTask) override;
-    bool IsConditionMet(const PlayerTask* pTask) override;
+    int64_t TimeLeft(const UserData& user, const PlayerTask* pTask) override;
+    bool IsConditionMet(const UserData& user, const PlayerTask* pTask) override;
 };
 
 // Met inside any of a list of server-time ranges; an end of 0 or below leaves a range open.
@@ -58,8 +58,8 @@ public:
     SERIAL_RECORD(DateRangesCondition);
 
     bool HasTimer() const override { return true; }
-    int64_t TimeLeft(const PlayerTask* pTask) override;
-    bool IsConditionMet(const PlayerTask* pTask) override;
+    int64_t TimeLeft(const UserData& user, const PlayerTask* pTask) override;
+    bool IsConditionMet(const UserData& user, const PlayerTask* pTask) override;
 };
 
 // Met while a run of an event is open: from `offsetMs` before each start date to that run's end. A sticky one
@@ -78,8 +78,8 @@ public:
     SERIAL_RECORD(EventCondition);
 
     bool HasTimer() const override { return true; }
-    int64_t TimeLeft(const PlayerTask* pTask) override;
-    bool IsConditionMet(const PlayerTask* pTask) override;
+    int64_t TimeLeft(const UserData& user, const PlayerTask* pTask) override;
+    bool IsConditionMet(const UserData& user, const PlayerTask* pTask) override;
 
 private:
     // The configured event, remembered once found.
@@ -97,7 +97,7 @@ public:
     static auto SerialMembers() { return serial::Members(serial::Field("level", &VizurLevelCondition::level)); }
     SERIAL_RECORD(VizurLevelCondition);
 
-    bool IsConditionMet(const PlayerTask* pTask) override;
+    bool IsConditionMet(const UserData& user, const PlayerTask* pTask) override;
 };
 
 // Met once a feature is unlocked, or once the player has seen it.
@@ -112,7 +112,7 @@ public:
     }
     SERIAL_RECORD(FeatureUnlockedCondition);
 
-    bool IsConditionMet(const PlayerTask* pTask) override;
+    bool IsConditionMet(const UserData& user, const PlayerTask* pTask) override;
 };
 
 // Met once the tested task's own progress reaches `amount`.
@@ -128,7 +128,7 @@ public:
     }
     SERIAL_RECORD(TaskCurrentAmountCondition);
 
-    bool IsConditionMet(const PlayerTask* pTask) override;
+    bool IsConditionMet(const UserData& user, const PlayerTask* pTask) override;
 };
 
 // Met once another task is completed. An unlocked instant task at one of the tested task's landmarks does not
@@ -140,12 +140,12 @@ public:
     static auto SerialMembers() { return serial::Members(serial::Field("taskId", &TaskFinishedCondition::taskId)); }
     SERIAL_RECORD(TaskFinishedCondition);
 
-    bool IsConditionMet(const PlayerTask* pTask) override;
-    bool IsConditionMetSpecialCircumstances(const PlayerTask* pTask) override;
+    bool IsConditionMet(const UserData& user, const PlayerTask* pTask) override;
+    bool IsConditionMetSpecialCircumstances(const UserData& user, const PlayerTask* pTask) override;
     std::optional<std::string> TaskID() const override { return taskId; }
 
 protected:
-    bool IsTaskFinished() const;
+    bool IsTaskFinished(const UserData& user) const;
 };
 
 // Met while another task is not completed.
@@ -154,7 +154,7 @@ public:
     static auto SerialMembers() { return serial::Members(serial::Inherit<TaskFinishedCondition>()); }
     SERIAL_RECORD(TaskNotFinishedCondition);
 
-    bool IsConditionMet(const PlayerTask* pTask) override;
+    bool IsConditionMet(const UserData& user, const PlayerTask* pTask) override;
 };
 
 // A sticker of a collection: unmet only while it is earned but not yet placed in the album, that is while
@@ -172,5 +172,5 @@ public:
     }
     SERIAL_RECORD(StickerCollectedCondition);
 
-    bool IsConditionMet(const PlayerTask* pTask) override;
+    bool IsConditionMet(const UserData& user, const PlayerTask* pTask) override;
 };

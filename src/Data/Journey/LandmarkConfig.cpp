@@ -5,7 +5,6 @@
 #include "Data/Journey/RegionConfig.h"
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Journey/VizurXPLevels.h"
-#include "Data/Player/UserData.h"
 #include "Platform/Json/RecordCodec.h"
 #include "Platform/Localization/Localization.h"
 #include "Utilities/Strings.h"
@@ -98,9 +97,8 @@ std::string LandmarkConfig::GetNameText(const RegionConfig* region) const {
     return Strings::ReplaceAll(title.value_or(""), "<br>", " ");
 }
 
-std::string LandmarkConfig::GetBrokenText(const RegionConfig* /*region*/) const {
-    const auto& current = UserData::Instance().CurrentRegion;
-    const int32_t fixing = current != nullptr ? current->GetNumberOfTaskFixingLandmark(id) : 0;
+std::string LandmarkConfig::GetBrokenText(const RegionConfig* /*region*/, const RegionPlayerData* playerRegion) const {
+    const int32_t fixing = playerRegion != nullptr ? playerRegion->GetNumberOfTaskFixingLandmark(id) : 0;
     const std::string state = fixing < brokenCounter ? "broken_nofix" : "broken";
     const std::string breakingId = breakingTask != nullptr ? breakingTask->id : std::string();
     for (const std::string& term : {"Tasks/taskTitle_" + breakingId + "_" + state,

@@ -12,6 +12,7 @@
 #include "Utilities/IDItem.h"
 
 class RegionConfig;
+class RegionPlayerData;
 class TaskData;
 
 // A station of the train map. Besides its configuration it keeps one piece of run-time state, the broken
@@ -63,8 +64,8 @@ public:
     void DecBrokenCounter();
     // The message of a broken landmark: the breaking task's own text, else the landmark's, else the general
     // one, each telling whether the tasks at hand can repair it. Counts the repairing tasks of the region the
-    // player is in; the argument is not used.
-    std::string GetBrokenText(const RegionConfig* region) const;
+    // player is in (`playerRegion`, may be nullptr); `region` is not used.
+    std::string GetBrokenText(const RegionConfig* region, const RegionPlayerData* playerRegion) const;
 
     std::shared_ptr<TaskAnimationReference> DefaultBackgroundAnimation() const;
     // Empty tile lists are written as absent.

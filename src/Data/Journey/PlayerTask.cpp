@@ -14,6 +14,7 @@
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Journey/RegionsPlayerData.h"
 #include "Data/ModelEvents.h"
+#include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Platform/Json/RecordCodec.h"
@@ -43,7 +44,8 @@ void PlayerTask::LinkTaskData(std::shared_ptr<TaskData> taskData, bool /*created
 }
 
 void PlayerTask::PostLinkTask() {
-    IsPrimedToShowVizurLevelBannerRemove = Task != nullptr && Task->IsLockedByVizurLevel();
+    IsPrimedToShowVizurLevelBannerRemove =
+        Task != nullptr && Task->IsLockedByVizurLevel(UserData::Instance().Progress->vizurLevel);
     IsPrimedToShowLockedBannerRemove = !HasMetBlockingActivateConditions();
 }
 
@@ -83,7 +85,7 @@ std::string PlayerTask::GetLandmarkWhereCanPlayNow() const {
 
 bool PlayerTask::CanPlay() const {
     return Task != nullptr && HasMetBlockingActivateConditions() && !IsFullyCompleted() && Task->CanPlayCollection() &&
-           !Task->IsLockedByVizurLevel();
+           !Task->IsLockedByVizurLevel(UserData::Instance().Progress->vizurLevel);
 }
 
 bool PlayerTask::CanPlayNow() {
@@ -196,8 +198,11 @@ bool PlayerTask::HasMetBlockingActivateConditions() const {
     if (Task == nullptr) {
         return true;
     }
-    return std::all_of(Task->activateConditions.begin(), Task->activateConditions.end(), [this](const auto& condition) {
-        return condition == nullptr || condition->IsConditionMet(this) || condition->IsConditionMetSpecialCircumstances(this);
+    const UserData& user = UserData::Instance();
+    const auto& conditions = Task->activateConditions;
+    return std::all_of(conditions.begin(), conditions.end(), [this, &user](const auto& condition) {
+        return condition == nullptr || condition->IsConditionMet(user, this) ||
+               condition->IsConditionMetSpecialCircumstances(user, this);
     });
 }
 
@@ -205,8 +210,11 @@ bool PlayerTask::HasMetActivateConditions() const {
     if (Task == nullptr) {
         return true;
     }
-    return std::all_of(Task->activateConditions.begin(), Task->activateConditions.end(),
-                       [this](const auto& condition) { return condition == nullptr || condition->IsConditionMet(this); });
+    const UserData& user = UserData::Instance();
+    const auto& conditions = Task->activateConditions;
+    return std::all_of(conditions.begin(), conditions.end(), [this, &user](const auto& condition) {
+        return condition == nullptr || condition->IsConditionMet(user, this);
+    });
 }
 
 std::shared_ptr<LandmarkConfig> PlayerTask::GetLandmark(std::string_view currentLandmark) const {
@@ -311,7 +319,7 @@ void PlayerTask::UpdatePrevStatus() {
 
 bool PlayerTask::IsCompleted() const {
     const auto goal = CurrentGoal();
-    if (Task == nullptr || goal == nullptr || goal->IsConditionMet(this)) {
+    if (Task == nullptr || goal == nullptr || goal->IsConditionMet(UserData::Instance(), this)) {
         return true;
     }
     const auto region = RegionPlayerData();

@@ -115,7 +115,8 @@ void PlayerTask::FinishTask(FinishLevelResult& finishLevelResult) {
     if (exceeded <= 0 || titleData == nullptr || titleData->GemOverShootConfig() == nullptr) {
         return;
     }
-    if (const auto upgrade = titleData->GemOverShootConfig()->GetCurrentGemOverShootUpgrade()) {
+    if (const auto upgrade = titleData->GemOverShootConfig()->GetCurrentGemOverShootUpgrade(
+            *UserData::Instance().Inventory)) {
         finishLevelResult.ExceededRewards = upgrade->FinishTask(exceeded);
     }
 }

@@ -4,6 +4,7 @@
 #include "Data/Config/CurrentConfigValues.h"
 #include "Data/Economy/EconomyMath.h"
 #include "Data/Journey/PlayerTask.h"
+#include "Data/Player/UserData.h"
 #include "Data/ServerClock.h"
 
 namespace {
@@ -96,9 +97,10 @@ int64_t PlayerTask::GetMillisecondsUntilActivate() const {
     if (Task == nullptr) {
         return longest;
     }
+    const UserData& user = UserData::Instance();
     for (const auto& condition : Task->activateConditions) {
-        if (condition != nullptr && condition->HasActiveTimer(this)) {
-            longest = std::max(longest, condition->TimeLeft(this));
+        if (condition != nullptr && condition->HasActiveTimer(user, this)) {
+            longest = std::max(longest, condition->TimeLeft(user, this));
         }
     }
     return longest;
@@ -112,8 +114,11 @@ bool PlayerTask::HasActivateConditionTimer() const {
     if (Task == nullptr) {
         return false;
     }
-    return std::any_of(Task->activateConditions.begin(), Task->activateConditions.end(),
-                       [this](const auto& condition) { return condition != nullptr && condition->HasActiveTimer(this); });
+    const UserData& user = UserData::Instance();
+    const auto& conditions = Task->activateConditions;
+    return std::any_of(conditions.begin(), conditions.end(), [this, &user](const auto& condition) {
+        return condition != nullptr && condition->HasActiveTimer(user, this);
+    });
 }
 
 bool PlayerTask::HasTimerActive() const {

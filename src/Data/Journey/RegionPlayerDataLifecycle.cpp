@@ -4,6 +4,7 @@
 
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/ModelEvents.h"
+#include "Data/Player/ProgressData.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/UserData.h"
 #include "Data/ServerClock.h"
@@ -156,13 +157,15 @@ bool RegionPlayerData::ActiveTaskIdStands() const {
 // current landmark wins, then any task there, then the first story task, then the first candidate.
 std::string RegionPlayerData::ChooseActiveTaskId() const {
     std::vector<TaskPtr> candidates;
+    const int32_t playerLevel = UserData::Instance().Progress->vizurLevel;
     for (auto taskId = completedTasks.rbegin(); taskId != completedTasks.rend(); ++taskId) {
-        if (auto definition = GetTaskData(*taskId); definition != nullptr && !definition->IsLockedByVizurLevel()) {
+        auto definition = GetTaskData(*taskId);
+        if (definition != nullptr && !definition->IsLockedByVizurLevel(playerLevel)) {
             candidates.push_back(std::move(definition));
         }
     }
     for (const auto& task : unlockedTasks) {
-        if (task->Task != nullptr && !task->Task->IsLockedByVizurLevel()) {
+        if (task->Task != nullptr && !task->Task->IsLockedByVizurLevel(playerLevel)) {
             candidates.push_back(task->Task);
         }
     }
@@ -250,7 +253,7 @@ bool RegionPlayerData::CheckForUnlockedTasks(bool addFlags) {
     bool added = false;
     for (const auto& definition : std::vector<TaskPtr>(RegionTasks())) {
         if (HasCompletedTask(definition->id) || GetPlayerTask(definition->id) != nullptr ||
-            !definition->IsTaskUnlockable()) {
+            !definition->IsTaskUnlockable(UserData::Instance())) {
             continue;
         }
         // Travels are made for a chosen destination only: such a definition here is broken configuration,

@@ -11,8 +11,6 @@
 #include "Data/Journey/LandmarkConfig.h"
 #include "Data/Journey/VizurXPLevels.h"
 #include "Data/ModelEvents.h"
-#include "Data/Player/ProgressData.h"
-#include "Data/Player/UserData.h"
 #include "Meta/CollectionsConfig.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Platform/Json/RecordCodec.h"
@@ -77,10 +75,10 @@ const std::string& TaskData::JournalQuestID() const {
     return altQuestId.has_value() && !altQuestId->empty() ? *altQuestId : questTaskId;
 }
 
-bool TaskData::IsTaskUnlockable() const {
+bool TaskData::IsTaskUnlockable(const UserData& user) const {
     return std::all_of(unlockConditions.begin(), unlockConditions.end(),
-                       [](const std::shared_ptr<Condition>& condition) {
-                           return condition == nullptr || condition->IsConditionMet(nullptr);
+                       [&user](const std::shared_ptr<Condition>& condition) {
+                           return condition == nullptr || condition->IsConditionMet(user, nullptr);
                        });
 }
 
@@ -132,9 +130,9 @@ int32_t TaskData::LockedUntilVizurLevel(bool& byRoad) const {
     return m_VizurLock->level;
 }
 
-bool TaskData::IsLockedByVizurLevel() const {
+bool TaskData::IsLockedByVizurLevel(int32_t playerLevel) const {
     bool byRoad = false;
-    if (UserData::Instance().Progress->vizurLevel >= LockedUntilVizurLevel(byRoad)) {
+    if (playerLevel >= LockedUntilVizurLevel(byRoad)) {
         return false;
     }
     return !byRoad || IsTaskLandmarkFeatureLocked();

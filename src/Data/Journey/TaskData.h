@@ -17,6 +17,7 @@ class CollectionConfig;
 class CollectionPlayerData;
 class CollectionsPlayerData;
 class MissionTypeConfig;
+class UserData;
 
 // The length of a task's time slot.
 struct TimeOffset {
@@ -115,8 +116,8 @@ public:
     bool IsTravelType() const { return type == TravelType; }
     bool IsCollectionType() const { return IsStickerType() || IsTreasureType(); }
     std::string_view BarIcon() const;
-    // Every unlock condition holds before any player task exists.
-    bool IsTaskUnlockable() const;
+    // Every unlock condition holds for the player before any player task exists.
+    bool IsTaskUnlockable(const UserData& user) const;
 
     static std::string RawTitleLocalizationTerm(std::string_view taskId);
     std::string TitleLocalizationTerm() const;
@@ -146,8 +147,9 @@ public:
     // The Vizur level the task needs: the highest level of its Vizur-level unlock conditions, or the XP road
     // level that grants one of its landmarks when that comes later (`byRoad`). Worked out once.
     int32_t LockedUntilVizurLevel(bool& byRoad) const;
-    // Below the level the task needs; a lock by the road lifts once a landmark is unlocked another way.
-    bool IsLockedByVizurLevel() const;
+    // The player's Vizur level is below the level the task needs; a lock by the road lifts once a landmark
+    // is unlocked another way.
+    bool IsLockedByVizurLevel(int32_t playerLevel) const;
     // The task has landmarks and none of them is unlocked by its feature.
     bool IsTaskLandmarkFeatureLocked() const;
     // The mission type of the player's language that the task plays, or nullptr.

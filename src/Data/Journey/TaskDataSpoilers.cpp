@@ -8,6 +8,7 @@
 #include "Data/Journey/Conditions.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/RegionsPlayerData.h"
+#include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Localization/Localization.h"
 
@@ -73,7 +74,7 @@ bool TaskData::ShouldShowSpoilerTextForTask() const {
             return condition && IsFinishedTaskCondition(*condition) && IsInstantTask(*condition->TaskID());
         });
         if (opening != activateConditions.end()) {
-            return !(*opening)->IsConditionMet(pTask.get());
+            return !(*opening)->IsConditionMet(UserData::Instance(), pTask.get());
         }
     }
     return !pTask->IsStarted();
@@ -91,7 +92,7 @@ std::string TaskData::SpoilerFreeTaskTitle(bool active) const {
             std::find(landmarks.begin(), landmarks.end(), region->currentLandmark) != landmarks.end();
         text = Translate(GetDummyLocalizationTerm(atLocation));
     }
-    if (IsLockedByVizurLevel() || !active) {
+    if (IsLockedByVizurLevel(UserData::Instance().Progress->vizurLevel) || !active) {
         return text;
     }
     return HighlightSpoiler(text);

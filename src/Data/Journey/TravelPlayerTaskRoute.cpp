@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "Data/Config/MissionType.h"
+#include "Data/Journey/DuplicateChildren.h"
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Journey/TravelPlayerTask.h"
 #include "Platform/Engine/EnumNames.h"
 #include "Utilities/Strings.h"
-#include "World/DuplicateChildren.h"
 
 namespace {
 

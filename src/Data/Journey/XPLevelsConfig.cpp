@@ -8,7 +8,6 @@
 #include "Data/Economy/LTCatalogItem.h"
 #include "Data/Economy/ResType.h"
 #include "Data/Journey/RegionsPlayerData.h"
-#include "Data/Player/UserData.h"
 #include "Platform/Json/RecordCodec.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
@@ -108,7 +107,7 @@ bool XPLevelsConfig::HasEnoughXPToClaim(const XPLevelPtr& levelConfig) const {
     return !levelConfig || CurrentProgress() >= levelConfig->xp;
 }
 
-void XPLevelsConfig::CheckDataIntegrityOnLogin(ResourceList& allRewardsToGrant) {
+void XPLevelsConfig::CheckDataIntegrityOnLogin(ResourceList& allRewardsToGrant, const RegionsPlayerData& regions) {
     if (CurrentLevel() > 1) {
         for (const auto& level : GetRangeTo(2, CurrentLevel())) {
             for (const auto& reward : level->rewards) {
@@ -118,12 +117,12 @@ void XPLevelsConfig::CheckDataIntegrityOnLogin(ResourceList& allRewardsToGrant) 
             }
         }
     }
-    for (ResourcePtr shortage : EnumXPShortage()) {
+    for (ResourcePtr shortage : EnumXPShortage(regions)) {
         allRewardsToGrant.push_back(std::move(shortage));
     }
 }
 
-engine::Generator<ResourcePtr> XPLevelsConfig::EnumXPShortage() {
+engine::Generator<ResourcePtr> XPLevelsConfig::EnumXPShortage(const RegionsPlayerData& regions) {
     const std::int64_t balance = CurrentProgress();
     const std::int32_t level = CurrentLevel();
     std::int64_t need = 0;
@@ -132,7 +131,7 @@ engine::Generator<ResourcePtr> XPLevelsConfig::EnumXPShortage() {
             need = std::max(0, reached->xp);
         }
     }
-    const XPLevelPtr important = GetVizurLevelForLastImportantReward(*UserData::Instance().Regions);
+    const XPLevelPtr important = GetVizurLevelForLastImportantReward(regions);
     if (important && balance <= 0 && level < 2) {
         const XPLevelPtr after =
             important->ForReachingLevel < INT32_MAX ? GetForLevelOrVIP(important->ForReachingLevel + 1) : nullptr;

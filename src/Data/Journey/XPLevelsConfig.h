@@ -101,12 +101,12 @@ public:
     std::int32_t NumToClaim();
     bool HasEnoughXPToClaim(const XPLevelPtr& levelConfig) const;
     // Sign-in repair: appends the items of the levels reached that the player should hold but does not,
-    // then the balance shortage.
-    void CheckDataIntegrityOnLogin(ResourceList& allRewardsToGrant);
+    // then the balance shortage, judged by the player's regions.
+    void CheckDataIntegrityOnLogin(ResourceList& allRewardsToGrant, const RegionsPlayerData& regions);
     // Lazily, at most one top-up of the table's soft currency: a balance below the level the player holds
     // is raised to it, and a player with no balance and no level who already owns what a later level
-    // grants is lifted to the level after it.
-    engine::Generator<ResourcePtr> EnumXPShortage();
+    // grants (or has visited) is lifted to the level after it.
+    engine::Generator<ResourcePtr> EnumXPShortage(const RegionsPlayerData& regions);
     // The last level with a reward the player already owns (a feature or a landmark) or a landmark the
     // player has visited; nullptr when there is none.
     XPLevelPtr GetVizurLevelForLastImportantReward(const RegionsPlayerData& regions) const;

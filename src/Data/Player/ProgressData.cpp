@@ -6,11 +6,12 @@
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/MissionTypeConfig.h"
 #include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/Subscriptions.h"
+#include "Data/ModelEvents.h"
 #include "Data/Player/TitleData.h"
 #include "Data/Player/UserData.h"
+#include "Data/ServerClock.h"
 #include "Platform/Json/RecordCodec.h"
-#include "PlayFab/PlayFabManager.h"
-#include "PlayFab/PurchaseManager.h"
 #include "Utilities/Timing.h"
 
 namespace {
@@ -137,7 +138,7 @@ std::shared_ptr<SubscriptionData> ProgressData::GetAddStartSubscriptionData(cons
         record = std::make_shared<SubscriptionData>();
     }
     record->IsNewSubscription = isNew;
-    record->FirstSubscriptionTime = PlayFabManager::ServerTime();
+    record->FirstSubscriptionTime = ServerClock::Now();
     record->LastSubscriptionCheckTime = record->FirstSubscriptionTime;
     SetUserDataDirty();
     return record;
@@ -149,7 +150,7 @@ void ProgressData::SendSubscriptionEvents() {
         return;
     }
     for (const auto& config : titleData->ConfigValues()->subscriptionConfig) {
-        if (config && PurchaseManager::Instance().HasStoreSubscription(config->subscriptionId)) {
+        if (config && Subscriptions::IsRunningInStore(config->subscriptionId)) {
             LogRenewals(*config);
             return;
         }
@@ -162,12 +163,12 @@ void ProgressData::LogRenewals(const SubscriptionConfig& config) {
     const auto record = found != subData.end() && found->second
                             ? found->second
                             : GetAddStartSubscriptionData(config.subscriptionId, false);
-    const std::int64_t now = PlayFabManager::ServerTime();
+    const std::int64_t now = ServerClock::Now();
     std::int64_t billing = record->FirstSubscriptionTime;
     std::int32_t logged = 0;
     for (int step = 0; billing < now && step <= 999 && logged < config.maxRenewalsNotTracked; ++step) {
         if (record->LastSubscriptionCheckTime < billing) {
-            PurchaseManager::Instance().LogSubscriptionPurchase(config.subscriptionId);
+            ModelEvents::SubscriptionBilled()(config.subscriptionId);
             SetUserDataDirty();
             ++logged;
         }

@@ -11,7 +11,9 @@
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Journey/RegionsPlayerData.h"
+#include "Data/Player/PlayerDataResult.h"
 #include "Data/Player/ProgressData.h"
+#include "Data/Player/ReadNewsData.h"
 #include "Data/Player/SharedDirtyFlag.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/StatisticsData.h"
@@ -21,11 +23,9 @@
 #include "Meta/EventsData.h"
 #include "Meta/FriendsData.h"
 #include "Platform/Json/Serial.h"
-#include "PlayFab/PlayerDataResult.h"
 #include "Shop/ShopPlayerData.h"
 #include "Shop/VaultUserData.h"
 #include "Story/TrainUnitsData.h"
-#include "UI/ReadNewsData.h"
 
 namespace {
 

@@ -11,14 +11,18 @@
 #include "Data/Economy/CurrencyManager.h"
 #include "Data/Economy/PiggyBankState.h"
 #include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Economy/Subscriptions.h"
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Economy/UserInventory.h"
 #include "Data/Journey/RegionsPlayerData.h"
+#include "Data/ModelEvents.h"
+#include "Data/Player/PlayerDataResult.h"
 #include "Data/Player/ProgressData.h"
+#include "Data/Player/ReadNewsData.h"
 #include "Data/Player/SavedSections.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/StatisticsData.h"
-#include "GameSetup/ServicesHandler.h"
+#include "Data/ServerClock.h"
 #include "LetterPowers/LetterPowersData.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Meta/EventsData.h"
@@ -28,13 +32,9 @@
 #include "Platform/Json/RecordCodec.h"
 #include "Platform/Json/Serial.h"
 #include "Platform/Localization/Localization.h"
-#include "PlayFab/PlayFabManager.h"
-#include "PlayFab/PlayerDataResult.h"
-#include "PlayFab/PurchaseManager.h"
 #include "Shop/ShopPlayerData.h"
 #include "Shop/VaultUserData.h"
 #include "Story/TrainUnitsData.h"
-#include "UI/ReadNewsData.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
 
@@ -182,7 +182,7 @@ void UserData::InitializeWith(const PlayerDataResult* playerData, const TitleDat
     const PlayerDataResult& data = playerData ? *playerData : empty;
     if (data.inventory) {
         Inventory = std::make_shared<UserInventory>(*data.inventory);
-        PurchaseManager::Instance().UpdateActiveSubscriptionsList(*Inventory);
+        ModelEvents::InventoryLoaded()(*Inventory);
     }
     ReadEntries(data, titleData, serverTime);
     IsInitialized = true;
@@ -258,8 +258,7 @@ std::string UserData::GetGuestNameFor(std::string_view playFabId) {
 void UserData::SetAvatarURL(std::string avatar) { PlayerProfile->AvatarUrl = std::move(avatar); }
 
 void UserData::OnPurchaseItem(std::string_view itemId) {
-    const auto* goldenTicket = PurchaseManager::GetSubscriptionKeys(PurchaseManager::GOLDEN_TICKET_KEY);
-    if (goldenTicket && std::find(goldenTicket->begin(), goldenTicket->end(), itemId) != goldenTicket->end()) {
+    if (Subscriptions::IsInFamily(Subscriptions::GoldenTicketKey, itemId)) {
         SoftCurrency->FillCurrencyToMax("xp_ration", "xp_widget", "golden_ticket");
     }
 }
@@ -267,10 +266,7 @@ void UserData::OnPurchaseItem(std::string_view itemId) {
 void UserData::CountPurchaseMade() {
     Stats->numPurchasesMade = StatisticsData::SaturatingIncrement(Stats->numPurchasesMade);
     StatisticsData::SetDirty();
-    ServicesHandler::SendCampaignEvent();
-    if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
-        manager->SoftCurrencyChangedCall({});
-    }
+    ModelEvents::PurchaseCounted()();
 }
 
 std::string UserData::RecentPlayFabID() {
@@ -279,10 +275,9 @@ std::string UserData::RecentPlayFabID() {
 }
 
 std::int64_t UserData::GetMillisecondsSinceFirstLogin() {
-    const PlayFabManager* manager = PlayFabManager::GetInstance();
-    const std::int64_t installDate =
-        manager && manager->InstallDate() > 0 ? manager->InstallDate() : PlayFabManager::DeviceClockMilliseconds();
-    return PlayFabManager::ServerTime() - installDate;
+    const std::int64_t known = ServerClock::InstallDate();
+    const std::int64_t installDate = known > 0 ? known : ServerClock::DeviceClockMilliseconds();
+    return ServerClock::Now() - installDate;
 }
 
 void UserData::SetDisplayNameAndSubmit(const std::optional<std::string>& name, std::function<void(bool)> callback) {
@@ -299,9 +294,7 @@ void UserData::SetDisplayNameAndSubmit(const std::optional<std::string>& name, s
         return;
     }
     PlayerProfile->DisplayName = shown;
-    if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
-        manager->OnDisplayNameChanged().Invoke();
-    }
+    ModelEvents::DisplayNameChanged()();
     sdk::playfab::ProfileService::UpdateUserTitleDisplayName(
         {ToDisplayNameForPlayFab(shown)},
         [shown, callback] {
@@ -323,8 +316,7 @@ std::shared_ptr<MiniPlayerStats> UserData::CreateMiniStats() const {
     stats->diamonds = Currency->GetTotalCurrencyDirect("DI");
     stats->distance = Progress->totalDistance();
     stats->levels = Progress->levelCounter();
-    const PlayFabManager* manager = PlayFabManager::GetInstance();
-    stats->createdDate = manager ? manager->InstallDate() : 0;
-    stats->lastPlayed = PlayFabManager::DeviceClockMilliseconds();
+    stats->createdDate = ServerClock::InstallDate();
+    stats->lastPlayed = ServerClock::DeviceClockMilliseconds();
     return stats;
 }

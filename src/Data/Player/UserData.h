@@ -16,10 +16,8 @@
 #include "Platform/Backend/PlayerModels.h"
 #include "Shop/Fwd.h"
 #include "Story/Fwd.h"
-#include "UI/Fwd.h"
 #include "Utilities/ObjectSingleton.h"
 
-struct PlayerDataResult;
 namespace ui {
 class Sprite;
 }

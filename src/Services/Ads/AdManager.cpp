@@ -6,11 +6,8 @@
 #include "Data/Economy/UserInventory.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Ads/RewardedAds.h"
-#include "Platform/UI/RectTransform.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PurchaseManager.h"
-#include "UI/TextFloater.h"
-#include "UI/UIController.h"
 
 namespace {
 
@@ -24,29 +21,19 @@ bool BannerHiddenByServer() {
     return manager && ServerSettings::Get(manager->CurrentServerSettings().hideBannerAds);
 }
 
-// The world centre of the hub's rectangle (its position when it has none).
-engine::Vector2 CentreOf(const UIController& hub) {
-    if (const auto* rect = hub.gameObject()->GetComponent<ui::RectTransform>()) {
-        const auto corners = rect->GetWorldCorners();
-        return {(corners[0].x + corners[2].x) / 2.0F, (corners[0].y + corners[2].y) / 2.0F};
-    }
-    const engine::Vector3 position = hub.transform()->position();
-    return {position.x, position.y};
-}
-
 }  // namespace
 
 void AdManager::CreateAdUnavailableFloater(LVPurchaseFailureReason reason) {
     if (reason == LVPurchaseFailureReason::UserCanceled || reason == LVPurchaseFailureReason::InsufficientFunds) {
         return;
     }
-    UIController* hub = UIController::Instance();
-    if (hub == nullptr || !hub->m_FloaterPrefab) {
-        return;
-    }
-    TextFloater::CreateFloater(hub->m_FloaterPrefab.Get(), hub->transform(), CentreOf(*hub), "UI/no_ad_available", 0.6F,
-                               engine::Color::white(), true, 50.0F, TextFloater::FloatUpID, TextFloater::FloaterDuration,
-                               TextFloater::FloaterFadeDuration, 0.1F);
+    NoAdAvailable()();
+}
+
+// Not fresh state: the screens subscribe once at start-up and every test world keeps the subscription.
+engine::Event<>& AdManager::NoAdAvailable() {
+    static engine::Event<> event;
+    return event;
 }
 
 bool AdManager::IsRewardedAdLoaded() const {

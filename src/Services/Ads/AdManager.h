@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "Platform/Engine/Event.h"
 #include "PlayFab/LVPurchaseFailureReason.h"
 
 // The game's ads service over the advertising SDK: rewarded ads, and the decision whether the banner shows.
@@ -23,9 +24,11 @@ public:
     void ShowRewardedAds(std::int32_t numberOfAds, const std::string& placement, std::function<void()> onAdFinished,
                          std::function<void(LVPurchaseFailureReason)> onAdFailedOrCanceled);
 
-    // Floats "UI/no_ad_available" up from the centre of the UI hub, except for a player's own cancel and
-    // missing funds; nothing without the hub's floater template.
+    // Tells the player that no ad could be shown, except for a player's own cancel and missing funds: raises
+    // NoAdAvailable, on which the screens float "UI/no_ad_available" up from the centre of the UI hub
+    // (nothing without the hub's floater template).
     static void CreateAdUnavailableFloater(LVPurchaseFailureReason reason);
+    static engine::Event<>& NoAdAvailable();
 
 private:
     bool m_ShouldShowBannerAd = false;

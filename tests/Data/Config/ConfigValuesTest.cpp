@@ -79,15 +79,15 @@ TEST_F(GemOverShootTest, RewardCountIsWholeMultiplesCapped) {
 TEST_F(GemOverShootTest, InventoryCountSelectsTheUpgradeCappedAtTheLast) {
     auto config = serial::FromText<GemOverShootConfig>(
         R"({"itemId":"gem_booster","upgrades":[{"id":0},{"id":1},{"id":2}]})");
-    EXPECT_EQ(config.GetCurrentGemOverShootUpgrade()->id, 0);
+    EXPECT_EQ(config.GetCurrentGemOverShootUpgrade(*User().Inventory)->id, 0);
     auto booster = Item("gem_booster", "Booster");
     booster.IsStackable = true;
     AddToCatalog(booster);
     Resource(ResType::CatalogItem, 7, "gem_booster").Grant("test", "gift", true);
     ASSERT_EQ(User().Inventory->GetAmount("gem_booster"), 7);
-    EXPECT_EQ(config.GetCurrentGemOverShootUpgrade()->id, 2);
+    EXPECT_EQ(config.GetCurrentGemOverShootUpgrade(*User().Inventory)->id, 2);
     config.upgrades.clear();
-    EXPECT_EQ(config.GetCurrentGemOverShootUpgrade(), nullptr);
+    EXPECT_EQ(config.GetCurrentGemOverShootUpgrade(*User().Inventory), nullptr);
 }
 
 }  // namespace

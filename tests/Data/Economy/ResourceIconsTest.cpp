@@ -13,8 +13,8 @@
 #include "Platform/Assets/DataAssets.h"
 #include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/UI/Image.h"
-#include "UI/SpriteProvider.h"
 #include "Utilities/GameObjects.h"
+#include "Utilities/SpriteProvider.h"
 
 namespace {
 

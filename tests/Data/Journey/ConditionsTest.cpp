@@ -47,9 +47,9 @@ TEST_F(ConditionTest, DateRangesAtTheEdgesOfTheirRanges) {
     };
     for (const auto& c : cases) {
         SignedIn(c.now);
-        EXPECT_EQ(condition.IsConditionMet(nullptr), c.met) << c.now;
-        EXPECT_EQ(condition.TimeLeft(nullptr), c.left) << c.now;
-        EXPECT_EQ(condition.HasActiveTimer(nullptr), !c.met) << c.now;
+        EXPECT_EQ(condition.IsConditionMet(UserData::Instance(), nullptr), c.met) << c.now;
+        EXPECT_EQ(condition.TimeLeft(UserData::Instance(), nullptr), c.left) << c.now;
+        EXPECT_EQ(condition.HasActiveTimer(UserData::Instance(), nullptr), !c.met) << c.now;
     }
 }
 
@@ -57,18 +57,18 @@ TEST_F(ConditionTest, DateRangesThatAllEndedLeaveNoWait) {
     DateRangesCondition condition;
     condition.dates = {{100, 200}};
     SignedIn(250);
-    EXPECT_FALSE(condition.IsConditionMet(nullptr));
-    EXPECT_TRUE(condition.HasActiveTimer(nullptr));
-    EXPECT_EQ(condition.TimeLeft(nullptr), 0);
+    EXPECT_FALSE(condition.IsConditionMet(UserData::Instance(), nullptr));
+    EXPECT_TRUE(condition.HasActiveTimer(UserData::Instance(), nullptr));
+    EXPECT_EQ(condition.TimeLeft(UserData::Instance(), nullptr), 0);
 }
 
 TEST_F(ConditionTest, DateRangesUseTheDeviceClockWithoutABackend) {
     DateRangesCondition condition;
     condition.dates = {{1, 0}};
-    EXPECT_TRUE(condition.IsConditionMet(nullptr));
+    EXPECT_TRUE(condition.IsConditionMet(UserData::Instance(), nullptr));
     condition.dates = {{4102444800000, 0}};  // 2100-01-01
-    EXPECT_FALSE(condition.IsConditionMet(nullptr));
-    EXPECT_GT(condition.TimeLeft(nullptr), 0);
+    EXPECT_FALSE(condition.IsConditionMet(UserData::Instance(), nullptr));
+    EXPECT_GT(condition.TimeLeft(UserData::Instance(), nullptr), 0);
 }
 
 TEST_F(ConditionTest, DateOpensAtItsDate) {
@@ -77,16 +77,16 @@ TEST_F(ConditionTest, DateOpensAtItsDate) {
     const std::vector<TimedCase> cases = {{0, false, 1000}, {999, false, 1}, {1000, true, 0}, {5000, true, 0}};
     for (const auto& c : cases) {
         SignedIn(c.now);
-        EXPECT_EQ(condition.IsConditionMet(nullptr), c.met) << c.now;
-        EXPECT_EQ(condition.TimeLeft(nullptr), c.left) << c.now;
+        EXPECT_EQ(condition.IsConditionMet(UserData::Instance(), nullptr), c.met) << c.now;
+        EXPECT_EQ(condition.TimeLeft(UserData::Instance(), nullptr), c.left) << c.now;
     }
 }
 
 TEST_F(ConditionTest, DateIsMetWithoutABackend) {
     DateCondition condition;
     condition.date = 4102444800000;
-    EXPECT_TRUE(condition.IsConditionMet(nullptr));
-    EXPECT_EQ(condition.TimeLeft(nullptr), 0);
+    EXPECT_TRUE(condition.IsConditionMet(UserData::Instance(), nullptr));
+    EXPECT_EQ(condition.TimeLeft(UserData::Instance(), nullptr), 0);
     EXPECT_TRUE(condition.HasTimer());
 }
 
@@ -95,24 +95,24 @@ TEST_F(ConditionTest, TimeSincePlayerCreatedCountsFromTheInstallDate) {
     condition.ms = 500;
     PlayFabManager& manager = SignedIn(10'000);
     manager.SetInstallDate(9'600);
-    EXPECT_FALSE(condition.IsConditionMet(nullptr));
-    EXPECT_EQ(condition.TimeLeft(nullptr), 100);
+    EXPECT_FALSE(condition.IsConditionMet(UserData::Instance(), nullptr));
+    EXPECT_EQ(condition.TimeLeft(UserData::Instance(), nullptr), 100);
     SignedIn(10'100);
-    EXPECT_TRUE(condition.IsConditionMet(nullptr));
-    EXPECT_EQ(condition.TimeLeft(nullptr), 0);
+    EXPECT_TRUE(condition.IsConditionMet(UserData::Instance(), nullptr));
+    EXPECT_EQ(condition.TimeLeft(UserData::Instance(), nullptr), 0);
     EXPECT_EQ(condition.m_PlayerCreatedMs, 9'600);
 }
 
 TEST_F(ConditionTest, TimeSincePlayerCreatedWaitsWhileTheCreationTimeIsUnknown) {
     TimeSincePlayerCreatedCondition condition;
     condition.ms = 500;
-    EXPECT_FALSE(condition.IsConditionMet(nullptr)) << "no backend";
-    EXPECT_EQ(condition.TimeLeft(nullptr), 500);
+    EXPECT_FALSE(condition.IsConditionMet(UserData::Instance(), nullptr)) << "no backend";
+    EXPECT_EQ(condition.TimeLeft(UserData::Instance(), nullptr), 500);
     PlayFabManager& manager = SignedIn(10'000);
-    EXPECT_FALSE(condition.IsConditionMet(nullptr)) << "signed in without an install date";
+    EXPECT_FALSE(condition.IsConditionMet(UserData::Instance(), nullptr)) << "signed in without an install date";
     EXPECT_EQ(condition.m_PlayerCreatedMs, 0) << "an unknown creation time is asked for again";
     manager.SetInstallDate(1'000);
-    EXPECT_TRUE(condition.IsConditionMet(nullptr));
+    EXPECT_TRUE(condition.IsConditionMet(UserData::Instance(), nullptr));
 }
 
 TEST_F(ConditionTest, VizurLevelAtItsEdge) {
@@ -120,11 +120,11 @@ TEST_F(ConditionTest, VizurLevelAtItsEdge) {
     condition.level = 5;
     for (const auto& [playerLevel, met] : std::vector<std::pair<int32_t, bool>>{{4, false}, {5, true}, {9, true}}) {
         UserData::Instance().Progress->vizurLevel = playerLevel;
-        EXPECT_EQ(condition.IsConditionMet(nullptr), met) << playerLevel;
+        EXPECT_EQ(condition.IsConditionMet(UserData::Instance(), nullptr), met) << playerLevel;
     }
     condition.level = 0;
     UserData::Instance().Progress->vizurLevel = 0;
-    EXPECT_TRUE(condition.IsConditionMet(nullptr));
+    EXPECT_TRUE(condition.IsConditionMet(UserData::Instance(), nullptr));
     EXPECT_FALSE(condition.HasTimer());
 }
 
@@ -132,20 +132,20 @@ TEST_F(ConditionTest, FeatureSeenFollowsTheSeenFeatures) {
     FeatureUnlockedCondition condition;
     condition.feature = "default_treasures";
     condition.seen = true;
-    EXPECT_FALSE(condition.IsConditionMet(nullptr));
+    EXPECT_FALSE(condition.IsConditionMet(UserData::Instance(), nullptr));
     UserData::Instance().Features->SetSeen("default_treasures");
-    EXPECT_TRUE(condition.IsConditionMet(nullptr));
+    EXPECT_TRUE(condition.IsConditionMet(UserData::Instance(), nullptr));
     condition.seen = false;
-    EXPECT_FALSE(condition.IsConditionMet(nullptr)) << "seen is not unlocked";
+    EXPECT_FALSE(condition.IsConditionMet(UserData::Instance(), nullptr)) << "seen is not unlocked";
 }
 
 TEST_F(ConditionTest, CurrentAmountNeedsATask) {
     TaskCurrentAmountCondition condition(40);
     PlayerTask task;
-    EXPECT_FALSE(condition.IsConditionMet(nullptr));
+    EXPECT_FALSE(condition.IsConditionMet(UserData::Instance(), nullptr));
     for (const auto& [amount, met] : std::vector<std::pair<int32_t, bool>>{{0, false}, {39, false}, {40, true}}) {
         task.status.currentAmount = amount;
-        EXPECT_EQ(condition.IsConditionMet(&task), met) << amount;
+        EXPECT_EQ(condition.IsConditionMet(UserData::Instance(), &task), met) << amount;
     }
 }
 
@@ -180,27 +180,28 @@ TEST_F(FinishedTaskConditionTest, FinishedAndNotFinishedAreOpposites) {
     for (const auto& c : std::vector<Case>{{"done", true}, {"open", false}, {"nowhere", false}}) {
         auto finished = Finished(c.taskId);
         auto notFinished = NotFinished(c.taskId);
-        EXPECT_EQ(finished->IsConditionMet(&tested), c.finished) << c.taskId;
-        EXPECT_EQ(notFinished->IsConditionMet(&tested), !c.finished) << c.taskId;
+        EXPECT_EQ(finished->IsConditionMet(UserData::Instance(), &tested), c.finished) << c.taskId;
+        EXPECT_EQ(notFinished->IsConditionMet(UserData::Instance(), &tested), !c.finished) << c.taskId;
         EXPECT_EQ(finished->TaskID(), c.taskId);
         EXPECT_EQ(notFinished->TaskID(), c.taskId);
     }
 }
 
 TEST_F(FinishedTaskConditionTest, AnUnlockedInstantTaskAtTheSameLandmarkDoesNotBlock) {
-    EXPECT_TRUE(NotFinished("intro")->IsConditionMetSpecialCircumstances(&tested));
-    EXPECT_TRUE(Finished("intro")->IsConditionMetSpecialCircumstances(&tested));
-    EXPECT_FALSE(Finished("open")->IsConditionMetSpecialCircumstances(&tested)) << "not unlocked";
-    EXPECT_FALSE(Finished("intro")->IsConditionMetSpecialCircumstances(nullptr));
+    EXPECT_TRUE(NotFinished("intro")->IsConditionMetSpecialCircumstances(UserData::Instance(), &tested));
+    EXPECT_TRUE(Finished("intro")->IsConditionMetSpecialCircumstances(UserData::Instance(), &tested));
+    EXPECT_FALSE(Finished("open")->IsConditionMetSpecialCircumstances(UserData::Instance(), &tested)) << "not unlocked";
+    EXPECT_FALSE(Finished("intro")->IsConditionMetSpecialCircumstances(UserData::Instance(), nullptr));
     tested.Task->landmarks = {"lm1"};
-    EXPECT_FALSE(Finished("intro")->IsConditionMetSpecialCircumstances(&tested)) << "another landmark";
+    EXPECT_FALSE(Finished("intro")->IsConditionMetSpecialCircumstances(UserData::Instance(), &tested))
+        << "another landmark";
 }
 
 TEST_F(ConditionTest, OtherKindsHaveNoTaskAndNoSpecialCircumstance) {
     VizurLevelCondition condition;
     EXPECT_FALSE(condition.TaskID().has_value());
-    EXPECT_FALSE(condition.IsConditionMetSpecialCircumstances(nullptr));
-    EXPECT_EQ(condition.TimeLeft(nullptr), 0);
+    EXPECT_FALSE(condition.IsConditionMetSpecialCircumstances(UserData::Instance(), nullptr));
+    EXPECT_EQ(condition.TimeLeft(UserData::Instance(), nullptr), 0);
 }
 
 class StickerConditionTest : public ConditionTest {
@@ -217,7 +218,7 @@ protected:
 
 TEST_F(StickerConditionTest, UnmetOnlyWhileTheStickerIsEarnedButNotPlaced) {
     UserData& user = UserData::Instance();
-    EXPECT_TRUE(condition.IsConditionMet(nullptr)) << "no record of the collection";
+    EXPECT_TRUE(condition.IsConditionMet(UserData::Instance(), nullptr)) << "no record of the collection";
     const auto birds = user.Collections->ActivateCollection("birds");
     struct Case {
         int32_t page;
@@ -238,7 +239,8 @@ TEST_F(StickerConditionTest, UnmetOnlyWhileTheStickerIsEarnedButNotPlaced) {
         if (c.flagged) {
             user.StateFlags->AddFlag(StateFlagManager::CompletedSticker, "BIRDS+1+2");
         }
-        EXPECT_EQ(condition.IsConditionMet(nullptr), c.met) << c.page << "/" << c.sticker << " " << c.flagged;
+        EXPECT_EQ(condition.IsConditionMet(UserData::Instance(), nullptr), c.met)
+            << c.page << "/" << c.sticker << " " << c.flagged;
     }
 }
 

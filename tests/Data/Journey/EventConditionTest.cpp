@@ -75,9 +75,9 @@ TEST_F(EventConditionTest, OpenFromTheOffsetBeforeEachStartUntilTheRunEnds) {
     };
     for (const Case& c : cases) {
         Now(c.now);
-        EXPECT_EQ(condition_.IsConditionMet(nullptr), c.met) << c.name;
-        EXPECT_EQ(condition_.TimeLeft(nullptr), c.left) << c.name;
-        EXPECT_EQ(condition_.HasActiveTimer(nullptr), !c.met) << c.name;
+        EXPECT_EQ(condition_.IsConditionMet(UserData::Instance(), nullptr), c.met) << c.name;
+        EXPECT_EQ(condition_.TimeLeft(UserData::Instance(), nullptr), c.left) << c.name;
+        EXPECT_EQ(condition_.HasActiveTimer(UserData::Instance(), nullptr), !c.met) << c.name;
     }
 }
 
@@ -101,35 +101,35 @@ TEST_F(EventConditionTest, AStickyConditionKeepsTasksOfARunThatHasOpened) {
     Now(kOpen + 3 * Timing::DAY);
     for (const Case& c : cases) {
         condition_.sticky = c.sticky;
-        EXPECT_EQ(condition_.IsConditionMet(&c.task), c.met) << c.name;
+        EXPECT_EQ(condition_.IsConditionMet(UserData::Instance(), &c.task), c.met) << c.name;
     }
     condition_.sticky = true;
-    EXPECT_FALSE(condition_.IsConditionMet(nullptr)) << "no task to keep";
+    EXPECT_FALSE(condition_.IsConditionMet(UserData::Instance(), nullptr)) << "no task to keep";
 }
 
 TEST_F(EventConditionTest, UnmetWithoutTheEventsFeatureTheEventOrABackend) {
     Now(kOpen);
     condition_.eventId = "autumn";
-    EXPECT_FALSE(condition_.IsConditionMet(nullptr));
-    EXPECT_EQ(condition_.TimeLeft(nullptr), 0);
+    EXPECT_FALSE(condition_.IsConditionMet(UserData::Instance(), nullptr));
+    EXPECT_EQ(condition_.TimeLeft(UserData::Instance(), nullptr), 0);
     condition_.eventId = "fair";
     UserData::Instance().Inventory->RemoveItem(feature_);
-    EXPECT_FALSE(condition_.IsConditionMet(nullptr)) << "events are not unlocked";
+    EXPECT_FALSE(condition_.IsConditionMet(UserData::Instance(), nullptr)) << "events are not unlocked";
     PlayFabManager::RemoveInstance();
     EventCondition fresh;
     fresh.eventId = "fair";
-    EXPECT_FALSE(fresh.IsConditionMet(nullptr));
-    EXPECT_EQ(fresh.TimeLeft(nullptr), 0);
+    EXPECT_FALSE(fresh.IsConditionMet(UserData::Instance(), nullptr));
+    EXPECT_EQ(fresh.TimeLeft(UserData::Instance(), nullptr), 0);
 }
 
 TEST_F(EventConditionTest, AHugeOffsetSaturatesInsteadOfWrapping) {
     Now(kOpen);
     condition_.offsetMs = std::numeric_limits<int64_t>::max();
-    EXPECT_TRUE(condition_.IsConditionMet(nullptr)) << "open since the beginning of time";
-    EXPECT_EQ(condition_.TimeLeft(nullptr), 0);
+    EXPECT_TRUE(condition_.IsConditionMet(UserData::Instance(), nullptr)) << "open since the beginning of time";
+    EXPECT_EQ(condition_.TimeLeft(UserData::Instance(), nullptr), 0);
     condition_.offsetMs = std::numeric_limits<int64_t>::min();
-    EXPECT_FALSE(condition_.IsConditionMet(nullptr)) << "never opens";
-    EXPECT_EQ(condition_.TimeLeft(nullptr), std::numeric_limits<int64_t>::max() - kOpen);
+    EXPECT_FALSE(condition_.IsConditionMet(UserData::Instance(), nullptr)) << "never opens";
+    EXPECT_EQ(condition_.TimeLeft(UserData::Instance(), nullptr), std::numeric_limits<int64_t>::max() - kOpen);
 }
 
 TEST(EventConditionRead, TasksWaitingForAnEventLoadWithTheJourney) {

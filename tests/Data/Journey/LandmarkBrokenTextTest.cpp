@@ -65,7 +65,7 @@ TEST_F(LandmarkBrokenTextTest, FallsBackFromTheBreakingTaskToTheLandmarkToTheGen
         const auto lm3 = region_->GetLandmark("lm3");
         lm3->IncBrokenCounter(c.brokenByTask ? breaker : nullptr);
         Translate(c.texts);
-        EXPECT_EQ(lm3->GetBrokenText(region_.get()), c.shown) << c.name;
+        EXPECT_EQ(lm3->GetBrokenText(region_.get(), User().CurrentRegion.get()), c.shown) << c.name;
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(LandmarkBrokenTextTest, SaysWhetherTheTasksAtHandCanRepairEveryBreak) {
         }
         region_->GetLandmark("lm3")->brokenCounter = c.brokenCounter;
         Translate({"", "", "being fixed", "cannot be fixed yet", "", "", ""});
-        EXPECT_EQ(region_->GetLandmark("lm3")->GetBrokenText(nullptr), c.shown) << c.name;
+        EXPECT_EQ(region_->GetLandmark("lm3")->GetBrokenText(nullptr, User().CurrentRegion.get()), c.shown) << c.name;
     }
 }
 
@@ -105,7 +105,8 @@ TEST_F(LandmarkBrokenTextTest, WithoutARegionNoTaskCanRepairTheLandmark) {
     User().CurrentRegion = nullptr;
     region_->GetLandmark("lm3")->brokenCounter = 1;
     Translate({"", "", "being fixed", "cannot be fixed yet", "", "", ""});
-    EXPECT_EQ(region_->GetLandmark("lm3")->GetBrokenText(region_.get()), "cannot be fixed yet");
+    EXPECT_EQ(region_->GetLandmark("lm3")->GetBrokenText(region_.get(), User().CurrentRegion.get()),
+              "cannot be fixed yet");
 }
 
 }  // namespace

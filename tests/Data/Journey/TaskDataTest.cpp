@@ -168,7 +168,7 @@ class TaskUnlockTest : public EconomyTest {};
 
 TEST_F(TaskUnlockTest, UnlockableOnlyWhenEveryUnlockConditionHolds) {
     TaskData task;
-    EXPECT_TRUE(task.IsTaskUnlockable());
+    EXPECT_TRUE(task.IsTaskUnlockable(User()));
     auto level = std::make_shared<VizurLevelCondition>();
     level->level = 3;
     auto feature = std::make_shared<FeatureUnlockedCondition>();
@@ -176,11 +176,11 @@ TEST_F(TaskUnlockTest, UnlockableOnlyWhenEveryUnlockConditionHolds) {
     task.unlockConditions = {level, feature};
 
     User().Progress->vizurLevel = 3;
-    EXPECT_FALSE(task.IsTaskUnlockable());
+    EXPECT_FALSE(task.IsTaskUnlockable(User()));
     Give("default_treasures");
-    EXPECT_TRUE(task.IsTaskUnlockable());
+    EXPECT_TRUE(task.IsTaskUnlockable(User()));
     User().Progress->vizurLevel = 2;
-    EXPECT_FALSE(task.IsTaskUnlockable());
+    EXPECT_FALSE(task.IsTaskUnlockable(User()));
 }
 
 }  // namespace
@@ -260,17 +260,18 @@ TEST_F(TaskDataQueriesTest, ARoadLockLiftsOnceTheLandmarkIsUnlockedAnotherWay) {
     const auto task = TaskAt({"lm"}, 5);
     User().Progress->vizurLevel = 6;
     EXPECT_TRUE(task->IsTaskLandmarkFeatureLocked());
-    EXPECT_TRUE(task->IsLockedByVizurLevel());
+    EXPECT_TRUE(task->IsLockedByVizurLevel(User().Progress->vizurLevel));
     Unlock("landmark_lm");
     EXPECT_FALSE(task->IsTaskLandmarkFeatureLocked());
-    EXPECT_FALSE(task->IsLockedByVizurLevel());
+    EXPECT_FALSE(task->IsLockedByVizurLevel(User().Progress->vizurLevel));
     User().Progress->vizurLevel = 4;
-    EXPECT_FALSE(task->IsLockedByVizurLevel()) << "a lock by the road is lifted at any level";
+    EXPECT_FALSE(task->IsLockedByVizurLevel(User().Progress->vizurLevel)) << "a lock by the road is lifted at any level";
     const auto byCondition = TaskAt({"lm"}, 5);
     Load({{"vizurXP", R"({"levels": []})"}});
-    EXPECT_TRUE(byCondition->IsLockedByVizurLevel()) << "a condition lock holds whatever the landmark";
+    EXPECT_TRUE(byCondition->IsLockedByVizurLevel(User().Progress->vizurLevel))
+        << "a condition lock holds whatever the landmark";
     User().Progress->vizurLevel = 5;
-    EXPECT_FALSE(byCondition->IsLockedByVizurLevel());
+    EXPECT_FALSE(byCondition->IsLockedByVizurLevel(User().Progress->vizurLevel));
     EXPECT_FALSE(TaskAt({}, 0)->IsTaskLandmarkFeatureLocked()) << "a task without landmarks";
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Data/Journey/DuplicateChildren.h"
 #include "Data/Journey/RegionFixture.h"
 #include "Data/Journey/TravelPlayerTask.h"
-#include "World/DuplicateChildren.h"
 
 using namespace journey_test;
 

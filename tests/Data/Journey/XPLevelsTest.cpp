@@ -485,7 +485,7 @@ protected:
 
     VizurXPLevels& Road() { return *Manager().TitleData().VizurXPConfig(); }
 
-    std::string Shortage() { return Describe(ToList(Road().EnumXPShortage())); }
+    std::string Shortage() { return Describe(ToList(Road().EnumXPShortage(*User().Regions))); }
 
     void Visit(const std::string& landmark) {
         auto region = std::make_shared<RegionPlayerData>("r1");
@@ -535,16 +535,16 @@ TEST_F(XPRepairTest, SignInAddsTheMissingItemsOfTheLevelsReachedThenTheShortage)
     Progress().vizurLevel = 4;
     SetBalance("xp", 400);
     ResourceList toGrant;
-    Road().CheckDataIntegrityOnLogin(toGrant);
+    Road().CheckDataIntegrityOnLogin(toGrant, *User().Regions);
     EXPECT_EQ(Describe(toGrant), "CatalogItem default_treasures 1, CatalogItem landmark_lm3 1, Soft xp 100");
     Give("landmark_lm3");
     toGrant.clear();
-    Road().CheckDataIntegrityOnLogin(toGrant);
+    Road().CheckDataIntegrityOnLogin(toGrant, *User().Regions);
     EXPECT_EQ(Describe(toGrant), "CatalogItem default_treasures 1, Soft xp 100");
     Progress().vizurLevel = 1;
     SetBalance("xp", 0);
     toGrant.clear();
-    Road().CheckDataIntegrityOnLogin(toGrant);
+    Road().CheckDataIntegrityOnLogin(toGrant, *User().Regions);
     EXPECT_EQ(Describe(toGrant), "Soft xp 500") << "level 1 holds no level's items; the landmark lifts it";
 }
 

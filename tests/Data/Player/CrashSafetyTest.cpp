@@ -18,6 +18,7 @@
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Journey/RegionsConfig.h"
 #include "Data/Journey/RegionsPlayerData.h"
+#include "Data/Player/PlayerDataResult.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/TitleData.h"
 #include "Data/Player/UserData.h"
@@ -26,7 +27,6 @@
 #include "Platform/Engine/TestHost.h"
 #include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayFabManager.h"
-#include "PlayFab/PlayerDataResult.h"
 
 namespace {
 

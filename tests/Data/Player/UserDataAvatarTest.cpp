@@ -16,7 +16,7 @@
 #include "Platform/Backend/ProfileServiceTesting.h"
 #include "Platform/UI/Sprite.h"
 #include "PlayFab/PendingCloudCall.h"
-#include "UI/SpriteProvider.h"
+#include "Utilities/SpriteProvider.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "Data/Journey/JourneyBuilders.h"
 #include "Data/Journey/RegionsConfig.h"
 #include "Data/Journey/RegionsPlayerData.h"
+#include "Data/Player/PlayerDataResult.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/PendingCloudCall.h"
-#include "PlayFab/PlayerDataResult.h"
 #include "Utilities/Timing.h"
 
 namespace {

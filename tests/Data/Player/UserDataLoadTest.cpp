@@ -12,7 +12,9 @@
 #include "Data/Economy/PiggyBankState.h"
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Journey/RegionsPlayerData.h"
+#include "Data/Player/PlayerDataResult.h"
 #include "Data/Player/ProgressData.h"
+#include "Data/Player/ReadNewsData.h"
 #include "Data/Player/SavedSections.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/StatisticsData.h"
@@ -24,10 +26,8 @@
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Localization/Localization.h"
-#include "PlayFab/PlayerDataResult.h"
 #include "PlayFab/PurchaseManager.h"
 #include "Shop/VaultUserData.h"
-#include "UI/ReadNewsData.h"
 
 namespace {
 

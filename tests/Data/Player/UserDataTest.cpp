@@ -11,6 +11,7 @@
 #include "Data/Economy/SCModifierConfig.h"
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Economy/SoftCurrencyModifier.h"
+#include "Data/Player/PlayerDataResult.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/StatisticsData.h"
@@ -20,7 +21,6 @@
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/PendingCloudCall.h"
-#include "PlayFab/PlayerDataResult.h"
 
 namespace {
 

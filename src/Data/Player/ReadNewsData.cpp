@@ -1,4 +1,4 @@
-#include "UI/ReadNewsData.h"
+#include "Data/Player/ReadNewsData.h"
 
 #include <algorithm>
 #include <limits>

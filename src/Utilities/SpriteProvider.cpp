@@ -1,4 +1,4 @@
-#include "UI/SpriteProvider.h"
+#include "Utilities/SpriteProvider.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "World/DuplicateChildren.h"
+#include "Data/Journey/DuplicateChildren.h"
 
 #include <algorithm>
 #include <cmath>
