@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/TestHost.h"
@@ -84,6 +85,18 @@ TEST_F(PlayerPrefsTest, MalformedEntriesAreDroppedAndTheRestKept) {
         EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
     }
     EXPECT_EQ(LogTexts(engine::LogType::Error).size(), 5u);
+}
+
+// Found by fuzzing: 1e39 read as infinity, was saved as null and the entry was gone after the next start.
+TEST_F(PlayerPrefsTest, AFloatBeyondTheFloatRangeIsMalformedAndTheLargestOneSurvivesASave) {
+    WriteFile(R"({"far": {"float": 1e39}, "below": {"float": -1e39}, "edge": {"float": 3.4028234e38}})");
+    Relaunch();
+    EXPECT_FALSE(PlayerPrefs::HasKey("far"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("below"));
+    EXPECT_EQ(LogTexts(engine::LogType::Error).size(), 2u);
+    PlayerPrefs::Save();
+    Relaunch();
+    EXPECT_EQ(PlayerPrefs::GetFloat("edge"), std::numeric_limits<float>::max());
 }
 
 TEST_F(PlayerPrefsTest, AFailedSaveIsLoggedAndKeepsTheValues) {
