@@ -31,11 +31,6 @@ std::vector<std::string> AddressesOf(std::string_view input) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::StartWorld();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FreshWorldAndFolder();
     const std::string_view input = fuzz::AsText(data, size);

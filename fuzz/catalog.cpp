@@ -13,11 +13,6 @@
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::StartWorld();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FreshWorld();
     const std::string& version = fuzz::BuiltInCatalogVersion();

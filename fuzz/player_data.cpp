@@ -106,11 +106,6 @@ std::map<std::string, std::string> SaveAndSignInAgain(const std::map<std::string
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::StartWorld();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     PlayerDataResult result = ReadCallResult(fuzz::AsText(data, size));
     UserData& user = SignIn(result);

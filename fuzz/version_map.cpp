@@ -37,11 +37,6 @@ void CheckCachedMapIsUsable() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::StartWorld();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FreshWorldAndFolder();
     const std::string_view input = fuzz::AsText(data, size);

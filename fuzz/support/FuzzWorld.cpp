@@ -20,11 +20,6 @@ engine::TestHost*& Host() {
 
 }  // namespace
 
-void StartWorld() {
-    RegisterGameKinds();
-    Host() = new engine::TestHost();
-}
-
 void FreshWorld() {
     Host()->Relaunch();
     Host()->ClearLogs();
@@ -79,3 +74,10 @@ void Fail(std::string_view what) {
 }
 
 }  // namespace fuzz
+
+// The program's kinds are registered once, before the first input, as the game's start-up does.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    RegisterGameKinds();
+    fuzz::Host() = new engine::TestHost();
+    return 0;
+}

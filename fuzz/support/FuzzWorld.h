@@ -9,11 +9,10 @@
 #include <vector>
 
 // What the fuzz targets share: the program's kinds registered once, a world that starts afresh for every
-// input (its own persistent data folder, kept for the whole run), and the forms their inputs take.
+// input (its own persistent data folder, kept for the whole run), and the forms their inputs take. A target
+// built on it defines no LLVMFuzzerInitialize of its own: the one here registers the kinds and makes the world
+// before the first input.
 namespace fuzz {
-
-// Registers the game's kinds and makes the world; call from LLVMFuzzerInitialize.
-void StartWorld();
 // Every piece of static state reset and the log record emptied; the files in the data folder stay.
 void FreshWorld();
 // Empties the persistent data folder as well.
