@@ -18,6 +18,12 @@ engine::TestHost*& Host() {
     return host;
 }
 
+// The host is never destroyed, so its data folder goes at exit by hand.
+void RemoveDataFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(Host()->DataPath(), ignored);
+}
+
 }  // namespace
 
 void FreshWorld() {
@@ -79,5 +85,6 @@ void Fail(std::string_view what) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     RegisterGameKinds();
     fuzz::Host() = new engine::TestHost();
+    std::atexit(fuzz::RemoveDataFolder);
     return 0;
 }
