@@ -9,11 +9,12 @@ class SampleJourney {
 public:
     // False, with the reason in the log, when the content could not be loaded.
     static bool Start(std::int64_t serverTime);
+    // The steps of the login check that every sign-in runs, over the signed-in player's regions.
+    static void RunLoginRepair();
 
 private:
     static bool LoadContent();
     static void CreateNewPlayer(std::int64_t serverTime);
-    static void RunLoginRepair();
     static void LogJourney();
     static void LogProgress();
 };

@@ -17,3 +17,12 @@ if(RINGWORD_SANITIZE)
   # templates ("Cannot represent a difference across sections"); the rest of UBSan stays on.
   add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
 endif()
+
+# The fuzz build instruments every library for coverage and the sanitizers, not only the targets' own files:
+# without it libFuzzer steers by the target's few lines alone and a fault inside a reader goes unseen. The
+# targets add libFuzzer's driver at their link (fuzz/CMakeLists.txt).
+if(RINGWORD_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all
+    $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
+  add_link_options(-fsanitize=address,undefined)
+endif()

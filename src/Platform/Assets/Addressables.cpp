@@ -1,8 +1,12 @@
 #include "Platform/Assets/Addressables.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <map>
+#include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -136,20 +140,37 @@ private:
             }
             if (auto textures = manifest.find("textures"); textures != manifest.end()) {
                 for (auto it = textures->begin(); it != textures->end(); ++it) {
-                    assets[it.key()] = std::make_shared<Texture2D>(
-                        LastSegment(it.key()), it.value().at("width").get<int>(), it.value().at("height").get<int>());
+                    assets[it.key()] = std::make_shared<Texture2D>(LastSegment(it.key()),
+                                                                   ReadNumber<int>(it.value().at("width")),
+                                                                   ReadNumber<int>(it.value().at("height")));
                 }
             }
-        } catch (const nlohmann::json::exception& exception) {
+        } catch (const std::exception& exception) {
             engine::Debug::LogError("The sprite manifest " + file.string() + " cannot be read: " + exception.what());
         }
     }
 
+    // A manifest number as T. Converting one beyond T's range (or, for an int, one with a fraction) is undefined:
+    // such a number makes the manifest unreadable instead, as a value of another type does.
+    template <class T>
+    static T ReadNumber(const nlohmann::json& value) {
+        const double number = value.get<double>();
+        const bool fits = std::is_integral_v<T> ? number >= std::numeric_limits<T>::min() &&
+                                                      number <= std::numeric_limits<T>::max() && number == std::trunc(number)
+                                                : std::abs(number) <= std::numeric_limits<T>::max();
+        if (!fits) {
+            throw std::out_of_range(value.dump() + " is not a size");
+        }
+        return static_cast<T>(number);
+    }
+
     static std::shared_ptr<ui::Sprite> MakeSprite(const std::string& name, const nlohmann::json& entry) {
         ui::Sprite::Settings settings;
-        settings.rect = engine::Rect{0.0f, 0.0f, entry.at("width").get<float>(), entry.at("height").get<float>()};
+        settings.rect =
+            engine::Rect{0.0f, 0.0f, ReadNumber<float>(entry.at("width")), ReadNumber<float>(entry.at("height"))};
         if (entry.contains("pivot")) {
-            settings.pivot = engine::Vector2{entry["pivot"].at(0).get<float>(), entry["pivot"].at(1).get<float>()};
+            settings.pivot =
+                engine::Vector2{ReadNumber<float>(entry["pivot"].at(0)), ReadNumber<float>(entry["pivot"].at(1))};
         }
         return ui::Sprite::Create(name, settings);
     }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -32,6 +34,10 @@ PrefsState& State() {
     return StaticState::Fresh<PrefsState>();
 }
 
+// A number beyond the float range would be read as an infinity, which JSON cannot hold: the next save would
+// write it as null and lose the entry without a word.
+bool FitsFloat(double number) { return std::abs(number) <= std::numeric_limits<float>::max(); }
+
 std::optional<Value> ReadValue(const nlohmann::json& entry) {
     if (!entry.is_object() || entry.size() != 1) {
         return std::nullopt;
@@ -44,7 +50,7 @@ std::optional<Value> ReadValue(const nlohmann::json& entry) {
         if (number >= INT32_MIN && number <= INT32_MAX) {
             return Value(static_cast<std::int32_t>(number));
         }
-    } else if (kind == kFloatKind && value.is_number()) {
+    } else if (kind == kFloatKind && value.is_number() && FitsFloat(value.get<double>())) {
         return Value(static_cast<float>(value.get<double>()));
     } else if (kind == kStringKind && value.is_string()) {
         return Value(value.get<std::string>());

@@ -196,6 +196,23 @@ TEST_F(AddressablesTest, SomethingOtherThanAFileAmongTheContentIsReportedAndSkip
     }
 }
 
+// Found by fuzzing: a size beyond int was converted to a texture's int size, which is undefined.
+TEST_F(AddressablesTest, AManifestWithASizeOutOfRangeIsReportedAsUnreadable) {
+    for (const char* manifest : {R"({"textures": {"map": {"width": 1e300, "height": 2}}})",
+                                 R"({"textures": {"map": {"width": 2.5, "height": 2}}})",
+                                 R"({"sprites": {"map": {"width": 1e39, "height": 2}}})",
+                                 R"({"sprites": {"map": {"width": 2, "height": 2, "pivot": [0, -1e300]}}})"}) {
+        Relaunch();
+        ClearLogs();
+        Addressables::SetContentFolder(DataPath() / "content");
+        WriteContent("sprites.json", manifest);
+        auto load = Addressables::LoadAssetAsync<engine::Object>("map");
+        load->WaitForCompletion();
+        EXPECT_EQ(load->Result(), nullptr) << manifest;
+        EXPECT_TRUE(Logged(LogType::Error, "sprites.json")) << manifest;
+    }
+}
+
 TEST_F(AddressablesTest, ScenesLoadInALaterFrameAndAppearOnlyWhenActivated) {
     engine::SceneManager::RegisterScene("Scenes/Shop", [](engine::Scene) { GameObject::Create("ShopRoot"); });
     auto load = Addressables::LoadSceneAsync("Scenes/Shop", engine::LoadSceneMode::Single, false);

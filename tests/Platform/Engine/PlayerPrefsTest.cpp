@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -151,6 +152,18 @@ TEST_F(PlayerPrefsTest, AFileThatCannotBeOpenedIsKeptAside) {
     EXPECT_TRUE(Logged(engine::LogType::Error, "Permission denied"));
     std::filesystem::permissions(PlayerPrefs::FilePath().string() + ".bad", std::filesystem::perms::owner_read);
     EXPECT_EQ(ReadAside(), R"({"coins": {"int": 5}})");
+}
+
+// Found by fuzzing: 1e39 read as infinity, was saved as null and the entry was gone after the next start.
+TEST_F(PlayerPrefsTest, AFloatBeyondTheFloatRangeIsMalformedAndTheLargestOneSurvivesASave) {
+    WriteFile(R"({"far": {"float": 1e39}, "below": {"float": -1e39}, "edge": {"float": 3.4028234e38}})");
+    Relaunch();
+    EXPECT_FALSE(PlayerPrefs::HasKey("far"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("below"));
+    EXPECT_EQ(LogTexts(engine::LogType::Error).size(), 3u) << "one per entry, and where the file is kept";
+    PlayerPrefs::Save();
+    Relaunch();
+    EXPECT_EQ(PlayerPrefs::GetFloat("edge"), std::numeric_limits<float>::max());
 }
 
 TEST_F(PlayerPrefsTest, AFailedSaveIsLoggedAndKeepsTheValues) {

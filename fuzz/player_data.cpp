@@ -1,0 +1,124 @@
+// Arbitrary saved player data and call results (an input of "=key" lines, each followed by its text) read at
+// sign-in over the built-in title data and catalogue: the entries through UserData::InitializeWith, then the
+// login repair. The keys "inventory" (a line "ItemId [uses]" per item), "virtualCurrency", "friends" and
+// "friendGames" fill the other members of the call result; every other key is a saved entry. Nothing may
+// fail, and once a sign-in has settled the data, what the game writes of each section reads back to the same
+// written form: a save loses nothing of what was read.
+#include "Data/Config/GameVersionHandler.h"
+#include "Data/Player/SavedSections.h"
+#include "Data/Player/UserData.h"
+#include "FuzzWorld.h"
+#include "Meta/MiniPlayerStats.h"
+#include "Platform/Json/Error.h"
+#include "Platform/Json/Json.h"
+#include "Platform/Json/Serial.h"
+#include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PlayerDataResult.h"
+#include "SampleContent.h"
+#include "SampleJourney.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr std::int64_t kServerTime = 1'709'622'000'000;  // 2024-03-05 07:00 UTC
+constexpr const char* kPlayerId = "FUZZPLAYER";
+
+template <class T>
+std::optional<T> ReadOrNothing(const std::string& text) {
+    try {
+        return serial::FromText<T>(text);
+    } catch (const serial::Error&) {
+        return std::nullopt;
+    }
+}
+
+std::vector<std::shared_ptr<sdk::playfab::ItemInstance>> ReadInventory(const std::string& text) {
+    std::vector<std::shared_ptr<sdk::playfab::ItemInstance>> items;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        auto item = std::make_shared<sdk::playfab::ItemInstance>();
+        fields >> item->ItemId;
+        if (std::int32_t uses = 0; fields >> uses) {
+            item->RemainingUses = uses;
+        }
+        item->ItemInstanceId = item->ItemId + "-" + std::to_string(items.size() + 1);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+PlayerDataResult ReadCallResult(std::string_view input) {
+    PlayerDataResult result;
+    for (auto& [key, text] : fuzz::SplitKeyedTexts(input)) {
+        if (key == "inventory") {
+            result.inventory = ReadInventory(text);
+        } else if (key == "virtualCurrency") {
+            result.virtualCurrency = ReadOrNothing<std::map<std::string, std::int32_t>>(text);
+        } else if (key == "friends") {
+            result.friends = ReadOrNothing<std::vector<std::shared_ptr<MiniPlayerStats>>>(text);
+        } else if (key == "friendGames") {
+            result.friendGames = ReadOrNothing<std::vector<serial::Json>>(text);
+        } else {
+            result.readOnlyEntries[key] = std::move(text);
+        }
+    }
+    return result;
+}
+
+// A fresh world with the built-in title data and catalogue, and the player signed in with `result`.
+UserData& SignIn(const PlayerDataResult& result) {
+    fuzz::FreshWorld();
+    PlayFabManager& manager = PlayFabManager::CreateInstance();
+    manager.SetServerTimeAtLogin(kServerTime);
+    const auto& builtIn = fuzz::BuiltInTitleData();
+    manager.OnTitleDataReceived(nullptr, builtIn.texts, &builtIn.versions->keys);
+    static const auto catalogue = serial::FromText<std::vector<sdk::playfab::CatalogItem>>(
+        GameVersionHandler::ReadLocalDataFromBuild("catalog"));
+    manager.FillCatalog(catalogue);
+    UserData& user = UserData::Instance();
+    user.OnLogin({kPlayerId, kServerTime, std::nullopt}, nullptr, kPlayerId, false);
+    user.InitializeWith(&result, manager.TitleData(), kServerTime);
+    return user;
+}
+
+std::map<std::string, std::string> WrittenSections(UserData& user) {
+    std::map<std::string, std::string> written;
+    for (const SavedSection& section : SavedSections()) {
+        written[std::string(section.key)] = section.write(user, false);
+    }
+    return written;
+}
+
+// The sections written by a sign-in with `written` as the saved entries of `result`.
+std::map<std::string, std::string> SaveAndSignInAgain(const std::map<std::string, std::string>& written,
+                                                      PlayerDataResult result) {
+    for (const auto& [key, text] : written) {
+        result.readOnlyEntries[key] = text;
+    }
+    return WrittenSections(SignIn(result));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    PlayerDataResult result = ReadCallResult(fuzz::AsText(data, size));
+    UserData& user = SignIn(result);
+    SampleJourney::RunLoginRepair();
+    // The first sign-in may settle what the entries left open (the language of a player without one); from
+    // then on every save must read back to itself.
+    const auto settled = SaveAndSignInAgain(WrittenSections(user), result);
+    const auto again = SaveAndSignInAgain(settled, result);
+    for (const auto& [key, text] : settled) {
+        if (again.at(key) != text) {
+            fuzz::Fail("section \"" + key + "\" was written as " + text + " and after reading it back as " +
+                       again.at(key));
+        }
+    }
+    return 0;
+}
