@@ -14,6 +14,8 @@ public:
 
     void BeforeFrame() override;
     void AfterFrame() override;
+    // Window pixels per screen pixel.
+    float windowScale() const { return window_.scale(); }
 
 private:
     render::SurfaceRenderer renderer_;

@@ -6,6 +6,7 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/Interaction.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UiFixture.h"
 
