@@ -82,14 +82,14 @@ std::string Output(const std::string& command) {
 class WindowClientTest : public apptest::FrontEndTest {
 protected:
     void SetUp() override {
+        if (const char* display = std::getenv("DISPLAY")) {
+            previousDisplay_ = display;
+        }
         if (access(kXvfb, X_OK) != 0 || access(kXdotool, X_OK) != 0) {
             GTEST_SKIP() << "needs the X server Xvfb and xdotool (Debian xvfb, xdotool; scripts/setup installs them)";
         }
         if (display_.name().empty()) {
             GTEST_SKIP() << "Xvfb did not start";
-        }
-        if (const char* display = std::getenv("DISPLAY")) {
-            previousDisplay_ = display;
         }
         setenv("DISPLAY", display_.name().c_str(), 1);
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -52,6 +53,61 @@ std::uint8_t Channel(float value) { return static_cast<std::uint8_t>(std::lround
 engine::Color32 ContrastTo(const engine::Color& color) {
     const float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
     return luminance > 0.5f ? engine::Color32{0, 0, 0, 255} : engine::Color32{255, 255, 255, 255};
+}
+
+// Two pixels' channels as 16-bit lanes, in the order they lie in memory (blue, green, red, alpha on the
+// little-endian machines this runs on): the compiler blends them with vector instructions.
+using PixelPairBytes = std::uint8_t __attribute__((vector_size(8)));
+using PixelPairLanes = std::uint16_t __attribute__((vector_size(16)));
+
+// x / 255 rounded, lane by lane, for x up to 255 × 255, without a division.
+PixelPairLanes DivideBy255(PixelPairLanes x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// Fills the rectangle with one pixel value, row by row (SDL's own fill measured far slower on the narrow
+// rectangles a screen is made of).
+void FillRows(SDL_Surface& surface, const SDL_Rect& area, std::uint32_t pixel) {
+    for (int row = area.y; row < area.y + area.h; ++row) {
+        auto* first = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
+                                                       row * surface.pitch) + area.x;
+        std::fill_n(first, area.w, pixel);
+    }
+}
+
+// Lays a translucent colour over the rectangle's pixels, which are opaque: alpha stays 255.
+void BlendRows(SDL_Surface& surface, const SDL_Rect& area, const engine::Color& color) {
+    const std::uint16_t alpha = Channel(color.a);
+    const std::uint16_t keep = 255 - alpha;
+    const std::uint8_t channels[4] = {Channel(color.b), Channel(color.g), Channel(color.r), 255};
+    PixelPairLanes laid{};
+    for (int lane = 0; lane < 8; ++lane) {
+        const int channel = SDL_BYTEORDER == SDL_LIL_ENDIAN ? lane % 4 : 3 - lane % 4;
+        laid[lane] = static_cast<std::uint16_t>(channels[channel] * alpha);
+    }
+    const auto blend = [&](std::uint8_t* pixels) {
+        PixelPairBytes old;
+        std::memcpy(&old, pixels, sizeof old);
+        const PixelPairLanes mixed = DivideBy255(__builtin_convertvector(old, PixelPairLanes) * keep + laid);
+        const PixelPairBytes result = __builtin_convertvector(mixed, PixelPairBytes);
+        std::memcpy(pixels, &result, sizeof result);
+    };
+    for (int row = area.y; row < area.y + area.h; ++row) {
+        std::uint8_t* pixels = static_cast<std::uint8_t*>(surface.pixels) + row * surface.pitch + area.x * 4;
+        int column = 0;
+        for (; column + 2 <= area.w; column += 2) {
+            blend(pixels + column * 4);
+        }
+        if (column < area.w) {
+            // The odd last pixel: blended as a pair with itself, only its half written back.
+            std::uint8_t pair[8];
+            std::memcpy(pair, pixels + column * 4, 4);
+            std::memcpy(pair + 4, pixels + column * 4, 4);
+            blend(pair);
+            std::memcpy(pixels + column * 4, pair, 4);
+        }
+    }
 }
 
 }  // namespace
@@ -135,46 +191,35 @@ void SurfaceRenderer::FillBlended(const engine::Rect& rect, const engine::Rect& 
         return;
     }
     if (color.a >= 1.0f) {
-        SDL_FillRect(surface_, &area, SDL_MapRGBA(surface_->format, Channel(color.r), Channel(color.g),
-                                                  Channel(color.b), 255));
+        FillRows(*surface_, area, SDL_MapRGBA(surface_->format, Channel(color.r), Channel(color.g),
+                                              Channel(color.b), 255));
         return;
     }
-    const std::uint32_t alpha = Channel(color.a);
-    const std::uint32_t red = Channel(color.r) * alpha, green = Channel(color.g) * alpha,
-                        blue = Channel(color.b) * alpha;
-    const std::uint32_t keep = 255 - alpha;
-    for (int row = area.y; row < area.y + area.h; ++row) {
-        auto* pixel = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface_->pixels) +
-                                                       row * surface_->pitch) + area.x;
-        for (int column = 0; column < area.w; ++column, ++pixel) {
-            const std::uint32_t old = *pixel;
-            const std::uint32_t r = (((old >> 16) & 0xFF) * keep + red) / 255;
-            const std::uint32_t g = (((old >> 8) & 0xFF) * keep + green) / 255;
-            const std::uint32_t b = ((old & 0xFF) * keep + blue) / 255;
-            *pixel = 0xFF000000u | r << 16 | g << 8 | b;
-        }
-    }
+    BlendRows(*surface_, area, color);
 }
 
 void SurfaceRenderer::DrawLabel(const DrawItem& item) {
     const ui::Text& text = *item.text;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * item.scale)));
-    const engine::Color32 color{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), 255};
+    const engine::Color32 color{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
+                                Channel(item.color.a)};
     const int wrapWidth = text.enableWordWrapping() ? std::max(1, static_cast<int>(item.rect.width)) : 0;
     SDL_Surface* rendered = RenderText(text.GetParsedText(), pixelSize, color, wrapWidth);
     BlitAligned(rendered, item.rect, item.clip, static_cast<int>(text.horizontalAlignment()),
-                static_cast<int>(text.verticalAlignment()), item.color.a);
+                static_cast<int>(text.verticalAlignment()));
 }
 
 void SurfaceRenderer::DrawSpriteName(const DrawItem& item) {
-    SDL_Surface* rendered = RenderText(item.spriteName, kSpriteNameSize, ContrastTo(item.color), 0);
+    engine::Color32 color = ContrastTo(item.color);
+    color.a = Channel(item.color.a);
+    SDL_Surface* rendered = RenderText(item.spriteName, kSpriteNameSize, color, 0);
     BlitAligned(rendered, item.rect, item.clip, static_cast<int>(ui::Text::HorizontalAlignment::Center),
-                static_cast<int>(ui::Text::VerticalAlignment::Middle), item.color.a);
+                static_cast<int>(ui::Text::VerticalAlignment::Middle));
 }
 
 // `horizontal` and `vertical` count as the label's alignments do: left or top 0, centre 1, right or bottom 2.
 void SurfaceRenderer::BlitAligned(SDL_Surface* text, const engine::Rect& rect, const engine::Rect& clip,
-                                  int horizontal, int vertical, float alpha) {
+                                  int horizontal, int vertical) {
     if (text == nullptr) {
         return;
     }
@@ -183,7 +228,6 @@ void SurfaceRenderer::BlitAligned(SDL_Surface* text, const engine::Rect& rect, c
                     text->w, text->h};
     const SDL_Rect bounds = PixelRect(clip, surface_->h);
     SDL_SetClipRect(surface_, &bounds);
-    SDL_SetSurfaceAlphaMod(text, Channel(alpha));
     SDL_BlitSurface(text, nullptr, surface_, &target);
     SDL_SetClipRect(surface_, nullptr);
 }
@@ -203,6 +247,8 @@ SDL_Surface* SurfaceRenderer::RenderText(const std::string& text, int pixelSize,
     SDL_Surface* rendered = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), sdlColor,
                                                                           static_cast<std::uint32_t>(wrapWidth))
                                           : TTF_RenderUTF8_Blended(font, text.c_str(), sdlColor);
+    // The font library lays the colour's alpha into the glyphs' coverage, so the picture is blitted with its
+    // own alpha alone: the blitter's fast path.
     if (rendered != nullptr) {
         SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_BLEND);
         texts_.emplace(std::move(key), CachedText{rendered, frame_});

@@ -56,7 +56,7 @@ private:
     void DrawLabel(const DrawItem& item);
     void DrawSpriteName(const DrawItem& item);
     void BlitAligned(SDL_Surface* text, const engine::Rect& rect, const engine::Rect& clip, int horizontal,
-                     int vertical, float alpha);
+                     int vertical);
     SDL_Surface* RenderText(const std::string& text, int pixelSize, engine::Color32 color, int wrapWidth);
     TTF_Font* FontOfSize(int pixelSize);
     void ForgetUnusedTexts();
