@@ -24,7 +24,7 @@ namespace {
 // The process's exit code when another instance holds the data folder or it cannot be locked.
 constexpr int kExitDataFolderInUse = 2;
 // The process's exit code when a session file cannot be read.
-constexpr int kExitSessionUnreadable = 3;
+constexpr int kExitSessionUnreadable = 4;
 // The frames a screenshot lets run first when --frames does not say.
 constexpr int kScreenshotFrames = 60;
 
