@@ -5,7 +5,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Render/SurfaceRenderer.h"
 #include "Platform/UI/Button.h"
@@ -102,6 +101,7 @@ ScriptSession::~ScriptSession() = default;
 void ScriptSession::BeforeFrame() {
     PointerDriver::EnsureEventSystem();
     pointer_.BeforeFrame();
+    quit_.BeforeFrame();
     if (finished_) {
         return;
     }
@@ -130,7 +130,7 @@ void ScriptSession::Finish() {
     std::fprintf(transcript_, "session %s: %d of %zu steps failed\n", failures_ == 0 ? "passed" : "FAILED",
                  failures_, steps_.size());
     std::fflush(transcript_);
-    engine::Application::Quit(failures_ == 0 ? 0 : kExitStepFailed);
+    quit_.Ask(failures_ == 0 ? 0 : kExitStepFailed);
 }
 
 ScriptSession::Outcome ScriptSession::Wait(const std::string& argument) {

@@ -8,6 +8,7 @@
 
 #include "FrameHost.h"
 #include "PointerDriver.h"
+#include "QuitRequest.h"
 
 namespace render {
 class SurfaceRenderer;
@@ -73,5 +74,6 @@ private:
     int failures_ = 0;
     bool finished_ = false;
     PointerDriver pointer_;
+    QuitRequest quit_;
     std::unique_ptr<render::SurfaceRenderer> renderer_;
 };

@@ -5,7 +5,6 @@
 
 #include <charconv>
 
-#include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
@@ -28,6 +27,7 @@ TerminalClient::TerminalClient(int input, std::FILE* output) : input_(input), ou
 void TerminalClient::BeforeFrame() {
     PointerDriver::EnsureEventSystem();
     pointer_.BeforeFrame();
+    quit_.BeforeFrame();
     if (!inputEnded_ && !ReadAvailable()) {
         inputEnded_ = true;
     }
@@ -38,8 +38,8 @@ void TerminalClient::BeforeFrame() {
         const std::string command = Trimmed(pending_.substr(0, newline));
         pending_.erase(0, newline + 1);
         Run(command);
-    } else if (inputEnded_ && !engine::Application::quitRequested()) {
-        engine::Application::Quit();
+    } else if (inputEnded_ && !quit_.asked()) {
+        quit_.Ask();
     }
 }
 
@@ -61,7 +61,7 @@ void TerminalClient::Run(const std::string& command) {
         return;
     }
     if (command == "quit") {
-        engine::Application::Quit();
+        quit_.Ask();
         return;
     }
     if (command == "back") {

@@ -6,6 +6,7 @@
 
 #include "FrameHost.h"
 #include "PointerDriver.h"
+#include "QuitRequest.h"
 
 // The game in a terminal: after each frame that changed what the screens show, it prints them as text
 // (ScreenListing) and a prompt; between frames it reads the commands typed (without ever waiting for them, so
@@ -28,5 +29,6 @@ private:
     std::string pending_;
     std::optional<std::string> shown_;
     PointerDriver pointer_;
+    QuitRequest quit_;
     bool inputEnded_ = false;
 };

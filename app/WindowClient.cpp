@@ -1,12 +1,12 @@
 #include "WindowClient.h"
 
-#include "Platform/Engine/Application.h"
 #include "PointerDriver.h"
 
 void WindowClient::BeforeFrame() {
     PointerDriver::EnsureEventSystem();
-    if (!window_.PumpEvents() && !engine::Application::quitRequested()) {
-        engine::Application::Quit();
+    quit_.BeforeFrame();
+    if (!window_.PumpEvents() && !quit_.asked()) {
+        quit_.Ask();
     }
 }
 

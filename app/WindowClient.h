@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameHost.h"
+#include "QuitRequest.h"
 #include "Platform/Render/SurfaceRenderer.h"
 #include "Platform/Render/Window.h"
 
@@ -20,4 +21,5 @@ public:
 private:
     render::SurfaceRenderer renderer_;
     render::Window window_;
+    QuitRequest quit_;
 };

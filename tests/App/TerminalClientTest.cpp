@@ -8,6 +8,7 @@
 
 #include "FrontEndFixture.h"
 #include "GameLoop.h"
+#include "Platform/Engine/Application.h"
 
 namespace {
 
@@ -47,6 +48,15 @@ TEST_F(TerminalClientTest, AnUnknownCommandIsAnsweredAndTheEndOfInputQuits) {
     EXPECT_EQ(clicks_, 0);
     EXPECT_LT(frames, 100);
     EXPECT_THAT(Transcript(), HasSubstr("? type a button's number, back or quit"));
+}
+
+// As while backend calls are still queued: the game refuses the first quits, and the player's quit stands
+// until one is taken.
+TEST_F(TerminalClientTest, AQuitTheGameRefusesIsAskedAgainUntilTaken) {
+    int asked = 0;
+    engine::Application::AddWantsToQuit([&asked] { return ++asked > 3; });
+    EXPECT_LT(Play("quit\n", true), 100);
+    EXPECT_EQ(asked, 4);
 }
 
 TEST_F(TerminalClientTest, WithoutInputTheGameGoesOnWithoutWaiting) {
