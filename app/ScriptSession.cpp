@@ -10,20 +10,13 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
 #include "ScreenListing.h"
+#include "TrimmedLine.h"
 
 namespace {
 
 // Taps and key presses hold for one frame and lift in the next, and the step after looks at the frame
 // that followed the lift.
 constexpr int kFramesOfAPress = 2;
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
 
 const ScriptSession::StepKind* KindOf(std::string_view verb) {
     for (const ScriptSession::StepKind& kind : ScriptSession::StepKinds()) {
@@ -60,7 +53,7 @@ std::vector<ScriptSession::Step> ScriptSession::Parse(std::string_view text, std
     int lineNumber = 0;
     while (!text.empty()) {
         const auto newline = text.find('\n');
-        const std::string_view line = Trimmed(text.substr(0, newline));
+        const std::string_view line = TrimmedLine(text.substr(0, newline));
         text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
         ++lineNumber;
         if (line.empty() || line.front() == '#') {
@@ -72,7 +65,7 @@ std::vector<ScriptSession::Step> ScriptSession::Parse(std::string_view text, std
             error = "line " + std::to_string(lineNumber) + ": no step \"" + std::string(verb) + "\"";
             return {};
         }
-        const std::string_view argument = space == std::string_view::npos ? "" : Trimmed(line.substr(space));
+        const std::string_view argument = space == std::string_view::npos ? "" : TrimmedLine(line.substr(space));
         steps.push_back({std::string(verb), std::string(argument), lineNumber});
     }
     return steps;

@@ -9,18 +9,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
 #include "ScreenListing.h"
-
-namespace {
-
-std::string Trimmed(const std::string& line) {
-    const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos) {
-        return {};
-    }
-    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
-}
-
-}  // namespace
+#include "TrimmedLine.h"
 
 TerminalClient::TerminalClient(int input, std::FILE* output) : input_(input), output_(output) {}
 
@@ -35,7 +24,7 @@ void TerminalClient::BeforeFrame() {
         return;
     }
     if (const auto newline = pending_.find('\n'); newline != std::string::npos) {
-        const std::string command = Trimmed(pending_.substr(0, newline));
+        const std::string command(TrimmedLine(std::string_view(pending_).substr(0, newline)));
         pending_.erase(0, newline + 1);
         Run(command);
     } else if (inputEnded_ && !quit_.asked()) {

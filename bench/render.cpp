@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Platform/Engine/GameObject.h"
+#include "main/UiElement.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Render/SurfaceRenderer.h"
@@ -22,14 +23,7 @@ namespace {
 constexpr int kPanels = 30;
 constexpr int kPerPanel = 9;  // with the panels: 300 elements
 
-ui::RectTransform* Element(const std::string& name, engine::Transform* parent, engine::Vector2 center,
-                           engine::Vector2 size) {
-    auto* rect = engine::GameObject::Create(name)->AddComponent<ui::RectTransform>();
-    rect->SetParent(parent, false);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(center);
-    return rect;
-}
+using bench::Element;
 
 // A 5 × 6 grid of masked panels over a 1080 × 1920 screen, every other one translucent; in each, sprites,
 // plain images and labels of the sizes a level screen uses.
