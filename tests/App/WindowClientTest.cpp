@@ -17,9 +17,28 @@
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Screen.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define RINGWORD_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RINGWORD_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef RINGWORD_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 extern char** environ;
 
 namespace {
+
+// The display's own libraries (the desktop bus, the X client's loaded modules) keep allocations to the end of
+// the process, which the leak checker of a sanitizer build would report as the test's.
+#ifdef RINGWORD_LEAK_CHECKED
+using SystemLibraryLeaksIgnored = __lsan::ScopedDisabler;
+#else
+struct SystemLibraryLeaksIgnored {};
+#endif
 
 constexpr const char* kXvfb = "/usr/bin/Xvfb";
 constexpr const char* kXdotool = "/usr/bin/xdotool";
@@ -121,6 +140,7 @@ protected:
 };
 
 TEST_F(WindowClientTest, ARealMouseClickOnTheWindowPressesTheButtonUnderIt) {
+    [[maybe_unused]] const SystemLibraryLeaksIgnored ignored;
     WindowClient client;
     Frame(client);
     const std::string window = Output(std::string(kXdotool) + " search --sync --name '^ringword$'");

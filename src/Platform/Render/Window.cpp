@@ -72,9 +72,13 @@ Window::Window() {
     }
 }
 
+// SDL's own helpers (its desktop-bus connection among them) go only with the last subsystem.
 Window::~Window() {
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+        SDL_Quit();
+    }
 }
 
 bool Window::PumpEvents() {
