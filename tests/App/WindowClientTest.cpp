@@ -139,7 +139,7 @@ protected:
     std::string previousDisplay_;
 };
 
-TEST_F(WindowClientTest, ARealMouseClickOnTheWindowPressesTheButtonUnderIt) {
+TEST_F(WindowClientTest, ARealClickPressesTheButtonUnderItAndEscapeIsTheBackKey) {
     [[maybe_unused]] const SystemLibraryLeaksIgnored ignored;
     WindowClient client;
     Frame(client);
@@ -159,6 +159,11 @@ TEST_F(WindowClientTest, ARealMouseClickOnTheWindowPressesTheButtonUnderIt) {
     ASSERT_EQ(std::system((std::string(kXdotool) + " click 1").c_str()), 0);
     FramesUntil(client, [&] { return clicks_ > 0; });
     EXPECT_EQ(clicks_, 1);
+
+    ASSERT_EQ(std::system((std::string(kXdotool) + " key Escape").c_str()), 0);
+    // The window lets one key change through a frame, so the key held after a frame is the press that frame saw.
+    FramesUntil(client, [] { return engine::Input::GetKey(engine::KeyCode::Escape); });
+    EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::Escape)) << "Escape is the back key";
 }
 
 }  // namespace

@@ -118,15 +118,17 @@ bool Window::Handle(const SDL_Event& event) {
             }
             return true;
         case SDL_KEYDOWN:
-            if (event.key.repeat == 0 && KeyOf(event.key.keysym.sym, key)) {
-                engine::Input::PressKey(key);
+            if (event.key.repeat != 0 || !KeyOf(event.key.keysym.sym, key)) {
+                return false;
             }
-            return false;
+            engine::Input::PressKey(key);
+            return true;
         case SDL_KEYUP:
-            if (KeyOf(event.key.keysym.sym, key)) {
-                engine::Input::ReleaseKey(key);
+            if (!KeyOf(event.key.keysym.sym, key)) {
+                return false;
             }
-            return false;
+            engine::Input::ReleaseKey(key);
+            return true;
         default:
             return false;
     }

@@ -24,16 +24,16 @@ public:
     // Whether a display can be opened at all (DISPLAY or WAYLAND_DISPLAY names one).
     static bool DisplayAvailable();
 
-    // Hands the input that arrived since the last frame to the engine: at most one press or release of the
-    // mouse button a frame, so that a quick click still reads as a press in one frame and a release in the
-    // next. Returns false once the window was asked to close.
+    // Hands the input that arrived since the last frame to the engine: at most one press or release (of the
+    // mouse button or a key) a frame, so that a quick click still reads as a press in one frame and a release
+    // in the next. Returns false once the window was asked to close.
     bool PumpEvents();
     void Present(const SurfaceRenderer& renderer);
     // Window pixels per screen pixel.
     float scale() const { return scale_; }
 
 private:
-    // Returns whether the event changed the mouse button.
+    // Returns whether the event pressed or released the mouse button or a key.
     bool Handle(const SDL_Event& event);
     void MovePointer(int windowX, int windowY);
 
