@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "FrameHost.h"
 #include "FramePacer.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
@@ -60,8 +61,14 @@ int GameLoop::Run(const Options& options) {
     while ((options.frames < 0 || framesRun < options.frames) && !engine::Application::quitRequested() &&
            !QuitOnSignal()) {
         const float step = options.pacer != nullptr ? options.pacer->WaitForNextFrame() : kFixedStep;
+        if (options.host != nullptr) {
+            options.host->BeforeFrame();
+        }
         engine::Runtime::Step(step);
         ++framesRun;
+        if (options.host != nullptr) {
+            options.host->AfterFrame();
+        }
     }
     // The quit asked for by a signal runs here, as the game's own quit would at the end of a frame.
     engine::Runtime::Shutdown();

@@ -1,6 +1,7 @@
 #pragma once
 
 class FramePacer;
+class FrameHost;
 
 // The app's frame loop, from the first frame to the end of the run.
 class GameLoop {
@@ -14,6 +15,9 @@ public:
         // Paces the frames to real time. Without one, frames of `kFixedStep` run back to back (scripted runs,
         // tests, CI).
         FramePacer* pacer = nullptr;
+        // The front end that feeds input in before each frame and shows the frame after it; none for a
+        // headless run.
+        FrameHost* host = nullptr;
     };
 
     // Runs frames until the game quits (`engine::Application::Quit`), SIGINT or SIGTERM arrives, or

@@ -1,6 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <unistd.h>
 
 #include "Boot.h"
 #include "DataFolderLock.h"
@@ -11,22 +14,70 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Render/Window.h"
 #include "Screens.h"
+#include "ScriptSession.h"
+#include "TerminalClient.h"
+#include "WindowClient.h"
 
 namespace {
 // The process's exit code when another instance holds the data folder or it cannot be locked.
 constexpr int kExitDataFolderInUse = 2;
+// The process's exit code when a session file cannot be read.
+constexpr int kExitSessionUnreadable = 4;
+// The frames a screenshot lets run first when --frames does not say.
+constexpr int kScreenshotFrames = 60;
+
+struct Choices {
+    int frames = -1;
+    bool text = false;
+    std::string script;
+    std::string screenshot;
+};
+
+// The window where a display is, else the terminal, which is also the fallback when the window cannot open.
+std::unique_ptr<FrameHost> InteractiveHost(bool text) {
+    if (!text && render::Window::DisplayAvailable()) {
+        try {
+            return std::make_unique<WindowClient>();
+        } catch (const std::runtime_error& failure) {
+            engine::Debug::LogWarning(std::string(failure.what()) + "; playing in the terminal");
+        }
+    }
+    return std::make_unique<TerminalClient>(STDIN_FILENO, stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"ringword: the word-puzzle train journey"};
-    int frames = -1;
-    app.add_option("--frames", frames,
-                   "run this many frames as fast as they go, then stop (default: 60 frames a second until the "
-                   "game quits, Ctrl-C or SIGTERM)");
+    Choices choices;
+    app.add_option("--frames", choices.frames,
+                   "run this many frames, then stop; alone, as fast as they go without a window or terminal "
+                   "(by default the game plays in a window, or in the terminal without a display, until it quits, "
+                   "Ctrl-C or SIGTERM)");
+    app.add_flag("--text", choices.text, "play in the terminal even where a display is");
+    app.add_option("--script", choices.script, "replay the session in FILE, print its transcript and exit "
+                                               "non-zero when a step fails");
+    app.add_option("--screenshot", choices.screenshot,
+                   "run the frames (60 unless --frames says) without a display, then write the screens to FILE as "
+                   "a PNG");
     CLI11_PARSE(app, argc, argv);
 
     LogTranscript::WriteTo(stdout, stderr);
+    std::vector<ScriptSession::Step> steps;
+    if (!choices.script.empty()) {
+        std::string error;
+        steps = ScriptSession::Load(choices.script, error);
+        if (!error.empty()) {
+            engine::Debug::LogError(error);
+            return kExitSessionUnreadable;
+        }
+    } else if (!choices.screenshot.empty()) {
+        steps = {{"wait", std::to_string(choices.frames < 0 ? kScreenshotFrames : choices.frames), 1},
+                 {"screenshot", choices.screenshot, 2}};
+        choices.frames = -1;
+    }
     DataFolderLock lock;
     if (const std::string refused = lock.Acquire(engine::Application::persistentDataPath()); !refused.empty()) {
         engine::Debug::LogError("ringword cannot start: " + refused);
@@ -35,7 +86,16 @@ int main(int argc, char** argv) {
     RegisterGameKinds();
     RegisterScreens();
     engine::SceneManager::LoadScene(Boot::kSceneName);
+
+    std::unique_ptr<FrameHost> host;
+    const bool scripted = !steps.empty();
+    if (scripted) {
+        host = std::make_unique<ScriptSession>(std::move(steps), stdout);
+    } else if (choices.text || choices.frames < 0) {
+        host = InteractiveHost(choices.text);
+    }
     FramePacer pacer;
-    GameLoop::Run({.frames = frames, .pacer = frames < 0 ? &pacer : nullptr});
+    const bool paced = !scripted && (host != nullptr || choices.frames < 0);
+    GameLoop::Run({.frames = choices.frames, .pacer = paced ? &pacer : nullptr, .host = host.get()});
     return engine::Application::exitCode();
 }

@@ -8,6 +8,7 @@
 
 #include "Platform/Engine/AllocationCounter.h"
 #include "Platform/Engine/GameObject.h"
+#include "main/UiElement.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/TestHost.h"
@@ -25,14 +26,7 @@ namespace {
 constexpr int kPanels = 100;
 constexpr int kPerPanel = 19;  // with the panels: 2,000 elements
 
-ui::RectTransform* Element(const std::string& name, engine::Transform* parent, engine::Vector2 center,
-                           engine::Vector2 size) {
-    auto* rect = engine::GameObject::Create(name)->AddComponent<ui::RectTransform>();
-    rect->SetParent(parent, false);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(center);
-    return rect;
-}
+using bench::Element;
 
 // A 10 × 10 grid of panels over a 1080 × 1920 screen; in each panel, images, labels and buttons.
 struct Screen2000 {

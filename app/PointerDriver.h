@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "Platform/Engine/Math.h"
+
+// Presses the UI the way a finger does, through the engine's input: a tap puts the primary touch down at a
+// point for one frame and lifts it in the next; the back key likewise. The front ends that take commands
+// rather than a mouse (the terminal, scripted sessions) press with it.
+class PointerDriver {
+public:
+    // Makes sure an event system turns the input into pointer events (one that survives scene loads).
+    static void EnsureEventSystem();
+
+    void Tap(engine::Vector2 screenPoint);
+    void Back();
+    // First thing before each frame: lifts what was put down for the frame before.
+    void BeforeFrame();
+    // Whether a new press can go in this frame: nothing is held, and nothing was lifted for this frame (the
+    // engine would see the lift and the new press in one frame).
+    bool ready() const { return !touchHeld_ && !backHeld_ && !liftedThisFrame_; }
+
+private:
+    bool touchHeld_ = false;
+    bool backHeld_ = false;
+    bool liftedThisFrame_ = false;
+};

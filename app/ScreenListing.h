@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Engine/Object.h"
+
+namespace ui {
+class Button;
+}
+
+// What the screens show now, in words, back to front as they are drawn: each label's text, each image by its
+// sprite's name, and each button once, numbered, with the labels drawn on it. It is what the terminal client
+// prints and what a scripted session looks for.
+class ScreenListing {
+public:
+    struct Entry {
+        enum class Kind { Text, Image, Button };
+        Kind kind = Kind::Text;
+        // The text, the sprite's name, or a button's labels joined by spaces.
+        std::string words;
+        // For a button: its number among the buttons, from 1; 0 while it cannot be pressed.
+        int number = 0;
+    };
+
+    // Reads the UI tree as it was drawn by the last frame.
+    static ScreenListing OfCurrentScreens();
+
+    const std::vector<Entry>& entries() const { return entries_; }
+    // The button numbered `number`, or nullptr.
+    ui::Button* ButtonNumbered(int number) const;
+    // The first pressable button whose labels read exactly `label`, or nullptr.
+    ui::Button* ButtonLabelled(std::string_view label) const;
+    // Whether a shown label or button contains `text`.
+    bool Shows(std::string_view text) const;
+    // One line an entry: "text", "(sprite)", "[3] Label" ("[-] Label" for one that cannot be pressed).
+    std::string Lines() const;
+
+private:
+    std::vector<Entry> entries_;
+    std::vector<engine::Ref<ui::Button>> buttons_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "FrameHost.h"
+#include "QuitRequest.h"
+#include "Platform/Render/SurfaceRenderer.h"
+#include "Platform/Render/Window.h"
+
+// The game in a desktop window: the mouse and keys go to the engine's input before each frame, and the
+// frame's picture is shown after it. Closing the window asks the game to quit, the way the device's own quit
+// does (a quit the game refuses, such as one while backend calls are still queued, leaves the window open until
+// the game lets it go). Construction throws std::runtime_error without a display or a font.
+class WindowClient final : public FrameHost {
+public:
+    WindowClient() = default;
+
+    void BeforeFrame() override;
+    void AfterFrame() override;
+    // Window pixels per screen pixel.
+    float windowScale() const { return window_.scale(); }
+
+private:
+    render::SurfaceRenderer renderer_;
+    render::Window window_;
+    QuitRequest quit_;
+};

@@ -1,0 +1,98 @@
+#include "ScriptSession.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "FrontEndFixture.h"
+#include "GameLoop.h"
+#include "Platform/Engine/Application.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+struct BadSession {
+    const char* text;
+    const char* error;
+};
+void PrintTo(const BadSession& session, std::ostream* out) { *out << session.text; }
+
+class BadSessionTest : public ::testing::TestWithParam<BadSession> {};
+
+TEST_P(BadSessionTest, IsRefusedWithTheLineAndNoSteps) {
+    std::string error;
+    EXPECT_TRUE(ScriptSession::Parse(GetParam().text, error).empty());
+    EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, BadSessionTest,
+                         ::testing::Values(BadSession{"jump 3", "line 1: no step \"jump\""},
+                                           BadSession{"wait 1\n\n# a comment\n  trace cat\n",
+                                                      "line 4: no step \"trace\""},
+                                           BadSession{"wait 1\nTap Play", "line 2: no step \"Tap\""}));
+
+TEST(ScriptSessionParseTest, StepsKeepTheirArgumentsAndLines) {
+    std::string error;
+    const auto steps = ScriptSession::Parse("# start\nwait 30\r\n\ttap  Canvas/Play \nback\nexpect Well done!", error);
+    EXPECT_EQ(error, "");
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[1].verb, "tap");
+    EXPECT_EQ(steps[1].argument, "Canvas/Play");
+    EXPECT_EQ(steps[1].line, 3);
+    EXPECT_EQ(steps[2].argument, "");
+    EXPECT_EQ(steps[3].argument, "Well done!");
+}
+
+TEST(ScriptSessionParseTest, AMissingFileIsReported) {
+    std::string error;
+    EXPECT_TRUE(ScriptSession::Load("/nonexistent/session.txt", error).empty());
+    EXPECT_THAT(error, HasSubstr("/nonexistent/session.txt"));
+}
+
+class ScriptSessionTest : public apptest::FrontEndTest {
+protected:
+    // Runs the session to its end (or 200 frames); returns the frames it took.
+    int Play(const std::string& text) {
+        std::string error;
+        ScriptSession session(ScriptSession::Parse(text, error), transcript_);
+        EXPECT_EQ(error, "");
+        return GameLoop::Run({.frames = 200, .pacer = nullptr, .host = &session});
+    }
+};
+
+TEST_F(ScriptSessionTest, TapsByLabelAndByPathReachTheButtonAndThePassingSessionQuitsCleanly) {
+    const int frames = Play("expect Meadowvale\ntap Play\ntap Canvas/Play\nwait 3\nexpect Play\n");
+    EXPECT_EQ(clicks_, 2);
+    EXPECT_LT(frames, 200);
+    EXPECT_EQ(engine::Application::exitCode(), 0);
+    EXPECT_THAT(Transcript(), HasSubstr("step 2: tap Play: ok"));
+    EXPECT_THAT(Transcript(), HasSubstr("session passed"));
+}
+
+TEST_F(ScriptSessionTest, FailedStepsAreReportedTheRestStillRunAndTheRunExitsNonZero) {
+    Play("expect Game over\ntap Locked\ntap Canvas/Nowhere\nwait many\ntap Play\n");
+    EXPECT_EQ(clicks_, 1);
+    EXPECT_EQ(engine::Application::exitCode(), ScriptSession::kExitStepFailed);
+    const std::string transcript = Transcript();
+    EXPECT_THAT(transcript, HasSubstr("step 1: expect Game over: FAILED (not on screen)"));
+    EXPECT_THAT(transcript, HasSubstr("step 2: tap Locked: FAILED (no button to press there)"));
+    EXPECT_THAT(transcript, HasSubstr("step 3: tap Canvas/Nowhere: FAILED"));
+    EXPECT_THAT(transcript, HasSubstr("step 4: wait many: FAILED (not a number of frames)"));
+    EXPECT_THAT(transcript, HasSubstr("session FAILED: 4 of 5 steps failed"));
+}
+
+TEST_F(ScriptSessionTest, AScreenshotStepWritesThePictureAndAnUnwritableOneFails) {
+    const std::string file = (DataPath() / "shot.png").string();
+    Play("screenshot " + file + "\nscreenshot " + (DataPath() / "no" / "shot.png").string());
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_THAT(Transcript(), HasSubstr("step 1: screenshot " + file + ": ok"));
+    EXPECT_THAT(Transcript(), Not(HasSubstr("step 2: screenshot " + (DataPath() / "no" / "shot.png").string() + ": ok")));
+    EXPECT_EQ(engine::Application::exitCode(), ScriptSession::kExitStepFailed);
+}
+
+}  // namespace
