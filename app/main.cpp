@@ -8,6 +8,7 @@
 #include "GameLoop.h"
 #include "UI/GameKinds.h"
 #include "LogTranscript.h"
+#include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Scene.h"
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
     app.add_option("--frames", frames,
                    "run this many frames as fast as they go, then stop (default: 60 frames a second until the "
                    "game quits, Ctrl-C or SIGTERM)");
+    std::string backend;
+    app.add_option("--backend", backend,
+                   "the backend server's URL, e.g. http://127.0.0.1:8080 from ringword-backend (default: the "
+                   "embedded backend in process)");
     CLI11_PARSE(app, argc, argv);
 
     LogTranscript::WriteTo(stdout, stderr);
@@ -33,6 +38,7 @@ int main(int argc, char** argv) {
         return kExitDataFolderInUse;
     }
     RegisterGameKinds();
+    sdk::playfab::PlayFabClient::UseServer(backend);
     RegisterScreens();
     engine::SceneManager::LoadScene(Boot::kSceneName);
     FramePacer pacer;
