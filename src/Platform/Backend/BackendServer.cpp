@@ -1,6 +1,9 @@
 #include "Platform/Backend/BackendServer.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <optional>
@@ -60,6 +63,15 @@ BackendServer::BackendServer(Options options)
       backend_(std::make_unique<LocalBackend>(options_.store, options_.content)),
       http_(std::make_unique<httplib::Server>()) {
     http_->set_payload_max_length(kLargestBody);
+    // An idle kept-alive connection is let go soon, so that stopping never waits long for one.
+    http_->set_keep_alive_timeout(1);
+    // Small answers go out at once: waiting to fill a segment would add the peer's delayed
+    // acknowledgement (tens of ms) to every call. Accepted sockets inherit the listener's options.
+    http_->set_socket_options([](socket_t socket) {
+        httplib::default_socket_options(socket);
+        const int on = 1;
+        ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+    });
     Route();
 }
 
