@@ -144,6 +144,21 @@ INSTANTIATE_TEST_SUITE_P(
                                 503, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BackendServerTest, AnExpiredSignInRefusesItsTicketUntilTheDeviceSignsInAgain) {
+    SignIn();
+    PlayFabClientTesting::Functions().FailNext(1, BackendFault::Of(BackendFault::Kind::ExpiredSignIn));
+    const Outcome expired = Call("call-1");
+    ASSERT_TRUE(expired.result);
+    EXPECT_EQ(expired.result->FunctionResult.value("Result", ""), "EntityTokenExpired");
+    const Outcome refused = Call("call-1");
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->ErrorCode, 1100);
+
+    SignIn();
+    EXPECT_TRUE(Call("call-1").result);
+    EXPECT_EQ(Coins(), 5);
+}
+
 TEST_F(BackendServerTest, EveryCallButTheSignInNeedsATicketTheStoreKnows) {
     bool refused = false;
     PlayFabClient::GetTitleData({"x"}, nullptr, [&](const PlayFabError& error) { refused = error.HttpCode == 401; });
