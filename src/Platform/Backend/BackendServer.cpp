@@ -45,6 +45,17 @@ PlayFabError InvalidTicket() {
     return PlayFabError("InvalidSessionTicket", "The session ticket is not valid", 1100, 401);
 }
 
+// The refusal of a call without a ticket or without a body that reads, else nothing.
+std::optional<PlayFabError> RefusalOf(const std::string& ticket, bool readable) {
+    if (ticket.empty()) {
+        return NotAuthenticated();
+    }
+    if (!readable) {
+        return InvalidBody();
+    }
+    return std::nullopt;
+}
+
 std::optional<nlohmann::json> ReadBody(const httplib::Request& request) {
     nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
     return body.is_object() ? std::optional<nlohmann::json>(std::move(body)) : std::nullopt;
@@ -134,12 +145,8 @@ void BackendServer::ExecuteFunction(const httplib::Request& request, httplib::Re
     }
     const auto body = ReadBody(request);
     const auto call = body ? rest::ReadExecuteFunctionBody(*body, ticket) : std::nullopt;
-    if (ticket.empty()) {
-        AnswerError(response, NotAuthenticated());
-        return;
-    }
-    if (!call) {
-        AnswerError(response, InvalidBody());
+    if (const auto refused = RefusalOf(ticket, call.has_value())) {
+        AnswerError(response, *refused);
         return;
     }
     const std::optional<BackendFault> fault =
@@ -164,12 +171,8 @@ void BackendServer::ExecuteFunction(const httplib::Request& request, httplib::Re
 void BackendServer::ExecuteDirect(const httplib::Request& request, httplib::Response& response) {
     const std::string ticket = TicketOf(request, "X-Authorization");
     const auto body = ReadBody(request);
-    if (ticket.empty()) {
-        AnswerError(response, NotAuthenticated());
-        return;
-    }
-    if (!body) {
-        AnswerError(response, InvalidBody());
+    if (const auto refused = RefusalOf(ticket, body.has_value())) {
+        AnswerError(response, *refused);
         return;
     }
     ExecuteFunctionRequest call;
@@ -195,14 +198,11 @@ void BackendServer::ExecuteDirect(const httplib::Request& request, httplib::Resp
 }
 
 void BackendServer::WritePlayerEvent(const httplib::Request& request, httplib::Response& response) {
+    const std::string ticket = TicketOf(request, "X-Authorization");
     const auto body = ReadBody(request);
-    const auto event = body ? rest::ReadWritePlayerEventBody(*body, TicketOf(request, "X-Authorization")) : std::nullopt;
-    if (TicketOf(request, "X-Authorization").empty()) {
-        AnswerError(response, NotAuthenticated());
-        return;
-    }
-    if (!event) {
-        AnswerError(response, InvalidBody());
+    const auto event = body ? rest::ReadWritePlayerEventBody(*body, ticket) : std::nullopt;
+    if (const auto refused = RefusalOf(ticket, event.has_value())) {
+        AnswerError(response, *refused);
         return;
     }
     std::lock_guard lock(storeMutex_);
@@ -213,15 +213,22 @@ void BackendServer::WritePlayerEvent(const httplib::Request& request, httplib::R
     }
 }
 
+std::optional<PlayFabError> BackendServer::RefusalOfSignedIn(const httplib::Request& request, bool readable) {
+    const std::string ticket = TicketOf(request, "X-Authorization");
+    if (auto refused = RefusalOf(ticket, true)) {
+        return refused;
+    }
+    if (!backend_->PlayerIdOfTicket(ticket)) {
+        return InvalidTicket();
+    }
+    return RefusalOf(ticket, readable);
+}
+
 void BackendServer::GetTitleData(const httplib::Request& request, httplib::Response& response) {
     const auto body = ReadBody(request);
     std::lock_guard lock(storeMutex_);
-    if (const std::string ticket = TicketOf(request, "X-Authorization"); ticket.empty()) {
-        AnswerError(response, NotAuthenticated());
-    } else if (!backend_->PlayerIdOfTicket(ticket)) {
-        AnswerError(response, InvalidTicket());
-    } else if (!body) {
-        AnswerError(response, InvalidBody());
+    if (const auto refused = RefusalOfSignedIn(request, body.has_value())) {
+        AnswerError(response, *refused);
     } else {
         AnswerData(response, rest::TitleData(backend_->GetTitleData(rest::ReadTitleDataKeys(*body))));
     }
@@ -229,10 +236,8 @@ void BackendServer::GetTitleData(const httplib::Request& request, httplib::Respo
 
 void BackendServer::GetCatalogItems(const httplib::Request& request, httplib::Response& response) {
     std::lock_guard lock(storeMutex_);
-    if (const std::string ticket = TicketOf(request, "X-Authorization"); ticket.empty()) {
-        AnswerError(response, NotAuthenticated());
-    } else if (!backend_->PlayerIdOfTicket(ticket)) {
-        AnswerError(response, InvalidTicket());
+    if (const auto refused = RefusalOfSignedIn(request, true)) {
+        AnswerError(response, *refused);
     } else {
         AnswerData(response, rest::CatalogData(backend_->GetCatalogItems()));
     }

@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+
+#include "Platform/Backend/ProfileService.h"
 
 namespace httplib {
 class Server;
@@ -53,6 +56,9 @@ private:
     void WritePlayerEvent(const httplib::Request& request, httplib::Response& response);
     void GetTitleData(const httplib::Request& request, httplib::Response& response);
     void GetCatalogItems(const httplib::Request& request, httplib::Response& response);
+    // The refusal of a call that needs a ticket the store knows and a body that reads, else nothing; runs
+    // under the store's lock.
+    std::optional<PlayFabError> RefusalOfSignedIn(const httplib::Request& request, bool readable);
 
     Options options_;
     std::unique_ptr<LocalBackend> backend_;
