@@ -239,13 +239,28 @@ const std::string& PlayFabClient::TitleId() { return State().titleId; }
 void PlayFabClient::ExecuteDirectFunction(const std::string& host, const rest::DirectFunctionRequest& request,
                                           std::function<void(long status, const std::string& body)> onAnswer,
                                           OnError onError) {
+    rest::DirectFunctionRequest sent = request;
+    if (sent.TitleId.empty()) {
+        sent.TitleId = TitleId();
+    }
+    if (sent.TitleId.empty()) {
+        engine::MainThread::Post([onError = std::move(onError)] {
+            if (onError) {
+                onError(PlayFabError("InvalidParams", "You must set PlayFabSettings.TitleId before making API Calls.",
+                                     1000, 400));
+            }
+        });
+        return;
+    }
+    if (sent.SessionTicket.empty()) {
+        sent.SessionTicket = SessionTicket();
+    }
     auto& direct = State().directCalls;
     if (!direct) {
         direct = std::make_unique<RestClient>(std::string());
     }
-    const std::string& ticket = request.SessionTicket.empty() ? SessionTicket() : request.SessionTicket;
-    direct->PostRaw(rest::DirectFunctionUrl(host, request.FunctionName), rest::DirectFunctionBody(request),
-                    SignedIn("X-Authorization", ticket), std::move(onAnswer), std::move(onError));
+    direct->PostRaw(rest::DirectFunctionUrl(host, sent.FunctionName), rest::DirectFunctionBody(sent),
+                    SignedIn("X-Authorization", sent.SessionTicket), std::move(onAnswer), std::move(onError));
 }
 
 bool PlayFabClient::IsNetworkReachable() { return !State().offline; }

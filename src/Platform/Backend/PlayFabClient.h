@@ -49,7 +49,8 @@ public:
     static const std::string& TitleId();
 
     // A developer's direct call of a cloud function on a function host ("HOST:PORT"): the status and body as
-    // they came, or the error of a transfer that got no answer.
+    // they came, or the error of a transfer that got no answer. The request's title id and ticket default to
+    // the client's; without a title id the call is refused unsent.
     static void ExecuteDirectFunction(const std::string& host, const rest::DirectFunctionRequest& request,
                                       std::function<void(long status, const std::string& body)> onAnswer,
                                       OnError onError);

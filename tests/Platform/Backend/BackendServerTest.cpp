@@ -219,6 +219,12 @@ TEST_F(BackendServerTest, DirectFormAnswersTheFunctionResultAsTheBody) {
                                          nullptr);
     ASSERT_TRUE(FramesUntil([&] { return answer.has_value(); }));
     EXPECT_EQ(answer->first, 401);
+
+    PlayFabClient::SetTitleId("");
+    std::optional<PlayFabError> unsent;
+    PlayFabClient::ExecuteDirectFunction(host, request, nullptr, [&](const PlayFabError& error) { unsent = error; });
+    ASSERT_TRUE(FramesUntil([&] { return unsent.has_value(); }));
+    EXPECT_NE(unsent->ErrorMessage.find("TitleId"), std::string::npos);
 }
 
 TEST(BackendClientTest, AServerThatIsNotThereIsAServiceUnavailableError) {
