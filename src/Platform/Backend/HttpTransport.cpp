@@ -27,7 +27,13 @@ struct HeaderList {
     void Add(const std::string& line) { list = curl_slist_append(list, line.c_str()); }
 };
 
-HttpResponse Transfer(CURL* curl, const HttpRequest& request, const HttpTimeouts& timeouts) {
+// Aborts the transfer once the transport stops, so that closing the game never waits out a slow answer.
+int AbortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(stopping)->load() ? 1 : 0;
+}
+
+HttpResponse Transfer(CURL* curl, const HttpRequest& request, const HttpTimeouts& timeouts,
+                      const std::atomic<bool>& stopping) {
     HttpResponse response;
     HeaderList headers;
     headers.Add("Content-Type: application/json");
@@ -48,6 +54,9 @@ HttpResponse Transfer(CURL* curl, const HttpRequest& request, const HttpTimeouts
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenStopping);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&stopping));
     const CURLcode code = curl_easy_perform(curl);
     if (code == CURLE_OK) {
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
@@ -97,7 +106,7 @@ void HttpTransport::Work() {
         lock.unlock();
         HttpResponse response;
         if (curl) {
-            response = Transfer(curl.get(), job.request, timeouts_);
+            response = Transfer(curl.get(), job.request, timeouts_, stopping_);
         } else {
             response.failure = HttpResponse::Failure::Connection;
             response.failureText = "The HTTP client cannot start";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -36,7 +37,7 @@ struct HttpTimeouts {
 
 // POSTs JSON over libcurl on a worker thread of its own, one transfer at a time over a kept-alive
 // connection, with TLS certificates and host names verified. Each answer runs on the main thread, never
-// inside the call that sent it. Destroying the transport waits for the transfer in hand and drops the rest
+// inside the call that sent it. Destroying the transport aborts the transfer in hand and drops the rest
 // unanswered.
 class HttpTransport {
 public:
@@ -61,7 +62,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;
-    bool stopping_ = false;
+    std::atomic<bool> stopping_ = false;
     std::thread worker_;
 };
 

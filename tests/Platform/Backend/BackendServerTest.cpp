@@ -159,6 +159,21 @@ TEST_F(BackendServerTest, AnExpiredSignInRefusesItsTicketUntilTheDeviceSignsInAg
     EXPECT_EQ(Coins(), 5);
 }
 
+TEST_F(BackendServerTest, SwitchingBackendsDropsTheCallInFlightUnanswered) {
+    SignIn();
+    PlayFabClientTesting::Functions().FailNext(1, BackendFault::Of(BackendFault::Kind::Slow, 1.0f));
+    bool answered = false;
+    ExecuteFunctionRequest request;
+    request.FunctionName = "storeWordsMade";
+    request.SessionTicket = PlayFabClient::SessionTicket();
+    PlayFabClient::ExecuteFunction(request, [&](const auto&) { answered = true; }, [&](const auto&) { answered = true; });
+    host_.Frames(2);
+    PlayFabClient::UseServer("");
+    host_.Frames(10);
+    EXPECT_FALSE(answered);
+    EXPECT_TRUE(PlayFabClient::ServerUrl().empty());
+}
+
 TEST_F(BackendServerTest, EveryCallButTheSignInNeedsATicketTheStoreKnows) {
     bool refused = false;
     PlayFabClient::GetTitleData({"x"}, nullptr, [&](const PlayFabError& error) { refused = error.HttpCode == 401; });
