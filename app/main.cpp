@@ -11,6 +11,7 @@
 #include "GameLoop.h"
 #include "UI/GameKinds.h"
 #include "LogTranscript.h"
+#include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Scene.h"
@@ -62,6 +63,10 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", choices.screenshot,
                    "run the frames (60 unless --frames says) without a display, then write the screens to FILE as "
                    "a PNG");
+    std::string backend;
+    app.add_option("--backend", backend,
+                   "the backend server's URL, e.g. http://127.0.0.1:8080 from ringword-backend (default: the "
+                   "embedded backend in process)");
     CLI11_PARSE(app, argc, argv);
 
     LogTranscript::WriteTo(stdout, stderr);
@@ -84,6 +89,7 @@ int main(int argc, char** argv) {
         return kExitDataFolderInUse;
     }
     RegisterGameKinds();
+    sdk::playfab::PlayFabClient::UseServer(backend);
     RegisterScreens();
     engine::SceneManager::LoadScene(Boot::kSceneName);
 

@@ -8,6 +8,7 @@
 
 #include "Platform/Backend/LocalBackend.h"
 #include "Platform/Backend/PlayFabClientTesting.h"
+#include "Platform/Backend/RestClient.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/MainThread.h"
 #include "Platform/Engine/StaticState.h"
@@ -23,9 +24,30 @@ struct ClientState {
     ScriptedOutcomes<BackendFault> functions;
     std::vector<ExecuteFunctionRequest> sent;
     bool offline = false;
+    std::unique_ptr<RestClient> server;
+    std::unique_ptr<RestClient> directCalls;
+    std::string titleId = "ringword";
 };
 
 ClientState& State() { return engine::StaticState::Fresh<ClientState>(); }
+
+RestClient* Server() { return State().server.get(); }
+
+RestClient::Headers SignedIn(const char* header, const std::string& ticket) { return {{header, ticket}}; }
+
+// Hands `data` read by `read` to `onSuccess`, or an unreadable-answer error when it does not read.
+template <class Read, class OnSuccess>
+RestClient::OnData Reading(Read read, OnSuccess onSuccess, PlayFabClient::OnError onError) {
+    return [read, onSuccess = std::move(onSuccess), onError = std::move(onError)](const nlohmann::json& data) {
+        if (auto value = read(data)) {
+            if (onSuccess) {
+                onSuccess(*value);
+            }
+        } else if (onError) {
+            onError(rest::UnreadableAnswer(200, "The backend's answer lacks what the call asks for"));
+        }
+    };
+}
 
 // Runs `answer` in the first frame after `deadline` seconds of real time.
 void AnswerAt(float deadline, std::function<void()> answer) {
@@ -60,6 +82,17 @@ LocalBackend& PlayFabClient::Backend() {
 }
 
 void PlayFabClient::LoginWithDevice(const std::string& deviceId, OnLogin onSuccess, OnError onError) {
+    if (RestClient* server = Server()) {
+        auto signIn = [onSuccess = std::move(onSuccess)](const LoginResult& result) {
+            State().login = result;
+            if (onSuccess) {
+                onSuccess(result);
+            }
+        };
+        server->Call("/Client/LoginWithAndroidDeviceID", rest::LoginBody(State().titleId, deviceId), {},
+                     Reading(rest::ReadLoginData, OnLogin(std::move(signIn)), onError), onError);
+        return;
+    }
     try {
         LoginResult result = Backend().LoginWithDevice(deviceId);
         engine::MainThread::Post([result = std::move(result), onSuccess = std::move(onSuccess)] {
@@ -93,6 +126,15 @@ void PlayFabClient::ForgetAllCredentials() { State().login = {}; }
 void PlayFabClient::ExecuteFunction(const ExecuteFunctionRequest& request, OnFunction onSuccess, OnError onError) {
     State().sent.push_back(request);
     const std::optional<BackendFault> fault = State().functions.Take();
+    if (RestClient* server = Server()) {
+        RestClient::Headers headers = SignedIn("X-EntityToken", request.SessionTicket);
+        if (fault) {
+            headers.emplace_back(rest::kFaultHeader, rest::FaultHeaderValue(*fault));
+        }
+        server->Call("/CloudScript/ExecuteFunction", rest::ExecuteFunctionBody(request, PlayFabId()), std::move(headers),
+                     Reading(rest::ReadExecuteFunctionData, std::move(onSuccess), onError), onError);
+        return;
+    }
     LocalBackend::Answer answer = Backend().ExecuteFunction(request, fault);
     const float delay = fault && fault->kind == BackendFault::Kind::Slow ? fault->seconds : 0.0f;
     AnswerAt(engine::Time::realtimeSinceStartup() + delay,
@@ -108,6 +150,17 @@ void PlayFabClient::ExecuteFunction(const ExecuteFunctionRequest& request, OnFun
 }
 
 void PlayFabClient::WritePlayerEvent(const WriteClientPlayerEventRequest& request, OnDone onSuccess, OnError onError) {
+    if (RestClient* server = Server(); server && IsClientLoggedIn()) {
+        server->Call("/Client/WritePlayerEvent", rest::WritePlayerEventBody(request),
+                     SignedIn("X-Authorization", request.SessionTicket),
+                     [onSuccess = std::move(onSuccess)](const nlohmann::json&) {
+                         if (onSuccess) {
+                             onSuccess();
+                         }
+                     },
+                     std::move(onError));
+        return;
+    }
     std::optional<PlayFabError> error =
         IsClientLoggedIn() ? Backend().WritePlayerEvent(request) : std::optional<PlayFabError>(NotSignedIn());
     engine::MainThread::Post([error = std::move(error), onSuccess = std::move(onSuccess), onError = std::move(onError)] {
@@ -139,6 +192,11 @@ void AnswerSignedIn(PlayFabClient::OnError onError, MakeAnswer makeAnswer) {
 void PlayFabClient::GetTitleData(const std::vector<std::string>& keys,
                                  std::function<void(const std::map<std::string, std::string>&)> onSuccess,
                                  OnError onError) {
+    if (RestClient* server = Server(); server && IsClientLoggedIn()) {
+        server->Call("/Client/GetTitleData", rest::TitleDataBody(keys), SignedIn("X-Authorization", SessionTicket()),
+                     Reading(rest::ReadTitleData, std::move(onSuccess), onError), onError);
+        return;
+    }
     AnswerSignedIn(std::move(onError), [&] {
         return [values = Backend().GetTitleData(keys), onSuccess = std::move(onSuccess)] {
             if (onSuccess) {
@@ -149,6 +207,11 @@ void PlayFabClient::GetTitleData(const std::vector<std::string>& keys,
 }
 
 void PlayFabClient::GetCatalogItems(std::function<void(const std::string&)> onSuccess, OnError onError) {
+    if (RestClient* server = Server(); server && IsClientLoggedIn()) {
+        server->Call("/Client/GetCatalogItems", nlohmann::json::object(), SignedIn("X-Authorization", SessionTicket()),
+                     Reading(rest::ReadCatalogData, std::move(onSuccess), onError), onError);
+        return;
+    }
     AnswerSignedIn(std::move(onError), [&] {
         return [items = Backend().GetCatalogItems(), onSuccess = std::move(onSuccess)] {
             if (onSuccess) {
@@ -159,6 +222,46 @@ void PlayFabClient::GetCatalogItems(std::function<void(const std::string&)> onSu
 }
 
 const std::vector<ExecuteFunctionRequest>& PlayFabClient::SentFunctions() { return State().sent; }
+
+void PlayFabClient::UseServer(const std::string& baseUrl, HttpTimeouts timeouts) {
+    State().server = baseUrl.empty() ? nullptr : std::make_unique<RestClient>(baseUrl, timeouts);
+}
+
+const std::string& PlayFabClient::ServerUrl() {
+    static const std::string kInProcess;
+    return Server() ? Server()->BaseUrl() : kInProcess;
+}
+
+void PlayFabClient::SetTitleId(const std::string& titleId) { State().titleId = titleId; }
+
+const std::string& PlayFabClient::TitleId() { return State().titleId; }
+
+void PlayFabClient::ExecuteDirectFunction(const std::string& host, const rest::DirectFunctionRequest& request,
+                                          std::function<void(long status, const std::string& body)> onAnswer,
+                                          OnError onError) {
+    rest::DirectFunctionRequest sent = request;
+    if (sent.TitleId.empty()) {
+        sent.TitleId = TitleId();
+    }
+    if (sent.TitleId.empty()) {
+        engine::MainThread::Post([onError = std::move(onError)] {
+            if (onError) {
+                onError(PlayFabError("InvalidParams", "You must set PlayFabSettings.TitleId before making API Calls.",
+                                     1000, 400));
+            }
+        });
+        return;
+    }
+    if (sent.SessionTicket.empty()) {
+        sent.SessionTicket = SessionTicket();
+    }
+    auto& direct = State().directCalls;
+    if (!direct) {
+        direct = std::make_unique<RestClient>(std::string());
+    }
+    direct->PostRaw(rest::DirectFunctionUrl(host, sent.FunctionName), rest::DirectFunctionBody(sent),
+                    SignedIn("X-Authorization", sent.SessionTicket), std::move(onAnswer), std::move(onError));
+}
 
 bool PlayFabClient::IsNetworkReachable() { return !State().offline; }
 

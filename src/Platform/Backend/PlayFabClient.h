@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "Platform/Backend/CloudScriptModels.h"
+#include "Platform/Backend/HttpTransport.h"
 #include "Platform/Backend/ProfileService.h"
+#include "Platform/Backend/RestForm.h"
 
 namespace sdk::playfab {
 
 class LocalBackend;
 
 // The backend client the game calls: device sign-in, the cloud-function relay and player events, served by
-// the embedded backend in the persistent data folder. Answers arrive on the main thread in a later frame,
-// never inside the call.
+// the embedded backend in the persistent data folder, or by a backend server's REST form over HTTP once
+// UseServer names one. Answers arrive on the main thread in a later frame, never inside the call.
 class PlayFabClient {
 public:
     using OnLogin = std::function<void(const LoginResult&)>;
@@ -36,6 +38,22 @@ public:
                              std::function<void(const std::map<std::string, std::string>&)> onSuccess, OnError onError);
     // The catalogue's items as JSON text.
     static void GetCatalogItems(std::function<void(const std::string&)> onSuccess, OnError onError);
+
+    // Sends every later request to the REST form at `baseUrl` ("https://HOST" or "http://127.0.0.1:PORT"); an
+    // empty URL puts back the embedded backend in process. Requests already sent are answered where they went.
+    static void UseServer(const std::string& baseUrl, HttpTimeouts timeouts = {});
+    // The server the client speaks to, empty while the backend runs in process.
+    static const std::string& ServerUrl();
+    // The title the sign-in names.
+    static void SetTitleId(const std::string& titleId);
+    static const std::string& TitleId();
+
+    // A developer's direct call of a cloud function on a function host ("HOST:PORT"): the status and body as
+    // they came, or the error of a transfer that got no answer. The request's title id and ticket default to
+    // the client's; without a title id the call is refused unsent.
+    static void ExecuteDirectFunction(const std::string& host, const rest::DirectFunctionRequest& request,
+                                      std::function<void(long status, const std::string& body)> onAnswer,
+                                      OnError onError);
 
     // Whether the device has a network connection to the backend.
     static bool IsNetworkReachable();

@@ -1,0 +1,38 @@
+// Arbitrary bytes as a backend answer read the way the HTTP client reads it: the envelope under any status,
+// then every reader of its data; and as a request body and fault header read the way the backend's server
+// reads them. Nothing may crash or throw.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "Platform/Backend/RestForm.h"
+
+namespace rest = sdk::playfab::rest;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const long kStatuses[] = {200, 400, 401, 408, 500, 503, 0, -1};
+    const long status = size > 0 ? kStatuses[data[0] % 8] : 200;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+
+    const rest::Reply reply = rest::ReadEnvelope(status, text);
+    if (const auto* answer = std::get_if<nlohmann::json>(&reply)) {
+        (void)rest::ReadLoginData(*answer);
+        (void)rest::ReadTitleData(*answer);
+        (void)rest::ReadCatalogData(*answer);
+        if (const auto result = rest::ReadExecuteFunctionData(*answer)) {
+            (void)rest::ExecuteFunctionData(*result).dump();
+        }
+    } else {
+        (void)rest::ErrorEnvelope(std::get<sdk::playfab::PlayFabError>(reply));
+    }
+
+    const nlohmann::json body = nlohmann::json::parse(text, nullptr, false);
+    if (body.is_object()) {
+        (void)rest::ReadExecuteFunctionBody(body, "ticket");
+        (void)rest::ReadWritePlayerEventBody(body, "ticket");
+        (void)rest::ReadTitleDataKeys(body);
+    }
+    (void)rest::ReadFaultHeader(text);
+    return 0;
+}

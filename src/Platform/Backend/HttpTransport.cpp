@@ -1,0 +1,126 @@
+#include "Platform/Backend/HttpTransport.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+#include "Platform/Engine/MainThread.h"
+
+namespace sdk::playfab {
+
+namespace {
+
+void InitialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* body) {
+    static_cast<std::string*>(body)->append(data, size * count);
+    return size * count;
+}
+
+struct HeaderList {
+    curl_slist* list = nullptr;
+    ~HeaderList() { curl_slist_free_all(list); }
+    void Add(const std::string& line) { list = curl_slist_append(list, line.c_str()); }
+};
+
+// Aborts the transfer once the transport stops, so that closing the game never waits out a slow answer.
+int AbortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(stopping)->load() ? 1 : 0;
+}
+
+HttpResponse Transfer(CURL* curl, const HttpRequest& request, const HttpTimeouts& timeouts,
+                      const std::atomic<bool>& stopping) {
+    HttpResponse response;
+    HeaderList headers;
+    headers.Add("Content-Type: application/json");
+    for (const auto& [name, value] : request.headers) {
+        headers.Add(name + ": " + value);
+    }
+    curl_easy_reset(curl);
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.list);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.total.count()));
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenStopping);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&stopping));
+    const CURLcode code = curl_easy_perform(curl);
+    if (code == CURLE_OK) {
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+        return response;
+    }
+    response.body.clear();
+    response.failure = code == CURLE_OPERATION_TIMEDOUT ? HttpResponse::Failure::Timeout : HttpResponse::Failure::Connection;
+    response.failureText = curl_easy_strerror(code);
+    return response;
+}
+
+}  // namespace
+
+HttpTransport::HttpTransport(HttpTimeouts timeouts) : timeouts_(timeouts) {
+    InitialiseCurlOnce();
+    worker_ = std::thread([this] { Work(); });
+}
+
+HttpTransport::~HttpTransport() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_one();
+    worker_.join();
+}
+
+void HttpTransport::Post(HttpRequest request, OnAnswer onAnswer) {
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back({std::move(request), std::move(onAnswer)});
+    }
+    wake_.notify_one();
+}
+
+void HttpTransport::Work() {
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (stopping_) {
+            return;
+        }
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        lock.unlock();
+        HttpResponse response;
+        if (curl) {
+            response = Transfer(curl.get(), job.request, timeouts_, stopping_);
+        } else {
+            response.failure = HttpResponse::Failure::Connection;
+            response.failureText = "The HTTP client cannot start";
+        }
+        lock.lock();
+        if (stopping_) {
+            return;
+        }
+        engine::MainThread::Post([onAnswer = std::move(job.onAnswer), response = std::move(response)] {
+            if (onAnswer) {
+                onAnswer(response);
+            }
+        });
+    }
+}
+
+}  // namespace sdk::playfab

@@ -1,0 +1,274 @@
+#include "Platform/Backend/RestForm.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+namespace sdk::playfab::rest {
+
+namespace {
+
+using nlohmann::json;
+
+// The text of `key` in `object`, or `fallback` when it is missing or not text.
+std::string TextOf(const json& object, const char* key, std::string fallback = {}) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::move(fallback);
+}
+
+bool FlagOf(const json& object, const char* key) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_boolean() && found->get<bool>();
+}
+
+// A whole number of `key` that fits 32 bits, else `fallback`.
+std::int32_t CodeOf(const json& object, const char* key, std::int32_t fallback) {
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_number_integer()) {
+        return fallback;
+    }
+    const auto value = found->get<std::int64_t>();
+    return value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()
+               ? fallback
+               : static_cast<std::int32_t>(value);
+}
+
+const char* StatusName(std::int32_t httpCode) {
+    switch (httpCode) {
+        case 200: return "OK";
+        case 400: return "BadRequest";
+        case 401: return "Unauthorized";
+        case 404: return "NotFound";
+        case 408: return "RequestTimeout";
+        case 500: return "InternalServerError";
+        case 503: return "ServiceUnavailable";
+        default: return "Error";
+    }
+}
+
+// The answer's HTTP status is the error's, unless the transfer said 200 and the envelope names another.
+PlayFabError ReadError(const json& envelope, long httpStatus) {
+    const auto details = envelope.find("errorDetails");
+    return PlayFabError(TextOf(envelope, "error", "UnknownError"), TextOf(envelope, "errorMessage"),
+                        CodeOf(envelope, "errorCode", 0),
+                        httpStatus != 200 ? static_cast<std::int32_t>(httpStatus)
+                                          : CodeOf(envelope, "code", static_cast<std::int32_t>(httpStatus)),
+                        details == envelope.end() || details->is_null() ? std::string() : details->dump());
+}
+
+const json& Member(const json& object, const char* key) {
+    static const json kNull;
+    const auto found = object.find(key);
+    return found == object.end() ? kNull : *found;
+}
+
+}  // namespace
+
+PlayFabError UnreadableAnswer(long httpStatus, std::string message) {
+    return PlayFabError("ServiceUnavailable", std::move(message), 1123,
+                        httpStatus == 200 || httpStatus <= 0 ? 503 : static_cast<std::int32_t>(httpStatus));
+}
+
+Reply ReadEnvelope(long httpStatus, std::string_view body) {
+    json envelope = json::parse(body.begin(), body.end(), nullptr, false);
+    if (!envelope.is_object()) {
+        return UnreadableAnswer(httpStatus, "The backend's answer is not an envelope");
+    }
+    if (envelope.contains("error") || httpStatus != 200 || CodeOf(envelope, "code", 200) != 200) {
+        return ReadError(envelope, httpStatus);
+    }
+    json data = Member(envelope, "data");
+    return data.is_object() ? std::move(data) : json::object();
+}
+
+std::string DataEnvelope(const json& data) {
+    return json{{"code", 200}, {"status", "OK"}, {"data", data}}.dump();
+}
+
+std::string ErrorEnvelope(const PlayFabError& error) {
+    json envelope{{"code", error.HttpCode},
+                  {"status", StatusName(error.HttpCode)},
+                  {"error", error.Error},
+                  {"errorCode", error.ErrorCode},
+                  {"errorMessage", error.ErrorMessage}};
+    if (!error.ErrorDetails.empty()) {
+        envelope["errorDetails"] = json::parse(error.ErrorDetails, nullptr, false);
+    }
+    return envelope.dump();
+}
+
+json LoginBody(const std::string& titleId, const std::string& deviceId) {
+    return {{"TitleId", titleId},
+            {"AndroidDeviceId", deviceId},
+            {"AndroidDevice", "ringword"},
+            {"CreateAccount", true},
+            {"InfoRequestParameters", {{"GetUserAccountInfo", true}}}};
+}
+
+json LoginData(const LoginResult& login) {
+    return {{"PlayFabId", login.PlayFabId},
+            {"SessionTicket", login.SessionTicket},
+            {"NewlyCreated", login.NewlyCreated},
+            {"EntityToken", {{"EntityToken", login.SessionTicket}, {"Entity", {{"Id", login.PlayFabId}, {"Type", "title_player_account"}}}}}};
+}
+
+std::optional<LoginResult> ReadLoginData(const json& data) {
+    LoginResult login;
+    login.PlayFabId = TextOf(data, "PlayFabId");
+    login.SessionTicket = TextOf(data, "SessionTicket");
+    login.NewlyCreated = FlagOf(data, "NewlyCreated");
+    if (login.PlayFabId.empty() || login.SessionTicket.empty()) {
+        return std::nullopt;
+    }
+    return login;
+}
+
+json ExecuteFunctionBody(const ExecuteFunctionRequest& request, const std::string& entityId) {
+    json body{{"FunctionName", request.FunctionName},
+              {"FunctionParameter", request.FunctionParameter},
+              {"GeneratePlayStreamEvent", request.GeneratePlayStreamEvent},
+              {"Entity", {{"Id", entityId}, {"Type", "title_player_account"}}}};
+    if (!request.CallId.empty()) {
+        body["CustomTags"] = {{"CallId", request.CallId}};
+    }
+    return body;
+}
+
+std::optional<ExecuteFunctionRequest> ReadExecuteFunctionBody(const json& body, const std::string& ticket) {
+    ExecuteFunctionRequest request;
+    request.FunctionName = TextOf(body, "FunctionName");
+    if (request.FunctionName.empty()) {
+        return std::nullopt;
+    }
+    request.FunctionParameter = Member(body, "FunctionParameter");
+    request.GeneratePlayStreamEvent = FlagOf(body, "GeneratePlayStreamEvent");
+    request.CallId = TextOf(Member(body, "CustomTags"), "CallId");
+    request.SessionTicket = ticket;
+    return request;
+}
+
+json ExecuteFunctionData(const ExecuteFunctionResult& result) {
+    json data{{"FunctionName", result.FunctionName},
+              {"FunctionResult", result.FunctionResult},
+              {"FunctionResultTooLarge", result.FunctionResultTooLarge}};
+    if (result.Error) {
+        data["Error"] = {{"Error", result.Error->Error},
+                         {"Message", result.Error->Message},
+                         {"StackTrace", result.Error->StackTrace}};
+    }
+    return data;
+}
+
+std::optional<ExecuteFunctionResult> ReadExecuteFunctionData(const json& data) {
+    ExecuteFunctionResult result;
+    result.FunctionName = TextOf(data, "FunctionName");
+    result.FunctionResult = Member(data, "FunctionResult");
+    result.FunctionResultTooLarge = FlagOf(data, "FunctionResultTooLarge");
+    if (const json& error = Member(data, "Error"); error.is_object()) {
+        result.Error = FunctionExecutionError{TextOf(error, "Error"), TextOf(error, "Message"), TextOf(error, "StackTrace")};
+    }
+    return result;
+}
+
+std::string DirectFunctionUrl(const std::string& host, const std::string& functionName) {
+    return "http://" + host + "/api/" + functionName.substr(0, functionName.find('-'));
+}
+
+json DirectFunctionBody(const DirectFunctionRequest& request) {
+    json body{{"IsDirectAzureCall", true},
+              {"TitleAuthenticationContext", {{"Id", request.TitleId}}},
+              {"CallerEntityProfile",
+               {{"Lineage",
+                 {{"MasterPlayerAccountId", request.MasterPlayerAccountId},
+                  {"TitlePlayerAccountId", request.TitlePlayerAccountId}}}}},
+              {"FunctionArgument", request.FunctionParameter}};
+    body["GeneratePlayStreamEvent"] = request.GeneratePlayStreamEvent ? json(*request.GeneratePlayStreamEvent) : json();
+    return body;
+}
+
+json WritePlayerEventBody(const WriteClientPlayerEventRequest& request) {
+    return {{"EventName", request.EventName}, {"Body", request.Body}};
+}
+
+std::optional<WriteClientPlayerEventRequest> ReadWritePlayerEventBody(const json& body, const std::string& ticket) {
+    WriteClientPlayerEventRequest request;
+    request.EventName = TextOf(body, "EventName");
+    if (request.EventName.empty()) {
+        return std::nullopt;
+    }
+    const json& eventBody = Member(body, "Body");
+    request.Body = eventBody.is_object() ? eventBody : json::object();
+    request.SessionTicket = ticket;
+    return request;
+}
+
+json TitleDataBody(const std::vector<std::string>& keys) { return {{"Keys", keys}}; }
+
+std::vector<std::string> ReadTitleDataKeys(const json& body) {
+    std::vector<std::string> keys;
+    if (const json& list = Member(body, "Keys"); list.is_array()) {
+        for (const json& key : list) {
+            if (key.is_string()) {
+                keys.push_back(key.get<std::string>());
+            }
+        }
+    }
+    return keys;
+}
+
+json TitleData(const std::map<std::string, std::string>& values) { return {{"Data", values}}; }
+
+std::optional<std::map<std::string, std::string>> ReadTitleData(const json& data) {
+    const json& values = Member(data, "Data");
+    if (!values.is_object()) {
+        return std::nullopt;
+    }
+    std::map<std::string, std::string> read;
+    for (const auto& [key, value] : values.items()) {
+        if (value.is_string()) {
+            read.emplace(key, value.get<std::string>());
+        }
+    }
+    return read;
+}
+
+json CatalogData(const std::string& itemsText) {
+    json items = json::parse(itemsText, nullptr, false);
+    return {{"Catalog", items.is_array() ? std::move(items) : json::array()}};
+}
+
+std::optional<std::string> ReadCatalogData(const json& data) {
+    const json& items = Member(data, "Catalog");
+    if (!items.is_array()) {
+        return std::nullopt;
+    }
+    return items.dump();
+}
+
+std::string FaultHeaderValue(const BackendFault& fault) {
+    return json{{"kind", static_cast<int>(fault.kind)},
+                {"errorCode", fault.errorCode},
+                {"httpCode", fault.httpCode},
+                {"text", fault.text},
+                {"seconds", fault.seconds}}
+        .dump(-1, ' ', true, json::error_handler_t::replace);
+}
+
+std::optional<BackendFault> ReadFaultHeader(std::string_view value) {
+    const json fields = json::parse(value.begin(), value.end(), nullptr, false);
+    const std::int32_t kind = fields.is_object() ? CodeOf(fields, "kind", -1) : -1;
+    if (kind < 0 || kind > static_cast<int>(BackendFault::Kind::CrashAfterApplying)) {
+        return std::nullopt;
+    }
+    const json& seconds = Member(fields, "seconds");
+    BackendFault fault;
+    fault.kind = static_cast<BackendFault::Kind>(kind);
+    fault.errorCode = CodeOf(fields, "errorCode", 0);
+    fault.httpCode = CodeOf(fields, "httpCode", 0);
+    fault.text = TextOf(fields, "text");
+    fault.seconds = seconds.is_number() ? std::clamp(seconds.get<float>(), 0.0f, 60.0f) : 0.0f;
+    return fault;
+}
+
+}  // namespace sdk::playfab::rest

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/Backend/BackendFault.h"
+#include "Platform/Backend/CloudScriptModels.h"
+#include "Platform/Backend/ProfileService.h"
+
+namespace sdk::playfab::rest {
+
+// The backend's REST form as both ends of the wire write and read it: every answer is an envelope
+// {"code", "status", "data"} or {"code", "status", "error", "errorCode", "errorMessage", "errorDetails"}.
+// Readers take any text: what they cannot read is an error, never a throw, and unknown fields are ignored.
+
+using Reply = std::variant<nlohmann::json, PlayFabError>;
+
+// The envelope's data, or the error it carries; `httpStatus` is the status the answer came with.
+Reply ReadEnvelope(long httpStatus, std::string_view body);
+std::string DataEnvelope(const nlohmann::json& data);
+std::string ErrorEnvelope(const PlayFabError& error);
+
+// An answer that arrived but cannot be read.
+PlayFabError UnreadableAnswer(long httpStatus, std::string message);
+
+// The sign-in with the device id. Its answer carries the session ticket and the entity token (the embedded
+// backend has one credential and answers it for both).
+nlohmann::json LoginBody(const std::string& titleId, const std::string& deviceId);
+nlohmann::json LoginData(const LoginResult& login);
+std::optional<LoginResult> ReadLoginData(const nlohmann::json& data);
+
+// The cloud-function relay. The call id travels as the custom tag "CallId".
+nlohmann::json ExecuteFunctionBody(const ExecuteFunctionRequest& request, const std::string& entityId);
+// The request a body asks for, signed in with `ticket`; nothing when the body has no function name.
+std::optional<ExecuteFunctionRequest> ReadExecuteFunctionBody(const nlohmann::json& body, const std::string& ticket);
+nlohmann::json ExecuteFunctionData(const ExecuteFunctionResult& result);
+std::optional<ExecuteFunctionResult> ReadExecuteFunctionData(const nlohmann::json& data);
+
+// The developer's direct form of a cloud-function call: posted straight to a function host, answered with
+// the function's result as the whole body.
+struct DirectFunctionRequest {
+    std::string FunctionName;
+    nlohmann::json FunctionParameter = nlohmann::json::object();
+    std::optional<bool> GeneratePlayStreamEvent;
+    std::string TitleId;
+    std::string MasterPlayerAccountId;
+    std::string TitlePlayerAccountId;
+    std::string SessionTicket;
+};
+// "http://" + host + "/api/" + the function name before any developer suffix ("-" and what follows).
+std::string DirectFunctionUrl(const std::string& host, const std::string& functionName);
+nlohmann::json DirectFunctionBody(const DirectFunctionRequest& request);
+
+nlohmann::json WritePlayerEventBody(const WriteClientPlayerEventRequest& request);
+std::optional<WriteClientPlayerEventRequest> ReadWritePlayerEventBody(const nlohmann::json& body,
+                                                                      const std::string& ticket);
+
+// The keys a title-data request names (none: all of them) and the values its answer holds.
+nlohmann::json TitleDataBody(const std::vector<std::string>& keys);
+std::vector<std::string> ReadTitleDataKeys(const nlohmann::json& body);
+nlohmann::json TitleData(const std::map<std::string, std::string>& values);
+std::optional<std::map<std::string, std::string>> ReadTitleData(const nlohmann::json& data);
+
+// The catalogue's items as their JSON text, as the client hands them on.
+nlohmann::json CatalogData(const std::string& itemsText);
+std::optional<std::string> ReadCatalogData(const nlohmann::json& data);
+
+// How a test asks the embedded backend's server to answer one call: the fault travels in a header of its
+// own, and only a server started to take faults reads it.
+inline constexpr const char* kFaultHeader = "X-Ringword-Fault";
+std::string FaultHeaderValue(const BackendFault& fault);
+std::optional<BackendFault> ReadFaultHeader(std::string_view value);
+
+}  // namespace sdk::playfab::rest

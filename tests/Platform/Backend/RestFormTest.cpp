@@ -1,0 +1,132 @@
+#include "Platform/Backend/RestForm.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+namespace {
+
+namespace rest = sdk::playfab::rest;
+using sdk::playfab::PlayFabError;
+
+struct EnvelopeCase {
+    const char* name;
+    long status;
+    const char* body;
+    // Expected: the data's dump, or else the error's name, code and HTTP code.
+    const char* data;
+    const char* error;
+    int errorCode;
+    int httpCode;
+};
+
+class EnvelopeTest : public ::testing::TestWithParam<EnvelopeCase> {};
+
+TEST_P(EnvelopeTest, ReadsDataOrTheErrorItCarries) {
+    const EnvelopeCase& c = GetParam();
+    const rest::Reply reply = rest::ReadEnvelope(c.status, c.body);
+    if (c.data) {
+        ASSERT_TRUE(std::holds_alternative<nlohmann::json>(reply));
+        EXPECT_EQ(std::get<nlohmann::json>(reply).dump(), c.data);
+        return;
+    }
+    ASSERT_TRUE(std::holds_alternative<PlayFabError>(reply));
+    const auto& error = std::get<PlayFabError>(reply);
+    EXPECT_EQ(error.Error, c.error);
+    EXPECT_EQ(error.ErrorCode, c.errorCode);
+    EXPECT_EQ(error.HttpCode, c.httpCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Envelopes, EnvelopeTest,
+    ::testing::Values(
+        EnvelopeCase{"Data", 200, R"({"code":200,"status":"OK","data":{"A":1}})", R"({"A":1})", nullptr, 0, 0},
+        EnvelopeCase{"UnknownFieldsIgnored", 200, R"({"code":200,"status":"OK","data":{"A":1},"extra":[1]})",
+                     R"({"A":1})", nullptr, 0, 0},
+        EnvelopeCase{"NoDataIsEmpty", 200, R"({"code":200,"status":"OK"})", "{}", nullptr, 0, 0},
+        EnvelopeCase{"DataNotAnObjectIsEmpty", 200, R"({"code":200,"data":[1,2]})", "{}", nullptr, 0, 0},
+        EnvelopeCase{"ErrorEnvelope", 400,
+                     R"({"code":400,"status":"BadRequest","error":"InvalidParams","errorCode":1000,)"
+                     R"("errorMessage":"bad","errorDetails":{"Keys":["x"]}})",
+                     nullptr, "InvalidParams", 1000, 400},
+        EnvelopeCase{"ErrorUnder200Status", 200, R"({"code":401,"error":"NotAuthenticated","errorCode":1074})",
+                     nullptr, "NotAuthenticated", 1074, 401},
+        EnvelopeCase{"Non200WithoutError", 502, R"({"code":200,"data":{}})", nullptr, "UnknownError", 0, 502},
+        EnvelopeCase{"Non200NotJson", 502, "<html>Bad gateway</html>", nullptr, "ServiceUnavailable", 1123, 502},
+        EnvelopeCase{"Truncated", 200, R"({"code":200,"status":"OK","data":{"A")", nullptr, "ServiceUnavailable",
+                     1123, 503},
+        EnvelopeCase{"Empty", 200, "", nullptr, "ServiceUnavailable", 1123, 503},
+        EnvelopeCase{"NotAnObject", 200, "[1]", nullptr, "ServiceUnavailable", 1123, 503},
+        EnvelopeCase{"CodeOutOfRange", 200, R"({"code":99999999999,"error":"X","errorCode":"1"})", nullptr, "X", 0,
+                     200}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RestFormTest, ErrorEnvelopeReadsBackAsTheSameError) {
+    const PlayFabError sent("EntityTokenExpired", "expired", 1336, 401, R"({"Why":"old"})");
+    const rest::Reply reply = rest::ReadEnvelope(401, rest::ErrorEnvelope(sent));
+    ASSERT_TRUE(std::holds_alternative<PlayFabError>(reply));
+    const auto& read = std::get<PlayFabError>(reply);
+    EXPECT_EQ(read.Error, sent.Error);
+    EXPECT_EQ(read.ErrorMessage, sent.ErrorMessage);
+    EXPECT_EQ(read.ErrorCode, sent.ErrorCode);
+    EXPECT_EQ(read.HttpCode, sent.HttpCode);
+    EXPECT_EQ(nlohmann::json::parse(read.ErrorDetails), nlohmann::json::parse(sent.ErrorDetails));
+}
+
+TEST(RestFormTest, RequestsCarryTheReferenceFields) {
+    sdk::playfab::ExecuteFunctionRequest call;
+    call.FunctionName = "finishLevel";
+    call.FunctionParameter = {{"level", 3}};
+    call.GeneratePlayStreamEvent = true;
+    call.CallId = "call-7";
+    call.SessionTicket = "secret";
+    const nlohmann::json body = rest::ExecuteFunctionBody(call, "P1");
+    EXPECT_EQ(body, nlohmann::json::parse(R"({"FunctionName":"finishLevel","FunctionParameter":{"level":3},
+        "GeneratePlayStreamEvent":true,"Entity":{"Id":"P1","Type":"title_player_account"},
+        "CustomTags":{"CallId":"call-7"}})"));
+    const auto read = rest::ReadExecuteFunctionBody(body, "secret");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->CallId, "call-7");
+    EXPECT_EQ(read->FunctionParameter, call.FunctionParameter);
+
+    EXPECT_EQ(rest::LoginBody("RW", "device-1"), nlohmann::json::parse(R"({"TitleId":"RW","AndroidDeviceId":"device-1",
+        "AndroidDevice":"ringword","CreateAccount":true,"InfoRequestParameters":{"GetUserAccountInfo":true}})"));
+
+    rest::DirectFunctionRequest direct;
+    direct.FunctionName = "finishLevel-alice";
+    direct.FunctionParameter = {{"level", 3}};
+    direct.TitleId = "RW";
+    direct.MasterPlayerAccountId = "M1";
+    direct.TitlePlayerAccountId = "T1";
+    EXPECT_EQ(rest::DirectFunctionUrl("localhost:7071", direct.FunctionName), "http://localhost:7071/api/finishLevel");
+    EXPECT_EQ(rest::DirectFunctionBody(direct), nlohmann::json::parse(R"({"GeneratePlayStreamEvent":null,
+        "IsDirectAzureCall":true,"TitleAuthenticationContext":{"Id":"RW"},
+        "CallerEntityProfile":{"Lineage":{"MasterPlayerAccountId":"M1","TitlePlayerAccountId":"T1"}},
+        "FunctionArgument":{"level":3}})"));
+}
+
+TEST(RestFormTest, AnswersThatLackWhatTheyMustHoldDoNotRead) {
+    EXPECT_FALSE(rest::ReadLoginData(nlohmann::json::parse(R"({"PlayFabId":"P1"})")));
+    EXPECT_FALSE(rest::ReadLoginData(nlohmann::json::parse(R"({"PlayFabId":"P1","SessionTicket":7})")));
+    EXPECT_FALSE(rest::ReadTitleData(nlohmann::json::parse(R"({"Data":"x"})")));
+    EXPECT_FALSE(rest::ReadCatalogData(nlohmann::json::parse(R"({"Catalog":{}})")));
+    EXPECT_FALSE(rest::ReadExecuteFunctionBody(nlohmann::json::parse(R"({"FunctionParameter":{}})"), "t"));
+    const auto values = rest::ReadTitleData(nlohmann::json::parse(R"({"Data":{"a":"1","b":2}})"));
+    ASSERT_TRUE(values);
+    EXPECT_EQ(*values, (std::map<std::string, std::string>{{"a", "1"}}));
+}
+
+TEST(RestFormTest, FaultHeaderReadsBackAndRefusesUnknownKinds) {
+    const auto fault = sdk::playfab::BackendFault::WithError(1123, 503, "ServiceUnavailable");
+    const auto read = rest::ReadFaultHeader(rest::FaultHeaderValue(fault));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->kind, fault.kind);
+    EXPECT_EQ(read->errorCode, 1123);
+    EXPECT_EQ(read->httpCode, 503);
+    EXPECT_EQ(read->text, "ServiceUnavailable");
+    EXPECT_FALSE(rest::ReadFaultHeader(R"({"kind":99})"));
+    EXPECT_FALSE(rest::ReadFaultHeader("not json"));
+}
+
+}  // namespace
