@@ -5,6 +5,7 @@
 // fail, and once a sign-in has settled the data, what the game writes of each section reads back to the same
 // written form: a save loses nothing of what was read.
 #include "Data/Config/GameVersionHandler.h"
+#include "Data/Player/PlayerDataResult.h"
 #include "Data/Player/SavedSections.h"
 #include "Data/Player/UserData.h"
 #include "FuzzWorld.h"
@@ -13,7 +14,6 @@
 #include "Platform/Json/Json.h"
 #include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
-#include "Data/Player/PlayerDataResult.h"
 #include "SampleContent.h"
 #include "SampleJourney.h"
 
