@@ -10,6 +10,7 @@
 #include "Data/Player/UserData.h"
 #include "FuzzWorld.h"
 #include "Meta/MiniPlayerStats.h"
+#include "Platform/Engine/RealtimeClockTesting.h"
 #include "Platform/Json/Error.h"
 #include "Platform/Json/Json.h"
 #include "Platform/Json/Serial.h"
@@ -74,6 +75,9 @@ PlayerDataResult ReadCallResult(std::string_view input) {
 // A fresh world with the built-in title data and catalogue, and the player signed in with `result`.
 UserData& SignIn(const PlayerDataResult& result) {
     fuzz::FreshWorld();
+    // Sections carry the server time they were written at: every sign-in's clock stands still at the same
+    // moment, so that a save reads back to the same text.
+    engine::RealtimeClockTesting::Set(0.0);
     PlayFabManager& manager = PlayFabManager::CreateInstance();
     manager.SetServerTimeAtLogin(kServerTime);
     const auto& builtIn = fuzz::BuiltInTitleData();
