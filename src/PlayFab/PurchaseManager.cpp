@@ -490,7 +490,8 @@ struct SubscriptionContents {
 };
 
 void CollectContents(const std::string& itemId, bool active, bool storeKnows, SubscriptionContents& contents) {
-    for (const ResourcePtr& content : Resource::Make(ResType::CatalogItem, 1, itemId)->Unbundle(false)) {
+    const ResourcePtr subscription = Resource::Make(ResType::CatalogItem, 1, itemId);  // outlives the walk
+    for (const ResourcePtr& content : subscription->Unbundle(false)) {
         if (!content || !content->IsOfTypeToAddOnStartup()) {
             continue;
         }

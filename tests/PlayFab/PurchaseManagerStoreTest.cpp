@@ -12,6 +12,8 @@
 #include "Platform/Store/StoreTesting.h"
 #include "PlayFab/LVPurchaseFailureReason.h"
 #include "PlayFab/PurchaseManager.h"
+#include "Data/Player/ProgressData.h"
+#include "Utilities/Timing.h"
 
 namespace {
 
@@ -270,6 +272,116 @@ TEST_F(PurchaseStoreTest, APurchaseWaitsEightSecondsForTheStore) {
     ASSERT_EQ(never.failures.size(), 1u);
     EXPECT_EQ(never.failures[0], LVPurchaseFailureReason::PurchasesNotInitialized);
     EXPECT_EQ(dialogs, 1);
+}
+
+// The golden ticket gives "no_forced_ads" while it runs; a club pass that the store does not sell gives a hat.
+class SubscriptionSyncTest : public PurchaseStoreTest {
+protected:
+    void SetUp() override {
+        PurchaseStoreTest::SetUp();
+        AddToCatalog(Bundled(kTicket, "no_forced_ads"));
+        AddToCatalog(Bundled("lt.subscription.club", "club_hat"));
+        AddToCatalog(Item("no_forced_ads", "Feature"));
+        AddToCatalog(Item("club_hat", "Avatar"));
+    }
+
+    static sdk::playfab::CatalogItem Bundled(const std::string& id, const std::string& content) {
+        sdk::playfab::CatalogItem item = Sold(id, "Subscription");
+        item.Bundle = sdk::playfab::CatalogItemBundleInfo{{content}, {}, {}};
+        return item;
+    }
+
+    void StoreReportsTicket(bool subscribed) {
+        StoreTesting::AddProduct({kTicket, "EUR", 4.99, subscribed, false, ProductType::Subscription, "", "", ""});
+    }
+
+    void HoldSubscriptions(bool withContents) {
+        Give(kTicket, std::nullopt, "Subscription");
+        Give("lt.subscription.club", std::nullopt, "Subscription");
+        Give("club_hat");
+        if (withContents) {
+            Give("no_forced_ads");
+        }
+        Purchases().UpdateActiveSubscriptionsList(*User().Inventory);
+    }
+};
+
+TEST_F(SubscriptionSyncTest, TheInventoryHoldsTheFamilyBeforeTheStoreStarts) {
+    HoldSubscriptions(true);
+    EXPECT_TRUE(Purchases().HasSubscription(PurchaseManager::GOLDEN_TICKET_KEY));
+    EXPECT_TRUE(Calls("endSubscription").empty()) << "no sync without the store";
+}
+
+TEST_F(SubscriptionSyncTest, ATicketTheStoreReportsEndedIsEndedAndItsContentsTaken) {
+    StoreReportsTicket(false);
+    HoldSubscriptions(true);
+    StartStore();
+    Drain();
+    const auto ended = Calls("endSubscription");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0]->FunctionParameter["itemId"], kTicket);
+    EXPECT_EQ(ended[0]->FunctionParameter["source"], "purchases_initialized");
+    EXPECT_EQ(User().Inventory->GetAmount("no_forced_ads"), 0);
+    EXPECT_EQ(User().Inventory->GetAmount("club_hat"), 1) << "the store does not know the club pass";
+    EXPECT_FALSE(Purchases().HasSubscription(PurchaseManager::GOLDEN_TICKET_KEY));
+}
+
+TEST_F(SubscriptionSyncTest, ARunningTicketGivesBackWhatTheInventoryLost) {
+    StoreReportsTicket(true);
+    HoldSubscriptions(false);
+    StartStore();
+    Drain();
+    EXPECT_EQ(User().Inventory->GetAmount("no_forced_ads"), 1);
+    const auto grants = Calls("grantItemsToUser");
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_EQ(grants[0]->FunctionParameter["reason"], "subscription");
+    EXPECT_TRUE(Calls("endSubscription").empty());
+}
+
+TEST_F(SubscriptionSyncTest, AFirstStartIsATrialAndALaterStartIsRevenue) {
+    StartStore();
+    Outcome outcome;
+    Buy(kTicket, outcome);
+    ASSERT_EQ(outcome.successes, 1);
+    EXPECT_TRUE(Purchases().HasSubscription(PurchaseManager::GOLDEN_TICKET_KEY));
+    EXPECT_EQ(Analytics("start_trial_subscription"), 1u);
+    EXPECT_EQ(Analytics("lt_subscribe"), 0u);
+    EXPECT_EQ(Analytics("lt_purchase"), 0u) << "subscriptions report revenue as subscriptions";
+    Purchases().StartSubscription(kTicket);
+    EXPECT_EQ(Analytics("start_trial_subscription"), 1u);
+    EXPECT_EQ(Analytics("lt_subscribe"), 1u);
+    Drain();
+    EXPECT_EQ(Calls("startSubscription").size(), 2u);
+}
+
+TEST_F(SubscriptionSyncTest, InternalTestersSendNoRevenueEvents) {
+    Manager().CurrentServerSettings().isInternal = true;
+    StartStore();
+    Outcome outcome;
+    Buy(kGems, outcome);
+    Buy(kTicket, outcome);
+    Purchases().StartSubscription(kTicket);
+    EXPECT_EQ(outcome.successes, 2);
+    for (const char* name : {"af_initiated_checkout", "lt_purchase", "start_trial_subscription", "lt_subscribe"}) {
+        EXPECT_EQ(Analytics(name), 0u) << name;
+    }
+}
+
+TEST_F(SubscriptionSyncTest, EachSyncLogsTheRenewalsSinceTheLastOne) {
+    Manager().TitleData().InitializeTitleData(
+        nullptr,
+        {{"configValues", std::string(R"({"subscriptionConfig":[{"subscriptionId":")") + kTicket +
+                              R"(","renewalDays":30,"maxRenewalsNotTracked":9}]})"}},
+        nullptr);
+    auto record = std::make_shared<SubscriptionData>();
+    record->FirstSubscriptionTime = kStart - 65 * Timing::DAY;
+    record->LastSubscriptionCheckTime = record->FirstSubscriptionTime;
+    User().Progress->subData[kTicket] = record;
+    StoreReportsTicket(true);
+    HoldSubscriptions(true);
+    StartStore();
+    Purchases().UpdateSubscriptionItems("purchases_initialized");
+    EXPECT_EQ(Analytics("lt_subscribe"), 2u) << "days 30 and 60, once each";
 }
 
 }  // namespace
