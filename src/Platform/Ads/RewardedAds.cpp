@@ -10,6 +10,8 @@ namespace {
 struct State {
     bool initialized = false;
     bool loaded = false;
+    bool startHangs = false;
+    std::string userId;
     ScriptedOutcomes<ShowResult> shows;
     std::vector<ShownAd> shown;
 };
@@ -20,6 +22,22 @@ State& TheState() {
 
 }  // namespace
 
+void RewardedAds::Start(const std::string& sdkKey, const std::string& userId, std::function<void()> onInitialized) {
+    (void)sdkKey;
+    TheState().userId = userId;
+    if (TheState().startHangs) {
+        return;
+    }
+    engine::MainThread::Post([onInitialized = std::move(onInitialized)] {
+        TheState().initialized = true;
+        TheState().loaded = true;
+        if (onInitialized) {
+            onInitialized();
+        }
+    });
+}
+
+const std::string& RewardedAds::UserId() { return TheState().userId; }
 bool RewardedAds::IsInitialized() { return TheState().initialized; }
 bool RewardedAds::IsLoaded() { return TheState().loaded; }
 
@@ -41,6 +59,7 @@ const std::vector<ShownAd>& RewardedAds::Shown() { return TheState().shown; }
 
 void RewardedAdsTesting::SetInitialized(bool initialized) { TheState().initialized = initialized; }
 void RewardedAdsTesting::SetLoaded(bool loaded) { TheState().loaded = loaded; }
+void RewardedAdsTesting::SetStartHangs(bool hangs) { TheState().startHangs = hangs; }
 ScriptedOutcomes<ShowResult>& RewardedAdsTesting::Shows() { return TheState().shows; }
 
 }  // namespace sdk::ads

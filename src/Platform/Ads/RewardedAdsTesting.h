@@ -10,6 +10,8 @@ class RewardedAdsTesting {
 public:
     static void SetInitialized(bool initialized);
     static void SetLoaded(bool loaded);
+    // A start that never reports the SDK ready (true), or one that reports it in the next frame (false).
+    static void SetStartHangs(bool hangs);
     // How the next shown ads end (a show that fails for want of a loaded ad takes nothing); an ad with
     // nothing scripted completes.
     static ScriptedOutcomes<ShowResult>& Shows();
