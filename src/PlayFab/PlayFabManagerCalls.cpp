@@ -412,11 +412,13 @@ void PlayFabManager::UnlockVaultCall(const ResourceList& rewards, const Resource
 }
 
 void PlayFabManager::RewardedAdWatchedCall(const std::string& placement, const ResourceList& rewards,
-                                           const ResourceList& prices) {
-    StatisticsData& stats = *UserData::Instance().Stats;
-    stats.numAdsWatched = StatisticsData::SaturatingIncrement(stats.numAdsWatched);
-    StatisticsData::SetDirty();
-    ServicesHandler::SendCampaignEvent();
+                                           const ResourceList& prices, bool adWatched) {
+    if (adWatched) {
+        StatisticsData& stats = *UserData::Instance().Stats;
+        stats.numAdsWatched = StatisticsData::SaturatingIncrement(stats.numAdsWatched);
+        StatisticsData::SetDirty();
+        ServicesHandler::SendCampaignEvent();
+    }
     const bool distance = placement.find("distance") != std::string::npos;
     const int sections =
         distance ? DirtyTitleDataFlags() | Bit(TitleData::Regions) | Bit(TitleData::Collections) : DirtyTitleDataFlags();
