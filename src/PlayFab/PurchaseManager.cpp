@@ -176,16 +176,16 @@ void PurchaseManager::WaitForStoreInitialized(std::function<bool()> check, std::
 
 void PurchaseManager::BuyProductWithRealMoney(const std::string& productId, std::function<void()> success,
                                               Failed failed) {
-    WaitForStoreInitialized([productId] { return Instance().GetPurchaseProduct(productId).has_value(); },
-                            [productId, success, failed] { Instance().Buy(productId, success, failed); }, failed);
-}
-
-void PurchaseManager::Buy(const std::string& productId, std::function<void()> success, Failed failed) {
     if (productId.empty()) {
         LVDebug::Verify(false, LogTag::IAP, "This Product has no definition.");
         failed(LVPurchaseFailureReason::InternalError);
         return;
     }
+    WaitForStoreInitialized([productId] { return Instance().GetPurchaseProduct(productId).has_value(); },
+                            [productId, success, failed] { Instance().Buy(productId, success, failed); }, failed);
+}
+
+void PurchaseManager::Buy(const std::string& productId, std::function<void()> success, Failed failed) {
     if (PurchaseInProgress()) {
         failed(LVPurchaseFailureReason::ExistingPurchasePending);
         return;
@@ -263,7 +263,10 @@ void PurchaseManager::Fulfil(const Product& product, bool alreadyCompleted) {
     AddPurchaseStatistic();
     if (subscription) {
         if (UserData::Instance().Inventory->IsItemGranted(product.id) && m_InventorySubscriptions.contains(product.id)) {
-            MatchActivePurchase(product, "restored_subscription", alreadyCompleted);
+            // A renewal nobody waits for is confirmed all the same: an unconfirmed purchase is refunded.
+            if (!MatchActivePurchase(product, "restored_subscription", alreadyCompleted) && !alreadyCompleted) {
+                sdk::store::Store::ConfirmPendingPurchase(product);
+            }
             return;
         }
         StartSubscription(product.id);

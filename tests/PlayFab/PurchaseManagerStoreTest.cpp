@@ -66,6 +66,7 @@ protected:
     void Restart() {
         PurchaseManager::RemoveInstance();
         StoreTesting::Restart();
+        Purchases().UpdateActiveSubscriptionsList(*User().Inventory);  // as the sign-in does
         StartStore();
     }
 
@@ -247,6 +248,25 @@ TEST_F(PurchaseStoreTest, OnePurchaseRunsAtATime) {
     Buy(kNoAds, second);
     ASSERT_EQ(second.failures.size(), 1u);
     EXPECT_EQ(second.failures[0], LVPurchaseFailureReason::ExistingPurchasePending);
+    Outcome unnamed;
+    Purchases().BuyProductWithRealMoney("", nullptr, [&unnamed](LVPurchaseFailureReason reason) {
+        unnamed.failures.push_back(reason);
+    });
+    EXPECT_EQ(unnamed.failures, std::vector<LVPurchaseFailureReason>{LVPurchaseFailureReason::InternalError})
+        << "at once, without waiting for the store";
+}
+
+TEST_F(PurchaseStoreTest, ARenewalOfAHeldSubscriptionIsConfirmedWithoutGrantingAgain) {
+    Give(kTicket, std::nullopt, "Subscription");
+    Purchases().UpdateActiveSubscriptionsList(*User().Inventory);
+    StartStore();
+    StoreTesting::Purchases().FailNext(1, {PurchaseOutcome::Kind::Interrupted, {}, {}});
+    Outcome outcome;
+    Buy(kTicket, outcome);
+    Restart();
+    EXPECT_TRUE(StoreTesting::Unconfirmed().empty());
+    EXPECT_EQ(User().Inventory->GetAmount(kTicket), 1);
+    EXPECT_EQ(Count(BackendEvents(), "purchase_success"), 0u);
 }
 
 TEST_F(PurchaseStoreTest, APurchaseWaitsEightSecondsForTheStore) {
