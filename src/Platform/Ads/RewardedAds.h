@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ public:
     static const std::string& UserId();
     static bool IsInitialized();
     static bool IsLoaded();
+    // Asks for an ad; `onDone` in a later frame with none on success (the ad is then ready) or the SDK's
+    // error text.
+    static void Load(std::function<void(const std::optional<std::string>& error)> onDone);
+    static int LoadCount();
     // Shows one ad and reports how it ended in a later frame, on the main thread, as the SDK does. Not
     // loaded, it fails without showing anything.
     static void Show(std::string_view placement, const std::function<void(ShowResult)>& onDone);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Platform/Ads/RewardedAds.h"
 #include "Platform/Sdk/ScriptedOutcomes.h"
 
@@ -15,6 +17,8 @@ public:
     // How the next shown ads end (a show that fails for want of a loaded ad takes nothing); an ad with
     // nothing scripted completes.
     static ScriptedOutcomes<ShowResult>& Shows();
+    // How the next loads end: a scripted one fails with its error text.
+    static ScriptedOutcomes<std::string>& Loads();
 };
 
 }  // namespace sdk::ads

@@ -14,6 +14,7 @@
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/RealtimeClock.h"
 #include "Services/Ads/AdSettings.h"
+#include "Services/Ads/RewardedAdsPlacement.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/LVDebug.h"
 #include "Platform/UI/RectTransform.h"
@@ -44,19 +45,6 @@ engine::Vector2 CentreOf(const UIController& hub) {
     return {position.x, position.y};
 }
 
-LVPurchaseFailureReason FailureOf(sdk::ads::ShowResult result) {
-    switch (result) {
-        case sdk::ads::ShowResult::Canceled:
-            return LVPurchaseFailureReason::UserCanceled;
-        case sdk::ads::ShowResult::DisplayFailed:
-            return LVPurchaseFailureReason::UnspecifiedServerError;
-        case sdk::ads::ShowResult::Completed:
-        case sdk::ads::ShowResult::Failed:
-            break;
-    }
-    return LVPurchaseFailureReason::AdUnavailable;
-}
-
 }  // namespace
 
 void AdManager::CreateAdUnavailableFloater(LVPurchaseFailureReason reason) {
@@ -70,6 +58,14 @@ void AdManager::CreateAdUnavailableFloater(LVPurchaseFailureReason reason) {
     TextFloater::CreateFloater(hub->m_FloaterPrefab.Get(), hub->transform(), CentreOf(*hub), "UI/no_ad_available", 0.6F,
                                engine::Color::white(), true, 50.0F, TextFloater::FloatUpID, TextFloater::FloaterDuration,
                                TextFloater::FloaterFadeDuration, 0.1F);
+}
+
+AdManager::AdManager() : m_RewardAdPlacement(std::make_shared<RewardedAdsPlacement>()) {}
+
+void AdManager::CreateAndLoadAdIfNotLoaded() {
+    if (IsRewardedAdsInitialized() && !sdk::ads::RewardedAds::IsLoaded()) {
+        m_RewardAdPlacement->CreateAndLoadAd();
+    }
 }
 
 void AdManager::Initialize(const std::string& userId, std::function<void()> onFinished) {
@@ -86,10 +82,12 @@ void AdManager::Initialize(const std::string& userId, std::function<void()> onFi
             run();
         }
     };
-    sdk::ads::RewardedAds::Start(std::string(AdSettings::SdkKey()), userId, [finishOnce] {
-        sdk::ads::InterstitialAds::Initialize();
-        finishOnce();
-    });
+    sdk::ads::RewardedAds::Start(std::string(AdSettings::SdkKey()), userId,
+                                 [finishOnce, rewarded = m_RewardAdPlacement] {
+                                     rewarded->CreateAndLoadAd();
+                                     sdk::ads::InterstitialAds::Initialize();
+                                     finishOnce();
+                                 });
     CoroutineManager::RunAfterDelay(StartTimeLimitSeconds, [finishOnce, finish] {
         if (*finish) {
             LVDebug::LogWarning(LogTag::Ads, "The ads SDK did not start in time; going on without ads.");
@@ -176,10 +174,11 @@ void AdManager::ShowRewardedAds(std::int32_t numberOfAds, const std::string& pla
         }
         return;
     }
-    ShowNext(0, numberOfAds, placement, onAdFinished, onAdFailedOrCanceled);
+    ShowNext(m_RewardAdPlacement, 0, numberOfAds, placement, onAdFinished, onAdFailedOrCanceled);
 }
 
-void AdManager::ShowNext(std::int32_t shown, std::int32_t numberOfAds, const std::string& placement,
+void AdManager::ShowNext(const std::shared_ptr<RewardedAdsPlacement>& rewarded, std::int32_t shown,
+                         std::int32_t numberOfAds, const std::string& placement,
                          const std::function<void()>& onAdFinished,
                          const std::function<void(LVPurchaseFailureReason)>& onAdFailedOrCanceled) {
     if (shown >= numberOfAds) {
@@ -191,11 +190,7 @@ void AdManager::ShowNext(std::int32_t shown, std::int32_t numberOfAds, const std
         }
         return;
     }
-    sdk::ads::RewardedAds::Show(placement, [=](sdk::ads::ShowResult result) {
-        if (result == sdk::ads::ShowResult::Completed) {
-            ShowNext(shown + 1, numberOfAds, placement, onAdFinished, onAdFailedOrCanceled);
-        } else if (onAdFailedOrCanceled) {
-            onAdFailedOrCanceled(FailureOf(result));
-        }
-    });
+    rewarded->ShowAd(
+        placement, [=] { ShowNext(rewarded, shown + 1, numberOfAds, placement, onAdFinished, onAdFailedOrCanceled); },
+        onAdFailedOrCanceled);
 }

@@ -2,14 +2,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "PlayFab/LVPurchaseFailureReason.h"
 
+class RewardedAdsPlacement;
+
 // The game's ads service over the advertising SDK: rewarded ads, and the decision whether the banner shows.
 class AdManager {
 public:
+    AdManager();
+
     // How long the game waits for the SDK to start before it goes on without ads.
     static constexpr float StartTimeLimitSeconds = 10.0F;
     static constexpr std::string_view HasSeenAnyInterstitialFlag = "has_seen_any_interstitial";
@@ -18,6 +23,8 @@ public:
     // passed without it. An SDK that becomes ready later still brings the interstitials up.
     void Initialize(const std::string& userId, std::function<void()> onFinished);
     bool IsTestMode() const { return m_TestMode; }
+    // Asks for a new rewarded ad where the placement is initialised and holds none.
+    void CreateAndLoadAdIfNotLoaded();
     bool IsRewardedAdsInitialized() const;
     bool IsRewardedAdLoaded() const;
     bool IsInterstitialInitialized() const;
@@ -48,9 +55,10 @@ public:
 private:
     bool m_ShouldShowBannerAd = false;
     bool m_TestMode = false;
+    std::shared_ptr<RewardedAdsPlacement> m_RewardAdPlacement;
 
     // Each result arrives in a later frame; the row goes on without the manager itself.
-    static void ShowNext(std::int32_t shown, std::int32_t numberOfAds, const std::string& placement,
+    static void ShowNext(const std::shared_ptr<RewardedAdsPlacement>& rewarded, std::int32_t shown, std::int32_t numberOfAds, const std::string& placement,
                          const std::function<void()>& onAdFinished,
                          const std::function<void(LVPurchaseFailureReason)>& onAdFailedOrCanceled);
 };
