@@ -81,6 +81,11 @@ std::vector<std::string> ReadGrantedTransactions() {
     return ids;
 }
 
+void LeaveFailureCrumb(const std::optional<Product>& product, LVPurchaseFailureReason reason) {
+    ServicesHandler::LeaveBreadCrumb("purchase_failed:" + (product ? product->id : std::string()) + ":" +
+                                     std::string(engine::EnumName(reason)));
+}
+
 LVPurchaseFailureReason FromStore(sdk::store::PurchaseFailure reason) {
     return static_cast<LVPurchaseFailureReason>(static_cast<std::int32_t>(reason));
 }
@@ -216,8 +221,7 @@ void PurchaseManager::RestorePurchases(std::function<void(bool, const std::strin
 ProcessingResult PurchaseManager::RefuseUnprocessable(const std::optional<Product>& product,
                                                       LVPurchaseFailureReason reason, const std::string& message) {
     LVDebug::LogWarning(LogTag::IAP, message);
-    ServicesHandler::LeaveBreadCrumb("purchase_failed:" + (product ? product->id : std::string()) + ":" +
-                                     std::string(engine::EnumName(reason)));
+    LeaveFailureCrumb(product, reason);
     PlayFabRequestQueue::Instance().QueuePlayStreamEvent(
         "purchase_failed", serial::Doc{{"product", product ? serial::Doc(product->id) : serial::Doc()},
                                        {"failureReason", engine::EnumName(reason)},
@@ -344,8 +348,7 @@ void PurchaseManager::OnPurchaseFailed(const std::optional<Product>& product, sd
     if (!message.empty() || reason != LVPurchaseFailureReason::UserCanceled) {
         PlayFabRequestQueue::Instance().QueuePlayStreamEvent("purchase_failed", std::move(parameters));
     }
-    ServicesHandler::LeaveBreadCrumb("purchase_failed:" + (product ? product->id : std::string()) + ":" +
-                                     std::string(engine::EnumName(reason)));
+    LeaveFailureCrumb(product, reason);
     FailActivePurchase(product, reason);
 }
 
