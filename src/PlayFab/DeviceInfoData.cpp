@@ -13,6 +13,8 @@ namespace {
 // The application's own four-part version.
 constexpr const char* kAppVersion = "1.0.0.0";
 
+}  // namespace
+
 std::string PlatformName() {
     switch (engine::Application::platform()) {
         case engine::RuntimePlatform::IPhonePlayer:
@@ -24,8 +26,6 @@ std::string PlatformName() {
     }
     return Strings::RemoveAll("LinuxPlayer", "Player");
 }
-
-}  // namespace
 
 serial::Doc GetDeviceInfoData() {
     utsname system{};

@@ -26,6 +26,9 @@ namespace sdk::playfab {
 struct CatalogItem;
 }
 
+namespace sdk::store {
+struct Product;
+}
 namespace ui {
 class Sprite;
 }
@@ -130,8 +133,13 @@ public:
     void BuyStoreItemCall(const ResourceList& rewards, const ResourceList& prices);
     ResourceList CollectPiggyBankCall(const ResourceList& rewards, const ResourcePtr& price, const std::string& atLocation);
     void UnlockVaultCall(const ResourceList& rewards, const ResourcePtr& price);
-    // "distanceAdWatched" for a placement naming "distance", else "rewardedAdWatched"; counts the ad watched.
-    void RewardedAdWatchedCall(const std::string& placement, const ResourceList& rewards, const ResourceList& prices);
+    // "distanceAdWatched" for a placement naming "distance", else "rewardedAdWatched"; counts an ad watched
+    // when one was (a bonus a subscriber gets, or one bought, comes through the same call).
+    void RewardedAdWatchedCall(const std::string& placement, const ResourceList& rewards, const ResourceList& prices,
+                               bool adWatched = true);
+    // "logPurchase": the bought product with its price, its receipt cut short, the receipt's order id and the
+    // store's transaction id.
+    void LogPurchaseCall(const sdk::store::Product& product, const std::string& source);
     void StartSubscriptionCall(const std::string& subscriptionId);
     void EndSubscriptionCall(const std::string& subscriptionId, const std::string& source);
     void GrantItemsToUserCall(const std::string& reason, const ResourceList& rewards, const ResourceList& prices,

@@ -20,12 +20,14 @@
 #include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Json/Serial.h"
+#include "Platform/Store/Store.h"
 #include "PlayFab/DeviceInfoData.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/LVPurchaseFailureReason.h"
 #include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
+#include "PlayFab/PurchaseReceipt.h"
 #include "PlayFab/QueuedPlayFabRequest.h"
 #include "Utilities/LVDebug.h"
 
@@ -410,16 +412,44 @@ void PlayFabManager::UnlockVaultCall(const ResourceList& rewards, const Resource
 }
 
 void PlayFabManager::RewardedAdWatchedCall(const std::string& placement, const ResourceList& rewards,
-                                           const ResourceList& prices) {
-    StatisticsData& stats = *UserData::Instance().Stats;
-    stats.numAdsWatched = StatisticsData::SaturatingIncrement(stats.numAdsWatched);
-    StatisticsData::SetDirty();
-    ServicesHandler::SendCampaignEvent();
+                                           const ResourceList& prices, bool adWatched) {
+    if (adWatched) {
+        StatisticsData& stats = *UserData::Instance().Stats;
+        stats.numAdsWatched = StatisticsData::SaturatingIncrement(stats.numAdsWatched);
+        StatisticsData::SetDirty();
+        ServicesHandler::SendCampaignEvent();
+    }
     const bool distance = placement.find("distance") != std::string::npos;
     const int sections =
         distance ? DirtyTitleDataFlags() | Bit(TitleData::Regions) | Bit(TitleData::Collections) : DirtyTitleDataFlags();
     ExeCloudScript(distance ? "distanceAdWatched" : "rewardedAdWatched", true, sections, Given(rewards), Given(prices),
                    Params({{"placement", placement}}), nullptr, nullptr);
+}
+
+namespace {
+
+// A receipt of at most 100 characters: a longer one keeps its first 97 and "...".
+std::string ShortReceipt(const std::string& receipt) {
+    constexpr std::size_t kLimit = 100;
+    return receipt.size() <= kLimit ? receipt : receipt.substr(0, kLimit - 3) + "...";
+}
+
+}  // namespace
+
+void PlayFabManager::LogPurchaseCall(const sdk::store::Product& product, const std::string& source) {
+    const std::optional<std::string> orderId = ReceiptOrderId(product.receipt);
+    serial::Doc params = Params({{"id", product.id},
+                                 {"currency", product.isoCurrencyCode},
+                                 {"price", product.localizedPrice},
+                                 {"receipt", ShortReceipt(product.receipt)},
+                                 {"orderId", orderId ? serial::Doc(*orderId) : serial::Doc()},
+                                 {"transactionId", product.transactionId},
+                                 {"platform", PlatformName()},
+                                 {"source", source}});
+    if (!product.storeSpecificId.empty() && product.storeSpecificId != product.id) {
+        params["iap"] = product.storeSpecificId;
+    }
+    ExeCloudScript("logPurchase", false, 0, {}, {}, std::move(params), nullptr, nullptr);
 }
 
 void PlayFabManager::StartSubscriptionCall(const std::string& subscriptionId) {

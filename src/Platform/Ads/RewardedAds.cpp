@@ -10,7 +10,11 @@ namespace {
 struct State {
     bool initialized = false;
     bool loaded = false;
+    bool startHangs = false;
+    std::string userId;
     ScriptedOutcomes<ShowResult> shows;
+    ScriptedOutcomes<std::string> loads;
+    int loadCount = 0;
     std::vector<ShownAd> shown;
 };
 
@@ -20,6 +24,22 @@ State& TheState() {
 
 }  // namespace
 
+void RewardedAds::Start(const std::string& sdkKey, const std::string& userId, std::function<void()> onInitialized) {
+    (void)sdkKey;
+    TheState().userId = userId;
+    if (TheState().startHangs) {
+        return;
+    }
+    engine::MainThread::Post([onInitialized = std::move(onInitialized)] {
+        TheState().initialized = true;
+        TheState().loaded = true;
+        if (onInitialized) {
+            onInitialized();
+        }
+    });
+}
+
+const std::string& RewardedAds::UserId() { return TheState().userId; }
 bool RewardedAds::IsInitialized() { return TheState().initialized; }
 bool RewardedAds::IsLoaded() { return TheState().loaded; }
 
@@ -37,10 +57,27 @@ void RewardedAds::Show(std::string_view placement, const std::function<void(Show
     });
 }
 
+void RewardedAds::Load(std::function<void(const std::optional<std::string>&)> onDone) {
+    ++TheState().loadCount;
+    std::optional<std::string> error = TheState().loads.Take();
+    engine::MainThread::Post([onDone = std::move(onDone), error = std::move(error)] {
+        if (!error) {
+            TheState().loaded = true;
+        }
+        if (onDone) {
+            onDone(error);
+        }
+    });
+}
+
+int RewardedAds::LoadCount() { return TheState().loadCount; }
+
 const std::vector<ShownAd>& RewardedAds::Shown() { return TheState().shown; }
 
 void RewardedAdsTesting::SetInitialized(bool initialized) { TheState().initialized = initialized; }
 void RewardedAdsTesting::SetLoaded(bool loaded) { TheState().loaded = loaded; }
+void RewardedAdsTesting::SetStartHangs(bool hangs) { TheState().startHangs = hangs; }
 ScriptedOutcomes<ShowResult>& RewardedAdsTesting::Shows() { return TheState().shows; }
+ScriptedOutcomes<std::string>& RewardedAdsTesting::Loads() { return TheState().loads; }
 
 }  // namespace sdk::ads

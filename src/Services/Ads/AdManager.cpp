@@ -1,11 +1,22 @@
 #include "Services/Ads/AdManager.h"
 
+#include <memory>
+#include <utility>
+
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/Resource.h"
 #include "Data/Economy/UserInventory.h"
 #include "Data/Player/UserData.h"
+#include "Data/Player/StateFlagManager.h"
+#include "Platform/Ads/InterstitialAds.h"
 #include "Platform/Ads/RewardedAds.h"
+#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/RealtimeClock.h"
+#include "Services/Ads/AdSettings.h"
+#include "Services/Ads/RewardedAdsPlacement.h"
+#include "Utilities/CoroutineManager.h"
+#include "Utilities/LVDebug.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PurchaseManager.h"
 
@@ -36,8 +47,99 @@ engine::Event<>& AdManager::NoAdAvailable() {
     return event;
 }
 
+AdManager::AdManager() : m_RewardAdPlacement(std::make_shared<RewardedAdsPlacement>()) {}
+
+void AdManager::CreateAndLoadAdIfNotLoaded() {
+    if (IsRewardedAdsInitialized() && !sdk::ads::RewardedAds::IsLoaded()) {
+        m_RewardAdPlacement->CreateAndLoadAd();
+    }
+}
+
+void AdManager::Initialize(const std::string& userId, std::function<void()> onFinished) {
+    if (IsRewardedAdsInitialized()) {
+        if (onFinished) {
+            onFinished();
+        }
+        return;
+    }
+    m_TestMode = engine::PlayerPrefs::GetInt("Lumvale/adsTestMode", 0) == 1;
+    auto finish = std::make_shared<std::function<void()>>(std::move(onFinished));
+    auto finishOnce = [finish] {
+        if (auto run = std::exchange(*finish, nullptr)) {
+            run();
+        }
+    };
+    sdk::ads::RewardedAds::Start(std::string(AdSettings::SdkKey()), userId,
+                                 [finishOnce, rewarded = m_RewardAdPlacement] {
+                                     rewarded->CreateAndLoadAd();
+                                     sdk::ads::InterstitialAds::Initialize();
+                                     finishOnce();
+                                 });
+    CoroutineManager::RunAfterDelay(StartTimeLimitSeconds, [finishOnce, finish] {
+        if (*finish) {
+            LVDebug::LogWarning(LogTag::Ads, "The ads SDK did not start in time; going on without ads.");
+        }
+        finishOnce();
+    });
+}
+
+bool AdManager::IsRewardedAdsInitialized() const { return sdk::ads::RewardedAds::IsInitialized(); }
+
 bool AdManager::IsRewardedAdLoaded() const {
     return sdk::ads::RewardedAds::IsInitialized() && sdk::ads::RewardedAds::IsLoaded();
+}
+
+bool AdManager::IsInterstitialInitialized() const { return sdk::ads::InterstitialAds::IsInitialized(); }
+bool AdManager::IsInterstitialLoaded() const { return sdk::ads::InterstitialAds::IsLoaded(); }
+
+std::optional<std::string> AdManager::GetInterstitialBlockedReason(const std::string& placement) const {
+    (void)placement;
+    if (!IsInterstitialInitialized()) {
+        return "not initialized yet";
+    }
+    PlayFabManager* manager = PlayFabManager::GetInstance();
+    if (manager && ServerSettings::Get(manager->CurrentServerSettings().forceInterstitials)) {
+        return std::nullopt;
+    }
+    if (UserData::Instance().Inventory->GetAmount(Resource::NO_FORCED_ADS) > 0) {
+        return "player has no_forced_ads in their inventory";
+    }
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    const std::int32_t neededMinutes =
+        titleData && titleData->ConfigValues() ? titleData->ConfigValues()->interstitialSessionDelayMinutes.Value() : 0;
+    const auto elapsedSeconds = static_cast<std::int64_t>(engine::RealtimeClock::SecondsSinceStartup());
+    if (elapsedSeconds < std::int64_t{neededMinutes} * 60) {
+        return "session too short; it's " + std::to_string(elapsedSeconds / 60) + "m, needs " +
+               std::to_string(neededMinutes) + "m";
+    }
+    return std::nullopt;
+}
+
+void AdManager::ShowInterstitial(const std::string& placement, std::function<void()> onAdFinished,
+                                 std::function<void()> onAdNotShown) {
+    if (const auto reason = GetInterstitialBlockedReason(placement)) {
+        LVDebug::Log(LogTag::Ads, "Ad blocked: " + *reason);
+        if (onAdNotShown) {
+            onAdNotShown();
+        }
+        return;
+    }
+    sdk::ads::InterstitialAds::Show(placement, [onAdFinished, onAdNotShown](sdk::ads::InterstitialResult result) {
+        using sdk::ads::InterstitialResult;
+        if (result == InterstitialResult::Unavailable || result == InterstitialResult::DisplayFailed) {
+            if (onAdNotShown) {
+                onAdNotShown();
+            }
+            return;
+        }
+        // An ad closed without its network's name was not really seen.
+        if (result == InterstitialResult::Closed && UserData::Instance().StateFlags) {
+            UserData::Instance().StateFlags->AddFlag("generic", HasSeenAnyInterstitialFlag);
+        }
+        if (onAdFinished) {
+            onAdFinished();
+        }
+    });
 }
 
 bool AdManager::UpdateShouldShowBanner() {
@@ -59,24 +161,23 @@ void AdManager::ShowRewardedAds(std::int32_t numberOfAds, const std::string& pla
         }
         return;
     }
-    ShowNext(numberOfAds, placement, onAdFinished, onAdFailedOrCanceled);
+    ShowNext(m_RewardAdPlacement, 0, numberOfAds, placement, onAdFinished, onAdFailedOrCanceled);
 }
 
-void AdManager::ShowNext(std::int32_t remaining, const std::string& placement,
+void AdManager::ShowNext(const std::shared_ptr<RewardedAdsPlacement>& rewarded, std::int32_t shown,
+                         std::int32_t numberOfAds, const std::string& placement,
                          const std::function<void()>& onAdFinished,
                          const std::function<void(LVPurchaseFailureReason)>& onAdFailedOrCanceled) {
-    if (remaining <= 0) {
+    if (shown >= numberOfAds) {
+        if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
+            manager->AddPlayerStatistics("ads_watched", shown, nullptr);
+        }
         if (onAdFinished) {
             onAdFinished();
         }
         return;
     }
-    sdk::ads::RewardedAds::Show(placement, [=](sdk::ads::ShowResult result) {
-        if (result == sdk::ads::ShowResult::Completed) {
-            ShowNext(remaining - 1, placement, onAdFinished, onAdFailedOrCanceled);
-        } else if (onAdFailedOrCanceled) {
-            onAdFailedOrCanceled(result == sdk::ads::ShowResult::Canceled ? LVPurchaseFailureReason::UserCanceled
-                                                                          : LVPurchaseFailureReason::AdUnavailable);
-        }
-    });
+    rewarded->ShowAd(
+        placement, [=] { ShowNext(rewarded, shown + 1, numberOfAds, placement, onAdFinished, onAdFailedOrCanceled); },
+        onAdFailedOrCanceled);
 }

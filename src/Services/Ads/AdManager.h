@@ -2,15 +2,40 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "Platform/Engine/Event.h"
 #include "PlayFab/LVPurchaseFailureReason.h"
 
+class RewardedAdsPlacement;
+
 // The game's ads service over the advertising SDK: rewarded ads, and the decision whether the banner shows.
 class AdManager {
 public:
+    AdManager();
+
+    // How long the game waits for the SDK to start before it goes on without ads.
+    static constexpr float StartTimeLimitSeconds = 10.0F;
+    static constexpr std::string_view HasSeenAnyInterstitialFlag = "has_seen_any_interstitial";
+
+    // Starts the SDK for the player; `onFinished` runs once, when the SDK is ready or when the time limit
+    // passed without it. An SDK that becomes ready later still brings the interstitials up.
+    void Initialize(const std::string& userId, std::function<void()> onFinished);
+    bool IsTestMode() const { return m_TestMode; }
+    // Asks for a new rewarded ad where the placement is initialised and holds none.
+    void CreateAndLoadAdIfNotLoaded();
+    bool IsRewardedAdsInitialized() const;
     bool IsRewardedAdLoaded() const;
+    bool IsInterstitialInitialized() const;
+    bool IsInterstitialLoaded() const;
+    // Why an interstitial may not show now; none when it may.
+    std::optional<std::string> GetInterstitialBlockedReason(const std::string& placement) const;
+    // Exactly one of the callbacks runs: `onAdFinished` after the ad closed, `onAdNotShown` when it was
+    // blocked, none was ready or it failed to display.
+    void ShowInterstitial(const std::string& placement, std::function<void()> onAdFinished,
+                          std::function<void()> onAdNotShown);
 
     // Re-decides whether the banner shows: the configuration switch is on, the server does not hide banners
     // and the player may be shown forced ads. Returns the decision.
@@ -18,8 +43,8 @@ public:
     bool ShouldShowBannerAd() const { return m_ShouldShowBannerAd; }
     // False once the player holds "no_forced_ads" or the golden-ticket subscription is active.
     static bool CanShowForcedAds();
-    // Shows `numberOfAds` rewarded ads in a row, then calls `onAdFinished`; the first ad that fails or is
-    // cancelled stops the row and reports why. Each ad's outcome arrives in a later frame; without an
+    // Shows `numberOfAds` rewarded ads in a row, adds them to the player's "ads_watched" statistic, then
+    // calls `onAdFinished`; the first ad that fails or is cancelled stops the row and reports why. Each ad's outcome arrives in a later frame; without an
     // initialised placement the failure is reported at once.
     void ShowRewardedAds(std::int32_t numberOfAds, const std::string& placement, std::function<void()> onAdFinished,
                          std::function<void(LVPurchaseFailureReason)> onAdFailedOrCanceled);
@@ -32,9 +57,11 @@ public:
 
 private:
     bool m_ShouldShowBannerAd = false;
+    bool m_TestMode = false;
+    std::shared_ptr<RewardedAdsPlacement> m_RewardAdPlacement;
 
     // Each result arrives in a later frame; the row goes on without the manager itself.
-    static void ShowNext(std::int32_t remaining, const std::string& placement,
+    static void ShowNext(const std::shared_ptr<RewardedAdsPlacement>& rewarded, std::int32_t shown, std::int32_t numberOfAds, const std::string& placement,
                          const std::function<void()>& onAdFinished,
-                  const std::function<void(LVPurchaseFailureReason)>& onAdFailedOrCanceled);
+                         const std::function<void(LVPurchaseFailureReason)>& onAdFailedOrCanceled);
 };

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Data/Config/ConfigValues.h"
+#include "Data/Economy/UserInventory.h"
+#include "Data/Player/StateFlagManager.h"
+#include "Data/Player/UserData.h"
+#include "Platform/Ads/InterstitialAds.h"
+#include "Platform/Ads/RewardedAds.h"
+#include "Platform/Ads/RewardedAdsTesting.h"
+#include "Platform/Engine/EnumNames.h"
+#include "Platform/Engine/RealtimeClockTesting.h"
+#include "Platform/Engine/TestHost.h"
+#include "PlayFab/PendingCloudCall.h"
+#include "PlayFab/PlayFabManager.h"
+#include "Services/Ads/AdManager.h"
+
+namespace {
+
+class AdGateTest : public ::testing::Test {
+protected:
+    engine::TestHost host_;
+    PlayFabManager* manager_ = nullptr;
+    AdManager ads_;
+
+    void SetUp() override {
+        manager_ = &PlayFabManager::CreateInstance();
+        auto config = std::make_shared<ConfigValues>();
+        config->interstitialSessionDelayMinutes = 3;
+        manager_->TitleData().SetConfigValues(config);
+    }
+
+    static void HoldNoForcedAds() {
+        auto instance = std::make_shared<sdk::playfab::ItemInstance>();
+        instance->ItemId = "no_forced_ads";
+        UserData::Instance().Inventory->AddItem(instance);
+    }
+
+    std::vector<std::int32_t> AdsWatchedStatistics() const {
+        std::vector<std::int32_t> values;
+        for (const auto& call : manager_->PendingCalls()) {
+            if (call.functionName == "updateStatistics" &&
+                call.parameters["stats"][0]["StatisticName"] == "ads_watched") {
+                values.push_back(static_cast<std::int32_t>(call.parameters["stats"][0]["Value"]));
+            }
+        }
+        return values;
+    }
+};
+
+TEST_F(AdGateTest, TheInterstitialGateGivesTheFirstReasonThatApplies) {
+    struct Case {
+        const char* name;
+        bool initialized;
+        bool forced;
+        bool noForcedAds;
+        double secondsSinceStart;
+        std::optional<std::string> reason;
+    };
+    const Case cases[] = {
+        {"not started", false, true, false, 600, "not initialized yet"},
+        {"forced past the item and the session", true, true, true, 1, std::nullopt},
+        {"the player's item", true, false, true, 600, "player has no_forced_ads in their inventory"},
+        {"two and a half minutes of three", true, false, false, 150, "session too short; it's 2m, needs 3m"},
+        {"three minutes", true, false, false, 180, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        host_.Relaunch();
+        SetUp();
+        if (c.initialized) {
+            sdk::ads::InterstitialAds::Initialize();
+        }
+        manager_->CurrentServerSettings().forceInterstitials = c.forced;
+        if (c.noForcedAds) {
+            HoldNoForcedAds();
+        }
+        engine::RealtimeClockTesting::Set(c.secondsSinceStart);
+        EXPECT_EQ(ads_.GetInterstitialBlockedReason("double_tracks"), c.reason) << c.name;
+    }
+}
+
+TEST_F(AdGateTest, AnInterstitialEndsInExactlyOneCallbackAndOnlyASeenAdIsRemembered) {
+    struct Case {
+        const char* name;
+        bool loaded;
+        sdk::ads::InterstitialResult result;
+        const char* outcome;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"closed", true, sdk::ads::InterstitialResult::Closed, "finished", true},
+        {"closed without its network", true, sdk::ads::InterstitialResult::ClosedWithoutNetwork, "finished", false},
+        {"not displayed", true, sdk::ads::InterstitialResult::DisplayFailed, "not shown", false},
+        {"none ready", false, sdk::ads::InterstitialResult::Closed, "not shown", false},
+    };
+    for (const Case& c : cases) {
+        host_.Relaunch();
+        SetUp();
+        sdk::ads::InterstitialAds::Initialize();
+        sdk::ads::InterstitialAdsTesting::SetLoaded(c.loaded);
+        sdk::ads::InterstitialAdsTesting::Shows().FailNext(1, c.result);
+        engine::RealtimeClockTesting::Set(600);
+        std::vector<std::string> outcomes;
+        ads_.ShowInterstitial("double_tracks", [&outcomes] { outcomes.push_back("finished"); },
+                              [&outcomes] { outcomes.push_back("not shown"); });
+        host_.Frames(2);
+        EXPECT_EQ(outcomes, std::vector<std::string>{c.outcome}) << c.name;
+        EXPECT_EQ(UserData::Instance().StateFlags->HasFlag("generic", AdManager::HasSeenAnyInterstitialFlag, false),
+                  c.seen)
+            << c.name;
+    }
+}
+
+TEST_F(AdGateTest, ABlockedInterstitialContinuesAtOnce) {
+    int notShown = 0;
+    ads_.ShowInterstitial("double_tracks", nullptr, [&notShown] { ++notShown; });
+    EXPECT_EQ(notShown, 1);
+    EXPECT_TRUE(sdk::ads::InterstitialAds::ShownPlacements().empty());
+}
+
+TEST_F(AdGateTest, ARewardedSeriesCountsItsAdsOnlyWhenEveryAdWasWatched) {
+    sdk::ads::RewardedAdsTesting::SetInitialized(true);
+    sdk::ads::RewardedAdsTesting::SetLoaded(true);
+    std::vector<std::string> outcomes;
+    const auto show = [&](std::int32_t count) {
+        ads_.ShowRewardedAds(count, "spot", [&outcomes] { outcomes.push_back("finished"); },
+                             [&outcomes](LVPurchaseFailureReason reason) {
+                                 outcomes.push_back(std::string(engine::EnumName(reason)));
+                             });
+        host_.Frames(count + 1);
+    };
+    sdk::ads::RewardedAdsTesting::Shows().SucceedNext(1);
+    sdk::ads::RewardedAdsTesting::Shows().FailNext(1, sdk::ads::ShowResult::Canceled);
+    show(2);
+    sdk::ads::RewardedAdsTesting::Shows().FailNext(1, sdk::ads::ShowResult::DisplayFailed);
+    show(1);
+    EXPECT_TRUE(AdsWatchedStatistics().empty());
+    show(2);
+    show(0);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"UserCanceled", "UnspecifiedServerError", "finished", "finished"}));
+    EXPECT_EQ(AdsWatchedStatistics(), (std::vector<std::int32_t>{2, 0}));
+}
+
+TEST_F(AdGateTest, TheGameWaitsForTheAdsSdkOnlySoLong) {
+    struct Case {
+        const char* name;
+        bool hangs;
+        float readyAfter;
+        bool interstitials;
+    };
+    for (const Case& c : {Case{"ready", false, 0.1F, true}, Case{"never ready", true, AdManager::StartTimeLimitSeconds, false}}) {
+        host_.Relaunch();
+        SetUp();
+        sdk::ads::RewardedAdsTesting::SetStartHangs(c.hangs);
+        int finished = 0;
+        AdManager ads;
+        ads.Initialize("player-1", [&finished] { ++finished; });
+        host_.Advance(c.readyAfter - 0.05F);
+        EXPECT_EQ(finished, c.hangs ? 0 : 1) << c.name;
+        host_.Advance(AdManager::StartTimeLimitSeconds + 1.0F);
+        EXPECT_EQ(finished, 1) << c.name << ": once";
+        EXPECT_EQ(sdk::ads::InterstitialAds::IsInitialized(), c.interstitials) << c.name;
+        EXPECT_EQ(sdk::ads::RewardedAds::UserId(), "player-1") << c.name;
+    }
+}
+
+}  // namespace
