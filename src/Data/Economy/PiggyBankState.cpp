@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::int64_t kHourMs = 60 * 60 * 1000;
 constexpr std::int64_t kDayMs = 24 * kHourMs;
-constexpr std::string_view kGoldenTicketKey = "lt.subscription.goldenticket";
 
 // Whole days since the epoch, rounded down also before 1970.
 std::int64_t FloorDays(std::int64_t milliseconds) {
@@ -124,7 +123,7 @@ ResourceList PiggyBankState::CollectPiggyBank(const ResourcePtr& unlockPrice, co
 
 std::shared_ptr<PiggyBankUpgrade> PiggyBankState::FindActivePiggyBankConfig() {
     const TitleDataManager* titleData = TitleDataManager::Instance();
-    if (titleData && titleData->Shop() && Subscriptions::IsActive(kGoldenTicketKey)) {
+    if (titleData && titleData->Shop() && Subscriptions::IsActive(Subscriptions::GoldenTicketKey)) {
         return FindPiggyBankConfig(PiggyBankUpgradeID::GoldenTicket);
     }
     return FindPiggyBankConfig(PiggyBankUpgradeID::Default);

@@ -5,12 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "Utilities/Keys.h"
+
 // The store subscriptions as the model asks about them. The purchase records live with the store, above
 // the model, so the purchase manager answers through these hooks, set once at start-up; unset, the player
 // holds no subscription.
 class Subscriptions {
 public:
-    static constexpr std::string_view GoldenTicketKey = "lt.subscription.goldenticket";
+    static constexpr std::string_view GoldenTicketKey = Keys::GOLDEN_TICKET_KEY;
 
     // The store product ids of a subscription family; nullptr for a key that names no family.
     static const std::vector<std::string>* FamilyOf(std::string_view familyKey);
