@@ -82,6 +82,20 @@ void PlayFabClient::LoginWithDevice(const std::string& deviceId, OnLogin onSucce
     }
 }
 
+void PlayFabClient::LinkDeviceId(const std::string& deviceId, bool force, OnDone onSuccess, OnError onError) {
+    std::optional<PlayFabError> error =
+        IsClientLoggedIn() ? Backend().LinkDevice(SessionTicket(), deviceId, force) : std::optional<PlayFabError>(NotSignedIn());
+    engine::MainThread::Post([error = std::move(error), onSuccess = std::move(onSuccess), onError = std::move(onError)] {
+        if (error) {
+            if (onError) {
+                onError(*error);
+            }
+        } else if (onSuccess) {
+            onSuccess();
+        }
+    });
+}
+
 bool PlayFabClient::IsClientLoggedIn() { return !State().login.SessionTicket.empty(); }
 
 const std::string& PlayFabClient::SessionTicket() { return State().login.SessionTicket; }

@@ -23,6 +23,8 @@ public:
     using OnError = std::function<void(const PlayFabError&)>;
 
     static void LoginWithDevice(const std::string& deviceId, OnLogin onSuccess, OnError onError);
+    // Links another device id to the signed-in account; `force` takes it from the account that holds it.
+    static void LinkDeviceId(const std::string& deviceId, bool force, OnDone onSuccess, OnError onError);
     static bool IsClientLoggedIn();
     static const std::string& SessionTicket();
     static const std::string& PlayFabId();
