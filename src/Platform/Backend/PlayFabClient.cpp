@@ -21,6 +21,7 @@ struct ClientState {
     std::unique_ptr<LocalBackend> backend;
     LoginResult login;
     ScriptedOutcomes<BackendFault> functions;
+    ScriptedOutcomes<PlayFabError> logins;
     std::vector<ExecuteFunctionRequest> sent;
     bool offline = false;
 };
@@ -60,6 +61,14 @@ LocalBackend& PlayFabClient::Backend() {
 }
 
 void PlayFabClient::LoginWithDevice(const std::string& deviceId, OnLogin onSuccess, OnError onError) {
+    if (auto refused = State().logins.Take()) {
+        engine::MainThread::Post([error = std::move(*refused), onError = std::move(onError)] {
+            if (onError) {
+                onError(error);
+            }
+        });
+        return;
+    }
     try {
         LoginResult result = Backend().LoginWithDevice(deviceId);
         engine::MainThread::Post([result = std::move(result), onSuccess = std::move(onSuccess)] {
@@ -177,6 +186,8 @@ const std::vector<ExecuteFunctionRequest>& PlayFabClient::SentFunctions() { retu
 bool PlayFabClient::IsNetworkReachable() { return !State().offline; }
 
 ScriptedOutcomes<BackendFault>& PlayFabClientTesting::Functions() { return State().functions; }
+
+ScriptedOutcomes<PlayFabError>& PlayFabClientTesting::Logins() { return State().logins; }
 
 void PlayFabClientTesting::SetNetworkReachable(bool reachable) { State().offline = !reachable; }
 
