@@ -83,6 +83,8 @@ public:
     // The hints the old-data clean-up gave, sent with the repair so that the backend holds them too.
     void AddCleanUpReward(ResourcePtr reward) { cleanUpRewards_.push_back(std::move(reward)); }
     engine::Event<bool>& OnAllFinished() { return onAllFinished_; }
+    // Raised once the player's data is loaded and repaired.
+    engine::Event<>& OnPlayerDataLoaded() { return onPlayerDataLoaded_; }
     const std::optional<AppVersion>& PrevAppVersion() const { return prevAppVersion_; }
     std::int32_t PrevMajorAppVersion() const { return prevAppVersion_ ? prevAppVersion_->Major() : 0; }
     std::int64_t GetRealMillisecondsSinceLogin() const;
@@ -269,6 +271,7 @@ private:
     std::optional<AppVersion> prevAppVersion_;
     ResourceList cleanUpRewards_;
     engine::Event<bool> onAllFinished_;
+    engine::Event<> onPlayerDataLoaded_;
     std::vector<PendingCloudCall> pendingCalls_;
     engine::Event<> onTitleDataFinished_;
     engine::Event<> onDisplayNameChanged_;

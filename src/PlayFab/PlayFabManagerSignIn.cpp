@@ -216,6 +216,7 @@ void PlayFabManager::OnAdditionalReadOnlyDataDone() {
     ServicesHandler::SetPlayFabIsDoneLoading(true);
     ProgressDataChangedCall();
     CheckDataIntegrityOnLogin(serverTimeAtLogin_);
+    onPlayerDataLoaded_.Invoke();
 }
 
 void PlayFabManager::OnAllFinishedLoading() {
