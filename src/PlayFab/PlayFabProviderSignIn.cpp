@@ -233,10 +233,11 @@ void PlayFabProvider::DropExperimentsBelowTheirVersion() {
         return;
     }
     const AppVersion current{currentVersions_->version};
-    for (const auto& [name, minimum] : abTestingVersions_) {
-        if (!(current < minimum)) {
+    for (const auto& entry : abTestingVersions_) {
+        if (!(current < entry.second)) {
             continue;
         }
+        const std::string& name = entry.first;
         if (testVariables_) {
             std::erase_if(*testVariables_, [&](const auto& entry) { return StartsWith(entry.first, name); });
         }
