@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,9 +44,15 @@ protected:
     }
     // A run of the app ends: the next one finds only what the data folder and the backend kept.
     void Restart() {
-        PlayFabManager::RemoveInstance();
-        UserData::RemoveInstance();
-        ServicesHandler::SetPlayFabIsDoneLoading(false);
+        host_.Relaunch();
+        PlayFabManager::CreateInstance();
+    }
+    // A device that never ran the game, with a backend that never saw it.
+    void FreshDevice() {
+        host_.Relaunch();
+        for (const auto& entry : std::filesystem::directory_iterator(host_.DataPath())) {
+            std::filesystem::remove_all(entry.path());
+        }
         PlayFabManager::CreateInstance();
     }
     // The manager of the current run.
@@ -95,16 +105,13 @@ TEST_F(SignInTest, TheNextRunFindsTheSamePlayerAndGrantsNothingAgain) {
     (*User().Currency)["CO"] += 7;
     Manager().SoftCurrencyChangedCall({Resource::Make(ResType::Currency, 7, "CO")});
     Drain();
-    const auto sentBefore = Sent().size();
 
     Restart();
     LoginAndDrain();
     EXPECT_EQ(PlayerId(), player);
     EXPECT_EQ(User().Currency->GetAmount("CO"), coins + 7);
     EXPECT_EQ(Backend().Balance(player, "CO"), coins + 7);
-    for (std::size_t n = sentBefore; n < Sent().size(); ++n) {
-        EXPECT_NE(Sent()[n].FunctionName, "authenticated") << "nothing to repair, nothing dirty";
-    }
+    EXPECT_EQ(SentNames(), (std::vector<std::string>{"authenticate"})) << "nothing to repair, nothing dirty";
 }
 
 TEST_F(SignInTest, TheOldDataCleanUpRunsOnceAndTheBackendHoldsItsHint) {
@@ -231,6 +238,88 @@ TEST_F(SignInTest, AMidGameSignInKeepsTheChangesNotYetSent) {
     Drain();
     EXPECT_EQ(PlayerId(), player);
     EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0) << "and it reaches the backend";
+}
+
+// A run of the app cut after each call in turn: the app dies the moment that call reached the backend, the
+// next run signs in and plays the rest. Wherever the cut falls, the player ends as the uncut run's.
+class SignInRestartTest : public SignInTest {
+protected:
+    struct Outcome {
+        std::map<std::string, std::int64_t> backend;
+        std::map<std::string, std::int64_t> device;
+        std::int32_t xp = 0;
+        bool operator==(const Outcome&) const = default;
+        friend void PrintTo(const Outcome& o, std::ostream* out) {
+            for (const auto* side : {&o.backend, &o.device}) {
+                *out << (side == &o.backend ? "backend:" : " device:");
+                for (const auto& [id, amount] : *side) {
+                    *out << " " << id << "=" << amount;
+                }
+            }
+            *out << " xp=" << o.xp;
+        }
+    };
+
+    void Earn(std::int32_t coins, std::int32_t xp) {
+        (*User().Currency)["CO"] += coins;
+        User().SoftCurrency->Get("xp")->Balance += xp;
+        User().SoftCurrency->SetUserDataDirty();
+        Manager().SoftCurrencyChangedCall({Resource::Make(ResType::Currency, coins, "CO")});
+    }
+
+    // Steps the run until the queue is empty; true when the app was killed on the way.
+    bool RunOrCut(std::size_t cutAt) {
+        for (int step = 0; step < 600; ++step) {
+            if (Sent().size() == cutAt && !cutDone_) {
+                cutDone_ = true;
+                Restart();
+                LoginAndDrain();
+                return true;
+            }
+            if (Queue().NumRequests() == 0 && ServicesHandler::PlayFabIsDoneLoading()) {
+                return false;
+            }
+            host_.Advance(0.1f);
+        }
+        ADD_FAILURE() << "the run did not settle";
+        return false;
+    }
+
+    Outcome Play(std::size_t cutAt) {
+        cutDone_ = false;
+        Manager().Login();
+        RunOrCut(cutAt);
+        for (int action = 0; action < 3; ++action) {
+            Earn(5 + action, 2);
+            RunOrCut(cutAt);
+        }
+        Drain();
+        Outcome outcome;
+        for (const auto& [id, item] : Manager().CatalogItems().CatalogItems()) {
+            outcome.backend[id] = Backend().Balance(PlayerId(), id);
+            outcome.device[id] = User().Inventory->GetAmount(id);
+        }
+        for (const char* code : {"CO", "H1"}) {
+            outcome.backend[code] = Backend().Balance(PlayerId(), code);
+            outcome.device[code] = User().Currency->GetAmount(code);
+        }
+        outcome.xp = User().SoftCurrency->Get("xp")->Balance;
+        return outcome;
+    }
+
+    bool cutDone_ = false;
+};
+
+TEST_F(SignInRestartTest, ACutAfterAnyCallOfSignInOrPlayEndsAsTheUncutRun) {
+    const Outcome uncut = Play(SIZE_MAX);
+    const std::size_t calls = Sent().size();
+    ASSERT_GE(calls, 5u);
+    EXPECT_EQ(uncut.device, uncut.backend);
+    for (std::size_t cut = 1; cut < calls; ++cut) {
+        SCOPED_TRACE(testing::Message() << "cut after call " << cut);
+        FreshDevice();
+        EXPECT_EQ(Play(cut), uncut);
+    }
 }
 
 }  // namespace

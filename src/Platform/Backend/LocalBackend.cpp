@@ -252,7 +252,7 @@ LocalBackend::Answer LocalBackend::Run(const std::string& playerId, const Execut
     StoreSections(playerId, parameters);
     StoreStatistics(playerId, parameters);
     StoreTags(playerId, parameters);
-    if (request.FunctionName != "authenticate") {
+    if (request.FunctionName == "authenticated") {
         StoreAppVersion(playerId, parameters);
     }
     result.FunctionResult = {{"Data", FunctionData(playerId, request.FunctionName, parameters)}};
@@ -477,7 +477,10 @@ nlohmann::json LocalBackend::PlayerData(const std::string& playerId) {
     return player;
 }
 
-// The app version a call names in its "appInfo": the version the player's data is stored with from then on.
+// The app version the sign-in's closing call ("authenticated") names in its "appInfo": the version the player's
+// data is stored with from then on. Only that call records it, as it is the one that carries what the sign-in
+// changed for that version (the old-data clean-up among it); a cut before it leaves the version unrecorded,
+// so the next sign-in does the same again.
 void LocalBackend::StoreAppVersion(const std::string& playerId, const nlohmann::json& parameters) {
     const auto info = parameters.find("appInfo");
     if (info == parameters.end() || !info->is_object() || !info->contains("appVersion") ||
