@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/Config/GameVersionHandler.h"
 #include "Data/Economy/CurrencyManager.h"
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Player/UserData.h"
@@ -149,6 +150,20 @@ TEST_F(SignInTest, NothingToRepairAndNothingDirtySendsNothing) {
     Manager().CheckDataIntegrityOnLogin(PlayFabManager::ServerTime());
     host_.Advance(3.0f);
     EXPECT_EQ(Sent().size(), sentBefore);
+}
+
+TEST_F(SignInTest, TheSameVersionsLoadFromTheDeviceAndAForcedCatalogueIsFetchedOnce) {
+    LoginAndDrain();
+    EXPECT_TRUE(GameVersionHandler::ReadLocalDataFromCachedFile("catalog").empty()) << "the built-in copy served";
+    EXPECT_TRUE(GameVersionHandler::ReadLocalDataFromCachedFile("TitleData/regionsConfig").empty());
+
+    Restart();
+    engine::PlayerPrefs::SetInt(PlayFabProvider::ForceUpdateCatalogKey, 1);
+    LoginAndDrain();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(PlayFabProvider::ForceUpdateCatalogKey));
+    EXPECT_EQ(GameVersionHandler::ReadLocalDataFromCachedFile("catalog"), Backend().GetCatalogItems());
+    EXPECT_FALSE(GameVersionHandler::ReadLocalDataFromCachedFile("catalogVersion").empty());
+    EXPECT_FALSE(Manager().CatalogItems().CatalogItems().empty());
 }
 
 struct EnvironmentCase {
