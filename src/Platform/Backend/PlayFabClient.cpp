@@ -48,6 +48,19 @@ PlayFabError NotSignedIn() {
     return error;
 }
 
+// Answers a request that either succeeds with nothing to tell or fails with `error`, in a later frame.
+void PostDoneOrError(std::optional<PlayFabError> error, PlayFabClient::OnDone onSuccess, PlayFabClient::OnError onError) {
+    engine::MainThread::Post([error = std::move(error), onSuccess = std::move(onSuccess), onError = std::move(onError)] {
+        if (error) {
+            if (onError) {
+                onError(*error);
+            }
+        } else if (onSuccess) {
+            onSuccess();
+        }
+    });
+}
+
 }  // namespace
 
 LocalBackend& PlayFabClient::Backend() {
@@ -94,15 +107,7 @@ void PlayFabClient::LoginWithDevice(const std::string& deviceId, OnLogin onSucce
 void PlayFabClient::LinkDeviceId(const std::string& deviceId, bool force, OnDone onSuccess, OnError onError) {
     std::optional<PlayFabError> error =
         IsClientLoggedIn() ? Backend().LinkDevice(SessionTicket(), deviceId, force) : std::optional<PlayFabError>(NotSignedIn());
-    engine::MainThread::Post([error = std::move(error), onSuccess = std::move(onSuccess), onError = std::move(onError)] {
-        if (error) {
-            if (onError) {
-                onError(*error);
-            }
-        } else if (onSuccess) {
-            onSuccess();
-        }
-    });
+    PostDoneOrError(std::move(error), std::move(onSuccess), std::move(onError));
 }
 
 bool PlayFabClient::IsClientLoggedIn() { return !State().login.SessionTicket.empty(); }
@@ -133,15 +138,7 @@ void PlayFabClient::ExecuteFunction(const ExecuteFunctionRequest& request, OnFun
 void PlayFabClient::WritePlayerEvent(const WriteClientPlayerEventRequest& request, OnDone onSuccess, OnError onError) {
     std::optional<PlayFabError> error =
         IsClientLoggedIn() ? Backend().WritePlayerEvent(request) : std::optional<PlayFabError>(NotSignedIn());
-    engine::MainThread::Post([error = std::move(error), onSuccess = std::move(onSuccess), onError = std::move(onError)] {
-        if (error) {
-            if (onError) {
-                onError(*error);
-            }
-        } else if (onSuccess) {
-            onSuccess();
-        }
-    });
+    PostDoneOrError(std::move(error), std::move(onSuccess), std::move(onError));
 }
 
 // Posts what `makeAnswer` makes while signed in (it runs at once, so the answer holds the backend's state of
