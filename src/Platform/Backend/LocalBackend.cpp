@@ -28,6 +28,7 @@ CREATE TABLE IF NOT EXISTS statistics (player_id TEXT, name TEXT, value INTEGER,
 CREATE TABLE IF NOT EXISTS tags (player_id TEXT, tag TEXT, PRIMARY KEY (player_id, tag));
 CREATE TABLE IF NOT EXISTS calls (player_id TEXT, call_id TEXT, answer TEXT, PRIMARY KEY (player_id, call_id));
 CREATE TABLE IF NOT EXISTS events (seq INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT, name TEXT, body TEXT);
+CREATE TABLE IF NOT EXISTS identities (service TEXT, user_id TEXT, player_id TEXT, PRIMARY KEY (service, user_id));
 CREATE TABLE IF NOT EXISTS players (player_id TEXT PRIMARY KEY, first_login INTEGER, app_version TEXT);
 )sql";
 
@@ -357,13 +358,21 @@ void LocalBackend::LogEvent(const std::string& playerId, const std::string& name
     store.Bind(1, playerId).Bind(2, name).Bind(3, body).Step();
 }
 
-// What the callers read of a function's answer: the versions and the server time for the sign-in, lists for
+// What the callers read of a function's answer: the versions and the server time for the sign-in, the
+// signed-in account's summary for the account comparison, lists for
 // the friends' functions, the player's balances for the economy functions.
 nlohmann::json LocalBackend::FunctionData(const std::string& playerId, const std::string& function,
                                           const nlohmann::json& parameters) {
     (void)parameters;
     if (function == "authenticate") {
         return AuthenticateData(playerId);
+    }
+    if (function == "getLinkedPlayerInfo") {
+        SqliteStatement first(db_, "SELECT first_login FROM players WHERE player_id = ?1");
+        first.Bind(1, playerId);
+        return {{"playFabId", playerId},
+                {"vizurLevel", Statistic(playerId, "vizurLevel")},
+                {"createdDate", first.Step() ? first.Int(0) : 0}};
     }
     if (function == "getFriends" || function == "friendGames" || function == "connectFriends") {
         return nlohmann::json::array();
@@ -491,6 +500,42 @@ void LocalBackend::StoreAppVersion(const std::string& playerId, const nlohmann::
                           "INSERT INTO players (player_id, first_login, app_version) VALUES (?1, ?2, ?3) "
                           "ON CONFLICT(player_id) DO UPDATE SET app_version = excluded.app_version");
     store.Bind(1, playerId).Bind(2, NowMilliseconds()).Bind(3, (*info)["appVersion"].get<std::string>()).Step();
+}
+
+std::variant<LoginResult, PlayFabError> LocalBackend::LoginWithIdentity(const std::string& service, const std::string& userId) {
+    Transaction transaction(*this);
+    SqliteStatement find(db_, "SELECT player_id FROM identities WHERE service = ?1 AND user_id = ?2");
+    find.Bind(1, service).Bind(2, userId);
+    if (!find.Step()) {
+        return Refusal(1001, 400, "AccountNotFound", "No account is linked to that identity");
+    }
+    LoginResult result;
+    result.PlayFabId = find.Text(0);
+    result.SessionTicket = result.PlayFabId + "-" + std::to_string(nextTicket_++) + NewId("-");
+    SqliteStatement store(db_, "UPDATE accounts SET ticket = ?1 WHERE player_id = ?2");
+    store.Bind(1, result.SessionTicket).Bind(2, result.PlayFabId).Step();
+    transaction.Commit();
+    return result;
+}
+
+std::optional<PlayFabError> LocalBackend::LinkIdentity(const std::string& ticket, const std::string& service,
+                                                       const std::string& userId, bool force) {
+    const auto playerId = PlayerIdOfTicket(ticket);
+    if (!playerId) {
+        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
+    }
+    Transaction transaction(*this);
+    SqliteStatement holder(db_, "SELECT player_id FROM identities WHERE service = ?1 AND user_id = ?2");
+    holder.Bind(1, service).Bind(2, userId);
+    if (holder.Step() && holder.Text(0) != *playerId && !force) {
+        return Refusal(1011, 400, "LinkedAccountAlreadyClaimed", "The identity belongs to another account");
+    }
+    SqliteStatement link(db_,
+                         "INSERT INTO identities (service, user_id, player_id) VALUES (?1, ?2, ?3) "
+                         "ON CONFLICT(service, user_id) DO UPDATE SET player_id = excluded.player_id");
+    link.Bind(1, service).Bind(2, userId).Bind(3, *playerId).Step();
+    transaction.Commit();
+    return std::nullopt;
 }
 
 std::optional<PlayFabError> LocalBackend::LinkDevice(const std::string& ticket, const std::string& deviceId, bool force) {

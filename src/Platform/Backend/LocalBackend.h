@@ -39,6 +39,11 @@ public:
     LoginResult LoginWithDevice(const std::string& deviceId);
     // Makes the device id sign in to the ticket's account; held by another account, it moves only with `force`.
     std::optional<PlayFabError> LinkDevice(const std::string& ticket, const std::string& deviceId, bool force);
+    // Signs in the account a platform identity is linked to; never creates one.
+    std::variant<LoginResult, PlayFabError> LoginWithIdentity(const std::string& service, const std::string& userId);
+    // Links the platform identity to the ticket's account; held by another account, it moves only with `force`.
+    std::optional<PlayFabError> LinkIdentity(const std::string& ticket, const std::string& service,
+                                             const std::string& userId, bool force);
     // Runs the function for the account of the request's ticket; `fault` replaces the normal run.
     Answer ExecuteFunction(const ExecuteFunctionRequest& request, const std::optional<BackendFault>& fault);
     std::optional<PlayFabError> WritePlayerEvent(const WriteClientPlayerEventRequest& request);

@@ -110,6 +110,28 @@ void PlayFabClient::LinkDeviceId(const std::string& deviceId, bool force, OnDone
     PostDoneOrError(std::move(error), std::move(onSuccess), std::move(onError));
 }
 
+void PlayFabClient::LoginWithIdentity(const std::string& service, const std::string& userId, OnLogin onSuccess,
+                                      OnError onError) {
+    auto answer = Backend().LoginWithIdentity(service, userId);
+    engine::MainThread::Post([answer = std::move(answer), onSuccess = std::move(onSuccess), onError = std::move(onError)] {
+        if (const auto* login = std::get_if<LoginResult>(&answer)) {
+            State().login = *login;
+            if (onSuccess) {
+                onSuccess(*login);
+            }
+        } else if (onError) {
+            onError(std::get<PlayFabError>(answer));
+        }
+    });
+}
+
+void PlayFabClient::LinkIdentity(const std::string& service, const std::string& userId, bool force, OnDone onSuccess,
+                                 OnError onError) {
+    std::optional<PlayFabError> error = IsClientLoggedIn() ? Backend().LinkIdentity(SessionTicket(), service, userId, force)
+                                                           : std::optional<PlayFabError>(NotSignedIn());
+    PostDoneOrError(std::move(error), std::move(onSuccess), std::move(onError));
+}
+
 bool PlayFabClient::IsClientLoggedIn() { return !State().login.SessionTicket.empty(); }
 
 const std::string& PlayFabClient::SessionTicket() { return State().login.SessionTicket; }
