@@ -9,12 +9,11 @@
 
 void Boot::Register() { assets::TemplateBuilder::Register(BootScene()); }
 
-// Without a backend manager the server clock is the device's.
-// A journey that cannot start (its reason is in the log) ends the run as a failure.
+// A sign-in that stops loading (its reason is in the log) ends the run as a failure.
 void Boot::Start() {
     engine::Debug::Log("ringword " + engine::Application::version() + " booted");
-    if (!SampleJourney::Start(PlayFabManager::ServerTime())) {
-        engine::Debug::LogError("The game cannot start: its content could not be loaded");
+    SampleJourney::Start([] {
+        engine::Debug::LogError("The game cannot start: its content or the player's data could not be loaded");
         engine::Application::Quit(kExitContentUnreadable);
-    }
+    });
 }

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <cstdint>
+#include <functional>
 
-// There is no sign-in: the first scene runs sign-in's steps over the game's own content instead: the
-// built-in title data and catalogue stand for what the backend serves, a new player is made from the
-// default player, the login repair runs, and the journey as it then stands is written to the log.
+// The first scene signs the device in to the backend; once the player's data is loaded (a new player's from
+// the default player, a returning player's as the last run left it) and repaired, the journey as it then
+// stands is written to the log.
 class SampleJourney {
 public:
-    // False, with the reason in the log, when the content could not be loaded.
-    static bool Start(std::int64_t serverTime);
-    // The steps of the login check that every sign-in runs, over the signed-in player's regions.
-    static void RunLoginRepair();
+    // `onFailed` runs when loading stops (its reason is in the log).
+    static void Start(std::function<void()> onFailed);
+    // Whether the player is loaded and the journey logged.
+    static bool Started();
 
 private:
-    static bool LoadContent();
-    static void CreateNewPlayer(std::int64_t serverTime);
     static void LogJourney();
     static void LogProgress();
 };

@@ -113,7 +113,7 @@ std::map<std::string, std::string> SaveAndSignInAgain(const std::map<std::string
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     PlayerDataResult result = ReadCallResult(fuzz::AsText(data, size));
     UserData& user = SignIn(result);
-    SampleJourney::RunLoginRepair();
+    PlayFabManager::Instance().CheckDataIntegrityOnLogin(kServerTime);
     // The first sign-in may settle what the entries left open (the language of a player without one); from
     // then on every save must read back to itself.
     const auto settled = SaveAndSignInAgain(WrittenSections(user), result);

@@ -6,14 +6,8 @@
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Json/Json.h"
+#include "PlayFab/AppVersion.h"
 #include "Utilities/Strings.h"
-
-namespace {
-
-// The application's own four-part version.
-constexpr const char* kAppVersion = "1.0.0.0";
-
-}  // namespace
 
 std::string PlatformName() {
     switch (engine::Application::platform()) {
@@ -32,7 +26,7 @@ serial::Doc GetDeviceInfoData() {
     const bool known = uname(&system) == 0;
     serial::Doc info = serial::Doc::object();
     info["version"] = engine::Application::version();
-    info["appVersion"] = kAppVersion;
+    info["appVersion"] = AppVersion::CurrentText();
     info["plainVersion"] = engine::Application::version();
     info["os"] = PlatformName();
     info["platform"] = "Android";

@@ -14,6 +14,7 @@
 #include "Platform/Engine/RealtimeClock.h"
 #include "Platform/Json/Serial.h"
 #include "PlayFab/PendingCloudCall.h"
+#include "PlayFab/PlayFabProvider.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Timing.h"

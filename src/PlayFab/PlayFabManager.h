@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Data/Config/TitleDataManager.h"
@@ -13,6 +16,7 @@
 #include "Data/Fwd.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Json/JsonFwd.h"
+#include "PlayFab/AppVersion.h"
 #include "PlayFab/Fwd.h"
 #include "PlayFab/ServerSettings.h"
 #include "Utilities/ObjectSingleton.h"
@@ -22,8 +26,11 @@ class MiniPlayerStats;
 class QueuedPlayFabRequest;
 enum class LVPurchaseFailureReason : std::int32_t;
 
+struct AuthenticateResult;
+
 namespace sdk::playfab {
 struct CatalogItem;
+struct PlayFabError;
 }
 
 namespace sdk::store {
@@ -41,6 +48,49 @@ public:
 
     PlayFabManager();
     ~PlayFabManager();
+
+    // The backend environments and the title id each signs in to (deployment settings of the build).
+    static const std::vector<std::pair<std::string_view, std::string_view>>& TitleIds();
+    static constexpr std::string_view DefaultTitleKey = "PROD";
+    static constexpr std::string_view EnvironmentKey = "environment";
+    // The title id of the device's environment ("PROD"'s for an unknown one, which is then not kept).
+    std::string GetTitleIDForPlayFab();
+    // The environment whose title id is in use; empty when none has it.
+    std::string GetActiveEnvironmentName();
+
+    // Starts or restarts the whole sign-in.
+    void Login();
+    PlayFabProvider& Provider();
+    // Where the sign-in stands, for the boot sequence.
+    struct SignInState {
+        bool authenticateDone = false;
+        bool playerDataHasWrongVersion = false;
+        // The call result of a failed "authenticate" that is not retried.
+        std::shared_ptr<LVCallResult> connectionError;
+        // The title term of the error that stopped loading; empty while none did.
+        std::string fatalErrorTitle;
+    };
+    const SignInState& SignIn() const { return signIn_; }
+    SignInState& SignIn() { return signIn_; }
+    // Stops loading: the breadcrumb, OnErrorDuringLoad, OnAllFinished(false) and the restart dialog's term.
+    void OnPlayFabError(const std::string& titleTerm, const sdk::playfab::PlayFabError& error);
+    // The "authenticate" answer's switches, environment and versions; false when loading must stop.
+    bool OnAuthenticate(const AuthenticateResult& result);
+    void OnAuthenticateResultReceived(AuthenticateResult& result);
+    void OnPlayerDataReceived(PlayerDataResult& playerData);
+    void OnAdditionalReadOnlyDataDone();
+    void OnAllFinishedLoading();
+    // Brings the loaded player data in line with the configuration and sends what changed in one
+    // "authenticated" call.
+    void CheckDataIntegrityOnLogin(std::int64_t serverTime);
+    // The hints the old-data clean-up gave, sent with the repair so that the backend holds them too.
+    void AddCleanUpReward(ResourcePtr reward) { cleanUpRewards_.push_back(std::move(reward)); }
+    engine::Event<bool>& OnAllFinished() { return onAllFinished_; }
+    // Raised once the player's data is loaded and repaired.
+    engine::Event<>& OnPlayerDataLoaded() { return onPlayerDataLoaded_; }
+    const std::optional<AppVersion>& PrevAppVersion() const { return prevAppVersion_; }
+    std::int32_t PrevMajorAppVersion() const { return prevAppVersion_ ? prevAppVersion_->Major() : 0; }
+    std::int64_t GetRealMillisecondsSinceLogin() const;
 
     // The server time in epoch ms; the device clock while there is no backend manager.
     static std::int64_t ServerTime();
@@ -204,6 +254,10 @@ private:
     // A call was given up: its rewards and prices wait for the next call.
     void OnCallGivenUp(const QueuedPlayFabRequest& request);
     void ConnectRequestQueue();
+    // The device's own text of every section with changes not yet accepted by the backend (dirty, or carried
+    // by a call still queued): a sign-in again never replaces them with the backend's older copy.
+    std::map<std::string, std::string> PendingSectionTexts() const;
+    void CreateManagers();
     // Adds what earlier calls could not deliver to this call's lists.
     void TakeUnsentResources(std::optional<ResourceList>& rewards, std::optional<ResourceList>& prices);
 
@@ -219,6 +273,13 @@ private:
     std::int64_t serverTimeAtLogin_ = 0;
     double realtimeAtLogin_ = 0.0;
     std::int64_t installDate_ = 0;
+    std::string titleId_;
+    std::unique_ptr<PlayFabProvider> provider_;
+    SignInState signIn_;
+    std::optional<AppVersion> prevAppVersion_;
+    ResourceList cleanUpRewards_;
+    engine::Event<bool> onAllFinished_;
+    engine::Event<> onPlayerDataLoaded_;
     std::vector<PendingCloudCall> pendingCalls_;
     engine::Event<> onTitleDataFinished_;
     engine::Event<> onDisplayNameChanged_;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,12 +12,80 @@
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Config/TitleDataVersionMap.h"
 #include "Platform/Backend/CatalogModels.h"
+#include "Platform/Backend/CloudScriptModels.h"
+#include "Platform/Backend/ProfileService.h"
+#include "Platform/Engine/Event.h"
+#include "PlayFab/AuthenticateResult.h"
 
-// The backend client's loading road on the device's side: which title-data values and which catalogue the
-// device already holds (its cache, else the copies built into the game) for the version map the backend
-// named at sign-in. What the device does not hold has to be requested from the backend.
+class LVCallResult;
+
+// The experiments code asks for by name.
+enum class ExperimentVariant { SubscriptionsOff = 0 };
+
+// The backend client's sign-in and loading road: the device's sign-in, "authenticate", then the catalogue,
+// the title data and the player's data, each taken from the device (its cache, else the copies built into
+// the game) when the versions the backend names match, and requested from the backend otherwise.
 class PlayFabProvider {
 public:
+    using LoginCallback = std::function<void(const sdk::playfab::LoginResult&)>;
+    using ErrorCallback = std::function<void(const sdk::playfab::PlayFabError&)>;
+
+    // Device preferences of the sign-in.
+    static constexpr std::string_view LastPlayFabIdKey = "last_playfabId";
+    static constexpr std::string_view LastDeviceIdKey = "last_deviceId";
+    static constexpr std::string_view OriginalPlayFabIdKey = "original_playfabId";
+    static constexpr std::string_view ForceDeviceIdKey = "Lumvale/forceDeviceIdValue";
+
+    // Starts the whole sign-in: device sign-in, "authenticate", then the loading road.
+    void Login();
+    void Login(LoginCallback onResult, ErrorCallback onError);
+    // The backend's sign-in has expired: counts a retry and signs in again.
+    void RetryLogin();
+    // False, with the fatal error raised, for a result without a player id.
+    bool OnLoginSuccess(const sdk::playfab::LoginResult& result);
+    void OnLoginSuccessContinue(const sdk::playfab::LoginResult& result);
+    void OnLoginError(const sdk::playfab::PlayFabError& error);
+    void LinkDeviceId(bool force, std::function<void()> onDone);
+
+    // The device's identifier now, and the one the last sign-in used (the current one when none did).
+    static std::string DeviceID();
+    static std::string Previous_DeviceID();
+    // The suffix a developer build appends to the device id; always empty in a release build.
+    static std::string ForcedDeviceIdSuffix();
+
+    // The assignment's variables become the test variables, the variant names and the experiments' minimum
+    // title-data versions; no variables keep what there is.
+    const std::vector<std::string>& UpdateVariants(std::vector<std::pair<std::string, std::string>> variables);
+    bool HasVariant(ExperimentVariant experiment) const;
+    const std::vector<std::string>& ABTestingVariants() const { return abTestingVariants_; }
+    const std::map<std::string, std::string>* TestVariables() const {
+        return testVariables_ ? &*testVariables_ : nullptr;
+    }
+    const std::map<std::string, AppVersion>& ABTestingVersions() const { return abTestingVersions_; }
+
+    // The "authenticate" answer read and applied; false when loading must stop.
+    bool SuccessfulAuthenticationCall(const LVCallResult& result);
+    const std::optional<AuthenticateResult>& AuthenticateResultData() const { return authenticateResult_; }
+
+    // The loading road after "authenticate".
+    void GetCatalogCall();
+    void HandleCatalogReceived(const std::vector<sdk::playfab::CatalogItem>& items);
+    void LoadTitleDataFromVersionsMap(std::function<void()> callback);
+    void HandleTitleDataReceived(const TitleDataManager::TitleDataMap* data);
+    void ContinueLoginSuccessPlayerData();
+    void OnLoginSequenceComplete();
+    // Data stored by app versions up to major 14 is cleared: the hints raised by one, the entries and the
+    // inventory emptied.
+    void OnClearInventoryDone();
+
+    std::int32_t LoginAttempts() const { return loginAttempts_; }
+    std::int32_t NumLoginRetries() const { return numLoginRetries_; }
+    bool ForceNewLogin = false;
+
+    engine::Event<const sdk::playfab::LoginResult&>& OnLogin() { return onLogin_; }
+    engine::Event<>& OnTitleDataLoaded() { return onTitleDataLoaded_; }
+    engine::Event<const sdk::playfab::PlayFabError&>& OnErrorDuringLoad() { return onErrorDuringLoad_; }
+
     // The device preference that forces the next sign-in to fetch the catalogue.
     static constexpr std::string_view ForceUpdateCatalogKey = "force_update_catalog";
 
@@ -47,5 +118,21 @@ public:
     static std::optional<std::vector<sdk::playfab::CatalogItem>> GetCatalogCall(std::string_view catalogVersion);
 
 private:
+    void OnLoginSuccessWithDeviceId(const LoginCallback& onResult, const sdk::playfab::LoginResult& result);
+    void DoLogin(LoginCallback onResult, ErrorCallback onError);
+    void AuthenticateStep();
+    void DropExperimentsBelowTheirVersion();
+    void StoreCatalog(const std::string& text);
+
     std::shared_ptr<TitleDataVersionMap> currentVersions_;
+    std::optional<AuthenticateResult> authenticateResult_;
+    std::vector<std::string> abTestingVariants_;
+    std::map<std::string, AppVersion> abTestingVersions_;
+    std::optional<std::map<std::string, std::string>> testVariables_;
+    TitleDataManager::TitleDataMap titleData_;
+    std::int32_t loginAttempts_ = 0;
+    std::int32_t numLoginRetries_ = 0;
+    engine::Event<const sdk::playfab::LoginResult&> onLogin_;
+    engine::Event<> onTitleDataLoaded_;
+    engine::Event<const sdk::playfab::PlayFabError&> onErrorDuringLoad_;
 };

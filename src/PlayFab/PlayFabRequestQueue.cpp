@@ -123,8 +123,15 @@ void PlayFabRequestQueue::TurnOffTooManyRequestsDialog() {
     }
 }
 
+void PlayFabRequestQueue::HoldSending(bool hold) {
+    held_ = hold;
+    if (!hold) {
+        ExecuteRequestQueue();
+    }
+}
+
 void PlayFabRequestQueue::ExecuteRequestQueue() {
-    if (m_RequestQueue.empty() || m_BlockExcecutingRequest || m_RequestQueue.front()->IsSending) {
+    if (m_RequestQueue.empty() || held_ || m_BlockExcecutingRequest || m_RequestQueue.front()->IsSending) {
         return;
     }
     const RequestPtr head = m_RequestQueue.front();

@@ -48,6 +48,9 @@ public:
     // After every successful sign-in: a new player drops the previous player's calls, then sending resumes.
     void OnPlayFabLogin();
     void ClearQueue();
+    // While held nothing is sent, so no call goes out while the client is signed in as another account.
+    void HoldSending(bool hold);
+    bool IsHeld() const { return held_; }
     std::size_t NumRequests() const { return m_RequestQueue.size(); }
     const std::deque<RequestPtr>& Requests() const { return m_RequestQueue; }
 
@@ -100,6 +103,7 @@ private:
     std::string NewCallId();
 
     std::deque<RequestPtr> m_RequestQueue;
+    bool held_ = false;
     std::optional<std::string> m_CachedPlayFabID;
     float m_RetryDelay = 1.0f;
     bool m_BlockExcecutingRequest = false;

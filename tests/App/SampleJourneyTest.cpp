@@ -14,13 +14,21 @@
 
 namespace {
 
-constexpr std::int64_t kServerTime = 1'709'622'000'000;  // 2024-03-05 07:00 UTC
-
-// The first scene's journey over the built-in content: a new player, signed in and repaired, and the log
-// that tells where the journey stands.
+// The first scene's journey: a new player signed in to the embedded backend over the built-in content and
+// repaired, and the log that tells where the journey stands.
 class SampleJourneyTest : public ::testing::Test {
 protected:
     engine::TestHost host_;
+
+    // Runs frames until the journey is logged or loading stopped.
+    bool SignIn() {
+        bool failed = false;
+        SampleJourney::Start([&failed] { failed = true; });
+        for (int step = 0; step < 200 && !failed && !SampleJourney::Started(); ++step) {
+            host_.Advance(0.1f);
+        }
+        return SampleJourney::Started();
+    }
 
     std::vector<std::string> LinesWith(std::string_view part) const {
         std::vector<std::string> lines;
@@ -34,7 +42,7 @@ protected:
 };
 
 TEST_F(SampleJourneyTest, TheLogTellsTheRegionTheActiveTaskItsNextLevelAndEveryUnlockedTask) {
-    ASSERT_TRUE(SampleJourney::Start(kServerTime));
+    ASSERT_TRUE(SignIn());
     EXPECT_TRUE(host_.LogTexts(engine::LogType::Error).empty());
     EXPECT_TRUE(host_.LogTexts(engine::LogType::Warning).empty());
 
@@ -73,7 +81,7 @@ TEST_F(SampleJourneyTest, ABrokenOrStaleDeviceCacheNoLongerShadowsTheBuiltInCont
                 GameVersionHandler::CacheLocalData("TitleData/regionsConfig", text);
                 GameVersionHandler::CacheLocalData("TitleData/defaultPlayer", text);
             }
-            ASSERT_TRUE(SampleJourney::Start(kServerTime)) << versions;
+            ASSERT_TRUE(SignIn()) << versions;
             const auto& region = UserData::Instance().CurrentRegion;
             ASSERT_NE(region, nullptr) << versions << ", start " << start;
             EXPECT_NE(region->ActiveTask, nullptr) << versions << ", start " << start;
@@ -83,7 +91,7 @@ TEST_F(SampleJourneyTest, ABrokenOrStaleDeviceCacheNoLongerShadowsTheBuiltInCont
 }
 
 TEST_F(SampleJourneyTest, TheNextLevelIsTheOneTheActiveTaskWouldPlay) {
-    ASSERT_TRUE(SampleJourney::Start(kServerTime));
+    ASSERT_TRUE(SignIn());
     const auto& task = UserData::Instance().CurrentRegion->ActiveTask;
     ASSERT_NE(task, nullptr);
     const auto level = task->FindCurrentLevelData();

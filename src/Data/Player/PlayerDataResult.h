@@ -15,6 +15,8 @@
 // key to JSON text), the inventory, the currency balances, the friends' summaries and their games (as raw
 // JSON, whose members the game does not read).
 struct PlayerDataResult {
+    std::int64_t firstLoginTime = 0;
+    std::vector<std::string> additionalReadOnlyKeys;
     std::map<std::string, std::string> readOnlyEntries;
     std::optional<std::vector<std::shared_ptr<sdk::playfab::ItemInstance>>> inventory;
     std::optional<std::map<std::string, std::int32_t>> virtualCurrency;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +15,8 @@ struct LoginResult {
     std::string PlayFabId;
     std::string SessionTicket;
     bool NewlyCreated = false;
+    // The experiment variables of the account's treatment assignment (name, value); absent without one.
+    std::optional<std::vector<std::pair<std::string, std::string>>> TreatmentVariables;
 };
 
 // One cloud-function execution through the backend's function relay. `CallId` is made by the client and

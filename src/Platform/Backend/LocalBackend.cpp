@@ -1,5 +1,6 @@
 #include "Platform/Backend/LocalBackend.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <stdexcept>
 
 #include "Platform/Backend/SqliteStatement.h"
@@ -26,7 +28,14 @@ CREATE TABLE IF NOT EXISTS statistics (player_id TEXT, name TEXT, value INTEGER,
 CREATE TABLE IF NOT EXISTS tags (player_id TEXT, tag TEXT, PRIMARY KEY (player_id, tag));
 CREATE TABLE IF NOT EXISTS calls (player_id TEXT, call_id TEXT, answer TEXT, PRIMARY KEY (player_id, call_id));
 CREATE TABLE IF NOT EXISTS events (seq INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT, name TEXT, body TEXT);
+CREATE TABLE IF NOT EXISTS identities (service TEXT, user_id TEXT, player_id TEXT, PRIMARY KEY (service, user_id));
+CREATE TABLE IF NOT EXISTS players (player_id TEXT PRIMARY KEY, first_login INTEGER, app_version TEXT);
 )sql";
+
+std::int64_t NowMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 // The keys of a call's parameters that are not saved sections.
 bool IsSectionKey(const std::string& key) {
@@ -244,6 +253,9 @@ LocalBackend::Answer LocalBackend::Run(const std::string& playerId, const Execut
     StoreSections(playerId, parameters);
     StoreStatistics(playerId, parameters);
     StoreTags(playerId, parameters);
+    if (request.FunctionName == "authenticated") {
+        StoreAppVersion(playerId, parameters);
+    }
     result.FunctionResult = {{"Data", FunctionData(playerId, request.FunctionName, parameters)}};
     if (request.GeneratePlayStreamEvent) {
         LogEvent(playerId, request.FunctionName, "{}");
@@ -346,13 +358,21 @@ void LocalBackend::LogEvent(const std::string& playerId, const std::string& name
     store.Bind(1, playerId).Bind(2, name).Bind(3, body).Step();
 }
 
-// What the callers read of a function's answer: the versions and the server time for the sign-in, lists for
+// What the callers read of a function's answer: the versions and the server time for the sign-in, the
+// signed-in account's summary for the account comparison, lists for
 // the friends' functions, the player's balances for the economy functions.
 nlohmann::json LocalBackend::FunctionData(const std::string& playerId, const std::string& function,
                                           const nlohmann::json& parameters) {
     (void)parameters;
     if (function == "authenticate") {
-        return AuthenticateData();
+        return AuthenticateData(playerId);
+    }
+    if (function == "getLinkedPlayerInfo") {
+        SqliteStatement first(db_, "SELECT first_login FROM players WHERE player_id = ?1");
+        first.Bind(1, playerId);
+        return {{"playFabId", playerId},
+                {"vizurLevel", Statistic(playerId, "vizurLevel")},
+                {"createdDate", first.Step() ? first.Int(0) : 0}};
     }
     if (function == "getFriends" || function == "friendGames" || function == "connectFriends") {
         return nlohmann::json::array();
@@ -404,8 +424,9 @@ std::map<std::string, std::string> LocalBackend::GetTitleData(const std::vector<
 
 std::string LocalBackend::GetCatalogItems() const { return ContentText("catalog").value_or("[]"); }
 
-// The version map of the content and its catalogue version; a content file that does not read is left out.
-nlohmann::json LocalBackend::AuthenticateData() const {
+// The version map of the content and its catalogue version (a content file that does not read is left out),
+// the server clock, the app version the player's data was last stored with, and the player's data.
+nlohmann::json LocalBackend::AuthenticateData(const std::string& playerId) {
     nlohmann::json data = nlohmann::json::object();
     const auto read = [](const std::optional<std::string>& text) {
         return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
@@ -416,10 +437,127 @@ nlohmann::json LocalBackend::AuthenticateData() const {
     if (const auto catalogVersion = read(ContentText("catalogVersion")); catalogVersion.is_string()) {
         data["catalogVersion"] = catalogVersion;
     }
-    data["serverTime"] = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
+    data["serverTime"] = NowMilliseconds();
+    SqliteStatement first(db_, "INSERT OR IGNORE INTO players (player_id, first_login) VALUES (?1, ?2)");
+    first.Bind(1, playerId).Bind(2, data["serverTime"].get<std::int64_t>()).Step();
+    SqliteStatement version(db_, "SELECT app_version FROM players WHERE player_id = ?1 AND app_version IS NOT NULL");
+    version.Bind(1, playerId);
+    if (version.Step()) {
+        data["prevVersion"] = version.Text(0);
+    }
+    data["playerData"] = PlayerData(playerId);
     return data;
+}
+
+// The saved sections as read-only entries; a balance of a catalogue item as that many instances, any other
+// balance as a currency.
+nlohmann::json LocalBackend::PlayerData(const std::string& playerId) {
+    std::set<std::string> itemIds;
+    if (const auto catalog = nlohmann::json::parse(GetCatalogItems(), nullptr, false); catalog.is_array()) {
+        for (const auto& item : catalog) {
+            if (item.is_object() && item.contains("ItemId") && item["ItemId"].is_string()) {
+                itemIds.insert(item["ItemId"].get<std::string>());
+            }
+        }
+    }
+    nlohmann::json player = nlohmann::json::object();
+    SqliteStatement first(db_, "SELECT first_login FROM players WHERE player_id = ?1");
+    first.Bind(1, playerId);
+    player["firstLoginTime"] = first.Step() ? first.Int(0) : 0;
+    player["readOnlyEntries"] = nlohmann::json::object();
+    for (const auto& [key, text] : Sections(playerId)) {
+        player["readOnlyEntries"][key] = text;
+    }
+    player["inventory"] = nlohmann::json::array();
+    player["virtualCurrency"] = nlohmann::json::object();
+    SqliteStatement all(db_, "SELECT id, amount FROM balances WHERE player_id = ?1 ORDER BY id");
+    all.Bind(1, playerId);
+    while (all.Step()) {
+        const std::string id = all.Text(0);
+        const std::int64_t amount = all.Int(1);
+        if (!itemIds.count(id)) {
+            player["virtualCurrency"][id] = amount;
+            continue;
+        }
+        for (std::int64_t n = 1; n <= amount; ++n) {
+            player["inventory"].push_back({{"ItemId", id}, {"ItemInstanceId", fmt::format("{}-{}", id, n)}});
+        }
+    }
+    return player;
+}
+
+// The app version the sign-in's closing call ("authenticated") names in its "appInfo": the version the player's
+// data is stored with from then on. Only that call records it, as it is the one that carries what the sign-in
+// changed for that version (the old-data clean-up among it); a cut before it leaves the version unrecorded,
+// so the next sign-in does the same again.
+void LocalBackend::StoreAppVersion(const std::string& playerId, const nlohmann::json& parameters) {
+    const auto info = parameters.find("appInfo");
+    if (info == parameters.end() || !info->is_object() || !info->contains("appVersion") ||
+        !(*info)["appVersion"].is_string()) {
+        return;
+    }
+    SqliteStatement store(db_,
+                          "INSERT INTO players (player_id, first_login, app_version) VALUES (?1, ?2, ?3) "
+                          "ON CONFLICT(player_id) DO UPDATE SET app_version = excluded.app_version");
+    store.Bind(1, playerId).Bind(2, NowMilliseconds()).Bind(3, (*info)["appVersion"].get<std::string>()).Step();
+}
+
+std::variant<LoginResult, PlayFabError> LocalBackend::LoginWithIdentity(const std::string& service, const std::string& userId) {
+    Transaction transaction(*this);
+    SqliteStatement find(db_, "SELECT player_id FROM identities WHERE service = ?1 AND user_id = ?2");
+    find.Bind(1, service).Bind(2, userId);
+    if (!find.Step()) {
+        return Refusal(1001, 400, "AccountNotFound", "No account is linked to that identity");
+    }
+    LoginResult result;
+    result.PlayFabId = find.Text(0);
+    result.SessionTicket = result.PlayFabId + "-" + std::to_string(nextTicket_++) + NewId("-");
+    SqliteStatement store(db_, "UPDATE accounts SET ticket = ?1 WHERE player_id = ?2");
+    store.Bind(1, result.SessionTicket).Bind(2, result.PlayFabId).Step();
+    transaction.Commit();
+    return result;
+}
+
+std::optional<PlayFabError> LocalBackend::LinkIdentity(const std::string& ticket, const std::string& service,
+                                                       const std::string& userId, bool force) {
+    const auto playerId = PlayerIdOfTicket(ticket);
+    if (!playerId) {
+        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
+    }
+    Transaction transaction(*this);
+    SqliteStatement holder(db_, "SELECT player_id FROM identities WHERE service = ?1 AND user_id = ?2");
+    holder.Bind(1, service).Bind(2, userId);
+    if (holder.Step() && holder.Text(0) != *playerId && !force) {
+        return Refusal(1011, 400, "LinkedAccountAlreadyClaimed", "The identity belongs to another account");
+    }
+    SqliteStatement link(db_,
+                         "INSERT INTO identities (service, user_id, player_id) VALUES (?1, ?2, ?3) "
+                         "ON CONFLICT(service, user_id) DO UPDATE SET player_id = excluded.player_id");
+    link.Bind(1, service).Bind(2, userId).Bind(3, *playerId).Step();
+    transaction.Commit();
+    return std::nullopt;
+}
+
+std::optional<PlayFabError> LocalBackend::LinkDevice(const std::string& ticket, const std::string& deviceId, bool force) {
+    const auto playerId = PlayerIdOfTicket(ticket);
+    if (!playerId) {
+        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
+    }
+    Transaction transaction(*this);
+    SqliteStatement holder(db_, "SELECT player_id FROM accounts WHERE device_id = ?1");
+    holder.Bind(1, deviceId);
+    if (holder.Step() && holder.Text(0) != *playerId) {
+        if (!force) {
+            return Refusal(1012, 400, "LinkedDeviceAlreadyClaimed", "The device id belongs to another account");
+        }
+        // The other account keeps a device id of its own that no device signs in with.
+        SqliteStatement release(db_, "UPDATE accounts SET device_id = ?1 WHERE player_id = ?2");
+        release.Bind(1, NewId("released-")).Bind(2, holder.Text(0)).Step();
+    }
+    SqliteStatement link(db_, "UPDATE accounts SET device_id = ?1 WHERE player_id = ?2");
+    link.Bind(1, deviceId).Bind(2, *playerId).Step();
+    transaction.Commit();
+    return std::nullopt;
 }
 
 std::map<std::string, std::string> LocalBackend::Sections(const std::string& playerId) {

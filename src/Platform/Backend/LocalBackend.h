@@ -37,6 +37,13 @@ public:
 
     // Signs the device in, creating its account on first sight; every sign-in issues a new session ticket.
     LoginResult LoginWithDevice(const std::string& deviceId);
+    // Makes the device id sign in to the ticket's account; held by another account, it moves only with `force`.
+    std::optional<PlayFabError> LinkDevice(const std::string& ticket, const std::string& deviceId, bool force);
+    // Signs in the account a platform identity is linked to; never creates one.
+    std::variant<LoginResult, PlayFabError> LoginWithIdentity(const std::string& service, const std::string& userId);
+    // Links the platform identity to the ticket's account; held by another account, it moves only with `force`.
+    std::optional<PlayFabError> LinkIdentity(const std::string& ticket, const std::string& service,
+                                             const std::string& userId, bool force);
     // Runs the function for the account of the request's ticket; `fault` replaces the normal run.
     Answer ExecuteFunction(const ExecuteFunctionRequest& request, const std::optional<BackendFault>& fault);
     std::optional<PlayFabError> WritePlayerEvent(const WriteClientPlayerEventRequest& request);
@@ -66,7 +73,9 @@ private:
     void LogEvent(const std::string& playerId, const std::string& name, const std::string& body);
     nlohmann::json FunctionData(const std::string& playerId, const std::string& function, const nlohmann::json& parameters);
 
-    nlohmann::json AuthenticateData() const;
+    nlohmann::json AuthenticateData(const std::string& playerId);
+    nlohmann::json PlayerData(const std::string& playerId);
+    void StoreAppVersion(const std::string& playerId, const nlohmann::json& parameters);
     std::optional<std::string> ContentText(const std::string& name) const;
 
     void Exec(const char* sql);

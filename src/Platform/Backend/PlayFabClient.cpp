@@ -22,6 +22,7 @@ struct ClientState {
     std::unique_ptr<LocalBackend> backend;
     LoginResult login;
     ScriptedOutcomes<BackendFault> functions;
+    ScriptedOutcomes<PlayFabError> logins;
     std::vector<ExecuteFunctionRequest> sent;
     bool offline = false;
     std::unique_ptr<RestClient> server;
@@ -69,6 +70,19 @@ PlayFabError NotSignedIn() {
     return error;
 }
 
+// Answers a request that either succeeds with nothing to tell or fails with `error`, in a later frame.
+void PostDoneOrError(std::optional<PlayFabError> error, PlayFabClient::OnDone onSuccess, PlayFabClient::OnError onError) {
+    engine::MainThread::Post([error = std::move(error), onSuccess = std::move(onSuccess), onError = std::move(onError)] {
+        if (error) {
+            if (onError) {
+                onError(*error);
+            }
+        } else if (onSuccess) {
+            onSuccess();
+        }
+    });
+}
+
 }  // namespace
 
 LocalBackend& PlayFabClient::Backend() {
@@ -82,6 +96,14 @@ LocalBackend& PlayFabClient::Backend() {
 }
 
 void PlayFabClient::LoginWithDevice(const std::string& deviceId, OnLogin onSuccess, OnError onError) {
+    if (auto refused = State().logins.Take()) {
+        engine::MainThread::Post([error = std::move(*refused), onError = std::move(onError)] {
+            if (onError) {
+                onError(error);
+            }
+        });
+        return;
+    }
     if (RestClient* server = Server()) {
         auto signIn = [onSuccess = std::move(onSuccess)](const LoginResult& result) {
             State().login = result;
@@ -113,6 +135,34 @@ void PlayFabClient::LoginWithDevice(const std::string& deviceId, OnLogin onSucce
             }
         });
     }
+}
+
+void PlayFabClient::LinkDeviceId(const std::string& deviceId, bool force, OnDone onSuccess, OnError onError) {
+    std::optional<PlayFabError> error =
+        IsClientLoggedIn() ? Backend().LinkDevice(SessionTicket(), deviceId, force) : std::optional<PlayFabError>(NotSignedIn());
+    PostDoneOrError(std::move(error), std::move(onSuccess), std::move(onError));
+}
+
+void PlayFabClient::LoginWithIdentity(const std::string& service, const std::string& userId, OnLogin onSuccess,
+                                      OnError onError) {
+    auto answer = Backend().LoginWithIdentity(service, userId);
+    engine::MainThread::Post([answer = std::move(answer), onSuccess = std::move(onSuccess), onError = std::move(onError)] {
+        if (const auto* login = std::get_if<LoginResult>(&answer)) {
+            State().login = *login;
+            if (onSuccess) {
+                onSuccess(*login);
+            }
+        } else if (onError) {
+            onError(std::get<PlayFabError>(answer));
+        }
+    });
+}
+
+void PlayFabClient::LinkIdentity(const std::string& service, const std::string& userId, bool force, OnDone onSuccess,
+                                 OnError onError) {
+    std::optional<PlayFabError> error = IsClientLoggedIn() ? Backend().LinkIdentity(SessionTicket(), service, userId, force)
+                                                           : std::optional<PlayFabError>(NotSignedIn());
+    PostDoneOrError(std::move(error), std::move(onSuccess), std::move(onError));
 }
 
 bool PlayFabClient::IsClientLoggedIn() { return !State().login.SessionTicket.empty(); }
@@ -163,15 +213,7 @@ void PlayFabClient::WritePlayerEvent(const WriteClientPlayerEventRequest& reques
     }
     std::optional<PlayFabError> error =
         IsClientLoggedIn() ? Backend().WritePlayerEvent(request) : std::optional<PlayFabError>(NotSignedIn());
-    engine::MainThread::Post([error = std::move(error), onSuccess = std::move(onSuccess), onError = std::move(onError)] {
-        if (error) {
-            if (onError) {
-                onError(*error);
-            }
-        } else if (onSuccess) {
-            onSuccess();
-        }
-    });
+    PostDoneOrError(std::move(error), std::move(onSuccess), std::move(onError));
 }
 
 // Posts what `makeAnswer` makes while signed in (it runs at once, so the answer holds the backend's state of
@@ -266,6 +308,8 @@ void PlayFabClient::ExecuteDirectFunction(const std::string& host, const rest::D
 bool PlayFabClient::IsNetworkReachable() { return !State().offline; }
 
 ScriptedOutcomes<BackendFault>& PlayFabClientTesting::Functions() { return State().functions; }
+
+ScriptedOutcomes<PlayFabError>& PlayFabClientTesting::Logins() { return State().logins; }
 
 void PlayFabClientTesting::SetNetworkReachable(bool reachable) { State().offline = !reachable; }
 

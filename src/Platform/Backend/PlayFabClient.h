@@ -25,6 +25,12 @@ public:
     using OnError = std::function<void(const PlayFabError&)>;
 
     static void LoginWithDevice(const std::string& deviceId, OnLogin onSuccess, OnError onError);
+    // Links another device id to the signed-in account; `force` takes it from the account that holds it.
+    static void LinkDeviceId(const std::string& deviceId, bool force, OnDone onSuccess, OnError onError);
+    // Signs in with a platform identity ("facebook", "apple", "google"): only an account it is linked to.
+    static void LoginWithIdentity(const std::string& service, const std::string& userId, OnLogin onSuccess, OnError onError);
+    static void LinkIdentity(const std::string& service, const std::string& userId, bool force, OnDone onSuccess,
+                             OnError onError);
     static bool IsClientLoggedIn();
     static const std::string& SessionTicket();
     static const std::string& PlayFabId();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Backend/BackendFault.h"
+#include "Platform/Backend/ProfileService.h"
 #include "Platform/Sdk/ScriptedOutcomes.h"
 
 namespace sdk::playfab {
@@ -10,6 +11,8 @@ class PlayFabClientTesting {
 public:
     // How the next cloud-function calls end, in order.
     static ScriptedOutcomes<BackendFault>& Functions();
+    // How the next device sign-ins end, in order.
+    static ScriptedOutcomes<PlayFabError>& Logins();
     // Takes the device off the network (false) or back on it.
     static void SetNetworkReachable(bool reachable);
 };

@@ -1,0 +1,263 @@
+#include "PlayFab/LoginManager.h"
+
+#include <fmt/format.h>
+
+#include "Data/Player/UserData.h"
+#include "Platform/Backend/PlayFabClient.h"
+#include "Platform/Engine/MainThread.h"
+#include "Platform/SignIn/PlatformSignIn.h"
+#include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PlayFabProvider.h"
+#include "PlayFab/PlayFabRequestQueue.h"
+#include "Utilities/LVDebug.h"
+
+namespace {
+
+using sdk::signin::Platform;
+
+std::optional<Platform> PlatformOf(LoginManager::Services service) {
+    switch (service) {
+        case LoginManager::Services::Facebook:
+            return Platform::Facebook;
+        case LoginManager::Services::Apple:
+            return Platform::Apple;
+        case LoginManager::Services::Google:
+            return Platform::Google;
+        case LoginManager::Services::Test:
+        case LoginManager::Services::Guest:
+            break;
+    }
+    return std::nullopt;
+}
+
+std::string PlatformUserId(LoginManager::Services service) {
+    const auto platform = PlatformOf(service);
+    const auto identity = platform ? sdk::signin::PlatformSignIn::Current(*platform) : std::nullopt;
+    return identity ? identity->userId : std::string();
+}
+
+PlayFabProvider& Provider() { return PlayFabManager::Instance().Provider(); }
+
+}  // namespace
+
+std::string LoginManager::ServiceName() const {
+    switch (service_) {
+        case Services::Facebook:
+            return "facebook";
+        case Services::Apple:
+            return "apple";
+        case Services::Google:
+            return "google";
+        case Services::Test:
+            return "test";
+        case Services::Guest:
+            break;
+    }
+    return "guest";
+}
+
+bool LoginManager::IsLoggedIn() const { return !tempSuspendedLogin_ && !PlatformUserId(service_).empty(); }
+
+void LoginManager::ConnectDeviceToPlatform(Finished onFinished) {
+    const auto platform = PlatformOf(service_);
+    if (!platform) {
+        return;
+    }
+    sdk::signin::PlatformSignIn::SignIn(
+        *platform,
+        [this, onFinished](const sdk::signin::Identity&) {
+            finishAuthentication_ = onFinished;
+            LinkServiceToPlayFabAccount(false);
+        },
+        [this, onFinished](const sdk::signin::Failure& failure) {
+            if (failure.cancelled) {
+                if (onFinished) {
+                    onFinished(false, false);
+                }
+                return;
+            }
+            ShowError(service_ == Services::Facebook ? "1016" : "1015", failure.message);
+        });
+}
+
+void LoginManager::ConnectDeviceToPlatformQuick(std::function<void()> onSuccess, std::function<void()> failed) {
+    const auto platform = PlatformOf(service_);
+    if (!platform) {
+        failed();
+        return;
+    }
+    sdk::signin::PlatformSignIn::SignIn(
+        *platform, [onSuccess](const sdk::signin::Identity&) { onSuccess(); },
+        [failed](const sdk::signin::Failure&) { failed(); });
+}
+
+void LoginManager::LoginToPlayFabWithService(LoginCallback onResult, ErrorCallback onError) {
+    sdk::playfab::PlayFabClient::LoginWithIdentity(ServiceName(), PlatformUserId(service_), std::move(onResult),
+                                                   std::move(onError));
+}
+
+void LoginManager::LinkServiceToPlayFabAccount(bool forceLink) {
+    sdk::playfab::PlayFabClient::LinkIdentity(
+        ServiceName(), PlatformUserId(service_), forceLink, [this] { OnLinkSuccess(); },
+        [this, forceLink](const sdk::playfab::PlayFabError& error) { OnLinkError(error, forceLink); });
+}
+
+void LoginManager::OnLinkSuccess() {
+    LVDebug::Log(LogTag::Account, "Login: account linked with device ID");
+    if (auto finished = std::exchange(finishAuthentication_, nullptr)) {
+        finished(true, false);
+    }
+}
+
+void LoginManager::OnLinkError(const sdk::playfab::PlayFabError& error, bool forceLink) {
+    LVDebug::Log(LogTag::Account, fmt::format("Login: Link fail >>> {0} message: {1}", error.Error, error.ErrorMessage));
+    if (!forceLink) {
+        CompareTwoAccounts();
+        return;
+    }
+    ShowError("1004", error.ErrorMessage);
+    Logout();
+}
+
+void LoginManager::ShowError(std::string code, const std::string& details) {
+    LVDebug::LogWarning(LogTag::Account, fmt::format("Login: error {} ({})", code, details));
+    lastErrorCode_ = std::move(code);
+}
+
+void LoginManager::WhenQueueIsEmpty(std::function<void()> then) {
+    if (PlayFabRequestQueue::Instance().NumRequests() == 0) {
+        then();
+        return;
+    }
+    engine::MainThread::Post([then = std::move(then)]() mutable { WhenQueueIsEmpty(std::move(then)); });
+}
+
+// The current account's calls all reach it first, and the queue holds while the client is signed in as the
+// other account, so that no call of this player ever lands on the other account.
+void LoginManager::CompareTwoAccounts() {
+    WhenQueueIsEmpty([this] {
+        PlayFabRequestQueue::Instance().HoldSending(true);
+        LoginToPlayFabWithService([this](const sdk::playfab::LoginResult& other) { FetchOtherAccount(other); },
+                                  [this](const sdk::playfab::PlayFabError&) {
+                                      PlayFabRequestQueue::Instance().HoldSending(false);
+                                      LinkServiceToPlayFabAccount(true);
+                                  });
+    });
+}
+
+// The summary is asked outside the queue, which holds; then the device's own account is signed in again.
+void LoginManager::FetchOtherAccount(const sdk::playfab::LoginResult& other) {
+    LVDebug::Log(LogTag::Account, "Login: CompareTwoAccounts success: " + other.PlayFabId);
+    sdk::playfab::ExecuteFunctionRequest request;
+    request.FunctionName = "getLinkedPlayerInfo";
+    request.FunctionParameter = {{"playFabId", other.PlayFabId}};
+    request.SessionTicket = other.SessionTicket;
+    const auto signBackIn = [this](std::function<void()> then) {
+        Provider().Login(
+            [then](const sdk::playfab::LoginResult&) {
+                PlayFabRequestQueue::Instance().HoldSending(false);
+                then();
+            },
+            [this](const sdk::playfab::PlayFabError& error) {
+                PlayFabRequestQueue::Instance().HoldSending(false);
+                ShowError("1009.c", error.ErrorMessage);
+            });
+    };
+    sdk::playfab::PlayFabClient::ExecuteFunction(
+        request,
+        [this, other, signBackIn](const sdk::playfab::ExecuteFunctionResult& result) {
+            const auto& data = result.FunctionResult.is_object() ? result.FunctionResult.value("Data", nlohmann::json())
+                                                                 : nlohmann::json();
+            const bool readable = data.is_object() && data.contains("vizurLevel") && data.contains("createdDate");
+            signBackIn([this, other, readable] {
+                if (readable) {
+                    otherAccountId_ = other.PlayFabId;
+                    return;
+                }
+                Logout();
+                ShowError("1006", "Login: error getting right data from the other playfab id account");
+            });
+        },
+        [this, signBackIn](const sdk::playfab::PlayFabError& error) {
+            signBackIn([this, error] {
+                Logout();
+                ShowError("1006", error.ErrorMessage);
+            });
+        });
+}
+
+void LoginManager::MoveLoginToCurrentAccount() {
+    WhenQueueIsEmpty([this] {
+        tempSuspendedLogin_ = true;
+        Provider().Login(
+            [this](const sdk::playfab::LoginResult&) {
+                sdk::playfab::PlayFabClient::LinkIdentity(
+                    ServiceName(), PlatformUserId(service_), true,
+                    [this] {
+                        tempSuspendedLogin_ = false;
+                        LVDebug::Log(LogTag::Account, "Login: successfully moved service account to this one.");
+                        otherAccountId_.reset();
+                        OnLinkSuccess();
+                        needsRestart_ = true;
+                    },
+                    [this](const sdk::playfab::PlayFabError& error) {
+                        tempSuspendedLogin_ = false;
+                        ShowError("1010", error.ErrorMessage);
+                        Logout();
+                        otherAccountId_.reset();
+                    });
+            },
+            [this](const sdk::playfab::PlayFabError& error) {
+                tempSuspendedLogin_ = false;
+                ShowError("1010", "Login: service account not moved. Because can't login! " + error.ErrorMessage);
+                Logout();
+                otherAccountId_.reset();
+            });
+    });
+}
+
+void LoginManager::MoveCurrentAccountToOtherDevice() {
+    const std::string oldId = UserData::Instance().PlayFabId;
+    WhenQueueIsEmpty([this, oldId] {
+        LoginToPlayFabWithService(
+            [this, oldId](const sdk::playfab::LoginResult& result) {
+                if (!Provider().OnLoginSuccess(result)) {
+                    return;
+                }
+                PlayFabRequestQueue::Instance().OnPlayFabLogin();
+                Provider().LinkDeviceId(true, [this, oldId] {
+                    needsRestart_ = true;
+                    otherAccountId_.reset();
+                    PlayFabManager::Instance().StoreAccountInfoCall(oldId);
+                });
+            },
+            [this](const sdk::playfab::PlayFabError& error) {
+                LVDebug::Log(LogTag::Account, "Login: Continue linking new account failed: " + error.ErrorMessage);
+                RestoreOldDeviceId(true);
+            });
+    });
+}
+
+void LoginManager::RestoreOldDeviceId(bool failOnError) {
+    (void)failOnError;
+    Logout();
+    tempSuspendedLogin_ = true;
+    Provider().Login(
+        [this](const sdk::playfab::LoginResult&) {
+            tempSuspendedLogin_ = false;
+            Provider().LinkDeviceId(true, [this] {
+                otherAccountId_.reset();
+                ShowError("1007", "Login: FAILED TRANSFER: Account restored successfully. Try again.");
+            });
+        },
+        [this](const sdk::playfab::PlayFabError& error) {
+            tempSuspendedLogin_ = false;
+            ShowError("1009.c", error.ErrorMessage);
+        });
+}
+
+void LoginManager::Logout() {
+    if (const auto platform = PlatformOf(service_)) {
+        sdk::signin::PlatformSignIn::SignOut(*platform);
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/Backend/CloudScriptModels.h"
+#include "Platform/Backend/ProfileService.h"
+
+class MiniPlayerStats;
+
+// A platform identity (Facebook, Sign in with Apple, Play Games) attached to the player's backend account:
+// linking it, signing in with it, and settling an identity that already belongs to another account, where the
+// player compares both accounts and chooses which one stays on this device. The screens read what to show
+// (the error code, the other account) from it.
+class LoginManager {
+public:
+    enum class Services { Facebook = 0, Apple = 1, Google = 2, Test = 3, Guest = 4 };
+    // (success, isGuest)
+    using Finished = std::function<void(bool, bool)>;
+    using LoginCallback = std::function<void(const sdk::playfab::LoginResult&)>;
+    using ErrorCallback = std::function<void(const sdk::playfab::PlayFabError&)>;
+
+    explicit LoginManager(Services service) : service_(service) {}
+    virtual ~LoginManager() = default;
+
+    Services Service() const { return service_; }
+    // "facebook", "apple", "google", "test".
+    std::string ServiceName() const;
+    virtual bool DeviceSupportsService() const { return true; }
+    // Signed in with the platform and not suspended for a device sign-in.
+    virtual bool IsLoggedIn() const;
+
+    // The player's link from a screen: platform sign-in, then the link to the signed-in account.
+    void ConnectDeviceToPlatform(Finished onFinished);
+    // The silent sign-in at start-up; one of the two runs.
+    void ConnectDeviceToPlatformQuick(std::function<void()> onSuccess, std::function<void()> failed);
+    // Backend sign-in with the platform identity; never creates an account.
+    void LoginToPlayFabWithService(LoginCallback onResult, ErrorCallback onError);
+    void LinkServiceToPlayFabAccount(bool forceLink);
+    // The identity belongs to another account: its summary is fetched for the compare screen.
+    void CompareTwoAccounts();
+    // The player keeps this device's account: the identity moves to it.
+    void MoveLoginToCurrentAccount();
+    // The player takes the other account onto this device.
+    void MoveCurrentAccountToOtherDevice();
+    // Puts this device's account back after a failed or cancelled move.
+    void RestoreOldDeviceId(bool failOnError);
+    void Logout();
+
+    // What the screens show: the last error screen's code, the other account, whether a restart is due.
+    const std::string& LastErrorCode() const { return lastErrorCode_; }
+    const std::optional<std::string>& OtherAccountId() const { return otherAccountId_; }
+    bool NeedsRestart() const { return needsRestart_; }
+    bool TempSuspendedLogin() const { return tempSuspendedLogin_; }
+
+private:
+    void OnLinkSuccess();
+    void OnLinkError(const sdk::playfab::PlayFabError& error, bool forceLink);
+    void ShowError(std::string code, const std::string& details);
+    void FetchOtherAccount(const sdk::playfab::LoginResult& other);
+    // Runs `then` once every queued call of the current account has reached the backend.
+    static void WhenQueueIsEmpty(std::function<void()> then);
+
+    Services service_;
+    Finished finishAuthentication_;
+    bool tempSuspendedLogin_ = false;
+    bool needsRestart_ = false;
+    std::string lastErrorCode_;
+    std::optional<std::string> otherAccountId_;
+};
+
+// The tester's service: never available on a player's device.
+class TestLoginManager : public LoginManager {
+public:
+    TestLoginManager() : LoginManager(Services::Test) {}
+    bool DeviceSupportsService() const override { return false; }
+    bool IsLoggedIn() const override { return false; }
+};

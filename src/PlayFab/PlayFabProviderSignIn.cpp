@@ -1,0 +1,377 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Data/Config/GameVersionHandler.h"
+#include "Data/Config/PlayFabSegments.h"
+#include "Data/Player/UserData.h"
+#include "GameSetup/ServicesHandler.h"
+#include "Platform/Backend/PlayFabClient.h"
+#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/SystemInfo.h"
+#include "Platform/Json/Json.h"
+#include "Platform/Json/Serial.h"
+#include "PlayFab/LVCallResult.h"
+#include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PlayFabProvider.h"
+#include "PlayFab/PlayFabRequestQueue.h"
+#include "Utilities/LVDebug.h"
+
+namespace {
+
+#ifdef RINGWORD_DEVELOPER_BUILD
+constexpr bool kDeveloperBuild = true;
+#else
+constexpr bool kDeveloperBuild = false;
+#endif
+
+// Sign-in errors retried before the restart dialog.
+constexpr std::int32_t kMaxLoginAttempts = 3;
+// Sign-ins again while an assignment arrives without its variables.
+constexpr std::int32_t kMaxVariantRetries = 3;
+// The backend client's error codes this road reports under.
+constexpr std::int32_t kAccountNotFound = 1001;
+constexpr std::int32_t kJsonParseError = 3;
+constexpr std::int32_t kInvalidRequest = 1071;
+
+PlayFabManager& Manager() { return PlayFabManager::Instance(); }
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+std::string RemoveEvery(std::string text, std::string_view part) {
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part)) {
+        text.erase(at, part.size());
+    }
+    return text;
+}
+
+bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+
+// A text for a breadcrumb: at most 80 characters, a longer one cut to 77 and "...".
+std::string Cut80(std::string_view text) {
+    return text.size() <= 80 ? std::string(text) : std::string(text.substr(0, 77)) + "...";
+}
+
+}  // namespace
+
+std::string PlayFabProvider::DeviceID() { return engine::SystemInfo::deviceUniqueIdentifier(); }
+
+std::string PlayFabProvider::Previous_DeviceID() {
+    return engine::PlayerPrefs::HasKey(LastDeviceIdKey) ? engine::PlayerPrefs::GetString(LastDeviceIdKey) : DeviceID();
+}
+
+// Testers sign in as another player of the same device; a player's build never does.
+std::string PlayFabProvider::ForcedDeviceIdSuffix() {
+    return kDeveloperBuild ? engine::PlayerPrefs::GetString(ForceDeviceIdKey) : std::string();
+}
+
+void PlayFabProvider::Login() {
+    ServicesHandler::SetPlayFabIsDoneLoading(false);
+    Login(
+        [this](const sdk::playfab::LoginResult& result) {
+            if (OnLoginSuccess(result)) {
+                OnLoginSuccessContinue(result);
+            }
+        },
+        [this](const sdk::playfab::PlayFabError& error) { OnLoginError(error); });
+}
+
+void PlayFabProvider::Login(LoginCallback onResult, ErrorCallback onError) {
+    DoLogin(std::move(onResult), std::move(onError));
+}
+
+void PlayFabProvider::RetryLogin() {
+    ++numLoginRetries_;
+    Login();
+}
+
+void PlayFabProvider::DoLogin(LoginCallback onResult, ErrorCallback onError) {
+    sdk::playfab::PlayFabClient::LoginWithDevice(
+        Previous_DeviceID() + ForcedDeviceIdSuffix(),
+        [this, onResult](const sdk::playfab::LoginResult& result) { OnLoginSuccessWithDeviceId(onResult, result); },
+        [onError](const sdk::playfab::PlayFabError& error) {
+            ServicesHandler::LeaveBreadCrumb("on_playfab_error:login");
+            if (onError) {
+                onError(error);
+            }
+        });
+}
+
+void PlayFabProvider::OnLoginSuccessWithDeviceId(const LoginCallback& onResult, const sdk::playfab::LoginResult& result) {
+    const std::string lastPlayerId = engine::PlayerPrefs::GetString(LastPlayFabIdKey);
+    engine::PlayerPrefs::SetString(LastPlayFabIdKey, result.PlayFabId);
+    const std::string lastDeviceId = engine::PlayerPrefs::GetString(LastDeviceIdKey);
+    const std::string deviceId = DeviceID();
+    engine::PlayerPrefs::SetString(LastDeviceIdKey, deviceId);
+    if (!lastPlayerId.empty() && lastPlayerId != result.PlayFabId) {
+        engine::PlayerPrefs::SetString(OriginalPlayFabIdKey, lastPlayerId);
+    }
+    engine::PlayerPrefs::Save();
+    if (lastDeviceId.empty() || lastDeviceId == deviceId) {
+        onResult(result);
+        return;
+    }
+    LinkDeviceId(true, [onResult, result] { onResult(result); });
+}
+
+void PlayFabProvider::LinkDeviceId(bool force, std::function<void()> onDone) {
+    sdk::playfab::PlayFabClient::LinkDeviceId(DeviceID(), force, std::move(onDone),
+                                              [](const sdk::playfab::PlayFabError& error) {
+                                                  ServicesHandler::LeaveBreadCrumb("on_playfab_error:linking");
+                                                  Manager().OnPlayFabError("error_technical_difficulties", error);
+                                              });
+}
+
+bool PlayFabProvider::OnLoginSuccess(const sdk::playfab::LoginResult& result) {
+    if (result.PlayFabId.empty()) {
+        const sdk::playfab::PlayFabError error("AccountNotFound", "error_login_missing_player_id", kAccountNotFound);
+        Manager().OnPlayFabError("error_login_missing_player_id_title", error);
+        return false;
+    }
+    UserData& user = UserData::Instance();
+    if (!user.PlayFabId.empty() && user.PlayFabId != result.PlayFabId) {
+        // Another account: nothing of the previous player's data may reach it.
+        UserData::RemoveInstance();
+    }
+    sdk::playfab::UserAccountInfo account;
+    account.PlayFabId = result.PlayFabId;
+    UserData::Instance().OnLogin(account, nullptr, result.PlayFabId, result.NewlyCreated);
+    engine::PlayerPrefs::SetString(UserData::RecentPlayFabIDPlayerPrefsKey, result.PlayFabId);
+    return true;
+}
+
+void PlayFabProvider::OnLoginSuccessContinue(const sdk::playfab::LoginResult& result) {
+    if (result.NewlyCreated) {
+        ServicesHandler::LeaveBreadCrumb("new_player");
+    }
+    ServicesHandler::LeaveBreadCrumb(numLoginRetries_ != 0 ? std::string("playfab_retry_login_succes")
+                                                           : "playfab_login_success:" + result.PlayFabId);
+    if (result.TreatmentVariables) {
+        PlayFabSegments::Set(PlayFabSegments::UserExperiments(), &UpdateVariants(*result.TreatmentVariables), true);
+        if (!abTestingVariants_.empty() && (!testVariables_ || testVariables_->empty()) &&
+            numLoginRetries_ < kMaxVariantRetries) {
+            ++numLoginRetries_;
+            Login();
+            return;
+        }
+    }
+    PlayFabRequestQueue::Instance().OnPlayFabLogin();
+    ForceNewLogin = false;
+    onLogin_.Invoke(result);
+    AuthenticateStep();
+}
+
+void PlayFabProvider::OnLoginError(const sdk::playfab::PlayFabError& error) {
+    std::string crumb = "on_playfab_error:login_";
+    if (!error.ErrorMessage.empty()) {
+        crumb += Cut80(error.ErrorMessage);
+    }
+    ServicesHandler::LeaveBreadCrumb(crumb);
+    if (loginAttempts_ < kMaxLoginAttempts) {
+        ++loginAttempts_;
+        Login();
+        return;
+    }
+    Manager().OnPlayFabError("UI/unable_to_log_in", error);
+}
+
+void PlayFabProvider::AuthenticateStep() {
+    Manager().ExeCloudScript(
+        "authenticate", false, 0, std::nullopt, std::nullopt, serial::Doc::object(),
+        [this](const LVCallResult& result) {
+            if (SuccessfulAuthenticationCall(result)) {
+                GetCatalogCall();
+            }
+        },
+        [](const LVCallResult& result) {
+            PlayFabManager::SignInState& state = Manager().SignIn();
+            if (result.ShouldRetryRequest()) {
+                state.connectionError.reset();
+            } else {
+                state.connectionError = std::make_shared<LVCallResult>(result);
+            }
+        },
+        5);
+}
+
+bool PlayFabProvider::SuccessfulAuthenticationCall(const LVCallResult& result) {
+    const std::string* function = result.FunctionName();
+    ServicesHandler::LeaveBreadCrumb("playfab_start_successful_authentication:" + (function ? *function : std::string()));
+    std::string reason;
+    std::optional<AuthenticateResult> read;
+    if (!result.Data.is_null()) {
+        read = AuthenticateResult::Read(result.Data, &reason);
+        if (!read) {
+            LVDebug::LogError(LogTag::PlayFab, "The authenticate result is unreadable: " + reason);
+            Manager().OnPlayFabError("error_technical_difficulties",
+                                     {"JsonParseError", "error_invalid_result_from_authenticate", kJsonParseError});
+            return false;
+        }
+    } else {
+        read = AuthenticateResult::Read(result.FunctionResult, &reason);
+        if (!read) {
+            Manager().OnPlayFabError("error_connection_issues",
+                                     {"InvalidRequest", "error_no_result_from_authenticate", kInvalidRequest});
+            return false;
+        }
+    }
+    authenticateResult_ = std::move(read);
+    if (!Manager().OnAuthenticate(*authenticateResult_)) {
+        return false;
+    }
+    authenticateResult_->CacheCurrentVersions();
+    currentVersions_ = authenticateResult_->CurrentVersions;
+    ReconcileDeviceCache(authenticateResult_->catalogVersion);
+    DropExperimentsBelowTheirVersion();
+    return true;
+}
+
+void PlayFabProvider::DropExperimentsBelowTheirVersion() {
+    if (!currentVersions_) {
+        return;
+    }
+    const AppVersion current{currentVersions_->version};
+    for (const auto& entry : abTestingVersions_) {
+        if (!(current < entry.second)) {
+            continue;
+        }
+        const std::string& name = entry.first;
+        if (testVariables_) {
+            std::erase_if(*testVariables_, [&](const auto& entry) { return StartsWith(entry.first, name); });
+        }
+        std::erase_if(abTestingVariants_, [&](const std::string& variant) { return StartsWith(variant, name); });
+    }
+}
+
+const std::vector<std::string>& PlayFabProvider::UpdateVariants(std::vector<std::pair<std::string, std::string>> variables) {
+    if (variables.empty()) {
+        return abTestingVariants_;
+    }
+    std::stable_sort(variables.begin(), variables.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    testVariables_.emplace();
+    abTestingVariants_.clear();
+    for (const auto& [name, value] : variables) {
+        (*testVariables_)[name] = value;
+        if (EndsWith(name, "_variant")) {
+            const std::string experiment = RemoveEvery(name, "_variant");
+            abTestingVariants_.push_back(value.empty() ? experiment : experiment + "_" + value);
+        }
+        if (EndsWith(name, "_minversion")) {
+            if (const auto version = AppVersion::Parse(value)) {
+                abTestingVersions_[RemoveEvery(name, "_minversion")] = *version;
+            } else {
+                LVDebug::LogWarning(LogTag::PlayFab, fmt::format("The experiment version \"{}\" of {} is unreadable", value, name));
+            }
+        }
+    }
+    return abTestingVariants_;
+}
+
+bool PlayFabProvider::HasVariant(ExperimentVariant experiment) const {
+    switch (experiment) {
+        case ExperimentVariant::SubscriptionsOff:
+            return std::find(abTestingVariants_.begin(), abTestingVariants_.end(), "subscriptions_off") !=
+                   abTestingVariants_.end();
+    }
+    return false;
+}
+
+void PlayFabProvider::GetCatalogCall() {
+    ServicesHandler::LeaveBreadCrumb("playfab_start_get_catalog");
+    const std::string& version = authenticateResult_->catalogVersion;
+    if (auto held = GetCatalogCall(version)) {
+        HandleCatalogReceived(*held);
+        return;
+    }
+    sdk::playfab::PlayFabClient::GetCatalogItems(
+        [this](const std::string& text) { StoreCatalog(text); },
+        [](const sdk::playfab::PlayFabError& error) {
+            ServicesHandler::LeaveBreadCrumb("on_playfab_error:catalogItems");
+            Manager().OnPlayFabError("error_technical_difficulties", error);
+        });
+}
+
+// A catalogue that does not read is not cached: the next sign-in fetches it again.
+void PlayFabProvider::StoreCatalog(const std::string& text) {
+    std::vector<sdk::playfab::CatalogItem> items;
+    try {
+        items = serial::FromText<std::vector<sdk::playfab::CatalogItem>>(text);
+    } catch (const serial::Error& error) {
+        Manager().OnPlayFabError("error_technical_difficulties",
+                                 {"JsonParseError", std::string("error_invalid_catalog: ") + error.what(), kJsonParseError});
+        return;
+    }
+    GameVersionHandler::CacheLocalData("catalog", text);
+    GameVersionHandler::CacheLocalData("catalogVersion", serial::Json(authenticateResult_->catalogVersion).dump());
+    HandleCatalogReceived(items);
+}
+
+void PlayFabProvider::HandleCatalogReceived(const std::vector<sdk::playfab::CatalogItem>& items) {
+    Manager().FillCatalog(items);
+    LoadTitleDataFromVersionsMap([this] { ContinueLoginSuccessPlayerData(); });
+    ForceNewLogin = false;
+}
+
+void PlayFabProvider::LoadTitleDataFromVersionsMap(std::function<void()> callback) {
+    LocalTitleData local = LoadTitleDataFromVersionsMap();
+    for (auto& [key, text] : local.titleData) {
+        titleData_[key] = std::move(text);
+    }
+    if (currentVersions_ && !currentVersions_->keys.empty() && local.backendKeysToRequest.empty()) {
+        HandleTitleDataReceived(nullptr);
+        callback();
+        return;
+    }
+    sdk::playfab::PlayFabClient::GetTitleData(
+        local.backendKeysToRequest,
+        [this, callback = std::move(callback)](const std::map<std::string, std::string>& data) {
+            HandleTitleDataReceived(&data);
+            callback();
+        },
+        [](const sdk::playfab::PlayFabError& error) {
+            ServicesHandler::LeaveBreadCrumb("on_playfab_error:titledata2");
+            Manager().OnPlayFabError("error_technical_difficulties", error);
+        });
+}
+
+void PlayFabProvider::HandleTitleDataReceived(const TitleDataManager::TitleDataMap* data) {
+    if (data) {
+        CacheReceivedTitleData(*data);
+        for (const auto& [key, text] : *data) {
+            titleData_[key] = text;
+        }
+    }
+    Manager().OnTitleDataReceived(TestVariables(), titleData_, currentVersions_ ? &currentVersions_->keys : nullptr);
+    onTitleDataLoaded_.Invoke();
+}
+
+// The embedded backend always answers the inventory with the player's data; a backend that leaves it out
+// leaves the device's inventory as it is.
+void PlayFabProvider::ContinueLoginSuccessPlayerData() {
+    ServicesHandler::LeaveBreadCrumb("playfab_start_load_player_data");
+    OnLoginSequenceComplete();
+    ForceNewLogin = false;
+}
+
+void PlayFabProvider::OnLoginSequenceComplete() {
+    if (Manager().PrevMajorAppVersion() > 14) {
+        Manager().OnAuthenticateResultReceived(*authenticateResult_);
+        return;
+    }
+    OnClearInventoryDone();
+}
+
+void PlayFabProvider::OnClearInventoryDone() {
+    if (auto& player = authenticateResult_->playerData) {
+        if (!player->virtualCurrency) {
+            player->virtualCurrency.emplace();
+        }
+        (*player->virtualCurrency)["H1"] += 1;
+        Manager().AddCleanUpReward(Resource::Make(ResType::Currency, 1, "H1"));
+        player->readOnlyEntries.clear();
+        player->inventory.emplace();
+    }
+    Manager().OnAuthenticateResultReceived(*authenticateResult_);
+}

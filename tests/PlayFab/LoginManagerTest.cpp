@@ -1,0 +1,131 @@
+#include "PlayFab/LoginManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Data/Economy/CurrencyManager.h"
+#include "GameSetup/ServicesHandler.h"
+#include "Platform/Backend/PlayFabClientTesting.h"
+#include "Platform/SignIn/PlatformSignIn.h"
+#include "PlayFab/BackendFixture.h"
+#include "PlayFab/PlayFabProvider.h"
+
+namespace {
+
+using sdk::signin::Platform;
+using sdk::signin::PlatformSignInTesting;
+
+// Facebook identities over the embedded backend: this device's account, and another account that may already
+// hold the identity.
+class LoginManagerTest : public BackendTest {
+protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        PlatformSignInTesting::SetAccount(Platform::Facebook, "fb-1");
+        Manager().Login();
+        for (int step = 0; step < 400 && !ServicesHandler::PlayFabIsDoneLoading(); ++step) {
+            host_.Advance(0.1f);
+        }
+        ASSERT_TRUE(ServicesHandler::PlayFabIsDoneLoading());
+        Drain();
+        devicePlayer_ = PlayerId();
+    }
+
+    // Another device's account that holds the Facebook identity.
+    std::string OtherAccountHoldsTheIdentity() {
+        const auto other = Backend().LoginWithDevice("other-device");
+        EXPECT_FALSE(Backend().LinkIdentity(other.SessionTicket, "facebook", "fb-1", false).has_value());
+        return other.PlayFabId;
+    }
+
+    std::string HolderOfTheIdentity() {
+        const auto answer = Backend().LoginWithIdentity("facebook", "fb-1");
+        const auto* login = std::get_if<sdk::playfab::LoginResult>(&answer);
+        return login ? login->PlayFabId : std::string();
+    }
+
+    void Settle() {
+        for (int step = 0; step < 100; ++step) {
+            host_.Advance(0.1f);
+        }
+    }
+
+    LoginManager facebook_{LoginManager::Services::Facebook};
+    std::string devicePlayer_;
+};
+
+TEST_F(LoginManagerTest, ALinkAcceptedFinishesTheFlowAndTheIdentityReachesThisAccount) {
+    int finished = 0;
+    facebook_.ConnectDeviceToPlatform([&](bool success, bool guest) { finished += success && !guest ? 1 : 100; });
+    Settle();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(HolderOfTheIdentity(), devicePlayer_);
+    EXPECT_TRUE(facebook_.IsLoggedIn());
+}
+
+TEST_F(LoginManagerTest, ACancelledPlatformSignInEndsTheFlowWithoutError) {
+    PlatformSignInTesting::SignIns().FailNext(1, {true, "cancelled"});
+    bool failed = false;
+    facebook_.ConnectDeviceToPlatform([&](bool success, bool) { failed = !success; });
+    Settle();
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(facebook_.LastErrorCode().empty());
+}
+
+TEST_F(LoginManagerTest, ComparingAccountsSendsEveryCallToTheAccountItWasMadeFor) {
+    const std::string other = OtherAccountHoldsTheIdentity();
+    Queue().MinDurationBetweenCalls = 0.0f;
+    facebook_.ConnectDeviceToPlatform(nullptr);
+    // The player goes on earning while the accounts are compared.
+    for (int frame = 0; frame < 30; ++frame) {
+        (*User().Currency)["CO"] += 1;
+        Manager().SoftCurrencyChangedCall({Resource::Make(ResType::Currency, 1, "CO")});
+        host_.Frames(1);
+    }
+    Settle();
+    Drain();
+    EXPECT_EQ(facebook_.OtherAccountId(), other);
+    EXPECT_EQ(PlayerId(), devicePlayer_) << "signed in as this device's account again";
+    EXPECT_EQ(Backend().Balance(devicePlayer_, "CO"), User().Currency->GetAmount("CO"));
+    EXPECT_EQ(Backend().Balance(other, "CO"), 0);
+}
+
+TEST_F(LoginManagerTest, MovingTheIdentityToThisAccountClearsTheSuspensionOnEveryPath) {
+    OtherAccountHoldsTheIdentity();
+    facebook_.ConnectDeviceToPlatform(nullptr);
+    Settle();
+    sdk::playfab::PlayFabClientTesting::Logins().FailNext(1, {"ServiceUnavailable", "down", 1123, 503});
+    facebook_.MoveLoginToCurrentAccount();
+    Settle();
+    EXPECT_EQ(facebook_.LastErrorCode(), "1010");
+    EXPECT_FALSE(facebook_.TempSuspendedLogin());
+
+    sdk::signin::PlatformSignIn::SignIn(Platform::Facebook, nullptr, nullptr);
+    Settle();
+    facebook_.MoveLoginToCurrentAccount();
+    Settle();
+    EXPECT_FALSE(facebook_.TempSuspendedLogin());
+    EXPECT_TRUE(facebook_.NeedsRestart());
+    EXPECT_EQ(HolderOfTheIdentity(), devicePlayer_);
+}
+
+TEST_F(LoginManagerTest, TakingTheOtherAccountLinksThisDeviceToIt) {
+    const std::string other = OtherAccountHoldsTheIdentity();
+    facebook_.ConnectDeviceToPlatform(nullptr);
+    Settle();
+    facebook_.MoveCurrentAccountToOtherDevice();
+    Settle();
+    Drain();
+    EXPECT_TRUE(facebook_.NeedsRestart());
+    EXPECT_EQ(Backend().LoginWithDevice(PlayFabProvider::DeviceID()).PlayFabId, other);
+}
+
+TEST_F(LoginManagerTest, TheTestServiceIsNeverOfferedOnAPlayersDevice) {
+    TestLoginManager test;
+    EXPECT_FALSE(test.DeviceSupportsService());
+    EXPECT_FALSE(test.IsLoggedIn());
+    EXPECT_EQ(test.ServiceName(), "test");
+}
+
+}  // namespace
