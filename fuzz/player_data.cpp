@@ -4,6 +4,8 @@
 // "friendGames" fill the other members of the call result; every other key is a saved entry. Nothing may
 // fail, and once a sign-in has settled the data, what the game writes of each section reads back to the same
 // written form: a save loses nothing of what was read.
+// Each sign-in builds the title data afresh, which makes an input slow; run it with -entropic=0, whose plain
+// schedule leaves out the per-input feature bookkeeping that otherwise takes a quarter of the time.
 #include "Data/Config/GameVersionHandler.h"
 #include "Data/Player/PlayerDataResult.h"
 #include "Data/Player/SavedSections.h"
