@@ -14,7 +14,6 @@
 #include "Gameplay/WordFrame/FingerTrail.h"
 #include "Gameplay/WordFrame/WordFrame.h"
 #include "Gameplay/WordFrame/WordFrameMessage.h"
-#include "Platform/Engine/AllocationCounter.h"
 #include "Platform/Engine/Animator.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
@@ -25,6 +24,7 @@
 #include "Platform/UI/Sprite.h"
 #include "Platform/UI/Text.h"
 #include "Utilities/GameObjects.h"
+#include "main/FrameAllocations.h"
 
 namespace {
 
@@ -82,16 +82,21 @@ struct LevelPresentation {
         }
     }
 
-    // Traces a word on the ring, releases it as a puzzle word of three tiles, badge and coins included.
-    void MakeWord() {
+    // Presses the finger on the first orb and traces the word along the ring.
+    void Trace(const char* word) {
         engine::Input::SetMousePosition({300, 400});
         engine::Input::PressMouseButton(0);
         engine::Runtime::Step(engine::TestHost::kFrameStep);
         frame->Reset();
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; word[i] != '\0'; ++i) {
             trail->AddPosition(*orbs[static_cast<std::size_t>(i)]);
-            frame->AddLetter(std::string(1, "cat"[i]));
+            frame->AddLetter(std::string(1, word[i]));
         }
+    }
+
+    // Releases a traced word as a puzzle word of three tiles, badge and coins included.
+    void MakeWord() {
+        Trace("cat");
         engine::Input::ReleaseMouseButton(0);
         LevelContext context;
         context.wordResult = WordResult::PuzzleWord;
@@ -109,16 +114,10 @@ struct LevelPresentation {
         trail->ResetTrail(false);
     }
 
-    // Holds a traced word still under the finger.
+    // Holds a traced word still under the finger, away from its last orb.
     void HoldWord() {
+        Trace("dog");
         engine::Input::SetMousePosition({500, 600});
-        engine::Input::PressMouseButton(0);
-        engine::Runtime::Step(engine::TestHost::kFrameStep);
-        frame->Reset();
-        for (int i = 0; i < 3; ++i) {
-            trail->AddPosition(*orbs[static_cast<std::size_t>(i)]);
-            frame->AddLetter(std::string(1, "dog"[i]));
-        }
     }
 };
 
@@ -129,14 +128,7 @@ void Settle(float seconds) {
 }
 
 void RunFrames(benchmark::State& state) {
-    const long before = engine::AllocationCount();
-    for (auto _ : state) {
-        engine::Runtime::Step(engine::TestHost::kFrameStep);
-    }
-    const long allocations = engine::AllocationCount() - before;
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    if (allocations != 0) {
+    if (RunFramesCountingAllocations(state) != 0) {
         state.SkipWithError("a frame allocated");
     }
 }

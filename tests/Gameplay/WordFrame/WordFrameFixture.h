@@ -89,6 +89,18 @@ protected:
         }
     }
 
+    // The word traced and released as the outcome; a puzzle word revealed a row of its tiles.
+    LevelContext Made(const std::string& word, WordResult result, bool withTiles) {
+        Trace(word);
+        LevelContext context;
+        context.wordResult = result;
+        context.wordMade = word;
+        if (withTiles) {
+            context.playedTiles = Row(word);
+        }
+        return context;
+    }
+
     // A row of tiles of the word, one grid step apart, revealed by the word and waiting for their letters.
     TileList Row(const std::string& word, float y = 0) {
         TileList row;

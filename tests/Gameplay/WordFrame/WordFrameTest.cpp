@@ -70,11 +70,7 @@ TEST_F(WordFrameTest, LettersBeyondAsciiAndTheLeaningJ) {
 // Letters of the revealed tiles fly to them one after another; a tile with no letter pending gets none.
 // The completed word's coins fly after them, each one counted when it lands.
 TEST_F(WordFrameTest, APuzzleWordSendsItsLettersToTheTilesAndItsCoinsToTheCounter) {
-    Trace("cat");
-    LevelContext context;
-    context.wordResult = WordResult::PuzzleWord;
-    context.wordMade = "cat";
-    context.playedTiles = Row("cat");
+    LevelContext context = Made("cat", WordResult::PuzzleWord, true);
     context.playedTiles[1]->PendingAnimationCount = 0;
     context.completedWords = {context.playedTiles};
     EXPECT_FLOAT_EQ(frame_->CorrectWordMade(context, 2), 1.0f);
@@ -127,10 +123,7 @@ TEST_F(WordFrameTest, ABonusWordDropsItsCoinsIntoThePiggyBank) {
     const auto land = LevelEffectHooks::PiggyBankCoinLanded().Subscribe([&] { ++landed; });
     const auto animate = LevelEffectHooks::PiggyBankAnimationWanted().Subscribe([&] { ++animations; });
 
-    Trace("dog");
-    LevelContext context;
-    context.wordResult = WordResult::BonusWord;
-    context.wordMade = "dog";
+    const LevelContext context = Made("dog", WordResult::BonusWord, false);
     frame_->CorrectWordMade(context, 10);
     EXPECT_EQ(Look(), WordFrame::BonusLook);
     const std::size_t expectedInFlight[] = {3, 6, 10};
@@ -169,10 +162,7 @@ TEST_F(WordFrameTest, APuzzleKindCanCollectTheLettersAtItsOwnPoint) {
     float clock = 0;
     target->OnLetterArrived = [&](int index) { arrivals.emplace_back(index, clock); };
 
-    Trace("sun");
-    LevelContext context;
-    context.wordResult = WordResult::PuzzleWord;
-    context.wordMade = "sun";
+    LevelContext context = Made("sun", WordResult::PuzzleWord, false);
     context.lettersTarget = target;
     frame_->CorrectWordMade(context, 1);
     for (; clock < 1.5f; clock += engine::TestHost::kFrameStep) {
@@ -212,11 +202,7 @@ TEST_F(WordFrameTest, AWrongWordShakesTheStripThenHidesIt) {
 // A new word started while the made one still animates keeps its letters: the new word's reset stops the
 // made word's hiding, and hiding waits while a word is traced.
 TEST_F(WordFrameTest, ANewWordDuringTheLastOnesAnimationKeepsItsLetters) {
-    Trace("cat");
-    LevelContext context;
-    context.wordResult = WordResult::PuzzleWord;
-    context.wordMade = "cat";
-    context.playedTiles = Row("cat");
+    LevelContext context = Made("cat", WordResult::PuzzleWord, true);
     frame_->CorrectWordMade(context, 0);
     host_.Advance(0.2f);
     Trace("do");
@@ -255,10 +241,7 @@ TEST_F(WordFrameTest, AWordWithADisplayNameShowsItAboveTheStrip) {
     WordDefinition definition;
     definition.Word = "creme_brulee";
     definition.DisplayName = "Crème brûlée";
-    Trace("cremebrulee");
-    LevelContext context;
-    context.wordResult = WordResult::BonusWord;
-    context.wordMade = "cremebrulee";
+    LevelContext context = Made("cremebrulee", WordResult::BonusWord, false);
     context.wordDefinition = &definition;
     frame_->CorrectWordMade(context, 0);
     EXPECT_EQ(frame_->m_SpecialCharacterWord->m_LabelText->text(), "");
