@@ -8,6 +8,8 @@
 #include "Gameplay/Dictionary/WordDefinition.h"
 #include "Gameplay/Missions/MissionWidget.h"
 #include "Platform/Tween/Library.h"
+#include "Platform/UI/Sprite.h"
+#include "Utilities/FrameAnimation.h"
 #include "Gameplay/WordFrame/WordFrameFixture.h"
 
 namespace {
@@ -70,6 +72,11 @@ TEST_F(WordFrameTest, LettersBeyondAsciiAndTheLeaningJ) {
 // Letters of the revealed tiles fly to them one after another; a tile with no letter pending gets none.
 // The completed word's coins fly after them, each one counted when it lands.
 TEST_F(WordFrameTest, APuzzleWordSendsItsLettersToTheTilesAndItsCoinsToTheCounter) {
+    auto effect = std::make_shared<FrameAnimation>();
+    effect->SetName("Landing");
+    const auto effectFrame = ui::Sprite::Create("landing0", 10, 10);
+    effect->m_Frames.emplace_back(effectFrame.get());
+    frame_->m_EndEffect = effect.get();
     LevelContext context = Made("cat", WordResult::PuzzleWord, true);
     context.playedTiles[1]->PendingAnimationCount = 0;
     context.completedWords = {context.playedTiles};
@@ -85,6 +92,10 @@ TEST_F(WordFrameTest, APuzzleWordSendsItsLettersToTheTilesAndItsCoinsToTheCounte
     EXPECT_FALSE(context.playedTiles[0]->LabelShown);
     host_.Advance(0.5f);  // 0.85 s: the first letter (0.4 s of flight and 0.1 s) has landed
     EXPECT_TRUE(context.playedTiles[0]->LabelShown);
+    const engine::Transform* landing = frame_->transform()->Find("FrameAnimator: Landing");
+    ASSERT_NE(landing, nullptr) << "the landing effect plays on the tile";
+    EXPECT_EQ(landing->position(), frame_->TileLabelPosition(*context.playedTiles[0]));
+    EXPECT_FLOAT_EQ(landing->localScale().x, 0.5f);
     EXPECT_FALSE(context.playedTiles[2]->LabelShown) << "the second flight takes 0.1 s longer";
     EXPECT_EQ(Look(), WordFrame::NormalLook) << "the strip hid itself after 0.55 s";
     EXPECT_FLOAT_EQ(StripWidth(), 0);
