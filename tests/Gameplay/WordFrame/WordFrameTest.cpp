@@ -115,6 +115,34 @@ TEST_F(WordFrameTest, APuzzleWordSendsItsLettersToTheTilesAndItsCoinsToTheCounte
     EXPECT_EQ(score_->m_DormantCoinsList.size(), 2u);
 }
 
+// A completed word's coin starts from its last tile and swings out across the word's direction: an across
+// word's coin first pulls back along the row, a down word's coin first rises.
+TEST_F(WordFrameTest, ACompletedWordsCoinStartsAlongItsDirection) {
+    struct Case {
+        bool across;
+        Vector3 firstOffset;
+    };
+    const Case cases[] = {{true, Vector3(-100, 0, 0)}, {false, Vector3(0, 100, 0)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.across);
+        TileList word = Row("sea");
+        if (!c.across) {
+            for (std::size_t i = 0; i < word.size(); ++i) {
+                word[i]->LocalPosition = {0, -GridTile::GRID_SIZE * static_cast<float>(i)};
+            }
+        }
+        LevelContext context;
+        context.wordMade = "sea";
+        context.completedWords = {word};
+        frame_->MoveLettersToGridPositions(context, {}, 1);
+        host_.Advance(0.45f + 0.3f + 0.02f);
+        ASSERT_EQ(score_->m_ActiveCoinsList.size(), 1u);
+        const Vector3 first = frame_->TileLabelPosition(*word.back()) + c.firstOffset;
+        EXPECT_LE(Vector3::Distance(score_->m_ActiveCoinsList[0]->transform()->position(), first), 15.5f);
+        host_.Advance(1.5f);
+    }
+}
+
 TEST_F(WordFrameTest, WithoutScoreEffectsTheCounterStillCountsEveryCoin) {
     engine::Object::DestroyImmediate(score_->gameObject());
     WordFrame::FlyCoinToCurrencyWidget(0.2f, 3, nullptr, Vector3(10, 10, 0), WordFrame::IconFlyType::Vertical);
