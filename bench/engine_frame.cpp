@@ -1,12 +1,12 @@
 // Cost of one frame of the engine loop, and the heap allocations a frame makes.
 #include <benchmark/benchmark.h>
 
-#include "Platform/Engine/AllocationCounter.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Routine.h"
 #include "Platform/Engine/Runtime.h"
 #include "Platform/Engine/Script.h"
 #include "Platform/Engine/TestHost.h"
+#include "main/FrameAllocations.h"
 
 namespace {
 
@@ -21,16 +21,7 @@ engine::Routine EveryFrame() {
     }
 }
 
-// Runs frames while counting allocations; reports the cost per frame and the allocations per frame.
-void RunFrames(benchmark::State& state) {
-    const long before = engine::AllocationCount();
-    for (auto _ : state) {
-        engine::Runtime::Step(engine::TestHost::kFrameStep);
-    }
-    const long allocations = engine::AllocationCount() - before;
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-}
+void RunFrames(benchmark::State& state) { RunFramesCountingAllocations(state); }
 
 void BM_FrameOf1000ScriptsAnd1000Routines(benchmark::State& state) {
     engine::TestHost host;

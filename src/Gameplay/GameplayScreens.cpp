@@ -1,6 +1,8 @@
 #include "Gameplay/GameplayScreens.h"
 
 #include "Gameplay/Dictionary/DictionaryNodes.h"
+#include "Gameplay/Effects/ScoreManagerNodes.h"
+#include "Gameplay/WordFrame/WordFrameNodes.h"
 #include "Platform/Assets/TemplateBuilder.h"
 
 void RegisterGameplayScreens() {
@@ -8,4 +10,7 @@ void RegisterGameplayScreens() {
     assets::TemplateBuilder::Register(DictionaryWordListTemplate());
     assets::TemplateBuilder::Register(DictionaryWordEntryTemplate());
     assets::TemplateBuilder::Register(DictionaryItemTemplate());
+    assets::TemplateBuilder::Register(WordFrameTemplate());
+    assets::TemplateBuilder::Register(FingerTrailTemplate());
+    assets::TemplateBuilder::Register(ScoreManagerTemplate());
 }
