@@ -51,7 +51,7 @@ protected:
     // A correct word as word play pays it: the coins granted on the device, then the word and its reward
     // into the batch.
     void MakeWord(const std::string& text, int coins) {
-        ResourcePtr granted = Coins(coins)->Grant("level", "gameplay_puzzle_word", false);
+        ResourcePtr granted = Coins(coins)->Grant("gameplay_puzzle_word", "won", false);
         ASSERT_NE(granted, nullptr);
         batch_.AddCorrectWord(Word(text), true);
         batch_.AddRewards({granted});
