@@ -1,5 +1,7 @@
 #include "Gameplay/Batch/WordsToSend.h"
 
+#include <algorithm>
+
 #include "Data/Journey/FriendsPlayerTask.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Player/UserData.h"
@@ -7,9 +9,39 @@
 #include "Meta/FriendsData.h"
 #include "Platform/Engine/StaticState.h"
 #include "PlayFab/PlayFabManager.h"
+#include "Utilities/Strings.h"
 
 WordsToSend::FriendsLevelStateHook& WordsToSend::StoreDovevaLevelState() {
     return engine::StaticState::Fresh<FriendsLevelStateHook, WordsToSend>();
+}
+
+// Wired once; every test world keeps the wiring.
+std::function<void(const std::string&)>& WordsToSend::NameUnplayedWord() {
+    static std::function<void(const std::string&)> name;
+    return name;
+}
+
+std::optional<std::string> WordsToSend::FindUnplayedWord(const LevelState& state,
+                                                         const std::vector<std::string>& alreadyMadeWords) {
+    const auto made = [&alreadyMadeWords](const std::string& word) {
+        return std::find(alreadyMadeWords.begin(), alreadyMadeWords.end(), word) != alreadyMadeWords.end();
+    };
+    for (const std::string& word : state.allWords) {
+        if (!made(Strings::ToUppercase(word)) && !made(Strings::ToLowercase(word))) {
+            return word;
+        }
+    }
+    return std::nullopt;
+}
+
+void WordsToSend::SetUnplayedWord(const std::vector<std::string>& alreadyMadeWords) {
+    const std::shared_ptr<PlayerTask>& task = LevelManager::CurrentTask();
+    if (task == nullptr || task->levelState == nullptr || !NameUnplayedWord()) {
+        return;
+    }
+    if (const auto word = FindUnplayedWord(*task->levelState, alreadyMadeWords)) {
+        NameUnplayedWord()(*word);
+    }
 }
 
 void WordsToSend::AddCorrectWord(std::shared_ptr<WordMadeAt> wordMade, bool comboMeterEnabled) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,16 @@ public:
     // word-guess game). The friends data section is marked dirty before it is asked.
     using FriendsLevelStateHook = std::function<void(const std::shared_ptr<LevelState>&)>;
     static FriendsLevelStateHook& StoreDovevaLevelState();
+    // Takes the word the reminder notification names (the services hub's unplayed level word); unset, there is
+    // no hub and nothing is named.
+    static std::function<void(const std::string&)>& NameUnplayedWord();
+
+    // The first of the level's puzzle words that the player has made neither in upper nor in lower case; none
+    // when every word was made or the state holds no puzzle words.
+    static std::optional<std::string> FindUnplayedWord(const LevelState& state,
+                                                       const std::vector<std::string>& alreadyMadeWords);
+    // Names the current task's first unplayed word for the reminder, right after the progress was cached.
+    static void SetUnplayedWord(const std::vector<std::string>& alreadyMadeWords);
 
     // The streak grows only while the combo meter counts.
     void AddCorrectWord(std::shared_ptr<WordMadeAt> wordMade, bool comboMeterEnabled);

@@ -278,6 +278,16 @@ TEST_F(WordsToSendTest, AFriendsWordGuessGameSavesTheFriendsDataWithItsLevelStat
     EXPECT_EQ(BackendCoins(), User().Currency->GetAmount("CO"));
 }
 
+TEST_F(WordsToSendTest, TheReminderNamesTheFirstPuzzleWordNotMadeInEitherCase) {
+    task_->levelState->allWords = {"cat", "Act", "tac", "at"};
+    std::vector<std::string> named;
+    WordsToSend::NameUnplayedWord() = [&named](const std::string& word) { named.push_back(word); };
+    WordsToSend::SetUnplayedWord({"CAT", "act"});
+    WordsToSend::SetUnplayedWord({"cat", "act", "TAC", "at"});
+    WordsToSend::NameUnplayedWord() = nullptr;
+    EXPECT_EQ(named, std::vector<std::string>{"tac"}) << "a level with every word made names none";
+}
+
 TEST(WordsToSendStreakTest, TheStreakBreaksAndComesBackForTheUndoHint) {
     WordsToSend batch;
     batch.AddCorrectWord(Word("cat"), false);
