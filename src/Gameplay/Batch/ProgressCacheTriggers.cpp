@@ -57,7 +57,12 @@ ProgressCacheTriggers::~ProgressCacheTriggers() {
     }
 }
 
+// A quit is asked again every frame until it is taken. While calls are on their way the sections they carry
+// still count as dirty, so caching again would only send them once more.
 bool ProgressCacheTriggers::AllowQuit() const {
+    if (!QueueIsEmpty()) {
+        return false;
+    }
     cacheProgress_();
     return QueueIsEmpty();
 }

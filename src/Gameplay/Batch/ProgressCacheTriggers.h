@@ -17,7 +17,8 @@ public:
     ProgressCacheTriggers(const ProgressCacheTriggers&) = delete;
     ProgressCacheTriggers& operator=(const ProgressCacheTriggers&) = delete;
 
-    // Asked with every quit request: caches, then lets the quit go only when no call is waiting.
+    // Asked with every quit request: once no call is waiting, caches, and lets the quit go when that queued
+    // nothing.
     bool AllowQuit() const;
 
 private:

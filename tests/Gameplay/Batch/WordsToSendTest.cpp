@@ -13,6 +13,7 @@
 #include "Gameplay/Batch/ProgressCacheTriggers.h"
 #include "Gameplay/Batch/WordsToSend.h"
 #include "Gameplay/LevelManager.h"
+#include "Meta/EventsData.h"
 #include "Meta/FriendsData.h"
 #include "Platform/Engine/Application.h"
 #include "PlayFab/BackendFixture.h"
@@ -48,9 +49,10 @@ protected:
         sentBefore_ = Sent().size();
     }
 
-    // A correct word as word play pays it: the coins granted on the device, then the word and its reward
-    // into the batch.
+    // A correct word as word play pays it: the coins granted on the device, the events told (their section
+    // changes), then the word and its reward into the batch.
     void MakeWord(const std::string& text, int coins) {
+        User().Events->SetUserDataDirty();
         ResourcePtr granted = Coins(coins)->Grant("gameplay_puzzle_word", "won", false);
         ASSERT_NE(granted, nullptr);
         batch_.AddCorrectWord(Word(text), true);
@@ -121,6 +123,7 @@ TEST_P(WordsToSendExitTest, EveryCoinGrantedOnTheDeviceReachesTheBackendOnce) {
     EXPECT_EQ(AmountOf(params["prices"], "H1"), 1);
     ASSERT_TRUE(params.contains("totals"));
     ASSERT_TRUE(params.contains("regionsData"));
+    EXPECT_TRUE(params.contains("events")) << "the sections word play changed travel with the words";
     const std::string regions = params["regionsData"].get<std::string>();
     for (const char* word : {"\"w\":\"cat\"", "\"w\":\"act\"", "\"w\":\"tac\""}) {
         EXPECT_NE(regions.find(word), std::string::npos) << word;
@@ -147,9 +150,11 @@ void LoseFocus(WordsToSendTest&, WordsToSend&, engine::TestHost& host) {
     engine::Application::SetFocus(true);
 }
 
-// The quit is asked again every frame until it is taken, as the game's own quit request does; by the time
-// it is taken the backend holds every coin.
-void QuitApplication(WordsToSendTest& test, WordsToSend&, engine::TestHost& host) {
+// The quit is asked again every frame until it is taken, as the game's own quit request does, while the
+// backend takes its time to answer; by the time the quit is taken the backend holds every coin.
+void QuitApplication(WordsToSendTest&, WordsToSend&, engine::TestHost& host) {
+    sdk::playfab::PlayFabClientTesting::Functions().FailNext(
+        1, sdk::playfab::BackendFault::Of(sdk::playfab::BackendFault::Kind::Slow, 2.0f));
     bool quit = false;
     std::int64_t backendCoinsAtQuit = -1;
     const auto token = engine::Application::quitting().Subscribe([&] {
@@ -165,7 +170,6 @@ void QuitApplication(WordsToSendTest& test, WordsToSend&, engine::TestHost& host
     engine::Application::quitting().Unsubscribe(token);
     ASSERT_TRUE(quit);
     EXPECT_EQ(backendCoinsAtQuit, UserData::Instance().Currency->GetAmount("CO"));
-    (void)test;
 }
 
 void WinLevel(WordsToSendTest&, WordsToSend& batch, engine::TestHost&) {
