@@ -5,9 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Meta/Fwd.h"
 #include "Platform/Json/Record.h"
-
-class EventData;
 
 // One configured event: its id, how many days each occurrence lasts and when the occurrences start. The
 // start dates are date-time texts in the configuration ("startDates", or a single "startDate"): a blank

@@ -4,12 +4,10 @@
 #include <memory>
 #include <string_view>
 
+#include "Gameplay/Fwd.h"
 #include "Gameplay/Variations/CollectionGameplayDetails.h"
+#include "Meta/Fwd.h"
 #include "Platform/Engine/Script.h"
-
-class CollectionConfig;
-class IngameCollectionCurrencyWidget;
-class MissionWidget;
 
 // The collection mini-game of a collection level, on the word-play controller's object: it holds the level's
 // collection, its counter and the mission box, and runs the collection's own mechanic (`Implementation`),

@@ -3,12 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "Gameplay/Fwd.h"
 #include "Gameplay/Variations/VariationSetup.h"
 #include "Platform/Engine/Math.h"
-
-class GridTile;
-class LetterOrb;
-struct LevelContext;
 
 // The mechanic of one collection's levels, run by the collection gameplay at the word-play hooks. Each hook
 // does nothing unless the mechanic has something to do there; the gates answer as an ordinary level would.

@@ -7,24 +7,17 @@
 #include <vector>
 
 #include "Data/Economy/Resource.h"
+#include "Gameplay/Fwd.h"
 #include "Gameplay/Missions/WordResult.h"
 #include "Gameplay/Variations/LevelVariationGameplay.h"
 #include "Gameplay/Variations/VariationSetup.h"
+#include "Meta/Fwd.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/Math.h"
 
 namespace engine {
 class GameObject;
 }
-class CollectionConfig;
-class CollectionGameplay;
-class CollectionGameplayDetails;
-class EventConfig;
-class GridTile;
-class IngameCollectionCurrencyWidget;
-class LetterOrb;
-class MissionWidget;
-struct LevelContext;
 
 // The word-play controller's side of the side mechanics: it puts the level's variation and collection
 // mini-game on the controller's object, calls them at the fixed hooks of play in their order (the variation

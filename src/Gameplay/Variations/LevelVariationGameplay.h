@@ -4,11 +4,9 @@
 #include <vector>
 
 #include "Data/Economy/Resource.h"
+#include "Gameplay/Fwd.h"
 #include "Gameplay/Variations/VariationSetup.h"
 #include "Platform/Engine/Script.h"
-
-class GridTile;
-struct LevelContext;
 
 // A reward a level variation gives for a word, and the object its icon flies from.
 struct GameplayRewardItem {

@@ -3,15 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "Data/Fwd.h"
+#include "Gameplay/Fwd.h"
 #include "Gameplay/Missions/GridTiles.h"
 #include "LetterPowers/VariationType.h"
-
-class BottomVariationBanner;
-class LetterOrb;
-class LetterStyler;
-class LevelData;
-class PlayerTask;
-class WordFrame;
 
 // What a level variation is given when the level loads.
 struct VariationSetup {
