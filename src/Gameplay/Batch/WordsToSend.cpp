@@ -7,15 +7,15 @@
 #include "Data/Player/UserData.h"
 #include "Gameplay/LevelManager.h"
 #include "Meta/FriendsData.h"
-#include "Platform/Engine/StaticState.h"
 #include "PlayFab/PlayFabManager.h"
 #include "Utilities/Strings.h"
 
+// The hooks are wired once; every test world keeps the wiring.
 WordsToSend::FriendsLevelStateHook& WordsToSend::StoreDovevaLevelState() {
-    return engine::StaticState::Fresh<FriendsLevelStateHook, WordsToSend>();
+    static FriendsLevelStateHook store;
+    return store;
 }
 
-// Wired once; every test world keeps the wiring.
 std::function<void(const std::string&)>& WordsToSend::NameUnplayedWord() {
     static std::function<void(const std::string&)> name;
     return name;

@@ -271,6 +271,7 @@ TEST_F(WordsToSendTest, AFriendsWordGuessGameSavesTheFriendsDataWithItsLevelStat
     WordsToSend::StoreDovevaLevelState() = [&stored](const std::shared_ptr<LevelState>& state) { stored = state; };
     MakeWord("cat", 1);
     batch_.SendWordsMade();
+    WordsToSend::StoreDovevaLevelState() = nullptr;
     EXPECT_TRUE(User().Friends->IsUserDataDirty());
     Drain();
     EXPECT_EQ(stored, friendsTask->levelState);
