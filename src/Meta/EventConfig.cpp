@@ -7,6 +7,9 @@
 #include <fmt/format.h>
 
 #include "Data/Economy/EconomyMath.h"
+#include "Data/Player/UserData.h"
+#include "Meta/EventData.h"
+#include "Meta/EventsData.h"
 #include "Platform/Json/RecordCodec.h"
 #include "Platform/Json/Serial.h"
 #include "Utilities/Timing.h"
@@ -133,5 +136,18 @@ void EventConfig::SetStartDates(std::vector<std::string> dates) {
 }
 
 void EventConfig::SetStartDate(std::string date) { StartDates = {ParseDateTime(date)}; }
+
+std::shared_ptr<EventData> EventConfig::FindEventData() const {
+    const auto& events = UserData::Instance().Events;
+    if (events == nullptr) {
+        return nullptr;
+    }
+    for (const auto& entry : events->runningEvents) {
+        if (entry != nullptr && entry->id == id) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
 
 SERIAL_DEFINE(EventConfig)

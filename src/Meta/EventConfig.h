@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Meta/Fwd.h"
 #include "Platform/Json/Record.h"
 
 // One configured event: its id, how many days each occurrence lasts and when the occurrences start. The
@@ -13,6 +14,8 @@
 class EventConfig {
 public:
     std::string id;
+    // The kind of token the event collects during levels ("rainbow", "hexley"); empty for none.
+    std::string tokens;
     // Days of one occurrence.
     std::int64_t duration = 0;
     // The start of each occurrence in epoch milliseconds, in the configured order; never written.
@@ -24,12 +27,16 @@ public:
     // the next start, the last one for ever. 0 for an event without start dates.
     std::int64_t CurrentStartDate(std::int64_t serverTime) const;
 
+    // The player's data of this event, or nullptr when the player has none.
+    std::shared_ptr<EventData> FindEventData() const;
+
     // Epoch milliseconds of a date-time text; throws serial::Error for a text that is no date-time.
     static std::int64_t ParseDateTime(std::string_view text);
 
     static auto SerialMembers() {
         using T = EventConfig;
-        return serial::Members(serial::Field("id", &T::id), serial::Field("duration", &T::duration),
+        return serial::Members(serial::Field("id", &T::id), serial::Field("tokens", &T::tokens),
+                               serial::Field("duration", &T::duration),
                                serial::Setter("startDates", &T::SetStartDates),
                                serial::Setter("startDate", &T::SetStartDate));
     }

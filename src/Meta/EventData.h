@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,4 +17,9 @@ public:
     std::shared_ptr<EventConfig> Event;
     // The entry as it was saved ("id", "tk", "t", ...).
     serial::Json Saved = serial::Json::object();
+
+    // Tokens collected in the event during levels, kept in the saved entry ("tk"); a saved count that is not a
+    // whole number reads as none.
+    std::int32_t TokenCount() const;
+    void SetTokenCount(std::int32_t count);
 };
