@@ -9,6 +9,7 @@
 class GridTile;
 class LevelState;
 class Mission;
+class Resource;
 
 // What hints need of the level in play: the word-play controller answers for its level controller, its
 // batch of words made, its combo meter and the level's variation and collection games. Each answer
@@ -36,6 +37,8 @@ public:
     }
     virtual void SetRewardedHintTile(int tileIndex) { (void)tileIndex; }
     virtual int RewardedHintTile() const { return -1; }
+    // A price the player paid on the device, for the backend to take with the batch.
+    virtual void AddPrice(const Resource& price) { (void)price; }
 
     // The level controller enters or leaves the pin-point waiting state: its state, the hint, shuffle and
     // piggy-bank buttons, the pin-point background and info, the combo meter and the dark-mode layer.
@@ -43,6 +46,8 @@ public:
     // Asks a friend for help; `done` hears whether the sharing succeeded. Without friends it fails at once.
     virtual void DoFriendHint(std::function<void(bool)> done) { done(false); }
     virtual void RestoreLastCombo() {}
+    // A hint button was used: the hint tutorial has served its purpose.
+    virtual void HideHintOnboarding() {}
     // The splash where a hint's letters start.
     virtual void ShowHintSplash(std::pair<float, float> position) { (void)position; }
 

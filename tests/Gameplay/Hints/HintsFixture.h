@@ -33,6 +33,9 @@ public:
     std::vector<bool> pinPointStates;
     int combosRestored = 0;
     std::function<void(bool)> pendingFriendHint;
+    // "id amount" of each price handed to the batch.
+    std::vector<std::string> prices;
+    int onboardingHidden = 0;
 
     Mission* GetMission() const override { return mission; }
     bool IsPlaying() const override { return playing; }
@@ -49,6 +52,8 @@ public:
     void ShowPinPointHintState(bool active) override { pinPointStates.push_back(active); }
     void DoFriendHint(std::function<void(bool)> done) override { pendingFriendHint = std::move(done); }
     void RestoreLastCombo() override { ++combosRestored; }
+    void AddPrice(const Resource& price) override { prices.push_back(price.ID() + " " + std::to_string(price.Amount)); }
+    void HideHintOnboarding() override { ++onboardingHidden; }
 };
 
 // What one hint reported through its completion callback.
