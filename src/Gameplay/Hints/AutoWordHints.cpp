@@ -28,6 +28,11 @@ constexpr int kAutoSolveFrameStep = 3;
 
 char Lower(char letter) { return static_cast<char>(std::tolower(static_cast<unsigned char>(letter))); }
 
+bool IsActiveWord(const Mission& mission, const std::string& word) {
+    const std::vector<std::string> active = mission.GetAllActiveWords();
+    return std::find(active.begin(), active.end(), word) != active.end();
+}
+
 }  // namespace
 
 AutoWordHints::AutoWordHints(HintLevel& level, HintRing& ring, WordHints& hints, std::int32_t seed)
@@ -50,8 +55,15 @@ bool AutoWordHints::AllTilesAreRevealed() const {
     if (mission == nullptr) {
         return false;
     }
-    const TileList tiles = mission->GetAllActiveGridTiles();
-    return std::all_of(tiles.begin(), tiles.end(), [](const GridTilePtr& tile) { return tile->IsShowingLetter; });
+    // Asked every idle frame, so the tiles are read in place rather than gathered.
+    for (const TileList& list : mission->Tiles().Lists) {
+        for (const GridTilePtr& tile : list) {
+            if (tile && !tile->IsEmpty() && !tile->IsShowingLetter) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool AutoWordHints::IsSwipeTutorialActive() const {
@@ -124,11 +136,9 @@ bool AutoWordHints::CacheWordForHint(bool onlyMissionWords) {
         return false;
     }
     const std::optional<char> last = m_Ring.LastTouchedLetter();
-    if (!m_WordForHint.empty() && (!last || Lower(m_WordForHint.front()) == Lower(*last))) {
-        const std::vector<std::string> active = mission->GetAllActiveWords();
-        if (!onlyMissionWords || std::find(active.begin(), active.end(), m_WordForHint) != active.end()) {
-            return true;
-        }
+    if (!m_WordForHint.empty() && (!last || Lower(m_WordForHint.front()) == Lower(*last)) &&
+        (!onlyMissionWords || IsActiveWord(*mission, m_WordForHint))) {
+        return true;
     }
     const bool allowOthers = !(onlyMissionWords && (IsVeryFirstLevel() || IsSwipeTutorialActive()));
     if (last) {
