@@ -228,12 +228,20 @@ TEST_F(HintsTest, TheRewardedVideoHintAppearsWhenDueOnACrossingTile) {
     }
 }
 
-TEST_F(HintsTest, AWatchedOfferRevealsItsTileAndStartsTheWaitAgain) {
-    Configure(R"({"mistakesBeforeRewardedVideoHint":1,"rewardedVideoHintPrice":{"AD":"rv_hint"}})");
-    UserData::Instance().Progress->SetLevelCounter(1);
-    Play(kCatTop);
-    hints_->CountWrongInput();
-    hints_->CheckRewardedVideoHint();
+class RewardedOfferTest : public HintsTest {
+protected:
+    // A player past the first level makes a wrong word: the offer appears on the crossing tile.
+    void OfferOnTheCrossingTile() {
+        Configure(R"({"mistakesBeforeRewardedVideoHint":1,"rewardedVideoHintPrice":{"AD":"rv_hint"}})");
+        UserData::Instance().Progress->SetLevelCounter(1);
+        Play(kCatTop);
+        hints_->CountWrongInput();
+        hints_->CheckRewardedVideoHint();
+    }
+};
+
+TEST_F(RewardedOfferTest, AWatchedOfferRevealsItsTileAndStartsTheWaitAgain) {
+    OfferOnTheCrossingTile();
     const auto button = hints_->RewardedVideoButton();
     ASSERT_EQ(button->Parent.lock(), TileAt(kCrossingT));
     button->Press();
@@ -247,12 +255,8 @@ TEST_F(HintsTest, AWatchedOfferRevealsItsTileAndStartsTheWaitAgain) {
     EXPECT_EQ(play_.rewardedHintTile, -1) << "the mistakes count again from nothing";
 }
 
-TEST_F(HintsTest, ACancelledOfferAdLeavesTheOfferInPlace) {
-    Configure(R"({"mistakesBeforeRewardedVideoHint":1,"rewardedVideoHintPrice":{"AD":"rv_hint"}})");
-    UserData::Instance().Progress->SetLevelCounter(1);
-    Play(kCatTop);
-    hints_->CountWrongInput();
-    hints_->CheckRewardedVideoHint();
+TEST_F(RewardedOfferTest, ACancelledOfferAdLeavesTheOfferInPlace) {
+    OfferOnTheCrossingTile();
     sdk::ads::RewardedAdsTesting::Shows().FailNext(1, sdk::ads::ShowResult::Canceled);
     hints_->RewardedVideoButton()->Press();
     host_.Frames(3);
