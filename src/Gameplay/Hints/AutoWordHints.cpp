@@ -181,7 +181,8 @@ void AutoWordHints::DoHintHandAnimation(bool forTutorial) {
             if (!m_TrailLeftToPlayer) {
                 m_Ring.AddOrbToTrail(slot);
             }
-            sequence->Append(DoTween::DOUpdate(this, 0.0f, 1.0f, kHandFade, [this](float alpha) { m_Hand.alpha = alpha; }));
+            sequence->Append(
+                DoTween::DOUpdate(this, 0.0f, 1.0f, kHandFade, [this](float alpha) { m_Hand.alpha = alpha; }));
             continue;
         }
         const Position from = m_Ring.OrbAnchoredPosition(slots[i - 1]);

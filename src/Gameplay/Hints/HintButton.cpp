@@ -89,7 +89,8 @@ void HintButton::DoHint(bool heldDown) {
 // the device and the backend both end where they started when the hint is used.
 void HintButton::RunWithAdPrice(const ResourcePtr& adPrice) {
     m_WaitingForAd = true;
-    adPrice->Pay(m_HintType, "hints", EffectName(m_HintType), [this, adPrice, alive = std::weak_ptr(m_Lifetime)](bool watched) {
+    const auto alive = std::weak_ptr(m_Lifetime);
+    adPrice->Pay(m_HintType, "hints", EffectName(m_HintType), [this, adPrice, alive](bool watched) {
         if (alive.expired()) {
             return;
         }

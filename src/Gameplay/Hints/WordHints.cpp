@@ -89,7 +89,8 @@ bool WordHints::CanShowTileHint(const Mission& mission, const std::string& hintT
     }
     if (hintType == HintConfig::PinPoint) {
         const TileList tiles = mission.GetAllUnplayedTiles();
-        return std::any_of(tiles.begin(), tiles.end(), [](const GridTilePtr& tile) { return tile->AcceptsPinPointHint(); });
+        return std::any_of(tiles.begin(), tiles.end(),
+                           [](const GridTilePtr& tile) { return tile->AcceptsPinPointHint(); });
     }
     if (hintType == HintConfig::Multi) {
         return !GetOptionsForMultiHint().empty();

@@ -53,9 +53,10 @@ public:
     void AdvanceTime(float deltaTime);
     // Per playing frame: places the rewarded-video hint on a tile when it is due.
     void CheckRewardedVideoHint();
-    // Word submission's counters of the rewarded-video hint: a wrong word of two letters or more, and a
-    // puzzle word, which starts the wait again.
+    // Word submission's counters of the rewarded-video hint: a wrong word of two letters or more counts; a
+    // bad word forgets the mistakes; a puzzle word starts the whole wait again.
     void CountWrongInput() { ++m_RVHint_NumWrongInputsMade; }
+    void ResetRewardedVideoHintMistakes() { m_RVHint_NumWrongInputsMade = 0; }
     void ResetRewardedVideoHintCounters();
     void ActivateRewardedHintOn(const GridTilePtr& tile, bool animated);
     // The offer's ad was watched: every tile carrying it is revealed.
@@ -82,7 +83,8 @@ private:
     GridTilePtr PickOneHintTile(TileList tiles);
     void SetTileShadows(bool active) const;
     bool IsRewardedVideoHintDue() const;
-    static void RollHintPower(HintPowerOrb& orb, const LetterPowerConfig* config, const std::vector<std::int32_t>& allowed);
+    static void RollHintPower(HintPowerOrb& orb, const LetterPowerConfig* config,
+                              const std::vector<std::int32_t>& allowed);
     template <class T>
     const T& PickRandom(const std::vector<T>& items);
 

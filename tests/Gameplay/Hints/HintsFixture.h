@@ -104,7 +104,9 @@ protected:
         outcome_.reset();
         hints_->ExecuteHint(
             hintType, {0, 0},
-            [this](const auto& tiles, bool usesTiles, bool executed) { outcome_ = HintOutcome{tiles, usesTiles, executed}; },
+            [this](const auto& tiles, bool usesTiles, bool executed) {
+                outcome_ = HintOutcome{tiles, usesTiles, executed};
+            },
             delay);
         return outcome_;
     }

@@ -255,6 +255,21 @@ TEST_F(RewardedOfferTest, AWatchedOfferRevealsItsTileAndStartsTheWaitAgain) {
     EXPECT_EQ(play_.rewardedHintTile, -1) << "the mistakes count again from nothing";
 }
 
+TEST_F(RewardedOfferTest, ABadWordForgetsTheMistakesButNotTheTime) {
+    Configure(R"({"mistakesBeforeRewardedVideoHint":2,"secondsBeforeRewardedVideoHint":30})");
+    UserData::Instance().Progress->SetLevelCounter(1);
+    Play(kCatTop);
+    hints_->CountWrongInput();
+    hints_->ResetRewardedVideoHintMistakes();
+    hints_->CountWrongInput();
+    hints_->AdvanceTime(29);
+    hints_->CheckRewardedVideoHint();
+    EXPECT_EQ(play_.rewardedHintTile, -1);
+    hints_->AdvanceTime(1);
+    hints_->CheckRewardedVideoHint();
+    EXPECT_EQ(play_.rewardedHintTile, kCrossingT) << "30 s without a puzzle word";
+}
+
 TEST_F(RewardedOfferTest, ACancelledOfferAdLeavesTheOfferInPlace) {
     OfferOnTheCrossingTile();
     sdk::ads::RewardedAdsTesting::Shows().FailNext(1, sdk::ads::ShowResult::Canceled);
