@@ -89,6 +89,30 @@ TEST_F(HintsConfigTest, TheTitleDataReadsOneRecordPerHintType) {
     EXPECT_EQ(titleData.HintsConfig().size(), 2U);
 }
 
+// Malformed prices never reach a button: the hint configuration read before stays.
+TEST_F(HintsConfigTest, MalformedHintPricesKeepTheConfigurationReadBefore) {
+    const std::vector<std::string> malformed = {
+        R"([1, 2])",
+        R"({"oneHint": 3})",
+        R"({"oneHint": {"featureId": ["a"]}})",
+        R"({"oneHint": {"prices": [{"value": {"CO": "many"}}]}})",
+        R"({"oneHint": {"prices": [{"value": {"CO": 5}, "experiments": 5}]}})",
+        R"({"oneHint": {"prices": [{"segments": [1]}]}})",
+        R"({"oneHint": {"prices": [[{"CO": 5}]]}})",
+    };
+    for (const std::string& text : malformed) {
+        TitleDataManager titleData;
+        titleData.InitializeTitleData(nullptr, {{"hintsConfig", R"({"oneHint":{"featureId":"f","prices":[{"H1":1}]}})"}},
+                                      nullptr);
+        titleData.InitializeTitleData(nullptr, {{"hintsConfig", text}}, nullptr);
+        const auto one = titleData.FindHintConfig(HintConfig::One);
+        ASSERT_NE(one, nullptr) << text;
+        EXPECT_EQ(one->featureId, "f") << text;
+        ASSERT_EQ(one->prices.size(), 1U) << text;
+        EXPECT_EQ(Named(one->prices[0].Value()), "H1 1") << text;
+    }
+}
+
 TEST(HintConfigMapsTest, ItemsAndLetterPowerIndicesOfTheHintTypes) {
     EXPECT_EQ(HintConfig::HintItemOf("oneHint"), "H1");
     EXPECT_EQ(HintConfig::HintItemOf("pinPointHint"), "H2");
