@@ -6,12 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "Gameplay/Fwd.h"
 #include "Gameplay/Missions/WordResult.h"
 #include "Platform/Engine/SeededRandom.h"
-
-class HintLevel;
-class HintRing;
-class WordHints;
 
 // Help the player gets without asking while a level is played: the blink of a word's letters, the hand that
 // swipes a word with the finger trail behind it, the swipe tutorial on the first level and after repeated

@@ -165,7 +165,7 @@ void HintButton::Charge(const std::optional<std::vector<int>>& hintTiles, bool i
         return;
     }
     if (m_CurrentPrice && !m_CurrentPrice->IsFree()) {
-        Pay(*m_CurrentPrice, hintTypeReport, coinsSpent);
+        Pay(m_CurrentPrice, hintTypeReport, coinsSpent);
     } else {
         hintTypeReport = "free";
     }
@@ -174,24 +174,24 @@ void HintButton::Charge(const std::optional<std::vector<int>>& hintTiles, bool i
     }
 }
 
-void HintButton::Pay(const Resource& price, std::string& hintTypeReport, std::int64_t& coinsSpent) {
-    if (price.IsAd()) {
+void HintButton::Pay(const ResourcePtr& price, std::string& hintTypeReport, std::int64_t& coinsSpent) {
+    if (price->IsAd()) {
         // The ad was watched before the hint ran; it is not shown again.
         hintTypeReport = "ad";
         return;
     }
-    if (price.IsHint()) {
+    if (price->IsHint()) {
         hintTypeReport = "decrease";
     } else {
-        HintEvents::CurrencyFly()(price);
-        hintTypeReport = Strings::ToLowercase(price.ID());
-        coinsSpent = price.Amount;
+        HintEvents::CurrencyFly()(*price);
+        hintTypeReport = Strings::ToLowercase(price->ID());
+        coinsSpent = price->Amount;
         LevelState* state = m_Level != nullptr ? m_Level->State() : nullptr;
-        if (price.IsCoins() && state != nullptr) {
-            state->coinsSpent += price.Amount;
+        if (price->IsCoins() && state != nullptr) {
+            state->coinsSpent += price->Amount;
         }
     }
-    price.Pay("hint_button", "hints", EffectName(m_HintType), nullptr);
+    price->Pay("hint_button", "hints", EffectName(m_HintType), nullptr);
     if (!m_TempAddedHintPrice && m_Level != nullptr) {
         m_Level->AddPrice(price);
     }

@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "Data/Economy/Resource.h"
-
-class HintConfig;
-class HintLevel;
-class WordHints;
+#include "Data/Fwd.h"
+#include "Gameplay/Fwd.h"
 
 // One in-level button for one hint type: it shows the price, chooses how the player pays (a hint item,
 // coins, another currency or a rewarded ad), asks the hints to run, charges the price only when the hint
@@ -65,7 +63,7 @@ private:
     void RunHint();
     void Charge(const std::optional<std::vector<int>>& hintTiles, bool isHintThatUsesTiles, bool hintExecuted,
                 std::string& hintTypeReport, std::int64_t& coinsSpent);
-    void Pay(const Resource& price, std::string& hintTypeReport, std::int64_t& coinsSpent);
+    void Pay(const ResourcePtr& price, std::string& hintTypeReport, std::int64_t& coinsSpent);
     // The device granted the ad's hint item that no hint used: the backend grants it too.
     void SendDeviceGrant();
     void OnPriceNotPayable(const Resource& price) const;

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-class GridTile;
-class LevelState;
-class Mission;
-class Resource;
+#include "Data/Fwd.h"
+#include "Gameplay/Fwd.h"
 
 // What hints need of the level in play: the word-play controller answers for its level controller, its
 // batch of words made, its combo meter and the level's variation and collection games. Each answer
@@ -38,7 +37,7 @@ public:
     virtual void SetRewardedHintTile(int tileIndex) { (void)tileIndex; }
     virtual int RewardedHintTile() const { return -1; }
     // A price the player paid on the device, for the backend to take with the batch.
-    virtual void AddPrice(const Resource& price) { (void)price; }
+    virtual void AddPrice(const std::shared_ptr<Resource>& price) { (void)price; }
 
     // The level controller enters or leaves the pin-point waiting state: its state, the hint, shuffle and
     // piggy-bank buttons, the pin-point background and info, the combo meter and the dark-mode layer.

@@ -4,8 +4,7 @@
 #include <memory>
 
 #include "Data/Economy/Resource.h"
-
-class GridTile;
+#include "Gameplay/Fwd.h"
 
 // The button that offers one tile's letter for a watched rewarded ad. One exists per level; it sits on the
 // tile of the offer while one is shown, else it is parked, hidden, under the word-play controller.

@@ -8,14 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "Gameplay/Fwd.h"
 #include "Gameplay/Missions/GridTiles.h"
+#include "LetterPowers/Fwd.h"
 #include "Platform/Engine/SeededRandom.h"
-
-class HintLevel;
-class HintPowerOrb;
-class LetterPowerConfig;
-class Mission;
-class RewardedVideoHintButton;
 
 // The hints of one level in play, carried out for the word-play controller: which tiles each hint type
 // reveals and how they are chosen, the pin-point hint's waiting state, the undo and friend hints, the

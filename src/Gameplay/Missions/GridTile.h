@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-class RewardedVideoHintButton;
+#include "Gameplay/Fwd.h"
 
 // Which way the cells of a tile's words run through it; a crossing cell is both.
 enum class GridTileDirection {

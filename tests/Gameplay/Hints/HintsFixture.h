@@ -52,7 +52,9 @@ public:
     void ShowPinPointHintState(bool active) override { pinPointStates.push_back(active); }
     void DoFriendHint(std::function<void(bool)> done) override { pendingFriendHint = std::move(done); }
     void RestoreLastCombo() override { ++combosRestored; }
-    void AddPrice(const Resource& price) override { prices.push_back(price.ID() + " " + std::to_string(price.Amount)); }
+    void AddPrice(const ResourcePtr& price) override {
+        prices.push_back(price->ID() + " " + std::to_string(price->Amount));
+    }
     void HideHintOnboarding() override { ++onboardingHidden; }
 };
 
