@@ -58,7 +58,7 @@ public:
     }
     virtual bool PreventHintsNeighborBump() const { return false; }
     virtual void CollectionPinPointHintActive(bool active) { (void)active; }
-    virtual void RewardedVideoHintAppeared() {}
+    virtual void RewardedVideoHintAppeared(GridTile& tile) { (void)tile; }
 };
 
 // A letter orb of the ring as the hint letter power sees it.

@@ -371,7 +371,7 @@ void WordHints::ActivateRewardedHintOn(const GridTilePtr& tile, bool animated) {
     }
     m_Level.SetRewardedHintTile(tile->TileIndex);
     tile->ShowRewardedVideoHint(m_RewardedVideoHintButton, animated);
-    m_Level.RewardedVideoHintAppeared();
+    m_Level.RewardedVideoHintAppeared(*tile);
 }
 
 void WordHints::UsedRewardedVideoHint() {
