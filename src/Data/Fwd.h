@@ -31,6 +31,7 @@ class GameTypePlayerData;
 class GameVersionHandler;
 class GemOverShootConfig;
 class GemOverShootUpgrade;
+class HintConfig;
 class HintLetterState;
 class HintPowerLetterState;
 class InviteUrlData;
@@ -114,6 +115,9 @@ class WordRewards;
 struct WordSizeConfigData;
 class XPLevelConfig;
 class XPLevelsConfig;
+
+// Hint type to its configuration, as the title-data key "hintsConfig" holds them.
+using HintsConfig = std::map<std::string, std::shared_ptr<HintConfig>>;
 
 // Notification kind to the notifications of that kind, as the title data configures them.
 using NotificationTable = std::map<std::string, std::vector<std::shared_ptr<NotificationData>>>;

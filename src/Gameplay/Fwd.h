@@ -2,11 +2,16 @@
 
 // The classes of Gameplay/ by name only, for headers that hold or pass them without looking inside.
 
+class AutoWordHints;
 class BottomVariationBanner;
 class CollectionGameplay;
 class CollectionGameplayDetails;
 class ComboMeter;
 class GridTile;
+class HintButton;
+class HintLevel;
+class HintPowerOrb;
+class HintRing;
 class IngameCollectionCurrencyWidget;
 class LetterOrb;
 class LetterStyler;
@@ -16,6 +21,8 @@ class LevelVariationGameplay;
 class Mission;
 class MissionWidget;
 class ProgressCacheTriggers;
+class RewardedVideoHintButton;
 class WordFrame;
+class WordHints;
 class WordsToSend;
 struct LevelContext;

@@ -12,6 +12,10 @@ const bool g_registered = engine::StaticState::Register([] { SettingsController:
 
 int SettingsController::GFXQuality() { return engine::PlayerPrefs::GetInt("graphicsQuality", 2); }
 
+bool SettingsController::HoldToDeployHint() { return engine::PlayerPrefs::GetInt("HoldToDeployHint", 0) == 1; }
+
+bool SettingsController::DontShowHintHand() { return engine::PlayerPrefs::GetInt("DontShowHintHand", 0) == 1; }
+
 bool SettingsController::Vibrations() { return engine::PlayerPrefs::GetInt("vibrations", 1) != 0; }
 
 void SettingsController::SetVibrations(bool on) {

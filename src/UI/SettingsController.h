@@ -12,4 +12,8 @@ public:
     // and switches `Vibration` to match.
     static bool Vibrations();
     static void SetVibrations(bool on);
+    // "HoldToDeployHint" = 1: a hint button runs its hint only when held. Off when unset.
+    static bool HoldToDeployHint();
+    // "DontShowHintHand" = 1: the hint hand never shows. Off when unset.
+    static bool DontShowHintHand();
 };

@@ -3,10 +3,50 @@
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Journey/VizurXPLevels.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/UI/RectTransform.h"
+#include "PlayFab/PlayFabManager.h"
+#include "PlayFab/ServerSettings.h"
 
 #include "Utilities/AudioManager.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/LVAddressables.h"
+
+namespace {
+
+// The world centre of the hub's rectangle (its position when it has none).
+engine::Vector2 CentreOf(const UIController& hub) {
+    if (const auto* rect = hub.gameObject()->GetComponent<ui::RectTransform>()) {
+        const auto corners = rect->GetWorldCorners();
+        return {(corners[0].x + corners[2].x) / 2.0F, (corners[0].y + corners[2].y) / 2.0F};
+    }
+    const engine::Vector3 position = hub.transform()->position();
+    return {position.x, position.y};
+}
+
+}  // namespace
+
+void UIController::FloatMessage(const std::string& term) {
+    UIController* hub = Instance();
+    if (hub == nullptr || !hub->m_FloaterPrefab) {
+        return;
+    }
+    TextFloater::CreateFloater(hub->m_FloaterPrefab.Get(), hub->transform(), CentreOf(*hub), term, 0.6F,
+                               engine::Color::white(), true, 50.0F, TextFloater::FloatUpID, TextFloater::FloaterDuration,
+                               TextFloater::FloaterFadeDuration, 0.1F);
+}
+
+void UIController::SetOnboardingActive(bool active, const std::string& id) {
+    if (active) {
+        m_ActiveOnboarding = id;
+    } else if (m_ActiveOnboarding == id) {
+        m_ActiveOnboarding.clear();
+    }
+}
+
+bool UIController::AutoSolve() {
+    const PlayFabManager* manager = PlayFabManager::GetInstance();
+    return manager != nullptr && manager->CurrentServerSettings().autoSolve.value_or(false);
+}
 
 engine::Routine UIController::ShowTransitionClouds(float preWait) {
     if (!CloudTransition) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Platform/Engine/Animator.h"
 #include "Platform/Engine/Routine.h"
 #include "UI/TextFloater.h"
@@ -17,6 +19,20 @@ public:
     // The template of floating texts; set by the hub's own template.
     engine::Ref<TextFloater> m_FloaterPrefab;
 
+    // Floats a message (a term) up from the centre of the hub on the floater template; nothing without the
+    // hub or its template.
+    static void FloatMessage(const std::string& term);
+
+    // The one tutorial that may run at a time: a tutorial starts only while none is active or it is the
+    // active one itself.
+    bool IsOnboardingActive() const { return !m_ActiveOnboarding.empty(); }
+    bool IsOnboardingActive(const std::string& id) const { return !id.empty() && m_ActiveOnboarding == id; }
+    bool IsOnboardingSafe(const std::string& id) const { return !IsOnboardingActive() || IsOnboardingActive(id); }
+    // Makes the tutorial the active one, or ends it when it is the active one.
+    void SetOnboardingActive(bool active, const std::string& id);
+    // The testers' automatic solver: the server settings' "autoSolve" switch; off without a backend manager.
+    static bool AutoSolve();
+
     // Shows the clouds (with their sound); with preWait > 0 waits that long, then, unless preWait is
     // negative, until the clouds cover the screen.
     engine::Routine ShowTransitionClouds(float preWait = 0.2f);
@@ -29,4 +45,5 @@ public:
 
 private:
     engine::Ref<XPRewardRoad> m_VizurXPRewardRoad;
+    std::string m_ActiveOnboarding;
 };

@@ -4,6 +4,7 @@
 
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/GemOverShootConfig.h"
+#include "Data/Config/HintsConfig.h"
 #include "Data/Config/LTNewsItem.h"
 #include "Data/Config/LocalizedValue.h"
 #include "Data/Config/MissionTypeConfig.h"
@@ -34,7 +35,7 @@
 
 TitleDataManager::TitleDataManager()
     : ServerTitleData(std::make_shared<::ServerTitleData>()),
-      hintsConfig_(std::make_unique<serial::Json>()),
+      hintsConfig_(std::make_unique<::HintsConfig>()),
       levelVariationsConfig_(std::make_unique<serial::Json>()),
       collectionsConfig_(std::make_shared<::CollectionsConfig>()),
       journalsConfig_(std::make_shared<::JournalsConfig>()),
@@ -128,6 +129,11 @@ std::optional<std::int32_t> TitleDataManager::TopVizurXP() const {
         return std::nullopt;
     }
     return vizurXPConfig_->levels.back()->xp;
+}
+
+std::shared_ptr<HintConfig> TitleDataManager::FindHintConfig(std::string_view hintType) const {
+    const auto found = hintsConfig_->find(std::string(hintType));
+    return found == hintsConfig_->end() ? nullptr : found->second;
 }
 
 std::vector<std::string> TitleDataManager::EnabledLanguages() const {

@@ -76,7 +76,9 @@ public:
     const std::vector<std::shared_ptr<EventCampainTriggerConfig>>& EventCampainTriggersConfig() const {
         return eventCampainTriggersConfig_;
     }
-    const serial::Json& HintsConfig() const { return *hintsConfig_; }
+    const ::HintsConfig& HintsConfig() const { return *hintsConfig_; }
+    // The configuration of one hint type; nullptr when the title data has none for it.
+    std::shared_ptr<HintConfig> FindHintConfig(std::string_view hintType) const;
     const serial::Json& LevelVariationsConfig() const { return *levelVariationsConfig_; }
     // The mission types of the player's language (empty: none).
     const MissionTypeList& MissionTypes() const { return missionTypes_; }
@@ -166,7 +168,7 @@ private:
 
     std::shared_ptr<::ConfigValues> configValues_;
     std::vector<std::shared_ptr<EventCampainTriggerConfig>> eventCampainTriggersConfig_;
-    std::unique_ptr<serial::Json> hintsConfig_;
+    std::unique_ptr<::HintsConfig> hintsConfig_;
     std::unique_ptr<serial::Json> levelVariationsConfig_;
     NewsList titleNewsItems_;
     NewsList deepLinkNewsItems_;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Data/Journey/PlayerTask.h"
+#include "Gameplay/Hints/RewardedVideoHintButton.h"
 #include "Gameplay/LevelManager.h"
 #include "LetterPowers/LetterPowersData.h"
 #include "Platform/Engine/Screen.h"
@@ -363,6 +364,9 @@ std::string GridTile::DisplayChar() const {
 
 void GridTile::SetShadowActive(bool active) {
     ShadowShown = active;
+    if (RewardedVideoHintButton) {
+        RewardedVideoHintButton->Shown = !active;
+    }
     const float to = active ? 10.0f : 0.0f;
     auto lift = DoTween::DOUpdate(this, RaisedBy, to, 0.2f, [weak = weak_from_this()](float raised) {
         if (const auto tile = weak.lock()) {
@@ -380,6 +384,82 @@ void GridTile::SetHintActive(std::optional<std::string> hintType, bool expectUpc
     if (expectUpcomingAnimation) {
         ++PendingAnimationCount;
     }
+    AnimateRewardedVideoHintUsage(false);
+    HideRewardedVideoHint();
+}
+
+void GridTile::ShowRewardedVideoHint(const std::shared_ptr<::RewardedVideoHintButton>& button, bool animated) {
+    if (!button) {
+        return;
+    }
+    RewardedVideoHintButton = button;
+    HasRewardedVideoHint = true;
+    button->Parent = weak_from_this();
+    button->Shown = true;
+    button->Pressable = true;
+    DoTween::Kill(button.get());
+    if (!animated) {
+        button->Scale = 1;
+        return;
+    }
+    button->Scale = 0;
+    auto pop = DoTween::DOUpdate(button.get(), 0.0f, 1.0f, 0.3f, [weak = std::weak_ptr(button)](float scale) {
+        if (const auto shown = weak.lock()) {
+            shown->Scale = scale;
+        }
+    });
+    pop->SetEase(tween::Ease::OutBack);
+}
+
+void GridTile::AnimateRewardedVideoHintUsage(bool becauseUsed) {
+    const auto button = RewardedVideoHintButton;
+    if (!button) {
+        return;
+    }
+    AnimateHintUsage();
+    if (becauseUsed) {
+        DoTileAndNeighborsBump(0.15f);
+    }
+    button->Pressable = false;
+    auto sequence = DoTween::Sequence(button.get(), ::RewardedVideoHintButton::SequenceID);
+    const float from = button->Scale;
+    auto shrink = DoTween::DOUpdate(button.get(), from, 0.0f, 0.15f, [weak = std::weak_ptr(button)](float scale) {
+        if (const auto shrinking = weak.lock()) {
+            shrinking->Scale = scale;
+        }
+    });
+    shrink->SetEase(tween::Ease::Linear);
+    sequence->Append(shrink);
+    sequence->AppendCallback([weak = std::weak_ptr(button)] {
+        if (const auto parked = weak.lock()) {
+            parked->Shown = false;
+            parked->Parent.reset();
+        }
+    });
+}
+
+void GridTile::HideRewardedVideoHint() {
+    const auto button = std::exchange(RewardedVideoHintButton, nullptr);
+    if (!button) {
+        return;
+    }
+    HasRewardedVideoHint = false;
+    if (button->OnCleared) {
+        button->OnCleared();
+    }
+}
+
+void GridTile::AnimateHintUsage() { AudioManager::PlaySound(SFXType::dispense_vizur_xp_2, 1); }
+
+void GridTile::DoTileAndNeighborsBump(float delay) {
+    DoTween::DelayedCall(this, delay, [weak = weak_from_this()] {
+        if (const auto tile = weak.lock()) {
+            tile->BumpTile(1);
+            if (tile->BumpNeighbours) {
+                tile->BumpNeighbours(tile, 1);
+            }
+        }
+    });
 }
 
 const char* GridTile::HintMarkerSpriteFor(const std::string& hintType) {

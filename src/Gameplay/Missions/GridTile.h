@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "Gameplay/Fwd.h"
+
 // Which way the cells of a tile's words run through it; a crossing cell is both.
 enum class GridTileDirection {
     Uninitialized = -1,
@@ -51,6 +53,8 @@ public:
     int BaseHintWorth = 1;
     // A rewarded-video offer of this tile's letter sits on the tile; revealing the letter clears it.
     bool HasRewardedVideoHint = false;
+    // The button of that offer while it sits on the tile.
+    std::shared_ptr<::RewardedVideoHintButton> RewardedVideoHintButton;
     // The pin-point hint's selection: the cell and label stand 10 units up with a shadow under them.
     bool ShadowShown = false;
     float RaisedBy = 0;
@@ -160,6 +164,16 @@ public:
     void AnimateHintUsed(const std::string& hintType, std::pair<float, float> startPosition, float delay,
                          bool doBumpNeighbors);
     void SetDisabled() { DisabledShown = true; }
+
+    // Puts the offer's button on the tile, popping it up when animated.
+    void ShowRewardedVideoHint(const std::shared_ptr<::RewardedVideoHintButton>& button, bool animated);
+    // The button shrinks away and is parked again; used, the tile and its neighbours bump.
+    void AnimateRewardedVideoHintUsage(bool becauseUsed);
+    // Forgets the button and tells its owner that the offer is gone.
+    void HideRewardedVideoHint();
+    // The hint-use splash and sound on the tile.
+    void AnimateHintUsage();
+    void DoTileAndNeighborsBump(float delay);
 
 private:
     void FinishFlip(const std::optional<std::string>& background, float scaleAfterFlip, bool playFlipAnimation);

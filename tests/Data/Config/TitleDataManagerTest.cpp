@@ -109,6 +109,7 @@ TEST_F(TitleDataManagerTest, AnUnreadableKeyIsReportedAndTheRestStillLoads) {
         {"text", R"({"UI/ok": "not a list"})"},
         {"eventCampainTriggersConfig", R"({"eventId": 1})"},
         {"gemOvershootConfig", R"([1, 2])"},
+        {"hintsConfig", R"({"oneHint": {"prices": 5}})"},
         {"softCurrency", R"({"Modifiers": 5})"},
         {"defaultPlayer", R"({"features": "all"})"},
         {"shop", R"({"iap": [{"usd_cent": -5}]})"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Gameplay/Hints/RewardedVideoHintButton.h"
 #include "Gameplay/Missions/GridTiles.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Tween/Library.h"
@@ -195,6 +196,33 @@ TEST_F(GridTileAnimationTest, AHintCountsOnlyHiddenTilesWithoutARewardedOffer) {
     EXPECT_FALSE(tile_->HasRewardedVideoHint) << "revealing clears the offer";
     EXPECT_EQ(tile_->LabelText, "Q");
     EXPECT_EQ(tile_->CalcHintWorth(), 0);
+}
+
+TEST_F(GridTileAnimationTest, TheRewardedOfferButtonSitsOnTheTileUntilTheLetterIsRevealed) {
+    tile_->TargetChar = 'q';
+    const auto button = std::make_shared<RewardedVideoHintButton>();
+    int cleared = 0;
+    button->OnCleared = [&cleared] { ++cleared; };
+    tile_->ShowRewardedVideoHint(button, true);
+    EXPECT_EQ(button->Parent.lock(), tile_);
+    EXPECT_TRUE(button->Shown && button->Pressable && tile_->HasRewardedVideoHint);
+    EXPECT_FLOAT_EQ(button->Scale, 0);
+    host_.Advance(0.3f);
+    EXPECT_FLOAT_EQ(button->Scale, 1) << "pops up in 0.3 s";
+    tile_->SetShadowActive(true);
+    EXPECT_FALSE(button->Shown) << "the pin-point selection hides the offer";
+    tile_->SetShadowActive(false);
+    EXPECT_TRUE(button->Shown);
+
+    tile_->SetHintActive("pinPointHint", false);
+    EXPECT_EQ(cleared, 1) << "the owner hears once that the offer is gone";
+    EXPECT_EQ(tile_->RewardedVideoHintButton, nullptr);
+    EXPECT_FALSE(button->Pressable);
+    host_.Advance(0.2f);
+    EXPECT_FALSE(button->Shown) << "shrunk away and parked";
+    EXPECT_TRUE(button->Parent.expired());
+    tile_->SetCharacterPlayed(false);
+    EXPECT_EQ(cleared, 1);
 }
 
 TEST_F(GridTileAnimationTest, ThePinPointSelectionLiftsTheTile) {
