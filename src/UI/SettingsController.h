@@ -12,4 +12,6 @@ public:
     // and switches `Vibration` to match.
     static bool Vibrations();
     static void SetVibrations(bool on);
+    // "CalmMode" is 1: combo effects fade in without moving.
+    static bool CalmMode();
 };
