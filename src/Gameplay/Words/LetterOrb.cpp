@@ -4,6 +4,7 @@
 
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Journey/PlayerTask.h"
+#include "Data/Journey/TaskData.h"
 #include "Gameplay/Words/LetterOrbUpgradeButton.h"
 #include "Gameplay/Words/LetterStyler.h"
 #include "Gameplay/Words/LetterStylingStates.h"
@@ -484,7 +485,9 @@ bool LetterOrb::SetPowerValueAnimated(const PlayerTask& task, int animatedPowerV
     if (shown <= 0) {
         return false;
     }
+    const bool stickerTask = task.Task != nullptr && task.Task->IsStickerType();
     const char* spriteName = displayBasePower    ? "power_progress_gems"
+                             : stickerTask           ? "power_souvenir"
                              : task.IsTreasureTask() ? "power_treasure"
                              : task.IsTravelTask()   ? "power_travel"
                                                      : nullptr;
