@@ -446,7 +446,9 @@ void LetterOrb::SetOrbShaking(bool shake) {
     m_IsShaking = true;
     auto sequence = DoTween::Sequence(this, id);
     sequence->Append(tween::DOShakePosition(*transform(), 0.2f, {2.0f, 2.0f, 2.0f}, 20));
-    sequence->SetLoops(2147483647);
+    // Endless: completing it then ends the pass in hand, where a count of 2^31 - 1 repeats would be
+    // completed pass by pass.
+    sequence->SetLoops(-1);
 }
 
 void LetterOrb::SetScoreLabel(const std::string& text, float alpha) {
