@@ -123,18 +123,27 @@ void WordManager::StartLevel(const std::string& levelId, const std::shared_ptr<P
     m_TimeFromLevelStart = 0;
     ::LevelState* state = LevelState();
     WordPlaySeams::Announce(Seams.batch.SetComboCountForScore, state != nullptr ? state->comboCounter : 0);
-    if (state == nullptr || state->wordsMade.empty()) {
-        return;
+    if (!storyFlow) {
+        WordPlaySeams::Announce(Seams.features.ShowFeatures);
     }
-    for (const auto& made : state->wordsMade) {
+    if (state != nullptr && !state->wordsMade.empty()) {
+        RestoreMadeWords(*state);
+    }
+    UpdateLayout();
+}
+
+void WordManager::RestoreMadeWords(const ::LevelState& state) {
+    for (const auto& made : state.wordsMade) {
         if (made != nullptr) {
             m_AlreadyMadeWords.push_back(made->word);
         }
     }
     if (DictionaryDialog* dialog = WordPlaySeams::Ask(Seams.features.InLevelDictionary, static_cast<DictionaryDialog*>(nullptr))) {
-        DictionaryManager::WordList().AddLevelStateWordsToDictionaryDialog(state->wordsMade, *dialog);
+        DictionaryManager::WordList().AddLevelStateWordsToDictionaryDialog(state.wordsMade, *dialog);
     }
 }
+
+void WordManager::UpdateLayout() { WordPlaySeams::Announce(Seams.features.UpdateLayout); }
 
 ::LevelState* WordManager::LevelState() const {
     const std::shared_ptr<PlayerTask>& task = LevelManager::CurrentTask();
@@ -393,6 +402,7 @@ float WordManager::EndLevel() {
         WordPlaySeams::Announce(Seams.hints.HideHintFrame);
         WordPlaySeams::Announce(Seams.frame.LevelEnd);
     }
+    WordPlaySeams::Announce(Seams.features.HideVariationBanner);
     return std::max(0.0f, WordPlaySeams::Ask(Seams.features.EndFeature, 0.0f));
 }
 

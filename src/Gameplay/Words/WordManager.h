@@ -99,6 +99,7 @@ public:
     void SetOrbsShaking(bool shake);
     bool HasLetterPowerUpgradesForLevel() const;
     float EndLevel();
+    void UpdateLayout();
     // The saved state of the level being played; nullptr without a current task.
     ::LevelState* LevelState() const;
     int CalcNumWordsMade() const;
@@ -150,6 +151,7 @@ private:
     bool m_StoryFlow = false;
 
     void DestroyLetterOrbs();
+    void RestoreMadeWords(const ::LevelState& state);
     bool IsInputBlocked() const;
     bool IsMissionAtEnd() const;
     bool IsLevelPlaying() const;

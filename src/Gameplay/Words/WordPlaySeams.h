@@ -122,6 +122,11 @@ struct WordPlaySeams {
         std::function<void()> LettersReset;
         // A collection game that lays out the ring itself.
         std::function<bool(int idx, int numLetters, bool upgrading, engine::Vector2& position)> PositionForOrb;
+        // The variation's and the collection's features shown when a regular level starts.
+        std::function<void()> ShowFeatures;
+        // A layout change reaches the collection game.
+        std::function<void()> UpdateLayout;
+        std::function<void()> HideVariationBanner;
         std::function<float()> EndFeature;
         // One token for each running token event: a correct word made at the top combo level.
         std::function<void(const std::vector<LetterOrb*>& touchedLetters)> EarnEventTokens;
