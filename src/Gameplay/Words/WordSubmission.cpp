@@ -300,26 +300,22 @@ void WordManager::GiveLetterPowerRewards(LevelContext& context, bool piggyUnlock
 void WordManager::HandleCoinsForCorrectWordMade(const Resource& reward, WordResult wordResult, bool isForCombo,
                                                 bool isPiggyBankUnlocked, int piggyBankLimit,
                                                 int& coinsToAnimateFromWord, ResourceList& allRewards) {
-    ::LevelState* state = LevelState();
-    if (wordResult == WordResult::BonusWord) {
-        if (!isPiggyBankUnlocked) {
-            return;
-        }
-        coinsToAnimateFromWord += reward.Amount;
-        if (state != nullptr) {
-            state->coinsEarned += reward.Amount;
-        }
-        CoinsForWordReported().Invoke(reward, wordResult, isForCombo);
+    const bool bonusWord = wordResult == WordResult::BonusWord;
+    // Without the piggy bank a bonus word earns no coins.
+    if (bonusWord && !isPiggyBankUnlocked) {
+        return;
+    }
+    coinsToAnimateFromWord += reward.Amount;
+    if (::LevelState* state = LevelState()) {
+        state->coinsEarned += reward.Amount;
+    }
+    CoinsForWordReported().Invoke(reward, wordResult, isForCombo);
+    if (bonusWord) {
         if (const auto& piggyBank = UserData::Instance().PiggyBank) {
             piggyBank->AddReward(piggyBankLimit, reward);
         }
         return;
     }
-    coinsToAnimateFromWord += reward.Amount;
-    if (state != nullptr) {
-        state->coinsEarned += reward.Amount;
-    }
-    CoinsForWordReported().Invoke(reward, wordResult, isForCombo);
     if (ResourcePtr granted = reward.Grant(isForCombo ? "gameplay_combo" : "gameplay_puzzle_word", "won", false)) {
         allRewards.push_back(granted);
     }

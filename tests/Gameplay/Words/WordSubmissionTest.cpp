@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,15 @@
 #include "Platform/Crash/CrashReporter.h"
 
 namespace {
+
+// A table row's name as a test name.
+constexpr auto CaseName = [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name) {
+        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    return name;
+};
 
 // What the saved state and word play count after one word.
 struct Counts {
@@ -102,14 +112,7 @@ TEST_P(WordClassificationTest, CountersAndStreak) {
     EXPECT_TRUE(words_->TouchedLetters().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, WordClassificationTest, ::testing::ValuesIn(kClassification),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name) {
-                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Words, WordClassificationTest, ::testing::ValuesIn(kClassification), CaseName);
 
 TEST_F(WordRingTest, OnlyWordsTheDictionaryKnowsAreReportedWithTheStreakBeforeThem) {
     std::vector<std::pair<std::string, int>> reported;
@@ -191,13 +194,7 @@ TEST_P(WordCoinsTest, ByMeterKindAndFlow) {
     EXPECT_EQ(batch_.words.size(), c.storyFlow ? 0u : 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, WordCoinsTest, ::testing::ValuesIn(kCoins), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name) {
-        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Words, WordCoinsTest, ::testing::ValuesIn(kCoins), CaseName);
 
 TEST_F(WordRingTest, ABonusWordWithWordAndComboCoinsCountsOnce) {
     Give("default_piggyBank");
