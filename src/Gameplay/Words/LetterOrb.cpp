@@ -12,6 +12,7 @@
 #include "LetterPowers/LetterPowersData.h"
 #include "LetterPowers/LetterPowersLetterData.h"
 #include "Platform/Engine/Random.h"
+#include "Platform/Engine/StaticState.h"
 #include "Platform/Text/Unicode.h"
 #include "Platform/Tween/TransformTweens.h"
 #include "Platform/Tween/UITweens.h"
@@ -68,8 +69,8 @@ ui::Text* NewLabel(engine::Transform& parent, std::string_view name) {
 }  // namespace
 
 std::function<void(LetterOrb&)>& LetterOrb::ShowLetterPowerDetails() {
-    static std::function<void(LetterOrb&)> show;
-    return show;
+    struct Tag;
+    return engine::StaticState::Fresh<std::function<void(LetterOrb&)>, Tag>();
 }
 
 LetterOrb* LetterOrb::Create(engine::Transform& parent) {

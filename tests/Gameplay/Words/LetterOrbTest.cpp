@@ -140,6 +140,10 @@ TEST_F(LetterOrbTest, TheUpgradeWidgetShowsWithItsArrowAndHidesOnlyWhenShown) {
     host_.Advance(0.4f);
     EXPECT_EQ(widget.Arrow->rectTransform()->anchoredPosition().y, 70.0f);
     EXPECT_FLOAT_EQ(widget.CanvasGroup->alpha(), 1.0f);
+    LetterOrb* detailsFor = nullptr;
+    LetterOrb::ShowLetterPowerDetails() = [&detailsFor](LetterOrb& clicked) { detailsFor = &clicked; };
+    widget.Button->onClick().Invoke();
+    EXPECT_EQ(detailsFor, &orb) << "the widget's click opens the letter's power details";
 
     orb.SetUpgradeActive(false, nullptr, nullptr);
     host_.Advance(0.4f);
