@@ -11,6 +11,7 @@
 #include "Platform/Assets/TemplateBuilder.h"
 #include "Gameplay/Words/WordRingFixture.h"
 #include "Platform/Crash/CrashReporter.h"
+#include "Platform/Engine/Time.h"
 
 namespace {
 
@@ -211,15 +212,29 @@ TEST_F(WordRingTest, ABonusWordWithWordAndComboCoinsCountsOnce) {
 TEST_F(WordRingTest, GoldenLettersPayACoinEachAndTheTopComboLevelEarnsEventTokens) {
     int tokenWords = 0;
     words_->Seams.features.EarnEventTokens = [&tokenWords](const std::vector<LetterOrb*>&) { ++tokenWords; };
+    std::vector<std::pair<char, float>> flights;
+    words_->Seams.frame.FlyPowerIcon = [&flights](LetterOrb& orb, LetterPower power, bool toPiggyBank, engine::Vector3) {
+        EXPECT_EQ(power, LetterPower::GoldenLetters);
+        EXPECT_FALSE(toPiggyBank);
+        flights.emplace_back(static_cast<char>(orb.Letter), engine::Time::time());
+    };
     StartLevel();
     OrbOf('c')->MakeGolden(false);
     OrbOf('t')->MakeGolden(false);
     batch_.streak = 6;
     const int walletBefore = Resource::GetAmountOfKind(ResType::Currency, "CO");
     Trace("cat");
+    const float madeAt = engine::Time::time();
     EXPECT_EQ(Resource::GetAmountOfKind(ResType::Currency, "CO") - walletBefore, 3 + 2);
     EXPECT_EQ(State().coinsEarned, 5);
     EXPECT_EQ(tokenWords, 1);
+    host_.Advance(1.0f);
+    // The coins leave the golden letters in touch order, 0.5 s after the word and 0.1 s apart.
+    ASSERT_EQ(flights.size(), 2u);
+    EXPECT_EQ(flights[0].first, 'c');
+    EXPECT_NEAR(flights[0].second - madeAt, 0.5f, 1.5f / 60.0f);
+    EXPECT_EQ(flights[1].first, 't');
+    EXPECT_NEAR(flights[1].second - madeAt, 0.6f, 1.5f / 60.0f);
     batch_.streak = 1;
     Trace("top");
     EXPECT_EQ(tokenWords, 1);

@@ -76,6 +76,20 @@ TEST_F(WordRingTest, AControlOfTheUILayerOverTheRingTakesTheTouch) {
     EXPECT_EQ(Touched(), "c");
 }
 
+TEST_F(WordRingTest, AWordsMakingTimeCountsOnlyWhileTheLevelPlays) {
+    bool playing = true;
+    words_->Seams.level.IsLevelPlaying = [&playing] { return playing; };
+    StartLevel();
+    host_.Advance(2.0f);
+    playing = false;
+    host_.Advance(5.0f);
+    playing = true;
+    Trace("cat");
+    ASSERT_NE(words_->m_Context, nullptr);
+    // Two seconds, the frame of the level start and the five frames of the trace.
+    EXPECT_NEAR(words_->m_Context->wordMade->makingTimeMs, 2000 + 6 * 1000 / 60, 20);
+}
+
 TEST_F(WordRingTest, APressAndReleaseWithinOneFrameIsNotSeen) {
     StartLevel();
     engine::Input::SetMousePosition(ScreenPointOf(*OrbOf('c')));
