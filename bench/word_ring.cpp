@@ -1,6 +1,7 @@
 // A traced word on the letter ring: the pointer's seven positions of a 7-letter word through the ring's hit
 // tests (the UI-layer raycast at the pointer, then the orbs' touch radii, selecting each orb as the finger
-// reaches it), in us per word, beside the bare UI raycasts at the same seven points in the same run. The
+// reaches it), in us per word, beside the bare UI raycasts at the same seven points in the same run; and the
+// time and heap allocations of an idle frame with word play running, beside the same frame without it. The
 // screen carries a level's controls on the UI layer (top bar, hint and side buttons) around the ring.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "Gameplay/Words/WordManager.h"
 #include "Platform/Assets/DataAssets.h"
 #include "Platform/Assets/Resources.h"
+#include "Platform/Engine/AllocationCounter.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Screen.h"
@@ -123,5 +125,25 @@ void BM_BareRaycastsAtTheSevenPoints(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BareRaycastsAtTheSevenPoints)->Unit(benchmark::kMicrosecond);
+
+// An idle frame of the level in play (no finger on the screen): its time and heap allocations, with word
+// play running and, as the baseline of the same run, with the controller switched off.
+void IdleFrames(benchmark::State& state, bool wordPlay) {
+    RingScene scene;
+    scene.words->SetEnabled(wordPlay);
+    scene.host.Frames(2);
+    const long before = engine::AllocationCount();
+    for (auto _ : state) {
+        scene.host.Frames(1);
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(engine::AllocationCount() - before) / static_cast<double>(state.iterations()));
+}
+
+void BM_IdleFrameWithWordPlay(benchmark::State& state) { IdleFrames(state, true); }
+BENCHMARK(BM_IdleFrameWithWordPlay)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrameWithoutWordPlay(benchmark::State& state) { IdleFrames(state, false); }
+BENCHMARK(BM_IdleFrameWithoutWordPlay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
