@@ -73,6 +73,8 @@ std::shared_ptr<WordMadeAt> WordManager::MakeWordMadeAt() const {
 
 float WordManager::OnTouchUpSubmit() {
     if (!SubmissionCanRun()) {
+        // The finger has lifted: a word kept touched would carry on into the next one.
+        ResetWordLettersUI();
         return 0;
     }
     const int touched = static_cast<int>(m_TouchedLetters.size());

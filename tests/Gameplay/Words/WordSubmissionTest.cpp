@@ -136,6 +136,13 @@ TEST_F(WordRingTest, AMissingCollaboratorDropsTheSubmissionAndIsRecorded) {
     ASSERT_EQ(sdk::crash::NonFatalExceptions().size(), 1u);
     EXPECT_EQ(sdk::crash::NonFatalExceptions().front().message.rfind("Something was null: frame=ok word=\"cat\"", 0), 0u);
     EXPECT_NE(sdk::crash::NonFatalExceptions().front().message.find("task=\"null\""), std::string::npos);
+
+    // The dropped word does not carry on into the next one.
+    EXPECT_TRUE(words_->TouchedLetters().empty());
+    LevelManager::SetCurrentTask(task_);
+    Trace("act");
+    ASSERT_NE(words_->m_Context, nullptr);
+    EXPECT_EQ(words_->m_Context->wordMade->word, "act");
 }
 
 // ---- Coins ----------------------------------------------------------------------------------------------
