@@ -102,6 +102,8 @@ LetterOrb* LetterOrb::Create(engine::Transform& parent) {
 }
 
 void LetterOrb::WireTemplate() {
+    m_SelectSequenceId = SequenceId("LetterOrb.SelectLetter.{0}");
+    m_ResetSequenceId = SequenceId("LetterOrb.ResetLetter.{0}");
     ResetLetter();
     gameObject()->SetActive(false);
     if (ui::Text* score = ScoreValueText.Get()) {
@@ -176,7 +178,7 @@ bool LetterOrb::TrySelectLetter() {
 
 void LetterOrb::SelectLetter(bool activate) {
     const float scaleAtRelease = transform()->localScale().x;
-    auto sequence = DoTween::Sequence(this, SequenceId("LetterOrb.SelectLetter.{0}"), TweenComplete::Complete);
+    auto sequence = DoTween::Sequence(this, m_SelectSequenceId, TweenComplete::Complete);
     m_IsTouched = activate;
     ui::Image* selected = m_SelectedImage.Get();
     if (activate) {
@@ -213,7 +215,7 @@ void LetterOrb::ResetLetter() {
     if (!LetterStyler) {
         return;
     }
-    auto sequence = DoTween::Sequence(this, SequenceId("LetterOrb.ResetLetter.{0}"), TweenComplete::Kill);
+    auto sequence = DoTween::Sequence(this, m_ResetSequenceId, TweenComplete::Kill);
     sequence->AppendInterval(kRestyleDelay);
     sequence->AppendCallback(this, [this] { Restyle(); });
 }

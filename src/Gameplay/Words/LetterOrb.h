@@ -132,6 +132,9 @@ private:
     engine::Ref<engine::Material> m_ScoreMaterial;
     int m_SplashCount = 0;
     int m_RippleCount = 0;
+    // The ids of the sequences every touch starts, made once.
+    std::string m_SelectSequenceId;
+    std::string m_ResetSequenceId;
 
     // What the template's creation does: released, hidden, labels' places recorded, upgrade click bound.
     void WireTemplate();
