@@ -311,8 +311,8 @@ void LetterOrb::MakeHintPower(const std::optional<std::string>& hintType, bool a
     });
 }
 
-void LetterOrb::AnimatePiggyPowerIcon(int rewardAmount) {
-    (void)rewardAmount;
+// The hop shows that coins went into the piggy bank, not how many.
+void LetterOrb::AnimatePiggyPowerIcon(int) {
     ui::Image* icon = PiggyPowerIcon.Get();
     if (icon == nullptr) {
         return;
@@ -360,10 +360,8 @@ void LetterOrb::DoShine(float delay) {
                            tween::Ease::OutCubic));
 }
 
-void LetterOrb::DoPowerShine(LetterPower power, float delay) {
-    (void)power;
-    DoShine(delay);
-}
+// Every power shines alike.
+void LetterOrb::DoPowerShine(LetterPower, float delay) { DoShine(delay); }
 
 void LetterOrb::Blink(float delay) {
     auto sequence = DoTween::Sequence(this, SequenceId("LetterOrb.Blink.{0}"), TweenComplete::Complete);
@@ -513,7 +511,8 @@ bool LetterOrb::SetPowerValueAnimated(const PlayerTask& task, int animatedPowerV
     plus->SetFontSize(50.0f);
     plus->SetColor(engine::Color(1, 1, 1, 0));
 
-    auto sequence = DoTween::Sequence(this, "LetterOrb.SetPowerValueAnimated");
+    // Not the orb's own: its last step completes the orb's tweens.
+    auto sequence = DoTween::Sequence("LetterOrb.SetPowerValueAnimated");
     sequence->AppendInterval(extraDelay);
     sequence->AppendCallback(icon, [icon] { icon->gameObject()->SetActive(true); });
     sequence->Append(DoTween::DoFade(icon, 1.0f, 0.15f));

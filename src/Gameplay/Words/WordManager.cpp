@@ -115,10 +115,8 @@ void WordManager::CreateLetterOrbs() {
     ShuffleLetters(false);
 }
 
-void WordManager::StartLevel(const std::string& levelId, const std::shared_ptr<PlayerTask>& activeTask,
-                             bool storyFlow) {
-    (void)levelId;
-    (void)activeTask;
+// The saved state is the current task's; the level and task are named for the level controller's call.
+void WordManager::StartLevel(const std::string&, const std::shared_ptr<PlayerTask>&, bool storyFlow) {
     m_StoryFlow = storyFlow;
     m_TimeFromLevelStart = 0;
     ::LevelState* state = LevelState();
