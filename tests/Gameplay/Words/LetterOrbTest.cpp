@@ -234,4 +234,37 @@ TEST_F(WordRingTest, TheRingWindsDownAtTheLevelEnd) {
     }
 }
 
+TEST_F(LetterOrbTest, ALetterIconLandsOnTheOrbAtOnceWhileRestoringElseAfterASecond) {
+    engine::GameObject* container = GameObjects::NewChild(*styler_->transform(), "Icons");
+    GameObjects::EnsureComponent<ui::RectTransform>(container);
+    styler_->m_LetterIconsContainer = container->transform();
+    StartLevel();
+    LetterOrb& orb = *OrbOf('c');
+    ui::Image* restored = GameObjects::NewImage(*styler_, "restored");
+    styler_->AddLetterIcon(orb, *restored, true);
+    EXPECT_EQ(restored->transform()->parent(), orb.TopLayer.Get());
+    EXPECT_TRUE(restored->gameObject()->activeSelf());
+
+    ui::Image* earned = GameObjects::NewImage(*styler_, "earned");
+    styler_->AddLetterIcon(orb, *earned, false);
+    host_.Frames(1);
+    EXPECT_EQ(earned->transform()->parent(), container->transform());
+    EXPECT_FALSE(earned->gameObject()->activeSelf());
+    host_.Advance(1.6f);
+    EXPECT_EQ(earned->transform()->parent(), orb.TopLayer.Get());
+    EXPECT_EQ(earned->rectTransform()->anchoredPosition(), engine::Vector2(LetterStyler::LetterIconOffset));
+}
+
+TEST_F(WordRingTest, TheRingRisesForTheUpgradeViewAfterItsDelay) {
+    StartLevel();
+    const std::vector<LetterOrb*> orbs = words_->AllLetterOrbs;
+    words_->SetLetterOrbsPosition(0.2f, 0.3f, true);
+    host_.Advance(0.1f);
+    EXPECT_EQ(orbs[0]->MyTransform->anchoredPosition(), WordManager::CalcDefaultPositionAt(0, 5, false));
+    host_.Advance(0.6f);
+    for (std::size_t k = 0; k < orbs.size(); ++k) {
+        EXPECT_EQ(orbs[k]->MyTransform->anchoredPosition(), WordManager::CalcDefaultPositionAt(static_cast<int>(k), 5, true));
+    }
+}
+
 }  // namespace
