@@ -113,7 +113,7 @@ public:
     void OnUpgradeClick();
     tween::SequencePtr UpdateLetterAfterPurchase(bool executeLogic, int newValue);
     void DoSplash();
-    // Splashes played so far; the splash's frames are art of the template.
+    // Splashes and touch ripples played; their frames are art of the template.
     int SplashCount() const { return m_SplashCount; }
     int RippleCount() const { return m_RippleCount; }
 
