@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/Journey/LevelState.h"
 #include "Gameplay/Effects/ScoreManager.h"
 #include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Missions/LevelContext.h"
@@ -100,7 +101,8 @@ struct LevelPresentation {
         engine::Input::ReleaseMouseButton(0);
         LevelContext context;
         context.wordResult = WordResult::PuzzleWord;
-        context.wordMade = "cat";
+        context.wordMade = std::make_shared<WordMadeAt>();
+        context.wordMade->word = "cat";
         for (int i = 0; i < 3; ++i) {
             auto tile = std::make_shared<GridTile>();
             tile->TargetChar = "cat"[i];

@@ -23,3 +23,5 @@ void SettingsController::SetVibrations(bool on) {
     engine::PlayerPrefs::Save();
     Vibration::m_DoVibration = on;
 }
+
+bool SettingsController::CalmMode() { return engine::PlayerPrefs::GetInt("CalmMode", 0) == 1; }

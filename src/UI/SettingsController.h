@@ -16,4 +16,6 @@ public:
     static bool HoldToDeployHint();
     // "DontShowHintHand" = 1: the hint hand never shows. Off when unset.
     static bool DontShowHintHand();
+    // "CalmMode" is 1: combo effects fade in without moving.
+    static bool CalmMode();
 };

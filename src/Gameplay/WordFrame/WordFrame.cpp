@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "Data/Journey/LevelState.h"
 #include "Gameplay/Dictionary/WordDefinition.h"
 #include "Gameplay/Effects/CurrencyCounters.h"
 #include "Gameplay/Effects/LevelEffectHooks.h"
@@ -37,6 +38,11 @@ constexpr float kGridCoinsDelay = 0.45f;
 constexpr float kGridCoinSpacing = 0.28f;
 constexpr float kPointCoinSpacing = 0.3f;
 constexpr float kCoinArrivalWait = 0.1f;
+
+// The word as the word frame shows it: the made-word record's text, or nothing for a context without one.
+std::string_view MadeWord(const LevelContext& context) {
+    return context.wordMade ? std::string_view(context.wordMade->word) : std::string_view();
+}
 
 // The letters of a word, each as its own UTF-8 text.
 std::vector<std::string> SplitLetters(std::string_view word) {
@@ -342,7 +348,7 @@ float WordFrame::CorrectWordMade(const LevelContext& context, int numCoins) {
         }
     }
 
-    const bool hasDisplayWord = context.wordDefinition != nullptr && !context.wordDefinition->DisplayName.empty();
+    const bool hasDisplayWord = context.wordDefinition.has_value() && !context.wordDefinition->DisplayName.empty();
     const std::string displayWord = hasDisplayWord ? context.wordDefinition->VisibleText() : std::string();
     auto steps = DoTween::Sequence(this, kCorrectWordMade2);
     steps->AppendInterval(0.1f);
@@ -413,7 +419,7 @@ ui::Text* WordFrame::WhiteLetterCopy(const ui::Text& source, const std::string& 
 
 void WordFrame::MoveLettersToGridPositions(const LevelContext& context, const CharacterPlaces& positions,
                                            int numCoins) {
-    const std::vector<std::string> letters = SplitLetters(context.wordMade);
+    const std::vector<std::string> letters = SplitLetters(MadeWord(context));
     // A tile beyond the word starts from the first character that shows its letter.
     const auto startOf = [&](std::size_t i, const GridTile& tile) {
         if (i < positions.size()) {
@@ -616,7 +622,7 @@ void WordFrame::ShowAlreadyFoundMessage(const LevelContext& context) {
     if (m_WordMessage) {
         m_WordMessage->ShowAlreadyFoundMessage();
     }
-    const std::vector<std::string> letters = SplitLetters(context.wordMade);
+    const std::vector<std::string> letters = SplitLetters(MadeWord(context));
     if (context.playedTiles.size() != letters.size()) {
         return;
     }

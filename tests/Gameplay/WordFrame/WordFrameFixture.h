@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/Journey/LevelState.h"
 #include "Gameplay/Effects/CurrencyCounters.h"
 #include "Gameplay/Effects/LevelEffectHooks.h"
 #include "Gameplay/Effects/ScoreManager.h"
@@ -20,6 +21,13 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Utilities/GameObjects.h"
+
+// The made-word record of a traced word, as word play hands it to the frame.
+inline std::shared_ptr<WordMadeAt> MadeWordRecord(std::string word) {
+    auto made = std::make_shared<WordMadeAt>();
+    made->word = std::move(word);
+    return made;
+}
 
 // A word frame as the level screen holds it: the strip resting 300 units up, its word label laying out
 // glyphs 50 units wide around its middle, the four looks, a letter template, the display-word badge; the
@@ -94,7 +102,7 @@ protected:
         Trace(word);
         LevelContext context;
         context.wordResult = result;
-        context.wordMade = word;
+        context.wordMade = MadeWordRecord(word);
         if (withTiles) {
             context.playedTiles = Row(word);
         }

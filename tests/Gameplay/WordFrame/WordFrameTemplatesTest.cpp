@@ -11,6 +11,7 @@
 #include "Gameplay/WordFrame/FingerLinePiece.h"
 #include "Gameplay/WordFrame/FingerTrail.h"
 #include "Gameplay/WordFrame/WordFrame.h"
+#include "Gameplay/WordFrame/WordFrameFixture.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/TestHost.h"
@@ -49,8 +50,8 @@ TEST_F(WordFrameTemplatesTest, AWordPlaysThroughTheLoadedPieces) {
     frame->Reset();
     LevelContext context;
     context.wordResult = WordResult::PuzzleWord;
-    context.wordMade = "ox";
-    for (const char letter : context.wordMade) {
+    context.wordMade = MadeWordRecord("ox");
+    for (const char letter : context.wordMade->word) {
         auto* orb = GameObjects::New<ui::RectTransform>("Orb");
         orb->SetPosition(engine::Vector3(300 + 100 * static_cast<float>(context.playedTiles.size()), 400, 0));
         trail->AddPosition(*orb);

@@ -132,7 +132,7 @@ TEST_F(WordFrameTest, ACompletedWordsCoinStartsAlongItsDirection) {
             }
         }
         LevelContext context;
-        context.wordMade = "sea";
+        context.wordMade = MadeWordRecord("sea");
         context.completedWords = {word};
         frame_->MoveLettersToGridPositions(context, {}, 1);
         host_.Advance(0.45f + 0.3f + 0.02f);
@@ -265,7 +265,7 @@ TEST_F(WordFrameTest, AWordMadeBeforeFlashesItsTilesOnlyWhenTheyShowIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         LevelContext context;
-        context.wordMade = "cat";
+        context.wordMade = MadeWordRecord("cat");
         context.playedTiles = Row(c.shown);
         frame_->ShowAlreadyFoundMessage(context);
         host_.Advance(0.2f);
@@ -281,7 +281,7 @@ TEST_F(WordFrameTest, AWordWithADisplayNameShowsItAboveTheStrip) {
     definition.Word = "creme_brulee";
     definition.DisplayName = "Crème brûlée";
     LevelContext context = Made("cremebrulee", WordResult::BonusWord, false);
-    context.wordDefinition = &definition;
+    context.wordDefinition = definition;
     frame_->CorrectWordMade(context, 0);
     EXPECT_EQ(frame_->m_SpecialCharacterWord->m_LabelText->text(), "");
     host_.Advance(0.12f);

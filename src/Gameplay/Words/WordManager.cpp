@@ -1,0 +1,434 @@
+#include "Gameplay/Words/WordManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "Data/Journey/LevelState.h"
+#include "Data/Journey/PlayerTask.h"
+#include "Gameplay/Dictionary/DictionaryDialog.h"
+#include "Gameplay/Dictionary/DictionaryManager.h"
+#include "Gameplay/LevelManager.h"
+#include "Gameplay/Missions/LevelContext.h"
+#include "Gameplay/Missions/Mission.h"
+#include "Gameplay/Words/LetterOrb.h"
+#include "Gameplay/Words/LetterStyler.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Input.h"
+#include "Platform/Engine/Screen.h"
+#include "Platform/Engine/StaticState.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Text/Unicode.h"
+#include "Platform/Tween/UITweens.h"
+#include "Platform/UI/RectTransform.h"
+#include "UI/InputUtils.h"
+#include "UI/SettingsController.h"
+#include "Utilities/AudioManager.h"
+#include "Utilities/DoTween.h"
+
+namespace {
+
+constexpr const char* kSetPositionsSequence = "WordManager.SetLetterOrbsPosition";
+
+}  // namespace
+
+engine::Event<const std::string&, WordResult, int>& WordManager::WordReported() {
+    struct Tag;
+    return engine::StaticState::Fresh<engine::Event<const std::string&, WordResult, int>, Tag>();
+}
+
+engine::Event<const Resource&, WordResult, bool>& WordManager::CoinsForWordReported() {
+    struct Tag;
+    return engine::StaticState::Fresh<engine::Event<const Resource&, WordResult, bool>, Tag>();
+}
+
+engine::Event<char16_t, int>& WordManager::LetterUsedReported() {
+    struct Tag;
+    return engine::StaticState::Fresh<engine::Event<char16_t, int>, Tag>();
+}
+
+void WordManager::Start() {
+    DictionaryManager::Create();
+    WordPlaySeams::Announce(Seams.batch.Clear);
+    WordPlaySeams::Announce(Seams.frame.Reset);
+    engine::Application::AddWantsToQuit([self = engine::Ref<WordManager>(this)] {
+        WordManager* live = self.Get();
+        return live == nullptr || live->WantsToQuit();
+    });
+    WordPlaySeams::Announce(Seams.combo.ResetAndHide);
+}
+
+void WordManager::OnDestroy() {
+    AllLetterOrbs.clear();
+    m_TouchedLetters.clear();
+    m_LastTouchedLetter = nullptr;
+}
+
+// ---- Level set-up -------------------------------------------------------------------------------------
+
+void WordManager::OnLevelStart(const std::shared_ptr<Mission>& mission) {
+    m_Mission = mission;
+    WordPlaySeams::Announce(Seams.trail.SetActive, true);
+    m_TouchedLetters.clear();
+    m_TouchedLettersMax = 0;
+    WordPlaySeams::Announce(Seams.frame.Reset);
+    m_AlreadyMadeWords.clear();
+    m_LetterSet.clear();
+    const std::string letters = mission != nullptr ? mission->GetLevelLetters() : std::string();
+    for (std::size_t pos = 0; pos < letters.size();) {
+        const char32_t c = engine::text::DecodeAt(letters, pos);
+        if (engine::text::IsLetter(c)) {
+            m_LetterSet.push_back(static_cast<char16_t>(c));
+        }
+    }
+}
+
+float WordManager::OrbScaleFor(int numLetters) { return std::max(1.0f, 11.0f / static_cast<float>(numLetters + 5)); }
+
+void WordManager::DestroyLetterOrbs() {
+    for (LetterOrb* orb : AllLetterOrbs) {
+        engine::Object::DestroyImmediate(orb->gameObject());
+    }
+    AllLetterOrbs.clear();
+    m_TouchedLetters.clear();
+    m_LastTouchedLetter = nullptr;
+}
+
+void WordManager::CreateLetterOrbs() {
+    const int n = static_cast<int>(m_LetterSet.size());
+    const float scale = OrbScaleFor(n);
+    DestroyLetterOrbs();
+    engine::Transform& parent = m_LetterStyler ? *m_LetterStyler->transform() : *transform();
+    for (int i = 0; i < n; ++i) {
+        LetterOrb* orb = LetterOrb::Create(parent);
+        orb->LetterStyler = m_LetterStyler;
+        orb->HideLetter();
+        orb->LetterSetIndex = i;
+        orb->gameObject()->SetActive(true);
+        orb->SetLetter(m_LetterSet[static_cast<std::size_t>(i)]);
+        orb->SetInitialPowerValue();
+        orb->SetCurrentScale(scale);
+        orb->EnterGame();
+        AllLetterOrbs.push_back(orb);
+    }
+    SetLetterOrbsPosition(0, 0, false);
+    ShuffleLetters(false);
+}
+
+// The saved state is the current task's; the level and task are named for the level controller's call.
+void WordManager::StartLevel(const std::string&, const std::shared_ptr<PlayerTask>&, bool storyFlow) {
+    m_StoryFlow = storyFlow;
+    m_TimeFromLevelStart = 0;
+    ::LevelState* state = LevelState();
+    WordPlaySeams::Announce(Seams.batch.SetComboCountForScore, state != nullptr ? state->comboCounter : 0);
+    if (!storyFlow) {
+        WordPlaySeams::Announce(Seams.features.ShowFeatures);
+    }
+    if (state != nullptr && !state->wordsMade.empty()) {
+        RestoreMadeWords(*state);
+    }
+    UpdateLayout();
+}
+
+void WordManager::RestoreMadeWords(const ::LevelState& state) {
+    for (const auto& made : state.wordsMade) {
+        if (made != nullptr) {
+            m_AlreadyMadeWords.push_back(made->word);
+        }
+    }
+    if (DictionaryDialog* dialog = WordPlaySeams::Ask(Seams.features.InLevelDictionary, static_cast<DictionaryDialog*>(nullptr))) {
+        DictionaryManager::WordList().AddLevelStateWordsToDictionaryDialog(state.wordsMade, *dialog);
+    }
+}
+
+void WordManager::UpdateLayout() { WordPlaySeams::Announce(Seams.features.UpdateLayout); }
+
+::LevelState* WordManager::LevelState() const {
+    const std::shared_ptr<PlayerTask>& task = LevelManager::CurrentTask();
+    return task != nullptr ? task->levelState.get() : nullptr;
+}
+
+int WordManager::CalcNumWordsMade() const { return static_cast<int>(GatherAllWordsMadeForLevel().size()); }
+
+std::vector<std::shared_ptr<WordMadeAt>> WordManager::GatherAllWordsMadeForLevel() const {
+    std::vector<std::shared_ptr<WordMadeAt>> words;
+    if (const ::LevelState* state = LevelState()) {
+        words = state->wordsMade;
+    }
+    const auto batch = WordPlaySeams::Ask(Seams.batch.WordsMade, std::vector<std::shared_ptr<WordMadeAt>>{});
+    words.insert(words.end(), batch.begin(), batch.end());
+    return words;
+}
+
+// ---- Ring geometry ------------------------------------------------------------------------------------
+
+engine::Vector2 WordManager::CalcDefaultPositionAt(int idx, int numLetters, bool upgrading) {
+    const float radius = (upgrading ? 270.0f : 200.0f) + 10.0f * static_cast<float>(numLetters);
+    return CalcDefaultPositionAt(idx, numLetters, upgrading ? engine::Vector2{0, 150} : engine::Vector2{0, 15}, radius);
+}
+
+// Single floats throughout, as the ring was laid out on the phones: the sine of a float angle is taken in
+// double precision and rounded to float before it scales the radius, so the truncation matches.
+engine::Vector2 WordManager::CalcDefaultPositionAt(int i, int numLetters, engine::Vector2 center, float radius) {
+    if (numLetters <= 0) {
+        return center;
+    }
+    constexpr float kPi = std::numbers::pi_v<float>;
+    const float angle = static_cast<float>(numLetters % 2) * kPi / 2.0f +
+                        2.0f * kPi / static_cast<float>(numLetters) * static_cast<float>((i + 3) % numLetters);
+    const float cosine = static_cast<float>(std::cos(static_cast<double>(angle)));
+    const float sine = static_cast<float>(std::sin(static_cast<double>(angle)));
+    return {std::trunc(center.x + radius * cosine), std::trunc(center.y + radius * sine)};
+}
+
+engine::Vector2 WordManager::CalcPositionFor(int idx, int numLetters, bool upgrading) const {
+    engine::Vector2 position;
+    if (Seams.features.PositionForOrb && Seams.features.PositionForOrb(idx, numLetters, upgrading, position)) {
+        return position;
+    }
+    return CalcDefaultPositionAt(idx, numLetters, upgrading);
+}
+
+void WordManager::SetLetterOrbsPosition(float delay, float duration, bool upgrading) {
+    const int count = static_cast<int>(AllLetterOrbs.size());
+    const bool animated = delay != 0 || duration != 0;
+    tween::SequencePtr sequence = animated ? DoTween::Sequence(this, kSetPositionsSequence) : nullptr;
+    for (int i = 0; i < count; ++i) {
+        LetterOrb* orb = AllLetterOrbs[static_cast<std::size_t>(i)];
+        const engine::Vector2 end = CalcPositionFor(i, count, upgrading);
+        if (!animated) {
+            orb->MyTransform->SetAnchoredPosition(end);
+            continue;
+        }
+        auto move = tween::DOAnchorPos(*orb->MyTransform.Get(), end, duration);
+        move->SetEase(tween::Ease::OutCubic);
+        sequence->Insert(delay, move);
+    }
+}
+
+// ---- Per-frame input ----------------------------------------------------------------------------------
+
+bool WordManager::IsLevelPlaying() const { return WordPlaySeams::Ask(Seams.level.IsLevelPlaying, true); }
+
+bool WordManager::IsMissionAtEnd() const {
+    if (Seams.level.IsMissionAtEnd) {
+        return Seams.level.IsMissionAtEnd();
+    }
+    const std::shared_ptr<Mission> mission = m_Mission.lock();
+    return mission != nullptr && mission->IsMissionDone();
+}
+
+bool WordManager::IsInputBlocked() const {
+    return WordPlaySeams::Ask(Seams.level.IsInputBlocked, false) || IsMissionAtEnd();
+}
+
+bool WordManager::IsLevelPastPlaying() const { return WordPlaySeams::Ask(Seams.level.IsPastPlaying, false); }
+
+void WordManager::Update() {
+    if (IsInputBlocked()) {
+        if (IsLevelPlaying() && IsMissionAtEnd()) {
+            WordPlaySeams::Announce(Seams.level.MissionDone, 0.0f);
+        }
+        return;
+    }
+    m_PlayerHasMouseDown = engine::Input::GetMouseButton(0);
+    if (IsLevelPlaying()) {
+        RunPlayingFrame();
+    } else if (WordPlaySeams::Ask(Seams.level.IsWaitingForPinPoint, false) && m_PlayerHasMouseDown &&
+               !m_PrevPlayerHasMouseDown) {
+        WordPlaySeams::Announce(Seams.hints.DoPinPointHintStateUpdate);
+    }
+    const bool calm = SettingsController::CalmMode();
+    if (calm != m_CalmMode) {
+        for (LetterOrb* orb : AllLetterOrbs) {
+            orb->CheckForComboEffect(false);
+        }
+    }
+    m_CalmMode = calm;
+    m_PrevPlayerHasMouseDown = m_PlayerHasMouseDown;
+}
+
+void WordManager::AddFrameTime(float delta) {
+    m_TimeFromLevelStart += delta;
+    m_TimeSinceLastSubmit += delta;
+    m_RVHint_TimeSinceLastPuzzleWord += delta;
+    if (m_TouchedLetters.empty()) {
+        m_TimeSinceLastLetter += delta;
+    }
+}
+
+void WordManager::RunPlayingFrame() {
+    AddFrameTime(engine::Time::deltaTime());
+    WordPlaySeams::Announce(Seams.hints.CheckRewardedVideoHint);
+    WordPlaySeams::Announce(Seams.hints.CheckWordHints);
+    WordPlaySeams::Announce(Seams.hints.BuildAutoSolveWordlist);
+    WordPlaySeams::Announce(Seams.hints.CheckAutoSolve);
+    float delay = 0;
+    if (m_PlayerHasMouseDown) {
+        CheckMousePointOverLetters();
+    } else if (m_PrevPlayerHasMouseDown) {
+        delay = OnTouchUpSubmit();
+    }
+    if (IsMissionAtEnd()) {
+        WordPlaySeams::Announce(Seams.level.MissionDone, delay);
+    }
+}
+
+LetterOrb* WordManager::HitOrb() const {
+    const ui::RectTransform* canvas = m_Canvas.Get();
+    const float canvasWidth = canvas != nullptr ? canvas->rect().width : 0.0f;
+    const float scale = canvasWidth > 0 ? static_cast<float>(engine::Screen::width()) / canvasWidth : 1.0f;
+    const engine::Vector3 pointer = engine::Input::mousePosition();
+    const std::size_t count = std::min(AllLetterOrbs.size(), m_LetterSet.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        LetterOrb* orb = AllLetterOrbs[i];
+        if ((orb->transform()->position() - pointer).magnitude() / scale <= orb->Radius) {
+            return orb;
+        }
+    }
+    return nullptr;
+}
+
+void WordManager::CheckMousePointOverLetters() {
+    if (InputUtils::IsPointerOverUIElement()) {
+        return;
+    }
+    LetterOrb* orb = HitOrb();
+    if (orb == nullptr) {
+        return;
+    }
+    if (orb->TrySelectLetter()) {
+        WordPlaySeams::Announce(Seams.trail.KillTutorial);
+        AddLetter(*orb);
+        return;
+    }
+    const std::size_t touched = m_TouchedLetters.size();
+    if (touched >= 2 && m_TouchedLetters[touched - 2] == orb) {
+        RemoveLastLetter();
+    }
+}
+
+void WordManager::AddLetter(LetterOrb& orb) {
+    AudioManager::SelectLetterTileSound(m_NumCorrectWordsInARow + 1);
+    if (std::find(m_TouchedLetters.begin(), m_TouchedLetters.end(), &orb) != m_TouchedLetters.end()) {
+        return;
+    }
+    m_TouchedLetters.push_back(&orb);
+    m_TouchedLettersMax = std::max(m_TouchedLettersMax, static_cast<int>(m_TouchedLetters.size()));
+    WordPlaySeams::Announce(Seams.trail.AddPosition, orb.transform()->position());
+    m_LastTouchedLetter = &orb;
+    m_TimeSinceLastLetter = 0;
+    if (m_TouchedLetters.size() == 1) {
+        WordPlaySeams::Announce(Seams.frame.Reset);
+    }
+    WordPlaySeams::Announce(Seams.frame.AddLetter, orb.Letter);
+    WordPlaySeams::Announce(Seams.features.LetterAdded, orb);
+}
+
+void WordManager::RemoveLastLetter() {
+    if (m_TouchedLetters.empty()) {
+        return;
+    }
+    LetterOrb* removed = m_TouchedLetters.back();
+    m_TouchedLetters.pop_back();
+    if (!m_TouchedLetters.empty()) {
+        m_LastTouchedLetter = m_TouchedLetters.back();
+    }
+    WordPlaySeams::Announce(Seams.features.LetterRemoved, *removed);
+    removed->ResetLetter();
+    AudioManager::PlaySound(SFXType::gp_unselect_lettertile_1);
+    WordPlaySeams::Announce(Seams.frame.RemoveLastLetter);
+    WordPlaySeams::Announce(Seams.trail.RemoveLastPosition);
+}
+
+std::string WordManager::CurrentWord() const {
+    std::string word;
+    for (const LetterOrb* orb : m_TouchedLetters) {
+        engine::text::AppendUtf8(word, engine::text::ToLower(orb->Letter));
+    }
+    return word;
+}
+
+void WordManager::ResetWordLettersUI() {
+    for (LetterOrb* orb : AllLetterOrbs) {
+        orb->ResetLetter();
+    }
+    m_TouchedLetters.clear();
+    m_TouchedLettersMax = 0;
+    WordPlaySeams::Announce(Seams.trail.ResetTrail, false);
+    WordPlaySeams::Announce(Seams.features.LettersReset);
+}
+
+void WordManager::CancelCurrentWord() {
+    ResetWordLettersUI();
+    WordPlaySeams::Announce(Seams.frame.WordCanceled);
+}
+
+bool WordManager::OnEscapePressed() {
+    if (WordPlaySeams::Ask(Seams.trail.CanCancelWord, false) && WordPlaySeams::Ask(Seams.trail.IsDragging, false) &&
+        !m_TouchedLetters.empty()) {
+        CancelCurrentWord();
+        return true;
+    }
+    return false;
+}
+
+void WordManager::SetOrbsShaking(bool shake) {
+    if (shake == m_OrbsShaking) {
+        return;
+    }
+    m_OrbsShaking = shake;
+    for (LetterOrb* orb : AllLetterOrbs) {
+        orb->SetOrbShaking(shake);
+    }
+}
+
+bool WordManager::HasLetterPowerUpgradesForLevel() const {
+    return std::any_of(AllLetterOrbs.begin(), AllLetterOrbs.end(),
+                       [](const LetterOrb* orb) { return orb->ShouldPowerUpgradeBeActive(); });
+}
+
+float WordManager::EndLevel() {
+    if (!m_StoryFlow) {
+        for (LetterOrb* orb : AllLetterOrbs) {
+            orb->EndLevel();
+        }
+        m_TouchedLetters.clear();
+        m_TouchedLettersMax = 0;
+        WordPlaySeams::Announce(Seams.trail.ResetTrail, false);
+        WordPlaySeams::Announce(Seams.trail.SetActive, false);
+        WordPlaySeams::Announce(Seams.hints.HideHintFrame);
+        WordPlaySeams::Announce(Seams.frame.LevelEnd);
+    }
+    WordPlaySeams::Announce(Seams.features.HideVariationBanner);
+    return std::max(0.0f, WordPlaySeams::Ask(Seams.features.EndFeature, 0.0f));
+}
+
+// ---- Combo answers ------------------------------------------------------------------------------------
+
+int WordManager::CurrentComboCount() const { return WordPlaySeams::Ask(Seams.combo.CurrentComboCount, 0); }
+
+int WordManager::ComboLevelForCount(int count) const { return WordPlaySeams::Ask(Seams.combo.LevelForCount, 0, count); }
+
+int WordManager::ComboCountForLevel(int level) const { return WordPlaySeams::Ask(Seams.combo.CountForLevel, 0, level); }
+
+// ---- Pause, focus and quit ----------------------------------------------------------------------------
+
+bool WordManager::WantsToQuit() {
+    WordPlaySeams::Announce(Seams.level.CacheLevelProgress);
+    return true;
+}
+
+void WordManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        WantsToQuit();
+    }
+}
+
+void WordManager::OnApplicationFocus(bool focused) {
+    if (!focused) {
+        WantsToQuit();
+    }
+}
+
+void WordManager::OnApplicationQuit() { WantsToQuit(); }

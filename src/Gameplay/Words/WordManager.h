@@ -1,0 +1,173 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Data/Economy/Resource.h"
+#include "Gameplay/Missions/WordResult.h"
+#include "Gameplay/Words/WordPlaySeams.h"
+#include "LetterPowers/LetterPower.h"
+#include "Platform/Engine/Event.h"
+#include "Platform/Engine/Math.h"
+#include "Utilities/Singleton.h"
+
+class LetterOrb;
+class LetterStyler;
+class LevelState;
+class Mission;
+class PlayerTask;
+class WordMadeAt;
+struct LevelContext;
+struct WordDefinition;
+namespace ui {
+class Image;
+class RectTransform;
+}  // namespace ui
+
+// The word-play controller of a level scene. It owns the ring of letter orbs, turns the finger's movement
+// over the ring into a word, submits the word when the finger lifts and from there drives the word's check,
+// its rewards and its feedback. The pieces around the ring (the level controller, the batch of words made
+// and the combo meter, the word frame, the finger trail, the hints, the level's games) are reached through
+// `Seams`, which the level scene wires.
+//
+// The pointer is read each frame from the engine's input (the primary touch): an orb is hit when the finger
+// is within its touch radius, in canvas units, and not over a control of the UI layer.
+class WordManager : public Singleton<WordManager> {
+public:
+    static constexpr int MIN_LEVEL_WORD_LENGTH = 3;
+    static constexpr const char* SwipeToMakeWordsTutorialName = "swipe_to_make_words";
+    static constexpr const char* PiggyBankTutorialName = "piggybank";
+    static constexpr int SAME_PLACE_TRIES = 1000;
+    static constexpr int SAME_LETTER_TRIES = 250;
+    static constexpr int SPELLED_OUT_TRIES = 1000;
+    static constexpr float m_ShuffleAnimationDuration = 0.3f;
+    static constexpr float kShuffleSpread = 0.35f;
+    static constexpr float kLetterFlowHintTime = 20.0f;
+    static constexpr float kShortSubmitTime = 3.0f;
+
+    // Scene references.
+    engine::Ref<ui::RectTransform> m_Canvas;
+    engine::Ref<::LetterStyler> m_LetterStyler;
+    WordPlaySeams Seams;
+
+    // State.
+    std::vector<LetterOrb*> AllLetterOrbs;
+    std::u16string m_LetterSet;
+    std::vector<LetterOrb*> m_TouchedLetters;
+    int m_TouchedLettersMax = 0;
+    LetterOrb* m_LastTouchedLetter = nullptr;
+    std::vector<std::string> m_AlreadyMadeWords;
+    std::shared_ptr<LevelContext> m_Context;
+    bool m_PlayerHasMouseDown = false;
+    bool m_PrevPlayerHasMouseDown = false;
+    float m_TimeFromLevelStart = 0;
+    float m_TimeSinceLastLetter = 0;
+    float m_TimeSinceLastSubmit = 0;
+    float m_RVHint_TimeSinceLastPuzzleWord = 0;
+    float m_TimeUntilLastLetterFlowHint = 0;
+    std::string m_WordForHint;
+    int m_NumCorrectWordsInARow = 0;
+    int m_NumOneLetterWordsMade = 0;
+    int m_RVHint_NumWrongInputsMade = 0;
+    int m_ShuffleCount = 0;
+    bool m_CalmMode = false;
+    bool m_OrbsShaking = false;
+    bool m_IsShuffling = false;
+
+    // What word play reports to the events: a word the dictionary knows with its result and the streak
+    // before it, the coins of a correct word, and each letter of a correct word with the combo count.
+    static engine::Event<const std::string&, WordResult, int>& WordReported();
+    static engine::Event<const Resource&, WordResult, bool>& CoinsForWordReported();
+    static engine::Event<char16_t, int>& LetterUsedReported();
+
+    // Level set-up and play.
+    void OnLevelStart(const std::shared_ptr<Mission>& mission);
+    void CreateLetterOrbs();
+    void StartLevel(const std::string& levelId, const std::shared_ptr<PlayerTask>& activeTask, bool storyFlow);
+    void SetStoryFlow(bool storyFlow) { m_StoryFlow = storyFlow; }
+    bool IsStoryFlow() const { return m_StoryFlow; }
+    void SetLetterOrbsPosition(float delay, float duration, bool upgrading);
+    engine::Vector2 CalcPositionFor(int idx, int numLetters, bool upgrading) const;
+    static engine::Vector2 CalcDefaultPositionAt(int idx, int numLetters, bool upgrading);
+    static engine::Vector2 CalcDefaultPositionAt(int i, int numLetters, engine::Vector2 center, float radius);
+    static float OrbScaleFor(int numLetters);
+    void ResetWordLettersUI();
+    void CancelCurrentWord();
+    bool OnEscapePressed();
+    void SetOrbsShaking(bool shake);
+    bool HasLetterPowerUpgradesForLevel() const;
+    float EndLevel();
+    void UpdateLayout();
+    // The saved state of the level being played; nullptr without a current task.
+    ::LevelState* LevelState() const;
+    int CalcNumWordsMade() const;
+    std::vector<std::shared_ptr<WordMadeAt>> GatherAllWordsMadeForLevel() const;
+    const std::vector<LetterOrb*>& TouchedLetters() const { return m_TouchedLetters; }
+    std::shared_ptr<Mission> CurrentMission() const { return m_Mission.lock(); }
+    // The word being traced, in lower case.
+    std::string CurrentWord() const;
+
+    // Shuffles.
+    void ShuffleLetters(bool animated);
+    void RestoreShuffles(int shuffleCount);
+
+    // Input.
+    void CheckMousePointOverLetters();
+    void AddLetter(LetterOrb& orb);
+    void RemoveLastLetter();
+
+    // Submission.
+    float OnTouchUpSubmit();
+    float HandleCorrectWordMade(LevelContext& context);
+    void HandleCoinsForCorrectWordMade(const Resource& wordMadeCoinReward, WordResult wordResult, bool isForCombo,
+                                       bool isPiggyBankUnlocked, int piggyBankLimit, int& coinsToAnimateFromWord,
+                                       ResourceList& allRewards);
+    void GiveLetterPowerReward(const Resource& reward, LetterPower power, bool isForPiggyBank, int piggyBankLimit,
+                               ResourceList& allRewards, LetterOrb& orb, float& coinFromLettersDelay,
+                               engine::Vector3 offset, ui::Image* piggyAnim);
+    void AddToDictionary(const WordDefinition* wordDefinition);
+
+    // Pause, focus loss and quit save the level's progress; quitting is always allowed.
+    bool WantsToQuit();
+
+    // The combo meter's answers that the orbs read.
+    int CurrentComboCount() const;
+    int ComboLevelForCount(int count) const;
+    int ComboCountForLevel(int level) const;
+    // Waiting for a pin-point tile, ending or ended.
+    bool IsLevelPastPlaying() const;
+
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    std::weak_ptr<Mission> m_Mission;
+    bool m_StoryFlow = false;
+
+    void DestroyLetterOrbs();
+    void RestoreMadeWords(const ::LevelState& state);
+    bool IsInputBlocked() const;
+    bool IsMissionAtEnd() const;
+    bool IsLevelPlaying() const;
+    void AddFrameTime(float delta);
+    void RunPlayingFrame();
+    LetterOrb* HitOrb() const;
+    // The orbs' order after the next shuffle of the level.
+    std::vector<LetterOrb*> NextShuffleOrder() const;
+    std::u16string LettersOf(const std::vector<LetterOrb*>& order) const;
+    std::u16string SpelledOutGuardWord() const;
+    void PlaceShuffledOrbs(bool animated);
+    // The collaborators submission cannot go without; records what is missing when one is.
+    bool SubmissionCanRun() const;
+    std::shared_ptr<WordMadeAt> MakeWordMadeAt() const;
+    void BreakStreak();
+    void HandleWrongWord(LevelContext& context, int touched);
+    void GiveLetterPowerRewards(LevelContext& context, bool piggyUnlocked, int piggyLimit, ResourceList& allRewards);
+    void GiveVariationRewards(LevelContext& context, ResourceList& allRewards);
+};

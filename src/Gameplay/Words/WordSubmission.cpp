@@ -1,0 +1,373 @@
+// What happens to a word when the finger lifts: its classification, the feedback for wrong, duplicate and
+// bad words with the breaking of the streak, and for a correct word its coins, rewards and reports.
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "Data/Config/CurrentConfigValues.h"
+#include "Data/Economy/PiggyBankState.h"
+#include "Data/Economy/PiggyBankUpgrade.h"
+#include "Data/Economy/UnlockedFeatures.h"
+#include "Data/Journey/LevelState.h"
+#include "Data/Journey/PlayerTask.h"
+#include "Data/Player/UserData.h"
+#include "Gameplay/Dictionary/DictionaryDialog.h"
+#include "Gameplay/Dictionary/DictionaryManager.h"
+#include "Gameplay/LevelManager.h"
+#include "Gameplay/Missions/LevelContext.h"
+#include "Gameplay/Missions/Mission.h"
+#include "Gameplay/Words/LetterOrb.h"
+#include "Gameplay/Words/WordCoins.h"
+#include "Gameplay/Words/WordManager.h"
+#include "LetterPowers/LetterPowerConfig.h"
+#include "LetterPowers/LetterPowersConfig.h"
+#include "Meta/EventsData.h"
+#include "Platform/Crash/CrashReporter.h"
+#include "Utilities/AudioManager.h"
+#include "Utilities/DoTween.h"
+#include "Utilities/LVDebug.h"
+#include "Utilities/Strings.h"
+
+namespace {
+
+constexpr const char* kCoin = "CO";
+constexpr float kFirstLetterCoinDelay = 0.5f;
+constexpr float kLetterCoinInterval = 0.1f;
+constexpr float kGoldenShineInterval = 0.15f;
+constexpr float kPowerShineInterval = 0.2f;
+
+bool IsCorrect(WordResult result) { return result == WordResult::BonusWord || result == WordResult::PuzzleWord; }
+
+const char* Present(bool present) { return present ? "ok" : "null"; }
+
+}  // namespace
+
+bool WordManager::SubmissionCanRun() const {
+    const bool dictionary = DictionaryManager::Instance() != nullptr;
+    const UserData* user = UserData::GetInstance();
+    const bool events = user != nullptr && user->Events != nullptr;
+    const std::shared_ptr<PlayerTask>& task = LevelManager::CurrentTask();
+    if (dictionary && events && task != nullptr) {
+        return true;
+    }
+    const std::string message = fmt::format(
+        "Something was null: frame={0} word=\"{1}\" combo={2} dictionary={3} topbar={4} level={5} events={6} task=\"{7}\"",
+        Present(static_cast<bool>(Seams.frame.Reset)), CurrentWord(), Present(static_cast<bool>(Seams.combo.ShouldShow)),
+        Present(dictionary), Present(static_cast<bool>(Seams.features.ShowDictionaryHighlight)),
+        Present(static_cast<bool>(Seams.level.IsLevelPlaying)), Present(events), task != nullptr ? task->id : "null");
+    sdk::crash::RecordException(std::runtime_error(message));
+    return false;
+}
+
+std::shared_ptr<WordMadeAt> WordManager::MakeWordMadeAt() const {
+    auto made = std::make_shared<WordMadeAt>();
+    made->word = CurrentWord();
+    made->makingTimeMs = static_cast<int32_t>(m_TimeFromLevelStart * 1000.0f);
+    for (const LetterOrb* orb : m_TouchedLetters) {
+        made->orbs.push_back(orb->LetterSetIndex);
+    }
+    made->shuffles = m_ShuffleCount;
+    return made;
+}
+
+float WordManager::OnTouchUpSubmit() {
+    if (!SubmissionCanRun()) {
+        // The finger has lifted: a word kept touched would carry on into the next one.
+        ResetWordLettersUI();
+        return 0;
+    }
+    const int touched = static_cast<int>(m_TouchedLetters.size());
+    if (touched == 1) {
+        ++m_NumOneLetterWordsMade;
+    }
+    m_Context = std::make_shared<LevelContext>();
+    LevelContext& context = *m_Context;
+    context.wordResult = touched >= MIN_LEVEL_WORD_LENGTH ? WordResult::DoesntExist : WordResult::TooShort;
+    context.touchedLetters = m_TouchedLetters;
+    context.wordMade = MakeWordMadeAt();
+    const std::string& word = context.wordMade->word;
+    if (const WordDefinition* definition = DictionaryManager::WordList().ValidateWord(word)) {
+        context.wordDefinition = *definition;
+        context.wordResult = definition->IsBadWord ? WordResult::BadWord : WordResult::BonusWord;
+        WordPlaySeams::Announce(Seams.hints.HideSwipeOnboarding);
+        if (std::find(m_AlreadyMadeWords.begin(), m_AlreadyMadeWords.end(), word) == m_AlreadyMadeWords.end()) {
+            m_AlreadyMadeWords.push_back(word);
+        }
+        m_NumOneLetterWordsMade = 0;
+        m_TimeUntilLastLetterFlowHint = kLetterFlowHintTime;
+        if (const std::shared_ptr<Mission> mission = m_Mission.lock()) {
+            const WordResult answer = mission->MissionWordMade(&context, *context.wordMade, false);
+            if (answer != WordResult::BonusWord) {
+                context.wordResult = answer;
+            }
+        }
+        WordReported().Invoke(word, context.wordResult, WordPlaySeams::Ask(Seams.batch.ComboCountForScore, 0));
+    }
+
+    float delay = 0;
+    if (IsCorrect(context.wordResult)) {
+        delay = HandleCorrectWordMade(context);
+        if (context.wordResult == WordResult::PuzzleWord) {
+            m_RVHint_TimeSinceLastPuzzleWord = 0;
+        }
+        m_RVHint_NumWrongInputsMade = 0;
+    } else if (context.wordResult == WordResult::BadWord) {
+        AddToDictionary(context.wordDefinition ? &*context.wordDefinition : nullptr);
+        WordPlaySeams::Announce(Seams.frame.ShowBadWordMessage);
+        WordPlaySeams::Announce(Seams.frame.WrongWordMade, 0.5f);
+        if (::LevelState* state = LevelState()) {
+            state->IncBadWord();
+        }
+        m_RVHint_NumWrongInputsMade = 0;
+    } else {
+        HandleWrongWord(context, touched);
+        if (context.wordResult != WordResult::AlreadyMade) {
+            return 0;
+        }
+    }
+    if (touched > 0) {
+        ResetWordLettersUI();
+    }
+    if (touched >= MIN_LEVEL_WORD_LENGTH) {
+        WordPlaySeams::Announce(Seams.combo.UpdateComboAppearance);
+        m_TimeSinceLastSubmit = 0;
+    } else {
+        m_TimeSinceLastSubmit = kShortSubmitTime;
+    }
+    return delay;
+}
+
+void WordManager::HandleWrongWord(LevelContext& context, int touched) {
+    const bool alreadyMade = context.wordResult == WordResult::AlreadyMade;
+    if (touched >= 2) {
+        ++m_RVHint_NumWrongInputsMade;
+    }
+    if (alreadyMade) {
+        WordPlaySeams::Announce(Seams.frame.ShowAlreadyFoundMessage, context);
+    }
+    const bool slidBackToOne = touched == 1 && m_TouchedLettersMax > 1;
+    WordPlaySeams::Announce(Seams.frame.WrongWordMade, slidBackToOne ? 0.0f : alreadyMade ? 0.5f : 0.4f);
+    if (touched >= MIN_LEVEL_WORD_LENGTH) {
+        BreakStreak();
+    }
+    ::LevelState* state = LevelState();
+    if (alreadyMade) {
+        if (state != nullptr) {
+            state->IncDuplicateWord();
+        }
+        return;
+    }
+    if (touched >= MIN_LEVEL_WORD_LENGTH) {
+        if (state != nullptr) {
+            state->IncWrongWordMade();
+        }
+        WordPlaySeams::Announce(Seams.hints.HideSwipeOnboarding);
+        ResetWordLettersUI();
+        WordPlaySeams::Announce(Seams.combo.UpdateComboAppearance);
+        m_TimeSinceLastSubmit = 0;
+    } else if (touched > 0) {
+        ResetWordLettersUI();
+        m_TimeSinceLastSubmit = kShortSubmitTime;
+    }
+}
+
+void WordManager::BreakStreak() {
+    m_NumCorrectWordsInARow = 0;
+    const int streak = WordPlaySeams::Ask(Seams.batch.ComboCountForScore, 0);
+    WordPlaySeams::Announce(Seams.batch.MakeMistake);
+    if (streak >= 1) {
+        WordPlaySeams::Announce(Seams.combo.ShowUndoHint);
+    } else {
+        WordPlaySeams::Announce(Seams.combo.HideUndoHint);
+    }
+}
+
+float WordManager::HandleCorrectWordMade(LevelContext& context) {
+    const std::shared_ptr<Mission> mission = m_Mission.lock();
+    if (!LVDebug::Verify(mission != nullptr, LogTag::Gameplay, "Mission missing.") ||
+        !LVDebug::Verify(context.wordMade != nullptr, LogTag::Gameplay, "Context corrupt (wordMade).") ||
+        !LVDebug::Verify(!context.touchedLetters.empty(), LogTag::Gameplay, "Context corrupt (touchedLetters).")) {
+        return 0;
+    }
+    const std::string& word = context.wordMade->word;
+    if (word == m_WordForHint) {
+        m_WordForHint.clear();
+    }
+    const bool piggyUnlocked = UnlockedFeatures::IsUnlocked("default_piggyBank");
+    const auto piggyConfig = PiggyBankState::FindActivePiggyBankConfig();
+    const int piggyLimit = piggyConfig != nullptr ? piggyConfig->limit : 0;
+    ResourceList allRewards;
+    int coinsToAnimate = 0;
+    float extraDelay = 0;
+
+    if (!m_StoryFlow) {
+        const int streak = WordPlaySeams::Ask(Seams.batch.ComboCountForScore, 0);
+        const int comboLevel = ComboLevelForCount(streak);
+        const bool singleMeter = CurrentConfigValues().singleComboMeter.Value();
+        const Resource wordReward(ResType::Currency, WordCoins::ForWordMade(context.wordResult, singleMeter), kCoin);
+        const Resource comboReward(ResType::Currency, WordCoins::ForCombo(comboLevel, context.wordResult, singleMeter),
+                                   kCoin);
+        const bool comboShown = WordPlaySeams::Ask(Seams.combo.ShouldShow, false);
+
+        ++m_NumCorrectWordsInARow;
+        WordPlaySeams::Announce(Seams.batch.AddCorrectWord, *context.wordMade, comboShown);
+        WordPlaySeams::Announce(Seams.combo.HideUndoHint);
+        // A bonus word counts once, whatever coins it earns.
+        if (context.wordResult == WordResult::BonusWord) {
+            if (::LevelState* state = LevelState()) {
+                state->IncBonusWord();
+            }
+        }
+        if (wordReward.Amount >= 1) {
+            HandleCoinsForCorrectWordMade(wordReward, context.wordResult, false, piggyUnlocked, piggyLimit,
+                                          coinsToAnimate, allRewards);
+        }
+        if (comboReward.Amount >= 1) {
+            HandleCoinsForCorrectWordMade(comboReward, context.wordResult, true, piggyUnlocked, piggyLimit,
+                                          coinsToAnimate, allRewards);
+        }
+        if (Seams.combo.MaxLevel && comboLevel >= Seams.combo.MaxLevel()) {
+            WordPlaySeams::Announce(Seams.features.EarnEventTokens, context.touchedLetters);
+        }
+        GiveVariationRewards(context, allRewards);
+        extraDelay = std::max(0.0f, WordPlaySeams::Ask(Seams.features.CollectionWordMade, 0.0f, context));
+        if (context.wordResult != WordResult::BonusWord || piggyUnlocked) {
+            GiveLetterPowerRewards(context, piggyUnlocked, piggyLimit, allRewards);
+        }
+        const int comboCount = WordPlaySeams::Ask(Seams.batch.ComboCountForScore, 0);
+        WordPlaySeams::Announce(Seams.frame.SetScoreStreak, comboCount);
+        WordPlaySeams::Announce(Seams.batch.AddRewards, allRewards);
+    }
+
+    const float frameDelay = WordPlaySeams::Ask(Seams.frame.CorrectWordMade, 0.0f, context, coinsToAnimate);
+    const float result = std::max(extraDelay, frameDelay);
+    const int comboCount = WordPlaySeams::Ask(Seams.batch.ComboCountForScore, 0);
+    if (!m_StoryFlow && Seams.combo.ShouldShow) {
+        WordPlaySeams::Announce(Seams.frame.ShowWordMessage, comboCount, false, Seams.combo.ShouldShow());
+    }
+    AddToDictionary(context.wordDefinition ? &*context.wordDefinition : nullptr);
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->MakeWordSound(static_cast<int>(context.touchedLetters.size()), comboCount);
+    }
+    for (const LetterOrb* orb : context.touchedLetters) {
+        LetterUsedReported().Invoke(orb->Letter, CurrentComboCount());
+    }
+    WordPlaySeams::Announce(Seams.hints.ProcessHintPower, context);
+    WordPlaySeams::Announce(Seams.hints.CheckHintWordMade, word);
+    return result;
+}
+
+void WordManager::GiveVariationRewards(LevelContext& context, ResourceList& allRewards) {
+    if (!Seams.features.VariationWordMade) {
+        return;
+    }
+    const ResourceList rewards = Seams.features.VariationWordMade(context);
+    if (context.wordResult == WordResult::BonusWord) {
+        return;
+    }
+    for (const ResourcePtr& reward : rewards) {
+        if (reward == nullptr) {
+            continue;
+        }
+        if (ResourcePtr granted = reward->Grant("gameplay_variation", "won", false)) {
+            allRewards.push_back(granted);
+        }
+    }
+}
+
+void WordManager::GiveLetterPowerRewards(LevelContext& context, bool piggyUnlocked, int piggyLimit,
+                                         ResourceList& allRewards) {
+    const bool bonusWord = context.wordResult == WordResult::BonusWord;
+    const bool isForPiggyBank = bonusWord;
+    // Without the piggy-bank power in the title data no letter rolls for it.
+    const auto piggyPower = bonusWord && piggyUnlocked ? LetterPowersConfig::Power(LetterPower::PiggyBank) : nullptr;
+    float coinFromLettersDelay = kFirstLetterCoinDelay;
+    float shineDelay = 0;
+    const Resource coin(ResType::Currency, 1, kCoin);
+    for (LetterOrb* orb : context.touchedLetters) {
+        if (piggyPower != nullptr && piggyPower->RollDice(orb->Letter)) {
+            GiveLetterPowerReward(coin, LetterPower::PiggyBank, isForPiggyBank, piggyLimit, allRewards, *orb,
+                                  coinFromLettersDelay, engine::Vector3::zero(), orb->PiggyPowerIcon.Get());
+        }
+        if (orb->IsGolden) {
+            GiveLetterPowerReward(coin, LetterPower::GoldenLetters, isForPiggyBank, piggyLimit, allRewards, *orb,
+                                  coinFromLettersDelay, engine::Vector3::zero(), nullptr);
+            orb->DoPowerShine(LetterPower::GoldenLetters, shineDelay);
+            shineDelay += kGoldenShineInterval;
+        }
+    }
+}
+
+void WordManager::HandleCoinsForCorrectWordMade(const Resource& reward, WordResult wordResult, bool isForCombo,
+                                                bool isPiggyBankUnlocked, int piggyBankLimit,
+                                                int& coinsToAnimateFromWord, ResourceList& allRewards) {
+    const bool bonusWord = wordResult == WordResult::BonusWord;
+    // Without the piggy bank a bonus word earns no coins.
+    if (bonusWord && !isPiggyBankUnlocked) {
+        return;
+    }
+    coinsToAnimateFromWord += reward.Amount;
+    if (::LevelState* state = LevelState()) {
+        state->coinsEarned += reward.Amount;
+    }
+    CoinsForWordReported().Invoke(reward, wordResult, isForCombo);
+    if (bonusWord) {
+        if (const auto& piggyBank = UserData::Instance().PiggyBank) {
+            piggyBank->AddReward(piggyBankLimit, reward);
+        }
+        return;
+    }
+    if (ResourcePtr granted = reward.Grant(isForCombo ? "gameplay_combo" : "gameplay_puzzle_word", "won", false)) {
+        allRewards.push_back(granted);
+    }
+}
+
+void WordManager::GiveLetterPowerReward(const Resource& reward, LetterPower power, bool isForPiggyBank,
+                                        int piggyBankLimit, ResourceList& allRewards, LetterOrb& orb,
+                                        float& coinFromLettersDelay, engine::Vector3 offset, ui::Image* piggyAnim) {
+    if (isForPiggyBank) {
+        if (const auto& piggyBank = UserData::Instance().PiggyBank) {
+            piggyBank->AddReward(piggyBankLimit, reward);
+        }
+    } else {
+        const std::string source = "gameplay_" + Strings::ToLowercaseUnderscores(engine::EnumName(power));
+        if (ResourcePtr granted = reward.Grant(source, "won", false)) {
+            allRewards.push_back(granted);
+        }
+    }
+    if (::LevelState* state = LevelState()) {
+        state->coinsEarned += reward.Amount;
+    }
+    if (piggyAnim != nullptr) {
+        orb.AnimatePiggyPowerIcon(reward.Amount);
+    }
+    for (int i = 0; i < reward.Amount; ++i) {
+        auto sequence = DoTween::Sequence(&orb, "Scoremanager.GiveReward");
+        sequence->AppendInterval(coinFromLettersDelay);
+        sequence->AppendCallback(&orb, [self = engine::Ref<WordManager>(this), orbRef = engine::Ref<LetterOrb>(&orb), power,
+                                        isForPiggyBank, offset, i] {
+            LetterOrb* live = orbRef.Get();
+            if (live == nullptr) {
+                return;
+            }
+            live->DoPowerShine(power, kPowerShineInterval * static_cast<float>(i));
+            if (WordManager* words = self.Get()) {
+                WordPlaySeams::Announce(words->Seams.frame.FlyPowerIcon, *live, power, isForPiggyBank, offset);
+            }
+        });
+        coinFromLettersDelay += kLetterCoinInterval;
+    }
+}
+
+void WordManager::AddToDictionary(const WordDefinition* wordDefinition) {
+    if (wordDefinition == nullptr) {
+        return;
+    }
+    if (!wordDefinition->IsBadWord) {
+        WordPlaySeams::Announce(Seams.features.ShowDictionaryHighlight);
+    }
+    if (DictionaryDialog* dialog = WordPlaySeams::Ask(Seams.features.InLevelDictionary, static_cast<DictionaryDialog*>(nullptr))) {
+        dialog->AddItem(*wordDefinition, false);
+    }
+}

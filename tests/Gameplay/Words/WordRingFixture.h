@@ -1,0 +1,230 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Data/Config/ConfigValues.h"
+#include "Data/Config/LevelData.h"
+#include "Data/Economy/EconomyFixture.h"
+#include "Data/Economy/PiggyBankUpgrade.h"
+#include "Data/Journey/LevelState.h"
+#include "Data/Journey/PlayerTask.h"
+#include "Gameplay/LevelManager.h"
+#include "Gameplay/Missions/LevelContext.h"
+#include "Gameplay/Missions/Mission.h"
+#include "Gameplay/Words/LetterOrb.h"
+#include "Gameplay/Words/LetterStyler.h"
+#include "Gameplay/Words/WordManager.h"
+#include "Platform/Assets/DataAssets.h"
+#include "Platform/Assets/Resources.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Input.h"
+#include "Platform/Engine/Screen.h"
+#include "Platform/Json/Serial.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/CanvasScaler.h"
+#include "Platform/UI/EventSystem.h"
+#include "Platform/UI/RectTransform.h"
+#include "Utilities/GameObjects.h"
+
+// "cat" across and "top" down over the letters t c a o p. The dictionary knows both puzzle words and marks
+// "top" offensive (a bad word that is a puzzle word); it also knows the bonus words "act", "pot" and "cap"
+// and the offensive "tap".
+inline const char* kCatTopLevel = R"({"id":"ring1","t":"Crossword","letterSet":"tcaop","missionData":{"n":4,"W":"cat3o3p"}})";
+inline const char* kRingDictionary = R"({"words":[[{"w":"cat"},{"w":"top","b":1},{"w":"act"},{"w":"pot"},{"w":"tap","b":1},{"w":"cap"}],[],[],[],[]]})";
+
+// The batch of words made and the combo meter as the level scene wires them: the streak grows by correct
+// words while the meter shows and breaks on a wrong word, and the level of a streak follows the meter kind.
+struct BatchRecord {
+    int streak = 0;
+    int mistakes = 0;
+    int undoShown = 0;
+    int undoHidden = 0;
+    std::vector<std::string> words;
+    ResourceList rewards;
+};
+
+struct FrameRecord {
+    std::vector<float> wrongDelays;
+    int badMessages = 0;
+    int alreadyFound = 0;
+    int correct = 0;
+    int resets = 0;
+    std::string letters;
+};
+
+// A level scene of word play on a 540 × 960 screen whose canvas is 1080 units wide (scale 0.5), so that the
+// touch radius is checked in canvas units and not in pixels.
+class WordRingTest : public EconomyTest {
+protected:
+    WordManager* words_ = nullptr;
+    LetterStyler* styler_ = nullptr;
+    ui::Canvas* canvas_ = nullptr;
+    std::unique_ptr<LevelData> level_;
+    std::shared_ptr<Mission> mission_;
+    std::shared_ptr<PlayerTask> task_;
+    std::shared_ptr<ConfigValues> config_ = std::make_shared<ConfigValues>();
+    BatchRecord batch_;
+    FrameRecord frame_;
+    int cached_ = 0;
+    int missionDone_ = 0;
+
+    void SetUp() override {
+        EconomyTest::SetUp();
+        Manager().TitleData().SetConfigValues(config_);
+        User();
+        assets::Resources::Register("Dictionary/en-US/dictionary",
+                                    std::make_shared<assets::TextAsset>("dictionary", kRingDictionary));
+        engine::Screen::SetResolution(540, 960);
+        engine::GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+        engine::GameObject* canvasObject = engine::GameObject::Create("Canvas");
+        canvas_ = canvasObject->AddComponent<ui::Canvas>();
+        auto* scaler = canvasObject->AddComponent<ui::CanvasScaler>();
+        scaler->SetUiScaleMode(ui::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution({1080, 1920});
+        ui::Canvas::ForceUpdateCanvases();
+        engine::GameObject* ring = GameObjects::NewChild(*canvasObject->transform(), "Ring");
+        GameObjects::EnsureComponent<ui::RectTransform>(ring);
+        styler_ = ring->AddComponent<LetterStyler>();
+        words_ = GameObjects::New<WordManager>("WordManager");
+        words_->m_Canvas = dynamic_cast<ui::RectTransform*>(canvasObject->transform());
+        words_->m_LetterStyler = styler_;
+        task_ = std::make_shared<PlayerTask>();
+        task_->levelState = std::make_shared<LevelState>("ring1");
+        LevelManager::SetCurrentTask(task_);
+        WireSeams();
+    }
+
+    void TearDown() override { LevelManager::ClearCurrentTask(); }
+
+    void WireSeams() {
+        WordPlaySeams& seams = words_->Seams;
+        seams.level.CacheLevelProgress = [this] { ++cached_; };
+        seams.level.MissionDone = [this](float) { ++missionDone_; };
+        seams.batch.ComboCountForScore = [this] { return batch_.streak; };
+        seams.batch.SetComboCountForScore = [this](int streak) { batch_.streak = streak; };
+        seams.batch.AddCorrectWord = [this](const WordMadeAt& made, bool shown) {
+            batch_.words.push_back(made.word);
+            batch_.streak += shown ? 1 : 0;
+        };
+        seams.batch.MakeMistake = [this] {
+            ++batch_.mistakes;
+            const bool above = batch_.streak > 0;
+            batch_.streak = 0;
+            return above;
+        };
+        seams.batch.AddRewards = [this](const ResourceList& rewards) {
+            batch_.rewards.insert(batch_.rewards.end(), rewards.begin(), rewards.end());
+        };
+        seams.combo.LevelForCount = [this](int count) {
+            return config_->singleComboMeter.Value() ? std::min(count / 5, 1) : std::min(count / 3, 2);
+        };
+        seams.combo.MaxLevel = [this] { return config_->singleComboMeter.Value() ? 1 : 2; };
+        seams.combo.ShouldShow = [] { return true; };
+        seams.combo.ShowUndoHint = [this] { ++batch_.undoShown; };
+        seams.combo.HideUndoHint = [this] { ++batch_.undoHidden; };
+        seams.frame.Reset = [this] {
+            ++frame_.resets;
+            frame_.letters.clear();
+        };
+        seams.frame.AddLetter = [this](char16_t c) { frame_.letters.push_back(static_cast<char>(c)); };
+        seams.frame.RemoveLastLetter = [this] { frame_.letters.pop_back(); };
+        seams.frame.WrongWordMade = [this](float delay) { frame_.wrongDelays.push_back(delay); };
+        seams.frame.ShowBadWordMessage = [this] { ++frame_.badMessages; };
+        seams.frame.ShowAlreadyFoundMessage = [this](const LevelContext&) { ++frame_.alreadyFound; };
+        seams.frame.CorrectWordMade = [this](LevelContext&, int) {
+            ++frame_.correct;
+            return 0.0f;
+        };
+    }
+
+    // Loads the level's puzzle and builds the ring, as the level controller does for a new level.
+    void StartLevel(const std::string& json = kCatTopLevel) {
+        level_ = std::make_unique<LevelData>(serial::FromText<LevelData>(json));
+        mission_ = level_->Load();
+        ASSERT_NE(mission_, nullptr);
+        mission_->CreatePuzzle();
+        words_->OnLevelStart(mission_);
+        words_->CreateLetterOrbs();
+        words_->StartLevel(level_->id, task_, false);
+        host_.Frames(1);
+    }
+
+    // The level scene opened again: a new controller builds the same level's ring.
+    void ReopenLevel(const std::string& json = kCatTopLevel) {
+        words_->DestroyInstance();
+        host_.Frames(1);
+        words_ = GameObjects::New<WordManager>("WordManager");
+        words_->m_Canvas = dynamic_cast<ui::RectTransform*>(canvas_->transform());
+        words_->m_LetterStyler = styler_;
+        WireSeams();
+        StartLevel(json);
+    }
+
+    // The ring's letters in slot order.
+    std::string Ring() const {
+        std::string letters;
+        for (const LetterOrb* orb : words_->AllLetterOrbs) {
+            letters.push_back(static_cast<char>(orb->Letter));
+        }
+        return letters;
+    }
+
+    // The ring as built, then after each of `presses` presses of the shuffle button.
+    std::vector<std::string> Arrangements(int presses) {
+        std::vector<std::string> seen{Ring()};
+        for (int i = 0; i < presses; ++i) {
+            words_->ShuffleLetters(true);
+            seen.push_back(Ring());
+        }
+        return seen;
+    }
+
+    LevelState& State() { return *task_->levelState; }
+
+    LetterOrb* OrbOf(char letter) const {
+        for (LetterOrb* orb : words_->AllLetterOrbs) {
+            if (orb->Letter == static_cast<char16_t>(letter)) {
+                return orb;
+            }
+        }
+        return nullptr;
+    }
+
+    static engine::Vector2 ScreenPointOf(const LetterOrb& orb) { return engine::Vector2(orb.transform()->position()); }
+
+    void Down(engine::Vector2 point) {
+        engine::Input::SetMousePosition(point);
+        engine::Input::PressMouseButton(0);
+        host_.Frames(1);
+    }
+    void MoveTo(engine::Vector2 point) {
+        engine::Input::SetMousePosition(point);
+        host_.Frames(1);
+    }
+    // The finger lifts; the ring sees it in the next frame, which submits the word.
+    void Up() {
+        engine::Input::ReleaseMouseButton(0);
+        host_.Frames(1);
+    }
+    void Press(const std::string& letters) {
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            const engine::Vector2 point = ScreenPointOf(*OrbOf(letters[i]));
+            if (i == 0) {
+                Down(point);
+            } else {
+                MoveTo(point);
+            }
+        }
+    }
+    void Trace(const std::string& letters) {
+        Press(letters);
+        Up();
+    }
+
+    std::string Touched() const { return words_->CurrentWord(); }
+};

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Data/Economy/PiggyBankState.h"
+#include "Gameplay/Dictionary/DictionaryDialog.h"
+#include "Gameplay/Dictionary/DictionaryNodes.h"
+#include "Platform/Assets/TemplateBuilder.h"
+#include "Gameplay/Words/WordRingFixture.h"
+#include "Platform/Crash/CrashReporter.h"
+#include "Platform/Engine/Time.h"
+
+namespace {
+
+// A table row's name as a test name.
+constexpr auto CaseName = [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name) {
+        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    return name;
+};
+
+// What the saved state and word play count after one word.
+struct Counts {
+    int bonus = 0;
+    int wrong = 0;
+    int duplicate = 0;
+    int bad = 0;
+    bool operator==(const Counts&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Counts& c) {
+    return out << "bonus " << c.bonus << " wrong " << c.wrong << " duplicate " << c.duplicate << " bad " << c.bad;
+}
+
+struct ClassificationCase {
+    const char* name;
+    // Traced first; "cat" makes the streak 1.
+    std::vector<std::string> before;
+    // The letters traced; '<' slides back onto the orb before the last one, "" touches no orb.
+    std::string traced;
+    WordResult result;
+    Counts counts;
+    int streakAfter;
+    int correctInARowAfter;
+    std::optional<float> wrongDelay;
+    int wrongInputs;
+    int undoShown;
+};
+
+const ClassificationCase kClassification[] = {
+    {"puzzle word", {}, "cat", WordResult::PuzzleWord, {}, 1, 1, std::nullopt, 0, 0},
+    {"bonus word", {}, "act", WordResult::BonusWord, {1, 0, 0, 0}, 1, 1, std::nullopt, 0, 0},
+    {"offensive puzzle word", {}, "top", WordResult::PuzzleWord, {}, 1, 1, std::nullopt, 0, 0},
+    {"offensive word keeps the streak", {"cat"}, "tap", WordResult::BadWord, {0, 0, 0, 1}, 1, 1, 0.5f, 0, 0},
+    {"word made before breaks the streak", {"cat"}, "cat", WordResult::AlreadyMade, {0, 0, 1, 0}, 0, 0, 0.5f, 1, 1},
+    {"unknown word breaks the streak", {"cat"}, "cop", WordResult::DoesntExist, {0, 1, 0, 0}, 0, 0, 0.4f, 1, 1},
+    {"unknown word without a streak", {}, "cop", WordResult::DoesntExist, {0, 1, 0, 0}, 0, 0, 0.4f, 1, 0},
+    {"two letters keep the streak", {"cat"}, "ca", WordResult::TooShort, {}, 1, 1, 0.4f, 1, 0},
+    {"no orb touched", {"cat"}, "", WordResult::TooShort, {}, 1, 1, 0.4f, 0, 0},
+    {"one letter", {}, "c", WordResult::TooShort, {}, 0, 0, 0.4f, 0, 0},
+    {"slid back to one letter", {}, "ca<", WordResult::TooShort, {}, 0, 0, 0.0f, 0, 0},
+};
+
+class WordClassificationTest : public WordRingTest, public ::testing::WithParamInterface<ClassificationCase> {
+protected:
+    void TracePath(const std::string& path) {
+        if (path.empty()) {
+            Down({5, 5});
+            Up();
+            return;
+        }
+        std::vector<LetterOrb*> visited;
+        for (char step : path) {
+            LetterOrb* orb = step == '<' ? visited[visited.size() - 2] : OrbOf(step);
+            visited.push_back(orb);
+            if (visited.size() == 1) {
+                Down(ScreenPointOf(*orb));
+            } else {
+                MoveTo(ScreenPointOf(*orb));
+            }
+        }
+        Up();
+    }
+};
+
+TEST_P(WordClassificationTest, CountersAndStreak) {
+    const ClassificationCase& c = GetParam();
+    StartLevel();
+    for (const std::string& word : c.before) {
+        Trace(word);
+    }
+    const std::size_t delaysBefore = frame_.wrongDelays.size();
+    TracePath(c.traced);
+
+    ASSERT_NE(words_->m_Context, nullptr);
+    EXPECT_EQ(words_->m_Context->wordResult, c.result);
+    EXPECT_EQ((Counts{State().bonusWords, State().wrongWords, State().duplicateWords, State().badWords}), c.counts);
+    EXPECT_EQ(batch_.streak, c.streakAfter);
+    EXPECT_EQ(words_->m_NumCorrectWordsInARow, c.correctInARowAfter);
+    EXPECT_EQ(words_->m_RVHint_NumWrongInputsMade, c.wrongInputs);
+    EXPECT_EQ(batch_.undoShown, c.undoShown);
+    if (c.wrongDelay) {
+        ASSERT_EQ(frame_.wrongDelays.size(), delaysBefore + 1);
+        EXPECT_FLOAT_EQ(frame_.wrongDelays.back(), *c.wrongDelay);
+    } else {
+        EXPECT_EQ(frame_.wrongDelays.size(), delaysBefore);
+    }
+    EXPECT_TRUE(words_->TouchedLetters().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, WordClassificationTest, ::testing::ValuesIn(kClassification), CaseName);
+
+TEST_F(WordRingTest, OnlyWordsTheDictionaryKnowsAreReportedWithTheStreakBeforeThem) {
+    std::vector<std::pair<std::string, int>> reported;
+    const auto token = WordManager::WordReported().Subscribe(
+        [&reported](const std::string& word, WordResult, int streak) { reported.emplace_back(word, streak); });
+    StartLevel();
+    Trace("cat");
+    Trace("cop");
+    Trace("act");
+    WordManager::WordReported().Unsubscribe(token);
+    EXPECT_EQ(reported, (std::vector<std::pair<std::string, int>>{{"cat", 0}, {"act", 0}}));
+}
+
+TEST_F(WordRingTest, AMissingCollaboratorDropsTheSubmissionAndIsRecorded) {
+    StartLevel();
+    LevelManager::ClearCurrentTask();
+    Trace("cat");
+    EXPECT_EQ(words_->m_Context, nullptr);
+    EXPECT_FALSE(mission_->HasMadeWord("cat"));
+    ASSERT_EQ(sdk::crash::NonFatalExceptions().size(), 1u);
+    EXPECT_EQ(sdk::crash::NonFatalExceptions().front().message.rfind("Something was null: frame=ok word=\"cat\"", 0), 0u);
+    EXPECT_NE(sdk::crash::NonFatalExceptions().front().message.find("task=\"null\""), std::string::npos);
+
+    // The dropped word does not carry on into the next one.
+    EXPECT_TRUE(words_->TouchedLetters().empty());
+    LevelManager::SetCurrentTask(task_);
+    Trace("act");
+    ASSERT_NE(words_->m_Context, nullptr);
+    EXPECT_EQ(words_->m_Context->wordMade->word, "act");
+}
+
+// ---- Coins ----------------------------------------------------------------------------------------------
+
+struct CoinCase {
+    const char* name;
+    bool singleMeter;
+    int streakBefore;
+    std::string word;
+    bool piggyBank;
+    bool storyFlow;
+    int wallet;
+    int piggy;
+    int coinsEarned;
+    int bonusWords;
+};
+
+const CoinCase kCoins[] = {
+    {"three level meter puzzle word at level 2", false, 6, "cat", false, false, 3, 0, 3, 0},
+    {"three level meter bonus word into the piggy bank", false, 6, "act", true, false, 0, 3, 3, 1},
+    {"three level meter bonus word without piggy bank", false, 6, "act", false, false, 0, 0, 0, 1},
+    {"three level meter puzzle word at level 0", false, 2, "cat", false, false, 1, 0, 1, 0},
+    {"single meter puzzle word at level 1", true, 5, "cat", false, false, 1, 0, 1, 0},
+    {"single meter puzzle word at level 0", true, 4, "cat", false, false, 0, 0, 0, 0},
+    {"single meter bonus word into the piggy bank", true, 5, "act", true, false, 0, 1, 1, 1},
+    {"single meter bonus word without piggy bank", true, 5, "act", false, false, 0, 0, 0, 1},
+    {"story flow pays nothing", false, 6, "cat", true, true, 0, 0, 0, 0},
+};
+
+class WordCoinsTest : public WordRingTest, public ::testing::WithParamInterface<CoinCase> {};
+
+TEST_P(WordCoinsTest, ByMeterKindAndFlow) {
+    const CoinCase& c = GetParam();
+    config_->singleComboMeter = c.singleMeter;
+    auto upgrade = std::make_shared<PiggyBankUpgrade>();
+    upgrade->limit = 100;
+    config_->piggyBank = {upgrade};
+    if (c.piggyBank) {
+        Give("default_piggyBank");
+    }
+    StartLevel();
+    words_->SetStoryFlow(c.storyFlow);
+    batch_.streak = c.streakBefore;
+    const int walletBefore = Resource::GetAmountOfKind(ResType::Currency, "CO");
+    Trace(c.word);
+
+    EXPECT_EQ(Resource::GetAmountOfKind(ResType::Currency, "CO") - walletBefore, c.wallet);
+    EXPECT_EQ(User().PiggyBank->GetNumCoins(), c.piggy);
+    EXPECT_EQ(State().coinsEarned, c.coinsEarned);
+    EXPECT_EQ(State().bonusWords, c.bonusWords);
+    int batchCoins = 0;
+    for (const auto& reward : batch_.rewards) {
+        batchCoins += reward->Amount;
+    }
+    EXPECT_EQ(batchCoins, c.wallet) << "coins granted on the device travel with the batch";
+    EXPECT_EQ(frame_.correct, 1);
+    EXPECT_EQ(batch_.words.size(), c.storyFlow ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, WordCoinsTest, ::testing::ValuesIn(kCoins), CaseName);
+
+TEST_F(WordRingTest, ABonusWordWithWordAndComboCoinsCountsOnce) {
+    Give("default_piggyBank");
+    auto upgrade = std::make_shared<PiggyBankUpgrade>();
+    upgrade->limit = 100;
+    config_->piggyBank = {upgrade};
+    StartLevel();
+    batch_.streak = 3;  // level 1: a word coin and a combo coin
+    Trace("act");
+    EXPECT_EQ(User().PiggyBank->GetNumCoins(), 2);
+    EXPECT_EQ(State().bonusWords, 1);
+}
+
+TEST_F(WordRingTest, GoldenLettersPayACoinEachAndTheTopComboLevelEarnsEventTokens) {
+    int tokenWords = 0;
+    words_->Seams.features.EarnEventTokens = [&tokenWords](const std::vector<LetterOrb*>&) { ++tokenWords; };
+    std::vector<std::pair<char, float>> flights;
+    words_->Seams.frame.FlyPowerIcon = [&flights](LetterOrb& orb, LetterPower power, bool toPiggyBank, engine::Vector3) {
+        EXPECT_EQ(power, LetterPower::GoldenLetters);
+        EXPECT_FALSE(toPiggyBank);
+        flights.emplace_back(static_cast<char>(orb.Letter), engine::Time::time());
+    };
+    StartLevel();
+    OrbOf('c')->MakeGolden(false);
+    OrbOf('t')->MakeGolden(false);
+    batch_.streak = 6;
+    const int walletBefore = Resource::GetAmountOfKind(ResType::Currency, "CO");
+    Trace("cat");
+    const float madeAt = engine::Time::time();
+    EXPECT_EQ(Resource::GetAmountOfKind(ResType::Currency, "CO") - walletBefore, 3 + 2);
+    EXPECT_EQ(State().coinsEarned, 5);
+    EXPECT_EQ(tokenWords, 1);
+    host_.Advance(1.0f);
+    // The coins leave the golden letters in touch order, 0.5 s after the word and 0.1 s apart.
+    ASSERT_EQ(flights.size(), 2u);
+    EXPECT_EQ(flights[0].first, 'c');
+    EXPECT_NEAR(flights[0].second - madeAt, 0.5f, 1.5f / 60.0f);
+    EXPECT_EQ(flights[1].first, 't');
+    EXPECT_NEAR(flights[1].second - madeAt, 0.6f, 1.5f / 60.0f);
+    batch_.streak = 1;
+    Trace("top");
+    EXPECT_EQ(tokenWords, 1);
+}
+
+TEST_F(WordRingTest, TheDictionaryGetsCorrectAndOffensiveWordsAndSparklesOnlyForTheCleanOnes) {
+    engine::GameObject* root = engine::GameObject::Create("Dictionary");
+    assets::TemplateBuilder::Build(DictionaryTemplate(), *root);
+    root->SetActive(false);
+    auto* dialog = root->GetComponent<DictionaryDialog>();
+    dialog->SetInitialLevelValues();
+    std::vector<std::string> added;
+    const auto token = DictionaryDialog::WordAdded().Subscribe([&added](const std::string& word) { added.push_back(word); });
+    int sparkles = 0;
+    words_->Seams.features.InLevelDictionary = [dialog] { return dialog; };
+    words_->Seams.features.ShowDictionaryHighlight = [&sparkles] { ++sparkles; };
+    StartLevel();
+    Trace("act");
+    Trace("tap");
+    Trace("cop");
+    DictionaryDialog::WordAdded().Unsubscribe(token);
+    EXPECT_EQ(added, (std::vector<std::string>{"act", "tap"}));
+    EXPECT_EQ(sparkles, 1);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "Gameplay/Words/WordRingFixture.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
+
+namespace {
+
+TEST_F(WordRingTest, TracedWordThroughThePointerIsSubmittedWhenTheFingerLifts) {
+    StartLevel();
+    Press("cat");
+    EXPECT_EQ(Touched(), "cat");
+    EXPECT_EQ(frame_.letters, "cat");
+    EXPECT_TRUE(OrbOf('c')->IsTouched());
+    Up();
+
+    EXPECT_EQ(batch_.words, std::vector<std::string>{"cat"});
+    EXPECT_TRUE(mission_->HasMadeWord("cat"));
+    EXPECT_TRUE(words_->TouchedLetters().empty());
+    EXPECT_FALSE(OrbOf('c')->IsTouched());
+    ASSERT_NE(words_->m_Context, nullptr);
+    const WordMadeAt& made = *words_->m_Context->wordMade;
+    const std::vector<int32_t> orbs{OrbOf('c')->LetterSetIndex, OrbOf('a')->LetterSetIndex, OrbOf('t')->LetterSetIndex};
+    EXPECT_EQ(made.orbs, orbs);
+    EXPECT_EQ(made.orbs, (std::vector<int32_t>{1, 2, 0}));  // positions in the level's letters "tcaop"
+    EXPECT_EQ(made.shuffles, 1);
+}
+
+TEST_F(WordRingTest, SlidingBackOverThePreviousOrbRemovesTheLastLetterAndOlderOrbsDoNothing) {
+    StartLevel();
+    Press("cat");
+    MoveTo(ScreenPointOf(*OrbOf('a')));
+    EXPECT_EQ(Touched(), "ca");
+    EXPECT_EQ(frame_.letters, "ca");
+    EXPECT_FALSE(OrbOf('t')->IsTouched());
+
+    MoveTo(ScreenPointOf(*OrbOf('t')));
+    MoveTo(ScreenPointOf(*OrbOf('c')));  // two back: an older touched orb
+    EXPECT_EQ(Touched(), "cat");
+    MoveTo(ScreenPointOf(*OrbOf('t')));  // the last orb again: never added twice
+    EXPECT_EQ(Touched(), "cat");
+    Up();
+    EXPECT_EQ(batch_.words, std::vector<std::string>{"cat"});
+}
+
+TEST_F(WordRingTest, TheTouchRadiusIsInCanvasUnits) {
+    StartLevel();
+    host_.Advance(0.2f);
+    // The orb entering the game is released at its scale for five letters.
+    LetterOrb& orb = *OrbOf('c');
+    ASSERT_FLOAT_EQ(orb.Radius, 80.0f * 1.1f);
+    // The canvas is drawn at half size: 88 units are 44 pixels.
+    const engine::Vector2 centre = ScreenPointOf(orb);
+    Down(centre + engine::Vector2{45, 0});
+    EXPECT_EQ(Touched(), "");
+    MoveTo(centre + engine::Vector2{43, 0});
+    EXPECT_EQ(Touched(), "c");
+}
+
+TEST_F(WordRingTest, AControlOfTheUILayerOverTheRingTakesTheTouch) {
+    StartLevel();
+    const engine::Vector2 point = ScreenPointOf(*OrbOf('c'));
+    auto* rect = engine::GameObject::Create("Button")->AddComponent<ui::RectTransform>();
+    rect->SetParent(canvas_->transform(), false);
+    rect->SetSizeDelta({200, 200});
+    rect->SetPosition(engine::Vector3(point));
+    rect->gameObject()->AddComponent<ui::Image>();
+    rect->gameObject()->AddComponent<ui::Button>();
+    rect->gameObject()->SetLayer(5);
+    Down(point);
+    EXPECT_EQ(Touched(), "");
+
+    rect->gameObject()->SetLayer(0);  // the same picture on another layer lets the ring have it
+    MoveTo(point);
+    EXPECT_EQ(Touched(), "c");
+}
+
+TEST_F(WordRingTest, AWordsMakingTimeCountsOnlyWhileTheLevelPlays) {
+    bool playing = true;
+    words_->Seams.level.IsLevelPlaying = [&playing] { return playing; };
+    StartLevel();
+    host_.Advance(2.0f);
+    playing = false;
+    host_.Advance(5.0f);
+    playing = true;
+    Trace("cat");
+    ASSERT_NE(words_->m_Context, nullptr);
+    // Two seconds, the frame of the level start and the five frames of the trace.
+    EXPECT_NEAR(words_->m_Context->wordMade->makingTimeMs, 2000 + 6 * 1000 / 60, 20);
+}
+
+TEST_F(WordRingTest, APressAndReleaseWithinOneFrameIsNotSeen) {
+    StartLevel();
+    engine::Input::SetMousePosition(ScreenPointOf(*OrbOf('c')));
+    engine::Input::PressMouseButton(0);
+    engine::Input::ReleaseMouseButton(0);
+    host_.Frames(2);
+    EXPECT_EQ(words_->m_Context, nullptr);
+}
+
+TEST_F(WordRingTest, BlockedInputTouchesNothingButAFinishedMissionStillEnds) {
+    bool blocked = true;
+    words_->Seams.level.IsInputBlocked = [&blocked] { return blocked; };
+    StartLevel();
+    Press("cat");
+    EXPECT_EQ(Touched(), "");
+
+    // A word whose finger was down when input became blocked is submitted once input is back.
+    blocked = false;
+    Press("ca");
+    blocked = true;
+    Up();
+    EXPECT_EQ(words_->m_Context, nullptr);
+    blocked = false;
+    host_.Frames(1);
+    ASSERT_NE(words_->m_Context, nullptr);
+    EXPECT_EQ(words_->m_Context->wordResult, WordResult::TooShort);
+
+    mission_->SetDone();
+    blocked = true;
+    host_.Frames(1);
+    EXPECT_EQ(missionDone_, 1);
+}
+
+TEST_F(WordRingTest, CancellingDropsTheWordAndTellsTheFrame) {
+    int canceled = 0;
+    words_->Seams.frame.WordCanceled = [&canceled] { ++canceled; };
+    words_->Seams.trail.CanCancelWord = [] { return true; };
+    words_->Seams.trail.IsDragging = [] { return true; };
+    StartLevel();
+    EXPECT_FALSE(words_->OnEscapePressed());  // nothing touched
+    Press("ca");
+    EXPECT_TRUE(words_->OnEscapePressed());
+    EXPECT_EQ(canceled, 1);
+    EXPECT_EQ(Touched(), "");
+    EXPECT_FALSE(OrbOf('c')->IsTouched());
+}
+
+TEST_F(WordRingTest, PauseFocusLossAndQuitEachCacheTheLevelAndQuittingIsAllowed) {
+    StartLevel();
+    engine::Application::SetPause(true);
+    EXPECT_EQ(cached_, 1);
+    engine::Application::SetPause(false);
+    engine::Application::SetFocus(false);
+    EXPECT_EQ(cached_, 2);
+    engine::Application::SetFocus(true);
+    EXPECT_EQ(cached_, 2);  // regaining focus or resuming does nothing here
+    EXPECT_TRUE(words_->WantsToQuit());
+    EXPECT_EQ(cached_, 3);
+}
+
+TEST_F(WordRingTest, ARestoredLevelKnowsItsMadeWordsAndItsStreak) {
+    State().comboCounter = 4;
+    auto saved = std::make_shared<WordMadeAt>();
+    saved->word = "act";
+    State().wordsMade.push_back(saved);
+    StartLevel();
+    EXPECT_EQ(batch_.streak, 4);
+    EXPECT_EQ(words_->m_AlreadyMadeWords, std::vector<std::string>{"act"});
+    EXPECT_EQ(words_->CalcNumWordsMade(), 1);
+}
+
+}  // namespace
