@@ -1,6 +1,7 @@
 #include "Gameplay/GameplayScreens.h"
 
 #include "Gameplay/Dictionary/DictionaryNodes.h"
+#include "Gameplay/Level/GameplaySceneNodes.h"
 #include "Platform/Assets/TemplateBuilder.h"
 
 void RegisterGameplayScreens() {
@@ -8,4 +9,5 @@ void RegisterGameplayScreens() {
     assets::TemplateBuilder::Register(DictionaryWordListTemplate());
     assets::TemplateBuilder::Register(DictionaryWordEntryTemplate());
     assets::TemplateBuilder::Register(DictionaryItemTemplate());
+    assets::TemplateBuilder::Register(GameplaySceneTemplate());
 }

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "Platform/Engine/Animator.h"
 #include "Platform/Engine/Routine.h"
 #include "UI/TextFloater.h"
 #include "UI/TopBar.h"
 #include "UI/XPRewardRoad.h"
 #include "Utilities/PersistentSingleton.h"
+
+class LockHolder;
 
 // The UI hub. Holds the cloud transition that covers scene changes and the top bar.
 class UIController : public PersistentSingleton<UIController> {
@@ -27,6 +35,38 @@ public:
     // when the template cannot be made.
     XPRewardRoad* LoadVizurXPRewardRoad();
 
+    // The input blocker: the player cannot act while any of its holders holds it.
+    static std::unique_ptr<LockHolder> AnimationBlocker(bool preLocked);
+    static bool IsInputBlocked();
+
+    // The single active tutorial, by name; empty while none is active.
+    static bool IsOnboardingActive();
+    static bool IsOnboardingActive(std::string_view id);
+    // No tutorial is active, or this one is.
+    static bool IsOnboardingSafe(std::string_view id);
+    static void SetOnboardingActive(bool active, std::string_view id);
+    static const std::string& ActiveOnboarding();
+
+    // A one-button message. The message screen keeps every message it was asked to show, newest last.
+    struct MessageTab {
+        std::string header;
+        std::string text;
+        std::function<void()> onOk;
+    };
+    void ShowMessageTab(std::string header, std::string text, std::function<void()> onOk);
+    const std::vector<MessageTab>& MessagesShown() const { return m_MessagesShown; }
+
+    // Leaves the level: the start request is dropped and the task forgets the status kept before the level.
+    // How many times the player left a level since the hub was made.
+    static void OnLevelQuitButton();
+    static int LevelsQuit();
+
+    // The dictionary and help buttons go once a level is won.
+    void UpdateInterfaceForLevelWon();
+    bool ShowsLevelButtons() const { return m_ShowsLevelButtons; }
+
 private:
     engine::Ref<XPRewardRoad> m_VizurXPRewardRoad;
+    std::vector<MessageTab> m_MessagesShown;
+    bool m_ShowsLevelButtons = true;
 };
