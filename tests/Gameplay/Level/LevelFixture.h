@@ -31,6 +31,8 @@
 class WordPlayDouble {
 public:
     float endDuration = 0.5f;
+    // The combo meter's count of words made within combos, taken with the batch.
+    int comboCounterForScore = 0;
 
     WordPlayDouble() {
         auto& play = LevelWordPlay::Current();
@@ -90,6 +92,7 @@ private:
         }
     }
     void Merge() {
+        batch_.comboCounterForScore = comboCounterForScore;
         const auto task = LevelManager::CurrentTask();
         if (task != nullptr && task->levelState != nullptr) {
             task->levelState->WordsMade(batch_);
