@@ -12,6 +12,8 @@ struct Stop {
     void (*stop)();
 };
 
+void PrintTo(const Stop& stop, std::ostream* out) { *out << stop.name; }
+
 class LevelStopTest : public LevelTest, public ::testing::WithParamInterface<Stop> {};
 
 // The application stops mid-level; it is killed once the calls its stop queued have gone out, and the next
