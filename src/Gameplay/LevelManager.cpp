@@ -203,6 +203,7 @@ void LevelManager::Load() {
     if (mission == nullptr) {
         return;
     }
+    m_MissionWidget->StoryFlow = m_LevelFlowType == LevelFlowType::StoryFlow;
     m_MissionWidget->SetMission(mission);
     DictionaryManager::WordList().AddLevelWords(level->missionData.get());
     if (task != nullptr) {

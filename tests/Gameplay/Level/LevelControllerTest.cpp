@@ -4,6 +4,7 @@
 #include "Data/Config/MissionData.h"
 #include "Gameplay/Level/LevelFixture.h"
 #include "Gameplay/Level/LevelToStartObject.h"
+#include "Gameplay/Missions/MissionWidget.h"
 #include "Platform/Localization/Localization.h"
 #include "UI/UIController.h"
 #include "Utilities/Lockable.h"
@@ -174,6 +175,32 @@ TEST_F(LevelControllerTest, AStoryLevelEndsWithoutAnyCallOrLevelPlayed) {
     EXPECT_EQ(EventsNamed("level_played"), 0);
     EXPECT_EQ(EventsNamed("level_started"), 0);
     EXPECT_EQ(LevelManager::CurrentTask(), ActiveTask()) << "the dummy story task is gone";
+}
+
+TEST_F(LevelControllerTest, TheStoryBoxFramesTheStoryTextAboveThePuzzle) {
+    loc::Localization::AddTerms(loc::Localization::CurrentLanguage(),
+                                {{"StoryLevels/intro_set", "tsea"},
+                                 {"StoryLevels/intro_word", "seat"},
+                                 {"StoryLevels/intro", "Grandma left a note on the table: find the {0} to open it"}});
+    LevelManager& level = OpenScene();
+    level.SetStoryLevel("intro", 1.0f);
+    level.StartGame(nullptr, false, {});
+    const MissionWidget& box = level.MissionWidget();
+    ASSERT_TRUE(box.StoryTextShown);
+    EXPECT_NE(box.StoryText.find("<nobr>.\u00A0.\u00A0.\u00A0.</nobr>"), std::string::npos);
+    EXPECT_TRUE(box.StoryBoxShown);
+    const float height = box.StoryTextPreferredHeight();
+    EXPECT_GT(height, 1.2f * box.StoryTextFontSize) << "the text takes more than one line";
+    EXPECT_FALSE(box.StoryTextCentred);
+    EXPECT_FLOAT_EQ(box.MissionGFXArea.anchoredPosition.second, box.StoryTextY - height);
+    EXPECT_FLOAT_EQ(box.StoryBoxY, box.StoryTextY);
+    EXPECT_FLOAT_EQ(box.StoryBoxHeight, height);
+
+    const float storyY = box.StoryTextY;
+    level.Restore();
+    level.SetStoryLevel("intro", 1.0f);
+    level.Load();
+    EXPECT_FLOAT_EQ(box.StoryTextY, storyY) << "a second level starts the text from its resting place";
 }
 
 }  // namespace
