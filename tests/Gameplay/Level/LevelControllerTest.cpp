@@ -5,6 +5,10 @@
 #include "Gameplay/Level/LevelFixture.h"
 #include "Gameplay/Level/LevelToStartObject.h"
 #include "Gameplay/Missions/MissionWidget.h"
+#include "LetterPowers/LetterPowerConfig.h"
+#include "LetterPowers/LetterPowersConfig.h"
+#include "LetterPowers/LetterPowersData.h"
+#include "LetterPowers/LetterPowersLetterData.h"
 #include "Platform/Localization/Localization.h"
 #include "UI/UIController.h"
 #include "Utilities/Lockable.h"
@@ -75,6 +79,37 @@ TEST_F(LevelControllerTest, AStateOfAnotherLevelOrWordOrderIsResetWithTheCurrent
         EXPECT_FALSE(level.CurrentMission()->HasMadeWord("seat"));
         EXPECT_EQ(CallsOf("startLevel"), 1);
     }
+}
+
+TEST_F(LevelControllerTest, GoldenLettersAreRolledOncePerFreshStateAndKeptWithIt) {
+    const auto golden = [](float boost) {
+        const auto power = LetterPowersConfig::Power(LetterPower::GoldenLetters);
+        ASSERT_NE(power, nullptr);
+        power->boost = {boost, boost};
+        for (const char letter : {'s', 'e'}) {
+            auto data = LetterPowersData::Letter(static_cast<char16_t>(letter));
+            if (data->GetPowerLevel(LetterPower::GoldenLetters) == 0) {
+                data->IncPowerLevel(LetterPower::GoldenLetters, 1);
+            }
+        }
+    };
+    golden(100);
+    std::vector<char> announced;
+    const auto token = LevelWordPlay::LevelStarted().Subscribe(
+        [&announced](const StartedLevel& started) { announced = started.goldenLetters; });
+    StartActiveLevel();
+    ASSERT_TRUE(ActiveTask()->levelState->golden.has_value());
+    EXPECT_EQ(*ActiveTask()->levelState->golden, (std::vector<char>{'s', 'e'})) << "each ring letter rolls once, in order";
+    EXPECT_EQ(announced, (std::vector<char>{'s', 'e'}));
+    LevelWordPlay::LevelStarted().Unsubscribe(token);
+
+    ASSERT_EQ(play_->Make("seat"), WordResult::PuzzleWord);
+    LevelManager::Instance()->CacheLevelProgress();
+    Drain();
+    Restart();
+    golden(0);
+    StartActiveLevel();
+    EXPECT_EQ(*ActiveTask()->levelState->golden, (std::vector<char>{'s', 'e'})) << "a resumed level keeps its letters";
 }
 
 TEST_F(LevelControllerTest, PauseHoldersNestAndPlayTimeStopsWhilePaused) {
