@@ -20,6 +20,7 @@
 #include "Gameplay/Missions/MissionWidget.h"
 #include "GameSetup/ServicesHandler.h"
 #include "LetterPowers/LetterPowerConfig.h"
+#include "Meta/CollectionsConfig.h"
 #include "LetterPowers/LetterPowersConfig.h"
 #include "LetterPowers/LevelVariationsConfig.h"
 #include "Platform/Engine/StaticState.h"
@@ -400,6 +401,37 @@ void LevelManager::Update() {
     if (task != nullptr && task->levelState != nullptr) {
         task->levelState->playDuration += engine::Time::deltaTime();
     }
+}
+
+std::shared_ptr<CollectionConfig> LevelManager::GetActiveCollectionForTask(const TaskData* task) {
+    const auto& request = LevelToStartObject::Current();
+    const std::string& id = request != nullptr ? request->collection : task != nullptr ? task->collectionId : "";
+    const auto& collections = PlayFabManager::Instance().TitleData().CollectionsConfig();
+    return id.empty() || collections == nullptr ? nullptr : collections->Item(id);
+}
+
+bool LevelManager::ShouldShowLetterPowers() const {
+    const auto task = CurrentTask();
+    if (task != nullptr && HasLevelState(task->levelState.get()) && !task->levelState->wordsMade.empty()) {
+        return false;
+    }
+    const auto& upgrades = LevelWordPlay::Current().HasLetterPowerUpgrades;
+    if (!upgrades || !upgrades()) {
+        return false;
+    }
+    return !ServerSettings::Get(PlayFabManager::Instance().CurrentServerSettings().skipLetterUpgrades);
+}
+
+bool LevelManager::AllowAutoWordTutorials() const {
+    if (m_HintsButtonFeatureAvailable) {
+        return false;
+    }
+    const auto mission = CurrentMission();
+    if (mission != nullptr && mission->GetNumWordsInPuzzle() >= 2 && mission->GetProgressAmount() == 0) {
+        return true;
+    }
+    const auto& region = UserData::Instance().CurrentRegion;
+    return region == nullptr || !region->HasCompletedTask(PlayerTask::FirstTaskId);
 }
 
 void LevelManager::MoveLetterOrbsAreaDown(float duration) {

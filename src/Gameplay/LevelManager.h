@@ -15,6 +15,7 @@
 #include "Platform/Engine/Routine.h"
 #include "Utilities/Singleton.h"
 
+class CollectionConfig;
 class FinishLevelResult;
 class LevelData;
 class LevelSideButton;
@@ -24,6 +25,7 @@ class Mission;
 class MissionWidget;
 class OnboardingView;
 class PlayerTask;
+class TaskData;
 namespace ui {
 class Button;
 class CanvasGroup;
@@ -109,6 +111,14 @@ public:
     VariationType DetermineVariation() const;
     // The state belongs to the loaded level and its puzzle words, in order: the board can be resumed.
     bool HasLevelState(const ::LevelState* state) const;
+
+    // The collection named by the start request when one is set, else by the task; nullptr for none.
+    static std::shared_ptr<CollectionConfig> GetActiveCollectionForTask(const TaskData* task);
+    // The level-start screen shows the letter upgrades only for a level not begun that has upgrades to offer.
+    bool ShouldShowLetterPowers() const;
+    // Word tutorials show only where no hint button is usable: on a fresh puzzle of two words or more, or
+    // until the journey's first task is done.
+    bool AllowAutoWordTutorials() const;
 
     void MoveLetterOrbsAreaDown(float duration);
     void MoveLetterOrbsAreaUp(bool forLetterPowers);

@@ -48,6 +48,8 @@ public:
     std::function<float()> EndLevel;
     // Resets the word being traced and shuffles the ring with animation.
     std::function<void()> ShuffleLetters;
+    // Whether the ring has letter-power upgrades to offer for this level.
+    std::function<bool()> HasLetterPowerUpgrades;
     // Words made in the level.
     std::function<int()> CalcNumWordsMade;
 

@@ -112,6 +112,22 @@ TEST_F(LevelControllerTest, GoldenLettersAreRolledOncePerFreshStateAndKeptWithIt
     EXPECT_EQ(*ActiveTask()->levelState->golden, (std::vector<char>{'s', 'e'})) << "a resumed level keeps its letters";
 }
 
+TEST_F(LevelControllerTest, LetterUpgradesShowOnlyBeforeTheLevelIsBegunAndWhenTheRingHasSome) {
+    LevelManager& level = StartActiveLevel();
+    EXPECT_FALSE(level.ShouldShowLetterPowers()) << "no word play to ask";
+    bool upgrades = true;
+    LevelWordPlay::Current().HasLetterPowerUpgrades = [&upgrades] { return upgrades; };
+    EXPECT_TRUE(level.ShouldShowLetterPowers());
+    PlayFabManager::Instance().CurrentServerSettings().skipLetterUpgrades = true;
+    EXPECT_FALSE(level.ShouldShowLetterPowers());
+    PlayFabManager::Instance().CurrentServerSettings().skipLetterUpgrades = false;
+    ASSERT_EQ(play_->Make("seat"), WordResult::PuzzleWord);
+    LevelManager::Instance()->CacheLevelProgress();
+    EXPECT_FALSE(level.ShouldShowLetterPowers()) << "the level has begun";
+    upgrades = false;
+    EXPECT_FALSE(level.ShouldShowLetterPowers());
+}
+
 TEST_F(LevelControllerTest, PauseHoldersNestAndPlayTimeStopsWhilePaused) {
     LevelManager& level = StartActiveLevel();
     const auto& state = *ActiveTask()->levelState;
