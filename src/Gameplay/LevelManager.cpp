@@ -28,12 +28,14 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
 #include "PlayFab/PlayFabManager.h"
 #include "UI/UIController.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/DoTween.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Lockable.h"
+#include "Utilities/Strings.h"
 
 namespace {
 
@@ -107,6 +109,10 @@ std::function<bool(std::string_view)>& LevelManager::HintUnlockedSource() {
 
 // The level stays paused by its own holder until a level is loaded, so nothing counts before there is one.
 void LevelManager::OnAwake() {
+    if (ui::Text* friendCode = m_ScreenshotFriendCode.Get()) {
+        const std::string format = loc::Localization::GetTranslation("UI/change_name_friend_code").value_or("{0}");
+        friendCode->SetText(Strings::Format(format, UserData::Instance().PlayFabId));
+    }
     m_MissionWidget = std::make_unique<::MissionWidget>();
     m_PauseHolder = Pause().lock->CreateLockHolder(true);
     m_LevelStateLevelId.clear();

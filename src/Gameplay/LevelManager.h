@@ -30,7 +30,11 @@ namespace ui {
 class Button;
 class CanvasGroup;
 class RectTransform;
+class Text;
 }  // namespace ui
+namespace engine {
+class GameObject;
+}
 
 // LevelManager is defined in three files:
 //   LevelManager.cpp                     the current task, the pause lock, loading and starting a level,
@@ -61,6 +65,12 @@ public:
     engine::Ref<LevelSideButton> m_ShuffleButton;
     engine::Ref<ui::RectTransform> m_LetterOrbsArea;
     engine::Ref<ui::CanvasGroup> m_StoryModeLayer;
+    // What the friend hint's screenshot leaves out (the play controls) and shows instead (the friend code).
+    engine::Ref<engine::GameObject> m_ItemHolder;
+    engine::Ref<engine::GameObject> m_WordMessageHolder;
+    engine::Ref<engine::GameObject> m_MainItems;
+    engine::Ref<engine::GameObject> m_ScreenshotItems;
+    engine::Ref<ui::Text> m_ScreenshotFriendCode;
 
     // The task being played: the dummy task of a story level, else the task set, else the active task of
     // the player's current region.
@@ -143,6 +153,10 @@ public:
     void HideHintOnboarding();
     static bool HasOnboarding(const std::vector<std::string>& shownFeatures);
     void ShowShuffleOnboarding();
+    // The friend hint: a screenshot of the board without the play controls, offered to share with the
+    // friend-hint link; `shareDone` hears whether it was shared.
+    engine::Routine DoFriendHint(std::function<void(bool)> shareDone);
+    void ShowHandleScreenShotUI(bool show);
     // Whether the start sequence holds the UI hub's input blocker for a tutorial.
     bool HoldsAnimationBlocker() const;
     const std::optional<std::vector<std::string>>& AvailableHintTypes() const { return m_AvailableHintTypes; }

@@ -19,6 +19,11 @@ enum class GameplaySceneNode : std::uint8_t {
     HintSlot2,
     HintSlot3,
     HintSlot4,
+    ItemHolder,
+    WordMessageHolder,
+    MainItems,
+    ScreenshotItems,
+    ScreenshotFriendCode,
 };
 
 // "Scenes/Gameplay", where a level is played.

@@ -6,6 +6,7 @@
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
 
 using assets::Add;
 using assets::Bind;
@@ -52,6 +53,32 @@ const assets::TemplateTable& GameplaySceneTemplate() {
         HintSlot(N::HintSlot2, "HintSlot2", "multiHint"),
         HintSlot(N::HintSlot3, "HintSlot3", "wordHint"),
         HintSlot(N::HintSlot4, "HintSlot4", LevelManager::kFriendHint),
+        {.id = N::ItemHolder,
+         .name = "ItemHolder",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform>(),
+         .binds = {Bind<&LevelManager::m_ItemHolder>()}},
+        {.id = N::WordMessageHolder,
+         .name = "WordMessageHolder",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform>(),
+         .binds = {Bind<&LevelManager::m_WordMessageHolder>()}},
+        {.id = N::MainItems,
+         .name = "MainItems",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform>(),
+         .binds = {Bind<&LevelManager::m_MainItems>()}},
+        {.id = N::ScreenshotItems,
+         .name = "ScreenshotItems",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform>(),
+         .active = false,
+         .binds = {Bind<&LevelManager::m_ScreenshotItems>()}},
+        {.id = N::ScreenshotFriendCode,
+         .name = "FriendCode",
+         .parent = N::ScreenshotItems,
+         .make = Add<ui::RectTransform, ui::Text>(),
+         .binds = {Bind<&LevelManager::m_ScreenshotFriendCode>()}},
     };
     static const assets::TemplateTable table{.address = "Scenes/Gameplay", .nodes = nodes};
     return table;

@@ -17,7 +17,13 @@
 #include "Platform/UI/RectTransform.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/ServerSettings.h"
+#include "Data/Config/ConfigValues.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Localization/Localization.h"
 #include "UI/OnboardingView.h"
+#include "UI/ShareScreenShotView.h"
 #include "UI/UIController.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/DoTween.h"
@@ -347,4 +353,35 @@ void LevelManager::StartDovevaOnboarding(const std::shared_ptr<PresentationState
                 OnboardingView::EndTutorial(shown, DovevaMission::TutorialName);
             };
         }(this, presentation));
+}
+
+void LevelManager::ShowHandleScreenShotUI(bool show) {
+    if (!show && m_HintOnboardingView != nullptr) {
+        m_HintOnboardingView->Hide(false);
+    }
+    for (const auto& group : {m_ItemHolder, m_WordMessageHolder, m_MainItems}) {
+        if (engine::GameObject* live = group.Get()) {
+            live->SetActive(show);
+        }
+    }
+    if (engine::GameObject* screenshot = m_ScreenshotItems.Get()) {
+        screenshot->SetActive(!show);
+    }
+}
+
+engine::Routine LevelManager::DoFriendHint(std::function<void(bool)> shareDone) {
+    ShowHandleScreenShotUI(false);
+    co_yield CoroutineManager::EndOfFrame;
+    const int screenshotFrame = engine::Time::frameCount();
+    ShowHandleScreenShotUI(true);
+    const auto& config = PlayFabManager::Instance().TitleData().ConfigValues();
+    ShareScreenShotView::Show(ShareScreenShotView::Share{
+        .screenshotFrame = screenshotFrame,
+        .headerId = "askfriend_description",
+        .referralText = loc::Localization::GetTranslation("askfriend_referral_text").value_or(""),
+        .referralSubjectId = "askfriend_referral_subject",
+        .initialLink = config != nullptr ? config->friendHint.URL() : std::string(),
+        .analyticsData = AFData{{"share_type", std::string("friend_hint")}},
+        .onShareDone = std::move(shareDone),
+    });
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,11 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Interaction.h"
+#include "Data/Config/ConfigValues.h"
+#include "Platform/UI/Text.h"
 #include "UI/OnboardingView.h"
+#include "UI/ShareScreenShotView.h"
+#include "Utilities/CoroutineManager.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -162,6 +167,31 @@ TEST_F(LevelStartPresentationTest, TheShuffleTutorialShowsOnTheFirstLevelOnceUnt
     host_.Advance(2.0f);
     EXPECT_FALSE(UIController::IsOnboardingActive());
     EXPECT_EQ(OnboardingView::Latest(), nullptr);
+}
+
+TEST_F(LevelStartPresentationTest, TheFriendHintSharesAScreenshotWithoutThePlayControls) {
+    LevelManager& level = Start({});
+    EXPECT_NE(level.m_ScreenshotFriendCode->text().find(UserData::Instance().PlayFabId), std::string::npos);
+    std::optional<bool> shared;
+    CoroutineManager::StartRoutine(&level, level.DoFriendHint([&shared](bool done) { shared = done; }));
+    EXPECT_FALSE(level.m_MainItems->activeSelf()) << "the screenshot leaves the controls out";
+    EXPECT_FALSE(level.m_ItemHolder->activeSelf());
+    EXPECT_TRUE(level.m_ScreenshotItems->activeSelf()) << "and shows the friend code";
+    EXPECT_EQ(ShareScreenShotView::Instance(), nullptr);
+
+    host_.Frames(1);
+    EXPECT_TRUE(level.m_MainItems->activeSelf());
+    EXPECT_FALSE(level.m_ScreenshotItems->activeSelf());
+    ASSERT_NE(ShareScreenShotView::Instance(), nullptr);
+    ASSERT_EQ(ShareScreenShotView::Instance()->Shares().size(), 1u);
+    const auto& share = ShareScreenShotView::Instance()->Shares()[0];
+    EXPECT_EQ(share.headerId, "askfriend_description");
+    EXPECT_EQ(share.referralSubjectId, "askfriend_referral_subject");
+    EXPECT_EQ(share.initialLink, PlayFabManager::Instance().TitleData().ConfigValues()->friendHint.URL());
+    EXPECT_EQ(std::get<std::string>(share.analyticsData.at("share_type")), "friend_hint");
+    EXPECT_FALSE(shared.has_value()) << "done only when the share sheet closes";
+    ShareScreenShotView::Instance()->FinishShare(true);
+    EXPECT_EQ(shared, true);
 }
 
 // The start sequence takes the input blocker for a tutorial; whichever way it goes, the player gets it back.
