@@ -252,15 +252,13 @@ void LevelManager::StartGame(std::shared_ptr<PlayerTask> activeTask, bool fromLe
     }
     m_LevelState = LevelActivityState::LevelStatePlaying;
     ShowHintButtons(true);
-    bool resumed = false;
     if (m_LevelFlowType == LevelFlowType::RegularFlow) {
-        resumed = StartGame_NormalFlow(activeTask);
+        StartGame_NormalFlow(activeTask);
     } else {
         const auto task = CurrentTask();
         LevelWordPlay::LevelStarted().Invoke(
             StartedLevel{m_LevelStateLevelId, task, task->levelState, m_LevelFlowType, false, {}});
     }
-    (void)resumed;
     CoroutineManager::StartRoutine(this, CoActivateLevelWhenReady(std::move(shownFeatures)));
 }
 
@@ -271,13 +269,12 @@ void LevelManager::ShowGameError() {
     }
 }
 
-// Gives whether the saved board was resumed.
-bool LevelManager::StartGame_NormalFlow(const std::shared_ptr<PlayerTask>& activeTask) {
+void LevelManager::StartGame_NormalFlow(const std::shared_ptr<PlayerTask>& activeTask) {
     const auto mission = CurrentMission();
     const auto task = activeTask != nullptr ? activeTask : CurrentTask();
     if (mission == nullptr || task == nullptr) {
         ShowGameError();
-        return false;
+        return;
     }
     task->UpdatePrevStatus();
     const bool resumed = HasLevelState(task->levelState.get());
@@ -300,7 +297,6 @@ bool LevelManager::StartGame_NormalFlow(const std::shared_ptr<PlayerTask>& activ
         PlayFabManager::Instance().StartLevelCall();
     }
     ServicesHandler::SendAppsFlyerEvent("level_started", AppsFlyerContent::All, AFData{});
-    return resumed;
 }
 
 VariationType LevelManager::DetermineVariation() const {

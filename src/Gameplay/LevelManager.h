@@ -174,7 +174,7 @@ protected:
 private:
     struct PresentationState;
 
-    bool StartGame_NormalFlow(const std::shared_ptr<PlayerTask>& activeTask);
+    void StartGame_NormalFlow(const std::shared_ptr<PlayerTask>& activeTask);
     void DetermineGoldenLetters(::LevelState& state) const;
     std::shared_ptr<LevelData> ChooseLevel(const std::shared_ptr<PlayerTask>& task);
     void PrepareLevelState(PlayerTask& task, const ::Mission& mission);
@@ -197,7 +197,7 @@ private:
                            const std::shared_ptr<PresentationState>& presentation, const std::string& featureId);
     void CheckHintNeedsOnboarding(LevelSideButton* button, const std::string& hintType,
                                   PresentationState& presentation, const std::string& featureId);
-    void GrantFreeHint(LevelSideButton& button);
+    void GrantFreeHint();
     void CheckShuffleOnboarding(const PresentationState& presentation);
     void StartDovevaOnboarding(const std::shared_ptr<PresentationState>& presentation);
 
@@ -207,6 +207,8 @@ private:
     std::shared_ptr<FinishLevelResult> m_LastResult;
     std::optional<std::vector<std::string>> m_AvailableHintTypes;
     std::shared_ptr<OnboardingView> m_HintOnboardingView;
+    // The input blocker the start sequence took for a tutorial; the sequence's steps own it.
+    std::weak_ptr<LockHolder> m_AnimationBlocker;
     std::string m_HintOnboardingName;
     std::string m_LevelStateLevelId;
     std::int64_t m_PlayTimeMark = 0;

@@ -127,7 +127,9 @@ void LevelManager::PlayEndOfRegularLevel(float delay) {
             return;
         }
         m_LevelState = LevelActivityState::LevelStateEnded;
-        ShowLevelWonScreen(result);
+        if (result != nullptr) {
+            ShowLevelWonScreen(result);
+        }
     });
 }
 

@@ -110,7 +110,10 @@ bool LevelManager::HasOnboarding(const std::vector<std::string>& shownFeatures) 
     });
 }
 
-bool LevelManager::HoldsAnimationBlocker() const { return UIController::IsInputBlocked(); }
+bool LevelManager::HoldsAnimationBlocker() const {
+    const auto blocker = m_AnimationBlocker.lock();
+    return blocker != nullptr && blocker->Locked();
+}
 
 engine::Routine LevelManager::CoActivateLevelWhenReady(std::vector<std::string> shownFeatures) {
     auto presentation = std::make_shared<PresentationState>();
@@ -132,6 +135,7 @@ engine::Routine LevelManager::CoActivateLevelWhenReady(std::vector<std::string> 
 
     if (p.hasOnboarding && p.doOnboarding && !UIController::IsOnboardingActive()) {
         p.blocker = UIController::AnimationBlocker(true);
+        m_AnimationBlocker = p.blocker;
     }
     if (p.dovevaOnboarding && UIController::IsOnboardingSafe(DovevaMission::TutorialName)) {
         UIController::SetOnboardingActive(true, DovevaMission::TutorialName);
@@ -234,18 +238,16 @@ void LevelManager::CheckHintNeedsOnboarding(LevelSideButton* button, const std::
         OnboardingView::EndTutorial(shown, name);
     };
     if (hintType == kOneHint) {
-        GrantFreeHint(*button);
+        GrantFreeHint();
     }
 }
 
 // The first hint tutorial hands the player the hint it teaches.
-void LevelManager::GrantFreeHint(LevelSideButton& button) {
+void LevelManager::GrantFreeHint() {
     const auto hint = Resource::Make(ResType::Currency, 1, kOneHintCurrency);
-    if (hint->Grant("hint", "onboarding", false) == nullptr) {
-        return;
+    if (hint->Grant("hint", "onboarding", false) != nullptr) {
+        PlayFabManager::Instance().GrantRewardCall(hint);
     }
-    PlayFabManager::Instance().GrantRewardCall(hint);
-    (void)button;
 }
 
 void LevelManager::HideHintOnboarding() {

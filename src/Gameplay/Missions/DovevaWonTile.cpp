@@ -4,6 +4,9 @@
 
 #include "Utilities/DoTween.h"
 
+// Its entrance animates this tile; the tile may go before it ends.
+DovevaWonTile::~DovevaWonTile() { DoTween::Kill(this); }
+
 void DovevaWonTile::SetParValue(int turns, int parValue) {
     Turns = turns;
     ShownVerdict = parValue == 0 ? Verdict::OnPar : parValue < 0 ? Verdict::UnderPar : Verdict::OverPar;

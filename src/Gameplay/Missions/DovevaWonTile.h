@@ -14,6 +14,9 @@ public:
     enum class Verdict { OnPar, UnderPar, OverPar };
 
     explicit DovevaWonTile(std::weak_ptr<GridTile> parent) : m_Parent(std::move(parent)) {}
+    ~DovevaWonTile();
+    DovevaWonTile(const DovevaWonTile&) = delete;
+    DovevaWonTile& operator=(const DovevaWonTile&) = delete;
 
     // On par at 0, else under or over with the turns' distance from the par.
     void SetParValue(int turns, int parValue);
