@@ -69,6 +69,15 @@ PauseLock& Pause() {
 
 std::int64_t Now() { return PlayFabManager::ServerTime(); }
 
+// Moves the rectangle's anchored y from where it is.
+tween::TweenerPtr<float> MoveAreaY(ui::RectTransform& area, float toY, float duration) {
+    return DoTween::DOUpdate(&area, area.anchoredPosition().y, toY, duration, [area = &area](float y) {
+        auto position = area->anchoredPosition();
+        position.y = y;
+        area->SetAnchoredPosition(position);
+    });
+}
+
 std::shared_ptr<PlayerTask> RegionActiveTask() {
     const auto& region = UserData::Instance().CurrentRegion;
     return region != nullptr ? region->ActiveTask : nullptr;
@@ -443,13 +452,7 @@ void LevelManager::MoveLetterOrbsAreaDown(float duration) {
         return;
     }
     DoTween::Kill(area);
-    const float fromY = area->anchoredPosition().y;
-    auto move = DoTween::DOUpdate(area, fromY, kLetterOrbsAreaDownY, duration, [area](float y) {
-        auto position = area->anchoredPosition();
-        position.y = y;
-        area->SetAnchoredPosition(position);
-    });
-    move->SetEase(tween::Ease::InBack);
+    MoveAreaY(*area, kLetterOrbsAreaDownY, duration)->SetEase(tween::Ease::InBack);
 }
 
 void LevelManager::MoveLetterOrbsAreaUp(bool forLetterPowers) {
@@ -467,12 +470,7 @@ void LevelManager::MoveLetterOrbsAreaUp(bool forLetterPowers) {
     }
     DoTween::Kill(area);
     auto sequence = DoTween::Sequence(this, "MoveLetterOrbsAreaUp");
-    const float fromY = area->anchoredPosition().y;
-    auto rise = DoTween::DOUpdate(area, fromY, kLetterOrbsAreaUpY, kLetterOrbsAreaRiseTime, [area](float y) {
-        auto position = area->anchoredPosition();
-        position.y = y;
-        area->SetAnchoredPosition(position);
-    });
+    auto rise = MoveAreaY(*area, kLetterOrbsAreaUpY, kLetterOrbsAreaRiseTime);
     rise->SetEase(tween::Ease::OutCubic);
     sequence->Append(rise);
     sequence->AppendCallback(this, arrived);

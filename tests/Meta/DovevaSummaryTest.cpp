@@ -7,6 +7,7 @@
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/EconomyFixture.h"
 #include "Meta/DovevaSummary.h"
+#include "Meta/DovevaConfigFixture.h"
 #include "Meta/FriendsConfig.h"
 #include "Meta/FriendsData.h"
 #include "Platform/Json/Serial.h"
@@ -15,13 +16,7 @@ namespace {
 
 class DovevaSummaryTest : public EconomyTest {
 protected:
-    void SetPar(int par) {
-        auto config = std::make_shared<FriendsConfig>();
-        auto feature = std::make_shared<FriendsFeature>();
-        feature->parTurns = par;
-        config->features.push_back(feature);
-        Manager().TitleData().SetFriendsConfig(config);
-    }
+    void SetPar(int par) { Manager().TitleData().SetFriendsConfig(DovevaFriendsConfig(par)); }
 
     // Six five-letter words, every letter found at `turn`, the first word's at `firstWordTurn`.
     static std::vector<std::vector<int>> SixWords(int turn, int firstWordTurn) {

@@ -13,6 +13,7 @@
 #include "Gameplay/Level/LevelFixture.h"
 #include "Gameplay/Level/LevelToStartObject.h"
 #include "Gameplay/Missions/DovevaMission.h"
+#include "Meta/DovevaConfigFixture.h"
 #include "Meta/FriendsConfig.h"
 #include "Meta/FriendsData.h"
 #include "Platform/Backend/CatalogModels.h"
@@ -145,11 +146,7 @@ class FriendsGameTest : public LevelEndTest {
 protected:
     void SetUp() override {
         LevelEndTest::SetUp();
-        auto friends = std::make_shared<FriendsConfig>();
-        auto doveva = std::make_shared<FriendsFeature>();
-        doveva->parTurns = 3;
-        friends->features = {doveva};
-        PlayFabManager::Instance().TitleData().SetFriendsConfig(friends);
+        PlayFabManager::Instance().TitleData().SetFriendsConfig(DovevaFriendsConfig(3));
 
         auto request = std::make_shared<LevelToStartObject>();
         request->levelData = std::make_shared<LevelData>(

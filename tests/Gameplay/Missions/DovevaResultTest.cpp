@@ -11,6 +11,7 @@
 #include "Gameplay/Missions/DovevaWonTile.h"
 #include "Gameplay/Missions/MissionFixture.h"
 #include "Meta/DovevaSummary.h"
+#include "Meta/DovevaConfigFixture.h"
 #include "Meta/FriendsConfig.h"
 #include "Platform/Tween/Library.h"
 
@@ -27,14 +28,7 @@ protected:
     }
 
     void SetFriends(int par, int minPercent, int maxPercent) {
-        auto config = std::make_shared<FriendsConfig>();
-        auto feature = std::make_shared<FriendsFeature>();
-        feature->parTurns = par;
-        feature->startDate = kFirstDay;
-        config->features.push_back(feature);
-        config->zavuzDovevaAmountOverParRange.min = minPercent;
-        config->zavuzDovevaAmountOverParRange.max = maxPercent;
-        Manager().TitleData().SetFriendsConfig(config);
+        Manager().TitleData().SetFriendsConfig(DovevaFriendsConfig(par, kFirstDay, minPercent, maxPercent));
     }
 
     // Two Doveva levels of six letters, as the Doveva catalogue lists them.
