@@ -9,6 +9,7 @@
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/TravelPlayerTask.h"
 #include "Data/Journey/TreasurePlayerTask.h"
+#include "Meta/DovevaSummary.h"
 #include "Platform/Json/Serial.h"
 
 namespace {
@@ -55,6 +56,12 @@ void RegisterPlayerTaskKinds() {
     serial::RegisterKind<TreasurePlayerTask>("TreasurePlayerTask");
 }
 
+// Friend games arrive from the backend as a list of summaries of several kinds.
+void RegisterFriendGameKinds() {
+    serial::RegisterKind<FriendGameSummary>("FriendGameSummary");
+    serial::RegisterKind<DovevaSummary>("DovevaSummary");
+}
+
 }  // namespace
 
 void RegisterDataKinds() {
@@ -64,5 +71,6 @@ void RegisterDataKinds() {
         RegisterDropTableKinds();
         RegisterSoftCurrencyKinds();
         RegisterPlayerTaskKinds();
+        RegisterFriendGameKinds();
     });
 }

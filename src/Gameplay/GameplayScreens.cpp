@@ -3,6 +3,7 @@
 #include "Gameplay/Dictionary/DictionaryNodes.h"
 #include "Gameplay/Effects/ScoreManagerNodes.h"
 #include "Gameplay/WordFrame/WordFrameNodes.h"
+#include "Gameplay/Level/GameplaySceneNodes.h"
 #include "Platform/Assets/TemplateBuilder.h"
 
 void RegisterGameplayScreens() {
@@ -13,4 +14,5 @@ void RegisterGameplayScreens() {
     assets::TemplateBuilder::Register(WordFrameTemplate());
     assets::TemplateBuilder::Register(FingerTrailTemplate());
     assets::TemplateBuilder::Register(ScoreManagerTemplate());
+    assets::TemplateBuilder::Register(GameplaySceneTemplate());
 }

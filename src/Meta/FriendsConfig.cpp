@@ -10,5 +10,11 @@ std::shared_ptr<FriendsFeature> FriendsConfig::FriendsFeature(FriendsFeatureType
     return found != features.end() ? *found : nullptr;
 }
 
+int64_t FriendsFeature::GetDateTimeForDayIndex(int32_t dayIndex) const {
+    constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
+    return startDate + static_cast<int64_t>(dayIndex) * kDayMs;
+}
+
+SERIAL_DEFINE(MinMaxRange)
 SERIAL_DEFINE(FriendsFeature)
 SERIAL_DEFINE(FriendsConfig)

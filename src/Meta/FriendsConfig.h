@@ -23,6 +23,9 @@ public:
     // Added to the rewards of every won game of this kind.
     ResourceList levelFinishedRewards;
 
+    // Epoch milliseconds of the start date plus that many days.
+    int64_t GetDateTimeForDayIndex(int32_t dayIndex) const;
+
     static auto SerialMembers() {
         using C = FriendsFeature;
         return serial::Members(serial::Field("id", &C::id), serial::Field("tabPrefab", &C::tabPrefab),
@@ -30,6 +33,19 @@ public:
                                serial::Field("levelFinishedRewards", &C::levelFinishedRewards));
     }
     SERIAL_RECORD(FriendsFeature);
+};
+
+// A range of whole numbers, `min` included and `max` not.
+class MinMaxRange {
+public:
+    int32_t min = 0;
+    int32_t max = 0;
+
+    static auto SerialMembers() {
+        using C = MinMaxRange;
+        return serial::Members(serial::Field("min", &C::min), serial::Field("max", &C::max));
+    }
+    SERIAL_RECORD(MinMaxRange);
 };
 
 // The friends feature's configuration (title-data key "friends"): its switch, the rewards that friends bring
@@ -46,6 +62,8 @@ public:
     std::optional<ResourceList> rewardsForFriendLevelsUp;
     std::vector<std::shared_ptr<::FriendsFeature>> features;
     bool requestFacebookFriendsPermission = false;
+    // The share, in percent, of the built-in friend's Doveva letters found over par.
+    MinMaxRange zavuzDovevaAmountOverParRange;
 
     // The first configured game of that kind, or nullptr.
     std::shared_ptr<::FriendsFeature> FriendsFeature(FriendsFeatureType type) const;
@@ -58,7 +76,8 @@ public:
             serial::Field("rewardOnFriendLevelsUp", &C::rewardOnFriendLevelsUp),
             serial::Field("rewardsForFriendLevelsUp", &C::rewardsForFriendLevelsUp),
             serial::Field("features", &C::features),
-            serial::Field("requestFacebookFriendsPermission", &C::requestFacebookFriendsPermission));
+            serial::Field("requestFacebookFriendsPermission", &C::requestFacebookFriendsPermission),
+            serial::Field("zavuzDovevaAmountOverParRange", &C::zavuzDovevaAmountOverParRange));
     }
     SERIAL_RECORD(FriendsConfig);
 };

@@ -2,6 +2,10 @@
 
 #include "Data/Player/SectionReading.h"
 #include "Data/Player/UserData.h"
+#include "Meta/FriendGameSummary.h"
+#include "Platform/Engine/EnumNames.h"
+#include "Platform/Json/Serial.h"
+#include "Utilities/Strings.h"
 #include "Platform/Json/RecordCodec.h"
 
 int FriendsData::TitleDataFlag() { return BitWhileDirty(UserData::Instance().Friends, TitleData::Friends); }
@@ -30,6 +34,64 @@ void FriendsData::SetFriendGames(const std::optional<std::vector<serial::Json>>&
     if (games) {
         Games.insert(Games.end(), games->begin(), games->end());
     }
+}
+
+namespace {
+
+std::string FeatureKey(FriendsFeatureType type) {
+    std::string key(engine::EnumName(type));
+    for (char& c : key) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return key;
+}
+
+// A count of the saved statistics; a count that is not a number reads as 0.
+std::int64_t Count(const serial::Json& stats, const char* key) {
+    const auto found = stats.find(key);
+    return found != stats.end() && found->is_number_integer() ? found->get<std::int64_t>() : 0;
+}
+
+bool SameGame(const serial::Json& game, const FriendGameSummary& summary, const std::string& type) {
+    const auto text = [&game](const char* key) {
+        const auto found = game.find(key);
+        return found != game.end() && found->is_string() ? found->get<std::string>() : std::string();
+    };
+    const auto kind = text("Class");
+    return text("ID") == summary.ID && text("p") == summary.PlayFabId && (kind.empty() || kind == type);
+}
+
+}  // namespace
+
+void FriendsData::AddLocalGame(const std::shared_ptr<FriendGameSummary>& summary) {
+    if (summary == nullptr) {
+        return;
+    }
+    serial::Json& saved = EditSaved();
+    serial::Json& allStats = saved["stats"];
+    if (!allStats.is_object()) {
+        allStats = serial::Json::object();
+    }
+    serial::Json& stats = allStats[FeatureKey(summary->Type())];
+    if (!stats.is_object()) {
+        stats = serial::Json::object();
+    }
+    stats["num"] = Count(stats, "num") + 1;
+    if (summary->IsOnPar()) {
+        stats["numPar"] = Count(stats, "numPar") + 1;
+        const std::int64_t streak = Count(stats, "streak") + 1;
+        stats["streak"] = streak;
+        stats["maxStreak"] = std::max(streak, Count(stats, "maxStreak"));
+    } else {
+        stats["streak"] = 0;
+    }
+    stats.erase("levelState");
+    SetUserDataDirty();
+
+    serial::Json game = serial::ToJson(summary, serial::Mode::Sparse);
+    const std::string type = game.is_object() && game.contains("Class") ? game["Class"].get<std::string>() : "";
+    std::erase_if(Games, [&](const serial::Json& kept) { return kept.is_object() && SameGame(kept, *summary, type); });
+    Games.push_back(std::move(game));
 }
 
 SERIAL_DEFINE(FriendsData)

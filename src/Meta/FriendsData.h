@@ -10,6 +10,8 @@
 
 // The saved section "friends" (the player's own friends data, kept whole: the game does not read its
 // members), and the friend list and friend games that sign-in brings. Its dirty flag belongs to the object.
+class FriendGameSummary;
+
 class FriendsData : public OwnDirtyKeptSection {
 public:
     SERIAL_RECORD(FriendsData);
@@ -29,4 +31,8 @@ public:
     // Nothing without a list; otherwise the list without the player's own record.
     void SetFriendsList(const std::optional<FriendList>& friends);
     void SetFriendGames(const std::optional<std::vector<serial::Json>>& games, bool alwaysSetInitialized);
+    // Records a game the player has just finished: the game's statistics counted (games, games on par, the
+    // streak of games on par and its best), the game in progress forgotten, the game kept among the games in
+    // place of an earlier one of the same player, kind and id.
+    void AddLocalGame(const std::shared_ptr<FriendGameSummary>& summary);
 };

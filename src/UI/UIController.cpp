@@ -35,14 +35,6 @@ void UIController::FloatMessage(const std::string& term) {
                                TextFloater::FloaterFadeDuration, 0.1F);
 }
 
-void UIController::SetOnboardingActive(bool active, const std::string& id) {
-    if (active) {
-        m_ActiveOnboarding = id;
-    } else if (m_ActiveOnboarding == id) {
-        m_ActiveOnboarding.clear();
-    }
-}
-
 bool UIController::AutoSolve() {
     const PlayFabManager* manager = PlayFabManager::GetInstance();
     return manager != nullptr && manager->CurrentServerSettings().autoSolve.value_or(false);

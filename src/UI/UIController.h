@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Platform/Engine/Animator.h"
 #include "Platform/Engine/Routine.h"
@@ -8,6 +12,8 @@
 #include "UI/TopBar.h"
 #include "UI/XPRewardRoad.h"
 #include "Utilities/PersistentSingleton.h"
+
+class LockHolder;
 
 // The UI hub. Holds the cloud transition that covers scene changes and the top bar.
 class UIController : public PersistentSingleton<UIController> {
@@ -23,13 +29,6 @@ public:
     // hub or its template.
     static void FloatMessage(const std::string& term);
 
-    // The one tutorial that may run at a time: a tutorial starts only while none is active or it is the
-    // active one itself.
-    bool IsOnboardingActive() const { return !m_ActiveOnboarding.empty(); }
-    bool IsOnboardingActive(const std::string& id) const { return !id.empty() && m_ActiveOnboarding == id; }
-    bool IsOnboardingSafe(const std::string& id) const { return !IsOnboardingActive() || IsOnboardingActive(id); }
-    // Makes the tutorial the active one, or ends it when it is the active one.
-    void SetOnboardingActive(bool active, const std::string& id);
     // The testers' automatic solver: the server settings' "autoSolve" switch; off without a backend manager.
     static bool AutoSolve();
 
@@ -43,7 +42,39 @@ public:
     // when the template cannot be made.
     XPRewardRoad* LoadVizurXPRewardRoad();
 
+    // The input blocker: the player cannot act while any of its holders holds it.
+    static std::unique_ptr<LockHolder> AnimationBlocker(bool preLocked);
+    static bool IsInputBlocked();
+
+    // The one tutorial that may run at a time, by name: a tutorial starts only while none is active or it is
+    // the active one itself; setting it inactive ends it only when it is the active one.
+    static bool IsOnboardingActive();
+    static bool IsOnboardingActive(std::string_view id);
+    // No tutorial is active, or this one is.
+    static bool IsOnboardingSafe(std::string_view id);
+    static void SetOnboardingActive(bool active, std::string_view id);
+    static const std::string& ActiveOnboarding();
+
+    // A one-button message. The message screen keeps every message it was asked to show, newest last.
+    struct MessageTab {
+        std::string header;
+        std::string text;
+        std::function<void()> onOk;
+    };
+    void ShowMessageTab(std::string header, std::string text, std::function<void()> onOk);
+    const std::vector<MessageTab>& MessagesShown() const { return m_MessagesShown; }
+
+    // Leaves the level: the start request is dropped and the task forgets the status kept before the level.
+    // How many times the player left a level since the hub was made.
+    static void OnLevelQuitButton();
+    static int LevelsQuit();
+
+    // The dictionary and help buttons go once a level is won.
+    void UpdateInterfaceForLevelWon();
+    bool ShowsLevelButtons() const { return m_ShowsLevelButtons; }
+
 private:
     engine::Ref<XPRewardRoad> m_VizurXPRewardRoad;
-    std::string m_ActiveOnboarding;
+    std::vector<MessageTab> m_MessagesShown;
+    bool m_ShowsLevelButtons = true;
 };

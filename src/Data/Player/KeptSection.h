@@ -22,6 +22,8 @@ public:
 
     // The section's object as it was read (empty for a new player).
     const serial::Json& Saved() const { return saved_; }
+    // For the owner that changes a part of the section in place.
+    serial::Json& EditSaved() { return saved_; }
     // The saved form, sparse like every section.
     std::string Text() const;
 

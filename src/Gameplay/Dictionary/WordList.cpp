@@ -155,12 +155,17 @@ void WordList::AddLevelWords(const MissionData* missionData) {
     for (const CrosswordWord& entry : missionData->crosswords) {
         levelWords.push_back(entry.word);
     }
+    const std::size_t indexed = m_BySignature.size();
     for (const std::string& word : levelWords) {
         WordDefinition definition;
         definition.Word = Strings::ToLowercase(word);
         Add(std::move(definition));
     }
-    IndexSignatures();
+    // Every level start adds its words, mostly known ones: only the few new entries are sorted into the index.
+    const auto firstNew = m_BySignature.begin() + static_cast<std::ptrdiff_t>(indexed);
+    const auto bySignature = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::sort(firstNew, m_BySignature.end(), bySignature);
+    std::inplace_merge(m_BySignature.begin(), firstNew, m_BySignature.end(), bySignature);
 }
 
 std::vector<std::string> WordList::GetAllWordsWithLetters(std::string_view letters, int32_t min, int32_t max,

@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <numeric>
 
+#include "Data/Config/LevelData.h"
 #include "Data/Config/MissionData.h"
+#include "Data/Config/MissionTypeConfig.h"
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Journey/LevelState.h"
+#include "Gameplay/Missions/DovevaWonTile.h"
 #include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Missions/LevelContext.h"
+#include "Meta/DovevaSummary.h"
 #include "Meta/FriendsConfig.h"
+#include "Platform/Engine/SeededRandom.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/DoTween.h"
+#include "Utilities/Lists.h"
 #include "Utilities/Strings.h"
 
 namespace {
@@ -57,13 +63,86 @@ int DovevaMission::GetTargetAmount() const {
                            [](int sum, const std::string& word) { return sum + static_cast<int>(word.size()); });
 }
 
-int DovevaMission::GetPar() {
+int DovevaMission::GetPar() { return DovevaSummary::Par(); }
+
+std::shared_ptr<FriendGameSummary> DovevaMission::CreateNewSummary(PlayerTask& /*task*/) const {
+    auto summary = std::make_shared<DovevaSummary>();
+    summary->Turns = TurnsUsed();
+    summary->SetGrid(m_PlayedOnTurn);
+    return summary;
+}
+
+namespace {
+
+std::shared_ptr<LevelData> DovevaLevelOfDay(const std::string& missionTypeId, int day) {
     const TitleDataManager* titleData = TitleDataManager::Instance();
-    if (titleData == nullptr || titleData->FriendsConfig() == nullptr) {
-        return 0;
+    if (titleData == nullptr) {
+        return nullptr;
     }
-    const auto feature = titleData->FriendsConfig()->FriendsFeature(FriendsFeatureType::Doveva);
-    return feature != nullptr ? feature->parTurns : 0;
+    for (const auto& type : titleData->MissionTypes()) {
+        if (type == nullptr || type->id != missionTypeId) {
+            continue;
+        }
+        const auto* levels = type->GetLevelsForSize(DovevaMission::LetterSetSize);
+        if (levels == nullptr || levels->empty()) {
+            return nullptr;
+        }
+        return (*levels)[static_cast<std::size_t>(Lists::ModIdx(levels->size(), day))];
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<DovevaSummary> DovevaMission::CreateZavuzGame(int wantedDovevaDay, const std::string& gameId) {
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    const auto config = titleData != nullptr ? titleData->FriendsConfig() : nullptr;
+    const auto feature = config != nullptr ? config->FriendsFeature(FriendsFeatureType::Doveva) : nullptr;
+    if (feature == nullptr) {
+        return nullptr;
+    }
+    std::string typeId(engine::EnumName(feature->id));
+    std::transform(typeId.begin(), typeId.end(), typeId.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const auto level = DovevaLevelOfDay(typeId, wantedDovevaDay);
+    const auto mission = level != nullptr ? level->Load() : nullptr;
+    if (mission == nullptr) {
+        return nullptr;
+    }
+    const auto words = mission->GetAllWordsInPuzzle();
+    std::vector<std::pair<std::size_t, char>> groups;
+    for (const auto& word : words) {
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            if (std::find(groups.begin(), groups.end(), std::pair{i, word[i]}) == groups.end()) {
+                groups.emplace_back(i, word[i]);
+            }
+        }
+    }
+    engine::SeededRandom random(wantedDovevaDay);
+    const auto& range = config->zavuzDovevaAmountOverParRange;
+    const int percent = range.max > range.min ? random.Next(range.min, range.max) : range.min;
+    const int overPar = std::max(1, static_cast<int>(groups.size()) * percent / 100);
+    for (std::size_t i = groups.size(); i > 1; --i) {
+        std::swap(groups[i - 1], groups[static_cast<std::size_t>(random.Next(static_cast<std::int32_t>(i)))]);
+    }
+    groups.erase(groups.begin(), groups.begin() + std::min<std::ptrdiff_t>(overPar, std::ssize(groups)));
+
+    const int par = GetPar();
+    std::vector<std::vector<int>> turns;
+    for (const auto& word : words) {
+        auto& row = turns.emplace_back();
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            const bool early = std::find(groups.begin(), groups.end(), std::pair{i, word[i]}) != groups.end();
+            row.push_back(early ? 1 : par + 1);
+        }
+    }
+    auto summary = std::make_shared<DovevaSummary>();
+    summary->PlayFabId = ZavuzPlayFabId;
+    summary->FinishTimestamp = feature->GetDateTimeForDayIndex(wantedDovevaDay);
+    summary->ID = gameId;
+    summary->Turns = par + overPar / 2 + 1;
+    summary->SetGrid(turns);
+    return summary;
 }
 
 int DovevaMission::GetParScore(const LevelState&) const {
@@ -166,6 +245,9 @@ void DovevaMission::FlipRevealed(GridTile& tile, int turn, int parValue, int wor
 
 float DovevaMission::AnimateFlipPlayField(float delay, const MoveTileToTopWidget&) {
     const int parValue = GetParScore(LevelState());
+    const TileList* lastRow = m_GridTiles.Lists.empty() ? nullptr : &m_GridTiles.Lists.back();
+    m_WonTile = std::make_shared<DovevaWonTile>(lastRow != nullptr && !lastRow->empty() ? lastRow->back() : nullptr);
+    m_WonTile->SetParValue(TurnsUsed(), parValue);
     auto sequence = DoTween::Sequence(kLevelEndAnimation);
     sequence->AppendInterval(delay);
     sequence->AppendCallback([] { AudioManager::PlaySound(SFXType::flip_grid_short); });
@@ -187,6 +269,7 @@ float DovevaMission::AnimateFlipPlayField(float delay, const MoveTileToTopWidget
             });
         }
     }
+    sequence->AppendCallback([wonTile = m_WonTile] { wonTile->AnimateIn(); });
     const float duration = sequence->Duration();
     AudioManager::PlaySFXLoopFor(SFXType::grid_flipping, delay, duration - delay, kFlipLoopFadeTime);
     return duration;

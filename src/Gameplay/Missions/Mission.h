@@ -17,7 +17,9 @@
 #include "Platform/Engine/SeededRandom.h"
 #include "Platform/Tween/Sequence.h"
 
+class FriendGameSummary;
 class MissionWidget;
+class PlayerTask;
 struct LevelContext;
 class WordMadeAt;
 
@@ -92,6 +94,8 @@ public:
     virtual TileList GetGridTilesForLevelEndSequence() const;
     // Flips the tiles that scored, one after another from `delay`; gives the time the flip is over.
     virtual float AnimateFlipPlayField(float delay, const MoveTileToTopWidget& moveTileToTopWidget);
+    // The result a friends game keeps and shares of the level just won; nullptr for a kind friends do not play.
+    virtual std::shared_ptr<FriendGameSummary> CreateNewSummary(PlayerTask& /*task*/) const { return nullptr; }
     // Sends every tile of the level-end sequence to the top widget, one after another.
     tween::SequencePtr MovePlayfieldToTopWidget(float flyTime, const MoveTileToTopWidget& moveTileToTopWidget);
 

@@ -1,6 +1,8 @@
 #include "Gameplay/Missions/MissionWidget.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -22,6 +24,25 @@ constexpr int kEndEffectSparkles = 25;
 constexpr float kLingerRise = 220;
 constexpr float kLingerRiseTime = 0.8f;
 constexpr float kLingerFadeTime = 1.2f;
+// The platform's text metrics: a glyph is half the font size wide, a line 1.2 font sizes high.
+constexpr float kGlyphWidth = 0.5f;
+constexpr float kLineHeight = 1.2f;
+
+// The glyphs a rich text shows: its characters outside tags, a multi-byte character counted once.
+int VisibleGlyphs(std::string_view text) {
+    int glyphs = 0;
+    bool inTag = false;
+    for (const char c : text) {
+        if (c == '<') {
+            inTag = true;
+        } else if (c == '>' && inTag) {
+            inTag = false;
+        } else if (!inTag && (static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++glyphs;
+        }
+    }
+    return glyphs;
+}
 }  // namespace
 
 MissionWidget::~MissionWidget() {
@@ -65,6 +86,9 @@ void MissionWidget::ResetMission() {
         m_Mission->ResetTileHeight();
     }
     MissionGFXArea = Area{};
+    // Each level moves the text from its resting place, so a box that plays level after level starts from it.
+    StoryTextY = 0;
+    StoryBoxShown = false;
 }
 
 GridTilePtr MissionWidget::CreateTile(std::pair<int, int> gridPos, char targetChar) const {
@@ -113,6 +137,30 @@ void MissionWidget::UpdateLayout(float requiredHeight) {
     if (requiredHeight <= 0 && m_Mission != nullptr) {
         m_Mission->DoUpdateLayout();
     }
+    if (StoryFlow) {
+        LayOutStoryText();
+    }
+}
+
+float MissionWidget::StoryTextRenderedWidth() const {
+    return static_cast<float>(VisibleGlyphs(StoryText)) * kGlyphWidth * StoryTextFontSize;
+}
+
+float MissionWidget::StoryTextPreferredHeight() const {
+    const float width = StoryTextRenderedWidth();
+    const float lines = StoryTextWidth > 0 ? std::max(1.0f, std::ceil(width / StoryTextWidth)) : 1.0f;
+    return lines * kLineHeight * StoryTextFontSize;
+}
+
+// The puzzle sits right below the story text, which the story box frames.
+void MissionWidget::LayOutStoryText() {
+    StoryBoxShown = true;
+    const float height = StoryTextPreferredHeight();
+    MissionGFXArea.anchoredPosition.second = StoryTextY - height;
+    StoryTextHeight = height;
+    StoryTextCentred = StoryTextRenderedWidth() < StoryTextWidth;
+    StoryBoxY = StoryTextY;
+    StoryBoxHeight = height;
 }
 
 void MissionWidget::SetProgressCounterAmount(int amount) {

@@ -63,6 +63,16 @@ public:
     std::string StoryText;
     bool StoryTextShown = false;
     float StoryTextY = 0;
+    // The story text's rect and font, which its lines are laid out in.
+    float StoryTextWidth = 900;
+    float StoryTextFontSize = 44;
+    float StoryTextHeight = 0;
+    bool StoryTextCentred = false;
+    // Set by the level controller for a story level: the story box then frames the text above the puzzle.
+    bool StoryFlow = false;
+    bool StoryBoxShown = false;
+    float StoryBoxY = 0;
+    float StoryBoxHeight = 0;
 
     // Connects the mission, builds its tiles and runs its first layout.
     MissionWidget() = default;
@@ -112,7 +122,12 @@ public:
     // The story text with the hidden word shown as a row of dots that is never broken across lines.
     void InsertStoryWordIntoText(const std::optional<std::string>& word);
 
+    // The story text's height laid out in its rect: as many lines as its visible glyphs fill.
+    float StoryTextPreferredHeight() const;
+    float StoryTextRenderedWidth() const;
+
 private:
+    void LayOutStoryText();
     void PlayEndEffect();
     void LingerWord(float wordLingerDuration);
 

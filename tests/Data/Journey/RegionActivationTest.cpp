@@ -3,6 +3,7 @@
 #include "Data/Journey/RegionLifecycleFixture.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/TitleData.h"
+#include "Data/Player/UserData.h"
 #include "Gameplay/LevelManager.h"
 
 namespace {
@@ -31,7 +32,11 @@ TEST_F(RegionLifecycleTest, ActivatingAFinishedTravelDropsItAndForgetsTheLevelsT
 
     EXPECT_EQ(progress->travelTask, nullptr);
     EXPECT_EQ(progress->ActiveTask, task);
-    EXPECT_EQ(LevelManager::CurrentTask(), nullptr);
+    EXPECT_NE(LevelManager::CurrentTask(), travel) << "the level's task is forgotten";
+    EXPECT_EQ(LevelManager::CurrentTask(), UserData::Instance().CurrentRegion != nullptr
+                                               ? UserData::Instance().CurrentRegion->ActiveTask
+                                               : nullptr)
+        << "without a task of its own the level plays the region's active task";
 }
 
 TEST_F(RegionLifecycleTest, CancellingATravelPutsTheTrainBackAndTellsTheBackend) {

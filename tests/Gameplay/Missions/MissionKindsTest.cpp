@@ -9,6 +9,7 @@
 #include "Gameplay/Missions/FreeWordAmountMission.h"
 #include "Gameplay/Missions/LingoMission.h"
 #include "Gameplay/Missions/MissionFixture.h"
+#include "Meta/DovevaConfigFixture.h"
 #include "Meta/FriendsConfig.h"
 #include "Platform/Localization/Localization.h"
 
@@ -191,13 +192,7 @@ TEST_F(MissionTest, ALingoWordListedTwiceIsFoundTwiceByOneMove) {
 
 class DovevaTest : public MissionTest {
 protected:
-    void SetPar(int par) {
-        auto config = std::make_shared<FriendsConfig>();
-        auto feature = std::make_shared<FriendsFeature>();
-        feature->parTurns = par;
-        config->features.push_back(feature);
-        Manager().TitleData().SetFriendsConfig(config);
-    }
+    void SetPar(int par) { Manager().TitleData().SetFriendsConfig(DovevaFriendsConfig(par)); }
 
     DovevaMission& Doveva() {
         return LoadAs<DovevaMission>(R"({"t":"Doveva","letterSet":"ratesi","missionData":{"L":["rate","tea","rise"]}})");

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Data/Config/ConfigValues.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Economy/UserInventory.h"
+#include "Data/Journey/FinishLevelResult.h"
+#include "Data/Journey/FriendsPlayerTask.h"
+#include "Data/Player/ProgressData.h"
+#include "Gameplay/Level/LevelFixture.h"
+#include "Gameplay/Level/LevelToStartObject.h"
+#include "Gameplay/Missions/DovevaMission.h"
+#include "Meta/DovevaConfigFixture.h"
+#include "Meta/FriendsConfig.h"
+#include "Meta/FriendsData.h"
+#include "Platform/Backend/CatalogModels.h"
+#include "Platform/Json/Serial.h"
+#include "Progression/LevelWonScreen.h"
+#include "UI/UIController.h"
+
+namespace {
+
+class LevelEndTest : public LevelTest {
+protected:
+    LevelManager& WinActiveLevel() {
+        LevelManager& level = StartActiveLevel();
+        for (const auto& word : level.CurrentMission()->GetAllWordsInPuzzle()) {
+            play_->Make(word);
+        }
+        return level;
+    }
+
+    static void Unlock(const std::string& feature) {
+        auto item = std::make_shared<sdk::playfab::ItemInstance>();
+        item->ItemId = feature;
+        UserData::Instance().Inventory->AddItem(item);
+    }
+
+    static std::int64_t Number(const sdk::analytics::LoggedEvent& event, const char* key) {
+        return std::get<std::int64_t>(event.parameters.at(key));
+    }
+};
+
+TEST_F(LevelEndTest, AWonLevelIsSettledAtOnceAndTheCompleteScreenFollowsItsEnd) {
+    UIController& ui = *UIController::CreateInstance();
+    const auto task = ActiveTask();
+    const std::int32_t distanceBefore = UserData::Instance().Progress->totalDistance();
+    LevelManager& level = WinActiveLevel();
+
+    EXPECT_TRUE(level.IsLevelEnding());
+    EXPECT_EQ(CallsOf("finishLevel"), 1);
+    EXPECT_EQ(CallsOf("updateStatistics"), 1) << "the statistic \"levels\"";
+    EXPECT_EQ(CallsOf("friendGame"), 0);
+    EXPECT_FALSE(ui.ShowsLevelButtons());
+    ASSERT_NE(level.LastResult(), nullptr);
+    EXPECT_EQ(level.LastResult()->MissionType, MissionType::Crossword);
+    ASSERT_TRUE(level.LastResult()->RewardsForPerfect.has_value());
+    EXPECT_TRUE(level.LastResult()->RewardsForPerfect->empty());
+    ASSERT_NE(task->levelState, nullptr);
+    EXPECT_TRUE(task->levelState->levelId.empty()) << "a won level never resumes";
+    EXPECT_TRUE(task->levelState->wordsMade.empty());
+    EXPECT_EQ(LevelWonScreen::Instance(), nullptr) << "the screen waits for the end of the word feedback";
+
+    host_.Advance(0.2f + play_->endDuration + 0.1f);
+    EXPECT_TRUE(level.HasLevelEnded());
+    ASSERT_NE(LevelWonScreen::Instance(), nullptr);
+    ASSERT_EQ(LevelWonScreen::Instance()->ShownResults().size(), 1u);
+    EXPECT_EQ(LevelWonScreen::Instance()->ShownResults()[0].how, LevelWonScreen::Shown::LevelComplete);
+    EXPECT_EQ(LevelWonScreen::Instance()->ShownResults()[0].result, level.LastResult());
+
+    const auto* played = LastEvent("level_played");
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(EventsNamed("level_played"), 1);
+    const std::vector<std::string> keys = {
+        "task_prev_progress", "words_created", "words_total_possible", "words_bonus", "words_wrong", "words_bad",
+        "words_duplicate", "total_word_attempts", "hints_used", "level_coins_earned", "level_coins_spend",
+        "level_gems", "distance", "total_distance", "variation", "level_duration", "duration", "words_in_level",
+        "letters"};
+    std::vector<std::string> sent;
+    for (const auto& [key, value] : played->parameters) {
+        sent.push_back(key);
+    }
+    EXPECT_EQ(sent, keys);
+    EXPECT_EQ(Number(*played, "words_created"), 4);
+    EXPECT_EQ(Number(*played, "words_in_level"), 4);
+    EXPECT_EQ(Number(*played, "total_word_attempts"), 4);
+    EXPECT_EQ(Number(*played, "total_distance"), Number(*played, "distance") + distanceBefore)
+        << "counted on top of the total from before the level";
+    EXPECT_EQ(std::get<std::string>(played->parameters.at("letters")), "aest");
+    EXPECT_EQ(std::get<std::string>(played->parameters.at("variation")), "Default");
+}
+
+TEST_F(LevelEndTest, EndingTwiceSettlesOnce) {
+    LevelManager& level = WinActiveLevel();
+    level.MissionDone(0);
+    EXPECT_EQ(CallsOf("finishLevel"), 1);
+    EXPECT_EQ(EventsNamed("level_played"), 1);
+}
+
+// Each letter counts every time it occurs in a made word; a locked feature grants nothing.
+TEST_F(LevelEndTest, LetterExperienceFollowsTheLettersOfTheWordsMade) {
+    LevelManager& level = StartActiveLevel();
+    for (const char* xp : {"t_xp", "s_xp", "e_xp", "a_xp"}) {
+        UserData::Instance().SoftCurrency->Get(xp);
+    }
+    LevelState state;
+    state.wordsMade = {std::make_shared<WordMadeAt>(), std::make_shared<WordMadeAt>()};
+    state.wordsMade[0]->word = "seat";
+    state.wordsMade[1]->word = "sees";
+    EXPECT_TRUE(level.UpdateLetterXP(state).empty()) << "letter powers are locked";
+
+    Unlock("default_letterPowers");
+    const auto granted = level.UpdateLetterXP(state);
+    std::vector<std::string> described;
+    for (const auto& xp : granted) {
+        described.push_back(xp->ID() + " " + std::to_string(xp->Amount));
+    }
+    EXPECT_EQ(described, (std::vector<std::string>{"t_xp 1", "s_xp 3", "e_xp 3", "a_xp 1"})) << "in the ring's order";
+}
+
+TEST_F(LevelEndTest, APerfectLevelPaysItsWordsUpToTheCap) {
+    Unlock("default_combos");
+    auto config = std::make_shared<ConfigValues>(*PlayFabManager::Instance().TitleData().ConfigValues());
+    config->perfectScoreMaxWords = 3;
+    config->perfectScoreCoinsPerWord = 10;
+    PlayFabManager::Instance().TitleData().SetConfigValues(config);
+    play_->comboCounterForScore = 4;
+
+    LevelManager& level = WinActiveLevel();
+    ASSERT_NE(level.LastResult(), nullptr);
+    EXPECT_LE(level.LastResult()->ParScore, 0);
+    const auto* finish = LastCall("finishLevel");
+    ASSERT_NE(finish, nullptr);
+    int perfectCoins = 0;
+    for (const auto& reward : finish->rewards) {
+        perfectCoins += reward->ID() == "CO" ? reward->Amount : 0;
+    }
+    EXPECT_EQ(perfectCoins, 30) << "4 words, at most 3 paid, 10 coins each";
+}
+
+// The daily word-guess game of a friends task: its summary goes with "friendGame" and into the friends data.
+class FriendsGameTest : public LevelEndTest {
+protected:
+    void SetUp() override {
+        LevelEndTest::SetUp();
+        PlayFabManager::Instance().TitleData().SetFriendsConfig(DovevaFriendsConfig(3));
+
+        auto request = std::make_shared<LevelToStartObject>();
+        request->levelData = std::make_shared<LevelData>(
+            serial::FromText<LevelData>(R"({"id":"dv1","t":"Doveva","letterSet":"ratesx","missionData":{"L":["rate","tea"]}})"));
+        LevelToStartObject::Current() = request;
+        task_ = std::make_shared<FriendsPlayerTask>();
+        auto definition = std::make_shared<TaskData>();
+        definition->id = "doveva_12";
+        definition->type = "friends";
+        task_->LinkTaskData(definition, true);
+        task_->id = "doveva_12";
+    }
+
+    std::shared_ptr<FriendsPlayerTask> task_;
+};
+
+TEST_F(FriendsGameTest, TheSummaryCarriesTheGamesStartAndGoesWithFriendGame) {
+    UIController::CreateInstance();
+    LevelManager& level = OpenScene();
+    level.StartGame(task_, false, {});
+    ASSERT_TRUE(level.IsLevelPlaying());
+    const std::int64_t startTime = task_->levelState->startTime;
+    EXPECT_GT(startTime, 0) << "a fresh friends game starts its clock";
+    AdvanceClock(90'000);
+    play_->Make("rate");
+    play_->Make("tea");
+    ASSERT_TRUE(level.IsLevelEnding());
+
+    EXPECT_EQ(CallsOf("finishLevel"), 0);
+    const auto* call = LastCall("friendGame");
+    ASSERT_NE(call, nullptr);
+    const auto& game = call->parameters.at("game");
+    EXPECT_EQ(game.at("Class"), "DovevaSummary");
+    EXPECT_EQ(game.at("ID"), "doveva_12");
+    EXPECT_EQ(game.at("p"), UserData::Instance().PlayFabId);
+    EXPECT_EQ(game.at("i").get<std::int64_t>(), startTime);
+    EXPECT_EQ(game.at("t").get<std::int64_t>() - startTime, 90'000);
+    EXPECT_EQ(game.at("u"), 2);
+    EXPECT_EQ(game.at("g").get<std::string>().size(), 16u);
+
+    const auto& friends = *UserData::Instance().Friends;
+    ASSERT_EQ(friends.Games.size(), 1u);
+    EXPECT_EQ(friends.Games[0].at("ID"), "doveva_12");
+    EXPECT_EQ(friends.Saved().at("stats").at("doveva").at("num"), 1);
+    EXPECT_EQ(friends.Saved().at("stats").at("doveva").at("streak"), 1) << "two turns is within the par of three";
+    EXPECT_TRUE(friends.IsUserDataDirty());
+    EXPECT_FALSE(level.LastResult()->RewardsForPerfect.has_value()) << "a friends game pays no perfect score";
+
+    host_.Advance(3.0f);
+    ASSERT_NE(LevelWonScreen::Instance(), nullptr);
+    ASSERT_EQ(LevelWonScreen::Instance()->ShownResults().size(), 1u);
+    EXPECT_EQ(LevelWonScreen::Instance()->ShownResults()[0].how, LevelWonScreen::Shown::DovevaComplete);
+    EXPECT_EQ(EventsNamed("level_played"), 1);
+    EXPECT_EQ(std::get<std::int64_t>(LastEvent("level_played")->parameters.at("par")), -1);
+}
+
+}  // namespace

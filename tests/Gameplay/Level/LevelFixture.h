@@ -1,0 +1,201 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Data/Journey/LevelState.h"
+#include "Data/Journey/PlayerTask.h"
+#include "Data/Journey/RegionPlayerData.h"
+#include "Data/Player/UserData.h"
+#include "Gameplay/GameplayScreens.h"
+#include "Gameplay/Level/LevelWordPlay.h"
+#include "Gameplay/LevelManager.h"
+#include "Gameplay/Missions/Mission.h"
+#include "Platform/Analytics/Analytics.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/RealtimeClockTesting.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/TestHost.h"
+#include "PlayFab/PendingCloudCall.h"
+#include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PlayFabRequestQueue.h"
+
+// Word play as the word controller plays it, for the level controller's side of a level: a made word is
+// classified by the puzzle and waits in a batch that is merged into the level state when taken, and sent with
+// "storeWordsMade"; like the word controller, it caches the level's progress when the application pauses,
+// loses focus or is asked to quit (the quit hook stays with the world).
+class WordPlayDouble {
+public:
+    float endDuration = 0.5f;
+    // The combo meter's count of words made within combos, taken with the batch.
+    int comboCounterForScore = 0;
+
+    WordPlayDouble() {
+        auto& play = LevelWordPlay::Current();
+        play.TakeWordsMade = [this](ResourceList&, ResourceList&) { Merge(); };
+        play.SendWordsMade = [this] {
+            Merge();
+            PlayFabManager::Instance().StoreWordsMadeCall({}, {});
+        };
+        play.CalcNumWordsMade = [this] { return made_; };
+        play.EndLevel = [this] { return endDuration; };
+        play.ShuffleLetters = [this] { ++shuffles_; };
+        pause_ = engine::Application::pauseChanged().Subscribe([](bool paused) {
+            if (paused) {
+                Cache();
+            }
+        });
+        focus_ = engine::Application::focusChanged().Subscribe([](bool focused) {
+            if (!focused) {
+                Cache();
+            }
+        });
+        // Asked at every quit request, also one that the queued calls refuse.
+        engine::Application::AddWantsToQuit([] {
+            Cache();
+            return true;
+        });
+    }
+    ~WordPlayDouble() {
+        LevelWordPlay::Current() = LevelWordPlay{};
+        engine::Application::pauseChanged().Unsubscribe(pause_);
+        engine::Application::focusChanged().Unsubscribe(focus_);
+    }
+    WordPlayDouble(const WordPlayDouble&) = delete;
+    WordPlayDouble& operator=(const WordPlayDouble&) = delete;
+
+    // Makes the word on the level's puzzle; the level ends once the puzzle is done.
+    WordResult Make(const std::string& word) {
+        LevelManager& level = *LevelManager::Instance();
+        auto made = std::make_shared<WordMadeAt>();
+        made->word = word;
+        const WordResult result = level.CurrentMission()->MissionWordMade(nullptr, *made, false);
+        if (result == WordResult::PuzzleWord || result == WordResult::BonusWord) {
+            batch_.wordsMade.push_back(made);
+            ++made_;
+        }
+        if (level.IsMissionAtEnd()) {
+            level.MissionDone(0.2f);
+        }
+        return result;
+    }
+    int Shuffles() const { return shuffles_; }
+
+private:
+    static void Cache() {
+        if (LevelManager* level = LevelManager::Instance()) {
+            level->CacheLevelProgress();
+        }
+    }
+    void Merge() {
+        batch_.comboCounterForScore = comboCounterForScore;
+        const auto task = LevelManager::CurrentTask();
+        if (task != nullptr && task->levelState != nullptr) {
+            task->levelState->WordsMade(batch_);
+        }
+        batch_ = WordsMadeBatch{};
+    }
+
+    WordsMadeBatch batch_;
+    int made_ = 0;
+    int shuffles_ = 0;
+    engine::Event<bool>::Token pause_ = 0;
+    engine::Event<bool>::Token focus_ = 0;
+};
+
+// A new player signed in to the embedded backend over the built-in content, with the gameplay scene open on
+// the active task of the sample journey.
+class LevelTest : public ::testing::Test {
+protected:
+    engine::TestHost host_;
+    std::unique_ptr<WordPlayDouble> play_;
+    double realtime_ = 100.0;
+
+    void SetUp() override { SignIn(); }
+    void TearDown() override { play_.reset(); }
+
+    void SignIn() {
+        RegisterGameplayScreens();
+        engine::RealtimeClockTesting::Set(realtime_);
+        bool loaded = false;
+        PlayFabManager& manager = PlayFabManager::CreateInstance();
+        manager.OnPlayerDataLoaded().Subscribe([&loaded] { loaded = true; });
+        manager.Login();
+        for (int step = 0; step < 200 && !loaded; ++step) {
+            host_.Advance(0.1f);
+        }
+        ASSERT_TRUE(loaded);
+        manager.OnAllFinishedLoading();
+        play_ = std::make_unique<WordPlayDouble>();
+    }
+
+    // The app dies; the next run signs in from what the backend kept.
+    void Restart() {
+        play_.reset();
+        host_.Relaunch();
+        SignIn();
+    }
+
+    LevelManager& OpenScene() {
+        engine::SceneManager::LoadScene("Gameplay");
+        host_.Frames(1);
+        LevelManager* level = LevelManager::Instance();
+        EXPECT_NE(level, nullptr);
+        return *level;
+    }
+
+    // Opens the scene and starts the active task's level as start-up does when it goes straight into a level.
+    LevelManager& StartActiveLevel() {
+        LevelManager& level = OpenScene();
+        level.StartGame(ActiveTask(), false, {});
+        host_.Frames(1);
+        return level;
+    }
+
+    // Moves the real-time clock, and so the server clock, on.
+    void AdvanceClock(std::int64_t milliseconds = 60'000) {
+        realtime_ += static_cast<double>(milliseconds) / 1000.0;
+        engine::RealtimeClockTesting::Set(realtime_);
+    }
+
+    static std::shared_ptr<PlayerTask> ActiveTask() {
+        const auto& region = UserData::Instance().CurrentRegion;
+        return region != nullptr ? region->ActiveTask : nullptr;
+    }
+
+    // Lets time pass until every queued call is answered.
+    void Drain() {
+        for (int step = 0; step < 600 && PlayFabRequestQueue::Instance().NumRequests() > 0; ++step) {
+            host_.Advance(0.1f);
+        }
+        host_.Frames(2);
+        ASSERT_EQ(PlayFabRequestQueue::Instance().NumRequests(), 0u);
+    }
+
+    // The calls of the function that this run built, whether sent yet or not.
+    static int CallsOf(const std::string& function) {
+        const auto& built = PlayFabManager::Instance().PendingCalls();
+        return static_cast<int>(std::count_if(built.begin(), built.end(),
+                                              [&function](const auto& call) { return call.functionName == function; }));
+    }
+    static const PendingCloudCall* LastCall(const std::string& function) {
+        const auto& built = PlayFabManager::Instance().PendingCalls();
+        const auto found = std::find_if(built.rbegin(), built.rend(),
+                                        [&function](const auto& call) { return call.functionName == function; });
+        return found != built.rend() ? &*found : nullptr;
+    }
+    static int EventsNamed(const std::string& name) {
+        const auto& events = sdk::analytics::LoggedEvents();
+        return static_cast<int>(std::count_if(events.begin(), events.end(),
+                                              [&name](const auto& event) { return event.name == name; }));
+    }
+    static const sdk::analytics::LoggedEvent* LastEvent(const std::string& name) {
+        const auto& events = sdk::analytics::LoggedEvents();
+        const auto found = std::find_if(events.rbegin(), events.rend(), [&name](const auto& e) { return e.name == name; });
+        return found != events.rend() ? &*found : nullptr;
+    }
+};
