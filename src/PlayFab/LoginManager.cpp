@@ -261,3 +261,5 @@ void LoginManager::Logout() {
         sdk::signin::PlatformSignIn::SignOut(*platform);
     }
 }
+
+void LoginManager::TryLogout() { Logout(); }

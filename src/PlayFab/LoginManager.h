@@ -7,8 +7,12 @@
 
 #include "Platform/Backend/CloudScriptModels.h"
 #include "Platform/Backend/ProfileService.h"
+#include "PlayFab/Fwd.h"
 
 class MiniPlayerStats;
+
+// Guest is named only in analytics, for a player who goes on without signing in.
+enum class LoginService : std::int32_t { Facebook = 0, Apple = 1, Google = 2, Test = 3, Guest = 4 };
 
 // A platform identity (Facebook, Sign in with Apple, Play Games) attached to the player's backend account:
 // linking it, signing in with it, and settling an identity that already belongs to another account, where the
@@ -16,7 +20,7 @@ class MiniPlayerStats;
 // (the error code, the other account) from it.
 class LoginManager {
 public:
-    enum class Services { Facebook = 0, Apple = 1, Google = 2, Test = 3, Guest = 4 };
+    using Services = LoginService;
     // (success, isGuest)
     using Finished = std::function<void(bool, bool)>;
     using LoginCallback = std::function<void(const sdk::playfab::LoginResult&)>;
@@ -48,6 +52,8 @@ public:
     // Puts this device's account back after a failed or cancelled move.
     void RestoreOldDeviceId(bool failOnError);
     void Logout();
+    // The light sign-out of a start-up sign-in the backend refused.
+    void TryLogout();
 
     // What the screens show: the last error screen's code, the other account, whether a restart is due.
     const std::string& LastErrorCode() const { return lastErrorCode_; }

@@ -60,6 +60,14 @@ public:
 
     // Starts or restarts the whole sign-in.
     void Login();
+    // The platform login managers of the scene set-up, kept in service order.
+    void SetLoginManagers(std::vector<std::shared_ptr<LoginManager>> managers);
+    const std::vector<std::shared_ptr<LoginManager>>& LoginManagers() const { return loginManagers_; }
+    // The manager of `service`; nothing when the set-up has none.
+    LoginManager* GetLoginManager(LoginService service) const;
+    // The silent platform sign-ins from `index` on, one manager after another in service order, each going on
+    // to the next whatever its outcome; managers whose service the device lacks are skipped. Then `done`.
+    void QuickAuthenticateAllServices(std::size_t index, std::function<void()> done);
     PlayFabProvider& Provider();
     // Where the sign-in stands, for the boot sequence.
     struct SignInState {
@@ -275,6 +283,7 @@ private:
     std::int64_t installDate_ = 0;
     std::string titleId_;
     std::unique_ptr<PlayFabProvider> provider_;
+    std::vector<std::shared_ptr<LoginManager>> loginManagers_;
     SignInState signIn_;
     std::optional<AppVersion> prevAppVersion_;
     ResourceList cleanUpRewards_;

@@ -13,6 +13,7 @@
 #include "Platform/Json/Serial.h"
 #include "PlayFab/AuthenticateResult.h"
 #include "PlayFab/LVCallResult.h"
+#include "PlayFab/LoginManager.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
 #include "PlayFab/PlayFabRequestQueue.h"
@@ -91,7 +92,40 @@ PlayFabProvider& PlayFabManager::Provider() {
     return *provider_;
 }
 
+void PlayFabManager::SetLoginManagers(std::vector<std::shared_ptr<LoginManager>> managers) {
+    loginManagers_ = std::move(managers);
+    std::erase(loginManagers_, nullptr);
+    std::stable_sort(loginManagers_.begin(), loginManagers_.end(),
+                     [](const auto& a, const auto& b) { return a->Service() < b->Service(); });
+}
+
+LoginManager* PlayFabManager::GetLoginManager(LoginService service) const {
+    const auto found = std::find_if(loginManagers_.begin(), loginManagers_.end(),
+                                    [service](const auto& manager) { return manager->Service() == service; });
+    return found == loginManagers_.end() ? nullptr : found->get();
+}
+
+void PlayFabManager::QuickAuthenticateAllServices(std::size_t index, std::function<void()> done) {
+    while (index < loginManagers_.size() && !loginManagers_[index]->DeviceSupportsService()) {
+        ++index;
+    }
+    if (index >= loginManagers_.size()) {
+        if (done) {
+            done();
+        }
+        return;
+    }
+    // Either outcome goes on with the next manager; `done` is shared, as only one of the two runs.
+    auto next = [index, done = std::make_shared<std::function<void()>>(std::move(done))] {
+        if (PlayFabManager* manager = GetInstance()) {
+            manager->QuickAuthenticateAllServices(index + 1, *done);
+        }
+    };
+    loginManagers_[index]->ConnectDeviceToPlatformQuick(next, next);
+}
+
 void PlayFabManager::CreateManagers() {
+    SetLoginManagers(std::move(loginManagers_));
     Provider();
     signIn_ = {};
     cleanUpRewards_.clear();
@@ -106,8 +140,12 @@ void PlayFabManager::Login() {
         }
     };
     ServicesHandler::LeaveBreadCrumb("new_playfab_titleId:" + GetTitleIDForPlayFab());
+    QuickAuthenticateAllServices(0, [] {
+        if (PlayFabManager* manager = GetInstance()) {
+            manager->Provider().Login();
+        }
+    });
     realtimeAtLogin_ = std::floor(engine::RealtimeClock::SecondsSinceStartup());
-    Provider().Login();
 }
 
 void PlayFabManager::OnPlayFabError(const std::string& titleTerm, const sdk::playfab::PlayFabError& error) {

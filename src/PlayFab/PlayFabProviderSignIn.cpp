@@ -12,6 +12,7 @@
 #include "Platform/Json/Json.h"
 #include "Platform/Json/Serial.h"
 #include "PlayFab/LVCallResult.h"
+#include "PlayFab/LoginManager.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
 #include "PlayFab/PlayFabRequestQueue.h"
@@ -78,8 +79,24 @@ void PlayFabProvider::Login() {
         [this](const sdk::playfab::PlayFabError& error) { OnLoginError(error); });
 }
 
+// A platform identity the player signed in with wins over the device id, unless a developer forces a device
+// id; when the backend refuses the identity, the platform is signed out and the device id serves.
 void PlayFabProvider::Login(LoginCallback onResult, ErrorCallback onError) {
-    DoLogin(std::move(onResult), std::move(onError));
+    sdk::playfab::PlayFabClient::SetTitleId(Manager().GetTitleIDForPlayFab());
+    const std::string suffix = ForcedDeviceIdSuffix();
+    const auto& managers = Manager().LoginManagers();
+    const auto signedIn = std::find_if(managers.begin(), managers.end(), [](const auto& m) { return m->IsLoggedIn(); });
+    if (!suffix.empty() || signedIn == managers.end()) {
+        DoLogin(std::move(onResult), std::move(onError));
+        return;
+    }
+    std::weak_ptr<LoginManager> service = *signedIn;
+    (*signedIn)->LoginToPlayFabWithService(onResult, [this, service, onResult, onError](const sdk::playfab::PlayFabError&) {
+        if (const auto manager = service.lock()) {
+            manager->TryLogout();
+        }
+        Login(onResult, onError);
+    });
 }
 
 void PlayFabProvider::RetryLogin() {
