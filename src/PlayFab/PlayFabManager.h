@@ -229,8 +229,20 @@ public:
     void GetLinkedPlayerInfoCall(const std::string& playFabId, CallCallback onResult);
     void CreateSnapshotCall(const std::string& name, const std::string& creator, CallCallback onResult);
     void AddPlayerStatistics(const std::string& statisticId, std::int32_t value, std::function<void()> done);
-    // False (and no call) when there is no tag to add.
+    // The tags the player does not hold yet become player tags (upper case, special characters removed) and
+    // are sent; once the backend took them the segments are asked again, then `done`. False, with `done` run
+    // at once and no call, when every tag is held.
     bool AddPlayerTagsCall(const std::vector<std::string>& tags, std::function<void()> done);
+    // Where the install's attribution campaign and the deep links the player opened are read; the services
+    // hub supplies them. Without them no tag is taken from either.
+    struct CampaignTagSources {
+        std::function<std::optional<std::string>()> campaign;
+        std::function<std::vector<std::string>()> deepLinks;
+    };
+    CampaignTagSources TagSources;
+    // Tags the player by the campaign of the install (its type, once per run) or else by the first tag a deep
+    // link names (once per run); nothing before the player's data is loaded.
+    void TryCampaignTagCall();
 
     // The title data has arrived: fills the configuration root, tells the listeners, then takes the request
     // queue's length and spacing from the configuration.
@@ -284,6 +296,8 @@ private:
     std::string titleId_;
     std::unique_ptr<PlayFabProvider> provider_;
     std::vector<std::shared_ptr<LoginManager>> loginManagers_;
+    bool campaignTagAdded_ = false;
+    bool deepLinkTagAdded_ = false;
     SignInState signIn_;
     std::optional<AppVersion> prevAppVersion_;
     ResourceList cleanUpRewards_;

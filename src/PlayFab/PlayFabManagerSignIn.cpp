@@ -133,6 +133,7 @@ void PlayFabManager::CreateManagers() {
 
 void PlayFabManager::Login() {
     CreateManagers();
+    deviceId_ = PlayFabProvider::DeviceID();
     ConnectRequestQueue();
     PlayFabRequestQueue::Instance().SignInAgain = [] {
         if (PlayFabManager* manager = GetInstance()) {
@@ -230,6 +231,7 @@ void PlayFabManager::OnPlayerDataReceived(PlayerDataResult& playerData) {
     UserData::Instance().InitializeWith(&playerData, *titleData_, GetCurrentServerTimeMiliseconds());
     if (playerData.additionalReadOnlyKeys.empty()) {
         OnAdditionalReadOnlyDataDone();
+        TryCampaignTagCall();
         return;
     }
     serial::Doc parameters = serial::Doc::object();
@@ -248,6 +250,7 @@ void PlayFabManager::OnPlayerDataReceived(PlayerDataResult& playerData) {
                        }
                    },
                    nullptr);
+    TryCampaignTagCall();
 }
 
 void PlayFabManager::OnAdditionalReadOnlyDataDone() {

@@ -177,7 +177,13 @@ void PlayFabProvider::OnLoginSuccessContinue(const sdk::playfab::LoginResult& re
     PlayFabRequestQueue::Instance().OnPlayFabLogin();
     ForceNewLogin = false;
     onLogin_.Invoke(result);
-    AuthenticateStep();
+    // Segments decide configuration values, so they are known before "authenticate"; a failure goes on.
+    UpdatePlayerSegments([this](const auto&) { AuthenticateStep(); },
+                         [this](const sdk::playfab::PlayFabError&) {
+                             ServicesHandler::LeaveBreadCrumb("on_playfab_error:getPlayerSegments");
+                             AuthenticateStep();
+                         },
+                         1);
 }
 
 void PlayFabProvider::OnLoginError(const sdk::playfab::PlayFabError& error) {

@@ -43,6 +43,13 @@ TEST_F(SignInTest, ANewDeviceSignsInLoadsTheContentAndSavesThePlayer) {
     EXPECT_FALSE(Backend().Sections(player).empty());
 }
 
+TEST_F(SignInTest, EveryCallNamesTheDevice) {
+    LoginAndDrain();
+    const auto* authenticate = LastSent("authenticate");
+    ASSERT_NE(authenticate, nullptr);
+    EXPECT_EQ(authenticate->FunctionParameter.value("deviceId", ""), PlayFabProvider::DeviceID());
+}
+
 TEST_F(SignInTest, TheNextRunFindsTheSamePlayerAndGrantsNothingAgain) {
     LoginAndDrain();
     const std::string player = PlayerId();

@@ -353,6 +353,20 @@ void LocalBackend::StoreTags(const std::string& playerId, const nlohmann::json& 
     }
 }
 
+std::optional<GetPlayerSegmentsResult> LocalBackend::GetPlayerSegments(const std::string& ticket) {
+    const auto playerId = PlayerIdOfTicket(ticket);
+    if (!playerId) {
+        return std::nullopt;
+    }
+    std::vector<std::string> names{"All Players"};
+    SqliteStatement tags(db_, "SELECT tag FROM tags WHERE player_id = ?1 ORDER BY tag");
+    tags.Bind(1, *playerId);
+    while (tags.Step()) {
+        names.push_back(tags.Text(0));
+    }
+    return GetPlayerSegmentsResult{std::move(names)};
+}
+
 void LocalBackend::LogEvent(const std::string& playerId, const std::string& name, const std::string& body) {
     SqliteStatement store(db_, "INSERT INTO events (player_id, name, body) VALUES (?1, ?2, ?3)");
     store.Bind(1, playerId).Bind(2, name).Bind(3, body).Step();

@@ -12,6 +12,7 @@
 
 #include "Platform/Backend/BackendFault.h"
 #include "Platform/Backend/CloudScriptModels.h"
+#include "Platform/Backend/PlayerModels.h"
 #include "Platform/Backend/ProfileService.h"
 
 struct sqlite3;
@@ -51,6 +52,8 @@ public:
     std::map<std::string, std::string> GetTitleData(const std::vector<std::string>& keys) const;
     // The catalogue's items as their JSON text ("[]" without a catalogue).
     std::string GetCatalogItems() const;
+    // The signed-in player's segments: "All Players", and one segment named after each tag the player holds.
+    std::optional<GetPlayerSegmentsResult> GetPlayerSegments(const std::string& ticket);
 
     // What the store holds, for the tools and tests that check it.
     std::optional<std::string> PlayerIdOfTicket(const std::string& ticket);

@@ -35,6 +35,11 @@ struct StatisticModel {
     std::int32_t Version = 0;
 };
 
+// The segments the backend computes for a player; the list is absent when the backend did not give one.
+struct GetPlayerSegmentsResult {
+    std::optional<std::vector<std::string>> SegmentNames;
+};
+
 struct PlayerProfileModel {
     std::string DisplayName;
     std::string AvatarUrl;

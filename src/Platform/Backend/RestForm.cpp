@@ -246,6 +246,32 @@ std::optional<std::string> ReadCatalogData(const json& data) {
     return items.dump();
 }
 
+json PlayerSegmentsData(const GetPlayerSegmentsResult& result) {
+    if (!result.SegmentNames) {
+        return json::object();
+    }
+    json segments = json::array();
+    for (const std::string& name : *result.SegmentNames) {
+        segments.push_back({{"Id", name}, {"Name", name}});
+    }
+    return {{"Segments", std::move(segments)}};
+}
+
+GetPlayerSegmentsResult ReadPlayerSegmentsData(const json& data) {
+    GetPlayerSegmentsResult result;
+    const json& segments = Member(data, "Segments");
+    if (!segments.is_array()) {
+        return result;
+    }
+    result.SegmentNames.emplace();
+    for (const json& segment : segments) {
+        if (const json& name = Member(segment, "Name"); name.is_string()) {
+            result.SegmentNames->push_back(name.get<std::string>());
+        }
+    }
+    return result;
+}
+
 std::string FaultHeaderValue(const BackendFault& fault) {
     return json{{"kind", static_cast<int>(fault.kind)},
                 {"errorCode", fault.errorCode},
