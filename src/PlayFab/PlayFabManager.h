@@ -69,8 +69,17 @@ public:
     // to the next whatever its outcome; managers whose service the device lacks are skipped. Then `done`.
     void QuickAuthenticateAllServices(std::size_t index, std::function<void()> done);
     PlayFabProvider& Provider();
+    // The steps of loading the loading screen names.
+    enum class LoadingState { kStart = 0, kLoginSuccess = 1, kAthenticate = 2, kCatalog = 3, kShop = 4, kTitleData = 5, kPlayerData = 6 };
+    static constexpr std::int32_t kMaxLoadingCounter = 14;
     // Where the sign-in stands, for the boot sequence.
     struct SignInState {
+        LoadingState loadingState = LoadingState::kStart;
+        // The loading bar's progress, 0 to kMaxLoadingCounter.
+        std::int32_t loadingCounter = 0;
+        // The tries of the start-up call being retried and their limit; 0 while none is.
+        std::int32_t retryLoadingCounter = 0;
+        std::int32_t retryLoadingMax = 0;
         bool authenticateDone = false;
         bool playerDataHasWrongVersion = false;
         // The call result of a failed "authenticate" that is not retried.
@@ -80,6 +89,10 @@ public:
     };
     const SignInState& SignIn() const { return signIn_; }
     SignInState& SignIn() { return signIn_; }
+    // A loading step reached: the bar moves on by `advanceAmount` and the retries and the connection error of
+    // the step before are forgotten.
+    void AdvanceLoadingState(LoadingState state, std::int32_t advanceAmount);
+    void RetryLoadingState(std::int32_t retries, std::int32_t max);
     // Stops loading: the breadcrumb, OnErrorDuringLoad, OnAllFinished(false) and the restart dialog's term.
     void OnPlayFabError(const std::string& titleTerm, const sdk::playfab::PlayFabError& error);
     // The "authenticate" answer's switches, environment and versions; false when loading must stop.
@@ -112,6 +125,8 @@ public:
     // Whole days of server time since the install.
     std::int32_t GetDaysSinceInstall() const;
     std::int64_t InstallDate() const { return installDate_; }
+    // The server's clock at authentication (its time plus the settings' offset), epoch ms.
+    std::int64_t ServerDateTime() const { return serverDateTime_; }
     void SetInstallDate(std::int64_t installDate) { installDate_ = installDate; }
 
     // The switches of the current sign-in.
@@ -293,6 +308,7 @@ private:
     std::int64_t serverTimeAtLogin_ = 0;
     double realtimeAtLogin_ = 0.0;
     std::int64_t installDate_ = 0;
+    std::int64_t serverDateTime_ = 0;
     std::string titleId_;
     std::unique_ptr<PlayFabProvider> provider_;
     std::vector<std::shared_ptr<LoginManager>> loginManagers_;

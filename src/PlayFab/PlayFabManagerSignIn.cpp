@@ -149,6 +149,18 @@ void PlayFabManager::Login() {
     realtimeAtLogin_ = std::floor(engine::RealtimeClock::SecondsSinceStartup());
 }
 
+void PlayFabManager::AdvanceLoadingState(LoadingState state, std::int32_t advanceAmount) {
+    signIn_.retryLoadingCounter = 0;
+    signIn_.connectionError.reset();
+    signIn_.loadingState = state;
+    signIn_.loadingCounter = std::min(signIn_.loadingCounter + advanceAmount, kMaxLoadingCounter);
+}
+
+void PlayFabManager::RetryLoadingState(std::int32_t retries, std::int32_t max) {
+    signIn_.retryLoadingCounter = retries;
+    signIn_.retryLoadingMax = max;
+}
+
 void PlayFabManager::OnPlayFabError(const std::string& titleTerm, const sdk::playfab::PlayFabError& error) {
     ServicesHandler::LeaveBreadCrumb("on_playfab_error:" + CrumbText(error.ErrorMessage));
     LVDebug::LogError(LogTag::PlayFab, fmt::format("Loading stopped ({}): {} {}", titleTerm, error.Error, error.ErrorMessage));
@@ -201,6 +213,7 @@ void PlayFabManager::OnAuthenticateResultReceived(AuthenticateResult& result) {
     PlayerDataResult none;
     PlayerDataResult& player = result.playerData ? *result.playerData : none;
     installDate_ = player.firstLoginTime;
+    serverDateTime_ = result.serverTime + serverSettings_.serverTimeOffset;
     serverTimeAtLogin_ = result.serverTime + serverSettings_.serverTimeOffset - GetRealMillisecondsSinceLogin();
     OnPlayerDataReceived(player);
 }

@@ -16,6 +16,7 @@
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
 #include "PlayFab/PlayFabRequestQueue.h"
+#include "PlayFab/QueuedPlayFabRequest.h"
 #include "Utilities/LVDebug.h"
 
 namespace {
@@ -160,6 +161,7 @@ bool PlayFabProvider::OnLoginSuccess(const sdk::playfab::LoginResult& result) {
 }
 
 void PlayFabProvider::OnLoginSuccessContinue(const sdk::playfab::LoginResult& result) {
+    Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kLoginSuccess, 1);
     if (result.NewlyCreated) {
         ServicesHandler::LeaveBreadCrumb("new_player");
     }
@@ -177,6 +179,7 @@ void PlayFabProvider::OnLoginSuccessContinue(const sdk::playfab::LoginResult& re
     PlayFabRequestQueue::Instance().OnPlayFabLogin();
     ForceNewLogin = false;
     onLogin_.Invoke(result);
+    Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kAthenticate, 1);
     // Segments decide configuration values, so they are known before "authenticate"; a failure goes on.
     UpdatePlayerSegments([this](const auto&) { AuthenticateStep(); },
                          [this](const sdk::playfab::PlayFabError&) {
@@ -201,6 +204,7 @@ void PlayFabProvider::OnLoginError(const sdk::playfab::PlayFabError& error) {
 }
 
 void PlayFabProvider::AuthenticateStep() {
+    Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kAthenticate, 1);
     Manager().ExeCloudScript(
         "authenticate", false, 0, std::nullopt, std::nullopt, serial::Doc::object(),
         [this](const LVCallResult& result) {
@@ -209,8 +213,13 @@ void PlayFabProvider::AuthenticateStep() {
             }
         },
         [](const LVCallResult& result) {
+            const bool retried = result.HasRetriesLeft() && result.ShouldRetryRequest();
+            if (const auto& request = result.QueuedRequest) {
+                const std::int32_t limit = result.ShouldRetryRequest() ? request->m_MaxRetries : 1;
+                Manager().RetryLoadingState(request->m_Tries, std::max(request->m_Tries, limit));
+            }
             PlayFabManager::SignInState& state = Manager().SignIn();
-            if (result.ShouldRetryRequest()) {
+            if (retried) {
                 state.connectionError.reset();
             } else {
                 state.connectionError = std::make_shared<LVCallResult>(result);
@@ -220,6 +229,7 @@ void PlayFabProvider::AuthenticateStep() {
 }
 
 bool PlayFabProvider::SuccessfulAuthenticationCall(const LVCallResult& result) {
+    Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kCatalog, 2);
     const std::string* function = result.FunctionName();
     ServicesHandler::LeaveBreadCrumb("playfab_start_successful_authentication:" + (function ? *function : std::string()));
     std::string reason;
@@ -333,6 +343,7 @@ void PlayFabProvider::StoreCatalog(const std::string& text) {
 
 void PlayFabProvider::HandleCatalogReceived(const std::vector<sdk::playfab::CatalogItem>& items) {
     Manager().FillCatalog(items);
+    Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kTitleData, 2);
     LoadTitleDataFromVersionsMap([this] { ContinueLoginSuccessPlayerData(); });
     ForceNewLogin = false;
 }
@@ -374,11 +385,13 @@ void PlayFabProvider::HandleTitleDataReceived(const TitleDataManager::TitleDataM
 // leaves the device's inventory as it is.
 void PlayFabProvider::ContinueLoginSuccessPlayerData() {
     ServicesHandler::LeaveBreadCrumb("playfab_start_load_player_data");
+    Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kPlayerData, 2);
     OnLoginSequenceComplete();
     ForceNewLogin = false;
 }
 
 void PlayFabProvider::OnLoginSequenceComplete() {
+    Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kPlayerData, 1);
     if (Manager().PrevMajorAppVersion() > 14) {
         Manager().OnAuthenticateResultReceived(*authenticateResult_);
         return;
