@@ -277,5 +277,9 @@ void PlayFabManager::OnAllFinishedLoading() {
     if (ServicesHandler* hub = ServicesHandler::Instance()) {
         hub->HandleNotifications();
     }
+    // The avatar widgets learn the player's avatar once its image can be shown.
+    if (const UserData* user = UserData::GetInstance()) {
+        user->OnAvatarURLChange();
+    }
     onAllFinished_.Invoke(true);
 }

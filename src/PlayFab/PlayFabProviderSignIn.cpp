@@ -153,9 +153,10 @@ bool PlayFabProvider::OnLoginSuccess(const sdk::playfab::LoginResult& result) {
         // Another account: nothing of the previous player's data may reach it.
         UserData::RemoveInstance();
     }
-    sdk::playfab::UserAccountInfo account;
+    sdk::playfab::UserAccountInfo account = result.AccountInfo.value_or(sdk::playfab::UserAccountInfo{});
     account.PlayFabId = result.PlayFabId;
-    UserData::Instance().OnLogin(account, nullptr, result.PlayFabId, result.NewlyCreated);
+    auto profile = result.PlayerProfile ? std::make_shared<sdk::playfab::PlayerProfileModel>(*result.PlayerProfile) : nullptr;
+    UserData::Instance().OnLogin(std::move(account), std::move(profile), result.PlayFabId, result.NewlyCreated);
     engine::PlayerPrefs::SetString(UserData::RecentPlayFabIDPlayerPrefsKey, result.PlayFabId);
     return true;
 }

@@ -76,13 +76,21 @@ TEST_F(LoginManagerTest, ACancelledPlatformSignInEndsTheFlowWithoutError) {
 TEST_F(LoginManagerTest, ComparingAccountsSendsEveryCallToTheAccountItWasMadeFor) {
     const std::string other = OtherAccountHoldsTheIdentity();
     Queue().MinDurationBetweenCalls = 0.0f;
+    host_.Advance(2.0f);  // the spacing after the sign-in's last call has passed
+    // The other account's summary takes a second to come, long enough for calls to be made meanwhile.
+    Faults().FailNext(1, sdk::playfab::BackendFault::Of(sdk::playfab::BackendFault::Kind::Slow, 1.0f));
     facebook_.ConnectDeviceToPlatform(nullptr);
-    // The player goes on earning while the accounts are compared.
-    for (int frame = 0; frame < 30; ++frame) {
-        (*User().Currency)["CO"] += 1;
-        Manager().SoftCurrencyChangedCall({Resource::Make(ResType::Currency, 1, "CO")});
-        host_.Frames(1);
+    // The player goes on earning while the client is signed in as the other account.
+    int earnedWhileSwitched = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        if (PlayerId() == other) {
+            ++earnedWhileSwitched;
+            (*User().Currency)["CO"] += 1;
+            Manager().SoftCurrencyChangedCall({Resource::Make(ResType::Currency, 1, "CO")});
+        }
+        host_.Advance(0.05f);
     }
+    ASSERT_GT(earnedWhileSwitched, 0) << "the client was signed in as the other account for a while";
     Settle();
     Drain();
     EXPECT_EQ(facebook_.OtherAccountId(), other);

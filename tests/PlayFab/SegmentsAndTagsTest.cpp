@@ -64,6 +64,17 @@ TEST_F(SegmentsAndTagsTest, NewTagsAreSentOnceAndTheSegmentsFollowThemInTheConfi
     EXPECT_EQ(TagCalls().size(), 1u);
 }
 
+TEST_F(SegmentsAndTagsTest, TheNextRunKnowsTheTagsTheBackendHolds) {
+    LoginAndDrain();
+    ASSERT_TRUE(Manager().AddPlayerTagsCall({"payer"}, nullptr));
+    Drain();
+    Restart();
+    LoginAndDrain();
+    EXPECT_EQ(User().Tags, (std::vector<std::string>{"PAYER"}));
+    EXPECT_EQ(PlayFabSegments::UserSegments(), (std::vector<std::string>{"All Players", "PAYER"}));
+    EXPECT_FALSE(Manager().AddPlayerTagsCall({"PAYER"}, nullptr));
+}
+
 struct MissingListCase {
     int answersWithoutList;
     std::vector<std::string> segments;

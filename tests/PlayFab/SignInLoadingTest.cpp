@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
+#include "Platform/Assets/Addressables.h"
+#include "Platform/Assets/DataAssets.h"
+#include "Platform/UI/Sprite.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/PlayFabProvider.h"
 #include "PlayFab/SignInFixture.h"
+#include "Utilities/SpriteProvider.h"
 
 namespace {
 
@@ -60,6 +65,25 @@ TEST_F(SignInLoadingTest, AnAuthenticateThatIsNotRetriedStopsWithItsConnectionEr
     ASSERT_TRUE(Manager().SignIn().connectionError);
     EXPECT_EQ(Manager().SignIn().retryLoadingCounter, 1);
     EXPECT_EQ(Manager().SignIn().retryLoadingMax, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SignInLoadingTest, TheEndOfLoadingShowsThePlayersAvatar) {
+    SpriteProvider::CreateInstance();
+    auto friends = std::make_shared<assets::SpriteAtlas>("friends");
+    friends->Add(ui::Sprite::Create("mystery", 8, 8));
+    assets::Addressables::RegisterAsset("atlases/friends", friends);
+    LoginAndDrain();
+    int shown = 0;
+    bool finished = false;
+    Manager().OnAvatarURLChanged().Subscribe([&](ui::Sprite* avatar, ui::Sprite*) { shown += avatar ? 1 : 100; });
+    Manager().OnAllFinished().Subscribe([&](bool done) { finished = done; });
+    Manager().OnAllFinishedLoading();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(finished);
 }
 
 }  // namespace

@@ -187,6 +187,7 @@ LoginResult LocalBackend::LoginWithDevice(const std::string& deviceId) {
                           "INSERT INTO accounts (player_id, device_id, ticket) VALUES (?1, ?2, ?3) "
                           "ON CONFLICT(player_id) DO UPDATE SET ticket = excluded.ticket");
     store.Bind(1, result.PlayFabId).Bind(2, deviceId).Bind(3, result.SessionTicket).Step();
+    AddCombinedInfo(result);
     transaction.Commit();
     return result;
 }
@@ -350,6 +351,23 @@ void LocalBackend::StoreTags(const std::string& playerId, const nlohmann::json& 
             SqliteStatement store(db_, "INSERT OR IGNORE INTO tags (player_id, tag) VALUES (?1, ?2)");
             store.Bind(1, playerId).Bind(2, tag.get<std::string>()).Step();
         }
+    }
+}
+
+void LocalBackend::AddCombinedInfo(LoginResult& login) {
+    UserAccountInfo& account = login.AccountInfo.emplace();
+    account.PlayFabId = login.PlayFabId;
+    account.TitleInfo.emplace().TitlePlayerAccount = EntityKey{login.PlayFabId, "title_player_account"};
+    PlayerProfileModel& profile = login.PlayerProfile.emplace();
+    SqliteStatement tags(db_, "SELECT tag FROM tags WHERE player_id = ?1 ORDER BY tag");
+    tags.Bind(1, login.PlayFabId);
+    while (tags.Step()) {
+        profile.Tags.push_back({"title.ringword." + tags.Text(0)});
+    }
+    SqliteStatement statistics(db_, "SELECT name, value FROM statistics WHERE player_id = ?1 ORDER BY name");
+    statistics.Bind(1, login.PlayFabId);
+    while (statistics.Step()) {
+        profile.Statistics.push_back({statistics.Text(0), static_cast<std::int32_t>(statistics.Int(1)), 0});
     }
 }
 
@@ -528,6 +546,7 @@ std::variant<LoginResult, PlayFabError> LocalBackend::LoginWithIdentity(const st
     result.SessionTicket = result.PlayFabId + "-" + std::to_string(nextTicket_++) + NewId("-");
     SqliteStatement store(db_, "UPDATE accounts SET ticket = ?1 WHERE player_id = ?2");
     store.Bind(1, result.SessionTicket).Bind(2, result.PlayFabId).Step();
+    AddCombinedInfo(result);
     transaction.Commit();
     return result;
 }

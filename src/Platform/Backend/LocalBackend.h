@@ -76,6 +76,8 @@ private:
     void LogEvent(const std::string& playerId, const std::string& name, const std::string& body);
     nlohmann::json FunctionData(const std::string& playerId, const std::string& function, const nlohmann::json& parameters);
 
+    // The account and profile every sign-in answers with.
+    void AddCombinedInfo(LoginResult& login);
     nlohmann::json AuthenticateData(const std::string& playerId);
     nlohmann::json PlayerData(const std::string& playerId);
     void StoreAppVersion(const std::string& playerId, const nlohmann::json& parameters);
