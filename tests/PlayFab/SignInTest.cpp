@@ -11,15 +11,16 @@
 #include "Data/Config/GameVersionHandler.h"
 #include "Data/Economy/CurrencyManager.h"
 #include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Journey/RegionsConfig.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/SystemInfo.h"
 #include "Platform/Engine/Time.h"
-#include "PlayFab/SignInFixture.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/PlayFabProvider.h"
+#include "PlayFab/SignInFixture.h"
 
 namespace {
 
@@ -116,6 +117,16 @@ TEST_F(SignInTest, TheSameVersionsLoadFromTheDeviceAndAForcedCatalogueIsFetchedO
     EXPECT_EQ(GameVersionHandler::ReadLocalDataFromCachedFile("catalog"), Backend().GetCatalogItems());
     EXPECT_FALSE(GameVersionHandler::ReadLocalDataFromCachedFile("catalogVersion").empty());
     EXPECT_FALSE(Manager().CatalogItems().CatalogItems().empty());
+}
+
+// Nothing tells which version a cached text is without the versions that name it.
+TEST_F(SignInTest, CachedTitleDataWithoutItsVersionsIsClearedAndTheBuiltInCopyServes) {
+    GameVersionHandler::CacheLocalData("TitleData/regionsConfig", R"({"regions":[]})");
+    ASSERT_TRUE(GameVersionHandler::ReadLocalDataFromCachedFile("versions").empty());
+    LoginAndDrain();
+    EXPECT_TRUE(GameVersionHandler::ReadLocalDataFromCachedFile("TitleData/regionsConfig").empty());
+    ASSERT_NE(Manager().TitleData().RegionsConfig(), nullptr);
+    EXPECT_FALSE(Manager().TitleData().RegionsConfig()->regions.empty());
 }
 
 struct EnvironmentCase {
