@@ -32,7 +32,7 @@ public:
     Services Service() const { return service_; }
     // "facebook", "apple", "google", "test".
     std::string ServiceName() const;
-    virtual bool DeviceSupportsService() const { return true; }
+    virtual bool DeviceSupportsService() const;
     // Signed in with the platform and not suspended for a device sign-in.
     virtual bool IsLoggedIn() const;
 
@@ -51,9 +51,18 @@ public:
     void MoveCurrentAccountToOtherDevice();
     // Puts this device's account back after a failed or cancelled move.
     void RestoreOldDeviceId(bool failOnError);
-    void Logout();
+    // Signs out of the platform, then `action`; with `unlink` the identity first leaves the backend account
+    // (Facebook: an identity that was not linked counts as unlinked).
+    void Logout(bool unlink = false, std::function<void()> action = nullptr);
     // The light sign-out of a start-up sign-in the backend refused.
     void TryLogout();
+    // The settings screen's sign-out ("account_unlink"): the identity is unlinked, and an account that
+    // signs in with another device's id first takes this device's, so that it stays reachable from here.
+    void StartLogout(std::function<void()> action);
+    // Refreshes the player's account info from the backend; `onFinish` runs either way.
+    void UpdateAccountInfo(std::function<void()> onFinish);
+    // The account's id at this platform as the backend records it; the device id for the test service.
+    std::string ServiceUserId() const;
 
     // What the screens show: the last error screen's code, the other account, whether a restart is due.
     const std::string& LastErrorCode() const { return lastErrorCode_; }
@@ -66,6 +75,11 @@ private:
     void OnLinkError(const sdk::playfab::PlayFabError& error, bool forceLink);
     void ShowError(std::string code, const std::string& details);
     void FetchOtherAccount(const sdk::playfab::LoginResult& other);
+    // "account_move": which account stays on this device after the player chose.
+    void ReportAccountMoved(const std::string& otherPlayFabId, bool chosenThisDevice) const;
+    // The device account is lost: reported to analytics and the backend, and the player is told what to quote
+    // to support.
+    void FailedTransferContactCS(const std::string& errorCode, const sdk::playfab::PlayFabError& error);
     // Runs `then` once every queued call of the current account has reached the backend.
     static void WhenQueueIsEmpty(std::function<void()> then);
 

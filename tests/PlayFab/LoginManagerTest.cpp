@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Data/Economy/CurrencyManager.h"
 #include "GameSetup/ServicesHandler.h"
+#include "Platform/Analytics/Analytics.h"
 #include "Platform/Backend/PlayFabClientTesting.h"
 #include "Platform/SignIn/PlatformSignIn.h"
 #include "PlayFab/BackendFixture.h"
@@ -49,6 +51,15 @@ protected:
         for (int step = 0; step < 100; ++step) {
             host_.Advance(0.1f);
         }
+    }
+
+    static const sdk::analytics::LoggedEvent* LastEvent(const std::string& name) {
+        const auto& events = sdk::analytics::LoggedEvents();
+        const auto found = std::find_if(events.rbegin(), events.rend(), [&](const auto& e) { return e.name == name; });
+        return found == events.rend() ? nullptr : &*found;
+    }
+    static std::string Text(const sdk::analytics::LoggedEvent* event, const std::string& key) {
+        return event ? std::get<std::string>(event->parameters.at(key)) : std::string("no event");
     }
 
     LoginManager facebook_{LoginManager::Services::Facebook};
@@ -116,6 +127,9 @@ TEST_F(LoginManagerTest, MovingTheIdentityToThisAccountClearsTheSuspensionOnEver
     EXPECT_FALSE(facebook_.TempSuspendedLogin());
     EXPECT_TRUE(facebook_.NeedsRestart());
     EXPECT_EQ(HolderOfTheIdentity(), devicePlayer_);
+    const auto* moved = LastEvent("account_move");
+    EXPECT_EQ(Text(moved, "chosen_device"), "this");
+    EXPECT_EQ(Text(moved, "other_playfab_id"), "---");
 }
 
 TEST_F(LoginManagerTest, TakingTheOtherAccountLinksThisDeviceToIt) {
@@ -127,6 +141,55 @@ TEST_F(LoginManagerTest, TakingTheOtherAccountLinksThisDeviceToIt) {
     Drain();
     EXPECT_TRUE(facebook_.NeedsRestart());
     EXPECT_EQ(Backend().LoginWithDevice(PlayFabProvider::DeviceID()).PlayFabId, other);
+    const auto* moved = LastEvent("account_move");
+    EXPECT_EQ(Text(moved, "chosen_device"), "other");
+    EXPECT_EQ(Text(moved, "other_playfab_id"), devicePlayer_);
+}
+
+TEST_F(LoginManagerTest, SigningOutUnlinksTheIdentityAndReportsIt) {
+    facebook_.ConnectDeviceToPlatform(nullptr);
+    Settle();
+    ASSERT_EQ(facebook_.ServiceUserId(), "fb-1") << "the account info was refreshed after the link";
+    bool done = false;
+    facebook_.StartLogout([&] { done = true; });
+    Settle();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(Text(LastEvent("account_unlink"), "service_id"), "fb-1");
+    EXPECT_EQ(HolderOfTheIdentity(), "");
+    EXPECT_FALSE(facebook_.IsLoggedIn());
+    EXPECT_EQ(facebook_.ServiceUserId(), "");
+}
+
+struct UnlinkCase {
+    LoginService service;
+    const char* errorCode;  // the error screen's code; empty when it finishes as a success
+};
+
+// An identity that is not linked: Facebook goes on as unlinked, Google shows its error.
+TEST_F(LoginManagerTest, UnlinkingAnIdentityThatIsNotLinked) {
+    const UnlinkCase cases[] = {{LoginService::Facebook, ""}, {LoginService::Google, "1013"}};
+    for (const auto& c : cases) {
+        LoginManager manager(c.service);
+        bool done = false;
+        manager.Logout(true, [&] { done = true; });
+        Settle();
+        EXPECT_EQ(manager.LastErrorCode(), c.errorCode);
+        EXPECT_EQ(done, std::string(c.errorCode).empty());
+    }
+}
+
+TEST_F(LoginManagerTest, ALostDeviceAccountIsReportedForSupport) {
+    sdk::playfab::PlayFabClientTesting::Logins().FailNext(1, {"ServiceUnavailable", "down", 1123, 503});
+    facebook_.RestoreOldDeviceId(true);
+    Settle();
+    Drain();
+    EXPECT_EQ(facebook_.LastErrorCode(), "1009.c");
+    EXPECT_FALSE(facebook_.TempSuspendedLogin());
+    const auto* lost = LastEvent("account_lost");
+    EXPECT_EQ(Text(lost, "error_code"), "1009.c");
+    EXPECT_EQ(Text(lost, "error_message"), "down");
+    const auto events = Backend().EventNames(devicePlayer_);
+    EXPECT_NE(std::find(events.begin(), events.end(), "account_lost"), events.end());
 }
 
 TEST_F(LoginManagerTest, TheTestServiceIsNeverOfferedOnAPlayersDevice) {

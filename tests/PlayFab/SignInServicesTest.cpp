@@ -64,6 +64,21 @@ TEST_F(SignInServicesTest, QuickSignInsRunInOrderGoOnAfterAFailureAndSkipUnsuppo
     EXPECT_TRUE(PlatformSignIn::Current(Platform::Google));
 }
 
+TEST_F(SignInServicesTest, PlayGamesReportsAtOnceAndThisDeviceHasNoSignInWithApple) {
+    PlatformSignInTesting::SetAccount(Platform::Google, "g-1");
+    PlatformSignInTesting::SetAccount(Platform::Apple, "a-1");
+    auto apple = std::make_shared<LoginManager>(LoginService::Apple);
+    Manager().SetLoginManagers({apple, std::make_shared<LoginManager>(LoginService::Google)});
+    bool done = false;
+    Manager().QuickAuthenticateAllServices(0, [&] { done = true; });
+    EXPECT_TRUE(done) << "the start goes on before Play Games answers";
+    host_.Frames(3);
+    EXPECT_TRUE(PlatformSignIn::Current(Platform::Google)) << "the silent sign-in still lands";
+    EXPECT_FALSE(apple->DeviceSupportsService());
+    EXPECT_FALSE(apple->IsLoggedIn());
+    EXPECT_FALSE(PlatformSignIn::Current(Platform::Apple));
+}
+
 TEST_F(SignInServicesTest, APlatformIdentitySignsInToTheAccountItIsLinkedTo) {
     const std::string linked = AccountLinkedToFacebook();
     PlatformSignInTesting::SetAccount(Platform::Facebook, "fb-1");

@@ -354,10 +354,48 @@ void LocalBackend::StoreTags(const std::string& playerId, const nlohmann::json& 
     }
 }
 
+UserAccountInfo LocalBackend::AccountInfo(const std::string& playerId) {
+    UserAccountInfo account;
+    account.PlayFabId = playerId;
+    account.TitleInfo.emplace().TitlePlayerAccount = EntityKey{playerId, "title_player_account"};
+    SqliteStatement device(db_, "SELECT device_id FROM accounts WHERE player_id = ?1");
+    device.Bind(1, playerId);
+    if (device.Step()) {
+        account.AndroidDeviceId = device.Text(0);
+    }
+    SqliteStatement identities(db_, "SELECT service, user_id FROM identities WHERE player_id = ?1 ORDER BY user_id");
+    identities.Bind(1, playerId);
+    while (identities.Step()) {
+        account.PlatformUserIds.emplace(identities.Text(0), identities.Text(1));
+    }
+    return account;
+}
+
+std::variant<UserAccountInfo, PlayFabError> LocalBackend::GetAccountInfo(const std::string& ticket) {
+    const auto playerId = PlayerIdOfTicket(ticket);
+    if (!playerId) {
+        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
+    }
+    return AccountInfo(*playerId);
+}
+
+std::optional<PlayFabError> LocalBackend::UnlinkIdentity(const std::string& ticket, const std::string& service) {
+    const auto playerId = PlayerIdOfTicket(ticket);
+    if (!playerId) {
+        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
+    }
+    Transaction transaction(*this);
+    SqliteStatement unlink(db_, "DELETE FROM identities WHERE player_id = ?1 AND service = ?2");
+    unlink.Bind(1, *playerId).Bind(2, service).Step();
+    if (sqlite3_changes(db_) == 0) {
+        return Refusal(1014, 400, "AccountNotLinked", "No identity of that service is linked to the account");
+    }
+    transaction.Commit();
+    return std::nullopt;
+}
+
 void LocalBackend::AddCombinedInfo(LoginResult& login) {
-    UserAccountInfo& account = login.AccountInfo.emplace();
-    account.PlayFabId = login.PlayFabId;
-    account.TitleInfo.emplace().TitlePlayerAccount = EntityKey{login.PlayFabId, "title_player_account"};
+    login.AccountInfo = AccountInfo(login.PlayFabId);
     PlayerProfileModel& profile = login.PlayerProfile.emplace();
     SqliteStatement tags(db_, "SELECT tag FROM tags WHERE player_id = ?1 ORDER BY tag");
     tags.Bind(1, login.PlayFabId);

@@ -43,6 +43,10 @@ public:
     // Signs in the account a platform identity is linked to; never creates one.
     std::variant<LoginResult, PlayFabError> LoginWithIdentity(const std::string& service, const std::string& userId);
     // Links the platform identity to the ticket's account; held by another account, it moves only with `force`.
+    // Takes the service's identity off the signed-in account; error 1014 when none is linked.
+    std::optional<PlayFabError> UnlinkIdentity(const std::string& ticket, const std::string& service);
+    // The signed-in account's info, as the sign-in answers it.
+    std::variant<UserAccountInfo, PlayFabError> GetAccountInfo(const std::string& ticket);
     std::optional<PlayFabError> LinkIdentity(const std::string& ticket, const std::string& service,
                                              const std::string& userId, bool force);
     // Runs the function for the account of the request's ticket; `fault` replaces the normal run.
@@ -78,6 +82,7 @@ private:
 
     // The account and profile every sign-in answers with.
     void AddCombinedInfo(LoginResult& login);
+    UserAccountInfo AccountInfo(const std::string& playerId);
     nlohmann::json AuthenticateData(const std::string& playerId);
     nlohmann::json PlayerData(const std::string& playerId);
     void StoreAppVersion(const std::string& playerId, const nlohmann::json& parameters);

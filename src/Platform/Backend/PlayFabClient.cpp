@@ -166,6 +166,29 @@ void PlayFabClient::LinkIdentity(const std::string& service, const std::string& 
     PostDoneOrError(std::move(error), std::move(onSuccess), std::move(onError));
 }
 
+void PlayFabClient::UnlinkIdentity(const std::string& service, OnDone onSuccess, OnError onError) {
+    std::optional<PlayFabError> error =
+        IsClientLoggedIn() ? Backend().UnlinkIdentity(SessionTicket(), service) : std::optional<PlayFabError>(NotSignedIn());
+    PostDoneOrError(std::move(error), std::move(onSuccess), std::move(onError));
+}
+
+void PlayFabClient::GetAccountInfo(std::function<void(const UserAccountInfo&)> onSuccess, OnError onError) {
+    if (!IsClientLoggedIn()) {
+        PostDoneOrError(NotSignedIn(), nullptr, std::move(onError));
+        return;
+    }
+    auto answer = Backend().GetAccountInfo(SessionTicket());
+    engine::MainThread::Post([answer = std::move(answer), onSuccess = std::move(onSuccess), onError = std::move(onError)] {
+        if (const auto* account = std::get_if<UserAccountInfo>(&answer)) {
+            if (onSuccess) {
+                onSuccess(*account);
+            }
+        } else if (onError) {
+            onError(std::get<PlayFabError>(answer));
+        }
+    });
+}
+
 bool PlayFabClient::IsClientLoggedIn() { return !State().login.SessionTicket.empty(); }
 
 const std::string& PlayFabClient::SessionTicket() { return State().login.SessionTicket; }

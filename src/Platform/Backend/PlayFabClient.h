@@ -32,6 +32,10 @@ public:
     static void LoginWithIdentity(const std::string& service, const std::string& userId, OnLogin onSuccess, OnError onError);
     static void LinkIdentity(const std::string& service, const std::string& userId, bool force, OnDone onSuccess,
                              OnError onError);
+    // Takes the service's identity off the signed-in account (error 1014 when none is linked).
+    static void UnlinkIdentity(const std::string& service, OnDone onSuccess, OnError onError);
+    // The signed-in account's info.
+    static void GetAccountInfo(std::function<void(const UserAccountInfo&)> onSuccess, OnError onError);
     static bool IsClientLoggedIn();
     static const std::string& SessionTicket();
     static const std::string& PlayFabId();
