@@ -11,15 +11,7 @@ namespace {
 
 // A campaign name's parts ("network|app|type|..." or "network_app_type_...").
 std::vector<std::string> CampaignParts(const std::string& campaign) {
-    const char separator = campaign.find('|') != std::string::npos ? '|' : '_';
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t at = campaign.find(separator); at != std::string::npos; at = campaign.find(separator, start)) {
-        parts.push_back(campaign.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(campaign.substr(start));
-    return parts;
+    return Strings::Split(campaign, campaign.find('|') != std::string::npos ? '|' : '_');
 }
 
 std::string TagForm(std::string_view text) { return Strings::ToUppercase(Strings::RemoveSpecialCharacters(text)); }
