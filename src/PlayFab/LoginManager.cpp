@@ -220,7 +220,7 @@ void LoginManager::MoveLoginToCurrentAccount() {
                         LVDebug::Log(LogTag::Account, "Login: successfully moved service account to this one.");
                         otherAccountId_.reset();
                         OnLinkSuccess();
-                        needsRestart_ = true;
+                        ShowRestartToContinue();
                     },
                     [this](const sdk::playfab::PlayFabError& error) {
                         tempSuspendedLogin_ = false;
@@ -249,7 +249,7 @@ void LoginManager::MoveCurrentAccountToOtherDevice() {
                 PlayFabRequestQueue::Instance().OnPlayFabLogin();
                 Provider().LinkDeviceId(true, [this, oldId] {
                     ReportAccountMoved(oldId, false);
-                    needsRestart_ = true;
+                    ShowRestartToContinue();
                     otherAccountId_.reset();
                     PlayFabManager::Instance().StoreAccountInfoCall(oldId);
                 });
@@ -378,3 +378,8 @@ void LoginManager::FailedTransferContactCS(const std::string& errorCode, const s
 }
 
 void LoginManager::TryLogout() { Logout(); }
+
+void LoginManager::ShowRestartToContinue() {
+    needsRestart_ = true;
+    onRestartToContinue_.Invoke();
+}

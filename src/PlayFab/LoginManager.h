@@ -7,6 +7,7 @@
 
 #include "Platform/Backend/CloudScriptModels.h"
 #include "Platform/Backend/ProfileService.h"
+#include "Platform/Engine/Event.h"
 #include "PlayFab/Fwd.h"
 
 class MiniPlayerStats;
@@ -68,6 +69,9 @@ public:
     const std::string& LastErrorCode() const { return lastErrorCode_; }
     const std::optional<std::string>& OtherAccountId() const { return otherAccountId_; }
     bool NeedsRestart() const { return needsRestart_; }
+    // Raised when a move of the account or of the identity has succeeded: the restart-to-continue screen blocks
+    // the game until the player restarts.
+    engine::Event<>& OnRestartToContinue() { return onRestartToContinue_; }
     bool TempSuspendedLogin() const { return tempSuspendedLogin_; }
 
 private:
@@ -75,6 +79,7 @@ private:
     void OnLinkError(const sdk::playfab::PlayFabError& error, bool forceLink);
     void ShowError(std::string code, const std::string& details);
     void FetchOtherAccount(const sdk::playfab::LoginResult& other);
+    void ShowRestartToContinue();
     // "account_move": which account stays on this device after the player chose.
     void ReportAccountMoved(const std::string& otherPlayFabId, bool chosenThisDevice) const;
     // The device account is lost: reported to analytics and the backend, and the player is told what to quote
@@ -87,6 +92,7 @@ private:
     Finished finishAuthentication_;
     bool tempSuspendedLogin_ = false;
     bool needsRestart_ = false;
+    engine::Event<> onRestartToContinue_;
     std::string lastErrorCode_;
     std::optional<std::string> otherAccountId_;
 };

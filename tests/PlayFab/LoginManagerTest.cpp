@@ -122,8 +122,11 @@ TEST_F(LoginManagerTest, MovingTheIdentityToThisAccountClearsTheSuspensionOnEver
 
     sdk::signin::PlatformSignIn::SignIn(Platform::Facebook, nullptr, nullptr);
     Settle();
+    int restartScreens = 0;
+    facebook_.OnRestartToContinue().Subscribe([&] { ++restartScreens; });
     facebook_.MoveLoginToCurrentAccount();
     Settle();
+    EXPECT_EQ(restartScreens, 1);
     EXPECT_FALSE(facebook_.TempSuspendedLogin());
     EXPECT_TRUE(facebook_.NeedsRestart());
     EXPECT_EQ(HolderOfTheIdentity(), devicePlayer_);
@@ -136,9 +139,12 @@ TEST_F(LoginManagerTest, TakingTheOtherAccountLinksThisDeviceToIt) {
     const std::string other = OtherAccountHoldsTheIdentity();
     facebook_.ConnectDeviceToPlatform(nullptr);
     Settle();
+    int restartScreens = 0;
+    facebook_.OnRestartToContinue().Subscribe([&] { ++restartScreens; });
     facebook_.MoveCurrentAccountToOtherDevice();
     Settle();
     Drain();
+    EXPECT_EQ(restartScreens, 1);
     EXPECT_TRUE(facebook_.NeedsRestart());
     EXPECT_EQ(Backend().LoginWithDevice(PlayFabProvider::DeviceID()).PlayFabId, other);
     const auto* moved = LastEvent("account_move");
