@@ -181,23 +181,15 @@ void LoginManager::FetchOtherAccount(const sdk::playfab::LoginResult& other) {
             },
             [this](const sdk::playfab::PlayFabError& error) {
                 PlayFabRequestQueue::Instance().HoldSending(false);
-                ShowError("1009.c", error.ErrorMessage);
+                FailedTransferContactCS("1009.c", error);
             });
     };
     sdk::playfab::PlayFabClient::ExecuteFunction(
         request,
         [this, other, signBackIn](const sdk::playfab::ExecuteFunctionResult& result) {
-            const auto& data = result.FunctionResult.is_object() ? result.FunctionResult.value("Data", nlohmann::json())
-                                                                 : nlohmann::json();
-            const bool readable = data.is_object() && data.contains("vizurLevel") && data.contains("createdDate");
-            signBackIn([this, other, readable] {
-                if (readable) {
-                    otherAccountId_ = other.PlayFabId;
-                    return;
-                }
-                Logout();
-                ShowError("1006", "Login: error getting right data from the other playfab id account");
-            });
+            const auto data = result.FunctionResult.is_object() ? result.FunctionResult.value("Data", nlohmann::json())
+                                                                : nlohmann::json();
+            signBackIn([this, other, data] { CompareTwoAccountsResultCall(data, other.PlayFabId); });
         },
         [this, signBackIn](const sdk::playfab::PlayFabError& error) {
             signBackIn([this, error] {
@@ -205,6 +197,19 @@ void LoginManager::FetchOtherAccount(const sdk::playfab::LoginResult& other) {
                 ShowError("1006", error.ErrorMessage);
             });
         });
+}
+
+void LoginManager::CompareTwoAccountsResultCall(const nlohmann::json& data, const std::string& otherPlayFabId) {
+    if (!data.is_object() || !data.contains("vizurLevel")) {
+        Logout();
+        ShowError("1006", "Login: error getting right data from the other playfab id account");
+        return;
+    }
+    if (data.contains("createdDate")) {
+        otherAccountId_ = otherPlayFabId;
+    } else {
+        otherAccountId_.reset();
+    }
 }
 
 void LoginManager::MoveLoginToCurrentAccount() {

@@ -46,6 +46,9 @@ public:
     void LinkServiceToPlayFabAccount(bool forceLink);
     // The identity belongs to another account: its summary is fetched for the compare screen.
     void CompareTwoAccounts();
+    // The other account's summary: with its level and creation date the accounts are compared; with the level
+    // alone the comparison closes; without the level the platform is signed out and error "1006" shown.
+    void CompareTwoAccountsResultCall(const nlohmann::json& data, const std::string& otherPlayFabId);
     // The player keeps this device's account: the identity moves to it.
     void MoveLoginToCurrentAccount();
     // The player takes the other account onto this device.

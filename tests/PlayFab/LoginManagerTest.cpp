@@ -152,6 +152,31 @@ TEST_F(LoginManagerTest, TakingTheOtherAccountLinksThisDeviceToIt) {
     EXPECT_EQ(Text(moved, "other_playfab_id"), devicePlayer_);
 }
 
+struct SummaryCase {
+    const char* data;
+    bool compared;
+    const char* errorCode;
+    bool signedIn;
+};
+
+TEST_F(LoginManagerTest, TheOtherAccountsSummaryOpensOrClosesTheComparison) {
+    const SummaryCase cases[] = {
+        {R"({"vizurLevel":3,"createdDate":1700000000000})", true, "", true},
+        {R"({"vizurLevel":3})", false, "", true},
+        {R"({"createdDate":1700000000000})", false, "1006", false},
+        {R"("unreadable")", false, "1006", false},
+    };
+    for (const auto& c : cases) {
+        LoginManager manager(LoginService::Facebook);
+        sdk::signin::PlatformSignIn::SignIn(Platform::Facebook, nullptr, nullptr);
+        Settle();
+        manager.CompareTwoAccountsResultCall(nlohmann::json::parse(c.data), "P-other");
+        EXPECT_EQ(manager.OtherAccountId().has_value(), c.compared) << c.data;
+        EXPECT_EQ(manager.LastErrorCode(), c.errorCode) << c.data;
+        EXPECT_EQ(manager.IsLoggedIn(), c.signedIn) << c.data;
+    }
+}
+
 TEST_F(LoginManagerTest, SigningOutUnlinksTheIdentityAndReportsIt) {
     facebook_.ConnectDeviceToPlatform(nullptr);
     Settle();
