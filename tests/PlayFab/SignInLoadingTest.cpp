@@ -41,6 +41,16 @@ TEST_F(SignInLoadingTest, TheLoadingBarEndsAtThePlayersDataAndTheServerClockIsKe
     EXPECT_EQ(Manager().ServerDateTime(), result->serverTime + Manager().CurrentServerSettings().serverTimeOffset);
 }
 
+TEST_F(SignInLoadingTest, ASignInAgainIsLoadingUntilItsDataIsIn) {
+    LoginAndDrain();
+    Manager().Login();
+    EXPECT_FALSE(ServicesHandler::PlayFabIsDoneLoading());
+    EXPECT_FALSE(Manager().SignIn().authenticateDone);
+    EXPECT_EQ(Manager().SignIn().loadingCounter, 0);
+    LoginAndDrain();
+    EXPECT_TRUE(Manager().SignIn().authenticateDone);
+}
+
 TEST_F(SignInLoadingTest, TheLoadingBarNeverPassesItsEnd) {
     for (int step = 0; step < 20; ++step) {
         Manager().AdvanceLoadingState(State::kCatalog, 2);
