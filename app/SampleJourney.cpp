@@ -15,6 +15,7 @@
 #include "Data/Journey/RegionsPlayerData.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Engine/StaticState.h"
+#include "PlayFab/LoginManager.h"
 #include "PlayFab/PlayFabManager.h"
 #include "Utilities/LVDebug.h"
 
@@ -62,6 +63,9 @@ bool& StartedFlag() {
 void SampleJourney::Start(std::function<void()> onFailed) {
     StartedFlag() = false;
     PlayFabManager& manager = PlayFabManager::CreateInstance();
+    // The platform identities a player may sign in with on this device.
+    manager.SetLoginManagers({std::make_shared<LoginManager>(LoginService::Facebook),
+                              std::make_shared<LoginManager>(LoginService::Google), std::make_shared<TestLoginManager>()});
     manager.OnPlayerDataLoaded().Subscribe([] {
         LogJourney();
         StartedFlag() = true;

@@ -20,6 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)rest::ReadLoginData(*answer);
         (void)rest::ReadTitleData(*answer);
         (void)rest::ReadCatalogData(*answer);
+        const auto segments = rest::ReadPlayerSegmentsData(*answer);
+        if (rest::ReadPlayerSegmentsData(rest::PlayerSegmentsData(segments)).SegmentNames != segments.SegmentNames) {
+            __builtin_trap();
+        }
         if (const auto result = rest::ReadExecuteFunctionData(*answer)) {
             (void)rest::ExecuteFunctionData(*result).dump();
         }

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "Data/Player/UserData.h"
+#include "GameSetup/ServicesHandler.h"
+#include "Platform/Json/Json.h"
 #include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Engine/MainThread.h"
 #include "Platform/SignIn/PlatformSignIn.h"
@@ -38,6 +40,11 @@ std::string PlatformUserId(LoginManager::Services service) {
 
 PlayFabProvider& Provider() { return PlayFabManager::Instance().Provider(); }
 
+// The backend's answer to unlinking an identity that is not linked.
+constexpr std::int32_t kAccountNotLinked = 1014;
+constexpr AppsFlyerContent kAccountEventContent =
+    AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab | AppsFlyerContent::SoftBalance;
+
 }  // namespace
 
 std::string LoginManager::ServiceName() const {
@@ -54,6 +61,11 @@ std::string LoginManager::ServiceName() const {
             break;
     }
     return "guest";
+}
+
+bool LoginManager::DeviceSupportsService() const {
+    const auto platform = PlatformOf(service_);
+    return platform && sdk::signin::PlatformSignIn::IsSupported(*platform);
 }
 
 bool LoginManager::IsLoggedIn() const { return !tempSuspendedLogin_ && !PlatformUserId(service_).empty(); }
@@ -82,7 +94,14 @@ void LoginManager::ConnectDeviceToPlatform(Finished onFinished) {
 
 void LoginManager::ConnectDeviceToPlatformQuick(std::function<void()> onSuccess, std::function<void()> failed) {
     const auto platform = PlatformOf(service_);
-    if (!platform) {
+    if (!platform || !DeviceSupportsService()) {
+        failed();
+        return;
+    }
+    // Play Games answers its silent sign-in too late for the start-up: the start goes on at once, and a later
+    // success serves the next sign-in.
+    if (service_ == Services::Google) {
+        sdk::signin::PlatformSignIn::SignIn(*platform, nullptr, nullptr);
         failed();
         return;
     }
@@ -104,9 +123,11 @@ void LoginManager::LinkServiceToPlayFabAccount(bool forceLink) {
 
 void LoginManager::OnLinkSuccess() {
     LVDebug::Log(LogTag::Account, "Login: account linked with device ID");
-    if (auto finished = std::exchange(finishAuthentication_, nullptr)) {
-        finished(true, false);
-    }
+    UpdateAccountInfo([finished = std::exchange(finishAuthentication_, nullptr)] {
+        if (finished) {
+            finished(true, false);
+        }
+    });
 }
 
 void LoginManager::OnLinkError(const sdk::playfab::PlayFabError& error, bool forceLink) {
@@ -160,23 +181,15 @@ void LoginManager::FetchOtherAccount(const sdk::playfab::LoginResult& other) {
             },
             [this](const sdk::playfab::PlayFabError& error) {
                 PlayFabRequestQueue::Instance().HoldSending(false);
-                ShowError("1009.c", error.ErrorMessage);
+                FailedTransferContactCS("1009.c", error);
             });
     };
     sdk::playfab::PlayFabClient::ExecuteFunction(
         request,
         [this, other, signBackIn](const sdk::playfab::ExecuteFunctionResult& result) {
-            const auto& data = result.FunctionResult.is_object() ? result.FunctionResult.value("Data", nlohmann::json())
-                                                                 : nlohmann::json();
-            const bool readable = data.is_object() && data.contains("vizurLevel") && data.contains("createdDate");
-            signBackIn([this, other, readable] {
-                if (readable) {
-                    otherAccountId_ = other.PlayFabId;
-                    return;
-                }
-                Logout();
-                ShowError("1006", "Login: error getting right data from the other playfab id account");
-            });
+            const auto data = result.FunctionResult.is_object() ? result.FunctionResult.value("Data", nlohmann::json())
+                                                                : nlohmann::json();
+            signBackIn([this, other, data] { CompareTwoAccountsResultCall(data, other.PlayFabId); });
         },
         [this, signBackIn](const sdk::playfab::PlayFabError& error) {
             signBackIn([this, error] {
@@ -184,6 +197,19 @@ void LoginManager::FetchOtherAccount(const sdk::playfab::LoginResult& other) {
                 ShowError("1006", error.ErrorMessage);
             });
         });
+}
+
+void LoginManager::CompareTwoAccountsResultCall(const nlohmann::json& data, const std::string& otherPlayFabId) {
+    if (!data.is_object() || !data.contains("vizurLevel")) {
+        Logout();
+        ShowError("1006", "Login: error getting right data from the other playfab id account");
+        return;
+    }
+    if (data.contains("createdDate")) {
+        otherAccountId_ = otherPlayFabId;
+    } else {
+        otherAccountId_.reset();
+    }
 }
 
 void LoginManager::MoveLoginToCurrentAccount() {
@@ -194,11 +220,12 @@ void LoginManager::MoveLoginToCurrentAccount() {
                 sdk::playfab::PlayFabClient::LinkIdentity(
                     ServiceName(), PlatformUserId(service_), true,
                     [this] {
+                        ReportAccountMoved("---", true);
                         tempSuspendedLogin_ = false;
                         LVDebug::Log(LogTag::Account, "Login: successfully moved service account to this one.");
                         otherAccountId_.reset();
                         OnLinkSuccess();
-                        needsRestart_ = true;
+                        ShowRestartToContinue();
                     },
                     [this](const sdk::playfab::PlayFabError& error) {
                         tempSuspendedLogin_ = false;
@@ -226,7 +253,8 @@ void LoginManager::MoveCurrentAccountToOtherDevice() {
                 }
                 PlayFabRequestQueue::Instance().OnPlayFabLogin();
                 Provider().LinkDeviceId(true, [this, oldId] {
-                    needsRestart_ = true;
+                    ReportAccountMoved(oldId, false);
+                    ShowRestartToContinue();
                     otherAccountId_.reset();
                     PlayFabManager::Instance().StoreAccountInfoCall(oldId);
                 });
@@ -252,12 +280,111 @@ void LoginManager::RestoreOldDeviceId(bool failOnError) {
         },
         [this](const sdk::playfab::PlayFabError& error) {
             tempSuspendedLogin_ = false;
-            ShowError("1009.c", error.ErrorMessage);
+            FailedTransferContactCS("1009.c", error);
         });
 }
 
-void LoginManager::Logout() {
-    if (const auto platform = PlatformOf(service_)) {
-        sdk::signin::PlatformSignIn::SignOut(*platform);
+void LoginManager::Logout(bool unlink, std::function<void()> action) {
+    const auto signOut = [this, action] {
+        if (const auto platform = PlatformOf(service_)) {
+            sdk::signin::PlatformSignIn::SignOut(*platform);
+        }
+        if (action) {
+            action();
+        }
+    };
+    if (!unlink) {
+        signOut();
+        return;
     }
+    sdk::playfab::PlayFabClient::UnlinkIdentity(
+        ServiceName(),
+        [this, signOut] {
+            if (UserData* user = UserData::GetInstance(); user && user->AccountInfo) {
+                user->AccountInfo->PlatformUserIds.erase(ServiceName());
+            }
+            signOut();
+        },
+        [this, signOut](const sdk::playfab::PlayFabError& error) {
+            if (service_ == Services::Facebook && error.ErrorCode == kAccountNotLinked) {
+                signOut();
+                return;
+            }
+            ShowError(service_ == Services::Google ? "1013" : "1014", error.ErrorMessage);
+        });
+}
+
+void LoginManager::StartLogout(std::function<void()> action) {
+    ServicesHandler::SendAppsFlyerEvent("account_unlink", kAccountEventContent,
+                                        AFData{{"service", ServiceName()}, {"service_id", ServiceUserId()}});
+    const UserData* user = UserData::GetInstance();
+    const bool signsInHere = user && user->AccountInfo && user->AccountInfo->AndroidDeviceId == PlayFabProvider::DeviceID();
+    if (signsInHere) {
+        Logout(true, std::move(action));
+        return;
+    }
+    sdk::playfab::PlayFabClient::LinkDeviceId(
+        PlayFabProvider::DeviceID(), true, [this, action] { Logout(true, action); },
+        [this, action](const sdk::playfab::PlayFabError&) { Logout(false, action); });
+}
+
+void LoginManager::UpdateAccountInfo(std::function<void()> onFinish) {
+    sdk::playfab::PlayFabClient::GetAccountInfo(
+        [onFinish](const sdk::playfab::UserAccountInfo& account) {
+            UserData& user = UserData::Instance();
+            user.OnLogin(account, nullptr, user.PlayFabId, false);
+            if (onFinish) {
+                onFinish();
+            }
+        },
+        [onFinish](const sdk::playfab::PlayFabError&) {
+            if (onFinish) {
+                onFinish();
+            }
+        });
+}
+
+std::string LoginManager::ServiceUserId() const {
+    if (service_ == Services::Test) {
+        return PlayFabProvider::DeviceID();
+    }
+    const UserData* user = UserData::GetInstance();
+    if (!user || !user->AccountInfo) {
+        return {};
+    }
+    const auto found = user->AccountInfo->PlatformUserIds.find(ServiceName());
+    return found == user->AccountInfo->PlatformUserIds.end() ? std::string() : found->second;
+}
+
+void LoginManager::ReportAccountMoved(const std::string& otherPlayFabId, bool chosenThisDevice) const {
+    const UserData* user = UserData::GetInstance();
+    ServicesHandler::SendAppsFlyerEvent("account_move", AppsFlyerContent::BasicProgress | AppsFlyerContent::SoftBalance,
+                                        AFData{{"other_playfab_id", otherPlayFabId},
+                                               {"this_playfab_id", user ? user->PlayFabId : std::string()},
+                                               {"service", ServiceName()},
+                                               {"service_id", ServiceUserId()},
+                                               {"chosen_device", chosenThisDevice ? "this" : "other"}});
+}
+
+void LoginManager::FailedTransferContactCS(const std::string& errorCode, const sdk::playfab::PlayFabError& error) {
+    const AFData data{{"service", ServiceName()},
+                      {"service_id", ServiceUserId()},
+                      {"error_code", errorCode},
+                      {"error", static_cast<std::int64_t>(error.ErrorCode)},
+                      {"error_message", error.ErrorMessage},
+                      {"error_http_code", static_cast<std::int64_t>(error.HttpCode)}};
+    ServicesHandler::SendAppsFlyerEvent("account_lost", kAccountEventContent, data);
+    serial::Json body = serial::Json::object();
+    for (const auto& [key, value] : data) {
+        std::visit([&body, &key](const auto& v) { body[key] = v; }, value);
+    }
+    PlayFabRequestQueue::Instance().WritePlayStreamEvent("account_lost", body);
+    ShowError(errorCode, error.ErrorMessage);
+}
+
+void LoginManager::TryLogout() { Logout(); }
+
+void LoginManager::ShowRestartToContinue() {
+    needsRestart_ = true;
+    onRestartToContinue_.Invoke();
 }

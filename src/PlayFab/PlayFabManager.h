@@ -60,9 +60,26 @@ public:
 
     // Starts or restarts the whole sign-in.
     void Login();
+    // The platform login managers of the scene set-up, kept in service order.
+    void SetLoginManagers(std::vector<std::shared_ptr<LoginManager>> managers);
+    const std::vector<std::shared_ptr<LoginManager>>& LoginManagers() const { return loginManagers_; }
+    // The manager of `service`; nothing when the set-up has none.
+    LoginManager* GetLoginManager(LoginService service) const;
+    // The silent platform sign-ins from `index` on, one manager after another in service order, each going on
+    // to the next whatever its outcome; managers whose service the device lacks are skipped. Then `done`.
+    void QuickAuthenticateAllServices(std::size_t index, std::function<void()> done);
     PlayFabProvider& Provider();
+    // The steps of loading the loading screen names.
+    enum class LoadingState { kStart = 0, kLoginSuccess = 1, kAthenticate = 2, kCatalog = 3, kShop = 4, kTitleData = 5, kPlayerData = 6 };
+    static constexpr std::int32_t kMaxLoadingCounter = 14;
     // Where the sign-in stands, for the boot sequence.
     struct SignInState {
+        LoadingState loadingState = LoadingState::kStart;
+        // The loading bar's progress, 0 to kMaxLoadingCounter.
+        std::int32_t loadingCounter = 0;
+        // The tries of the start-up call being retried and their limit; 0 while none is.
+        std::int32_t retryLoadingCounter = 0;
+        std::int32_t retryLoadingMax = 0;
         bool authenticateDone = false;
         bool playerDataHasWrongVersion = false;
         // The call result of a failed "authenticate" that is not retried.
@@ -72,6 +89,10 @@ public:
     };
     const SignInState& SignIn() const { return signIn_; }
     SignInState& SignIn() { return signIn_; }
+    // A loading step reached: the bar moves on by `advanceAmount` and the retries and the connection error of
+    // the step before are forgotten.
+    void AdvanceLoadingState(LoadingState state, std::int32_t advanceAmount);
+    void RetryLoadingState(std::int32_t retries, std::int32_t max);
     // Stops loading: the breadcrumb, OnErrorDuringLoad, OnAllFinished(false) and the restart dialog's term.
     void OnPlayFabError(const std::string& titleTerm, const sdk::playfab::PlayFabError& error);
     // The "authenticate" answer's switches, environment and versions; false when loading must stop.
@@ -104,6 +125,8 @@ public:
     // Whole days of server time since the install.
     std::int32_t GetDaysSinceInstall() const;
     std::int64_t InstallDate() const { return installDate_; }
+    // The server's clock at authentication (its time plus the settings' offset), epoch ms.
+    std::int64_t ServerDateTime() const { return serverDateTime_; }
     void SetInstallDate(std::int64_t installDate) { installDate_ = installDate; }
 
     // The switches of the current sign-in.
@@ -221,8 +244,20 @@ public:
     void GetLinkedPlayerInfoCall(const std::string& playFabId, CallCallback onResult);
     void CreateSnapshotCall(const std::string& name, const std::string& creator, CallCallback onResult);
     void AddPlayerStatistics(const std::string& statisticId, std::int32_t value, std::function<void()> done);
-    // False (and no call) when there is no tag to add.
+    // The tags the player does not hold yet become player tags (upper case, special characters removed) and
+    // are sent; once the backend took them the segments are asked again, then `done`. False, with `done` run
+    // at once and no call, when every tag is held.
     bool AddPlayerTagsCall(const std::vector<std::string>& tags, std::function<void()> done);
+    // Where the install's attribution campaign and the deep links the player opened are read; the services
+    // hub supplies them. Without them no tag is taken from either.
+    struct CampaignTagSources {
+        std::function<std::optional<std::string>()> campaign;
+        std::function<std::vector<std::string>()> deepLinks;
+    };
+    CampaignTagSources TagSources;
+    // Tags the player by the campaign of the install (its type, once per run) or else by the first tag a deep
+    // link names (once per run); nothing before the player's data is loaded.
+    void TryCampaignTagCall();
 
     // The title data has arrived: fills the configuration root, tells the listeners, then takes the request
     // queue's length and spacing from the configuration.
@@ -273,8 +308,12 @@ private:
     std::int64_t serverTimeAtLogin_ = 0;
     double realtimeAtLogin_ = 0.0;
     std::int64_t installDate_ = 0;
+    std::int64_t serverDateTime_ = 0;
     std::string titleId_;
     std::unique_ptr<PlayFabProvider> provider_;
+    std::vector<std::shared_ptr<LoginManager>> loginManagers_;
+    bool campaignTagAdded_ = false;
+    bool deepLinkTagAdded_ = false;
     SignInState signIn_;
     std::optional<AppVersion> prevAppVersion_;
     ResourceList cleanUpRewards_;

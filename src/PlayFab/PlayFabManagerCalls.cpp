@@ -622,17 +622,3 @@ void PlayFabManager::AddPlayerStatistics(const std::string& statisticId, std::in
                    },
                    nullptr);
 }
-
-bool PlayFabManager::AddPlayerTagsCall(const std::vector<std::string>& tags, std::function<void()> done) {
-    if (tags.empty()) {
-        return false;
-    }
-    ExeCloudScript("addPlayerTags", false, 0, {}, {}, Params({{"tags", serial::Doc(tags)}}),
-                   [done = std::move(done)](const LVCallResult&) {
-                       if (done) {
-                           done();
-                       }
-                   },
-                   nullptr);
-    return true;
-}

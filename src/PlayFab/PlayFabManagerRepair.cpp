@@ -8,7 +8,9 @@
 #include "Data/Journey/VizurXPLevels.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/UserData.h"
+#include "Platform/Engine/StaticState.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayFab/SignInRepairSteps.h"
 #include "Story/TrainUnitsData.h"
 #include "Utilities/LVDebug.h"
 
@@ -16,6 +18,8 @@ namespace {
 
 constexpr const char* kLocation = "login";
 constexpr const char* kSource = "fix";
+// The journals mark at most this many entries as new; the earliest marks give way.
+constexpr std::size_t kMaxNewJournalEntryFlags = 10;
 
 // The default player's features and train units the player holds none of.
 void AddMissingDefaults(const TitleDataManager& titleData, ResourceList& toGrant) {
@@ -32,19 +36,31 @@ void AddMissingDefaults(const TitleDataManager& titleData, ResourceList& toGrant
     }
 }
 
-// The regions' own repairs, in their order; true when any changed something.
-bool RepairRegions(RegionsPlayerData& regions, ResourceList& toGrant, ResourceList& otherRewards) {
+// The regions' owed and granted rewards; true when any region changed.
+bool CheckRegions(const RegionsPlayerData* regions, ResourceList& toGrant, ResourceList& otherRewards) {
+    if (!regions) {
+        return false;
+    }
     bool changed = false;
-    for (const auto& region : regions.regions) {
+    for (const auto& region : regions->regions) {
         changed = region->CheckDataIntegrityOnLogin(toGrant, otherRewards) || changed;
     }
-    for (const auto& region : regions.regions) {
+    return changed;
+}
+
+// The regions' known broken task and travel states, then the tasks linked again; true when any changed.
+bool FixRegions(const RegionsPlayerData* regions) {
+    if (!regions) {
+        return false;
+    }
+    bool changed = false;
+    for (const auto& region : regions->regions) {
         changed = region->FixPeopleBeingStuckBug() || changed;
     }
-    for (const auto& region : regions.regions) {
+    for (const auto& region : regions->regions) {
         changed = region->FixVeryStrangeTravelBug() || changed;
     }
-    for (const auto& region : regions.regions) {
+    for (const auto& region : regions->regions) {
         for (const auto& task : region->unlockedTasks) {
             task->PostLinkTask();
         }
@@ -70,10 +86,17 @@ void RepairNegativeBalances(const UserData& user, ResourceList& granted) {
     }
 }
 
+bool LimitNewJournalEntryFlags(StateFlagManager& flags) {
+    const auto removed = flags.LimitFlags(StateFlagManager::NewJournalEntry, kMaxNewJournalEntryFlags);
+    return removed && !removed->empty();
+}
+
 }  // namespace
 
+SignInRepairSteps& SignInRepairSteps::Current() { return engine::StaticState::Fresh<SignInRepairSteps>(); }
+
 void PlayFabManager::CheckDataIntegrityOnLogin(std::int64_t serverTime) {
-    (void)serverTime;
+    const SignInRepairSteps& steps = SignInRepairSteps::Current();
     UserData& user = UserData::Instance();
     if (user.TrainUnits) {
         user.TrainUnits->UpdateTrainUnits();
@@ -82,13 +105,24 @@ void PlayFabManager::CheckDataIntegrityOnLogin(std::int64_t serverTime) {
     ResourceList otherRewards;
     bool madeChanges = false;
     AddMissingDefaults(*titleData_, toGrant);
+    if (steps.convertOldLetterLevels && steps.convertOldLetterLevels()) {
+        madeChanges = true;
+    }
     if (const auto& xp = titleData_->VizurXPConfig(); xp && user.Regions) {
         xp->CheckDataIntegrityOnLogin(toGrant, *user.Regions);
     }
-    if (user.Regions) {
-        madeChanges = RepairRegions(*user.Regions, toGrant, otherRewards);
+    if (steps.friendsRoadOwed) {
+        steps.friendsRoadOwed(toGrant);
     }
+    madeChanges = CheckRegions(user.Regions.get(), toGrant, otherRewards) || madeChanges;
+    if (steps.collectionsOwed) {
+        steps.collectionsOwed(toGrant);
+    }
+    madeChanges = FixRegions(user.Regions.get()) || madeChanges;
     if (user.StateFlags && user.StateFlags->RemoveDuplicates()) {
+        madeChanges = true;
+    }
+    if (user.StateFlags && LimitNewJournalEntryFlags(*user.StateFlags)) {
         madeChanges = true;
     }
     ResourceList granted = otherRewards;
@@ -101,6 +135,12 @@ void PlayFabManager::CheckDataIntegrityOnLogin(std::int64_t serverTime) {
     granted.insert(granted.end(), cleanUpRewards_.begin(), cleanUpRewards_.end());
     cleanUpRewards_.clear();
     madeChanges = madeChanges || !granted.empty();
+    if (steps.purgeEndedEvents) {
+        steps.purgeEndedEvents(serverTime);
+    }
+    if (steps.cachePlayableChapters) {
+        steps.cachePlayableChapters();
+    }
     if (madeChanges || DirtyTitleDataFlags() != 0) {
         LVDebug::Log(LogTag::PlayFab, fmt::format("Sign-in repair: {} rewards sent", granted.size()));
         AuthenticatedCall(granted);

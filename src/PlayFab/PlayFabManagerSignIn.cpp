@@ -13,6 +13,7 @@
 #include "Platform/Json/Serial.h"
 #include "PlayFab/AuthenticateResult.h"
 #include "PlayFab/LVCallResult.h"
+#include "PlayFab/LoginManager.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
 #include "PlayFab/PlayFabRequestQueue.h"
@@ -91,7 +92,40 @@ PlayFabProvider& PlayFabManager::Provider() {
     return *provider_;
 }
 
+void PlayFabManager::SetLoginManagers(std::vector<std::shared_ptr<LoginManager>> managers) {
+    loginManagers_ = std::move(managers);
+    std::erase(loginManagers_, nullptr);
+    std::stable_sort(loginManagers_.begin(), loginManagers_.end(),
+                     [](const auto& a, const auto& b) { return a->Service() < b->Service(); });
+}
+
+LoginManager* PlayFabManager::GetLoginManager(LoginService service) const {
+    const auto found = std::find_if(loginManagers_.begin(), loginManagers_.end(),
+                                    [service](const auto& manager) { return manager->Service() == service; });
+    return found == loginManagers_.end() ? nullptr : found->get();
+}
+
+void PlayFabManager::QuickAuthenticateAllServices(std::size_t index, std::function<void()> done) {
+    while (index < loginManagers_.size() && !loginManagers_[index]->DeviceSupportsService()) {
+        ++index;
+    }
+    if (index >= loginManagers_.size()) {
+        if (done) {
+            done();
+        }
+        return;
+    }
+    // Either outcome goes on with the next manager; `done` is shared, as only one of the two runs.
+    auto next = [index, done = std::make_shared<std::function<void()>>(std::move(done))] {
+        if (PlayFabManager* manager = GetInstance()) {
+            manager->QuickAuthenticateAllServices(index + 1, *done);
+        }
+    };
+    loginManagers_[index]->ConnectDeviceToPlatformQuick(next, next);
+}
+
 void PlayFabManager::CreateManagers() {
+    SetLoginManagers(std::move(loginManagers_));
     Provider();
     signIn_ = {};
     cleanUpRewards_.clear();
@@ -99,6 +133,7 @@ void PlayFabManager::CreateManagers() {
 
 void PlayFabManager::Login() {
     CreateManagers();
+    deviceId_ = PlayFabProvider::DeviceID();
     ConnectRequestQueue();
     PlayFabRequestQueue::Instance().SignInAgain = [] {
         if (PlayFabManager* manager = GetInstance()) {
@@ -106,8 +141,24 @@ void PlayFabManager::Login() {
         }
     };
     ServicesHandler::LeaveBreadCrumb("new_playfab_titleId:" + GetTitleIDForPlayFab());
+    QuickAuthenticateAllServices(0, [] {
+        if (PlayFabManager* manager = GetInstance()) {
+            manager->Provider().Login();
+        }
+    });
     realtimeAtLogin_ = std::floor(engine::RealtimeClock::SecondsSinceStartup());
-    Provider().Login();
+}
+
+void PlayFabManager::AdvanceLoadingState(LoadingState state, std::int32_t advanceAmount) {
+    signIn_.retryLoadingCounter = 0;
+    signIn_.connectionError.reset();
+    signIn_.loadingState = state;
+    signIn_.loadingCounter = std::min(signIn_.loadingCounter + advanceAmount, kMaxLoadingCounter);
+}
+
+void PlayFabManager::RetryLoadingState(std::int32_t retries, std::int32_t max) {
+    signIn_.retryLoadingCounter = retries;
+    signIn_.retryLoadingMax = max;
 }
 
 void PlayFabManager::OnPlayFabError(const std::string& titleTerm, const sdk::playfab::PlayFabError& error) {
@@ -162,6 +213,7 @@ void PlayFabManager::OnAuthenticateResultReceived(AuthenticateResult& result) {
     PlayerDataResult none;
     PlayerDataResult& player = result.playerData ? *result.playerData : none;
     installDate_ = player.firstLoginTime;
+    serverDateTime_ = result.serverTime + serverSettings_.serverTimeOffset;
     serverTimeAtLogin_ = result.serverTime + serverSettings_.serverTimeOffset - GetRealMillisecondsSinceLogin();
     OnPlayerDataReceived(player);
 }
@@ -192,6 +244,7 @@ void PlayFabManager::OnPlayerDataReceived(PlayerDataResult& playerData) {
     UserData::Instance().InitializeWith(&playerData, *titleData_, GetCurrentServerTimeMiliseconds());
     if (playerData.additionalReadOnlyKeys.empty()) {
         OnAdditionalReadOnlyDataDone();
+        TryCampaignTagCall();
         return;
     }
     serial::Doc parameters = serial::Doc::object();
@@ -210,6 +263,7 @@ void PlayFabManager::OnPlayerDataReceived(PlayerDataResult& playerData) {
                        }
                    },
                    nullptr);
+    TryCampaignTagCall();
 }
 
 void PlayFabManager::OnAdditionalReadOnlyDataDone() {
@@ -222,6 +276,10 @@ void PlayFabManager::OnAdditionalReadOnlyDataDone() {
 void PlayFabManager::OnAllFinishedLoading() {
     if (ServicesHandler* hub = ServicesHandler::Instance()) {
         hub->HandleNotifications();
+    }
+    // The avatar widgets learn the player's avatar once its image can be shown.
+    if (const UserData* user = UserData::GetInstance()) {
+        user->OnAvatarURLChange();
     }
     onAllFinished_.Invoke(true);
 }

@@ -13,6 +13,7 @@
 #include "Data/Config/TitleDataVersionMap.h"
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Backend/CloudScriptModels.h"
+#include "Platform/Backend/PlayerModels.h"
 #include "Platform/Backend/ProfileService.h"
 #include "Platform/Engine/Event.h"
 #include "PlayFab/AuthenticateResult.h"
@@ -57,6 +58,11 @@ public:
     // title-data versions; no variables keep what there is.
     const std::vector<std::string>& UpdateVariants(std::vector<std::pair<std::string, std::string>> variables);
     bool HasVariant(ExperimentVariant experiment) const;
+
+    using SegmentsCallback = std::function<void(const sdk::playfab::GetPlayerSegmentsResult&)>;
+    // Asks the backend for the player's segments, keeps them in the configured order and reports them
+    // ("segment_changed"); an answer without a list is asked again, at most `count` times.
+    void UpdatePlayerSegments(SegmentsCallback onResult, ErrorCallback onError, std::int32_t count);
     const std::vector<std::string>& ABTestingVariants() const { return abTestingVariants_; }
     const std::map<std::string, std::string>* TestVariables() const {
         return testVariables_ ? &*testVariables_ : nullptr;
@@ -121,6 +127,7 @@ private:
     void OnLoginSuccessWithDeviceId(const LoginCallback& onResult, const sdk::playfab::LoginResult& result);
     void DoLogin(LoginCallback onResult, ErrorCallback onError);
     void AuthenticateStep();
+    void OnPlayerSegmentsReceived(const std::vector<std::string>& names);
     void DropExperimentsBelowTheirVersion();
     void StoreCatalog(const std::string& text);
 

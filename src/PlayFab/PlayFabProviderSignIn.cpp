@@ -12,9 +12,11 @@
 #include "Platform/Json/Json.h"
 #include "Platform/Json/Serial.h"
 #include "PlayFab/LVCallResult.h"
+#include "PlayFab/LoginManager.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
 #include "PlayFab/PlayFabRequestQueue.h"
+#include "PlayFab/QueuedPlayFabRequest.h"
 #include "Utilities/LVDebug.h"
 
 namespace {
@@ -78,8 +80,24 @@ void PlayFabProvider::Login() {
         [this](const sdk::playfab::PlayFabError& error) { OnLoginError(error); });
 }
 
+// A platform identity the player signed in with wins over the device id, unless a developer forces a device
+// id; when the backend refuses the identity, the platform is signed out and the device id serves.
 void PlayFabProvider::Login(LoginCallback onResult, ErrorCallback onError) {
-    DoLogin(std::move(onResult), std::move(onError));
+    sdk::playfab::PlayFabClient::SetTitleId(Manager().GetTitleIDForPlayFab());
+    const std::string suffix = ForcedDeviceIdSuffix();
+    const auto& managers = Manager().LoginManagers();
+    const auto signedIn = std::find_if(managers.begin(), managers.end(), [](const auto& m) { return m->IsLoggedIn(); });
+    if (!suffix.empty() || signedIn == managers.end()) {
+        DoLogin(std::move(onResult), std::move(onError));
+        return;
+    }
+    std::weak_ptr<LoginManager> service = *signedIn;
+    (*signedIn)->LoginToPlayFabWithService(onResult, [this, service, onResult, onError](const sdk::playfab::PlayFabError&) {
+        if (const auto manager = service.lock()) {
+            manager->TryLogout();
+        }
+        Login(onResult, onError);
+    });
 }
 
 void PlayFabProvider::RetryLogin() {
@@ -135,14 +153,16 @@ bool PlayFabProvider::OnLoginSuccess(const sdk::playfab::LoginResult& result) {
         // Another account: nothing of the previous player's data may reach it.
         UserData::RemoveInstance();
     }
-    sdk::playfab::UserAccountInfo account;
+    sdk::playfab::UserAccountInfo account = result.AccountInfo.value_or(sdk::playfab::UserAccountInfo{});
     account.PlayFabId = result.PlayFabId;
-    UserData::Instance().OnLogin(account, nullptr, result.PlayFabId, result.NewlyCreated);
+    auto profile = result.PlayerProfile ? std::make_shared<sdk::playfab::PlayerProfileModel>(*result.PlayerProfile) : nullptr;
+    UserData::Instance().OnLogin(std::move(account), std::move(profile), result.PlayFabId, result.NewlyCreated);
     engine::PlayerPrefs::SetString(UserData::RecentPlayFabIDPlayerPrefsKey, result.PlayFabId);
     return true;
 }
 
 void PlayFabProvider::OnLoginSuccessContinue(const sdk::playfab::LoginResult& result) {
+    Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kLoginSuccess, 1);
     if (result.NewlyCreated) {
         ServicesHandler::LeaveBreadCrumb("new_player");
     }
@@ -160,7 +180,14 @@ void PlayFabProvider::OnLoginSuccessContinue(const sdk::playfab::LoginResult& re
     PlayFabRequestQueue::Instance().OnPlayFabLogin();
     ForceNewLogin = false;
     onLogin_.Invoke(result);
-    AuthenticateStep();
+    Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kAthenticate, 1);
+    // Segments decide configuration values, so they are known before "authenticate"; a failure goes on.
+    UpdatePlayerSegments([this](const auto&) { AuthenticateStep(); },
+                         [this](const sdk::playfab::PlayFabError&) {
+                             ServicesHandler::LeaveBreadCrumb("on_playfab_error:getPlayerSegments");
+                             AuthenticateStep();
+                         },
+                         1);
 }
 
 void PlayFabProvider::OnLoginError(const sdk::playfab::PlayFabError& error) {
@@ -178,6 +205,7 @@ void PlayFabProvider::OnLoginError(const sdk::playfab::PlayFabError& error) {
 }
 
 void PlayFabProvider::AuthenticateStep() {
+    Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kAthenticate, 1);
     Manager().ExeCloudScript(
         "authenticate", false, 0, std::nullopt, std::nullopt, serial::Doc::object(),
         [this](const LVCallResult& result) {
@@ -186,8 +214,13 @@ void PlayFabProvider::AuthenticateStep() {
             }
         },
         [](const LVCallResult& result) {
+            const bool retried = result.HasRetriesLeft() && result.ShouldRetryRequest();
+            if (const auto& request = result.QueuedRequest) {
+                const std::int32_t limit = result.ShouldRetryRequest() ? request->m_MaxRetries : 1;
+                Manager().RetryLoadingState(request->m_Tries, std::max(request->m_Tries, limit));
+            }
             PlayFabManager::SignInState& state = Manager().SignIn();
-            if (result.ShouldRetryRequest()) {
+            if (retried) {
                 state.connectionError.reset();
             } else {
                 state.connectionError = std::make_shared<LVCallResult>(result);
@@ -197,6 +230,7 @@ void PlayFabProvider::AuthenticateStep() {
 }
 
 bool PlayFabProvider::SuccessfulAuthenticationCall(const LVCallResult& result) {
+    Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kCatalog, 2);
     const std::string* function = result.FunctionName();
     ServicesHandler::LeaveBreadCrumb("playfab_start_successful_authentication:" + (function ? *function : std::string()));
     std::string reason;
@@ -310,6 +344,7 @@ void PlayFabProvider::StoreCatalog(const std::string& text) {
 
 void PlayFabProvider::HandleCatalogReceived(const std::vector<sdk::playfab::CatalogItem>& items) {
     Manager().FillCatalog(items);
+    Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kTitleData, 2);
     LoadTitleDataFromVersionsMap([this] { ContinueLoginSuccessPlayerData(); });
     ForceNewLogin = false;
 }
@@ -351,11 +386,13 @@ void PlayFabProvider::HandleTitleDataReceived(const TitleDataManager::TitleDataM
 // leaves the device's inventory as it is.
 void PlayFabProvider::ContinueLoginSuccessPlayerData() {
     ServicesHandler::LeaveBreadCrumb("playfab_start_load_player_data");
+    Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kPlayerData, 2);
     OnLoginSequenceComplete();
     ForceNewLogin = false;
 }
 
 void PlayFabProvider::OnLoginSequenceComplete() {
+    Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kPlayerData, 1);
     if (Manager().PrevMajorAppVersion() > 14) {
         Manager().OnAuthenticateResultReceived(*authenticateResult_);
         return;

@@ -347,6 +347,17 @@ std::string Strings::EscNewlines(std::string_view s) {
     return out;
 }
 
+std::vector<std::string> Strings::Split(std::string_view s, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t at = s.find(separator); at != std::string_view::npos; at = s.find(separator, start)) {
+        parts.emplace_back(s.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.emplace_back(s.substr(start));
+    return parts;
+}
+
 std::string Strings::RemoveSpecialCharacters(std::string_view s) {
     std::string out;
     out.reserve(s.size());

@@ -107,6 +107,8 @@ public:
     static std::string RemoveSpaces(std::string_view str);
     static std::string StraightQuotes(std::string_view s);
     static std::string EscNewlines(std::string_view s);
+    // The parts between the separators, empty ones included: "a__b" gives "a", "", "b"; "" gives one empty part.
+    static std::vector<std::string> Split(std::string_view s, char separator);
     // Only ASCII letters, digits, space, apostrophe, full stop and "@" kept, then trimmed.
     static std::string RemoveSpecialCharacters(std::string_view s);
     // At most `maxLength` characters: the head of `s` and `trunc`. Throws std::invalid_argument when `s` is

@@ -74,6 +74,7 @@ TEST_F(AuthenticateTest, SettingsNamingAnotherEnvironmentSwitchToItAndStopThisRe
     EXPECT_FALSE(Authenticate({{"settings", {{"environment", std::string(qa.second)}}}, {"prevVersion", "20.0"}}));
     EXPECT_EQ(engine::PlayerPrefs::GetString(PlayFabManager::EnvironmentKey), "QA");
     EXPECT_EQ(Manager().GetActiveEnvironmentName(), "QA");
+    EXPECT_TRUE(Manager().SignIn().authenticateDone) << "the boot sequence stops waiting for this result";
     EXPECT_EQ(Manager().PrevMajorAppVersion(), 0) << "the first result is not applied further";
 }
 

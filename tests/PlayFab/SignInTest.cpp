@@ -11,75 +11,21 @@
 #include "Data/Config/GameVersionHandler.h"
 #include "Data/Economy/CurrencyManager.h"
 #include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Journey/RegionsConfig.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/SystemInfo.h"
 #include "Platform/Engine/Time.h"
-#include "PlayFab/BackendFixture.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/PlayFabProvider.h"
+#include "PlayFab/SignInFixture.h"
 
 namespace {
 
 using sdk::playfab::PlayFabClientTesting;
 using sdk::playfab::PlayFabError;
-
-// The whole sign-in against the embedded backend with the game's content.
-class SignInTest : public BackendTest {
-protected:
-    // Signs in and lets the road run until loading is done or stopped.
-    void Login() {
-        Manager().Login();
-        for (int step = 0; step < 400 && !ServicesHandler::PlayFabIsDoneLoading() && Manager().SignIn().fatalErrorTitle.empty() &&
-                           !Manager().SignIn().playerDataHasWrongVersion;
-             ++step) {
-            host_.Advance(0.1f);
-        }
-    }
-    void LoginAndDrain() {
-        Login();
-        ASSERT_TRUE(ServicesHandler::PlayFabIsDoneLoading()) << Manager().SignIn().fatalErrorTitle;
-        Drain();
-    }
-    // A run of the app ends: the next one finds only what the data folder and the backend kept.
-    void Restart() {
-        host_.Relaunch();
-        PlayFabManager::CreateInstance();
-    }
-    // A device that never ran the game, with a backend that never saw it.
-    void FreshDevice() {
-        host_.Relaunch();
-        for (const auto& entry : std::filesystem::directory_iterator(host_.DataPath())) {
-            std::filesystem::remove_all(entry.path());
-        }
-        PlayFabManager::CreateInstance();
-    }
-    // The manager of the current run.
-    static PlayFabManager& Manager() { return PlayFabManager::Instance(); }
-    static std::vector<std::string> Crumbs() {
-        std::vector<std::string> crumbs;
-        for (const auto& event : sdk::analytics::LoggedEvents()) {
-            if (event.name == "breadcrumb") {
-                crumbs.push_back(std::get<std::string>(event.parameters.at("breadcrumb_name")));
-            }
-        }
-        return crumbs;
-    }
-    static std::vector<std::string> SentNames() {
-        std::vector<std::string> names;
-        for (const auto& sent : Sent()) {
-            names.push_back(sent.FunctionName);
-        }
-        return names;
-    }
-    static const sdk::playfab::ExecuteFunctionRequest* LastSent(const std::string& name) {
-        const auto& sent = Sent();
-        const auto found = std::find_if(sent.rbegin(), sent.rend(), [&](const auto& r) { return r.FunctionName == name; });
-        return found == sent.rend() ? nullptr : &*found;
-    }
-};
 
 TEST_F(SignInTest, ANewDeviceSignsInLoadsTheContentAndSavesThePlayer) {
     LoginAndDrain();
@@ -96,6 +42,13 @@ TEST_F(SignInTest, ANewDeviceSignsInLoadsTheContentAndSavesThePlayer) {
     EXPECT_EQ(names.front(), "authenticate");
     EXPECT_NE(std::find(names.begin(), names.end(), "authenticated"), names.end()) << "the new player's items are granted";
     EXPECT_FALSE(Backend().Sections(player).empty());
+}
+
+TEST_F(SignInTest, EveryCallNamesTheDevice) {
+    LoginAndDrain();
+    const auto* authenticate = LastSent("authenticate");
+    ASSERT_NE(authenticate, nullptr);
+    EXPECT_EQ(authenticate->FunctionParameter.value("deviceId", ""), PlayFabProvider::DeviceID());
 }
 
 TEST_F(SignInTest, TheNextRunFindsTheSamePlayerAndGrantsNothingAgain) {
@@ -164,6 +117,16 @@ TEST_F(SignInTest, TheSameVersionsLoadFromTheDeviceAndAForcedCatalogueIsFetchedO
     EXPECT_EQ(GameVersionHandler::ReadLocalDataFromCachedFile("catalog"), Backend().GetCatalogItems());
     EXPECT_FALSE(GameVersionHandler::ReadLocalDataFromCachedFile("catalogVersion").empty());
     EXPECT_FALSE(Manager().CatalogItems().CatalogItems().empty());
+}
+
+// Nothing tells which version a cached text is without the versions that name it.
+TEST_F(SignInTest, CachedTitleDataWithoutItsVersionsIsClearedAndTheBuiltInCopyServes) {
+    GameVersionHandler::CacheLocalData("TitleData/regionsConfig", R"({"regions":[]})");
+    ASSERT_TRUE(GameVersionHandler::ReadLocalDataFromCachedFile("versions").empty());
+    LoginAndDrain();
+    EXPECT_TRUE(GameVersionHandler::ReadLocalDataFromCachedFile("TitleData/regionsConfig").empty());
+    ASSERT_NE(Manager().TitleData().RegionsConfig(), nullptr);
+    EXPECT_FALSE(Manager().TitleData().RegionsConfig()->regions.empty());
 }
 
 struct EnvironmentCase {

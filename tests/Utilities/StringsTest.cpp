@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -330,6 +331,14 @@ TEST(StringsTest, ConstantsHoldTheirCharacters) {
     EXPECT_EQ(Strings::ThinSpace, "\u2009");
     EXPECT_EQ(Strings::NoBreakSpace, u'\u00A0');
     EXPECT_EQ(engine::text::Utf16Length(Strings::AvailableCurrencySymbols), 10u);
+}
+
+TEST(StringsTest, SplitKeepsEveryPartEmptyOnesIncluded) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"a_b", {"a", "b"}}, {"a__b", {"a", "", "b"}}, {"_a_", {"", "a", ""}}, {"", {""}}, {"ab", {"ab"}}};
+    for (const auto& [text, parts] : cases) {
+        EXPECT_EQ(Strings::Split(text, '_'), parts) << text;
+    }
 }
 
 }  // namespace

@@ -18,17 +18,6 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     }
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 std::string Join(const std::vector<std::string>& parts, char separator) {
     std::string joined;
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -125,7 +114,7 @@ ui::Sprite* LTCatalogItem::GetBigSprite() const {
     }
     if (ItemClass == M::Feature) {
         // Feature ids read "default_" or "hints_" and the feature's name.
-        const auto parts = Split(ItemId, '_');
+        const auto parts = Strings::Split(ItemId, '_');
         return parts.size() >= 2 ? LVAddressables::LoadAssetSprite("level_start_dialog/icon_" + parts[1]) : nullptr;
     }
     if (ItemClass == M::Landmark) {
@@ -183,7 +172,7 @@ std::string LTCatalogItem::FixLegacyPartName(const std::string& partID) {
     ReplaceAll(renamed, "_balcony1_lanterns", "_balcony1_default");
     ReplaceAll(renamed, "_balcony2_science-station", "_balcony2_default");
     ReplaceAll(renamed, "_dome_dome", "_dome_default");
-    std::vector<std::string> parts = Split(renamed, '_');
+    std::vector<std::string> parts = Strings::Split(renamed, '_');
     if (parts.size() == 5) {
         if (!IsTrainModelName(parts[4])) {
             return renamed;

@@ -168,7 +168,16 @@ void UserData::OnLogin(sdk::playfab::UserAccountInfo accountInfo,
         for (const auto& tag : PlayerProfile->Tags) {
             AddPlayerTag(TitleTagName(tag.TagValue));
         }
-        Statistics.insert(Statistics.end(), PlayerProfile->Statistics.begin(), PlayerProfile->Statistics.end());
+        // A sign-in again in the same run brings the same statistics: each is kept once, at its newer value.
+        for (const auto& statistic : PlayerProfile->Statistics) {
+            const auto held = std::find_if(Statistics.begin(), Statistics.end(),
+                                           [&](const auto& s) { return s.Name == statistic.Name; });
+            if (held == Statistics.end()) {
+                Statistics.push_back(statistic);
+            } else {
+                *held = statistic;
+            }
+        }
         if (PlayerProfile->AvatarUrl.empty()) {
             PlayerProfile->AvatarUrl = "avatar_vizur";
         }

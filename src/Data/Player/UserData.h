@@ -64,11 +64,13 @@ public:
 
     static constexpr std::string_view DefaultLanguage = "en-US";
     static constexpr std::size_t MAX_PLAYFAB_DISPLAY_NAME_LENGTH = 25;
-    // The campaign and deep-link names the backend client may turn into player tags.
-    static constexpr std::array<std::string_view, 12> allowedUrlTags = {
-        "hybridROAS", "PAYER", "ADROAS", "adROAS", "ADIAPROAS", "ad+iapROAS", "MAI", "VALUE", "Value", "AEO", "CPI", "CPE"};
-    static constexpr std::array<std::string_view, 8> allowedCampaignTypeNames = {"PAYER", "ADROAS", "ADIAPROAS", "MAI",
-                                                                                 "VALUE", "AEO",    "CPI",       "CPE"};
+    // The deep-link names the backend client may turn into player tags, in the order links are searched.
+    static constexpr std::array<std::string_view, 16> allowedUrlTags = {
+        "AI",  "IAP",        "ROAS", "HYBRIDROAS", "hybridROAS", "PAYER", "ADROAS", "adROAS",
+        "ADIAPROAS", "ad+iapROAS", "MAI", "VALUE",      "Value",      "AEO",   "CPI",    "CPE"};
+    // The campaign types an install's campaign may make player tags.
+    static constexpr std::array<std::string_view, 12> allowedCampaignTypeNames = {
+        "AI", "IAP", "ROAS", "HYBRIDROAS", "PAYER", "ADROAS", "ADIAPROAS", "MAI", "VALUE", "AEO", "CPI", "CPE"};
     static constexpr std::string_view RecentPlayFabIDPlayerPrefsKey = "Lumvale/RecentPlayFabID";
 
     // Sign-in: the account, and the profile with its names unpadded and its title tags made player tags.

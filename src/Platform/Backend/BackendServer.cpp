@@ -120,6 +120,7 @@ void BackendServer::Route() {
     route("/Client/WritePlayerEvent", &BackendServer::WritePlayerEvent);
     route("/Client/GetTitleData", &BackendServer::GetTitleData);
     route("/Client/GetCatalogItems", &BackendServer::GetCatalogItems);
+    route("/Client/GetPlayerSegments", &BackendServer::GetPlayerSegments);
     route(R"(/api/([A-Za-z0-9_]+))", &BackendServer::ExecuteDirect);
 }
 
@@ -240,6 +241,15 @@ void BackendServer::GetCatalogItems(const httplib::Request& request, httplib::Re
         AnswerError(response, *refused);
     } else {
         AnswerData(response, rest::CatalogData(backend_->GetCatalogItems()));
+    }
+}
+
+void BackendServer::GetPlayerSegments(const httplib::Request& request, httplib::Response& response) {
+    std::lock_guard lock(storeMutex_);
+    if (const auto refused = RefusalOfSignedIn(request, true)) {
+        AnswerError(response, *refused);
+    } else {
+        AnswerData(response, rest::PlayerSegmentsData(*backend_->GetPlayerSegments(TicketOf(request, "X-Authorization"))));
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Backend/PlayerModels.h"
+
 namespace sdk::playfab {
 
 // A signed-in account as the sign-in answers it: the session ticket authenticates every later request.
@@ -15,6 +17,10 @@ struct LoginResult {
     std::string PlayFabId;
     std::string SessionTicket;
     bool NewlyCreated = false;
+    // The account and its public profile (tags with their "title.<title id>." prefix, statistics), as every
+    // sign-in asks for them; absent from a backend that does not answer them.
+    std::optional<UserAccountInfo> AccountInfo;
+    std::optional<PlayerProfileModel> PlayerProfile;
     // The experiment variables of the account's treatment assignment (name, value); absent without one.
     std::optional<std::vector<std::pair<std::string, std::string>>> TreatmentVariables;
 };

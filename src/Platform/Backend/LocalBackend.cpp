@@ -187,6 +187,7 @@ LoginResult LocalBackend::LoginWithDevice(const std::string& deviceId) {
                           "INSERT INTO accounts (player_id, device_id, ticket) VALUES (?1, ?2, ?3) "
                           "ON CONFLICT(player_id) DO UPDATE SET ticket = excluded.ticket");
     store.Bind(1, result.PlayFabId).Bind(2, deviceId).Bind(3, result.SessionTicket).Step();
+    AddCombinedInfo(result);
     transaction.Commit();
     return result;
 }
@@ -353,6 +354,75 @@ void LocalBackend::StoreTags(const std::string& playerId, const nlohmann::json& 
     }
 }
 
+UserAccountInfo LocalBackend::AccountInfo(const std::string& playerId) {
+    UserAccountInfo account;
+    account.PlayFabId = playerId;
+    account.TitleInfo.emplace().TitlePlayerAccount = EntityKey{playerId, "title_player_account"};
+    SqliteStatement device(db_, "SELECT device_id FROM accounts WHERE player_id = ?1");
+    device.Bind(1, playerId);
+    if (device.Step()) {
+        account.AndroidDeviceId = device.Text(0);
+    }
+    SqliteStatement identities(db_, "SELECT service, user_id FROM identities WHERE player_id = ?1 ORDER BY user_id");
+    identities.Bind(1, playerId);
+    while (identities.Step()) {
+        account.PlatformUserIds.emplace(identities.Text(0), identities.Text(1));
+    }
+    return account;
+}
+
+std::variant<UserAccountInfo, PlayFabError> LocalBackend::GetAccountInfo(const std::string& ticket) {
+    const auto playerId = PlayerIdOfTicket(ticket);
+    if (!playerId) {
+        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
+    }
+    return AccountInfo(*playerId);
+}
+
+std::optional<PlayFabError> LocalBackend::UnlinkIdentity(const std::string& ticket, const std::string& service) {
+    const auto playerId = PlayerIdOfTicket(ticket);
+    if (!playerId) {
+        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
+    }
+    Transaction transaction(*this);
+    SqliteStatement unlink(db_, "DELETE FROM identities WHERE player_id = ?1 AND service = ?2");
+    unlink.Bind(1, *playerId).Bind(2, service).Step();
+    if (sqlite3_changes(db_) == 0) {
+        return Refusal(1014, 400, "AccountNotLinked", "No identity of that service is linked to the account");
+    }
+    transaction.Commit();
+    return std::nullopt;
+}
+
+void LocalBackend::AddCombinedInfo(LoginResult& login) {
+    login.AccountInfo = AccountInfo(login.PlayFabId);
+    PlayerProfileModel& profile = login.PlayerProfile.emplace();
+    SqliteStatement tags(db_, "SELECT tag FROM tags WHERE player_id = ?1 ORDER BY tag");
+    tags.Bind(1, login.PlayFabId);
+    while (tags.Step()) {
+        profile.Tags.push_back({"title.ringword." + tags.Text(0)});
+    }
+    SqliteStatement statistics(db_, "SELECT name, value FROM statistics WHERE player_id = ?1 ORDER BY name");
+    statistics.Bind(1, login.PlayFabId);
+    while (statistics.Step()) {
+        profile.Statistics.push_back({statistics.Text(0), static_cast<std::int32_t>(statistics.Int(1)), 0});
+    }
+}
+
+std::optional<GetPlayerSegmentsResult> LocalBackend::GetPlayerSegments(const std::string& ticket) {
+    const auto playerId = PlayerIdOfTicket(ticket);
+    if (!playerId) {
+        return std::nullopt;
+    }
+    std::vector<std::string> names{"All Players"};
+    SqliteStatement tags(db_, "SELECT tag FROM tags WHERE player_id = ?1 ORDER BY tag");
+    tags.Bind(1, *playerId);
+    while (tags.Step()) {
+        names.push_back(tags.Text(0));
+    }
+    return GetPlayerSegmentsResult{std::move(names)};
+}
+
 void LocalBackend::LogEvent(const std::string& playerId, const std::string& name, const std::string& body) {
     SqliteStatement store(db_, "INSERT INTO events (player_id, name, body) VALUES (?1, ?2, ?3)");
     store.Bind(1, playerId).Bind(2, name).Bind(3, body).Step();
@@ -514,6 +584,7 @@ std::variant<LoginResult, PlayFabError> LocalBackend::LoginWithIdentity(const st
     result.SessionTicket = result.PlayFabId + "-" + std::to_string(nextTicket_++) + NewId("-");
     SqliteStatement store(db_, "UPDATE accounts SET ticket = ?1 WHERE player_id = ?2");
     store.Bind(1, result.SessionTicket).Bind(2, result.PlayFabId).Step();
+    AddCombinedInfo(result);
     transaction.Commit();
     return result;
 }

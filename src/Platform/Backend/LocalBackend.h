@@ -12,6 +12,7 @@
 
 #include "Platform/Backend/BackendFault.h"
 #include "Platform/Backend/CloudScriptModels.h"
+#include "Platform/Backend/PlayerModels.h"
 #include "Platform/Backend/ProfileService.h"
 
 struct sqlite3;
@@ -42,6 +43,10 @@ public:
     // Signs in the account a platform identity is linked to; never creates one.
     std::variant<LoginResult, PlayFabError> LoginWithIdentity(const std::string& service, const std::string& userId);
     // Links the platform identity to the ticket's account; held by another account, it moves only with `force`.
+    // Takes the service's identity off the signed-in account; error 1014 when none is linked.
+    std::optional<PlayFabError> UnlinkIdentity(const std::string& ticket, const std::string& service);
+    // The signed-in account's info, as the sign-in answers it.
+    std::variant<UserAccountInfo, PlayFabError> GetAccountInfo(const std::string& ticket);
     std::optional<PlayFabError> LinkIdentity(const std::string& ticket, const std::string& service,
                                              const std::string& userId, bool force);
     // Runs the function for the account of the request's ticket; `fault` replaces the normal run.
@@ -51,6 +56,8 @@ public:
     std::map<std::string, std::string> GetTitleData(const std::vector<std::string>& keys) const;
     // The catalogue's items as their JSON text ("[]" without a catalogue).
     std::string GetCatalogItems() const;
+    // The signed-in player's segments: "All Players", and one segment named after each tag the player holds.
+    std::optional<GetPlayerSegmentsResult> GetPlayerSegments(const std::string& ticket);
 
     // What the store holds, for the tools and tests that check it.
     std::optional<std::string> PlayerIdOfTicket(const std::string& ticket);
@@ -73,6 +80,9 @@ private:
     void LogEvent(const std::string& playerId, const std::string& name, const std::string& body);
     nlohmann::json FunctionData(const std::string& playerId, const std::string& function, const nlohmann::json& parameters);
 
+    // The account and profile every sign-in answers with.
+    void AddCombinedInfo(LoginResult& login);
+    UserAccountInfo AccountInfo(const std::string& playerId);
     nlohmann::json AuthenticateData(const std::string& playerId);
     nlohmann::json PlayerData(const std::string& playerId);
     void StoreAppVersion(const std::string& playerId, const nlohmann::json& parameters);

@@ -23,6 +23,7 @@ struct ClientState {
     LoginResult login;
     ScriptedOutcomes<BackendFault> functions;
     ScriptedOutcomes<PlayFabError> logins;
+    ScriptedOutcomes<std::optional<PlayFabError>> segments;
     std::vector<ExecuteFunctionRequest> sent;
     bool offline = false;
     std::unique_ptr<RestClient> server;
@@ -165,6 +166,29 @@ void PlayFabClient::LinkIdentity(const std::string& service, const std::string& 
     PostDoneOrError(std::move(error), std::move(onSuccess), std::move(onError));
 }
 
+void PlayFabClient::UnlinkIdentity(const std::string& service, OnDone onSuccess, OnError onError) {
+    std::optional<PlayFabError> error =
+        IsClientLoggedIn() ? Backend().UnlinkIdentity(SessionTicket(), service) : std::optional<PlayFabError>(NotSignedIn());
+    PostDoneOrError(std::move(error), std::move(onSuccess), std::move(onError));
+}
+
+void PlayFabClient::GetAccountInfo(std::function<void(const UserAccountInfo&)> onSuccess, OnError onError) {
+    if (!IsClientLoggedIn()) {
+        PostDoneOrError(NotSignedIn(), nullptr, std::move(onError));
+        return;
+    }
+    auto answer = Backend().GetAccountInfo(SessionTicket());
+    engine::MainThread::Post([answer = std::move(answer), onSuccess = std::move(onSuccess), onError = std::move(onError)] {
+        if (const auto* account = std::get_if<UserAccountInfo>(&answer)) {
+            if (onSuccess) {
+                onSuccess(*account);
+            }
+        } else if (onError) {
+            onError(std::get<PlayFabError>(answer));
+        }
+    });
+}
+
 bool PlayFabClient::IsClientLoggedIn() { return !State().login.SessionTicket.empty(); }
 
 const std::string& PlayFabClient::SessionTicket() { return State().login.SessionTicket; }
@@ -305,11 +329,39 @@ void PlayFabClient::ExecuteDirectFunction(const std::string& host, const rest::D
                     SignedIn("X-Authorization", sent.SessionTicket), std::move(onAnswer), std::move(onError));
 }
 
+void PlayFabClient::GetPlayerSegments(std::function<void(const GetPlayerSegmentsResult&)> onSuccess, OnError onError) {
+    if (auto scripted = State().segments.Take()) {
+        engine::MainThread::Post([error = std::move(*scripted), onSuccess = std::move(onSuccess), onError = std::move(onError)] {
+            if (error && onError) {
+                onError(*error);
+            } else if (!error && onSuccess) {
+                onSuccess(GetPlayerSegmentsResult{});
+            }
+        });
+        return;
+    }
+    if (RestClient* server = Server(); server && IsClientLoggedIn()) {
+        auto read = [](const nlohmann::json& data) { return std::optional(rest::ReadPlayerSegmentsData(data)); };
+        server->Call("/Client/GetPlayerSegments", nlohmann::json::object(), SignedIn("X-Authorization", SessionTicket()),
+                     Reading(read, std::move(onSuccess), onError), onError);
+        return;
+    }
+    AnswerSignedIn(std::move(onError), [&] {
+        return [segments = Backend().GetPlayerSegments(SessionTicket()), onSuccess = std::move(onSuccess)] {
+            if (onSuccess) {
+                onSuccess(segments.value_or(GetPlayerSegmentsResult{}));
+            }
+        };
+    });
+}
+
 bool PlayFabClient::IsNetworkReachable() { return !State().offline; }
 
 ScriptedOutcomes<BackendFault>& PlayFabClientTesting::Functions() { return State().functions; }
 
 ScriptedOutcomes<PlayFabError>& PlayFabClientTesting::Logins() { return State().logins; }
+
+ScriptedOutcomes<std::optional<PlayFabError>>& PlayFabClientTesting::PlayerSegments() { return State().segments; }
 
 void PlayFabClientTesting::SetNetworkReachable(bool reachable) { State().offline = !reachable; }
 

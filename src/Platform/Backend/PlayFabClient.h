@@ -7,6 +7,7 @@
 
 #include "Platform/Backend/CloudScriptModels.h"
 #include "Platform/Backend/HttpTransport.h"
+#include "Platform/Backend/PlayerModels.h"
 #include "Platform/Backend/ProfileService.h"
 #include "Platform/Backend/RestForm.h"
 
@@ -31,6 +32,10 @@ public:
     static void LoginWithIdentity(const std::string& service, const std::string& userId, OnLogin onSuccess, OnError onError);
     static void LinkIdentity(const std::string& service, const std::string& userId, bool force, OnDone onSuccess,
                              OnError onError);
+    // Takes the service's identity off the signed-in account (error 1014 when none is linked).
+    static void UnlinkIdentity(const std::string& service, OnDone onSuccess, OnError onError);
+    // The signed-in account's info.
+    static void GetAccountInfo(std::function<void(const UserAccountInfo&)> onSuccess, OnError onError);
     static bool IsClientLoggedIn();
     static const std::string& SessionTicket();
     static const std::string& PlayFabId();
@@ -44,6 +49,8 @@ public:
                              std::function<void(const std::map<std::string, std::string>&)> onSuccess, OnError onError);
     // The catalogue's items as JSON text.
     static void GetCatalogItems(std::function<void(const std::string&)> onSuccess, OnError onError);
+    // The segments the backend puts the signed-in player in.
+    static void GetPlayerSegments(std::function<void(const GetPlayerSegmentsResult&)> onSuccess, OnError onError);
 
     // Sends every later request to the REST form at `baseUrl` ("https://HOST" or "http://127.0.0.1:PORT"); an
     // empty URL puts back the embedded backend in process. Requests already sent are answered where they went.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Platform/Backend/BackendFault.h"
 #include "Platform/Backend/ProfileService.h"
 #include "Platform/Sdk/ScriptedOutcomes.h"
@@ -13,6 +15,9 @@ public:
     static ScriptedOutcomes<BackendFault>& Functions();
     // How the next device sign-ins end, in order.
     static ScriptedOutcomes<PlayFabError>& Logins();
+    // How the next segment requests end, in order: with the error, or, for an outcome without one, with an
+    // answer that holds no segment list.
+    static ScriptedOutcomes<std::optional<PlayFabError>>& PlayerSegments();
     // Takes the device off the network (false) or back on it.
     static void SetNetworkReachable(bool reachable);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ struct UserAccountInfo {
     std::string PlayFabId;
     std::int64_t Created = 0;  // epoch ms
     std::optional<UserTitleInfo> TitleInfo;
+    // The device id the account signs in with; empty when the backend did not tell.
+    std::string AndroidDeviceId;
+    // The account's id at each platform linked to it, by service ("facebook", "apple", "google").
+    std::map<std::string, std::string> PlatformUserIds;
 };
 
 struct TagModel {
@@ -33,6 +38,11 @@ struct StatisticModel {
     std::string Name;
     std::int32_t Value = 0;
     std::int32_t Version = 0;
+};
+
+// The segments the backend computes for a player; the list is absent when the backend did not give one.
+struct GetPlayerSegmentsResult {
+    std::optional<std::vector<std::string>> SegmentNames;
 };
 
 struct PlayerProfileModel {

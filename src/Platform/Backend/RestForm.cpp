@@ -106,11 +106,59 @@ json LoginBody(const std::string& titleId, const std::string& deviceId) {
             {"InfoRequestParameters", {{"GetUserAccountInfo", true}}}};
 }
 
+namespace {
+
+json InfoPayload(const LoginResult& login) {
+    json payload = json::object();
+    if (login.AccountInfo) {
+        payload["AccountInfo"] = {{"PlayFabId", login.AccountInfo->PlayFabId}};
+    }
+    if (const auto& profile = login.PlayerProfile) {
+        json tags = json::array();
+        for (const TagModel& tag : profile->Tags) {
+            tags.push_back({{"TagValue", tag.TagValue}});
+        }
+        json statistics = json::array();
+        for (const StatisticModel& statistic : profile->Statistics) {
+            statistics.push_back({{"Name", statistic.Name}, {"Value", statistic.Value}, {"Version", statistic.Version}});
+        }
+        payload["PlayerProfile"] = {{"DisplayName", profile->DisplayName},
+                                    {"AvatarUrl", profile->AvatarUrl},
+                                    {"Tags", std::move(tags)},
+                                    {"Statistics", std::move(statistics)}};
+    }
+    return payload;
+}
+
+PlayerProfileModel ReadProfile(const json& data) {
+    PlayerProfileModel profile;
+    profile.DisplayName = TextOf(data, "DisplayName");
+    profile.AvatarUrl = TextOf(data, "AvatarUrl");
+    if (const json& tags = Member(data, "Tags"); tags.is_array()) {
+        for (const json& tag : tags) {
+            if (const std::string value = TextOf(tag, "TagValue"); !value.empty()) {
+                profile.Tags.push_back({value});
+            }
+        }
+    }
+    if (const json& statistics = Member(data, "Statistics"); statistics.is_array()) {
+        for (const json& statistic : statistics) {
+            if (const std::string name = TextOf(statistic, "Name"); !name.empty()) {
+                profile.Statistics.push_back({name, CodeOf(statistic, "Value", 0), CodeOf(statistic, "Version", 0)});
+            }
+        }
+    }
+    return profile;
+}
+
+}  // namespace
+
 json LoginData(const LoginResult& login) {
     return {{"PlayFabId", login.PlayFabId},
             {"SessionTicket", login.SessionTicket},
             {"NewlyCreated", login.NewlyCreated},
-            {"EntityToken", {{"EntityToken", login.SessionTicket}, {"Entity", {{"Id", login.PlayFabId}, {"Type", "title_player_account"}}}}}};
+            {"EntityToken", {{"EntityToken", login.SessionTicket}, {"Entity", {{"Id", login.PlayFabId}, {"Type", "title_player_account"}}}}},
+            {"InfoResultPayload", InfoPayload(login)}};
 }
 
 std::optional<LoginResult> ReadLoginData(const json& data) {
@@ -120,6 +168,13 @@ std::optional<LoginResult> ReadLoginData(const json& data) {
     login.NewlyCreated = FlagOf(data, "NewlyCreated");
     if (login.PlayFabId.empty() || login.SessionTicket.empty()) {
         return std::nullopt;
+    }
+    const json& payload = Member(data, "InfoResultPayload");
+    if (const json& account = Member(payload, "AccountInfo"); account.is_object()) {
+        login.AccountInfo.emplace().PlayFabId = TextOf(account, "PlayFabId", login.PlayFabId);
+    }
+    if (const json& profile = Member(payload, "PlayerProfile"); profile.is_object()) {
+        login.PlayerProfile = ReadProfile(profile);
     }
     return login;
 }
@@ -244,6 +299,32 @@ std::optional<std::string> ReadCatalogData(const json& data) {
         return std::nullopt;
     }
     return items.dump();
+}
+
+json PlayerSegmentsData(const GetPlayerSegmentsResult& result) {
+    if (!result.SegmentNames) {
+        return json::object();
+    }
+    json segments = json::array();
+    for (const std::string& name : *result.SegmentNames) {
+        segments.push_back({{"Id", name}, {"Name", name}});
+    }
+    return {{"Segments", std::move(segments)}};
+}
+
+GetPlayerSegmentsResult ReadPlayerSegmentsData(const json& data) {
+    GetPlayerSegmentsResult result;
+    const json& segments = Member(data, "Segments");
+    if (!segments.is_array()) {
+        return result;
+    }
+    result.SegmentNames.emplace();
+    for (const json& segment : segments) {
+        if (const json& name = Member(segment, "Name"); name.is_string()) {
+            result.SegmentNames->push_back(name.get<std::string>());
+        }
+    }
+    return result;
 }
 
 std::string FaultHeaderValue(const BackendFault& fault) {

@@ -11,6 +11,7 @@
 
 #include "Platform/Backend/BackendFault.h"
 #include "Platform/Backend/CloudScriptModels.h"
+#include "Platform/Backend/PlayerModels.h"
 #include "Platform/Backend/ProfileService.h"
 
 namespace sdk::playfab::rest {
@@ -70,6 +71,11 @@ std::optional<std::map<std::string, std::string>> ReadTitleData(const nlohmann::
 // The catalogue's items as their JSON text, as the client hands them on.
 nlohmann::json CatalogData(const std::string& itemsText);
 std::optional<std::string> ReadCatalogData(const nlohmann::json& data);
+
+// A player's segments as the backend answers them: each segment an object with its "Name"; no "Segments"
+// list gives a result without one, and a segment without a text name is passed over.
+nlohmann::json PlayerSegmentsData(const GetPlayerSegmentsResult& result);
+GetPlayerSegmentsResult ReadPlayerSegmentsData(const nlohmann::json& data);
 
 // How a test asks the embedded backend's server to answer one call: the fault travels in a header of its
 // own, and only a server started to take faults reads it.

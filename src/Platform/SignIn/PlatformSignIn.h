@@ -28,6 +28,8 @@ public:
     static void SignIn(Platform platform, std::function<void(const Identity&)> onSignedIn,
                        std::function<void(const Failure&)> onFailed);
     static std::optional<Identity> Current(Platform platform);
+    // Whether the device offers the platform's sign-in: this Android-like device has no Sign in with Apple.
+    static bool IsSupported(Platform platform) { return platform != Platform::Apple; }
     static void SignOut(Platform platform);
 };
 

@@ -41,6 +41,18 @@ TEST_F(UserDataTest, SignInUnpadsTheNameTurnsTitleTagsIntoPlayerTagsAndDefaultsT
     EXPECT_EQ(User().AddPlayerTag("payer"), "");
 }
 
+TEST_F(UserDataTest, ASignInAgainKeepsEachStatisticOnceAtItsNewValue) {
+    auto profile = std::make_shared<sdk::playfab::PlayerProfileModel>();
+    profile->Statistics = {{"level", 4, 1}};
+    User().OnLogin({}, profile, "P1", false);
+    auto again = std::make_shared<sdk::playfab::PlayerProfileModel>();
+    again->Statistics = {{"level", 5, 1}, {"words", 30, 0}};
+    User().OnLogin({}, again, "P1", false);
+    ASSERT_EQ(User().Statistics.size(), 2u);
+    EXPECT_EQ(User().Statistics[0].Value, 5);
+    EXPECT_EQ(User().Statistics[1].Name, "words");
+}
+
 struct NameCase {
     std::optional<std::string> name;
     bool valid;

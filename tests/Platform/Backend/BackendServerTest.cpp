@@ -214,6 +214,19 @@ TEST_F(BackendServerTest, ServesTitleDataCatalogueAndEvents) {
     EXPECT_EQ(server_->Backend().EventNames(*player), std::vector<std::string>{"level_started"});
 }
 
+TEST_F(BackendServerTest, ServesThePlayersSegmentsAndTheProfileWithTheSignIn) {
+    SignIn();
+    std::optional<sdk::playfab::GetPlayerSegmentsResult> segments;
+    PlayFabClient::GetPlayerSegments([&](const auto& result) { segments = result; }, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return segments.has_value(); }));
+    EXPECT_EQ(segments->SegmentNames, (std::optional<std::vector<std::string>>{{"All Players"}}));
+    std::optional<sdk::playfab::LoginResult> login;
+    PlayFabClient::LoginWithDevice("device-1", [&](const auto& result) { login = result; }, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return login.has_value(); }));
+    ASSERT_TRUE(login->AccountInfo && login->PlayerProfile);
+    EXPECT_EQ(login->AccountInfo->PlayFabId, login->PlayFabId);
+}
+
 TEST_F(BackendServerTest, DirectFormAnswersTheFunctionResultAsTheBody) {
     SignIn();
     sdk::playfab::rest::DirectFunctionRequest request;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -127,6 +129,60 @@ TEST(RestFormTest, FaultHeaderReadsBackAndRefusesUnknownKinds) {
     EXPECT_EQ(read->text, "ServiceUnavailable");
     EXPECT_FALSE(rest::ReadFaultHeader(R"({"kind":99})"));
     EXPECT_FALSE(rest::ReadFaultHeader("not json"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RestFormTest, TheSignInsAccountAndProfileReadBackAndOddMembersArePassedOver) {
+    sdk::playfab::LoginResult login;
+    login.PlayFabId = "P1";
+    login.SessionTicket = "T1";
+    login.AccountInfo.emplace().PlayFabId = "P1";
+    login.PlayerProfile.emplace();
+    login.PlayerProfile->AvatarUrl = "avatar_zavuz";
+    login.PlayerProfile->Tags = {{"title.RW.PAYER"}};
+    login.PlayerProfile->Statistics = {{"levels", 12, 3}};
+    const auto read = rest::ReadLoginData(rest::LoginData(login));
+    ASSERT_TRUE(read && read->AccountInfo && read->PlayerProfile);
+    EXPECT_EQ(read->AccountInfo->PlayFabId, "P1");
+    EXPECT_EQ(read->PlayerProfile->AvatarUrl, "avatar_zavuz");
+    ASSERT_EQ(read->PlayerProfile->Tags.size(), 1u);
+    EXPECT_EQ(read->PlayerProfile->Tags[0].TagValue, "title.RW.PAYER");
+    ASSERT_EQ(read->PlayerProfile->Statistics.size(), 1u);
+    EXPECT_EQ(read->PlayerProfile->Statistics[0].Value, 12);
+    EXPECT_EQ(read->PlayerProfile->Statistics[0].Version, 3);
+
+    const auto odd = rest::ReadLoginData(nlohmann::json::parse(R"({"PlayFabId":"P1","SessionTicket":"T1",
+        "InfoResultPayload":{"PlayerProfile":{"Tags":[7,{"TagValue":""},{"TagValue":"title.RW.AI"}],
+        "Statistics":[{"Name":"x","Value":99999999999},{"Value":1}]}}})"));
+    ASSERT_TRUE(odd && odd->PlayerProfile);
+    EXPECT_FALSE(odd->AccountInfo);
+    ASSERT_EQ(odd->PlayerProfile->Tags.size(), 1u);
+    ASSERT_EQ(odd->PlayerProfile->Statistics.size(), 1u);
+    EXPECT_EQ(odd->PlayerProfile->Statistics[0].Value, 0) << "a value beyond 32 bits is no value";
+    EXPECT_FALSE(rest::ReadLoginData(nlohmann::json::parse(R"({"PlayFabId":"P1","SessionTicket":"T1"})"))->PlayerProfile);
+}
+
+struct SegmentsCase {
+    const char* data;
+    std::optional<std::vector<std::string>> names;
+};
+
+TEST(RestFormTest, ASegmentAnswerGivesItsNamesOrNoList) {
+    const SegmentsCase cases[] = {
+        {R"({"Segments":[{"Id":"a","Name":"All Players"},{"Name":3},"x",{"Name":"PAYER"}]})",
+         std::vector<std::string>{"All Players", "PAYER"}},
+        {R"({"Segments":[]})", std::vector<std::string>{}},
+        {R"({})", std::nullopt},
+        {R"({"Segments":{"Name":"x"}})", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto read = rest::ReadPlayerSegmentsData(nlohmann::json::parse(c.data));
+        EXPECT_EQ(read.SegmentNames, c.names) << c.data;
+        EXPECT_EQ(rest::ReadPlayerSegmentsData(rest::PlayerSegmentsData(read)).SegmentNames, c.names) << c.data;
+    }
 }
 
 }  // namespace

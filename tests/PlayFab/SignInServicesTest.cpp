@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/SignIn/PlatformSignIn.h"
+#include "PlayFab/LoginManager.h"
+#include "PlayFab/PlayFabProvider.h"
+#include "PlayFab/SignInFixture.h"
+
+namespace {
+
+using sdk::signin::Platform;
+using sdk::signin::PlatformSignIn;
+using sdk::signin::PlatformSignInTesting;
+
+// Sign-in at start-up with the platform login managers of the scene set-up.
+class SignInServicesTest : public SignInTest {
+protected:
+    void UseFacebook() {
+        facebook_ = std::make_shared<LoginManager>(LoginService::Facebook);
+        Manager().SetLoginManagers({facebook_});
+    }
+    // An account of another device that the Facebook identity "fb-1" is linked to.
+    std::string AccountLinkedToFacebook() {
+        const auto other = Backend().LoginWithDevice("other-device");
+        EXPECT_FALSE(Backend().LinkIdentity(other.SessionTicket, "facebook", "fb-1", false).has_value());
+        return other.PlayFabId;
+    }
+    std::string DeviceAccount(const std::string& suffix = "") {
+        return Backend().LoginWithDevice(PlayFabProvider::DeviceID() + suffix).PlayFabId;
+    }
+
+    std::shared_ptr<LoginManager> facebook_;
+};
+
+TEST_F(SignInServicesTest, TheManagersAreKeptInServiceOrderAndFoundByService) {
+    auto google = std::make_shared<LoginManager>(LoginService::Google);
+    auto test = std::make_shared<TestLoginManager>();
+    auto facebook = std::make_shared<LoginManager>(LoginService::Facebook);
+    Manager().SetLoginManagers({google, test, nullptr, facebook});
+    const auto& managers = Manager().LoginManagers();
+    ASSERT_EQ(managers.size(), 3u);
+    EXPECT_EQ(managers[0], facebook);
+    EXPECT_EQ(managers[1], google);
+    EXPECT_EQ(managers[2], test);
+    EXPECT_EQ(Manager().GetLoginManager(LoginService::Google), google.get());
+    EXPECT_EQ(Manager().GetLoginManager(LoginService::Apple), nullptr);
+}
+
+TEST_F(SignInServicesTest, QuickSignInsRunInOrderGoOnAfterAFailureAndSkipUnsupportedServices) {
+    PlatformSignInTesting::SetAccount(Platform::Google, "g-1");
+    PlatformSignInTesting::SetAccount(Platform::Facebook, "fb-1");
+    PlatformSignInTesting::SignIns().FailNext(1, {false, "no session"});
+    Manager().SetLoginManagers({std::make_shared<LoginManager>(LoginService::Google), std::make_shared<TestLoginManager>(),
+                                std::make_shared<LoginManager>(LoginService::Facebook)});
+    bool done = false;
+    Manager().QuickAuthenticateAllServices(0, [&] { done = true; });
+    host_.Frames(5);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(PlatformSignIn::Current(Platform::Facebook)) << "Facebook came first and met the failure";
+    EXPECT_TRUE(PlatformSignIn::Current(Platform::Google));
+}
+
+TEST_F(SignInServicesTest, PlayGamesReportsAtOnceAndThisDeviceHasNoSignInWithApple) {
+    PlatformSignInTesting::SetAccount(Platform::Google, "g-1");
+    PlatformSignInTesting::SetAccount(Platform::Apple, "a-1");
+    auto apple = std::make_shared<LoginManager>(LoginService::Apple);
+    Manager().SetLoginManagers({apple, std::make_shared<LoginManager>(LoginService::Google)});
+    bool done = false;
+    Manager().QuickAuthenticateAllServices(0, [&] { done = true; });
+    EXPECT_TRUE(done) << "the start goes on before Play Games answers";
+    host_.Frames(3);
+    EXPECT_TRUE(PlatformSignIn::Current(Platform::Google)) << "the silent sign-in still lands";
+    EXPECT_FALSE(apple->DeviceSupportsService());
+    EXPECT_FALSE(apple->IsLoggedIn());
+    EXPECT_FALSE(PlatformSignIn::Current(Platform::Apple));
+}
+
+TEST_F(SignInServicesTest, APlatformIdentitySignsInToTheAccountItIsLinkedTo) {
+    const std::string linked = AccountLinkedToFacebook();
+    PlatformSignInTesting::SetAccount(Platform::Facebook, "fb-1");
+    UseFacebook();
+    LoginAndDrain();
+    EXPECT_EQ(PlayerId(), linked);
+    EXPECT_EQ(User().PlayFabId, linked);
+    EXPECT_TRUE(facebook_->IsLoggedIn());
+}
+
+TEST_F(SignInServicesTest, AnIdentityTheBackendRefusesIsSignedOutAndTheDeviceIdServes) {
+    PlatformSignInTesting::SetAccount(Platform::Facebook, "fb-unlinked");
+    UseFacebook();
+    LoginAndDrain();
+    EXPECT_EQ(PlayerId(), DeviceAccount());
+    EXPECT_FALSE(facebook_->IsLoggedIn());
+}
+
+// Testers sign in as a player of their own beside the device's.
+TEST_F(SignInServicesTest, TheDevelopersDeviceIdSuffixWinsOverASignedInIdentity) {
+    AccountLinkedToFacebook();
+    PlatformSignInTesting::SetAccount(Platform::Facebook, "fb-1");
+    UseFacebook();
+    engine::PlayerPrefs::SetString(PlayFabProvider::ForceDeviceIdKey, "-tester");
+    LoginAndDrain();
+    EXPECT_EQ(PlayerId(), DeviceAccount("-tester"));
+    EXPECT_NE(PlayerId(), DeviceAccount());
+}
+
+}  // namespace
