@@ -14,11 +14,13 @@
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/RealtimeClock.h"
 #include "Services/Ads/AdSettings.h"
+#include "Services/Ads/InterstitialAdsPlacement.h"
 #include "Services/Ads/RewardedAdsPlacement.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/LVDebug.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PurchaseManager.h"
+#include "Shop/ShopPlayerData.h"
 
 namespace {
 
@@ -30,6 +32,25 @@ bool BannerSwitchedOnByConfiguration() {
 bool BannerHiddenByServer() {
     PlayFabManager* manager = PlayFabManager::GetInstance();
     return manager && ServerSettings::Get(manager->CurrentServerSettings().hideBannerAds);
+}
+
+ShopPlayerData* ShopHistory() { return UserData::Instance().Shop.get(); }
+
+std::optional<std::string> ShowCooldownReason(ShowCategory category, const std::string& thing) {
+    const ShopPlayerData* shop = ShopHistory();
+    auto reason = shop ? shop->IsCooldownBlocked(category, thing) : std::nullopt;
+    return reason && !reason->empty() ? reason : std::nullopt;
+}
+
+TriBool OfferBeforeInterstitialSetting() {
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    return titleData && titleData->ConfigValues() ? titleData->ConfigValues()->showSoftPaywallBeforeInterstitial.Value()
+                                                  : TriBool::Unset;
+}
+
+bool HasSeenAnyInterstitial() {
+    const auto& flags = UserData::Instance().StateFlags;
+    return flags && flags->HasFlag("generic", AdManager::HasSeenAnyInterstitialFlag, false);
 }
 
 }  // namespace
@@ -47,11 +68,21 @@ engine::Event<>& AdManager::NoAdAvailable() {
     return event;
 }
 
-AdManager::AdManager() : m_RewardAdPlacement(std::make_shared<RewardedAdsPlacement>()) {}
+AdManager::AdManager()
+    : m_RewardAdPlacement(std::make_shared<RewardedAdsPlacement>()),
+      m_InterstitialAdPlacement(std::make_shared<InterstitialAdsPlacement>()) {}
+
+std::function<void(std::function<void()>)>& AdManager::NoAdsOfferOpener() {
+    static std::function<void(std::function<void()>)> opener;
+    return opener;
+}
 
 void AdManager::CreateAndLoadAdIfNotLoaded() {
     if (IsRewardedAdsInitialized() && !sdk::ads::RewardedAds::IsLoaded()) {
         m_RewardAdPlacement->CreateAndLoadAd();
+    }
+    if (IsInterstitialInitialized() && !IsInterstitialLoaded()) {
+        m_InterstitialAdPlacement->CreateAndLoadAd();
     }
 }
 
@@ -70,9 +101,10 @@ void AdManager::Initialize(const std::string& userId, std::function<void()> onFi
         }
     };
     sdk::ads::RewardedAds::Start(std::string(AdSettings::SdkKey()), userId,
-                                 [finishOnce, rewarded = m_RewardAdPlacement] {
+                                 [finishOnce, rewarded = m_RewardAdPlacement,
+                                  interstitial = m_InterstitialAdPlacement, testMode = m_TestMode] {
                                      rewarded->CreateAndLoadAd();
-                                     sdk::ads::InterstitialAds::Initialize();
+                                     interstitial->InitAdPlacement(testMode);
                                      finishOnce();
                                  });
     CoroutineManager::RunAfterDelay(StartTimeLimitSeconds, [finishOnce, finish] {
@@ -89,11 +121,10 @@ bool AdManager::IsRewardedAdLoaded() const {
     return sdk::ads::RewardedAds::IsInitialized() && sdk::ads::RewardedAds::IsLoaded();
 }
 
-bool AdManager::IsInterstitialInitialized() const { return sdk::ads::InterstitialAds::IsInitialized(); }
-bool AdManager::IsInterstitialLoaded() const { return sdk::ads::InterstitialAds::IsLoaded(); }
+bool AdManager::IsInterstitialInitialized() const { return m_InterstitialAdPlacement->IsInitialized(); }
+bool AdManager::IsInterstitialLoaded() const { return m_InterstitialAdPlacement->IsLoaded(); }
 
 std::optional<std::string> AdManager::GetInterstitialBlockedReason(const std::string& placement) const {
-    (void)placement;
     if (!IsInterstitialInitialized()) {
         return "not initialized yet";
     }
@@ -112,7 +143,7 @@ std::optional<std::string> AdManager::GetInterstitialBlockedReason(const std::st
         return "session too short; it's " + std::to_string(elapsedSeconds / 60) + "m, needs " +
                std::to_string(neededMinutes) + "m";
     }
-    return std::nullopt;
+    return ShowCooldownReason(ShowCategory::Interstitials, placement);
 }
 
 void AdManager::ShowInterstitial(const std::string& placement, std::function<void()> onAdFinished,
@@ -124,22 +155,52 @@ void AdManager::ShowInterstitial(const std::string& placement, std::function<voi
         }
         return;
     }
-    sdk::ads::InterstitialAds::Show(placement, [onAdFinished, onAdNotShown](sdk::ads::InterstitialResult result) {
-        using sdk::ads::InterstitialResult;
-        if (result == InterstitialResult::Unavailable || result == InterstitialResult::DisplayFailed) {
-            if (onAdNotShown) {
-                onAdNotShown();
-            }
-            return;
-        }
+    const bool seenBefore = HasSeenAnyInterstitial();
+    const auto afterAd = [placement, seenBefore, onAdFinished](bool seen) {
         // An ad closed without its network's name was not really seen.
-        if (result == InterstitialResult::Closed && UserData::Instance().StateFlags) {
-            UserData::Instance().StateFlags->AddFlag("generic", HasSeenAnyInterstitialFlag);
+        if (seen) {
+            if (ShopPlayerData* shop = ShopHistory()) {
+                shop->OnThingShown(ShowCategory::Interstitials, placement);
+            }
+            if (UserData::Instance().StateFlags) {
+                UserData::Instance().StateFlags->AddFlag("generic", HasSeenAnyInterstitialFlag);
+            }
         }
-        if (onAdFinished) {
-            onAdFinished();
-        }
-    });
+        NoAdsOfferStep(OfferMoment::AfterInterstitial, seenBefore, [onAdFinished] {
+            if (onAdFinished) {
+                onAdFinished();
+            }
+        });
+    };
+    NoAdsOfferStep(OfferMoment::BeforeInterstitial, seenBefore,
+                   [interstitial = m_InterstitialAdPlacement, placement, afterAd, onAdNotShown] {
+                       interstitial->ShowAd(placement, afterAd, onAdNotShown);
+                   });
+}
+
+void AdManager::NoAdsOfferStep(OfferMoment moment, bool seenBefore, const std::function<void()>& next) {
+    const bool before = moment == OfferMoment::BeforeInterstitial;
+    bool mayShow = false;
+    switch (OfferBeforeInterstitialSetting()) {
+        case TriBool::True:
+            mayShow = before;
+            break;
+        case TriBool::False:
+            mayShow = !before;
+            break;
+        case TriBool::Unset:
+            // A first interstitial is preceded by the offer; later ones are followed by it.
+            mayShow = before != seenBefore;
+            break;
+    }
+    const std::string offer(InterstitialSoftPaywallPlacement);
+    ShopPlayerData* shop = ShopHistory();
+    if (!mayShow || !NoAdsOfferOpener() || !shop || ShowCooldownReason(ShowCategory::SoftPaywalls, offer)) {
+        next();
+        return;
+    }
+    shop->OnThingShown(ShowCategory::SoftPaywalls, offer);
+    NoAdsOfferOpener()(next);
 }
 
 bool AdManager::UpdateShouldShowBanner() {

@@ -9,6 +9,7 @@
 #include "Platform/Engine/Event.h"
 #include "PlayFab/LVPurchaseFailureReason.h"
 
+class InterstitialAdsPlacement;
 class RewardedAdsPlacement;
 
 // The game's ads service over the advertising SDK: rewarded ads, and the decision whether the banner shows.
@@ -19,12 +20,14 @@ public:
     // How long the game waits for the SDK to start before it goes on without ads.
     static constexpr float StartTimeLimitSeconds = 10.0F;
     static constexpr std::string_view HasSeenAnyInterstitialFlag = "has_seen_any_interstitial";
+    // The thing whose cooldown spaces the no-ads offers shown around interstitials.
+    static constexpr std::string_view InterstitialSoftPaywallPlacement = "interstitial_paywall";
 
     // Starts the SDK for the player; `onFinished` runs once, when the SDK is ready or when the time limit
     // passed without it. An SDK that becomes ready later still brings the interstitials up.
     void Initialize(const std::string& userId, std::function<void()> onFinished);
     bool IsTestMode() const { return m_TestMode; }
-    // Asks for a new rewarded ad where the placement is initialised and holds none.
+    // Asks for a new rewarded ad and a new interstitial where the placement is initialised and holds none.
     void CreateAndLoadAdIfNotLoaded();
     bool IsRewardedAdsInitialized() const;
     bool IsRewardedAdLoaded() const;
@@ -32,10 +35,14 @@ public:
     bool IsInterstitialLoaded() const;
     // Why an interstitial may not show now; none when it may.
     std::optional<std::string> GetInterstitialBlockedReason(const std::string& placement) const;
-    // Exactly one of the callbacks runs: `onAdFinished` after the ad closed, `onAdNotShown` when it was
-    // blocked, none was ready or it failed to display.
+    // Exactly one of the callbacks runs: `onAdFinished` after the ad (and a no-ads offer shown after it)
+    // closed, `onAdNotShown` when it was blocked, none was ready or it failed to display. The no-ads offer
+    // shows before or after the ad as the configuration says, when its cooldown allows.
     void ShowInterstitial(const std::string& placement, std::function<void()> onAdFinished,
                           std::function<void()> onAdNotShown);
+    // Opens the shop's no-ads offer and calls its argument once the offer closed. The shop's screens set
+    // it; unset, no offer shows around interstitials.
+    static std::function<void(std::function<void()> onClose)>& NoAdsOfferOpener();
 
     // Re-decides whether the banner shows: the configuration switch is on, the server does not hide banners
     // and the player may be shown forced ads. Returns the decision.
@@ -59,6 +66,12 @@ private:
     bool m_ShouldShowBannerAd = false;
     bool m_TestMode = false;
     std::shared_ptr<RewardedAdsPlacement> m_RewardAdPlacement;
+    std::shared_ptr<InterstitialAdsPlacement> m_InterstitialAdPlacement;
+
+    enum class OfferMoment { BeforeInterstitial, AfterInterstitial };
+    // Shows the no-ads offer at this moment when the configuration, the player's history and the offer's
+    // cooldown allow it, then continues with `next` (at once when it does not show).
+    static void NoAdsOfferStep(OfferMoment moment, bool seenBefore, const std::function<void()>& next);
 
     // Each result arrives in a later frame; the row goes on without the manager itself.
     static void ShowNext(const std::shared_ptr<RewardedAdsPlacement>& rewarded, std::int32_t shown, std::int32_t numberOfAds, const std::string& placement,
