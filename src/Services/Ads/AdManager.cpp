@@ -13,6 +13,7 @@
 #include "Platform/Ads/RewardedAds.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/RealtimeClock.h"
+#include "Services/Ads/AdPlacementEvents.h"
 #include "Services/Ads/AdSettings.h"
 #include "Services/Ads/InterstitialAdsPlacement.h"
 #include "Services/Ads/RewardedAdsPlacement.h"
@@ -103,6 +104,7 @@ void AdManager::Initialize(const std::string& userId, std::function<void()> onFi
     sdk::ads::RewardedAds::Start(std::string(AdSettings::SdkKey()), userId,
                                  [finishOnce, rewarded = m_RewardAdPlacement,
                                   interstitial = m_InterstitialAdPlacement, testMode = m_TestMode] {
+                                     AdPlacementEvents::ListenForRevenue(AdPlacementEvents::AdFormat::Rewarded);
                                      rewarded->CreateAndLoadAd();
                                      interstitial->InitAdPlacement(testMode);
                                      finishOnce();

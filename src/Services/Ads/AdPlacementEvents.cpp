@@ -4,13 +4,46 @@
 #include <cmath>
 
 #include "GameSetup/ServicesHandler.h"
+#include "Platform/Analytics/Analytics.h"
 #include "Services/Ads/AdSettings.h"
 
 namespace AdPlacementEvents {
+namespace {
+
+constexpr const char* RevenueCurrency = "USD";
+
+const char* FormatName(AdFormat format) {
+    switch (format) {
+        case AdFormat::Rewarded:
+            return "Rewarded";
+        case AdFormat::Interstitial:
+            return "Interstitial";
+        case AdFormat::Banner:
+            return "Banner";
+    }
+    return "";
+}
+
+void LogAdImpression(const sdk::ads::AdRevenueInfo& info) {
+    sdk::analytics::Parameters parameters;
+    parameters["ad_platform"] = std::string(AdSettings::Mediator);
+    parameters["ad_source"] = info.networkName;
+    parameters["ad_unit_id"] = info.adUnitId;
+    parameters["ad_unit_name"] = info.adUnitId;
+    // The ad's placement name, which is what the game knows the impression by.
+    parameters["ad_format"] = info.placement;
+    parameters["ad_creative"] = info.creativeId;
+    parameters["ad_country"] = sdk::ads::AdRevenue::CountryCode();
+    parameters["value"] = std::max(0.0, info.revenue);
+    parameters["currency"] = std::string(RevenueCurrency);
+    sdk::analytics::LogEvent("ad_impression", parameters);
+}
+
+}  // namespace
 
 float RetryDelaySeconds(int failures) { return std::ldexp(1.0F, std::clamp(failures, 0, LongestRetryExponent)); }
 
-AFData EventData(Kind kind, const std::string& placement) {
+AFData EventData(AdFormat format, const std::string& placement) {
     AFData data;
     data["placement"] = placement;
     data["revenue"] = 0.0;
@@ -19,7 +52,7 @@ AFData EventData(Kind kind, const std::string& placement) {
         data[key] = std::string();
     }
     data["mediator"] = std::string(AdSettings::Mediator);
-    if (kind == Kind::Rewarded) {
+    if (format == AdFormat::Rewarded) {
         data["banner"] = false;
         data["rewarded"] = true;
     } else {
@@ -28,13 +61,32 @@ AFData EventData(Kind kind, const std::string& placement) {
     return data;
 }
 
-void Send(Kind kind, const std::string& name, const std::string& placement, bool immediate,
+void Send(AdFormat format, const std::string& name, const std::string& placement, bool immediate,
           const std::string& error) {
-    AFData data = EventData(kind, placement);
+    AFData data = EventData(format, placement);
     if (!error.empty()) {
         data["error"] = error;
     }
     ServicesHandler::SendAppsFlyerEvent(name, data, immediate);
+}
+
+// Not fresh state: the services hub subscribes once at start-up and every test world keeps the subscription.
+engine::Event<const RevenuePayment&>& RevenuePaid() {
+    static engine::Event<const RevenuePayment&> event;
+    return event;
+}
+
+void ListenForRevenue(AdFormat format) {
+    sdk::ads::AdRevenue::SetListener(format,
+                                     [format](const sdk::ads::AdRevenueInfo& info) { ReportRevenue(format, info); });
+}
+
+void ReportRevenue(AdFormat format, const sdk::ads::AdRevenueInfo& info) {
+    if (format == AdFormat::Rewarded && sdk::analytics::IsInitialized()) {
+        LogAdImpression(info);
+    }
+    RevenuePaid()({std::max(0.0, info.revenue), FormatName(format), info.networkName,
+                   sdk::ads::AdRevenue::MediationNetwork, info.networkPlacement, RevenueCurrency});
 }
 
 }  // namespace AdPlacementEvents

@@ -9,6 +9,7 @@ void InterstitialAdsPlacement::InitAdPlacement(bool useTestAdUnits) {
     (void)useTestAdUnits;
     m_IsEnabled = true;
     sdk::ads::InterstitialAds::Initialize();
+    AdPlacementEvents::ListenForRevenue(AdPlacementEvents::AdFormat::Interstitial);
     CreateAndLoadAd();
 }
 
@@ -91,5 +92,5 @@ void InterstitialAdsPlacement::OnShown(const std::string& placement, sdk::ads::I
 
 void InterstitialAdsPlacement::SendEvent(const std::string& name, const std::string& placement, bool immediate,
                                          const std::string& error) {
-    AdPlacementEvents::Send(AdPlacementEvents::Kind::Interstitial, name, placement, immediate, error);
+    AdPlacementEvents::Send(AdPlacementEvents::AdFormat::Interstitial, name, placement, immediate, error);
 }

@@ -83,5 +83,5 @@ void RewardedAdsPlacement::OnShown(const std::string& placement, sdk::ads::ShowR
 
 void RewardedAdsPlacement::SendEvent(const std::string& name, const std::string& placement, bool immediate,
                                      const std::string& error) {
-    AdPlacementEvents::Send(AdPlacementEvents::Kind::Rewarded, name, placement, immediate, error);
+    AdPlacementEvents::Send(AdPlacementEvents::AdFormat::Rewarded, name, placement, immediate, error);
 }
