@@ -1,5 +1,6 @@
 #include "Services/Ads/AdManager.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -14,12 +15,15 @@
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/RealtimeClock.h"
 #include "Services/Ads/AdPlacementEvents.h"
+#include "Services/Ads/BannerAdsPlacement.h"
 #include "Services/Ads/AdSettings.h"
 #include "Services/Ads/InterstitialAdsPlacement.h"
 #include "Services/Ads/RewardedAdsPlacement.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/LVDebug.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PlayFabProvider.h"
+#include "GameSetup/ServicesHandler.h"
 #include "PlayFab/PurchaseManager.h"
 #include "Shop/ShopPlayerData.h"
 
@@ -71,7 +75,8 @@ engine::Event<>& AdManager::NoAdAvailable() {
 
 AdManager::AdManager()
     : m_RewardAdPlacement(std::make_shared<RewardedAdsPlacement>()),
-      m_InterstitialAdPlacement(std::make_shared<InterstitialAdsPlacement>()) {}
+      m_InterstitialAdPlacement(std::make_shared<InterstitialAdsPlacement>()),
+      m_BannerAdsPlacement(std::make_shared<BannerAdsPlacement>([this] { UpdateAdBackground(false); })) {}
 
 std::function<void(std::function<void()>)>& AdManager::NoAdsOfferOpener() {
     static std::function<void(std::function<void()>)> opener;
@@ -208,6 +213,105 @@ void AdManager::NoAdsOfferStep(OfferMoment moment, bool seenBefore, const std::f
 bool AdManager::UpdateShouldShowBanner() {
     m_ShouldShowBannerAd = BannerSwitchedOnByConfiguration() && !BannerHiddenByServer() && CanShowForcedAds();
     return m_ShouldShowBannerAd;
+}
+
+float AdManager::BannerHeight() const { return m_BannerAdsPlacement->BannerHeight(); }
+
+bool AdManager::PositionBannerAdsAtTheBottom() {
+    PlayFabManager* manager = PlayFabManager::GetInstance();
+    if (!manager) {
+        return false;
+    }
+    if (ServerSettings::Get(manager->CurrentServerSettings().bannerAdsAtBottom)) {
+        return true;
+    }
+    const auto& variants = manager->Provider().ABTestingVariants();
+    return std::find(variants.begin(), variants.end(), "banner_ads_at_bottom") != variants.end();
+}
+
+void AdManager::Update() {
+    if (m_ShouldShowBannerAd && !m_IsShowingBannerAds) {
+        InitializeBannerAds();
+        if (m_BannerAdsPlacement->IsLoaded()) {
+            m_IsShowingBannerAds = true;
+            ShowBannerBackground(true);
+            RefreshSafeArea();
+        }
+    } else if (!m_ShouldShowBannerAd && m_IsShowingBannerAds) {
+        ShowBannerBackground(false);
+        m_IsShowingBannerAds = false;
+        m_BannerAdsPlacement->HideBanner();
+        RefreshSafeArea();
+    }
+}
+
+// A banner hidden before is destroyed, so showing it again makes a new one that loads and then shows.
+void AdManager::InitializeBannerAds() {
+    if (!IsRewardedAdsInitialized() || m_BannerAdsPlacement->IsEnabled()) {
+        return;
+    }
+    if (m_BannerAdsPlacement->IsInitialized()) {
+        m_BannerAdsPlacement->CreateBanner();
+    } else {
+        m_BannerAdsPlacement->Init(m_TestMode);
+    }
+}
+
+void AdManager::RefreshSafeArea() {
+    SafeAreaRefreshRequested()();
+    CoroutineManager::RunAfterDelay(1.0F, [] { SafeAreaRefreshRequested()(); });
+}
+
+AdManager::BannerBackgroundLayout AdManager::BannerBackgroundLayoutFor(bool atBottom, bool bannerLoaded) {
+    BannerBackgroundLayout layout;
+    layout.active = true;
+    const float edge = atBottom ? 0.0F : 1.0F;
+    layout.anchorMin = {0.0F, edge};
+    layout.anchorMax = {1.0F, edge};
+    // The bar hangs outside the safe area, in the space the banner takes.
+    layout.pivot = {0.5F, atBottom ? 1.0F : 0.0F};
+    layout.labelAnchorAndPivot = layout.pivot;
+    layout.labelY = atBottom ? -10.0F : 10.0F;
+    layout.labelActive = !bannerLoaded;
+    return layout;
+}
+
+void AdManager::UpdateAdBackground(bool forceRecreation) {
+    (void)forceRecreation;
+    if (m_IsShowingBannerAds) {
+        ShowBannerBackground(true);
+    }
+}
+
+void AdManager::ShowBannerBackground(bool active) {
+    BannerBackgroundLayout layout =
+        BannerBackgroundLayoutFor(PositionBannerAdsAtTheBottom(), m_BannerAdsPlacement->IsLoaded());
+    layout.active = active;
+    BannerBackgroundChanged()(layout);
+}
+
+// Not fresh state: the screens subscribe once at start-up and every test world keeps the subscription.
+engine::Event<const AdManager::BannerBackgroundLayout&>& AdManager::BannerBackgroundChanged() {
+    static engine::Event<const BannerBackgroundLayout&> event;
+    return event;
+}
+
+engine::Event<>& AdManager::SafeAreaRefreshRequested() {
+    static engine::Event<> event;
+    return event;
+}
+
+std::string AdManager::GetAdSDKIdentifier() const {
+    return IsRewardedAdsInitialized() ? std::string(AdSettings::Mediator) : "none";
+}
+
+void AdManager::SendVideoAdButtonShown(const std::string& placement) const {
+    if (!IsRewardedAdsInitialized()) {
+        return;
+    }
+    AFData data;
+    data["placement"] = placement;
+    ServicesHandler::SendAppsFlyerEvent("video_ad_button_shown", data, false);
 }
 
 bool AdManager::CanShowForcedAds() {

@@ -47,8 +47,15 @@ AFData EventData(AdFormat format, const std::string& placement) {
     AFData data;
     data["placement"] = placement;
     data["revenue"] = 0.0;
-    for (const char* key : {"revenue_precision", "network", "creative", "country", "mediation_group_name",
-                            "mediation_ab_test_name", "mediation_ab_test_variant"}) {
+    for (const char* key : {"revenue_precision", "network", "creative", "country"}) {
+        data[key] = std::string();
+    }
+    if (format == AdFormat::Banner) {
+        data["banner"] = true;
+        data["rewarded"] = false;
+        return data;
+    }
+    for (const char* key : {"mediation_group_name", "mediation_ab_test_name", "mediation_ab_test_variant"}) {
         data[key] = std::string();
     }
     data["mediator"] = std::string(AdSettings::Mediator);
