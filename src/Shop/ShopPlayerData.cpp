@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <map>
 
 #include "Data/Config/ConfigValues.h"
@@ -34,9 +35,20 @@ ShowCategory CategoryOf(const serial::Json& entry) {
     return ShowCategory::Interstitials;
 }
 
+// A saved time is whole epoch milliseconds; anything else (a fraction, a negative time, one past the 64-bit
+// range) counts as never shown rather than as a time that would break the cooldown arithmetic.
 std::int64_t ShownAt(const serial::Json& entry) {
     const auto found = entry.find("t");
-    return found != entry.end() && found->is_number() ? found->get<std::int64_t>() : 0;
+    if (found == entry.end()) {
+        return 0;
+    }
+    if (found->is_number_unsigned()) {
+        const auto time = found->get<std::uint64_t>();
+        return time <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                   ? static_cast<std::int64_t>(time)
+                   : 0;
+    }
+    return found->is_number_integer() ? std::max<std::int64_t>(0, found->get<std::int64_t>()) : 0;
 }
 
 // The configured cooldown of a key for a player of that age, in milliseconds: the seconds of the largest

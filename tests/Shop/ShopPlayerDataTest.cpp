@@ -104,13 +104,18 @@ TEST_F(ShopCooldownTest, SavedShowsInAnyFormAreReadAndBrokenOnesIgnored) {
             "no_category": {"t": 100},
             "null_category": {"c": null, "t": 200},
             "bad_time": {"c": "SoftPaywalls", "t": "late"},
+            "past_the_range": {"c": "SoftPaywalls", "t": 170962001709621990000},
+            "before_the_epoch": {"c": "SoftPaywalls", "t": -5},
+            "a_fraction": {"c": "SoftPaywalls", "t": 500.5},
             "not_an_entry": 7
         }
     })");
     ASSERT_TRUE(shop);
     EXPECT_EQ(shop->LastThingShowTime(ShowCategory::SoftPaywalls), 400);
     EXPECT_EQ(shop->LastThingShowTime(ShowCategory::Interstitials), 200);
-    EXPECT_EQ(shop->LastThingShowTime("bad_time"), 0);
+    for (const char* broken : {"bad_time", "past_the_range", "before_the_epoch", "a_fraction"}) {
+        EXPECT_EQ(shop->LastThingShowTime(broken), 0) << broken;
+    }
 
     shop->OnThingShown(ShowCategory::PopupDeals, "deal");
     const serial::Json saved = serial::Json::parse(shop->GetJson(false));
