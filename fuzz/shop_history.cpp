@@ -13,6 +13,7 @@
 #include "Data/Config/TitleDataManager.h"
 #include "Data/ServerClock.h"
 #include "FuzzWorld.h"
+#include "Platform/Engine/RealtimeClockTesting.h"
 #include "Platform/Json/Error.h"
 #include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
@@ -34,7 +35,9 @@ std::optional<T> ReadOrNothing(const std::string& text) {
 
 using Cooldowns = std::map<std::string, std::map<std::string, std::int32_t>>;
 
+// The server clock stands still, so that a stamped show can be compared with the time.
 void Configure(const Cooldowns& cooldowns) {
+    engine::RealtimeClockTesting::Set(0.0);
     PlayFabManager& manager = PlayFabManager::CreateInstance();
     manager.SetServerTimeAtLogin(kServerTime);
     manager.SetInstallDate(kServerTime - 40 * 3'600'000LL);

@@ -1,5 +1,8 @@
 #include "Platform/Ads/InterstitialAds.h"
 
+#include <utility>
+
+#include "Platform/Ads/ScriptedLoad.h"
 #include "Platform/Engine/MainThread.h"
 #include "Platform/Engine/StaticState.h"
 
@@ -31,15 +34,7 @@ bool InterstitialAds::IsLoaded() { return TheState().initialized && TheState().l
 
 void InterstitialAds::Load(std::function<void(const std::optional<std::string>&)> onDone) {
     ++TheState().loadCount;
-    std::optional<std::string> error = TheState().loads.Take();
-    engine::MainThread::Post([onDone = std::move(onDone), error = std::move(error)] {
-        if (!error) {
-            TheState().loaded = true;
-        }
-        if (onDone) {
-            onDone(error);
-        }
-    });
+    PostScriptedLoad(TheState().loads.Take(), [] { TheState().loaded = true; }, std::move(onDone));
 }
 
 int InterstitialAds::LoadCount() { return TheState().loadCount; }

@@ -13,6 +13,7 @@
 #include "GameSetup/ServicesHandler.h"
 #include "PlayFab/LVPurchaseFailureReason.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PlayFabProvider.h"
 #include "Services/Ads/AdManager.h"
 
 namespace {
@@ -43,6 +44,11 @@ ResourceList ClaimCompletedTask(const std::shared_ptr<FinishLevelResult>& result
 std::int32_t ExtraDistancePercentage() {
     const TitleDataManager* titleData = TitleDataManager::Instance();
     return titleData && titleData->ConfigValues() ? titleData->ConfigValues()->extraDistancePercentage : 0;
+}
+
+bool SubscriptionsOff() {
+    PlayFabManager* manager = PlayFabManager::GetInstance();
+    return manager && manager->Provider().HasVariant(ExperimentVariant::SubscriptionsOff);
 }
 
 void RunOnce(std::function<void()>& callback) {
@@ -122,6 +128,10 @@ void DistanceAdController::Show(const std::shared_ptr<FinishLevelResult>& finish
     m_HasAd = false;
     if (m_View.animateIn) {
         m_View.animateIn();
+    }
+    if (m_View.placeSubscriptionOption) {
+        const bool subscriptionsOff = SubscriptionsOff();
+        m_View.placeSubscriptionOption(!subscriptionsOff, subscriptionsOff ? OptionRowYWithoutSubscription : 0.0F);
     }
     SetButtonsEnabled(true);
     m_IsPanelActive = true;

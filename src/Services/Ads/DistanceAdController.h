@@ -24,6 +24,8 @@ public:
         std::function<void(std::int32_t percentage, std::int32_t extraDistance)> showAmounts;
         // The ad button (with its overlay) and the other option buttons usable or not.
         std::function<void(bool adButton, bool otherButtons)> setButtons;
+        // The golden-ticket button shown or not, and the height of the option row it sits in.
+        std::function<void(bool shown, float optionRowY)> placeSubscriptionOption;
         std::function<void()> animateIn;
         // Moves the panel out, then runs its argument.
         std::function<void(std::function<void()> then)> animateOut;
@@ -37,6 +39,9 @@ public:
         // The spotlight deal popup, as one that does not follow a rewarded ad; true when it showed.
         std::function<bool(std::function<void()> closed)> tryShowSpotlightDeal;
     };
+
+    // Without the subscription offer (the A/B variant SubscriptionsOff) the option row sits this much lower.
+    static constexpr float OptionRowYWithoutSubscription = -150.0F;
 
     explicit DistanceAdController(PanelView view);
 

@@ -12,8 +12,10 @@
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/TestHost.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PlayFabProvider.h"
 #include "Services/Ads/AdManager.h"
 #include "Services/Ads/BannerAdsPlacement.h"
+#include "Services/Ads/LoggedAdEvents.h"
 
 namespace {
 
@@ -49,14 +51,6 @@ protected:
             ads_.Update();
             host_.Frames(1);
         }
-    }
-
-    static int EventCount(const std::string& name) {
-        int count = 0;
-        for (const auto& event : sdk::analytics::LoggedEvents()) {
-            count += event.name == name ? 1 : 0;
-        }
-        return count;
     }
 };
 
@@ -110,19 +104,28 @@ TEST_F(BannerTest, FailedBannerLoadsWaitLongerEachTimeAndTheCountNeverResets) {
     ads_.UpdateShouldShowBanner();
     Frames(2);
     EXPECT_EQ(sdk::ads::BannerAds::Position(), sdk::ads::BannerPosition::BottomCenter);
-    EXPECT_EQ(EventCount("banner_ad_loading_failed"), 1);
+    EXPECT_EQ(logged_ad_events::Count("banner_ad_loading_failed"), 1);
     for (const float wait : {2.0F, 4.0F, 8.0F}) {
-        const int failures = EventCount("banner_ad_loading_failed");
+        const int failures = logged_ad_events::Count("banner_ad_loading_failed");
         host_.Advance(wait - 0.5F);
-        EXPECT_EQ(EventCount("banner_ad_loading_failed"), failures) << "still waiting " << wait << " s";
+        EXPECT_EQ(logged_ad_events::Count("banner_ad_loading_failed"), failures) << "still waiting " << wait << " s";
         host_.Advance(0.6F);
-        EXPECT_EQ(EventCount("banner_ad_loading_failed"), failures + 1) << "tried again after " << wait << " s";
+        EXPECT_EQ(logged_ad_events::Count("banner_ad_loading_failed"), failures + 1) << "tried again after " << wait << " s";
     }
     EXPECT_FALSE(ads_.IsShowingBannerAds());
     host_.Advance(16.1F);
     Frames(1);
     EXPECT_TRUE(ads_.IsShowingBannerAds());
-    EXPECT_EQ(EventCount("banner_ad_loading_failed"), 4);
+    EXPECT_EQ(logged_ad_events::Count("banner_ad_loading_failed"), 4);
+}
+
+TEST_F(BannerTest, TheBannersSideFollowsTheServerThenThePlayersVariants) {
+    EXPECT_FALSE(AdManager::PositionBannerAdsAtTheBottom());
+    manager_->Provider().UpdateVariants({{"banner_ads_variant", "at_bottom"}});
+    EXPECT_TRUE(AdManager::PositionBannerAdsAtTheBottom());
+    manager_->Provider().UpdateVariants({{"banner_ads_variant", "at_top"}});
+    manager_->CurrentServerSettings().bannerAdsAtBottom = true;
+    EXPECT_TRUE(AdManager::PositionBannerAdsAtTheBottom());
 }
 
 TEST_F(BannerTest, TheBarHangsBesideTheSafeAreaOnTheBannersSide) {
@@ -162,7 +165,7 @@ TEST_F(BannerTest, ClicksExpansionsAndCollapsesAreReportedAsBannerEvents) {
     sdk::ads::BannerAdsTesting::Expand();
     sdk::ads::BannerAdsTesting::Collapse();
     for (const char* name : {"banner_ad_clicked", "banner_ad_expended", "banner_ad_collapsed"}) {
-        EXPECT_EQ(EventCount(name), 1) << name;
+        EXPECT_EQ(logged_ad_events::Count(name), 1) << name;
     }
     for (const auto& event : sdk::analytics::LoggedEvents()) {
         if (event.name == "banner_ad_clicked") {

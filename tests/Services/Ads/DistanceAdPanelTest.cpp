@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "Platform/Engine/RealtimeClockTesting.h"
 #include "Platform/Engine/TestHost.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PlayFabProvider.h"
 #include "Services/Ads/AdManager.h"
 #include "Services/Ads/DistanceAdController.h"
+#include "Services/Ads/LoggedAdEvents.h"
 
 namespace {
 
@@ -52,24 +55,6 @@ public:
         view.tryShowSpotlightDeal = [this](const std::function<void()>&) { return spotlightShows_; };
         panel_ = std::make_shared<DistanceAdController>(std::move(view));
         panel_->Show(result_, [this] { outcomes_.push_back("bonus"); }, [this] { outcomes_.push_back("cancel"); });
-    }
-
-    static std::vector<std::string> OfferResults() {
-        std::vector<std::string> results;
-        for (const auto& event : sdk::analytics::LoggedEvents()) {
-            if (event.name == "rewarded_offer") {
-                results.push_back(std::get<std::string>(event.parameters.at("result")));
-            }
-        }
-        return results;
-    }
-
-    static int EventCount(const std::string& name) {
-        int count = 0;
-        for (const auto& event : sdk::analytics::LoggedEvents()) {
-            count += event.name == name ? 1 : 0;
-        }
-        return count;
     }
 };
 
@@ -127,7 +112,7 @@ TEST_F(DistanceAdPanelTest, EachChoiceEndsTheShowingInExactlyOneCallback) {
         host_.Frames(3);
         EXPECT_FALSE(panel_->IsPanelActive());
         EXPECT_EQ(outcomes_, c.outcomes);
-        EXPECT_EQ(OfferResults(), c.offerResults);
+        EXPECT_EQ(logged_ad_events::OfferResults(), c.offerResults);
         panel_->StartClosing();
         EXPECT_EQ(outcomes_, c.outcomes) << "a later close runs nothing more";
     }
@@ -161,13 +146,29 @@ TEST_F(DistanceAdPanelTest, AnAdThatBecomesReadyEnablesItsButtonAndIsReportedOnc
     panel_->Update();
     panel_->Update();
     EXPECT_TRUE(adButton_);
-    EXPECT_EQ(EventCount("video_ad_button_shown"), 1);
+    EXPECT_EQ(logged_ad_events::Count("video_ad_button_shown"), 1);
     sdk::ads::RewardedAdsTesting::SetLoaded(false);
     panel_->Update();
     EXPECT_FALSE(adButton_);
     sdk::ads::RewardedAdsTesting::SetLoaded(true);
     panel_->Update();
-    EXPECT_EQ(EventCount("video_ad_button_shown"), 2);
+    EXPECT_EQ(logged_ad_events::Count("video_ad_button_shown"), 2);
+}
+
+TEST_F(DistanceAdPanelTest, WithoutSubscriptionsTheGoldenTicketIsHiddenAndTheOptionsSitLower) {
+    for (const bool off : {false, true}) {
+        host_.Relaunch();
+        SetUp();
+        if (off) {
+            PlayFabManager::GetInstance()->Provider().UpdateVariants({{"subscriptions_variant", "off"}});
+        }
+        std::pair<bool, float> placed{!off, 1.0F};
+        DistanceAdController::PanelView view;
+        view.placeSubscriptionOption = [&placed](bool shown, float rowY) { placed = {shown, rowY}; };
+        const auto panel = std::make_shared<DistanceAdController>(std::move(view));
+        panel->Show(result_, nullptr, nullptr);
+        EXPECT_EQ(placed, (std::pair<bool, float>{!off, off ? -150.0F : 0.0F})) << off;
+    }
 }
 
 TEST_F(DistanceAdPanelTest, ADeclineFollowedByAnInterstitialGoesOnOnceTheAdClosed) {
