@@ -14,6 +14,7 @@ class FinishLevelResult;
 // golden ticket or for diamonds; subscribers get it without being asked. One panel, made once by the UI hub
 // and shown after each won level: each showing ends in exactly one of its callbacks, `onAdFinished` when the
 // bonus was paid through the panel, `onCancel` when the player declined, the ad failed or the hub closed it.
+// The panel is made with std::make_shared: the answers that come later reach it only while it exists.
 class DistanceAdController : public RewardedOfferController,
                              public std::enable_shared_from_this<DistanceAdController> {
 public:

@@ -14,6 +14,7 @@
 #include "Platform/Ads/InterstitialAds.h"
 #include "Platform/Ads/RewardedAds.h"
 #include "Platform/Ads/RewardedAdsTesting.h"
+#include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/EnumNames.h"
 #include "Platform/Engine/RealtimeClockTesting.h"
 #include "Platform/Engine/TestHost.h"
@@ -179,6 +180,30 @@ TEST_F(AdGateTest, CooldownsSpaceInterstitialsAndTheirOffersAndOnlyASeenAdStarts
     EXPECT_EQ(ads_.GetInterstitialBlockedReason("double_tracks"), "double_tracks: 0s not past 60s");
     EXPECT_EQ(ShowInterstitialAndWait(), std::vector<std::string>{"not shown"});
     EXPECT_EQ(sdk::ads::InterstitialAds::ShownPlacements().size(), 2U);
+}
+
+TEST_F(AdGateTest, BeforeTheAdsStartNothingIsLoadedReportedOrNamed) {
+    ads_.CreateAndLoadAdIfNotLoaded();
+    ads_.SendVideoAdButtonShown("double_tracks");
+    EXPECT_EQ(ads_.GetAdSDKIdentifier(), "none");
+    EXPECT_EQ(sdk::ads::RewardedAds::LoadCount() + sdk::ads::InterstitialAds::LoadCount(), 0);
+
+    sdk::ads::RewardedAdsTesting::SetInitialized(true);
+    sdk::ads::InterstitialAds::Initialize();
+    sdk::ads::InterstitialAdsTesting::SetLoaded(false);
+    ads_.CreateAndLoadAdIfNotLoaded();
+    EXPECT_EQ(sdk::ads::RewardedAds::LoadCount(), 1);
+    EXPECT_EQ(sdk::ads::InterstitialAds::LoadCount(), 1);
+    ads_.SendVideoAdButtonShown("double_tracks");
+    EXPECT_EQ(ads_.GetAdSDKIdentifier(), "AppLovin");
+    int buttonEvents = 0;
+    for (const auto& event : sdk::analytics::LoggedEvents()) {
+        if (event.name == "video_ad_button_shown") {
+            ++buttonEvents;
+            EXPECT_EQ(event.parameters.at("placement"), sdk::analytics::ParameterValue(std::string("double_tracks")));
+        }
+    }
+    EXPECT_EQ(buttonEvents, 1);
 }
 
 TEST_F(AdGateTest, ABlockedInterstitialContinuesAtOnce) {
