@@ -110,6 +110,7 @@ void AdManager::Initialize(const std::string& userId, std::function<void()> onFi
                                  [finishOnce, rewarded = m_RewardAdPlacement,
                                   interstitial = m_InterstitialAdPlacement, testMode = m_TestMode] {
                                      AdPlacementEvents::ListenForRevenue(AdPlacementEvents::AdFormat::Rewarded);
+                                     LVDebug::Log(LogTag::Ads, "Rewarded Initialized");
                                      rewarded->CreateAndLoadAd();
                                      interstitial->InitAdPlacement(testMode);
                                      finishOnce();

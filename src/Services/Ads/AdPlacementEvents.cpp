@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Services/Ads/AdSettings.h"
+#include "Utilities/LVDebug.h"
 
 namespace AdPlacementEvents {
 namespace {
@@ -75,6 +77,14 @@ void Send(AdFormat format, const std::string& name, const std::string& placement
         data["error"] = error;
     }
     ServicesHandler::SendAppsFlyerEvent(name, data, immediate);
+    if (format != AdFormat::Banner) {
+        // The testers' mirror of the event: its creative, then the network and the mediation's group and test.
+        std::string message = name + " " + std::get<std::string>(data["creative"]);
+        for (const char* key : {"network", "mediation_group_name", "mediation_ab_test_name", "mediation_ab_test_variant"}) {
+            message += " : " + std::get<std::string>(data[key]);
+        }
+        LVDebug::Log(LogTag::Ads, message);
+    }
 }
 
 // Not fresh state: the services hub subscribes once at start-up and every test world keeps the subscription.

@@ -34,9 +34,11 @@ void RewardedAdsPlacement::OnLoaded(const std::optional<std::string>& error) {
 
 void RewardedAdsPlacement::ShowAd(const std::string& placement, std::function<void()> onAdFinished,
                                   std::function<void(LVPurchaseFailureReason)> onAdFailedOrCanceled) {
+    LVDebug::Log(LogTag::Ads, "rewarded_show_ad: " + placement);
     if (!sdk::ads::RewardedAds::IsLoaded()) {
         CreateAndLoadAd();
     }
+    LVDebug::Log(LogTag::Ads, "Rewarded ShowAd");
     SendEvent(sdk::ads::RewardedAds::IsLoaded() ? "video_ad_started" : "video_ad_unavailable", placement,
               sdk::ads::RewardedAds::IsLoaded());
     std::weak_ptr<RewardedAdsPlacement> self = weak_from_this();
