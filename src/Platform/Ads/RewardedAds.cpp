@@ -1,6 +1,9 @@
 #include "Platform/Ads/RewardedAds.h"
 
+#include <utility>
+
 #include "Platform/Ads/RewardedAdsTesting.h"
+#include "Platform/Ads/ScriptedLoad.h"
 #include "Platform/Engine/MainThread.h"
 #include "Platform/Engine/StaticState.h"
 
@@ -59,15 +62,7 @@ void RewardedAds::Show(std::string_view placement, const std::function<void(Show
 
 void RewardedAds::Load(std::function<void(const std::optional<std::string>&)> onDone) {
     ++TheState().loadCount;
-    std::optional<std::string> error = TheState().loads.Take();
-    engine::MainThread::Post([onDone = std::move(onDone), error = std::move(error)] {
-        if (!error) {
-            TheState().loaded = true;
-        }
-        if (onDone) {
-            onDone(error);
-        }
-    });
+    PostScriptedLoad(TheState().loads.Take(), [] { TheState().loaded = true; }, std::move(onDone));
 }
 
 int RewardedAds::LoadCount() { return TheState().loadCount; }

@@ -6,6 +6,9 @@
 // placement. A release configures its own; the defaults are the publisher's test account.
 namespace AdSettings {
 
+// The mediation SDK every placement talks to, as the ad events and the developer menu name it.
+constexpr std::string_view Mediator = "AppLovin";
+
 std::string_view SdkKey();
 std::string_view RewardedAdUnit();
 std::string_view InterstitialAdUnit();

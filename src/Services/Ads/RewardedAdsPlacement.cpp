@@ -1,35 +1,11 @@
 #include "Services/Ads/RewardedAdsPlacement.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "GameSetup/ServicesHandler.h"
 #include "PlayFab/LVPurchaseFailureReason.h"
+#include "Services/Ads/AdPlacementEvents.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/LVDebug.h"
 
-namespace {
-
-// What the game learns of one shown ad; the stand-in SDK reports no revenue, network, creative or country.
-AFData AdEventData(const std::string& placement) {
-    AFData data;
-    data["placement"] = placement;
-    data["revenue"] = 0.0;
-    for (const char* key : {"revenue_precision", "network", "creative", "country", "mediation_group_name",
-                            "mediation_ab_test_name", "mediation_ab_test_variant"}) {
-        data[key] = std::string();
-    }
-    data["mediator"] = std::string(RewardedAdsPlacement::Mediator);
-    data["banner"] = false;
-    data["rewarded"] = true;
-    return data;
-}
-
-}  // namespace
-
-float RewardedAdsPlacement::RetryDelaySeconds(int failures) {
-    return std::ldexp(1.0F, std::clamp(failures, 0, LongestRetryExponent));
-}
+float RewardedAdsPlacement::RetryDelaySeconds(int failures) { return AdPlacementEvents::RetryDelaySeconds(failures); }
 
 void RewardedAdsPlacement::CreateAndLoadAd() {
     std::weak_ptr<RewardedAdsPlacement> self = weak_from_this();
@@ -58,9 +34,11 @@ void RewardedAdsPlacement::OnLoaded(const std::optional<std::string>& error) {
 
 void RewardedAdsPlacement::ShowAd(const std::string& placement, std::function<void()> onAdFinished,
                                   std::function<void(LVPurchaseFailureReason)> onAdFailedOrCanceled) {
+    LVDebug::Log(LogTag::Ads, "rewarded_show_ad: " + placement);
     if (!sdk::ads::RewardedAds::IsLoaded()) {
         CreateAndLoadAd();
     }
+    LVDebug::Log(LogTag::Ads, "Rewarded ShowAd");
     SendEvent(sdk::ads::RewardedAds::IsLoaded() ? "video_ad_started" : "video_ad_unavailable", placement,
               sdk::ads::RewardedAds::IsLoaded());
     std::weak_ptr<RewardedAdsPlacement> self = weak_from_this();
@@ -107,9 +85,5 @@ void RewardedAdsPlacement::OnShown(const std::string& placement, sdk::ads::ShowR
 
 void RewardedAdsPlacement::SendEvent(const std::string& name, const std::string& placement, bool immediate,
                                      const std::string& error) {
-    AFData data = AdEventData(placement);
-    if (!error.empty()) {
-        data["error"] = error;
-    }
-    ServicesHandler::SendAppsFlyerEvent(name, data, immediate);
+    AdPlacementEvents::Send(AdPlacementEvents::AdFormat::Rewarded, name, placement, immediate, error);
 }

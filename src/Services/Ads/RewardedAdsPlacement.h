@@ -14,8 +14,6 @@ enum class LVPurchaseFailureReason : std::int32_t;
 // 2, 4, 8 ... 64 s), shows one ad at a time and reports each step as an ad event.
 class RewardedAdsPlacement : public std::enable_shared_from_this<RewardedAdsPlacement> {
 public:
-    static constexpr std::string_view Mediator = "AppLovin";
-    static constexpr int LongestRetryExponent = 6;
 
     // Seconds before the load after `failures` failed ones in a row.
     static float RetryDelaySeconds(int failures);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@
 #include "Platform/Ads/InterstitialAds.h"
 #include "Platform/Ads/RewardedAds.h"
 #include "Platform/Ads/RewardedAdsTesting.h"
+#include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/EnumNames.h"
 #include "Platform/Engine/RealtimeClockTesting.h"
 #include "Platform/Engine/TestHost.h"
@@ -26,12 +29,32 @@ protected:
     engine::TestHost host_;
     PlayFabManager* manager_ = nullptr;
     AdManager ads_;
+    std::shared_ptr<ConfigValues> config_;
 
     void SetUp() override {
         manager_ = &PlayFabManager::CreateInstance();
-        auto config = std::make_shared<ConfigValues>();
-        config->interstitialSessionDelayMinutes = 3;
-        manager_->TitleData().SetConfigValues(config);
+        config_ = std::make_shared<ConfigValues>();
+        config_->interstitialSessionDelayMinutes = 3;
+        manager_->TitleData().SetConfigValues(config_);
+    }
+
+    void TearDown() override { AdManager::NoAdsOfferOpener() = nullptr; }
+
+    // The no-ads offer records whether it opened before or after the ad and closes at once.
+    void RecordOffersInto(std::vector<std::string>& order) {
+        AdManager::NoAdsOfferOpener() = [&order](const std::function<void()>& onClose) {
+            order.push_back(sdk::ads::InterstitialAds::ShownPlacements().empty() ? "offer before" : "offer after");
+            onClose();
+        };
+    }
+
+    std::vector<std::string> ShowInterstitialAndWait() {
+        std::vector<std::string> order;
+        RecordOffersInto(order);
+        ads_.ShowInterstitial("double_tracks", [&order] { order.push_back("finished"); },
+                              [&order] { order.push_back("not shown"); });
+        host_.Frames(2);
+        return order;
     }
 
     static void HoldNoForcedAds() {
@@ -113,6 +136,74 @@ TEST_F(AdGateTest, AnInterstitialEndsInExactlyOneCallbackAndOnlyASeenAdIsRemembe
                   c.seen)
             << c.name;
     }
+}
+
+TEST_F(AdGateTest, TheNoAdsOfferComesBeforeOrAfterTheInterstitialAsConfigured) {
+    struct Case {
+        const char* name;
+        TriBool setting;
+        bool seenBefore;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"unset, a first interstitial", TriBool::Unset, false, {"offer before", "finished"}},
+        {"unset, one seen before", TriBool::Unset, true, {"offer after", "finished"}},
+        {"before", TriBool::True, true, {"offer before", "finished"}},
+        {"after", TriBool::False, false, {"offer after", "finished"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host_.Relaunch();
+        SetUp();
+        sdk::ads::InterstitialAds::Initialize();
+        engine::RealtimeClockTesting::Set(600);
+        config_->showSoftPaywallBeforeInterstitial = c.setting;
+        if (c.seenBefore) {
+            UserData::Instance().StateFlags->AddFlag("generic", AdManager::HasSeenAnyInterstitialFlag);
+        }
+        EXPECT_EQ(ShowInterstitialAndWait(), c.order);
+    }
+}
+
+TEST_F(AdGateTest, CooldownsSpaceInterstitialsAndTheirOffersAndOnlyASeenAdStartsOne) {
+    sdk::ads::InterstitialAds::Initialize();
+    engine::RealtimeClockTesting::Set(600);
+    manager_->SetServerTimeAtLogin(1'709'622'000'000);
+    config_->cooldownsInSeconds["double_tracks"] = std::map<std::string, std::int32_t>{{"0", 60}};
+    config_->cooldownsInSeconds["interstitial_paywall"] = std::map<std::string, std::int32_t>{{"0", 3600}};
+
+    sdk::ads::InterstitialAdsTesting::Shows().FailNext(1, sdk::ads::InterstitialResult::ClosedWithoutNetwork);
+    EXPECT_EQ(ShowInterstitialAndWait(), (std::vector<std::string>{"offer before", "finished"}));
+    EXPECT_EQ(ads_.GetInterstitialBlockedReason("double_tracks"), std::nullopt) << "no ad was seen";
+
+    EXPECT_EQ(ShowInterstitialAndWait(), std::vector<std::string>{"finished"}) << "the offer waits an hour";
+    EXPECT_EQ(ads_.GetInterstitialBlockedReason("double_tracks"), "double_tracks: 0s not past 60s");
+    EXPECT_EQ(ShowInterstitialAndWait(), std::vector<std::string>{"not shown"});
+    EXPECT_EQ(sdk::ads::InterstitialAds::ShownPlacements().size(), 2U);
+}
+
+TEST_F(AdGateTest, BeforeTheAdsStartNothingIsLoadedReportedOrNamed) {
+    ads_.CreateAndLoadAdIfNotLoaded();
+    ads_.SendVideoAdButtonShown("double_tracks");
+    EXPECT_EQ(ads_.GetAdSDKIdentifier(), "none");
+    EXPECT_EQ(sdk::ads::RewardedAds::LoadCount() + sdk::ads::InterstitialAds::LoadCount(), 0);
+
+    sdk::ads::RewardedAdsTesting::SetInitialized(true);
+    sdk::ads::InterstitialAds::Initialize();
+    sdk::ads::InterstitialAdsTesting::SetLoaded(false);
+    ads_.CreateAndLoadAdIfNotLoaded();
+    EXPECT_EQ(sdk::ads::RewardedAds::LoadCount(), 1);
+    EXPECT_EQ(sdk::ads::InterstitialAds::LoadCount(), 1);
+    ads_.SendVideoAdButtonShown("double_tracks");
+    EXPECT_EQ(ads_.GetAdSDKIdentifier(), "AppLovin");
+    int buttonEvents = 0;
+    for (const auto& event : sdk::analytics::LoggedEvents()) {
+        if (event.name == "video_ad_button_shown") {
+            ++buttonEvents;
+            EXPECT_EQ(event.parameters.at("placement"), sdk::analytics::ParameterValue(std::string("double_tracks")));
+        }
+    }
+    EXPECT_EQ(buttonEvents, 1);
 }
 
 TEST_F(AdGateTest, ABlockedInterstitialContinuesAtOnce) {

@@ -16,6 +16,7 @@
 #include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayFabManager.h"
 #include "Services/Ads/AdManager.h"
+#include "Services/Ads/LoggedAdEvents.h"
 
 namespace {
 
@@ -37,16 +38,6 @@ protected:
         return placements;
     }
 
-    static std::vector<std::string> OfferResults() {
-        std::vector<std::string> results;
-        for (const auto& event : sdk::analytics::LoggedEvents()) {
-            if (event.name == "rewarded_offer") {
-                results.push_back(std::get<std::string>(event.parameters.at("result")));
-            }
-        }
-        return results;
-    }
-
     static std::int32_t AdsWatched() { return UserData::Instance().Stats->numAdsWatched; }
 };
 
@@ -60,7 +51,7 @@ TEST_F(DistanceAdTest, OnlyABonusEarnedWithAnAdCountsAnAdWatched) {
         SetUp();
         DistanceAdController::GrantExtraDistanceReward(c.source, result_);
         EXPECT_EQ(DistanceCallPlacements(), std::vector<std::string>{std::string("distance_") + c.source}) << c.source;
-        EXPECT_EQ(OfferResults(), std::vector<std::string>{c.source}) << c.source;
+        EXPECT_EQ(logged_ad_events::OfferResults(), std::vector<std::string>{c.source}) << c.source;
         EXPECT_EQ(AdsWatched(), c.adsWatched) << c.source;
     }
 }
@@ -93,7 +84,7 @@ TEST_F(DistanceAdTest, AnAdThatIsNotWatchedPaysNothingAndLetsTheLevelFlowGoOn) {
         host_.Frames(2);
         EXPECT_EQ(granted, c.granted ? 1 : 0) << c.name;
         EXPECT_EQ(cancelled, c.granted ? 0 : 1) << c.name;
-        EXPECT_EQ(OfferResults(), std::vector<std::string>{c.result}) << c.name;
+        EXPECT_EQ(logged_ad_events::OfferResults(), std::vector<std::string>{c.result}) << c.name;
         EXPECT_EQ(DistanceCallPlacements().size(), c.granted ? 1u : 0u) << c.name;
         EXPECT_EQ(AdsWatched(), c.granted ? 1 : 0) << c.name;
     }
