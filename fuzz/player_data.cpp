@@ -17,6 +17,7 @@
 #include "Platform/Json/Json.h"
 #include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
+#include "ReadOrNothing.h"
 #include "SampleContent.h"
 #include "SampleJourney.h"
 
@@ -30,15 +31,6 @@ namespace {
 
 constexpr std::int64_t kServerTime = 1'709'622'000'000;  // 2024-03-05 07:00 UTC
 constexpr const char* kPlayerId = "FUZZPLAYER";
-
-template <class T>
-std::optional<T> ReadOrNothing(const std::string& text) {
-    try {
-        return serial::FromText<T>(text);
-    } catch (const serial::Error&) {
-        return std::nullopt;
-    }
-}
 
 std::vector<std::shared_ptr<sdk::playfab::ItemInstance>> ReadInventory(const std::string& text) {
     std::vector<std::shared_ptr<sdk::playfab::ItemInstance>> items;

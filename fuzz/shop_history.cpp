@@ -17,21 +17,13 @@
 #include "Platform/Json/Error.h"
 #include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
+#include "ReadOrNothing.h"
 #include "Shop/ShopPlayerData.h"
 #include "Utilities/Enums.h"
 
 namespace {
 
 constexpr std::int64_t kServerTime = 1'709'622'000'000;  // 2024-03-05 07:00 UTC
-
-template <class T>
-std::optional<T> ReadOrNothing(const std::string& text) {
-    try {
-        return serial::FromText<T>(text);
-    } catch (const serial::Error&) {
-        return std::nullopt;
-    }
-}
 
 using Cooldowns = std::map<std::string, std::map<std::string, std::int32_t>>;
 

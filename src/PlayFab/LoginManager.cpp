@@ -375,8 +375,8 @@ void LoginManager::FailedTransferContactCS(const std::string& errorCode, const s
                       {"error_http_code", static_cast<std::int64_t>(error.HttpCode)}};
     ServicesHandler::SendAppsFlyerEvent("account_lost", kAccountEventContent, data);
     serial::Json body = serial::Json::object();
-    for (const auto& [key, value] : data) {
-        std::visit([&body, &key](const auto& v) { body[key] = v; }, value);
+    for (const auto& field : data) {
+        std::visit([&body, &field](const auto& v) { body[field.first] = v; }, field.second);
     }
     PlayFabRequestQueue::Instance().WritePlayStreamEvent("account_lost", body);
     ShowError(errorCode, error.ErrorMessage);
