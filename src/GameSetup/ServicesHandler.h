@@ -1,13 +1,17 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "Platform/Analytics/Analytics.h"
+#include "Platform/Attribution/Attribution.h"
 #include "Platform/Engine/EnumNames.h"
 #include "Utilities/AnalyticsEvents.h"
 #include "Utilities/PersistentSingleton.h"
@@ -47,12 +51,15 @@ constexpr AppsFlyerContent operator&(AppsFlyerContent a, AppsFlyerContent b) {
 }
 
 class AdManager;
+class LevelData;
 class NotificationData;
 class PlayerTask;
 class TaskData;
 
-// ServicesHandler is defined in three files:
-//   ServicesHandler.cpp               analytics events, the ads service, breadcrumbs, campaign triggers
+// ServicesHandler is defined in these files:
+//   ServicesHandler.cpp               the product-analytics events, the ads service, breadcrumbs, campaign triggers
+//   ServicesHandlerAnalytics.cpp      the analytics gateway: player context, server configuration, text forms,
+//                                     spacing, the backend copy
 //   ServicesHandlerNotifications.cpp  the local notifications: standing ones replaced, one text queued
 //   ServicesHandlerTaskEvents.cpp     the task fields added to analytics events
 
@@ -61,12 +68,45 @@ class TaskData;
 // before the hub exists (`Instance` is nothing early in start-up).
 class ServicesHandler : public PersistentSingleton<ServicesHandler> {
 public:
-    // Sends the event with `data` only (not forced out at once): `content` is not read, so no player
-    // context (progress, balances, level records) is added.
-    static void SendAppsFlyerEvent(std::string_view name, AppsFlyerContent content, const AFData& data);
+    // The most fields an event set takes (`AddEventParameter`) and its backend copy keeps (`DataForPlayFab`).
+    static constexpr std::size_t MAX_PLAYFAB_FIELDS = 50;
+    // Events queued behind others go out this many seconds apart.
+    static constexpr float EventSpacingSeconds = 0.1f;
 
-    // Sends one event with its parameters as given.
-    static void SendAppsFlyerEvent(std::string_view name, const AFData& data, bool allowImmediate);
+    // Adds the player context that `content` chooses to `data` and sends it, not forced out at once.
+    static void SendAppsFlyerEvent(std::string_view name, AppsFlyerContent content, const AFData& data);
+    // Sends one event as it is given: the server's event configuration may drop it or keep only its listed
+    // fields; the attribution SDK gets its values as text, spaced behind the events still waiting unless
+    // `allowImmediate` finds none waiting; with `ShouldSendPlaystreamEvents` the backend gets a copy cut to
+    // MAX_PLAYFAB_FIELDS fields.
+    static void SendAppsFlyerEvent(std::string_view name, AFData data, bool allowImmediate);
+
+    // `data` with the player context that `content` chooses. An event the server's configuration lists with
+    // fields gets every context; one it disables comes back without any.
+    static AFData CreateEventData(std::string_view eventName, AppsFlyerContent content, AFData data);
+    static AFData CreateEventData(AppsFlyerContent content, AFData data);
+    // Sets `key` while the set holds fewer than MAX_PLAYFAB_FIELDS entries or already has the key.
+    static void AddEventParameter(AFData& data, const std::string& key, sdk::analytics::ParameterValue value);
+    // The set cut to `maxCount` entries: first the context fields least worth keeping, then others in their
+    // order, never "playfab_id" or "global_id". A set within the limit comes back as it is.
+    static AFData ReduceData(std::string_view eventName, const AFData& data, std::size_t maxCount);
+    static AFData DataForPlayFab(std::string_view eventName, const AFData& data);
+    // Every value as the attribution SDK takes it: none as "null", decimals with two places, booleans as
+    // "true"/"false", integers and texts as they are.
+    static sdk::attribution::TextPairs ToTextPairs(const AFData& data);
+
+    // "level_hash", "level_name" and "mission_type" of a level definition; nothing for none.
+    static AFData& AddLevelEventData(const LevelData* level, AFData& data);
+
+    // The level fields of `LevelInfo` (the level about to start or in play, its task, its flow), which only
+    // the screens know; unset, the current region's active task stands for them.
+    static std::function<void(AFData&)>& LevelInfoSource();
+
+    // Whether events are also copied to the backend (a run after an interrupted start). The start-up sets it.
+    static bool ShouldSendPlaystreamEvents();
+    static void SetShouldSendPlaystreamEvents(bool send);
+    // Events waiting in the timed send.
+    static std::int32_t EventCounter();
 
     // The fields of a task definition ("task_type", "task_id", "landmark", "collection" and a collection's
     // sticker place); nothing for no definition. Returns the same set.

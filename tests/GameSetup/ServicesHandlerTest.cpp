@@ -19,16 +19,34 @@ AFData Parameters() {
     return data;
 }
 
-TEST_F(ServicesHandlerTest, BothFormsSendTheEventWithItsParameters) {
+// The values as the attribution SDK gets them.
+AFData ParametersAsText() {
+    AFData data;
+    data["item"] = std::string("lt.items.vaultkey");
+    data["amount"] = std::string("2");
+    data["ratio"] = std::string("0.25");
+    data["first"] = std::string("true");
+    return data;
+}
+
+// Before sign-in the context has only balances: none for the distance, 0 for the currencies.
+TEST_F(ServicesHandlerTest, BothFormsSendTheEventWithItsParametersAsText) {
     ServicesHandler::SendAppsFlyerEvent("item_granted", AppsFlyerContent::All, Parameters());
     ServicesHandler::SendAppsFlyerEvent("spent_currency", Parameters(), false);
     ServicesHandler::SendAppsFlyerEvent("shuffle_used", AppsFlyerContent::NoBalance, AFData());
     const auto& events = sdk::analytics::LoggedEvents();
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].name, "item_granted");
-    EXPECT_EQ(events[0].parameters, Parameters());
+    AFData withBalances = ParametersAsText();
+    withBalances["gem_balance"] = std::string("null");
+    for (const char* key : {"coin_balance", "diamond_balance", "hint1_balance", "hint2_balance", "hint3_balance",
+                            "hint4_balance", "hint5_balance"}) {
+        withBalances[key] = std::string("0");
+    }
+    EXPECT_EQ(events[0].parameters, withBalances);
+    EXPECT_EQ(events[0].service, sdk::analytics::Service::Attribution);
     EXPECT_EQ(events[1].name, "spent_currency");
-    EXPECT_EQ(events[1].parameters, Parameters());
+    EXPECT_EQ(events[1].parameters, ParametersAsText());
     EXPECT_TRUE(events[2].parameters.empty());
 }
 
@@ -39,6 +57,8 @@ TEST_F(ServicesHandlerTest, TheGatewayWorksBeforeAndAfterTheHubExists) {
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(ServicesHandler::Instance(), hub);
     ServicesHandler::SendAppsFlyerEvent("later", Parameters(), false);
+    EXPECT_EQ(sdk::analytics::LoggedEvents().size(), 1u) << "the hub spaces the events it sends";
+    Advance(0.2f);
     ASSERT_EQ(sdk::analytics::LoggedEvents().size(), 2u);
     EXPECT_EQ(sdk::analytics::LoggedEvents()[1].name, "later");
 }
