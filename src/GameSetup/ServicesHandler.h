@@ -51,6 +51,8 @@ constexpr AppsFlyerContent operator&(AppsFlyerContent a, AppsFlyerContent b) {
 }
 
 class AdManager;
+class GameNotificationsManager;
+struct PendingNotification;
 class LevelData;
 class NotificationData;
 class PlayerTask;
@@ -60,7 +62,8 @@ class TaskData;
 //   ServicesHandler.cpp               the product-analytics events, the ads service, breadcrumbs, campaign triggers
 //   ServicesHandlerAnalytics.cpp      the analytics gateway: player context, server configuration, text forms,
 //                                     spacing, the backend copy
-//   ServicesHandlerNotifications.cpp  the local notifications: standing ones replaced, one text queued
+//   ServicesHandlerNotifications.cpp  the local notifications: standing ones replaced, one text queued, the
+//                                     reminders at pause and quit
 //   ServicesHandlerTaskEvents.cpp     the task fields added to analytics events
 
 // The long-lived services hub: the analytics gateway that the logger reports through, the ads service, the
@@ -143,8 +146,29 @@ public:
     // the notification texts and the catalogue are loaded, the daily free shop item (at the next server
     // midnight) and the piggy bank's unlock are announced when their features are unlocked.
     void HandleNotifications();
+    // On pause and quit: the secret-word reminder (id 100) for the first word of the level left unfinished
+    // and the wallet reminder (id 101) for when the XP rations are full, each replacing the last one.
+    void UpdateNotificationsBeforeQuit();
+    // On resume: the reminders are not needed while the player is back.
+    void CancelReminders();
+    // A notification expired in front of the player: the standing ones are made again once the data is in.
+    void OnExpired(const PendingNotification& expired);
     // Queues one of the texts listed under `id`, at least 15 minutes ahead; nothing for 30 s or less.
     void AddNotification(const std::string& id, std::int64_t timeMs);
     void SendNotification(const NotificationData& data, std::int64_t duration, bool reschedule,
                           std::optional<std::int32_t> badgeNumber);
+
+    // The first word not yet made of the level left unfinished, kept for the secret-word reminder; empty
+    // when there is none.
+    std::string UnplayedLevelWord;
+
+protected:
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    // The notification manager once it is initialised; nullptr before.
+    GameNotificationsManager* Notifications();
+    std::optional<std::string> FindUnplayedWord();
+    void ScheduleSecretWordReminder(GameNotificationsManager& notifications);
 };
