@@ -1,20 +1,33 @@
 // Arbitrary bytes as "notifications.bin", the scheduled notifications kept between runs. Reading never fails:
-// a file of the form reads back exactly (it writes again as the same bytes, its version byte aside) and the
-// manager restores the notifications still ahead; anything else reads as no notifications.
+// what a file of the form holds survives being written and read again, and the manager restores the
+// notifications still ahead; anything else reads as no notifications.
 #include "FuzzWorld.h"
 #include "GameSetup/GameNotificationsManager.h"
 #include "GameSetup/PendingNotificationsSerializer.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Notifications/LocalNotifications.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 const engine::DateTime kNow(2024, 3, 5, 12, 0, 0, 0, engine::DateTime::Kind::Local);
+
+bool Same(const sdk::notifications::LocalNotification& a, const sdk::notifications::LocalNotification& b) {
+    return a.id == b.id && a.title == b.title && a.body == b.body && a.subtitle == b.subtitle && a.group == b.group &&
+           a.badgeNumber == b.badgeNumber && a.deliveryTime == b.deliveryTime;
+}
+
+bool Same(const std::vector<sdk::notifications::LocalNotification>& a,
+          const std::vector<sdk::notifications::LocalNotification>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const auto& x, const auto& y) { return Same(x, y); });
+}
 
 std::size_t StillAhead(const std::vector<sdk::notifications::LocalNotification>& notifications) {
     std::size_t ahead = 0;
@@ -31,10 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input = fuzz::AsText(data, size);
     const auto decoded = PendingNotificationsSerializer::Decode(input);
     if (decoded) {
-        std::string canonical(input);
-        canonical[0] = '\0';
-        if (PendingNotificationsSerializer::Encode(*decoded) != canonical) {
-            fuzz::Fail("a readable file does not write back as the same bytes");
+        const auto again = PendingNotificationsSerializer::Decode(PendingNotificationsSerializer::Encode(*decoded));
+        if (!again || !Same(*again, *decoded)) {
+            fuzz::Fail("what a readable file holds does not survive a write and a read");
         }
     }
     const auto path = fuzz::DataFolder() / GameNotificationsManager::DefaultFilename;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Attribution/Attribution.h"
@@ -51,6 +52,7 @@ constexpr AppsFlyerContent operator&(AppsFlyerContent a, AppsFlyerContent b) {
 }
 
 class AdManager;
+class DeepLinksManager;
 class GameNotificationsManager;
 struct PendingNotification;
 class LevelData;
@@ -65,6 +67,7 @@ class TaskData;
 //   ServicesHandlerNotifications.cpp  the local notifications: standing ones replaced, one text queued, the
 //                                     reminders at pause and quit
 //   ServicesHandlerTaskEvents.cpp     the task fields added to analytics events
+//   ServicesHandlerDeepLinks.cpp      attribution reports, link URLs and the campaign data
 
 // The long-lived services hub: the analytics gateway that the logger reports through, the ads service, the
 // campaign triggers and whether the backend data has loaded. The gateway's operations are static and work
@@ -158,6 +161,23 @@ public:
     void SendNotification(const NotificationData& data, std::int64_t duration, bool reschedule,
                           std::optional<std::int32_t> badgeNumber);
 
+    // The links that brought the player here; made with the hub.
+    DeepLinksManager& DeepLinks();
+    // Every attribution value the install and the links carried, from which the backend derives player tags.
+    std::map<std::string, std::string> CampaignData;
+    // The backend client's try at tagging the player from CampaignData; set once by the backend client.
+    static std::function<void()>& CampaignTagCall();
+    // The attribution SDK's reports go to the hub from now on.
+    void SubscribeToAttribution();
+    void onConversionDataSuccess(const std::string& data);
+    void onConversionDataFail(const std::string& error);
+    void onAppOpenAttribution(const std::string& data);
+    void onAppOpenAttributionFailure(const std::string& error);
+    // A link URL opened the game: kept, and handled at once while the game runs.
+    void onDeepLinkActivated(const std::string& url);
+    // Every kept URL recorded by its kind and its values copied to CampaignData; each is handled once.
+    void HandleDeeplinks();
+
     // The first word not yet made of the level left unfinished, kept for the secret-word reminder; empty
     // when there is none.
     std::string UnplayedLevelWord;
@@ -167,6 +187,12 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    void TakeAttribution(const std::string& data);
+    void CopyToCampaignData(const std::map<std::string, std::string>& values);
+
+    std::shared_ptr<DeepLinksManager> deepLinks_;
+    std::vector<std::string> m_DeepLinks;
+
     // The notification manager once it is initialised; nullptr before.
     GameNotificationsManager* Notifications();
     std::optional<std::string> FindUnplayedWord();

@@ -218,16 +218,8 @@ void KeepListedFields(const BIEventConfig& config, AFData& data) {
 
 serial::Doc ToDocument(const AFData& data) {
     serial::Doc document = serial::Doc::object();
-    for (const auto& [key, value] : data) {
-        std::visit(
-            [&document, &key](const auto& held) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::monostate>) {
-                    document[key] = nullptr;
-                } else {
-                    document[key] = held;
-                }
-            },
-            value);
+    for (const auto& entry : data) {
+        document[entry.first] = sdk::analytics::ToJsonValue(entry.second);
     }
     return document;
 }
@@ -251,9 +243,10 @@ engine::Routine DeliverLater(std::string name, sdk::attribution::TextPairs value
 
 }  // namespace
 
+// Not fresh state: the screens set it once at start-up and every test world keeps it.
 std::function<void(AFData&)>& ServicesHandler::LevelInfoSource() {
-    struct Tag;
-    return engine::StaticState::Fresh<std::function<void(AFData&)>, Tag>();
+    static std::function<void(AFData&)> source;
+    return source;
 }
 
 bool ServicesHandler::ShouldSendPlaystreamEvents() { return Gateway().sendPlaystreamEvents; }

@@ -13,6 +13,19 @@
 #include "Platform/Engine/StaticState.h"
 
 namespace sdk::analytics {
+
+nlohmann::ordered_json ToJsonValue(const ParameterValue& value) {
+    return std::visit(
+        [](const auto& held) -> nlohmann::ordered_json {
+            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::monostate>) {
+                return nullptr;
+            } else {
+                return held;
+            }
+        },
+        value);
+}
+
 namespace {
 
 struct Recorder {
@@ -27,16 +40,8 @@ Recorder& TheRecorder() {
 
 nlohmann::ordered_json ToJson(const LoggedEvent& event) {
     nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : event.parameters) {
-        std::visit(
-            [&parameters, &key](const auto& held) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::monostate>) {
-                    parameters[key] = nullptr;
-                } else {
-                    parameters[key] = held;
-                }
-            },
-            value);
+    for (const auto& parameter : event.parameters) {
+        parameters[parameter.first] = ToJsonValue(parameter.second);
     }
     nlohmann::ordered_json line = {{"event", event.name}, {"params", std::move(parameters)}};
     if (event.service == Service::Attribution) {

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
 #include <nlohmann/ordered_map.hpp>
 
 // The product-analytics service as the game uses it: named events with parameters. Every event is
@@ -26,6 +27,9 @@ struct LoggedEvent {
     Parameters parameters;
     Service service = Service::ProductAnalytics;
 };
+
+// A value in JSON: none as null.
+nlohmann::ordered_json ToJsonValue(const ParameterValue& value);
 
 inline constexpr std::string_view kLogFileName = "analytics.jsonl";
 
