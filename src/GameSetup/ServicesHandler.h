@@ -104,9 +104,19 @@ public:
     // "level_hash", "level_name" and "mission_type" of a level definition; nothing for none.
     static AFData& AddLevelEventData(const LevelData* level, AFData& data);
 
+    // The experiment variants of the sign-in ("variants" joined with ",", then "variant1", "variant2"...) and
+    // the configuration's own variant ("config_variant"); the player's segments the same way ("segments",
+    // "segment1"...). Nothing for an empty list. Return the same set.
+    static AFData& SetVariantsToData(AFData& data);
+    static AFData& SetSegmentsToData(AFData& data);
+
     // The level fields of `LevelInfo` (the level about to start or in play, its task, its flow), which only
     // the screens know; unset, the current region's active task stands for them.
     static std::function<void(AFData&)>& LevelInfoSource();
+
+    // Shows the tester line of each event for 1 s when the server switch "visualBIEvents" is on; set once
+    // by the screens (the top messages).
+    static std::function<void(const std::string& line)>& ShowTesterLine();
 
     // Whether events are also copied to the backend (a run after an interrupted start). The start-up sets it.
     static bool ShouldSendPlaystreamEvents();

@@ -8,7 +8,9 @@
 
 #include <fmt/format.h>
 
+#include "Data/Config/ConfigValues.h"
 #include "Data/Config/LevelData.h"
+#include "Data/Config/PlayFabSegments.h"
 #include "Data/Config/ServerTitleData.h"
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/Resource.h"
@@ -16,11 +18,13 @@
 #include "Data/Journey/RegionsPlayerData.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
+#include "GameSetup/AnalyticsTesterLine.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/EnumNames.h"
 #include "Platform/Engine/Routine.h"
 #include "Platform/Engine/StaticState.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PlayFabProvider.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "PlayFab/ServerSettings.h"
 #include "Utilities/LVDebug.h"
@@ -241,7 +245,41 @@ engine::Routine DeliverLater(std::string name, sdk::attribution::TextPairs value
     Gateway().eventCounter -= 1;
 }
 
+// "<name>s" with the list joined by ",", then "<name>1", "<name>2"... one per entry, in order.
+void AddNumberedList(AFData& data, const std::string& name, const std::vector<std::string>& values) {
+    if (values.empty()) {
+        return;
+    }
+    std::string joined;
+    for (const std::string& value : values) {
+        joined += (joined.empty() ? "" : ",") + value;
+    }
+    data[name + "s"] = joined;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        data[fmt::format("{}{}", name, i + 1)] = values[i];
+    }
+}
+
 }  // namespace
+
+AFData& ServicesHandler::SetVariantsToData(AFData& data) {
+    if (PlayFabManager* backend = PlayFabManager::GetInstance()) {
+        AddNumberedList(data, "variant", backend->Provider().ABTestingVariants());
+    }
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    if (titleData != nullptr && titleData->ConfigValues() != nullptr) {
+        const std::string variant = titleData->ConfigValues()->variant.Value();
+        if (!variant.empty()) {
+            data["config_variant"] = variant;
+        }
+    }
+    return data;
+}
+
+AFData& ServicesHandler::SetSegmentsToData(AFData& data) {
+    AddNumberedList(data, "segment", PlayFabSegments::UserSegments());
+    return data;
+}
 
 // Not fresh state: the screens set it once at start-up and every test world keeps it.
 std::function<void(AFData&)>& ServicesHandler::LevelInfoSource() {
@@ -315,8 +353,19 @@ sdk::attribution::TextPairs ServicesHandler::ToTextPairs(const AFData& data) {
     return pairs;
 }
 
+// Not fresh state: the screens set it once at start-up and every test world keeps it.
+std::function<void(const std::string&)>& ServicesHandler::ShowTesterLine() {
+    static std::function<void(const std::string&)> show;
+    return show;
+}
+
 void ServicesHandler::SendAppsFlyerEvent(std::string_view name, AFData data, bool allowImmediate) {
-    if (PlayFabManager::GetInstance() != nullptr) {
+    const PlayFabManager* backend = PlayFabManager::GetInstance();
+    if (const auto& show = ShowTesterLine();
+        show && backend != nullptr && ServerSettings::Get(backend->CurrentServerSettings().visualBIEvents)) {
+        show(AnalyticsTesterLine(name, data));
+    }
+    if (backend != nullptr) {
         if (const BIEventConfig* config = FindEventConfig(name)) {
             if (config->disabled) {
                 return;

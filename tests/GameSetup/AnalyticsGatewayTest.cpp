@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "Data/Config/ConfigValues.h"
+#include "Data/Config/PlayFabSegments.h"
 #include "Data/Config/ServerTitleData.h"
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Player/ProgressData.h"
+#include "GameSetup/AnalyticsTesterLine.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Analytics/Analytics.h"
 #include "PlayFab/BackendFixture.h"
@@ -251,6 +254,72 @@ TEST_F(AnalyticsGatewayTest, TheBackendGetsACopyCutToFiftyFieldsOnlyWhenAsked) {
     EXPECT_EQ(request.Params.size(), 50u);
     EXPECT_FALSE(request.Params.contains("flow_type"));
     EXPECT_EQ(Text(AttributionEvents().back(), "flow_type"), "regular");
+}
+
+TEST_F(AnalyticsGatewayTest, SegmentsAndTheConfiguredVariantAreListedJoinedThenOneByOne) {
+    AFData data;
+    EXPECT_TRUE(ServicesHandler::SetSegmentsToData(data).empty());
+    EXPECT_TRUE(ServicesHandler::SetVariantsToData(data).empty());
+    PlayFabSegments::UserSegments() = {"payers", "week1"};
+    auto values = std::make_shared<ConfigValues>();
+    values->variant = std::string("blue");
+    Manager().TitleData().SetConfigValues(values);
+    ServicesHandler::SetSegmentsToData(data);
+    ServicesHandler::SetVariantsToData(data);
+    EXPECT_EQ(Keys(data), (std::vector<std::string>{"segments", "segment1", "segment2", "config_variant"}));
+    EXPECT_EQ(std::get<std::string>(data.at("segments")), "payers,week1");
+    EXPECT_EQ(std::get<std::string>(data.at("segment2")), "week1");
+    EXPECT_EQ(std::get<std::string>(data.at("config_variant")), "blue");
+}
+
+struct LineCase {
+    const char* event;
+    AFData data;
+    const char* line;
+};
+
+AFData Values(std::initializer_list<std::pair<const char*, sdk::analytics::ParameterValue>> values) {
+    AFData data;
+    for (const auto& [key, value] : values) {
+        data[key] = value;
+    }
+    return data;
+}
+
+TEST(AnalyticsTesterLineTest, EventsWithASummaryShowTheirValuesTheRestOnlyTheirName) {
+    const LineCase cases[] = {
+        {"letter_upgrade", Values({{"letter", std::string("A")}, {"value_new", std::string("B")},
+                                   {"coins_spend", std::int64_t{30}}}),
+         "letter_upgrade: A => B (for 30 coins)"},
+        {"shop_item_bought", Values({{"pay_amount", std::int64_t{5}}, {"pay_currency", std::string("DI")},
+                                     {"item_id", std::string("hat")}}),
+         "shop_item_bought: -5 DI for hat"},
+        {"shop_item_bought", Values({{"pay_amount", std::int64_t{0}}, {"item_id", std::string("hat")}}),
+         "shop_item_bought: FREE hat"},
+        {"video_ad_closed", Values({{"placement", std::string("hint")}, {"revenue", 0.25}}),
+         "video_ad_closed: hint +$0.25 @ "},
+        {"task_finished", Values({{"task_id", std::string("lm1_2")}, {"method", std::string("played_level")}}),
+         "task_finished: lm1_2 (played_level)"},
+        {"item_granted", Values({{"item", std::string("hat")}}), "item_granted: + hat"},
+        {"breadcrumb", Values({{"breadcrumb_name", std::string("app_launch_2")}}), "breadcrumb: app_launch_2"},
+        {"word_made", Values({{"word", std::string("ring")}}), "word_made"},
+    };
+    for (const LineCase& c : cases) {
+        EXPECT_EQ(AnalyticsTesterLine(c.event, c.data), c.line);
+    }
+}
+
+TEST_F(AnalyticsGatewayTest, TestersSeeEveryEventsLineWhileTheServerSwitchIsOnDisabledOnesToo) {
+    std::vector<std::string> shown;
+    ServicesHandler::ShowTesterLine() = [&shown](const std::string& line) { shown.push_back(line); };
+    Configure("noisy", BIEventConfig{true, {}});
+    ServicesHandler::SendAppsFlyerEvent("noisy", AFData{}, true);
+    Manager().CurrentServerSettings().visualBIEvents = true;
+    ServicesHandler::SendAppsFlyerEvent("noisy", AFData{}, true);
+    ServicesHandler::SendAppsFlyerEvent("level_started", Values({{"level_name", std::string("lvl_3")}}), true);
+    ServicesHandler::ShowTesterLine() = nullptr;
+    EXPECT_EQ(shown, (std::vector<std::string>{"noisy", "level_started: lvl_3"}));
+    EXPECT_EQ(AttributionEvents().size(), 1u);
 }
 
 }  // namespace
