@@ -194,6 +194,9 @@ public:
 
 protected:
     void OnApplicationPause(bool paused) override;
+    // Back in front once the data is in: the standing notifications are made again, a frame later, after the
+    // notification manager has read back what the device holds.
+    void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
 
 private:

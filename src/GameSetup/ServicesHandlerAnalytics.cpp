@@ -377,9 +377,10 @@ void ServicesHandler::SendAppsFlyerEvent(std::string_view name, AFData data, boo
     }
     sdk::attribution::TextPairs values = ToTextPairs(data);
     AFData backendCopy = DataForPlayFab(name, data);
+    // Without a hub that can run the timed send (none yet, or its object inactive) the event goes at once.
     ServicesHandler* hub = Instance();
     GatewayState& gateway = Gateway();
-    if (hub == nullptr || (allowImmediate && gateway.eventCounter == 0)) {
+    if (hub == nullptr || !hub->gameObject()->activeInHierarchy() || (allowImmediate && gateway.eventCounter == 0)) {
         Deliver(std::string(name), values, backendCopy);
         return;
     }

@@ -13,6 +13,7 @@
 #include "GameSetup/GameNotificationsManager.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Routine.h"
 #include "Platform/Engine/SeededRandom.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Text/Format.h"
@@ -175,6 +176,21 @@ void ServicesHandler::OnApplicationPause(bool paused) {
         UpdateNotificationsBeforeQuit();
     } else {
         CancelReminders();
+    }
+}
+
+namespace {
+
+engine::Routine HandleNotificationsNextFrame(ServicesHandler& hub) {
+    co_yield nullptr;
+    hub.HandleNotifications();
+}
+
+}  // namespace
+
+void ServicesHandler::OnApplicationFocus(bool focused) {
+    if (focused && PlayFabIsDoneLoading()) {
+        StartCoroutine(HandleNotificationsNextFrame(*this));
     }
 }
 

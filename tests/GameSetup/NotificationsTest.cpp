@@ -385,4 +385,17 @@ TEST_F(NotificationsTest, TheManagerRefusesUseBeforeInitializeAndASecondInitiali
     EXPECT_NO_THROW(fresh->OnApplicationFocus(false)) << "the hooks wait for Initialize";
 }
 
+TEST_F(NotificationsTest, BackInFrontTheStandingNotificationsAreMadeAgainOnceTheDataIsIn) {
+    Give("default_dailyShop");
+    engine::Application::SetFocus(false);
+    engine::Application::SetFocus(true);
+    host_.Frames(2);
+    EXPECT_TRUE(Queued().empty()) << "the data is still loading";
+    ServicesHandler::SetPlayFabIsDoneLoading(true);
+    engine::Application::SetFocus(false);
+    engine::Application::SetFocus(true);
+    host_.Frames(2);
+    EXPECT_EQ(Queued(), (std::vector<std::string>{"Free item/A free gift waits"}));
+}
+
 }  // namespace
