@@ -171,7 +171,7 @@ public:
     void SendNotification(const NotificationData& data, std::int64_t duration, bool reschedule,
                           std::optional<std::int32_t> badgeNumber);
 
-    // The links that brought the player here; made with the hub.
+    // The links that brought the player here; made on first use, with the hub as its timer.
     DeepLinksManager& DeepLinks();
     // Every attribution value the install and the links carried, from which the backend derives player tags.
     std::map<std::string, std::string> CampaignData;
