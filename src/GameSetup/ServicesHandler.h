@@ -142,6 +142,13 @@ public:
                                                const std::string& item) const;
     void SendFirebaseLevelUpEvent(const std::string& character, std::int32_t level) const;
     void SendFirebaseUnlockAchievementEvent(const std::string& achievementID) const;
+    void SendFirebaseScoreEvent(const std::string& character, std::int32_t level, std::int32_t score) const;
+    void SendFirebaseTutorialBeginEvent() const;
+    void SendFirebaseTutorialCompleteEvent() const;
+    void SendFirebaseLoginEvent(const std::string& method) const;
+    void SendFirebaseLevelStartEvent(const std::string& levelName) const;
+    void SendFirebaseLevelEndEvent(const std::string& levelName, bool success) const;
+    void SendFirebaseViewPromotionEvent(const std::string& location, const std::string& promotionID) const;
 
     // Leaves a trail for support and crash reports: the debug log, the analytics event "breadcrumb" and the
     // crash reporter's log.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/TestHost.h"
 #include "Utilities/Enums.h"
@@ -71,6 +74,32 @@ TEST(AppsFlyerContentTest, CombinedFlagsAreTheSumsOfTheirKinds) {
     EXPECT_EQ(All & PlayFab, PlayFab);
     EXPECT_EQ(NoBalance & SoftBalance, None);
     EXPECT_EQ(Enums::Name(BasicProgress | SoftBalance | HintBalance), "BasicProgress, SoftBalance, HintBalance");
+}
+
+TEST_F(ServicesHandlerTest, TheProductAnalyticsEventsUseTheServicesRecommendedNamesOnceItHasStarted) {
+    const ServicesHandler& hub = *ServicesHandler::CreateInstance();
+    hub.SendFirebaseLevelStartEvent("lvl_1");
+    EXPECT_TRUE(sdk::analytics::LoggedEvents().empty()) << "the service has not started";
+    sdk::analytics::Initialize();
+    hub.SendFirebaseScoreEvent("xp", 3, 120);
+    hub.SendFirebaseTutorialBeginEvent();
+    hub.SendFirebaseTutorialCompleteEvent();
+    hub.SendFirebaseLoginEvent("guest");
+    hub.SendFirebaseLevelStartEvent("lvl_1");
+    hub.SendFirebaseLevelEndEvent("lvl_1", false);
+    hub.SendFirebaseViewPromotionEvent("shop", "spring_sale");
+    std::vector<std::string> lines;
+    for (const auto& event : sdk::analytics::LoggedEvents()) {
+        std::string line = event.name;
+        for (const auto& [key, value] : event.parameters) {
+            line += " " + key + "=" + ServicesHandler::ToTextPairs({{key, value}}).at(key);
+        }
+        lines.push_back(line);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"post_score character=xp level=3 score=120", "tutorial_begin",
+                                               "tutorial_complete", "login method=guest", "level_start level_name=lvl_1",
+                                               "level_end level_name=lvl_1 success=false",
+                                               "view_promotion location_id=shop promotion_id=spring_sale"}));
 }
 
 }  // namespace
