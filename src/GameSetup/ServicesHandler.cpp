@@ -24,62 +24,67 @@ std::shared_ptr<AdManager>& AdManagerSlot() {
 
 }  // namespace
 
-void ServicesHandler::SendAppsFlyerEvent(std::string_view name, AppsFlyerContent /*content*/, const AFData& data) {
-    SendAppsFlyerEvent(name, data, false);
-}
-
-// Whether an event may go out at once only matters to the gateway's batching, which the analytics
-// service here does not have: every event is delivered when it is sent.
-void ServicesHandler::SendAppsFlyerEvent(std::string_view name, const AFData& data, bool /*allowImmediate*/) {
-    sdk::analytics::LogEvent(name, data);
-}
-
 AdManager* ServicesHandler::AdManager() { return AdManagerSlot().get(); }
 
 void ServicesHandler::SetAdManager(std::shared_ptr<::AdManager> ads) { AdManagerSlot() = std::move(ads); }
 
+namespace {
+
+// The product-analytics service's events go out only once it has started.
+void LogProductEvent(std::string_view name, const sdk::analytics::Parameters& parameters) {
+    if (sdk::analytics::IsInitialized()) {
+        sdk::analytics::LogEvent(name, parameters);
+    }
+}
+
+}  // namespace
+
 void ServicesHandler::SendFirebaseEarnEvent(const std::string& currency, std::int32_t value,
                                             const std::string& placement, const std::string& source) const {
-    if (!sdk::analytics::IsInitialized()) {
-        return;
-    }
-    sdk::analytics::Parameters parameters;
-    parameters["virtual_currency_name"] = currency;
-    parameters["value"] = std::int64_t{value};
-    parameters["placement"] = placement;
-    parameters["source"] = source;
-    sdk::analytics::LogEvent("earn_virtual_currency", parameters);
+    LogProductEvent("earn_virtual_currency", {{"virtual_currency_name", currency},
+                                              {"value", std::int64_t{value}},
+                                              {"placement", placement},
+                                              {"source", source}});
 }
 
 void ServicesHandler::SendFirebaseUnlockAchievementEvent(const std::string& achievementID) const {
-    if (!sdk::analytics::IsInitialized()) {
-        return;
-    }
-    sdk::analytics::Parameters parameters;
-    parameters["achievement_id"] = achievementID;
-    sdk::analytics::LogEvent("unlock_achievement", parameters);
+    LogProductEvent("unlock_achievement", {{"achievement_id", achievementID}});
 }
 
 void ServicesHandler::SendFirebaseSpendVirtualCurrencyEvent(const std::string& currency, std::int32_t value,
                                                             const std::string& item) const {
-    if (!sdk::analytics::IsInitialized()) {
-        return;
-    }
-    sdk::analytics::Parameters parameters;
-    parameters["virtual_currency_name"] = currency;
-    parameters["value"] = std::int64_t{value};
-    parameters["item_name"] = item;
-    sdk::analytics::LogEvent("spend_virtual_currency", parameters);
+    LogProductEvent("spend_virtual_currency",
+                    {{"virtual_currency_name", currency}, {"value", std::int64_t{value}}, {"item_name", item}});
 }
 
 void ServicesHandler::SendFirebaseLevelUpEvent(const std::string& character, std::int32_t level) const {
-    if (!sdk::analytics::IsInitialized()) {
-        return;
-    }
-    sdk::analytics::Parameters parameters;
-    parameters["character"] = character;
-    parameters["level"] = std::int64_t{level};
-    sdk::analytics::LogEvent("level_up", parameters);
+    LogProductEvent("level_up", {{"character", character}, {"level", std::int64_t{level}}});
+}
+
+void ServicesHandler::SendFirebaseScoreEvent(const std::string& character, std::int32_t level,
+                                             std::int32_t score) const {
+    LogProductEvent("post_score",
+                    {{"character", character}, {"level", std::to_string(level)}, {"score", std::int64_t{score}}});
+}
+
+void ServicesHandler::SendFirebaseTutorialBeginEvent() const { LogProductEvent("tutorial_begin", {}); }
+
+void ServicesHandler::SendFirebaseTutorialCompleteEvent() const { LogProductEvent("tutorial_complete", {}); }
+
+void ServicesHandler::SendFirebaseLoginEvent(const std::string& method) const {
+    LogProductEvent("login", {{"method", method}});
+}
+
+void ServicesHandler::SendFirebaseLevelStartEvent(const std::string& levelName) const {
+    LogProductEvent("level_start", {{"level_name", levelName}});
+}
+
+void ServicesHandler::SendFirebaseLevelEndEvent(const std::string& levelName, bool success) const {
+    LogProductEvent("level_end", {{"level_name", levelName}, {"success", std::string(success ? "true" : "false")}});
+}
+
+void ServicesHandler::SendFirebaseViewPromotionEvent(const std::string& location, const std::string& promotionID) const {
+    LogProductEvent("view_promotion", {{"location_id", location}, {"promotion_id", promotionID}});
 }
 
 void ServicesHandler::LeaveBreadCrumb(std::string_view name) {

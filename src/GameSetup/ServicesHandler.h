@@ -1,13 +1,18 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Platform/Analytics/Analytics.h"
+#include "Platform/Attribution/Attribution.h"
 #include "Platform/Engine/EnumNames.h"
 #include "Utilities/AnalyticsEvents.h"
 #include "Utilities/PersistentSingleton.h"
@@ -47,26 +52,77 @@ constexpr AppsFlyerContent operator&(AppsFlyerContent a, AppsFlyerContent b) {
 }
 
 class AdManager;
+class DeepLinksManager;
+class GameNotificationsManager;
+struct PendingNotification;
+class LevelData;
 class NotificationData;
 class PlayerTask;
 class TaskData;
 
-// ServicesHandler is defined in three files:
-//   ServicesHandler.cpp               analytics events, the ads service, breadcrumbs, campaign triggers
-//   ServicesHandlerNotifications.cpp  the local notifications: standing ones replaced, one text queued
+// ServicesHandler is defined in these files:
+//   ServicesHandler.cpp               the product-analytics events, the ads service, breadcrumbs, campaign triggers
+//   ServicesHandlerAnalytics.cpp      the analytics gateway: player context, server configuration, text forms,
+//                                     spacing, the backend copy
+//   ServicesHandlerNotifications.cpp  the local notifications: standing ones replaced, one text queued, the
+//                                     reminders at pause and quit
 //   ServicesHandlerTaskEvents.cpp     the task fields added to analytics events
+//   ServicesHandlerDeepLinks.cpp      attribution reports, link URLs and the campaign data
 
 // The long-lived services hub: the analytics gateway that the logger reports through, the ads service, the
 // campaign triggers and whether the backend data has loaded. The gateway's operations are static and work
 // before the hub exists (`Instance` is nothing early in start-up).
 class ServicesHandler : public PersistentSingleton<ServicesHandler> {
 public:
-    // Sends the event with `data` only (not forced out at once): `content` is not read, so no player
-    // context (progress, balances, level records) is added.
-    static void SendAppsFlyerEvent(std::string_view name, AppsFlyerContent content, const AFData& data);
+    // The most fields an event set takes (`AddEventParameter`) and its backend copy keeps (`DataForPlayFab`).
+    static constexpr std::size_t MAX_PLAYFAB_FIELDS = 50;
+    // Events queued behind others go out this many seconds apart.
+    static constexpr float EventSpacingSeconds = 0.1f;
 
-    // Sends one event with its parameters as given.
-    static void SendAppsFlyerEvent(std::string_view name, const AFData& data, bool allowImmediate);
+    // Adds the player context that `content` chooses to `data` and sends it, not forced out at once.
+    static void SendAppsFlyerEvent(std::string_view name, AppsFlyerContent content, const AFData& data);
+    // Sends one event as it is given: the server's event configuration may drop it or keep only its listed
+    // fields; the attribution SDK gets its values as text, spaced behind the events still waiting unless
+    // `allowImmediate` finds none waiting; with `ShouldSendPlaystreamEvents` the backend gets a copy cut to
+    // MAX_PLAYFAB_FIELDS fields.
+    static void SendAppsFlyerEvent(std::string_view name, AFData data, bool allowImmediate);
+
+    // `data` with the player context that `content` chooses. An event the server's configuration lists with
+    // fields gets every context; one it disables comes back without any.
+    static AFData CreateEventData(std::string_view eventName, AppsFlyerContent content, AFData data);
+    static AFData CreateEventData(AppsFlyerContent content, AFData data);
+    // Sets `key` while the set holds fewer than MAX_PLAYFAB_FIELDS entries or already has the key.
+    static void AddEventParameter(AFData& data, const std::string& key, sdk::analytics::ParameterValue value);
+    // The set cut to `maxCount` entries: first the context fields least worth keeping, then others in their
+    // order, never "playfab_id" or "global_id". A set within the limit comes back as it is.
+    static AFData ReduceData(std::string_view eventName, const AFData& data, std::size_t maxCount);
+    static AFData DataForPlayFab(std::string_view eventName, const AFData& data);
+    // Every value as the attribution SDK takes it: none as "null", decimals with two places, booleans as
+    // "true"/"false", integers and texts as they are.
+    static sdk::attribution::TextPairs ToTextPairs(const AFData& data);
+
+    // "level_hash", "level_name" and "mission_type" of a level definition; nothing for none.
+    static AFData& AddLevelEventData(const LevelData* level, AFData& data);
+
+    // The experiment variants of the sign-in ("variants" joined with ",", then "variant1", "variant2"...) and
+    // the configuration's own variant ("config_variant"); the player's segments the same way ("segments",
+    // "segment1"...). Nothing for an empty list. Return the same set.
+    static AFData& SetVariantsToData(AFData& data);
+    static AFData& SetSegmentsToData(AFData& data);
+
+    // The level fields of `LevelInfo` (the level about to start or in play, its task, its flow), which only
+    // the screens know; unset, the current region's active task stands for them.
+    static std::function<void(AFData&)>& LevelInfoSource();
+
+    // Shows the tester line of each event for 1 s when the server switch "visualBIEvents" is on; set once
+    // by the screens (the top messages).
+    static std::function<void(const std::string& line)>& ShowTesterLine();
+
+    // Whether events are also copied to the backend (a run after an interrupted start). The start-up sets it.
+    static bool ShouldSendPlaystreamEvents();
+    static void SetShouldSendPlaystreamEvents(bool send);
+    // Events waiting in the timed send.
+    static std::int32_t EventCounter();
 
     // The fields of a task definition ("task_type", "task_id", "landmark", "collection" and a collection's
     // sticker place); nothing for no definition. Returns the same set.
@@ -86,6 +142,13 @@ public:
                                                const std::string& item) const;
     void SendFirebaseLevelUpEvent(const std::string& character, std::int32_t level) const;
     void SendFirebaseUnlockAchievementEvent(const std::string& achievementID) const;
+    void SendFirebaseScoreEvent(const std::string& character, std::int32_t level, std::int32_t score) const;
+    void SendFirebaseTutorialBeginEvent() const;
+    void SendFirebaseTutorialCompleteEvent() const;
+    void SendFirebaseLoginEvent(const std::string& method) const;
+    void SendFirebaseLevelStartEvent(const std::string& levelName) const;
+    void SendFirebaseLevelEndEvent(const std::string& levelName, bool success) const;
+    void SendFirebaseViewPromotionEvent(const std::string& location, const std::string& promotionID) const;
 
     // Leaves a trail for support and crash reports: the debug log, the analytics event "breadcrumb" and the
     // crash reporter's log.
@@ -103,8 +166,55 @@ public:
     // the notification texts and the catalogue are loaded, the daily free shop item (at the next server
     // midnight) and the piggy bank's unlock are announced when their features are unlocked.
     void HandleNotifications();
+    // On pause and quit: the secret-word reminder (id 100) for the first word of the level left unfinished
+    // and the wallet reminder (id 101) for when the XP rations are full, each replacing the last one.
+    void UpdateNotificationsBeforeQuit();
+    // On resume: the reminders are not needed while the player is back.
+    void CancelReminders();
+    // A notification expired in front of the player: the standing ones are made again once the data is in.
+    void OnExpired(const PendingNotification& expired);
     // Queues one of the texts listed under `id`, at least 15 minutes ahead; nothing for 30 s or less.
     void AddNotification(const std::string& id, std::int64_t timeMs);
     void SendNotification(const NotificationData& data, std::int64_t duration, bool reschedule,
                           std::optional<std::int32_t> badgeNumber);
+
+    // The links that brought the player here; made on first use, with the hub as its timer.
+    DeepLinksManager& DeepLinks();
+    // Every attribution value the install and the links carried, from which the backend derives player tags.
+    std::map<std::string, std::string> CampaignData;
+    // The backend client's try at tagging the player from CampaignData; set once by the backend client.
+    static std::function<void()>& CampaignTagCall();
+    // The attribution SDK's reports go to the hub from now on.
+    void SubscribeToAttribution();
+    void onConversionDataSuccess(const std::string& data);
+    void onConversionDataFail(const std::string& error);
+    void onAppOpenAttribution(const std::string& data);
+    void onAppOpenAttributionFailure(const std::string& error);
+    // A link URL opened the game: kept, and handled at once while the game runs.
+    void onDeepLinkActivated(const std::string& url);
+    // Every kept URL recorded by its kind and its values copied to CampaignData; each is handled once.
+    void HandleDeeplinks();
+
+    // The first word not yet made of the level left unfinished, kept for the secret-word reminder; empty
+    // when there is none.
+    std::string UnplayedLevelWord;
+
+protected:
+    void OnApplicationPause(bool paused) override;
+    // Back in front once the data is in: the standing notifications are made again, a frame later, after the
+    // notification manager has read back what the device holds.
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void TakeAttribution(const std::string& data);
+    void CopyToCampaignData(const std::map<std::string, std::string>& values);
+
+    std::shared_ptr<DeepLinksManager> deepLinks_;
+    std::vector<std::string> m_DeepLinks;
+
+    // The notification manager once it is initialised; nullptr before.
+    GameNotificationsManager* Notifications();
+    std::optional<std::string> FindUnplayedWord();
+    void ScheduleSecretWordReminder(GameNotificationsManager& notifications);
 };

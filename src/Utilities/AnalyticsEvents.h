@@ -11,7 +11,8 @@ using AFData = sdk::analytics::Parameters;
 
 // Analytics that code below the services wants sent (the debug log's asserts, the model's progress events).
 // It cannot reach the analytics gateway (ServicesHandler) itself, so it announces the event here and the
-// gateway, wired once at start-up, sends it before Send() returns: events keep the order they were raised in.
+// gateway, wired once at start-up, takes it with the whole player context before Send() returns: events keep
+// the order they were raised in.
 class AnalyticsEvents {
 public:
     static engine::Event<std::string_view, const AFData&>& Send();

@@ -156,6 +156,8 @@ public:
     serial::Json vault;
     std::int32_t extraDistancePercentage = 0;
     serial::Json mainMenu;
+    // How long the start-up waits for the backend to name a link's sender before it goes on without.
+    float deepLinkSenderLookupSeconds = 10.0f;
 
     static auto SerialMembers() {
         using C = ConfigValues;
@@ -190,7 +192,8 @@ public:
             Field("perfectScoreMaxWords", &C::perfectScoreMaxWords), Field("singleComboMeter", &C::singleComboMeter),
             Field("promptConfig", &C::promptConfig), Field("subscriptionConfig", &C::subscriptionConfig),
             Field("piggyBank", &C::piggyBank), Field("vault", &C::vault),
-            Field("extraDistancePercentage", &C::extraDistancePercentage), Field("mainMenu", &C::mainMenu));
+            Field("extraDistancePercentage", &C::extraDistancePercentage), Field("mainMenu", &C::mainMenu),
+            Field("deepLinkSenderLookupSeconds", &C::deepLinkSenderLookupSeconds));
     }
     SERIAL_RECORD(ConfigValues);
 };

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +13,19 @@
 #include "Platform/Engine/StaticState.h"
 
 namespace sdk::analytics {
+
+nlohmann::ordered_json ToJsonValue(const ParameterValue& value) {
+    return std::visit(
+        [](const auto& held) -> nlohmann::ordered_json {
+            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::monostate>) {
+                return nullptr;
+            } else {
+                return held;
+            }
+        },
+        value);
+}
+
 namespace {
 
 struct Recorder {
@@ -26,9 +41,13 @@ Recorder& TheRecorder() {
 nlohmann::ordered_json ToJson(const LoggedEvent& event) {
     nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
     for (const auto& parameter : event.parameters) {
-        std::visit([&](const auto& value) { parameters[parameter.first] = value; }, parameter.second);
+        parameters[parameter.first] = ToJsonValue(parameter.second);
     }
-    return {{"event", event.name}, {"params", std::move(parameters)}};
+    nlohmann::ordered_json line = {{"event", event.name}, {"params", std::move(parameters)}};
+    if (event.service == Service::Attribution) {
+        line["service"] = "attribution";
+    }
+    return line;
 }
 
 // Texts cut by the game may end inside a UTF-8 sequence; such bytes are written as U+FFFD rather than
@@ -61,8 +80,12 @@ void WriteToFile(Recorder& recorder, const LoggedEvent& event) {
 }  // namespace
 
 void LogEvent(std::string_view name, const Parameters& parameters) {
+    Record({std::string(name), parameters, Service::ProductAnalytics});
+}
+
+void Record(LoggedEvent event) {
     Recorder& recorder = TheRecorder();
-    recorder.events.push_back({std::string(name), parameters});
+    recorder.events.push_back(std::move(event));
     WriteToFile(recorder, recorder.events.back());
 }
 

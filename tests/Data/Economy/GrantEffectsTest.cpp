@@ -141,7 +141,8 @@ TEST_F(EarnSpendEventsTest, GrantsOfCurrenciesAndItemsReportTheEarnFirst) {
     AddToCatalog(Item("avatar_a", "Avatar"));
     ASSERT_NE(Resource(ResType::Currency, 30, "CO").Grant("level", "won", false), nullptr);
     ASSERT_NE(Resource(ResType::CatalogItem, 1, "avatar_a").Grant("shop", "buy", false), nullptr);
-    EXPECT_EQ(EventNames(), (std::vector<std::string>{"earn_virtual_currency", "item_granted", "earn_virtual_currency",
+    host_.Advance(1.0f);  // the hub spaces the gateway's events; the product-analytics ones go at once
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"earn_virtual_currency", "earn_virtual_currency", "item_granted",
                                                       "item_granted"}));
     const auto& p = sdk::analytics::LoggedEvents()[0].parameters;
     EXPECT_EQ(std::get<std::string>(p.at("virtual_currency_name")), "CO");
@@ -166,7 +167,7 @@ TEST_F(EarnSpendEventsTest, NoEarnWithoutAPlaceSoftGrantsOrBeforeTheServiceStart
     EXPECT_TRUE(Named("earn_virtual_currency").empty());
 }
 
-TEST_F(EarnSpendEventsTest, PaymentsOfCurrenciesAndItemsReportTheSpendAfterSpentCurrency) {
+TEST_F(EarnSpendEventsTest, PaymentsReportTheSpendAtOnceAndSpentCurrencyThroughTheSpacedGateway) {
     const std::map<std::string, std::int32_t> balances{{"DI", 10}};
     User().Currency->InitializeCurrencies(&balances);
     Give("key_a", 3);
@@ -174,8 +175,10 @@ TEST_F(EarnSpendEventsTest, PaymentsOfCurrenciesAndItemsReportTheSpendAfterSpent
     Resource(ResType::CatalogItem, 2, "key_a").Pay("shop", "exchange", "xp", nullptr);
     User().SoftCurrency->Get("xp")->Balance = 3;
     Resource(ResType::Soft, 3, "xp").Pay("l", "c", "i", nullptr);
-    EXPECT_EQ(EventNames(), (std::vector<std::string>{"spent_currency", "spend_virtual_currency", "spent_currency",
-                                                      "spend_virtual_currency"}));
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"spend_virtual_currency", "spend_virtual_currency"}));
+    host_.Advance(1.0f);
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"spend_virtual_currency", "spend_virtual_currency",
+                                                      "spent_currency", "spent_currency"}));
     const auto& p = Named("spend_virtual_currency")[0]->parameters;
     EXPECT_EQ(std::get<std::string>(p.at("virtual_currency_name")), "DI");
     EXPECT_EQ(std::get<std::int64_t>(p.at("value")), 4);

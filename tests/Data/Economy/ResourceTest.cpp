@@ -338,7 +338,7 @@ TEST_F(ResourceEconomyTest, PaySendsSpentCurrencyForCurrenciesAndItems) {
     EXPECT_EQ(events[0].name, "spent_currency");
     const auto& p = events[0].parameters;
     EXPECT_EQ(std::get<std::string>(p.at("currency")), "DI");
-    EXPECT_EQ(std::get<std::int64_t>(p.at("amount")), 4);
+    EXPECT_EQ(std::get<std::string>(p.at("amount")), "4");
     EXPECT_EQ(std::get<std::string>(p.at("from_location")), "piggy");
     EXPECT_EQ(std::get<std::string>(p.at("category")), "piggy_bank");
     EXPECT_EQ(std::get<std::string>(p.at("item")), "collect_piggy_bank");

@@ -457,6 +457,6 @@ TEST_F(XPOverflowTest, GrantReportsTheXPPartAndKeepsTheConfiguredReward) {
     ASSERT_FALSE(sdk::analytics::LoggedEvents().empty());
     const auto& event = sdk::analytics::LoggedEvents().back();
     EXPECT_EQ(event.name, "item_granted");
-    EXPECT_EQ(std::get<std::int64_t>(event.parameters.at("amount")), 20);
+    EXPECT_EQ(std::get<std::string>(event.parameters.at("amount")), "20");
     EXPECT_EQ(std::get<std::string>(event.parameters.at("item")), "xp");
 }

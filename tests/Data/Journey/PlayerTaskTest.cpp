@@ -406,6 +406,8 @@ std::string Fields(const sdk::analytics::Parameters& parameters) {
                 std::visit([](const auto& v) {
                     if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
                         return v;
+                    } else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) {
+                        return std::string("null");
                     } else {
                         return std::to_string(v);
                     }
@@ -438,9 +440,13 @@ TEST_F(PlayerTaskTest, UnlockingAndFinishingReportTheTaskButNotForInstantTasks) 
     const std::string fields = "task_type=story task_id=lm2_1 landmark=lm2 collection=story task_level= task_progress=45 "
                                "task_levels_played=2 task_completed=true variation=golden_letter sec_until_active=0 "
                                "sec_active=0 has_timer=false";
-    EXPECT_EQ(Fields(events[0].parameters), fields);
-    EXPECT_EQ(Fields(events[1].parameters), fields + " exceeded_amount=5 method=played_level");
-    EXPECT_EQ(Fields(events[2].parameters), fields + " exceeded_amount=0 method=fix_missing");
+    // The gateway's player context follows: the backend's clock and the balances, as the player data is not
+    // signed in.
+    const std::string context = " time_since_install=1709622000000 gem_balance=0 coin_balance=0 diamond_balance=0 "
+                                "hint1_balance=0 hint2_balance=0 hint3_balance=0 hint4_balance=0 hint5_balance=0";
+    EXPECT_EQ(Fields(events[0].parameters), fields + context);
+    EXPECT_EQ(Fields(events[1].parameters), fields + " exceeded_amount=5 method=played_level" + context);
+    EXPECT_EQ(Fields(events[2].parameters), fields + " exceeded_amount=0 method=fix_missing" + context);
 }
 
 TEST_F(PlayerTaskTest, ATravelReportsItsEnds) {

@@ -199,7 +199,7 @@ TEST_F(RegionLifecycleTest, GivingUpATravelForATaskReportsWhereItWent) {
     ASSERT_NE(event, nullptr);
     EXPECT_EQ(Text(*event, "old_task"), "travel_lm3");
     EXPECT_EQ(Text(*event, "canceled_travel_to"), "lm3");
-    EXPECT_EQ(std::get<std::int64_t>(event->parameters.at("canceled_travel_length")), 20);
+    EXPECT_EQ(Text(*event, "canceled_travel_length"), "20");
 }
 
 TEST_F(RegionLifecycleTest, ActivationPurgesTheClaimedTasks) {

@@ -110,7 +110,7 @@ TEST_F(RegionProgressTest, TheEndOfTheMainTasksIsReportedOnEveryCompletionFromTh
     const auto& last = sdk::analytics::LoggedEvents().back();
     EXPECT_EQ(last.name, "eoc_main_tasks");
     EXPECT_EQ(std::get<std::string>(last.parameters.at("game_version")), "1.2.3");
-    EXPECT_EQ(std::get<std::int64_t>(last.parameters.at("num_completed_tasks")), 3);
+    EXPECT_EQ(std::get<std::string>(last.parameters.at("num_completed_tasks")), "3");
 }
 
 TEST_F(RegionProgressTest, TheTrainLandmarkIsNeverTheCurrentLandmark) {

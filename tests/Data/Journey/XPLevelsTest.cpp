@@ -251,14 +251,14 @@ TEST_F(XPLevelsTest, StoringANewLevelMarksProgressAndSendsTheVIPEvents) {
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"eoc_vizur_level", "vip_start"}));
     const auto& start = sdk::analytics::LoggedEvents().back().parameters;
     EXPECT_EQ(std::get<std::string>(start.at("game_version")), "3.1.0");
-    EXPECT_EQ(std::get<std::int64_t>(start.at("vip_level")), 6);
-    EXPECT_EQ(std::get<std::int64_t>(start.at("vizur_level")), 5);
+    EXPECT_EQ(std::get<std::string>(start.at("vip_level")), "6");
+    EXPECT_EQ(std::get<std::string>(start.at("vizur_level")), "5");
     road.vip->SetCurrentLevel(7);
     EXPECT_EQ(Progress().vizurVIPLevel, 7);
     const auto& increase = sdk::analytics::LoggedEvents().back();
     EXPECT_EQ(increase.name, "vip_level_increase");
-    EXPECT_EQ(std::get<std::int64_t>(increase.parameters.at("vizur_level")), 5);
-    EXPECT_EQ(std::get<std::int64_t>(increase.parameters.at("vip_level")), 7);
+    EXPECT_EQ(std::get<std::string>(increase.parameters.at("vizur_level")), "5");
+    EXPECT_EQ(std::get<std::string>(increase.parameters.at("vip_level")), "7");
 }
 
 }  // namespace
@@ -294,8 +294,8 @@ TEST_F(LevelUpTest, ABalanceOverSeveralLevelsGrantsTheirRewardsMergedAndQueuesOn
     const auto& event = sdk::analytics::LoggedEvents().back();
     EXPECT_EQ(event.name, "level_up");
     EXPECT_EQ(std::get<std::string>(event.parameters.at("type")), "xp");
-    EXPECT_EQ(std::get<std::int64_t>(event.parameters.at("old_level")), 1);
-    EXPECT_EQ(std::get<std::int64_t>(event.parameters.at("new_level")), 3);
+    EXPECT_EQ(std::get<std::string>(event.parameters.at("old_level")), "1");
+    EXPECT_EQ(std::get<std::string>(event.parameters.at("new_level")), "3");
 }
 
 TEST_F(LevelUpTest, WhereTheBalanceReachesNoNewLevelNothingHappens) {
@@ -444,6 +444,7 @@ TEST_F(LevelUpTest, TheProductAnalyticsLevelUpNamesTheCurrencyAndTheNewLevel) {
     LoadRoad();
     SetBalance("xp", 260);
     const LevelUpInfo levelUp(Manager().TitleData().VizurXPConfig(), "road", -1);
+    host_.Advance(1.0f);  // the hub spaces the gateway's events
     std::vector<const sdk::analytics::LoggedEvent*> levelUps;
     for (const auto& event : sdk::analytics::LoggedEvents()) {
         if (event.name == "level_up") {

@@ -130,9 +130,9 @@ TEST_F(SubscriptionEventsTest, TheRevenueEventTakesTheConfiguredForm) {
     EXPECT_EQ(events[0].name, "af_subscribe");
     EXPECT_EQ(std::get<std::string>(events[0].parameters.at("af_content_id")), kTicket);
     EXPECT_EQ(std::get<std::string>(events[0].parameters.at("af_currency")), "EUR");
-    EXPECT_DOUBLE_EQ(std::get<double>(events[0].parameters.at("af_revenue")), 4.99);
+    EXPECT_EQ(std::get<std::string>(events[0].parameters.at("af_revenue")), "4.99");
     EXPECT_EQ(std::get<std::string>(events[0].parameters.at("renewal")), "true");
-    EXPECT_EQ(std::get<std::int64_t>(events[0].parameters.at("af_quantity")), 1);
+    EXPECT_EQ(std::get<std::string>(events[0].parameters.at("af_quantity")), "1");
     EXPECT_EQ(events[1].name, "lt_subscribe");
     EXPECT_EQ(std::get<std::string>(events[1].parameters.at("lt_renewal")), "true");
     EXPECT_EQ(User().Stats->numPurchasesMade, 2);
