@@ -4,8 +4,9 @@
 
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
-#include "Platform/Json/Json.h"
+#include "Platform/Analytics/Analytics.h"
 #include "Platform/Backend/PlayFabClient.h"
+#include "Platform/Json/Json.h"
 #include "Platform/Engine/MainThread.h"
 #include "Platform/SignIn/PlatformSignIn.h"
 #include "PlayFab/PlayFabManager.h"
@@ -375,8 +376,8 @@ void LoginManager::FailedTransferContactCS(const std::string& errorCode, const s
                       {"error_http_code", static_cast<std::int64_t>(error.HttpCode)}};
     ServicesHandler::SendAppsFlyerEvent("account_lost", kAccountEventContent, data);
     serial::Json body = serial::Json::object();
-    for (const auto& field : data) {
-        std::visit([&body, &field](const auto& v) { body[field.first] = v; }, field.second);
+    for (const auto& [key, value] : data) {
+        body[key] = sdk::analytics::ToJsonValue(value);
     }
     PlayFabRequestQueue::Instance().WritePlayStreamEvent("account_lost", body);
     ShowError(errorCode, error.ErrorMessage);

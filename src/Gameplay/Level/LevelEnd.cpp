@@ -305,10 +305,16 @@ void LevelManager::SendLevelPlayedEvent(std::int32_t xpEarned, std::int32_t extr
     data["variation"] = std::string(engine::EnumName(task->Task != nullptr ? task->Task->variation : VariationType::Default));
     data["level_duration"] = static_cast<std::int64_t>(state->playDuration);
     data["duration"] = GrabTotalDuration();
-    if (std::dynamic_pointer_cast<FriendsPlayerTask>(task) != nullptr) {
-        data["par"] = std::int64_t{mission->GetParScore(*state)};
+    AFData event = ServicesHandler::CreateEventData("level_played", AppsFlyerContent::All, data);
+    // The level's own figures win over the player's context of the same names: the progress record does not
+    // count this level's distance yet, and the variation is the task's, not the saved state's.
+    for (const auto& [key, value] : data) {
+        event[key] = value;
     }
-    data["words_in_level"] = puzzleWords;
-    data["letters"] = SortedLetters(letters);
-    ServicesHandler::SendAppsFlyerEvent("level_played", AppsFlyerContent::All, data);
+    if (std::dynamic_pointer_cast<FriendsPlayerTask>(task) != nullptr) {
+        event["par"] = std::int64_t{mission->GetParScore(*state)};
+    }
+    event["words_in_level"] = puzzleWords;
+    event["letters"] = SortedLetters(letters);
+    ServicesHandler::SendAppsFlyerEvent("level_played", ServicesHandler::DataForPlayFab("level_played", event), false);
 }

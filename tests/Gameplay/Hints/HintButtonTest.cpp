@@ -166,8 +166,8 @@ TEST_F(HintButtonTest, AHintIsChargedOnlyWhenItTookEffect) {
         const auto data = LastHintUsed();
         EXPECT_EQ(Text(data, "hint_type"), c.hintType) << c.name;
         EXPECT_EQ(Text(data, "hint_kind"), "oneHint") << c.name;
-        EXPECT_EQ(std::get<std::int64_t>(data.at("coins_spend")), c.charged ? 50 : 0) << c.name;
-        EXPECT_EQ(std::get<std::int64_t>(data.at("hints_used")), c.charged ? 1 : 0) << c.name;
+        EXPECT_EQ(Text(data, "coins_spend"), c.charged ? "50" : "0") << c.name;
+        EXPECT_EQ(Text(data, "hints_used"), c.charged ? "1" : "0") << c.name;
         EXPECT_EQ(button.m_CurrentPrice, nullptr) << c.name;
     }
 }

@@ -39,8 +39,9 @@ protected:
         UserData::Instance().Inventory->AddItem(item);
     }
 
+    // Analytics values reach the SDK as their texts.
     static std::int64_t Number(const sdk::analytics::LoggedEvent& event, const char* key) {
-        return std::get<std::int64_t>(event.parameters.at(key));
+        return std::stoll(std::get<std::string>(event.parameters.at(key)));
     }
 };
 
@@ -77,13 +78,14 @@ TEST_F(LevelEndTest, AWonLevelIsSettledAtOnceAndTheCompleteScreenFollowsItsEnd) 
     const std::vector<std::string> keys = {
         "task_prev_progress", "words_created", "words_total_possible", "words_bonus", "words_wrong", "words_bad",
         "words_duplicate", "total_word_attempts", "hints_used", "level_coins_earned", "level_coins_spend",
-        "level_gems", "distance", "total_distance", "variation", "level_duration", "duration", "words_in_level",
-        "letters"};
+        "level_gems", "distance", "total_distance", "variation", "level_duration", "duration"};
     std::vector<std::string> sent;
     for (const auto& [key, value] : played->parameters) {
         sent.push_back(key);
     }
-    EXPECT_EQ(sent, keys);
+    // The level's own fields lead, in their order; the player's context follows them, then the puzzle's.
+    ASSERT_GE(sent.size(), keys.size());
+    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(keys.size())), keys);
     EXPECT_EQ(Number(*played, "words_created"), 4);
     EXPECT_EQ(Number(*played, "words_in_level"), 4);
     EXPECT_EQ(Number(*played, "total_word_attempts"), 4);
@@ -200,7 +202,7 @@ TEST_F(FriendsGameTest, TheSummaryCarriesTheGamesStartAndGoesWithFriendGame) {
     ASSERT_EQ(LevelWonScreen::Instance()->ShownResults().size(), 1u);
     EXPECT_EQ(LevelWonScreen::Instance()->ShownResults()[0].how, LevelWonScreen::Shown::DovevaComplete);
     EXPECT_EQ(EventsNamed("level_played"), 1);
-    EXPECT_EQ(std::get<std::int64_t>(LastEvent("level_played")->parameters.at("par")), -1);
+    EXPECT_EQ(Number(*LastEvent("level_played"), "par"), -1);
 }
 
 }  // namespace

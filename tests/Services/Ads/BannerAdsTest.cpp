@@ -169,7 +169,7 @@ TEST_F(BannerTest, ClicksExpansionsAndCollapsesAreReportedAsBannerEvents) {
     }
     for (const auto& event : sdk::analytics::LoggedEvents()) {
         if (event.name == "banner_ad_clicked") {
-            EXPECT_EQ(event.parameters.at("banner"), sdk::analytics::ParameterValue(true));
+            EXPECT_EQ(event.parameters.at("banner"), sdk::analytics::ParameterValue(std::string("true")));
             EXPECT_EQ(event.parameters.count("mediator"), 0U);
         }
     }

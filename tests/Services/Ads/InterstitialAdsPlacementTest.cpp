@@ -89,7 +89,7 @@ TEST_F(InterstitialPlacementTest, FailedLoadsWaitLongerEachTimeAndAnAdIsReported
     const auto started = std::find_if(events.begin(), events.end(),
                                       [](const auto& event) { return event.name == "interstitial_ad_started"; });
     ASSERT_NE(started, events.end());
-    EXPECT_EQ(started->parameters.at("interstitial"), sdk::analytics::ParameterValue(true));
+    EXPECT_EQ(started->parameters.at("interstitial"), sdk::analytics::ParameterValue(std::string("true")));
     EXPECT_EQ(started->parameters.at("placement"), sdk::analytics::ParameterValue(std::string("double_tracks")));
     EXPECT_EQ(started->parameters.count("rewarded"), 0U);
 }
