@@ -60,19 +60,24 @@ bool& StartedFlag() {
 }  // namespace
 
 void SampleJourney::Start(std::function<void()> onFailed) {
+    Watch(std::move(onFailed));
+    PlayFabManager& manager = PlayFabManager::Instance();
+    manager.OnPlayerDataLoaded().Subscribe([] { PlayFabManager::Instance().OnAllFinishedLoading(); });
+    manager.Login();
+}
+
+void SampleJourney::Watch(std::function<void()> onFailed) {
     StartedFlag() = false;
     PlayFabManager& manager = PlayFabManager::CreateInstance();
     manager.OnPlayerDataLoaded().Subscribe([] {
         LogJourney();
         StartedFlag() = true;
-        PlayFabManager::Instance().OnAllFinishedLoading();
     });
     manager.OnAllFinished().Subscribe([onFailed = std::move(onFailed)](bool finished) {
         if (!finished && onFailed) {
             onFailed();
         }
     });
-    manager.Login();
 }
 
 bool SampleJourney::Started() { return StartedFlag(); }
