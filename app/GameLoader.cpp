@@ -22,6 +22,7 @@
 #include "PlayFab/AppVersion.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PlayFabRequestQueue.h"
 #include "Services/Ads/AdManager.h"
 #include "UI/LoadSceneTask.h"
 #include "UI/UIController.h"
@@ -103,6 +104,10 @@ void GameLoader::Awake() {
         }
     });
     Rivoviro::Core().GetEventsQueue().Subscribe(m_HexleyInitEvent, kHexleyInitPriority);
+    PlayFabRequestQueue& queue = PlayFabRequestQueue::Instance();
+    m_ConnectionProblemToken = queue.ConnectionProblem().Subscribe(
+        [this](const LVCallResult& result) { SetConnectionProblemPopupActive(result); });
+    m_ConnectionRestoredToken = queue.ConnectionRestored().Subscribe([this] { HideConnectionProblemPopup(); });
     UpdateIDButton();
 }
 
@@ -123,6 +128,10 @@ void GameLoader::OnDestroy() {
     ServicesHandler::CurrentGameLoader() = nullptr;
     ServicesHandler::YesNoTabParentDuringLoad() = nullptr;
     Rivoviro::Core().GetEventsQueue().Unsubscribe(m_HexleyInitEvent);
+    if (PlayFabRequestQueue* queue = PlayFabRequestQueue::GetInstance()) {
+        queue->ConnectionProblem().Unsubscribe(m_ConnectionProblemToken);
+        queue->ConnectionRestored().Unsubscribe(m_ConnectionRestoredToken);
+    }
 }
 
 void GameLoader::AfterPreGDPRInitialize() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -108,6 +109,8 @@ private:
     engine::Transform* PopupParent() const;
 
     EventsQueue::Event m_HexleyInitEvent;
+    std::uint64_t m_ConnectionProblemToken = 0;
+    std::uint64_t m_ConnectionRestoredToken = 0;
     bool m_HexleyInitDone = false;
     bool m_ShouldTriggerSceneSwitch = false;
     float m_HexleyEventTimer = kHexleyEventTimeout;

@@ -212,6 +212,7 @@ protected:
 private:
     void RefreshBarText();
     void InstallSupportDesk();
+    void ListenToRequestQueue();
     void OnSupportEvent(const std::string& eventName, const std::map<std::string, std::string>& data);
     std::map<std::string, std::string> GatherDefaultHelpData() const;
     engine::Transform* DialogParent() const;

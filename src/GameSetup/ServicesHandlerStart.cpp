@@ -12,6 +12,9 @@
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PlayFabRequestQueue.h"
+#include "GameSetup/ResetManager.h"
+#include "Utilities/CoroutineManager.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/LVDebug.h"
 
@@ -64,6 +67,7 @@ void ServicesHandler::PreGDPRInitialize(std::function<void()> onContinue) {
     shouldSendPlaystreamEvents_ = engine::PlayerPrefs::GetInt(ShouldSendPlaystreamEventsKey, 0) == 1;
     engine::PlayerPrefs::SetInt(ShouldSendPlaystreamEventsKey, 1);
     engine::PlayerPrefs::Save();
+    ListenToRequestQueue();
     SendAppsFlyerEvent("app_launched", AppsFlyerContent::None, AFData{});
     gameObject()->AddComponent<GameNotificationsManager>();
     auto initialization = assets::Addressables::InitializeAsync();
@@ -78,6 +82,24 @@ void ServicesHandler::PreGDPRInitialize(std::function<void()> onContinue) {
     } else {
         initialization->completed().Subscribe(std::move(afterAddressables));
     }
+}
+
+// The queue lives as long as the hub: what it announces while full or after a call that cannot go on becomes
+// the hub's loading dialogs.
+void ServicesHandler::ListenToRequestQueue() {
+    PlayFabRequestQueue& queue = PlayFabRequestQueue::Instance();
+    queue.TooManyRequestsDialog().Subscribe([this](bool show) {
+        if (show) {
+            TurnOnTooManyRequestsDialog();
+        } else {
+            TurnOffTooManyRequestsDialog();
+        }
+    });
+    queue.ConnectionProblem().Subscribe(
+        [this](const LVCallResult& result) { connectionError_ = std::make_shared<LVCallResult>(result); });
+    queue.HardError().Subscribe([](const LVCallResult& result) {
+        CoroutineManager::StartRoutine(ResetManager::CoShowRestartGameDialog(std::make_shared<LVCallResult>(result)));
+    });
 }
 
 void ServicesHandler::InitializeSDKs() {

@@ -25,6 +25,8 @@
 #include "Platform/Support/SupportDesk.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PlayFabRequestQueue.h"
+#include "GameSetup/RestartGameTab.h"
 #include "Screens.h"
 #include "Utilities/GameObjects.h"
 
@@ -227,6 +229,32 @@ TEST_F(GameLoaderTest, TheStatusLineCarriesTheDebugTextAndEscapeQuits) {
     engine::Input::PressKey(engine::KeyCode::Escape);
     Frames(1);
     EXPECT_TRUE(quitAsked) << "the quit is asked for (and waits while calls are queued)";
+}
+
+}  // namespace
+
+namespace {
+
+// What the request queue announces during loading reaches the loading screen and the hub's dialogs.
+TEST_F(GameLoaderTest, TheRequestQueuesTroublesReachTheLoadingScreen) {
+    StartLoader();
+    Frames(2);
+    PlayFabRequestQueue& queue = PlayFabRequestQueue::Instance();
+    ServicesHandler& hub = *ServicesHandler::Instance();
+    queue.ConnectionProblem().Invoke(LVCallResult::NoCall());
+    ASSERT_NE(loader->ConnectionProblem(), nullptr);
+    EXPECT_NE(hub.ConnectionError(), nullptr);
+    queue.ConnectionRestored().Invoke();
+    EXPECT_EQ(loader->ConnectionProblem(), nullptr);
+    queue.TooManyRequestsDialog().Invoke(true);
+    ASSERT_NE(hub.TooManyRequestsDialog(), nullptr);
+    EXPECT_EQ(hub.TooManyRequestsDialog()->transform()->parent(), ServicesHandler::YesNoTabParentDuringLoad().Get());
+    queue.TooManyRequestsDialog().Invoke(false);
+    EXPECT_EQ(hub.TooManyRequestsDialog(), nullptr);
+    queue.HardError().Invoke(LVCallResult::NoCall());
+    Frames(1);
+    ASSERT_NE(hub.RestartTab(), nullptr);
+    EXPECT_EQ(hub.RestartTab()->Shown(), RestartGameTab::Form::RestartGame);
 }
 
 }  // namespace
