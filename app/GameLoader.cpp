@@ -141,7 +141,8 @@ void GameLoader::AfterPreGDPRInitialize() {
         AfterAdsInitialize();
         return;
     }
-    ads->Initialize(Rivoviro::Server().GetInstallID(), [loader = engine::Ref<GameLoader>(this)] {
+    const std::string attributionId = ServicesHandler::GetDeviceInfoData().value("appsFlyerId", std::string());
+    ads->Initialize(attributionId, [loader = engine::Ref<GameLoader>(this)] {
         if (loader) {
             loader->AfterAdsInitialize();
         }
@@ -286,8 +287,7 @@ void GameLoader::Update() {
 void GameLoader::UpdateBar() {
     const ServicesHandler& hub = *Hub();
     if (!m_CanShowDownloadBar || hub.IsPackDownloaded()) {
-        m_CurrentLoadingState = hub.LoadingCounter();
-        m_BarWidth = m_BarMax * static_cast<float>(m_CurrentLoadingState) /
+        m_BarWidth = m_BarMax * static_cast<float>(hub.LoadingCounter()) /
                      static_cast<float>(ServicesHandler::MaxLoadingCounter);
         m_LoadingTerm = "loading_screen";
         SetBarText(hub.BarText());

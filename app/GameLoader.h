@@ -74,7 +74,8 @@ public:
     const std::string& BarText() const { return m_BarText; }
     const std::string& LoadingTerm() const { return m_LoadingTerm; }
     bool SupportButtonShown() const { return m_SupportButtonShown; }
-    bool IDButtonShown() const { return !m_IDButtonLabel.empty(); }
+    // The bar's shine stops while a loading dialog covers the screen.
+    bool ShinePaused() const { return m_ShinerPaused; }
     const std::string& IDButtonLabel() const { return m_IDButtonLabel; }
     NoInternetPopup* NoInternet() const;
     NoInternetPopup* ConnectionProblem() const;
@@ -116,7 +117,6 @@ private:
     float m_HexleyEventTimer = kHexleyEventTimeout;
     bool m_CanShowDownloadBar = false;
     bool m_ShinerPaused = false;
-    int m_CurrentLoadingState = 0;
     float m_BarMax = 600.0f;
     float m_BarWidth = 0.0f;
     std::string m_BarText;
@@ -125,7 +125,6 @@ private:
     bool m_SupportButtonShown = false;
     // Counts down to showing the support button (set 0.5 s after the services chain); negative while unset.
     float m_SupportButtonDelay = -1.0f;
-    bool m_ServicesStarted = false;
     engine::Ref<NoInternetPopup> m_NoInternetPopup;
     engine::Ref<NoInternetPopup> m_ConnectionProblemPopup;
     engine::Ref<ForcedUpdateScreen> m_ForcedUpdateScreen;

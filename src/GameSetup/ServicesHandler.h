@@ -204,8 +204,6 @@ public:
 
 protected:
     void OnAwake() override;
-    void Start() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
 

@@ -47,11 +47,8 @@ const char* LoadingStateTerm(LoadingState state) {
 
 }  // namespace
 
+// The handler asks for the live hub each time, so a hub that is gone leaves a handler that only allows.
 void ServicesHandler::OnAwake() { engine::Application::AddWantsToQuit(&ServicesHandler::WantsToQuit); }
-
-void ServicesHandler::Start() {}
-
-void ServicesHandler::OnDestroy() { PersistentSingleton<ServicesHandler>::OnDestroy(); }
 
 // The preference is set at start and cleared at the start of the game: finding it set means the run before
 // stopped in between, and its events never reached the backend through the analytics service alone.

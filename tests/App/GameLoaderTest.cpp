@@ -247,9 +247,13 @@ TEST_F(GameLoaderTest, TheRequestQueuesTroublesReachTheLoadingScreen) {
     queue.ConnectionRestored().Invoke();
     EXPECT_EQ(loader->ConnectionProblem(), nullptr);
     queue.TooManyRequestsDialog().Invoke(true);
+    Frames(1);
+    EXPECT_TRUE(loader->ShinePaused());
     ASSERT_NE(hub.TooManyRequestsDialog(), nullptr);
     EXPECT_EQ(hub.TooManyRequestsDialog()->transform()->parent(), ServicesHandler::YesNoTabParentDuringLoad().Get());
     queue.TooManyRequestsDialog().Invoke(false);
+    Frames(1);
+    EXPECT_FALSE(loader->ShinePaused());
     EXPECT_EQ(hub.TooManyRequestsDialog(), nullptr);
     queue.HardError().Invoke(LVCallResult::NoCall());
     Frames(1);
