@@ -105,6 +105,7 @@ void GameLoader::Awake() {
     });
     Rivoviro::Core().GetEventsQueue().Subscribe(m_HexleyInitEvent, kHexleyInitPriority);
     PlayFabRequestQueue& queue = PlayFabRequestQueue::Instance();
+    queue.IsLoading = &GameLoader::IsLoading;
     m_ConnectionProblemToken = queue.ConnectionProblem().Subscribe(
         [this](const LVCallResult& result) { SetConnectionProblemPopupActive(result); });
     m_ConnectionRestoredToken = queue.ConnectionRestored().Subscribe([this] { HideConnectionProblemPopup(); });

@@ -81,10 +81,15 @@ void ServicesHandler::PreGDPRInitialize(std::function<void()> onContinue) {
     }
 }
 
-// The queue lives as long as the hub: what it announces while full or after a call that cannot go on becomes
-// the hub's loading dialogs.
+// The queue lives as long as the hub: its calls make the backend write their events in a run that follows one
+// that stopped in loading, and what it announces while full or after a call that cannot go on becomes the
+// hub's loading dialogs.
 void ServicesHandler::ListenToRequestQueue() {
     PlayFabRequestQueue& queue = PlayFabRequestQueue::Instance();
+    queue.ShouldSendPlaystreamEvents = [] {
+        const ServicesHandler* hub = Instance();
+        return hub != nullptr && hub->ShouldSendPlaystreamEvents();
+    };
     queue.TooManyRequestsDialog().Subscribe([this](bool show) {
         if (show) {
             TurnOnTooManyRequestsDialog();

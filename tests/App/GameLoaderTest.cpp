@@ -16,6 +16,8 @@
 #include "GameSetup/HXCore/Rivoviro.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Analytics/Analytics.h"
+#include "Platform/Backend/LocalBackend.h"
+#include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Backend/PlayFabClientTesting.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Input.h"
@@ -241,6 +243,7 @@ TEST_F(GameLoaderTest, TheRequestQueuesTroublesReachTheLoadingScreen) {
     Frames(2);
     PlayFabRequestQueue& queue = PlayFabRequestQueue::Instance();
     ServicesHandler& hub = *ServicesHandler::Instance();
+    ASSERT_TRUE(queue.IsLoading && queue.IsLoading()) << "the queue announces its problems while loading";
     queue.ConnectionProblem().Invoke(LVCallResult::NoCall());
     ASSERT_NE(loader->ConnectionProblem(), nullptr);
     EXPECT_NE(hub.ConnectionError(), nullptr);
@@ -259,6 +262,37 @@ TEST_F(GameLoaderTest, TheRequestQueuesTroublesReachTheLoadingScreen) {
     Frames(1);
     ASSERT_NE(hub.RestartTab(), nullptr);
     EXPECT_EQ(hub.RestartTab()->Shown(), RestartGameTab::Form::RestartGame);
+}
+
+}  // namespace
+
+namespace {
+
+// The backend's player events of the player's cloud calls.
+std::vector<std::string> BackendEvents() {
+    return sdk::playfab::PlayFabClient::Backend().EventNames(UserData::Instance().PlayFabId);
+}
+
+TEST_F(GameLoaderTest, ARunKilledDuringLoadingMakesTheNextRunCopyItsEventsToTheBackend) {
+    // Each run sends the balances once it is in the game; the function asks for no event of its own, so the
+    // backend holds one only from a run that copies its calls.
+    const auto runSendingTheBalances = [this](bool reachTheGame) {
+        Relaunch();
+        RegisterScreens();
+        Rivoviro::Core().OnSplashCompleted();
+        StartLoader();
+        EXPECT_TRUE(RunUntil(reachTheGame ? "app_launch_13:ready_to_play" : "app_launch_6"));
+        if (reachTheGame) {
+            PlayFabManager::Instance().SoftCurrencyChangedCall({});
+            Advance(5.0f);
+        }
+        const auto events = BackendEvents();
+        return events.empty() ? std::string() : events.back();
+    };
+    EXPECT_NE(runSendingTheBalances(true), "softCurrencyChanged") << "a first run follows no killed run";
+    runSendingTheBalances(false);
+    EXPECT_EQ(runSendingTheBalances(true), "softCurrencyChanged") << "the run after the killed one copies its calls";
+    EXPECT_NE(runSendingTheBalances(true), "softCurrencyChanged") << "a run after one that reached the game does not";
 }
 
 }  // namespace

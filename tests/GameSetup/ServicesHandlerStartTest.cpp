@@ -13,6 +13,7 @@
 #include "Platform/Support/SupportDesk.h"
 #include "PlayFab/AppVersion.h"
 #include "PlayFab/LVCallResult.h"
+#include "PlayFab/PlayFabRequestQueue.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/GameObjects.h"
 
@@ -58,6 +59,9 @@ TEST_F(ServicesHandlerStartTest, ARunKilledDuringLoadingMakesTheNextRunCopyItsEv
     EXPECT_TRUE(NextRunCopiesEvents(false)) << "each run that stops in loading passes it on";
     EXPECT_FALSE(NextRunCopiesEvents(true));
     EXPECT_FALSE(NextRunCopiesEvents(true));
+    EXPECT_FALSE(PlayFabRequestQueue::Instance().ShouldSendPlaystreamEvents());
+    EXPECT_TRUE(NextRunCopiesEvents(false));
+    EXPECT_TRUE(PlayFabRequestQueue::Instance().ShouldSendPlaystreamEvents()) << "the backend calls carry the copy";
 }
 
 TEST_F(ServicesHandlerStartTest, TheCopyIsDecidedOncePerRun) {
