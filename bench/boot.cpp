@@ -20,38 +20,38 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFrameLimit = 100000;
 
-void BM_BootToReadyToPlay(benchmark::State& state) {
+// Times each iteration from a fresh world to `done`, running frames after `start`; the frames of the last run.
+template <class Start, class Done>
+void TimeFreshRuns(benchmark::State& state, Start start, Done done) {
     int frames = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const auto begin = Clock::now();
         engine::TestHost host;
         RegisterScreens();
-        Rivoviro::Core().OnSplashCompleted();
-        GameObjects::New<GameLoader>("LoadingScene");
+        start();
         frames = 0;
         do {
             host.Frames(1);
-        } while (++frames < kFrameLimit && (GameLoader::IsLoading() || !ServicesHandler::Instance()->GameReadyToStart()));
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        } while (++frames < kFrameLimit && !done());
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
     }
     state.counters["frames"] = frames;
+}
+
+void BM_BootToReadyToPlay(benchmark::State& state) {
+    TimeFreshRuns(
+        state,
+        [] {
+            Rivoviro::Core().OnSplashCompleted();
+            GameObjects::New<GameLoader>("LoadingScene");
+        },
+        [] { return !GameLoader::IsLoading() && ServicesHandler::Instance()->GameReadyToStart(); });
 }
 BENCHMARK(BM_BootToReadyToPlay)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SignInAloneBaseline(benchmark::State& state) {
-    int frames = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        engine::TestHost host;
-        RegisterScreens();
-        PlayFabManager::CreateInstance().Login();
-        frames = 0;
-        do {
-            host.Frames(1);
-        } while (++frames < kFrameLimit && !ServicesHandler::PlayFabIsDoneLoading());
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    state.counters["frames"] = frames;
+    TimeFreshRuns(
+        state, [] { PlayFabManager::CreateInstance().Login(); }, [] { return ServicesHandler::PlayFabIsDoneLoading(); });
 }
 BENCHMARK(BM_SignInAloneBaseline)->UseManualTime()->Unit(benchmark::kMillisecond);
 
