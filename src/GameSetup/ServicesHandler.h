@@ -78,7 +78,8 @@ class TaskData;
 //   ServicesHandlerSupport.cpp        the support desk and the device information
 
 // The long-lived services hub: the analytics gateway that the logger reports through, the ads service, the
-// campaign triggers and whether the backend data has loaded. The gateway's operations are static and work
+// campaign triggers and whether the backend data has loaded; the start steps the boot runs, the loading bar's
+// state, the loading dialogs, the support desk, and the pause, focus and quit hooks. The gateway's operations are static and work
 // before the hub exists (`Instance` is nothing early in start-up).
 class ServicesHandler : public PersistentSingleton<ServicesHandler> {
 public:

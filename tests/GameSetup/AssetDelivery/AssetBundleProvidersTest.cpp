@@ -160,6 +160,19 @@ TEST_F(AssetBundleProvidersTest, AnAssetComesFromTheBundleItsLocationDependsOn) 
     EXPECT_EQ(error, "Unable to load dependent bundle from location prefabs/NewsPopup");
 }
 
+TEST_F(AssetBundleProvidersTest, ReleasingUnloadsTheBundleAndNamesWhatIsMissing) {
+    Outcome loaded;
+    const ResourceLocation location{WriteBundle("pack1.bundle", kBundleBytes), "", Options("pack1", kBundleBytes), {}};
+    auto resource = Load(location, loaded);
+    ASSERT_NE(loaded.bundle, nullptr);
+    EXPECT_TRUE(AssetPackBundleAsyncProvider::Release(&location, resource));
+    EXPECT_FALSE(loaded.bundle->IsLoaded());
+    EXPECT_FALSE(AssetPackBundleAsyncProvider::Release(nullptr, resource)) << "a missing location is an argument error";
+    EXPECT_TRUE(AssetPackBundleAsyncProvider::Release(&location, nullptr));
+    EXPECT_TRUE(Logged(engine::LogType::Warning, "Releasing null asset bundle from location " + location.internalId +
+                                                     ".  This is an indication that the bundle failed to load."));
+}
+
 TEST(ResourceProviderRegistryTest, OnlyTheTwoKnownProvidersAreChosen) {
     EXPECT_EQ(ResourceProviderRegistry::Find("LVAssetDelivery.ResourceProviders.AssetPackBundleAsyncProvider"),
               ResourceProviderKind::AssetPackBundle);
