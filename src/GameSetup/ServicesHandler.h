@@ -79,8 +79,8 @@ class TaskData;
 
 // The long-lived services hub: the analytics gateway that the logger reports through, the ads service, the
 // campaign triggers and whether the backend data has loaded; the start steps the boot runs, the loading bar's
-// state, the loading dialogs, the support desk, and the pause, focus and quit hooks. The gateway's operations are static and work
-// before the hub exists (`Instance` is nothing early in start-up).
+// state, the loading dialogs, the support desk, and the pause, focus and quit hooks. The gateway's operations
+// are static and work before the hub exists (`Instance` is nothing early in start-up).
 class ServicesHandler : public PersistentSingleton<ServicesHandler> {
 public:
     // Sends the event with `data` only (not forced out at once): `content` is not read, so no player
