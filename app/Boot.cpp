@@ -1,18 +1,24 @@
 #include "Boot.h"
 
 #include "BootNodes.h"
+#include "GameSetup/HXCore/Rivoviro.h"
 #include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
 #include "PlayFab/PlayFabManager.h"
 #include "SampleJourney.h"
 
-void Boot::Register() { assets::TemplateBuilder::Register(BootScene()); }
+void Boot::Register() {
+    assets::TemplateBuilder::Register(BootScene());
+    assets::TemplateBuilder::Register(LandmarkScene());
+}
 
-// A sign-in that stops loading (its reason is in the log) ends the run as a failure.
+// The loading scene's GameLoader drives the sign-in; a sign-in that stops loading (its reason is in the log)
+// ends the run as a failure. No publisher splash plays here, so the framework is ready at once.
 void Boot::Start() {
     engine::Debug::Log("ringword " + engine::Application::version() + " booted");
-    SampleJourney::Start([] {
+    Rivoviro::Core().OnSplashCompleted();
+    SampleJourney::Watch([] {
         engine::Debug::LogError("The game cannot start: its content or the player's data could not be loaded");
         engine::Application::Quit(kExitContentUnreadable);
     });

@@ -1,11 +1,20 @@
 #include "Boot.h"
 #include "BootNodes.h"
+#include "GameLoader.h"
 #include "Platform/Assets/TemplateBuilder.h"
 
 const assets::TemplateTable& BootScene() {
     static const assets::TemplateNode nodes[] = {
-        {.id = BootNode::Root, .make = assets::Add<Boot>()},
+        {.id = BootNode::Root, .make = assets::Add<Boot, GameLoader>()},
     };
     static const assets::TemplateTable table{.address = "Scenes/Boot", .nodes = nodes};
+    return table;
+}
+
+const assets::TemplateTable& LandmarkScene() {
+    static const assets::TemplateNode nodes[] = {
+        {.id = BootNode::Root},
+    };
+    static const assets::TemplateTable table{.address = "Scenes/LandmarkScene", .nodes = nodes};
     return table;
 }

@@ -61,6 +61,13 @@ bool& StartedFlag() {
 }  // namespace
 
 void SampleJourney::Start(std::function<void()> onFailed) {
+    Watch(std::move(onFailed));
+    PlayFabManager& manager = PlayFabManager::Instance();
+    manager.OnPlayerDataLoaded().Subscribe([] { PlayFabManager::Instance().OnAllFinishedLoading(); });
+    manager.Login();
+}
+
+void SampleJourney::Watch(std::function<void()> onFailed) {
     StartedFlag() = false;
     PlayFabManager& manager = PlayFabManager::CreateInstance();
     // The platform identities a player may sign in with on this device.
@@ -69,14 +76,12 @@ void SampleJourney::Start(std::function<void()> onFailed) {
     manager.OnPlayerDataLoaded().Subscribe([] {
         LogJourney();
         StartedFlag() = true;
-        PlayFabManager::Instance().OnAllFinishedLoading();
     });
     manager.OnAllFinished().Subscribe([onFailed = std::move(onFailed)](bool finished) {
         if (!finished && onFailed) {
             onFailed();
         }
     });
-    manager.Login();
 }
 
 bool SampleJourney::Started() { return StartedFlag(); }

@@ -7,8 +7,10 @@
 // stands is written to the log.
 class SampleJourney {
 public:
-    // `onFailed` runs when loading stops (its reason is in the log).
+    // Signs in and finishes loading on its own; `onFailed` runs when loading stops (its reason is in the log).
     static void Start(std::function<void()> onFailed);
+    // Only logs the journey of a sign-in that the boot sequence drives.
+    static void Watch(std::function<void()> onFailed);
     // Whether the player is loaded and the journey logged.
     static bool Started();
 

@@ -11,6 +11,7 @@
 #include "Platform/Crash/CrashReporter.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/StaticState.h"
+#include "Platform/Support/SupportDesk.h"
 #include "PlayFab/PlayFabManager.h"
 #include "Services/Ads/AdManager.h"
 #include "Utilities/LVDebug.h"
@@ -89,6 +90,10 @@ void ServicesHandler::SendFirebaseViewPromotionEvent(const std::string& location
 
 void ServicesHandler::LeaveBreadCrumb(std::string_view name) {
     engine::Debug::Log(name);
+    sdk::support::LeaveBreadCrumb(name);
+    if (ServicesHandler* hub = Instance()) {
+        hub->lastBreadCrumbSent_ = std::string(name);
+    }
     AFData data;
     data["breadcrumb_name"] = std::string(name);
     SendAppsFlyerEvent("breadcrumb", AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab, data);

@@ -9,13 +9,27 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "GameSetup/LoadingState.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Attribution/Attribution.h"
 #include "Platform/Engine/EnumNames.h"
+#include "Platform/Engine/Event.h"
+#include "Platform/Engine/Object.h"
+#include "Platform/Json/JsonFwd.h"
 #include "Utilities/AnalyticsEvents.h"
 #include "Utilities/PersistentSingleton.h"
+
+namespace assets {
+class DownloadOperation;
+}
+namespace engine {
+class Routine;
+class Script;
+class Transform;
+}
 
 // Which player context the analytics gateway adds to an event.
 enum class AppsFlyerContent {
@@ -56,7 +70,9 @@ class DeepLinksManager;
 class GameNotificationsManager;
 struct PendingNotification;
 class LevelData;
+class LVCallResult;
 class NotificationData;
+class RestartGameTab;
 class PlayerTask;
 class TaskData;
 
@@ -68,10 +84,14 @@ class TaskData;
 //                                     reminders at pause and quit
 //   ServicesHandlerTaskEvents.cpp     the task fields added to analytics events
 //   ServicesHandlerDeepLinks.cpp      attribution reports, link URLs and the campaign data
+//   ServicesHandlerStart.cpp          the start steps, the loading state and the life-cycle hooks
+//   ServicesHandlerDialogs.cpp        the restart tab and the too-many-requests dialog
+//   ServicesHandlerSupport.cpp        the support desk and the device information
 
 // The long-lived services hub: the analytics gateway that the logger reports through, the ads service, the
-// campaign triggers and whether the backend data has loaded. The gateway's operations are static and work
-// before the hub exists (`Instance` is nothing early in start-up).
+// campaign triggers and whether the backend data has loaded; the start steps the boot runs, the loading bar's
+// state, the loading dialogs, the support desk, and the pause, focus and quit hooks. The gateway's operations
+// are static and work before the hub exists (`Instance` is nothing early in start-up).
 class ServicesHandler : public PersistentSingleton<ServicesHandler> {
 public:
     // The most fields an event set takes (`AddEventParameter`) and its backend copy keeps (`DataForPlayFab`).
@@ -199,12 +219,85 @@ public:
     // when there is none.
     std::string UnplayedLevelWord;
 
+    // Start steps, in the order the boot asks for them: PreGDPRInitialize, then (sign-in and ads)
+    // InitializeSDKs, Initialize (IsInitialized), and at the end StartOfTheGame (GameReadyToStart).
+    void PreGDPRInitialize(std::function<void()> onContinue);
+    void InitializeSDKs();
+    void Initialize(std::function<void()> continueFlow);
+    void StartOfTheGame();
+    bool IsInitialized() const { return isInitialized_; }
+    bool GameReadyToStart() const { return gameReadyToStart_; }
+    // The preference that decides `ShouldSendPlaystreamEvents` once per run, at PreGDPRInitialize: on exactly
+    // when the run before did not reach the start of the game (it was killed or failed during loading).
+    static constexpr std::string_view ShouldSendPlaystreamEventsKey = "shouldSendPlaystreamEvents";
+
+    // The loading bar's state: each backend step advances it; a retried call shows its count.
+    static constexpr std::int32_t MaxLoadingCounter = 14;
+    void AdvanceLoadingState(LoadingState state, std::int32_t advanceAmount);
+    void RetryLoadingState(std::int32_t retries, std::int32_t max);
+    std::int32_t LoadingCounter() const { return loadingCounter_; }
+    const std::string& BarText() const { return barText_; }
+    std::int32_t RetryLoadingCounter() const { return retryLoadingCounter_; }
+    std::int32_t RetryLoadingMax() const { return retryLoadingMax_; }
+    // The last start-up call failure; cleared when the loading state advances.
+    const std::shared_ptr<LVCallResult>& ConnectionError() const { return connectionError_; }
+    void SetConnectionError(std::shared_ptr<LVCallResult> result) { connectionError_ = std::move(result); }
+    // The backend sign-in's progress as the boot reads it.
+    bool AuthenticateDone() const;
+    bool PlayerDataHasWrongVersion() const;
+
+    // The boot loader while it exists, and the parent of dialogs while there is no UI hub.
+    static engine::Ref<engine::Script>& CurrentGameLoader();
+    static engine::Ref<engine::Transform>& YesNoTabParentDuringLoad();
+    // The restart tab's template, handed over by the boot loader; the restart dialog waits for it.
+    static engine::Ref<RestartGameTab>& RestartGameTabPrefab();
+
+    // Loading dialogs: the restart tab for a call that cannot go on, the too-many-requests dialog while the
+    // request queue is full.
+    void TurnOnRestartTab(const LVCallResult& callResult);
+    void TurnOnTooManyRequestsDialog();
+    void TurnOffTooManyRequestsDialog();
+    bool HasLoadingDialogsOpen() const;
+    RestartGameTab* RestartTab() const;
+    RestartGameTab* TooManyRequestsDialog() const;
+
+    // The content pack "packs/pack1".
+    void HandleAddressableDownload();
+    bool IsPackDownloaded() const;
+    float GetDownloadPercentage() const;
+    static bool HasInternetAndIsConnected();
+
+    // Support desk.
+    void RequestUnreadHelpShiftMessagesCount(std::int32_t secondsPassed);
+    void ShowSupportConversation();
+    void ShowFAQs();
+    void ShowFAQSection(HelpShiftFAQSection section);
+    void ShowSingleFAQ(HelpShiftArticleID faq);
+    void SetCustomUserId(const std::string& playFabId, const std::string& userName);
+    std::int32_t HelpShiftNotificationCount() const { return helpShiftNotificationCount_; }
+    // Raised with the new unread count, for the notification circles of the screens that show one.
+    engine::Event<std::int32_t>& UnreadCountChanged() { return unreadCountChanged_; }
+    // The device information ("appInfo" of every cloud call), in its fixed order.
+    static serial::Doc GetDeviceInfoData();
+    static std::string PlatfromString();
+
+    // Privacy.
+    void DeleteGDPRDataFor(const std::string& userId);
+
+    // The player leaves the game (pause or quit): the leave-time notifications are scheduled then. The game
+    // comes back from a pause: the reminders are cancelled then.
+    engine::Event<>& LeavingGame() { return leavingGame_; }
+    engine::Event<>& ResumedGame() { return resumedGame_; }
+    // Announces the leave, then allows the quit.
+    static bool WantsToQuit();
+
 protected:
+    // Subscribes the leave-time notifications to the leave and the resume.
+    void OnAwake() override;
     void OnApplicationPause(bool paused) override;
     // Back in front once the data is in: the standing notifications are made again, a frame later, after the
     // notification manager has read back what the device holds.
     void OnApplicationFocus(bool focused) override;
-    void OnApplicationQuit() override;
 
 private:
     void TakeAttribution(const std::string& data);
@@ -217,4 +310,33 @@ private:
     GameNotificationsManager* Notifications();
     std::optional<std::string> FindUnplayedWord();
     void ScheduleSecretWordReminder(GameNotificationsManager& notifications);
+    engine::Routine HandleNotificationsNextFrame();
+    void RefreshBarText();
+    void InstallSupportDesk();
+    void ListenToRequestQueue();
+    void OnSupportEvent(const std::string& eventName, const std::map<std::string, std::string>& data);
+    std::map<std::string, std::string> GatherDefaultHelpData() const;
+    engine::Transform* DialogParent() const;
+
+    bool isInitialized_ = false;
+    bool gameReadyToStart_ = false;
+    bool shouldSendPlaystreamEventsInitialized_ = false;
+    std::int32_t loadingCounter_ = 0;
+    LoadingState loadingState_ = LoadingState::kStart;
+    std::string barText_;
+    std::int32_t retryLoadingCounter_ = 0;
+    std::int32_t retryLoadingMax_ = 0;
+    std::shared_ptr<LVCallResult> connectionError_;
+    bool downloadCompleted_ = true;
+    float downloadPercentage_ = 1.0f;
+    std::shared_ptr<assets::DownloadOperation> packDownloadHandle_;
+    std::string lastBreadCrumbSent_;
+    std::int32_t helpShiftNotificationCount_ = 0;
+    double previousHelpShiftCheckTime_ = -1.0;
+    bool helpShiftCheckedOnce_ = false;
+    engine::Event<std::int32_t> unreadCountChanged_;
+    engine::Event<> leavingGame_;
+    engine::Event<> resumedGame_;
+    engine::Ref<RestartGameTab> restartGameTab_;
+    engine::Ref<RestartGameTab> tooManyRequestsDialog_;
 };

@@ -171,27 +171,9 @@ void ServicesHandler::OnExpired(const PendingNotification& /*expired*/) {
     }
 }
 
-void ServicesHandler::OnApplicationPause(bool paused) {
-    if (paused) {
-        UpdateNotificationsBeforeQuit();
-    } else {
-        CancelReminders();
-    }
-}
-
-namespace {
-
-engine::Routine HandleNotificationsNextFrame(ServicesHandler& hub) {
+// Back in front, the notification manager reads what the device holds within this frame; the standing
+// notifications are made again after it.
+engine::Routine ServicesHandler::HandleNotificationsNextFrame() {
     co_yield nullptr;
-    hub.HandleNotifications();
+    HandleNotifications();
 }
-
-}  // namespace
-
-void ServicesHandler::OnApplicationFocus(bool focused) {
-    if (focused && PlayFabIsDoneLoading()) {
-        StartCoroutine(HandleNotificationsNextFrame(*this));
-    }
-}
-
-void ServicesHandler::OnApplicationQuit() { UpdateNotificationsBeforeQuit(); }

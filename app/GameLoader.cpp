@@ -1,0 +1,417 @@
+#include "GameLoader.h"
+
+#include <fmt/format.h>
+
+#include "BootScreens.h"
+#include "Data/Config/ConfigValues.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Journey/PlayerTask.h"
+#include "Data/Journey/RegionPlayerData.h"
+#include "Data/Player/UserData.h"
+#include "GameSetup/HXCore/GameSettings.h"
+#include "GameSetup/HXCore/Rivoviro.h"
+#include "GameSetup/ResetManager.h"
+#include "GameSetup/RestartGameTab.h"
+#include "GameSetup/ServicesHandler.h"
+#include "GameSetup/SplashLoader.h"
+#include "Platform/Engine/Input.h"
+#include "Platform/Engine/StaticState.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Json/Json.h"
+#include "PlayFab/AppVersion.h"
+#include "PlayFab/LVCallResult.h"
+#include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PlayFabRequestQueue.h"
+#include "Services/Ads/AdManager.h"
+#include "UI/LoadSceneTask.h"
+#include "UI/UIController.h"
+#include "Utilities/AudioManager.h"
+#include "Utilities/CoroutineManager.h"
+#include "Utilities/GameObjects.h"
+#include "Utilities/LVDebug.h"
+
+namespace {
+
+struct LoaderStatics {
+    bool isLoading = false;
+    bool videoFinished = false;
+    std::string debugBarText;
+    GameLoader::Hooks hooks;
+};
+
+LoaderStatics& Statics() { return engine::StaticState::Fresh<LoaderStatics>(); }
+
+constexpr int kHexleyInitPriority = 5;
+constexpr float kSupportButtonDelay = 20.0f;
+constexpr float kSupportButtonDelayWhileDownloading = 50.0f;
+constexpr float kServicesWait = 1.5f;
+
+void Crumb(std::string_view name) { ServicesHandler::LeaveBreadCrumb(name); }
+
+ServicesHandler* Hub() { return ServicesHandler::Instance(); }
+
+}  // namespace
+
+GameLoader::Hooks& GameLoader::BootHooks() { return Statics().hooks; }
+
+bool GameLoader::IsLoading() { return Statics().isLoading; }
+
+void GameLoader::OnVideoDone() { Statics().videoFinished = true; }
+
+bool GameLoader::NeedsToDisplayError() {
+    const ServicesHandler* hub = Hub();
+    return hub != nullptr && hub->PlayerDataHasWrongVersion();
+}
+
+void GameLoader::TraceDebugBarText(const std::string& message, int lineNumber, const std::string& caller) {
+    Statics().debugBarText = fmt::format("{0}({1}): {2}", caller, lineNumber, message);
+}
+
+float GameLoader::WaitLimitSeconds() {
+    const GameSettings* settings = Rivoviro::GameSettings().GetGameSettings();
+    if (settings != nullptr) {
+        const serial::Doc& core = settings->Section("gameCoreSettings");
+        const auto limit = core.find("bootWaitLimitSeconds");
+        if (limit != core.end() && limit->is_number() && limit->get<double>() > 0.0) {
+            return static_cast<float>(limit->get<double>());
+        }
+    }
+    return kDefaultWaitLimitSeconds;
+}
+
+bool GameLoader::IsNewPlayer(const RegionPlayerData* region) {
+    const PlayerTask* task = region != nullptr ? region->ActiveTask.get() : nullptr;
+    if (task == nullptr) {
+        return true;
+    }
+    const bool untouchedFirstTask = task->id == "lm1_1" && task->status.levelsPlayed == 0 && !task->IsCompleted();
+    const bool wordMade = task->levelState != nullptr && !task->levelState->wordsMade.empty();
+    return untouchedFirstTask && !wordMade;
+}
+
+void GameLoader::Awake() {
+    ServicesHandler::CreateInstance();
+    m_Holder = GameObjects::New("Holder");
+    m_Holder->transform()->SetParent(transform(), false);
+    m_ErrorHolder = GameObjects::New("ErrorHolder");
+    m_ErrorHolder->transform()->SetParent(transform(), false);
+    ServicesHandler::CurrentGameLoader() = this;
+    ServicesHandler::YesNoTabParentDuringLoad() = m_ErrorHolder->transform();
+    m_HexleyInitEvent = EventsQueue::MakeEvent([loader = engine::Ref<GameLoader>(this)] {
+        if (loader) {
+            loader->OnHexleyInitDone();
+        }
+    });
+    Rivoviro::Core().GetEventsQueue().Subscribe(m_HexleyInitEvent, kHexleyInitPriority);
+    PlayFabRequestQueue& queue = PlayFabRequestQueue::Instance();
+    queue.IsLoading = &GameLoader::IsLoading;
+    m_ConnectionProblemToken = queue.ConnectionProblem().Subscribe(
+        [this](const LVCallResult& result) { SetConnectionProblemPopupActive(result); });
+    m_ConnectionRestoredToken = queue.ConnectionRestored().Subscribe([this] { HideConnectionProblemPopup(); });
+    UpdateIDButton();
+}
+
+void GameLoader::Start() {
+    Statics().isLoading = true;
+    ServicesHandler::RestartGameTabPrefab() = GameObjects::New<RestartGameTab>("RestartGameTabTemplate");
+    ServicesHandler::RestartGameTabPrefab()->gameObject()->SetActive(false);
+    m_BarWidth = 0.0f;
+    SetBarText(Hub()->BarText());
+    Hub()->PreGDPRInitialize([loader = engine::Ref<GameLoader>(this)] {
+        if (loader) {
+            loader->AfterPreGDPRInitialize();
+        }
+    });
+}
+
+void GameLoader::OnDestroy() {
+    ServicesHandler::CurrentGameLoader() = nullptr;
+    ServicesHandler::YesNoTabParentDuringLoad() = nullptr;
+    Rivoviro::Core().GetEventsQueue().Unsubscribe(m_HexleyInitEvent);
+    if (PlayFabRequestQueue* queue = PlayFabRequestQueue::GetInstance()) {
+        queue->ConnectionProblem().Unsubscribe(m_ConnectionProblemToken);
+        queue->ConnectionRestored().Unsubscribe(m_ConnectionRestoredToken);
+    }
+}
+
+void GameLoader::AfterPreGDPRInitialize() {
+    PlayFabManager::CreateInstance().Login();
+    AdManager* ads = ServicesHandler::AdManager();
+    if (ads == nullptr) {
+        AfterAdsInitialize();
+        return;
+    }
+    const std::string attributionId = ServicesHandler::GetDeviceInfoData().value("appsFlyerId", std::string());
+    ads->Initialize(attributionId, [loader = engine::Ref<GameLoader>(this)] {
+        if (loader) {
+            loader->AfterAdsInitialize();
+        }
+    });
+}
+
+void GameLoader::AfterAdsInitialize() {
+    Hub()->InitializeSDKs();
+    Hub()->Initialize([this] { AfterServicesInitialize(); });
+}
+
+void GameLoader::AfterServicesInitialize() {
+    Crumb("app_launch_2");
+    StartCoroutine(CoVideoChecker());
+    StartCoroutine(CoLoader([this] { OnLoadingDone(); }));
+    CoroutineManager::RunAfterDelay(0.5f, engine::Ref<engine::Object>(this), [this] { UpdateDownloadState(); });
+}
+
+engine::Routine GameLoader::CoVideoChecker() {
+    Statics().videoFinished = false;
+    while (UserData::Instance().PlayFabId.empty() && !ResetManager::TryingShowRestartGameDialog()) {
+        co_yield nullptr;
+    }
+    AudioManager::CreateInstance();
+    if (UIController::Instance() == nullptr) {
+        UIController::CreateInstance();
+        co_yield nullptr;
+        Crumb("app_launch_4");
+    }
+    while (!Hub()->AuthenticateDone()) {
+        co_yield nullptr;
+    }
+    if (Hub()->PlayerDataHasWrongVersion()) {
+        auto* safeArea = GameObjects::New("SafeArea");
+        safeArea->transform()->SetParent(m_Holder->transform(), false);
+        m_ForcedUpdateScreen = GameObjects::New<ForcedUpdateScreen>("ForcedUpdateScreen");
+        m_ForcedUpdateScreen->transform()->SetParent(safeArea->transform(), false);
+        const auto& previous = PlayFabManager::Instance().PrevAppVersion();
+        const bool savedByNewer = previous && *previous > AppVersion::Current();
+        m_ForcedUpdateScreen->Show(savedByNewer ? ForcedUpdateScreen::Reason::PlayerData
+                                                : ForcedUpdateScreen::Reason::UnsupportedVersion);
+        co_return;
+    }
+    if (BootHooks().loadStoryPopup()) {
+        co_yield nullptr;
+        Crumb("app_launch_5");
+    }
+    OnVideoDone();
+}
+
+// A wait with no end of its own: after the limit the boot goes on without it, and says so.
+engine::Routine GameLoader::CoWaitLimited(std::function<bool()> done, const char* what) {
+    const float limit = WaitLimitSeconds();
+    float waited = 0.0f;
+    while (!done()) {
+        if (waited >= limit) {
+            LVDebug::LogWarning(LogTag::System, fmt::format("Loading goes on without {} after {} s", what, limit));
+            co_return;
+        }
+        waited += engine::Time::unscaledDeltaTime();
+        co_yield nullptr;
+    }
+}
+
+engine::Routine GameLoader::CoLoader(std::function<void()> onLoadingDone) {
+    Crumb("app_launch_3");
+    while (!BootHooks().storyDirectorReady() || !ServicesHandler::PlayFabIsDoneLoading()) {
+        co_yield nullptr;
+    }
+    Crumb("app_launch_6");
+    float servicesWaited = 0.0f;
+    while (!Hub()->IsInitialized() && servicesWaited < kServicesWait) {
+        servicesWaited += engine::Time::unscaledDeltaTime();
+        co_yield nullptr;
+    }
+    Crumb("app_launch_7");
+    Crumb("app_launch_9");
+    co_yield CoWaitLimited([] { return BootHooks().deepLinksLoaded(); }, "the deep links");
+    Crumb("app_launch_10");
+    co_yield nullptr;
+    Crumb("app_launch_11");
+    co_yield CoWaitLimited([] { return Hub()->IsPackDownloaded() || UserData::CanPlayWithoutAddressables(); },
+                           "the content pack");
+    PlayFabManager::Instance().OnAllFinishedLoading();
+    while (!Statics().videoFinished) {
+        co_yield nullptr;
+    }
+    Crumb("app_launch_11a");
+    Hub()->StartOfTheGame();
+    Crumb("app_launch_11b");
+    while (UIController::Instance() == nullptr) {
+        co_yield nullptr;
+    }
+    Crumb("app_launch_11c");
+    if (AdManager* ads = ServicesHandler::AdManager()) {
+        ads->UpdateShouldShowBanner();
+    }
+    Crumb("app_launch_12");
+    if (onLoadingDone) {
+        onLoadingDone();
+    }
+}
+
+void GameLoader::UpdateDownloadState() {
+    m_SupportButtonDelay = kSupportButtonDelay;
+    if (!Hub()->IsPackDownloaded()) {
+        m_LoadingTerm = "loading_screen_download";
+        m_CanShowDownloadBar = true;
+        m_SupportButtonDelay = kSupportButtonDelayWhileDownloading;
+    }
+}
+
+void GameLoader::OnLoadingDone() {
+    m_SupportButtonDelay = -1.0f;
+    AFData data;
+    data["pf_environment"] = PlayFabManager::Instance().GetActiveEnvironmentName();
+    data["is_editor"] = std::int64_t{0};
+    ServicesHandler::SendAppsFlyerEvent("ready_to_play", AppsFlyerContent::All, data);
+    Crumb("app_launch_13:ready_to_play");
+    Statics().isLoading = false;
+    m_ShouldTriggerSceneSwitch = true;
+}
+
+void GameLoader::Update() {
+    if (Hub() == nullptr) {
+        return;
+    }
+    UpdateBar();
+    UpdateIDButton();
+    if (m_SupportButtonDelay > 0.0f) {
+        m_SupportButtonDelay -= engine::Time::deltaTime();
+        m_SupportButtonShown = m_SupportButtonShown || m_SupportButtonDelay <= 0.0f;
+    }
+    if (Hub()->ConnectionError() != nullptr || Hub()->RetryLoadingCounter() > 0) {
+        m_SupportButtonShown = true;
+    }
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+        ResetManager::RestartGame();
+    }
+}
+
+void GameLoader::UpdateBar() {
+    const ServicesHandler& hub = *Hub();
+    if (!m_CanShowDownloadBar || hub.IsPackDownloaded()) {
+        m_BarWidth = m_BarMax * static_cast<float>(hub.LoadingCounter()) /
+                     static_cast<float>(ServicesHandler::MaxLoadingCounter);
+        m_LoadingTerm = "loading_screen";
+        SetBarText(hub.BarText());
+        return;
+    }
+    const float fraction = hub.GetDownloadPercentage();
+    SetBarText(fmt::format("{0}%", static_cast<int>(fraction * 100.0f)));
+    m_BarWidth = fraction * m_BarMax;
+}
+
+void GameLoader::SetBarText(const std::string& text) {
+    m_BarText = text;
+    if (!Statics().debugBarText.empty()) {
+        m_BarText += "   " + Statics().debugBarText;
+    }
+}
+
+void GameLoader::UpdateIDButton() {
+    if (m_IDButtonLabel.empty()) {
+        const std::string id = UserData::RecentPlayFabID();
+        if (!id.empty()) {
+            m_IDButtonLabel = "ID: " + id;
+        }
+    }
+}
+
+void GameLoader::LateUpdate() {
+    UpdatePopups();
+    UpdateSceneSwitch();
+}
+
+engine::Transform* GameLoader::PopupParent() const { return ServicesHandler::YesNoTabParentDuringLoad().Get(); }
+
+void GameLoader::UpdatePopups() {
+    const bool dialogsOpen = Hub() != nullptr && Hub()->HasLoadingDialogsOpen();
+    m_ShinerPaused = dialogsOpen;
+    const bool showNoInternet = !dialogsOpen && IsLoading() && !ServicesHandler::HasInternetAndIsConnected();
+    if (!showNoInternet) {
+        if (m_NoInternetPopup) {
+            GameObjects::Destroy(m_NoInternetPopup->gameObject());
+            m_NoInternetPopup = nullptr;
+        }
+        return;
+    }
+    if (!m_NoInternetPopup) {
+        m_NoInternetPopup = GameObjects::New<NoInternetPopup>("NoInternetPopup");
+    }
+    m_NoInternetPopup->transform()->SetParent(PopupParent(), false);
+    m_NoInternetPopup->gameObject()->SetActive(true);
+}
+
+void GameLoader::SetConnectionProblemPopupActive(const LVCallResult& result) {
+    if (!m_ConnectionProblemPopup) {
+        m_ConnectionProblemPopup = GameObjects::New<NoInternetPopup>("ConnectionProblemPopup");
+    }
+    m_ConnectionProblemPopup->transform()->SetParent(PopupParent(), true);
+    m_ConnectionProblemPopup->gameObject()->SetActive(true);
+    m_ConnectionProblemPopup->SetDetails(result.GetLocalizedHeader(), result.GetLocalizedDisplayMessage(),
+                                         result.GetErrorDetails());
+}
+
+void GameLoader::HideConnectionProblemPopup() {
+    if (m_ConnectionProblemPopup) {
+        GameObjects::Destroy(m_ConnectionProblemPopup->gameObject());
+        m_ConnectionProblemPopup = nullptr;
+    }
+}
+
+NoInternetPopup* GameLoader::NoInternet() const { return m_NoInternetPopup.Get(); }
+
+NoInternetPopup* GameLoader::ConnectionProblem() const { return m_ConnectionProblemPopup.Get(); }
+
+ForcedUpdateScreen* GameLoader::ForcedUpdate() const { return m_ForcedUpdateScreen.Get(); }
+
+// The framework's ready handler, or the timer that stands in for it, lets the first scene come: the timer
+// runs only once loading is done, and the switch happens on the late frame after it ran out.
+void GameLoader::UpdateSceneSwitch() {
+    if (!m_ShouldTriggerSceneSwitch) {
+        return;
+    }
+    if (m_HexleyInitDone) {
+        m_ShouldTriggerSceneSwitch = false;
+        SelectSceneToMoveTo();
+        return;
+    }
+    m_HexleyEventTimer -= engine::Time::deltaTime();
+    if (m_HexleyEventTimer <= 0.0f) {
+        m_HexleyInitDone = true;
+    }
+}
+
+void GameLoader::SelectSceneToMoveTo() {
+    const bool newPlayer = IsNewPlayer(UserData::Instance().CurrentRegion.get());
+    BootHooks().checkNews(newPlayer ? 1 : 0, [newPlayer] {
+        Crumb("app_launch_14:news");
+        BootHooks().handleDeepLinks([newPlayer] {
+            if (ServicesHandler::CurrentGameLoader()) {
+                auto* loader = static_cast<GameLoader*>(ServicesHandler::CurrentGameLoader().Get());
+                CoroutineManager::StartRoutine(loader->CoStartGame(newPlayer));
+            }
+        });
+    });
+}
+
+engine::Routine GameLoader::CoStartGame(bool newPlayer) {
+    Crumb("app_launch_15:deep_links");
+    BootHooks().setGameRunning();
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    const std::string introStory =
+        newPlayer && titleData && titleData->ConfigValues() ? titleData->ConfigValues()->introStoryId : std::string();
+    if (introStory.empty()) {
+        m_MovedTo = FirstScene::MainMenu;
+        if (BootHooks().toMainMenu) {
+            co_yield BootHooks().toMainMenu();
+        }
+    } else {
+        m_MovedTo = FirstScene::IntroStory;
+        m_IntroStory = introStory;
+        std::function<engine::Routine()> onLoaded;
+        if (BootHooks().playIntroStory) {
+            onLoaded = [introStory] { return BootHooks().playIntroStory(introStory); };
+        }
+        co_yield LoadSceneTask::CoLoadScene(SplashLoader::LandmarkScene, true, onLoaded);
+    }
+    Crumb("app_launch_20:transition");
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Platform/Engine/Event.h"
+
+// The attribution SDK's results as the publisher framework forwards them.
+class AppsFlyerEventsListener {
+public:
+    static engine::Event<>& OnAppsFlyerStartedEvent();
+    static engine::Event<const std::string&>& OnConversionDataSuccessEvent();
+    static engine::Event<const std::string&>& OnConversionDataFailEvent();
+    static engine::Event<const std::string&>& OnAppOpenAttributionSuccessEvent();
+    static engine::Event<const std::string&>& OnAppOpenAttributionFailEvent();
+    static engine::Event<const std::string&>& OnOpenStoreLinkGenerated();
+};
+
+// The framework's attribution account. Its developer key is a secret of each release's build settings and
+// is never written to the log.
+class AppsFlyerProvider {
+public:
+    static std::string_view AppId();
+    static std::string_view DevKey();
+    // Internal players' attribution goes to the SDK's sandbox; the backend sign-in sets it.
+    static bool& LiveBuildSandboxEnabled();
+};

@@ -1,0 +1,78 @@
+#include "GameSetup/ResetManager.h"
+#include "GameSetup/RestartGameTab.h"
+#include "GameSetup/ServicesHandler.h"
+#include "Platform/Engine/StaticState.h"
+#include "Platform/Engine/Transform.h"
+#include "Utilities/GameObjects.h"
+
+namespace {
+
+struct LoadStatics {
+    engine::Ref<engine::Script> gameLoader;
+    engine::Ref<engine::Transform> dialogParent;
+    engine::Ref<RestartGameTab> restartTabPrefab;
+};
+
+LoadStatics& Statics() { return engine::StaticState::Fresh<LoadStatics>(); }
+
+bool IsActive(const engine::Ref<RestartGameTab>& tab) { return tab && tab->gameObject()->activeInHierarchy(); }
+
+}  // namespace
+
+engine::Ref<engine::Script>& ServicesHandler::CurrentGameLoader() { return Statics().gameLoader; }
+
+engine::Ref<engine::Transform>& ServicesHandler::YesNoTabParentDuringLoad() { return Statics().dialogParent; }
+
+engine::Ref<RestartGameTab>& ServicesHandler::RestartGameTabPrefab() { return Statics().restartTabPrefab; }
+
+// The UI hub's screens take the dialogs once it exists; before, the loading screen's holder does.
+engine::Transform* ServicesHandler::DialogParent() const { return YesNoTabParentDuringLoad().Get(); }
+
+namespace {
+
+RestartGameTab* NewDialog(engine::Transform* parent) {
+    auto* tab = GameObjects::New<RestartGameTab>("RestartGameTab");
+    if (parent != nullptr) {
+        tab->transform()->SetParent(parent, false);
+    }
+    return tab;
+}
+
+}  // namespace
+
+void ServicesHandler::TurnOnRestartTab(const LVCallResult& callResult) {
+    if (!RestartGameTabPrefab() || IsActive(restartGameTab_)) {
+        return;
+    }
+    if (!restartGameTab_) {
+        restartGameTab_ = NewDialog(DialogParent());
+    }
+    restartGameTab_->ShowRestartGame(callResult);
+    ResetManager::SetTryingShowRestartGameDialog(false);
+}
+
+void ServicesHandler::TurnOnTooManyRequestsDialog() {
+    if (RestartGameTabPrefab() &&
+        (!tooManyRequestsDialog_ || tooManyRequestsDialog_->transform()->parent() != DialogParent())) {
+        TurnOffTooManyRequestsDialog();
+        tooManyRequestsDialog_ = NewDialog(DialogParent());
+    }
+    if (tooManyRequestsDialog_) {
+        tooManyRequestsDialog_->ShowTooManyRequests();
+    }
+}
+
+void ServicesHandler::TurnOffTooManyRequestsDialog() {
+    if (tooManyRequestsDialog_) {
+        GameObjects::Destroy(tooManyRequestsDialog_->gameObject());
+    }
+    tooManyRequestsDialog_ = nullptr;
+}
+
+bool ServicesHandler::HasLoadingDialogsOpen() const {
+    return IsActive(restartGameTab_) || IsActive(tooManyRequestsDialog_);
+}
+
+RestartGameTab* ServicesHandler::RestartTab() const { return restartGameTab_.Get(); }
+
+RestartGameTab* ServicesHandler::TooManyRequestsDialog() const { return tooManyRequestsDialog_.Get(); }

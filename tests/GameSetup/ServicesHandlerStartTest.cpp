@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameSetup/ResetManager.h"
+#include "GameSetup/RestartGameTab.h"
+#include "GameSetup/ServicesHandler.h"
+#include "Platform/Analytics/Analytics.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/TestHost.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Support/SupportDesk.h"
+#include "PlayFab/AppVersion.h"
+#include "PlayFab/LVCallResult.h"
+#include "PlayFab/PlayFabRequestQueue.h"
+#include "Utilities/CoroutineManager.h"
+#include "Utilities/GameObjects.h"
+
+namespace {
+
+class ServicesHandlerStartTest : public ::testing::Test, protected engine::TestHost {
+protected:
+    ServicesHandlerStartTest() { StartHub(); }
+
+    void StartHub() {
+        hub = ServicesHandler::CreateInstance();
+        hub->PreGDPRInitialize([this] { continued = true; });
+        Frames(2);
+    }
+
+    // The hub of a run that goes through the start steps and, when asked, reaches the start of the game.
+    bool NextRunCopiesEvents(bool reachStartOfGame) {
+        if (reachStartOfGame) {
+            hub->StartOfTheGame();
+        }
+        Relaunch();
+        StartHub();
+        return hub->ShouldSendPlaystreamEvents();
+    }
+
+    static bool Sent(const std::string& name) {
+        for (const auto& event : sdk::analytics::LoggedEvents()) {
+            if (event.name == name) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    ServicesHandler* hub = nullptr;
+    bool continued = false;
+};
+
+TEST_F(ServicesHandlerStartTest, ARunKilledDuringLoadingMakesTheNextRunCopyItsEvents) {
+    EXPECT_TRUE(continued);
+    EXPECT_FALSE(hub->ShouldSendPlaystreamEvents()) << "a first run follows no failed run";
+    EXPECT_TRUE(NextRunCopiesEvents(false));
+    EXPECT_TRUE(NextRunCopiesEvents(false)) << "each run that stops in loading passes it on";
+    EXPECT_FALSE(NextRunCopiesEvents(true));
+    EXPECT_FALSE(NextRunCopiesEvents(true));
+    EXPECT_FALSE(PlayFabRequestQueue::Instance().ShouldSendPlaystreamEvents());
+    EXPECT_TRUE(NextRunCopiesEvents(false));
+    EXPECT_TRUE(PlayFabRequestQueue::Instance().ShouldSendPlaystreamEvents()) << "the backend calls carry the copy";
+}
+
+TEST_F(ServicesHandlerStartTest, TheCopyIsDecidedOncePerRun) {
+    engine::PlayerPrefs::SetInt(ServicesHandler::ShouldSendPlaystreamEventsKey, 0);
+    bool continuedAgain = false;
+    hub->PreGDPRInitialize([&] { continuedAgain = true; });
+    EXPECT_FALSE(hub->ShouldSendPlaystreamEvents());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ServicesHandler::ShouldSendPlaystreamEventsKey), 0);
+    EXPECT_TRUE(continuedAgain) << "the boot goes on";
+    Advance(1.0f);  // events queued behind others leave a spacing step apart
+    EXPECT_TRUE(Sent("assert")) << "the second call is reported as a failed check";
+}
+
+TEST_F(ServicesHandlerStartTest, TheStartStepsSendTheirEventsAndMarkTheHub) {
+    hub->InitializeSDKs();
+    bool flowed = false;
+    hub->Initialize([&] { flowed = true; });
+    EXPECT_TRUE(flowed);
+    EXPECT_TRUE(hub->IsInitialized());
+    Advance(1.0f);  // events queued behind others leave a spacing step apart
+    EXPECT_TRUE(Sent("app_launched"));
+    EXPECT_TRUE(Sent("app_launch"));
+    EXPECT_EQ(sdk::support::SupportDeskTesting::Record().installOptions.at("enableInAppNotification"), "yes");
+    EXPECT_EQ(sdk::support::SupportDeskTesting::Record().unreadCountRequests, 1);
+}
+
+TEST_F(ServicesHandlerStartTest, TheLoadingCounterStopsAtItsMaximum) {
+    hub->AdvanceLoadingState(LoadingState::kCatalog, 13);
+    hub->AdvanceLoadingState(LoadingState::kTitleData, 2);
+    EXPECT_EQ(hub->LoadingCounter(), ServicesHandler::MaxLoadingCounter);
+}
+
+TEST_F(ServicesHandlerStartTest, EachLoadingStepShowsItsTextAndARetryItsCount) {
+    struct Case {
+        LoadingState state;
+        const char* term;
+    };
+    const Case cases[] = {
+        {LoadingState::kLoginSuccess, "UI/loading_loginSuccess"},
+        {LoadingState::kAthenticate, "UI/loading_CheckingStatus"},
+        {LoadingState::kCatalog, "UI/loading_ReceivingCatalogItems"},
+        {LoadingState::kShop, "UI/loading_ReceivingStoreItems"},
+        {LoadingState::kTitleData, "UI/loading_ReceivingConfiguration"},
+        {LoadingState::kPlayerData, "UI/loading_ReceivingProgress"},
+    };
+    loc::Localization::Terms terms;
+    for (const Case& c : cases) {
+        terms[c.term] = std::string("text of ") + c.term;
+    }
+    loc::Localization::AddTerms(loc::Localization::CurrentLanguage(), terms);
+    for (const Case& c : cases) {
+        hub->AdvanceLoadingState(c.state, 1);
+        EXPECT_EQ(hub->BarText(), std::string("text of ") + c.term);
+        hub->RetryLoadingState(2, 5);
+        EXPECT_EQ(hub->BarText(), std::string("text of ") + c.term + " <size=10>(2/5)</size>");
+    }
+    const std::string before = hub->BarText();
+    hub->AdvanceLoadingState(LoadingState::kStart, 1);
+    EXPECT_EQ(hub->BarText(), before) << "a step without a text keeps the last";
+    EXPECT_EQ(hub->RetryLoadingCounter(), 0);
+}
+
+TEST_F(ServicesHandlerStartTest, AdvancingClearsTheConnectionError) {
+    hub->SetConnectionError(std::make_shared<LVCallResult>(LVCallResult::NoCall()));
+    hub->RetryLoadingState(1, 3);
+    hub->AdvanceLoadingState(LoadingState::kAthenticate, 1);
+    EXPECT_EQ(hub->ConnectionError(), nullptr);
+    EXPECT_EQ(hub->RetryLoadingCounter(), 0);
+}
+
+TEST_F(ServicesHandlerStartTest, TheUnreadCountIsAskedAtMostOncePerInterval) {
+    hub->RequestUnreadHelpShiftMessagesCount(60);
+    hub->RequestUnreadHelpShiftMessagesCount(60);
+    EXPECT_EQ(sdk::support::SupportDeskTesting::Record().unreadCountRequests, 1);
+    hub->RequestUnreadHelpShiftMessagesCount(0);
+    hub->RequestUnreadHelpShiftMessagesCount(0);
+    EXPECT_EQ(sdk::support::SupportDeskTesting::Record().unreadCountRequests, 3);
+    Advance(61.0f);
+    hub->RequestUnreadHelpShiftMessagesCount(60);
+    EXPECT_EQ(sdk::support::SupportDeskTesting::Record().unreadCountRequests, 4);
+}
+
+TEST_F(ServicesHandlerStartTest, OnlyANumberChangesTheUnreadCount) {
+    hub->InitializeSDKs();
+    int announced = -1;
+    hub->UnreadCountChanged().Subscribe([&](std::int32_t count) { announced = count; });
+    for (const char* text : {"3", "", "7x", "many"}) {
+        sdk::support::SupportDeskTesting::SetUnreadCount(text);
+        hub->RequestUnreadHelpShiftMessagesCount(0);
+    }
+    EXPECT_EQ(hub->HelpShiftNotificationCount(), 3);
+    EXPECT_EQ(announced, 3);
+}
+
+TEST_F(ServicesHandlerStartTest, TheSupportDeskOpensWithTheDeviceAndTheLastBreadCrumb) {
+    ServicesHandler::LeaveBreadCrumb("app_launch_6");
+    hub->ShowSupportConversation();
+    const auto& record = sdk::support::SupportDeskTesting::Record();
+    ASSERT_EQ(record.opened.back(), "conversation");
+    EXPECT_EQ(record.lastHelpData.enableContactUs, "ALWAYS");
+    EXPECT_EQ(record.lastHelpData.customMetadata.at("lastBreadCrumbSend"), "app_launch_6");
+    EXPECT_EQ(record.lastHelpData.customMetadata.at("device_id"), "none");
+    EXPECT_EQ(record.lastHelpData.customMetadata.at("appVersion"), AppVersion::CurrentText());
+    EXPECT_EQ(record.breadCrumbs.back(), "app_launch_6");
+}
+
+TEST_F(ServicesHandlerStartTest, ASingleArticleIsReportedByNumberAndName) {
+    hub->ShowSingleFAQ(HelpShiftArticleID::Collections_StarSigns);
+    EXPECT_EQ(sdk::support::SupportDeskTesting::Record().opened.back(), "faq:65");
+    const auto& event = sdk::analytics::LoggedEvents().back();
+    EXPECT_EQ(event.name, "infobutton");
+    EXPECT_EQ(event.parameters.at("section_id"), sdk::analytics::ParameterValue(std::int64_t{65}));
+    EXPECT_EQ(event.parameters.at("section_name"), sdk::analytics::ParameterValue(std::string("collections_starsigns")));
+}
+
+TEST_F(ServicesHandlerStartTest, ARefusedSupportLoginIsSwallowed) {
+    sdk::support::SupportDeskTesting::FailNextLogin();
+    EXPECT_NO_THROW(hub->SetCustomUserId("A1B2", "Ada"));
+    hub->SetCustomUserId("A1B2", "Ada");
+    ASSERT_EQ(sdk::support::SupportDeskTesting::Record().logins.size(), 1u);
+    EXPECT_EQ(sdk::support::SupportDeskTesting::Record().logins[0].at("userId"), "A1B2");
+}
+
+TEST_F(ServicesHandlerStartTest, TheRestartDialogWaitsForTheTemplateAndShowsOnce) {
+    CoroutineManager::StartRoutine(
+        ResetManager::CoShowRestartGameDialog(std::make_shared<LVCallResult>(LVCallResult::NoCall())));
+    Frames(3);
+    EXPECT_TRUE(ResetManager::TryingShowRestartGameDialog());
+    EXPECT_EQ(hub->RestartTab(), nullptr);
+    ServicesHandler::RestartGameTabPrefab() = GameObjects::New<RestartGameTab>("template");
+    Frames(2);
+    ASSERT_NE(hub->RestartTab(), nullptr);
+    EXPECT_EQ(hub->RestartTab()->Shown(), RestartGameTab::Form::RestartGame);
+    EXPECT_FALSE(ResetManager::TryingShowRestartGameDialog());
+    EXPECT_TRUE(hub->HasLoadingDialogsOpen());
+    RestartGameTab* first = hub->RestartTab();
+    hub->TurnOnRestartTab(LVCallResult::NoCall());
+    EXPECT_EQ(hub->RestartTab(), first);
+    first->UI__Restart();
+    EXPECT_TRUE(engine::Application::quitRequested()) << "the restart button quits";
+}
+
+TEST_F(ServicesHandlerStartTest, TheTooManyRequestsDialogComesAndGoes) {
+    hub->TurnOnTooManyRequestsDialog();
+    EXPECT_EQ(hub->TooManyRequestsDialog(), nullptr) << "no template yet";
+    ServicesHandler::RestartGameTabPrefab() = GameObjects::New<RestartGameTab>("template");
+    hub->TurnOnTooManyRequestsDialog();
+    ASSERT_NE(hub->TooManyRequestsDialog(), nullptr);
+    EXPECT_EQ(hub->TooManyRequestsDialog()->Shown(), RestartGameTab::Form::TooManyRequests);
+    EXPECT_TRUE(hub->HasLoadingDialogsOpen());
+    hub->TurnOffTooManyRequestsDialog();
+    EXPECT_FALSE(hub->HasLoadingDialogsOpen());
+}
+
+TEST_F(ServicesHandlerStartTest, PauseAndQuitAnnounceTheLeaveAndResumeTheReturn) {
+    int left = 0;
+    int resumed = 0;
+    hub->LeavingGame().Subscribe([&] { ++left; });
+    hub->ResumedGame().Subscribe([&] { ++resumed; });
+    engine::Application::SetPause(true);
+    engine::Application::SetPause(false);
+    EXPECT_TRUE(ServicesHandler::WantsToQuit());
+    EXPECT_EQ(left, 2);
+    EXPECT_EQ(resumed, 1);
+}
+
+}  // namespace

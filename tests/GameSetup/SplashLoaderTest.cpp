@@ -1,0 +1,55 @@
+#include "GameSetup/SplashLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/TestHost.h"
+#include "Utilities/CoroutineManager.h"
+
+namespace {
+
+class SplashLoaderTest : public ::testing::Test, protected engine::TestHost {
+protected:
+    SplashLoaderTest() {
+        engine::SceneManager::RegisterScene("Scenes/LandmarkScene", [](engine::Scene) {});
+    }
+};
+
+TEST_F(SplashLoaderTest, TheCallbackHearsWhatHappened) {
+    struct Case {
+        const char* scene;
+        engine::LoadSceneMode mode;
+        bool activate;
+        bool reported;
+        bool activeAfter;
+    };
+    const Case cases[] = {
+        {"LandmarkScene", engine::LoadSceneMode::Additive, false, true, false},
+        {"LandmarkScene", engine::LoadSceneMode::Additive, true, true, true},
+        {"NoSuchScene", engine::LoadSceneMode::Single, true, false, false},
+    };
+    for (const Case& c : cases) {
+        Relaunch();
+        engine::SceneManager::RegisterScene("Scenes/LandmarkScene", [](engine::Scene) {});
+        std::optional<bool> heard;
+        SplashLoader::LoadSceneAsync(c.scene, c.mode, c.activate, [&](bool loaded) { heard = loaded; });
+        Frames(4);
+        ASSERT_TRUE(heard.has_value()) << c.scene << " " << c.activate;
+        EXPECT_EQ(*heard, c.reported) << c.scene << " " << c.activate;
+        EXPECT_EQ(engine::SceneManager::GetSceneByName(c.scene).IsValid(), c.activeAfter) << c.scene << " " << c.activate;
+    }
+}
+
+TEST_F(SplashLoaderTest, UnloadingTheLastSceneLeavesTheDummyScene) {
+    engine::SceneManager::LoadScene("LandmarkScene");
+    Frames(1);
+    ASSERT_TRUE(engine::SceneManager::GetSceneByName("LandmarkScene").IsValid());
+    CoroutineManager::StartRoutine(SplashLoader::UnloadSceneAsync("LandmarkScene"));
+    Frames(4);
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("LandmarkScene").IsValid());
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName(SplashLoader::DummyScene).IsValid());
+}
+
+}  // namespace
