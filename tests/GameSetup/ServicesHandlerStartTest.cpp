@@ -171,9 +171,11 @@ TEST_F(ServicesHandlerStartTest, TheSupportDeskOpensWithTheDeviceAndTheLastBread
 TEST_F(ServicesHandlerStartTest, ASingleArticleIsReportedByNumberAndName) {
     hub->ShowSingleFAQ(HelpShiftArticleID::Collections_StarSigns);
     EXPECT_EQ(sdk::support::SupportDeskTesting::Record().opened.back(), "faq:65");
+    Advance(1.0f);  // events queued behind others leave a spacing step apart
+    ASSERT_FALSE(sdk::analytics::LoggedEvents().empty());
     const auto& event = sdk::analytics::LoggedEvents().back();
     EXPECT_EQ(event.name, "infobutton");
-    EXPECT_EQ(event.parameters.at("section_id"), sdk::analytics::ParameterValue(std::int64_t{65}));
+    EXPECT_EQ(event.parameters.at("section_id"), sdk::analytics::ParameterValue(std::string("65")));
     EXPECT_EQ(event.parameters.at("section_name"), sdk::analytics::ParameterValue(std::string("collections_starsigns")));
 }
 
