@@ -10,6 +10,7 @@
 #include "Platform/Backend/CloudScriptModels.h"
 #include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Localization/Localization.h"
+#include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "PlayFab/QueuedPlayFabRequest.h"
 #include "Utilities/LVDebug.h"
@@ -371,6 +372,9 @@ std::string LVCallResult::GetErrorDetails() const {
     details += user && !user->PlayFabId.empty() ? "PlayFab ID: " + user->PlayFabId : std::string("No PlayFab ID!");
     if (!UsedHost.empty()) {
         details += "\nHost: " + UsedHost;
+    }
+    if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
+        details += "\nServer: " + manager->GetActiveEnvironmentName();
     }
     if (QueuedRequest) {
         details += "\nRetries: " + std::to_string(QueuedRequest->m_Tries);

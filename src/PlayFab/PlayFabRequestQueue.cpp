@@ -65,13 +65,25 @@ void PlayFabRequestQueue::QueueCloudScript(std::string functionName, std::string
     request->Type = RequestType::CloudScript;
     request->Name = endPointAppend.empty() ? std::move(functionName) : functionName + "-" + std::string(endPointAppend);
     request->Params = std::move(parameters);
-    request->GeneratePlayStreamEvent = generatePlayStreamEvent || (ShouldSendPlaystreamEvents && ShouldSendPlaystreamEvents());
+    const auto& playstreamSwitch = ShouldSendPlaystreamEventsSource();
+    request->GeneratePlayStreamEvent = generatePlayStreamEvent || (playstreamSwitch && playstreamSwitch());
     request->CloudscriptCallback = std::move(callback);
     request->OnErrorCallback = std::move(onErrorCallback);
     request->m_MaxRetries = maxRetries;
     request->SectionBits = sectionBits;
     request->NeedsClientLogin = needsClientLogin;
     AddRequest(std::move(request));
+}
+
+// Not fresh state: set once at start-up, and every test world keeps it.
+std::function<bool()>& PlayFabRequestQueue::IsLoadingSource() {
+    static std::function<bool()> source;
+    return source;
+}
+
+std::function<bool()>& PlayFabRequestQueue::ShouldSendPlaystreamEventsSource() {
+    static std::function<bool()> source;
+    return source;
 }
 
 std::int32_t PlayFabRequestQueue::MaxQueuedRequestsForPlayStream() const { return std::max(2, MaxQueuedRequests - 5); }
@@ -238,7 +250,8 @@ void PlayFabRequestQueue::OnCloudScriptResult(const LVCallResult& result) {
     result.WriteErrorPlayStreamEvent(*this);
     result.LogErrorReport();
     ServicesHandler::LeaveBreadCrumb(Strings::Truncate(result.GetMainErrorCode(), 80, "..."));
-    if (IsLoading && IsLoading()) {
+    // The too-many-requests dialog is a loading dialog too: the popup does not cover it.
+    if (const auto& isLoading = IsLoadingSource(); isLoading && isLoading() && !m_IsShowingTooManyRequestsDialog) {
         connectionProblem_.Invoke(result);
     }
     if (result.ShouldRetryRequest()) {

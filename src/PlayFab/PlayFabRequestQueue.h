@@ -83,10 +83,12 @@ public:
     engine::Event<const QueuedPlayFabRequest&>& RequestGivenUp() { return requestGivenUp_; }
     // The sign-in has expired: the provider signs the device in again, then calls OnPlayFabLogin.
     std::function<void()> SignInAgain;
-    // Whether the loader is still loading (the connection-problem popup shows only then).
-    std::function<bool()> IsLoading;
-    // Whether calls whose function asks for no player event get one all the same (the services hub decides).
-    std::function<bool()> ShouldSendPlaystreamEvents;
+    // Whether the loader is still loading (the connection-problem popup shows only then); unset, it is not.
+    // Set once at start-up by the services above the queue, and kept by every later queue.
+    static std::function<bool()>& IsLoadingSource();
+    // Whether calls whose function asks for no player event get one all the same (the services hub
+    // decides); unset, they do not. Set once at start-up like IsLoadingSource.
+    static std::function<bool()>& ShouldSendPlaystreamEventsSource();
 
 private:
     void SendPlayerEvent(const RequestPtr& head);

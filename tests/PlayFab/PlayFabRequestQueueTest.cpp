@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Random.h"
 #include "Platform/Engine/Time.h"
@@ -243,6 +244,28 @@ TEST_F(PlayFabRequestQueueTest, WhileTheRestartDialogIsUpAFailureOnlyRunsItsErro
     EXPECT_EQ(hardErrors, 1) << "no second dialog";
     EXPECT_EQ(Queue().NumRequests(), 1u) << "the call stays at the head until the game restarts";
     EXPECT_EQ(Sent().size(), 2u) << "and nothing else is sent";
+}
+
+// The hooks the start-up wires: the hub's player-event switch and the loader's loading state.
+TEST_F(PlayFabRequestQueueTest, TheHubsSwitchAsksForPlayerEventsAndTheLoaderAloneSeesConnectionProblems) {
+    int problemsShown = 0;
+    Queue().ConnectionProblem().Subscribe([&](const LVCallResult&) { ++problemsShown; });
+
+    ServicesHandler::SetShouldSendPlaystreamEvents(true);
+    ServicesHandler::SetPlayFabIsDoneLoading(false);
+    Faults().FailNext(1, BackendFault::WithResult("InternalError"));
+    Queue("storeWordsMade", R"({"k":"1"})");
+    Drain();
+    ServicesHandler::SetShouldSendPlaystreamEvents(false);
+    ServicesHandler::SetPlayFabIsDoneLoading(true);
+    Faults().FailNext(1, BackendFault::WithResult("InternalError"));
+    Queue("storeWordsMade", R"({"k":"2"})");
+    Drain();
+
+    ASSERT_EQ(Sent().size(), 4u);
+    EXPECT_TRUE(Sent()[0].GeneratePlayStreamEvent) << "the function asks for none, the hub for every one";
+    EXPECT_FALSE(Sent()[2].GeneratePlayStreamEvent);
+    EXPECT_EQ(problemsShown, 1) << "shown while loading only";
 }
 
 }  // namespace
