@@ -256,7 +256,9 @@ LocalBackend::Answer LocalBackend::Run(const std::string& playerId, const Execut
     if (request.FunctionName == "authenticated") {
         StoreAppVersion(playerId, parameters);
     }
-    result.FunctionResult = {{"Data", FunctionData(playerId, request.FunctionName, parameters)}};
+    result.FunctionResult = request.FunctionName == "connectFriends"
+                                ? ConnectFriends(playerId, parameters)
+                                : nlohmann::json{{"Data", FunctionData(playerId, request.FunctionName, parameters)}};
     if (request.GeneratePlayStreamEvent) {
         LogEvent(playerId, request.FunctionName, "{}");
     }
@@ -361,6 +363,34 @@ void LocalBackend::LogEvent(const std::string& playerId, const std::string& name
 // What the callers read of a function's answer: the versions and the server time for the sign-in, the
 // signed-in account's summary for the account comparison, lists for
 // the friends' functions, the player's balances for the economy functions.
+nlohmann::json LocalBackend::PlayerSummary(const std::string& playerId) {
+    SqliteStatement first(db_, "SELECT first_login FROM players WHERE player_id = ?1");
+    first.Bind(1, playerId);
+    return {{"playFabId", playerId},
+            {"vizurLevel", Statistic(playerId, "vizurLevel")},
+            {"createdDate", first.Step() ? first.Int(0) : 0}};
+}
+
+// A friend is any other account the store holds; the answer lists the friend connected (none after a
+// break-up), and an id of no other account answers "FriendAccountNotFound".
+nlohmann::json LocalBackend::ConnectFriends(const std::string& playerId, const nlohmann::json& parameters) {
+    const auto friendId = parameters.find("friendId");
+    std::optional<std::string> found;
+    if (friendId != parameters.end() && friendId->is_string() && friendId->get<std::string>() != playerId) {
+        SqliteStatement account(db_, "SELECT player_id FROM accounts WHERE player_id = ?1");
+        account.Bind(1, friendId->get<std::string>());
+        if (account.Step()) {
+            found = account.Text(0);
+        }
+    }
+    if (!found) {
+        return ResultOnly("FriendAccountNotFound");
+    }
+    const auto breakUp = parameters.find("breakUp");
+    const bool leaving = breakUp != parameters.end() && breakUp->is_boolean() && breakUp->get<bool>();
+    return {{"Data", leaving ? nlohmann::json::array() : nlohmann::json::array({PlayerSummary(*found)})}};
+}
+
 nlohmann::json LocalBackend::FunctionData(const std::string& playerId, const std::string& function,
                                           const nlohmann::json& parameters) {
     (void)parameters;
@@ -368,13 +398,9 @@ nlohmann::json LocalBackend::FunctionData(const std::string& playerId, const std
         return AuthenticateData(playerId);
     }
     if (function == "getLinkedPlayerInfo") {
-        SqliteStatement first(db_, "SELECT first_login FROM players WHERE player_id = ?1");
-        first.Bind(1, playerId);
-        return {{"playFabId", playerId},
-                {"vizurLevel", Statistic(playerId, "vizurLevel")},
-                {"createdDate", first.Step() ? first.Int(0) : 0}};
+        return PlayerSummary(playerId);
     }
-    if (function == "getFriends" || function == "friendGames" || function == "connectFriends") {
+    if (function == "getFriends" || function == "friendGames") {
         return nlohmann::json::array();
     }
     nlohmann::json balances = nlohmann::json::object();

@@ -72,6 +72,8 @@ private:
     void StoreTags(const std::string& playerId, const nlohmann::json& parameters);
     void LogEvent(const std::string& playerId, const std::string& name, const std::string& body);
     nlohmann::json FunctionData(const std::string& playerId, const std::string& function, const nlohmann::json& parameters);
+    nlohmann::json PlayerSummary(const std::string& playerId);
+    nlohmann::json ConnectFriends(const std::string& playerId, const nlohmann::json& parameters);
 
     nlohmann::json AuthenticateData(const std::string& playerId);
     nlohmann::json PlayerData(const std::string& playerId);
