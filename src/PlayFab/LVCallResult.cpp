@@ -186,6 +186,20 @@ LVCallResult::LVCallResult(std::shared_ptr<QueuedPlayFabRequest> queuedRequest,
     SetFunctionResult(result.FunctionResult);
 }
 
+void LVCallResult::OnClientException(const std::string& description, ClientFailure failure) {
+    ResultCode = R::ClientException;
+    Error = LTReportedError{RemoveNul(description), {}};
+    if (failure == ClientFailure::Canceled) {
+        ResultCode = R::TaskCanceled;
+    } else if (Contains(description, "ERR_NGROK_3200")) {
+        ResultCode = R::NGROKNotRunning;
+    } else if (Contains(description, "actively refused")) {
+        ResultCode = R::AzureServerAppNotRunning;
+    } else if (failure == ClientFailure::NoResponse) {
+        ResultCode = R::ServerNotResponding;
+    }
+}
+
 void LVCallResult::SetHttpCode(std::int32_t code) {
     HttpCode = code;
     if (code != 200) {

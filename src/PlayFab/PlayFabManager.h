@@ -147,6 +147,13 @@ public:
     static ResourceList GetResourceTotalValues(const ResourceList* rewards, const ResourceList* prices, bool alreadyUsed);
     // The developer suffix of every function name, read once per run; always empty in a release build.
     std::string GetEndPointAppend();
+    // The developer switch that sends cloud functions straight to a function host on the developer's machine
+    // instead of through the relay (device preference "Lumvale/UseLocalHostAzureCalls" not 0). A release
+    // build reads it as off and ignores writes.
+    static bool UseLocalHostAzureCalls();
+    static void SetUseLocalHostAzureCalls(bool use);
+    // The function host of direct calls, "HOST:PORT" (device preference "Lumvale/LocalHostAzureHost").
+    static std::string LocalHostAzureHost();
 
     // The device the backend knows the player by.
     const std::string& DeviceID() const { return deviceId_; }

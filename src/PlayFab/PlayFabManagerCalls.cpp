@@ -162,6 +162,29 @@ std::string PlayFabManager::GetEndPointAppend() {
     return *endPointAppend_;
 }
 
+namespace {
+
+constexpr const char* kUseLocalHostAzureCallsKey = "Lumvale/UseLocalHostAzureCalls";
+constexpr const char* kLocalHostAzureHostKey = "Lumvale/LocalHostAzureHost";
+// The local function host's own default port.
+constexpr const char* kDefaultLocalHostAzureHost = "localhost:7071";
+
+}  // namespace
+
+bool PlayFabManager::UseLocalHostAzureCalls() {
+    return kDeveloperBuild && engine::PlayerPrefs::GetInt(kUseLocalHostAzureCallsKey, 0) != 0;
+}
+
+void PlayFabManager::SetUseLocalHostAzureCalls(bool use) {
+    if (kDeveloperBuild) {
+        engine::PlayerPrefs::SetInt(kUseLocalHostAzureCallsKey, use ? 1 : 0);
+    }
+}
+
+std::string PlayFabManager::LocalHostAzureHost() {
+    return engine::PlayerPrefs::GetString(kLocalHostAzureHostKey, kDefaultLocalHostAzureHost);
+}
+
 void PlayFabManager::TakeUnsentResources(std::optional<ResourceList>& rewards, std::optional<ResourceList>& prices) {
     const auto take = [](ResourceList& unsent, std::optional<ResourceList>& list) {
         if (unsent.empty()) {

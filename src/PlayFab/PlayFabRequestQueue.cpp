@@ -7,12 +7,14 @@
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Backend/PlayFabClient.h"
+#include "Platform/Backend/RestClient.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Random.h"
 #include "Platform/Json/Base64.h"
 #include "Platform/Json/Gzip.h"
 #include "Platform/Text/Unicode.h"
 #include "PlayFab/LVCallResult.h"
+#include "PlayFab/PlayFabManager.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/Strings.h"
 
@@ -183,6 +185,10 @@ void PlayFabRequestQueue::SendPlayerEvent(const RequestPtr& head) {
 void PlayFabRequestQueue::SendCloudScript(const RequestPtr& head) {
     MergeFollowUps(*head);
     ++head->m_Tries;
+    if (PlayFabManager::UseLocalHostAzureCalls()) {
+        ExecuteDirectAzureCall(head);
+        return;
+    }
     sdk::playfab::ExecuteFunctionRequest request;
     request.FunctionName = head->Name;
     request.FunctionParameter = WireParameters(head->Params);
@@ -199,6 +205,44 @@ void PlayFabRequestQueue::SendCloudScript(const RequestPtr& head) {
         [head](const sdk::playfab::PlayFabError& error) {
             if (PlayFabRequestQueue* queue = GetInstance()) {
                 queue->OnCloudScriptResult(LVCallResult(head, error));
+            }
+        });
+}
+
+// The body's text is the function result; a call the host never answered is classified by why.
+void PlayFabRequestQueue::ExecuteDirectAzureCall(const RequestPtr& head) {
+    const std::string host = PlayFabManager::LocalHostAzureHost();
+    sdk::playfab::rest::DirectFunctionRequest request;
+    request.FunctionName = head->Name;
+    request.FunctionParameter = nlohmann::json(head->Params);
+    request.GeneratePlayStreamEvent = head->GeneratePlayStreamEvent;
+    if (const UserData* user = UserData::GetInstance()) {
+        request.MasterPlayerAccountId = user->PlayFabId;
+        request.TitlePlayerAccountId = user->TitlePlayerId().value_or("");
+    }
+    const auto answered = [head, host] {
+        head->IsSending = false;
+        LVCallResult result(head);
+        result.UsedHost = host;
+        return result;
+    };
+    sdk::playfab::PlayFabClient::ExecuteDirectFunction(
+        host, request,
+        [answered](long status, const std::string& body) {
+            LVCallResult result = answered();
+            result.SetHttpCode(static_cast<std::int32_t>(status));
+            result.SetFunctionResult(serial::Json(body));
+            if (PlayFabRequestQueue* queue = GetInstance()) {
+                queue->OnCloudScriptResult(result);
+            }
+        },
+        [answered](const sdk::playfab::PlayFabError& error) {
+            LVCallResult result = answered();
+            result.OnClientException(error.ErrorMessage, error.ErrorCode == sdk::playfab::RestClient::kNoAnswerErrorCode
+                                                             ? LVCallResult::ClientFailure::NoResponse
+                                                             : LVCallResult::ClientFailure::Exception);
+            if (PlayFabRequestQueue* queue = GetInstance()) {
+                queue->OnCloudScriptResult(result);
             }
         });
 }

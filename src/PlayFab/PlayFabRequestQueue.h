@@ -93,6 +93,8 @@ public:
 private:
     void SendPlayerEvent(const RequestPtr& head);
     void SendCloudScript(const RequestPtr& head);
+    // The developer's direct form: the call goes to the function host on the developer's machine, whole.
+    void ExecuteDirectAzureCall(const RequestPtr& head);
     void MergeFollowUps(QueuedPlayFabRequest& head);
     void OnCloudScriptResult(const LVCallResult& result);
     void FinishTopRequestFromQueue(const RequestPtr& request);
