@@ -20,6 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)rest::ReadLoginData(*answer);
         (void)rest::ReadTitleData(*answer);
         (void)rest::ReadCatalogData(*answer);
+        if (const auto inventory = rest::ReadUserInventoryData(*answer)) {
+            (void)rest::UserInventoryData(*inventory).dump();
+        }
+        if (const auto segments = rest::ReadPlayerSegmentsData(*answer)) {
+            (void)rest::PlayerSegmentsData(*segments).dump();
+        }
         if (const auto result = rest::ReadExecuteFunctionData(*answer)) {
             (void)rest::ExecuteFunctionData(*result).dump();
         }
@@ -34,5 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)rest::ReadTitleDataKeys(body);
     }
     (void)rest::ReadFaultHeader(text);
+    if (const auto time = rest::ReadIsoTime(text)) {
+        (void)rest::IsoTime(*time);
+    }
     return 0;
 }

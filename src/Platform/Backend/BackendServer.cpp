@@ -120,6 +120,8 @@ void BackendServer::Route() {
     route("/Client/WritePlayerEvent", &BackendServer::WritePlayerEvent);
     route("/Client/GetTitleData", &BackendServer::GetTitleData);
     route("/Client/GetCatalogItems", &BackendServer::GetCatalogItems);
+    route("/Client/GetUserInventory", &BackendServer::GetUserInventory);
+    route("/Client/GetPlayerSegments", &BackendServer::GetPlayerSegments);
     route(R"(/api/([A-Za-z0-9_]+))", &BackendServer::ExecuteDirect);
 }
 
@@ -240,6 +242,34 @@ void BackendServer::GetCatalogItems(const httplib::Request& request, httplib::Re
         AnswerError(response, *refused);
     } else {
         AnswerData(response, rest::CatalogData(backend_->GetCatalogItems()));
+    }
+}
+
+// The store's answer for the ticket's player, or its refusal.
+template <class Result, class Write>
+void AnswerOf(httplib::Response& response, const std::variant<Result, PlayFabError>& answer, Write write) {
+    if (const auto* result = std::get_if<Result>(&answer)) {
+        AnswerData(response, write(*result));
+    } else {
+        AnswerError(response, std::get<PlayFabError>(answer));
+    }
+}
+
+void BackendServer::GetUserInventory(const httplib::Request& request, httplib::Response& response) {
+    std::lock_guard lock(storeMutex_);
+    if (const auto refused = RefusalOfSignedIn(request, true)) {
+        AnswerError(response, *refused);
+    } else {
+        AnswerOf(response, backend_->GetUserInventory(TicketOf(request, "X-Authorization")), rest::UserInventoryData);
+    }
+}
+
+void BackendServer::GetPlayerSegments(const httplib::Request& request, httplib::Response& response) {
+    std::lock_guard lock(storeMutex_);
+    if (const auto refused = RefusalOfSignedIn(request, true)) {
+        AnswerError(response, *refused);
+    } else {
+        AnswerOf(response, backend_->GetPlayerSegments(TicketOf(request, "X-Authorization")), rest::PlayerSegmentsData);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -475,9 +476,9 @@ nlohmann::json LocalBackend::AuthenticateData(const std::string& playerId) {
     return data;
 }
 
-// The saved sections as read-only entries; a balance of a catalogue item as that many instances, any other
-// balance as a currency.
-nlohmann::json LocalBackend::PlayerData(const std::string& playerId) {
+// A balance of a catalogue item as that many instances, any other balance as a currency (clamped to what a
+// currency balance holds).
+UserInventoryResult LocalBackend::Inventory(const std::string& playerId) {
     std::set<std::string> itemIds;
     if (const auto catalog = nlohmann::json::parse(GetCatalogItems(), nullptr, false); catalog.is_array()) {
         for (const auto& item : catalog) {
@@ -486,6 +487,29 @@ nlohmann::json LocalBackend::PlayerData(const std::string& playerId) {
             }
         }
     }
+    UserInventoryResult inventory;
+    SqliteStatement all(db_, "SELECT id, amount FROM balances WHERE player_id = ?1 ORDER BY id");
+    all.Bind(1, playerId);
+    while (all.Step()) {
+        const std::string id = all.Text(0);
+        const std::int64_t amount = all.Int(1);
+        if (!itemIds.count(id)) {
+            inventory.VirtualCurrency[id] = static_cast<std::int32_t>(
+                std::clamp<std::int64_t>(amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+            continue;
+        }
+        for (std::int64_t n = 1; n <= amount; ++n) {
+            auto instance = std::make_shared<ItemInstance>();
+            instance->ItemId = id;
+            instance->ItemInstanceId = fmt::format("{}-{}", id, n);
+            inventory.Inventory.push_back(std::move(instance));
+        }
+    }
+    return inventory;
+}
+
+// The saved sections as read-only entries, and the inventory.
+nlohmann::json LocalBackend::PlayerData(const std::string& playerId) {
     nlohmann::json player = nlohmann::json::object();
     SqliteStatement first(db_, "SELECT first_login FROM players WHERE player_id = ?1");
     first.Bind(1, playerId);
@@ -494,22 +518,36 @@ nlohmann::json LocalBackend::PlayerData(const std::string& playerId) {
     for (const auto& [key, text] : Sections(playerId)) {
         player["readOnlyEntries"][key] = text;
     }
+    const UserInventoryResult inventory = Inventory(playerId);
     player["inventory"] = nlohmann::json::array();
-    player["virtualCurrency"] = nlohmann::json::object();
-    SqliteStatement all(db_, "SELECT id, amount FROM balances WHERE player_id = ?1 ORDER BY id");
-    all.Bind(1, playerId);
-    while (all.Step()) {
-        const std::string id = all.Text(0);
-        const std::int64_t amount = all.Int(1);
-        if (!itemIds.count(id)) {
-            player["virtualCurrency"][id] = amount;
-            continue;
-        }
-        for (std::int64_t n = 1; n <= amount; ++n) {
-            player["inventory"].push_back({{"ItemId", id}, {"ItemInstanceId", fmt::format("{}-{}", id, n)}});
-        }
+    for (const auto& instance : inventory.Inventory) {
+        player["inventory"].push_back({{"ItemId", instance->ItemId}, {"ItemInstanceId", instance->ItemInstanceId}});
     }
+    player["virtualCurrency"] = inventory.VirtualCurrency;
     return player;
+}
+
+std::variant<UserInventoryResult, PlayFabError> LocalBackend::GetUserInventory(const std::string& ticket) {
+    const auto playerId = PlayerIdOfTicket(ticket);
+    if (!playerId) {
+        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
+    }
+    return Inventory(*playerId);
+}
+
+std::variant<GetPlayerSegmentsResult, PlayFabError> LocalBackend::GetPlayerSegments(const std::string& ticket) {
+    const auto playerId = PlayerIdOfTicket(ticket);
+    if (!playerId) {
+        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
+    }
+    GetPlayerSegmentsResult result;
+    result.Segments.emplace();
+    SqliteStatement all(db_, "SELECT tag FROM tags WHERE player_id = ?1 ORDER BY tag");
+    all.Bind(1, *playerId);
+    while (all.Step()) {
+        result.Segments->push_back({all.Text(0), all.Text(0)});
+    }
+    return result;
 }
 
 // The app version the sign-in's closing call ("authenticated") names in its "appInfo": the version the player's

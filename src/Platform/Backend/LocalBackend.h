@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "Platform/Backend/BackendFault.h"
+#include "Platform/Backend/CatalogModels.h"
+#include "Platform/Backend/PlayerModels.h"
 #include "Platform/Backend/CloudScriptModels.h"
 #include "Platform/Backend/ProfileService.h"
 
@@ -51,6 +53,10 @@ public:
     std::map<std::string, std::string> GetTitleData(const std::vector<std::string>& keys) const;
     // The catalogue's items as their JSON text ("[]" without a catalogue).
     std::string GetCatalogItems() const;
+    // The ticket's account's balances: those of catalogue items as that many instances, the rest as currencies.
+    std::variant<UserInventoryResult, PlayFabError> GetUserInventory(const std::string& ticket);
+    // The ticket's account's segments: one per tag the game gave the player, named by the tag.
+    std::variant<GetPlayerSegmentsResult, PlayFabError> GetPlayerSegments(const std::string& ticket);
 
     // What the store holds, for the tools and tests that check it.
     std::optional<std::string> PlayerIdOfTicket(const std::string& ticket);
@@ -77,6 +83,7 @@ private:
 
     nlohmann::json AuthenticateData(const std::string& playerId);
     nlohmann::json PlayerData(const std::string& playerId);
+    UserInventoryResult Inventory(const std::string& playerId);
     void StoreAppVersion(const std::string& playerId, const nlohmann::json& parameters);
     std::optional<std::string> ContentText(const std::string& name) const;
 

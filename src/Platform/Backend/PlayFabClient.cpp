@@ -263,6 +263,47 @@ void PlayFabClient::GetCatalogItems(std::function<void(const std::string&)> onSu
     });
 }
 
+// The answer the store gives the signed-in player's ticket, posted for a later frame.
+template <class Result>
+void PostStoreAnswer(std::variant<Result, PlayFabError> answer, std::function<void(const Result&)> onSuccess,
+                     PlayFabClient::OnError onError) {
+    engine::MainThread::Post([answer = std::move(answer), onSuccess = std::move(onSuccess), onError = std::move(onError)] {
+        if (const auto* result = std::get_if<Result>(&answer)) {
+            if (onSuccess) {
+                onSuccess(*result);
+            }
+        } else if (onError) {
+            onError(std::get<PlayFabError>(answer));
+        }
+    });
+}
+
+void PlayFabClient::GetUserInventory(std::function<void(const UserInventoryResult&)> onSuccess, OnError onError) {
+    if (RestClient* server = Server(); server && IsClientLoggedIn()) {
+        server->Call("/Client/GetUserInventory", nlohmann::json::object(), SignedIn("X-Authorization", SessionTicket()),
+                     Reading(rest::ReadUserInventoryData, std::move(onSuccess), onError), onError);
+        return;
+    }
+    if (!IsClientLoggedIn()) {
+        PostStoreAnswer<UserInventoryResult>(NotSignedIn(), std::move(onSuccess), std::move(onError));
+        return;
+    }
+    PostStoreAnswer(Backend().GetUserInventory(SessionTicket()), std::move(onSuccess), std::move(onError));
+}
+
+void PlayFabClient::GetPlayerSegments(std::function<void(const GetPlayerSegmentsResult&)> onSuccess, OnError onError) {
+    if (RestClient* server = Server(); server && IsClientLoggedIn()) {
+        server->Call("/Client/GetPlayerSegments", nlohmann::json::object(), SignedIn("X-Authorization", SessionTicket()),
+                     Reading(rest::ReadPlayerSegmentsData, std::move(onSuccess), onError), onError);
+        return;
+    }
+    if (!IsClientLoggedIn()) {
+        PostStoreAnswer<GetPlayerSegmentsResult>(NotSignedIn(), std::move(onSuccess), std::move(onError));
+        return;
+    }
+    PostStoreAnswer(Backend().GetPlayerSegments(SessionTicket()), std::move(onSuccess), std::move(onError));
+}
+
 const std::vector<ExecuteFunctionRequest>& PlayFabClient::SentFunctions() { return State().sent; }
 
 void PlayFabClient::UseServer(const std::string& baseUrl, HttpTimeouts timeouts) {

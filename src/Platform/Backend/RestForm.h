@@ -10,7 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Backend/BackendFault.h"
+#include "Platform/Backend/CatalogModels.h"
 #include "Platform/Backend/CloudScriptModels.h"
+#include "Platform/Backend/PlayerModels.h"
 #include "Platform/Backend/ProfileService.h"
 
 namespace sdk::playfab::rest {
@@ -70,6 +72,19 @@ std::optional<std::map<std::string, std::string>> ReadTitleData(const nlohmann::
 // The catalogue's items as their JSON text, as the client hands them on.
 nlohmann::json CatalogData(const std::string& itemsText);
 std::optional<std::string> ReadCatalogData(const nlohmann::json& data);
+
+// The player's inventory and balances ("GetUserInventory"); dates travel as ISO 8601 UTC texts. An answer
+// with an item, a date or a balance that does not read is unreadable as a whole.
+nlohmann::json UserInventoryData(const UserInventoryResult& inventory);
+std::optional<UserInventoryResult> ReadUserInventoryData(const nlohmann::json& data);
+
+// The player's segments ("GetPlayerSegments"); an answer without a list reads as no list.
+nlohmann::json PlayerSegmentsData(const GetPlayerSegmentsResult& segments);
+std::optional<GetPlayerSegmentsResult> ReadPlayerSegmentsData(const nlohmann::json& data);
+
+// "2024-03-05T07:00:00.000Z"; the reader also takes no or up to seven fraction digits.
+std::string IsoTime(DateTime time);
+std::optional<DateTime> ReadIsoTime(std::string_view text);
 
 // How a test asks the embedded backend's server to answer one call: the fault travels in a header of its
 // own, and only a server started to take faults reads it.

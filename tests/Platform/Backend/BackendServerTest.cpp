@@ -214,6 +214,40 @@ TEST_F(BackendServerTest, ServesTitleDataCatalogueAndEvents) {
     EXPECT_EQ(server_->Backend().EventNames(*player), std::vector<std::string>{"level_started"});
 }
 
+TEST_F(BackendServerTest, InventoryAndSegmentsAnswerAlikeOverHttpAndInProcess) {
+    using sdk::playfab::GetPlayerSegmentsResult;
+    using sdk::playfab::UserInventoryResult;
+    struct Answers {
+        std::optional<UserInventoryResult> inventory;
+        std::optional<GetPlayerSegmentsResult> segments;
+    };
+    const auto askBoth = [&] {
+        SignIn();
+        EXPECT_TRUE(Call("call-1", R"({"rewards":[{"CO":5}],"tags":["payer"]})").result);
+        Answers answers;
+        PlayFabClient::GetUserInventory([&](const UserInventoryResult& held) { answers.inventory = held; }, nullptr);
+        PlayFabClient::GetPlayerSegments([&](const GetPlayerSegmentsResult& held) { answers.segments = held; }, nullptr);
+        EXPECT_TRUE(FramesUntil([&] { return answers.inventory && answers.segments; }));
+        return answers;
+    };
+    const Answers overHttp = askBoth();
+    PlayFabClient::UseServer("");
+    const Answers inProcess = askBoth();
+    for (const Answers* answers : {&overHttp, &inProcess}) {
+        ASSERT_TRUE(answers->inventory && answers->segments && answers->segments->Segments);
+        EXPECT_EQ(answers->inventory->VirtualCurrency, (std::map<std::string, std::int32_t>{{"CO", 5}}));
+        ASSERT_EQ(answers->segments->Segments->size(), 1u);
+        EXPECT_EQ(answers->segments->Segments->front().Name, "payer");
+    }
+
+    PlayFabClient::UseServer(Url());
+    PlayFabClient::ForgetAllCredentials();
+    std::optional<PlayFabError> refused;
+    PlayFabClient::GetUserInventory(nullptr, [&](const PlayFabError& error) { refused = error; });
+    ASSERT_TRUE(FramesUntil([&] { return refused.has_value(); }));
+    EXPECT_EQ(refused->ErrorCode, 1074) << "signed out, the store is not asked";
+}
+
 TEST_F(BackendServerTest, DirectFormAnswersTheFunctionResultAsTheBody) {
     SignIn();
     sdk::playfab::rest::DirectFunctionRequest request;
