@@ -83,6 +83,11 @@ std::function<bool()>& PlayFabRequestQueue::IsLoadingSource() {
     return source;
 }
 
+std::function<bool(std::function<void()>)>& PlayFabRequestQueue::ReconnectFacebookSource() {
+    static std::function<bool(std::function<void()>)> source;
+    return source;
+}
+
 std::function<bool()>& PlayFabRequestQueue::ShouldSendPlaystreamEventsSource() {
     static std::function<bool()> source;
     return source;
@@ -300,7 +305,7 @@ void PlayFabRequestQueue::OnCloudScriptResult(const LVCallResult& result) {
     }
     if (result.ShouldRetryRequest()) {
         if (result.ShouldLoginAgain()) {
-            RetryLogin();
+            SignInAgainAfter(result);
         } else if (!request->IsCloudScript()) {
             FinishTopRequestFromQueue(request);
         } else {
@@ -373,6 +378,21 @@ void PlayFabRequestQueue::RetryRequestOnError() {
         queue->m_BlockExcecutingRequest = false;
         queue->ExecuteRequestQueue();
     }(delay));
+}
+
+// Nothing is sent while Facebook reconnects: the block of the failed send stays until the new sign-in.
+void PlayFabRequestQueue::SignInAgainAfter(const LVCallResult& result) {
+    constexpr std::int32_t kFacebookApiError = 1143;
+    const auto& reconnect = ReconnectFacebookSource();
+    const bool reconnecting = result.BackendErrorCode() == kFacebookApiError && PlayFabManager::GetInstance() &&
+                              reconnect && reconnect([] {
+                                  if (PlayFabRequestQueue* queue = GetInstance()) {
+                                      queue->RetryLogin();
+                                  }
+                              });
+    if (!reconnecting) {
+        RetryLogin();
+    }
 }
 
 // The expired ticket is forgotten first, so that no call goes out with it before the new sign-in.

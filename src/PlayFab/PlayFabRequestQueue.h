@@ -83,6 +83,11 @@ public:
     engine::Event<const QueuedPlayFabRequest&>& RequestGivenUp() { return requestGivenUp_; }
     // The sign-in has expired: the provider signs the device in again, then calls OnPlayFabLogin.
     std::function<void()> SignInAgain;
+    // A call refused for a Facebook error asks the platform sign-in to reconnect Facebook before the device
+    // signs in again: the hook answers false when there is nothing to reconnect (no Facebook sign-in, or one
+    // still signed in); otherwise it reconnects (or, failing that, signs Facebook out and unlinks it) and runs
+    // `then` when that is over. Unset, nothing is reconnected. Set once at start-up like IsLoadingSource.
+    static std::function<bool(std::function<void()> then)>& ReconnectFacebookSource();
     // Whether the loader is still loading (the connection-problem popup shows only then); unset, it is not.
     // Set once at start-up by the services above the queue, and kept by every later queue.
     static std::function<bool()>& IsLoadingSource();
@@ -100,6 +105,7 @@ private:
     void FinishTopRequestFromQueue(const RequestPtr& request);
     void DelayedExecuteRequestQueue(float delay);
     void RetryRequestOnError();
+    void SignInAgainAfter(const LVCallResult& result);
     void RetryLogin();
     void OnHardError(const LVCallResult& result);
     void TurnOffTooManyRequestsDialog();
