@@ -2,7 +2,9 @@
 
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Journey/VizurXPLevels.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
+#include "UI/ConnectionDialogs.h"
 
 #include "Utilities/AudioManager.h"
 #include "Utilities/CoroutineManager.h"
@@ -33,6 +35,8 @@ engine::Routine UIController::WaitForCloudTransitionAppear() {
         co_yield CoroutineManager::EndOfFrame;
     }
 }
+
+void UIController::OnAwake() { gameObject()->AddComponent<ConnectionScreens>(); }
 
 XPRewardRoad* UIController::LoadVizurXPRewardRoad() {
     if (!m_VizurXPRewardRoad) {

@@ -27,6 +27,10 @@ public:
     // when the template cannot be made.
     XPRewardRoad* LoadVizurXPRewardRoad();
 
+protected:
+    // The screens of the request queue's feedback live on the hub.
+    void OnAwake() override;
+
 private:
     engine::Ref<XPRewardRoad> m_VizurXPRewardRoad;
 };
