@@ -221,6 +221,7 @@ void PlayFabRequestQueue::ExecuteDirectAzureCall(const RequestPtr& head) {
     request.FunctionName = head->Name;
     request.FunctionParameter = nlohmann::json(head->Params);
     request.GeneratePlayStreamEvent = head->GeneratePlayStreamEvent;
+    request.CallId = head->CallId;
     if (const UserData* user = UserData::GetInstance()) {
         request.MasterPlayerAccountId = user->PlayFabId;
         request.TitlePlayerAccountId = user->TitlePlayerId().value_or("");

@@ -180,6 +180,7 @@ void BackendServer::ExecuteDirect(const httplib::Request& request, httplib::Resp
     ExecuteFunctionRequest call;
     call.FunctionName = request.matches[1];
     call.SessionTicket = ticket;
+    call.CallId = request.get_header_value(rest::kCallIdHeader);
     if (const auto argument = body->find("FunctionArgument"); argument != body->end()) {
         call.FunctionParameter = *argument;
     }

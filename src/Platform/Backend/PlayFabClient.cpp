@@ -342,8 +342,12 @@ void PlayFabClient::ExecuteDirectFunction(const std::string& host, const rest::D
     if (!direct) {
         direct = std::make_unique<RestClient>(std::string());
     }
-    direct->PostRaw(rest::DirectFunctionUrl(host, sent.FunctionName), rest::DirectFunctionBody(sent),
-                    SignedIn("X-Authorization", sent.SessionTicket), std::move(onAnswer), std::move(onError));
+    RestClient::Headers headers = SignedIn("X-Authorization", sent.SessionTicket);
+    if (!sent.CallId.empty()) {
+        headers.emplace_back(rest::kCallIdHeader, sent.CallId);
+    }
+    direct->PostRaw(rest::DirectFunctionUrl(host, sent.FunctionName), rest::DirectFunctionBody(sent), std::move(headers),
+                    std::move(onAnswer), std::move(onError));
 }
 
 bool PlayFabClient::IsNetworkReachable() { return !State().offline; }

@@ -54,7 +54,11 @@ struct DirectFunctionRequest {
     std::string MasterPlayerAccountId;
     std::string TitlePlayerAccountId;
     std::string SessionTicket;
+    // The client's id of the call, the same on every retry; it travels in a header of its own
+    // (kCallIdHeader), outside the body the function host reads.
+    std::string CallId;
 };
+inline constexpr const char* kCallIdHeader = "X-Ringword-CallId";
 // "http://" + host + "/api/" + the function name before any developer suffix ("-" and what follows).
 std::string DirectFunctionUrl(const std::string& host, const std::string& functionName);
 nlohmann::json DirectFunctionBody(const DirectFunctionRequest& request);

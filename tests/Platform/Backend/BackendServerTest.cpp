@@ -253,14 +253,18 @@ TEST_F(BackendServerTest, DirectFormAnswersTheFunctionResultAsTheBody) {
     sdk::playfab::rest::DirectFunctionRequest request;
     request.FunctionName = "storeWordsMade-developer";
     request.FunctionParameter = nlohmann::json::parse(R"({"rewards":[{"CO":2}]})");
+    request.CallId = "direct-1";
     std::optional<std::pair<long, std::string>> answer;
     const std::string host = "127.0.0.1:" + std::to_string(port_);
-    PlayFabClient::ExecuteDirectFunction(host, request, [&](long status, const std::string& body) { answer = {status, body}; },
-                                         nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return answer.has_value(); }));
-    EXPECT_EQ(answer->first, 200);
-    EXPECT_TRUE(nlohmann::json::parse(answer->second).contains("Data"));
-    EXPECT_EQ(Coins(), 2);
+    for (int send = 0; send < 2; ++send) {
+        answer.reset();
+        PlayFabClient::ExecuteDirectFunction(
+            host, request, [&](long status, const std::string& body) { answer = {status, body}; }, nullptr);
+        ASSERT_TRUE(FramesUntil([&] { return answer.has_value(); }));
+        EXPECT_EQ(answer->first, 200);
+        EXPECT_TRUE(nlohmann::json::parse(answer->second).contains("Data"));
+    }
+    EXPECT_EQ(Coins(), 2) << "the same call id is applied once";
 
     PlayFabClient::ForgetAllCredentials();
     answer.reset();
