@@ -246,10 +246,16 @@ void BackendServer::GetCatalogItems(const httplib::Request& request, httplib::Re
     }
 }
 
-// The store's answer for the ticket's player, or its refusal.
-template <class Result, class Write>
-void AnswerOf(httplib::Response& response, const std::variant<Result, PlayFabError>& answer, Write write) {
-    if (const auto* result = std::get_if<Result>(&answer)) {
+// The store's answer for the ticket's player, or the refusal of a call without a ticket the store knows.
+template <class Ask, class Write>
+void BackendServer::AnswerForPlayer(const httplib::Request& request, httplib::Response& response, Ask ask, Write write) {
+    std::lock_guard lock(storeMutex_);
+    if (const auto refused = RefusalOfSignedIn(request, true)) {
+        AnswerError(response, *refused);
+        return;
+    }
+    const auto answer = ask(*backend_, TicketOf(request, "X-Authorization"));
+    if (const auto* result = std::get_if<0>(&answer)) {
         AnswerData(response, write(*result));
     } else {
         AnswerError(response, std::get<PlayFabError>(answer));
@@ -257,21 +263,15 @@ void AnswerOf(httplib::Response& response, const std::variant<Result, PlayFabErr
 }
 
 void BackendServer::GetUserInventory(const httplib::Request& request, httplib::Response& response) {
-    std::lock_guard lock(storeMutex_);
-    if (const auto refused = RefusalOfSignedIn(request, true)) {
-        AnswerError(response, *refused);
-    } else {
-        AnswerOf(response, backend_->GetUserInventory(TicketOf(request, "X-Authorization")), rest::UserInventoryData);
-    }
+    AnswerForPlayer(
+        request, response, [](LocalBackend& store, const std::string& ticket) { return store.GetUserInventory(ticket); },
+        rest::UserInventoryData);
 }
 
 void BackendServer::GetPlayerSegments(const httplib::Request& request, httplib::Response& response) {
-    std::lock_guard lock(storeMutex_);
-    if (const auto refused = RefusalOfSignedIn(request, true)) {
-        AnswerError(response, *refused);
-    } else {
-        AnswerOf(response, backend_->GetPlayerSegments(TicketOf(request, "X-Authorization")), rest::PlayerSegmentsData);
-    }
+    AnswerForPlayer(
+        request, response, [](LocalBackend& store, const std::string& ticket) { return store.GetPlayerSegments(ticket); },
+        rest::PlayerSegmentsData);
 }
 
 }  // namespace sdk::playfab
