@@ -23,15 +23,6 @@ void FriendsData::SetFriendsList(const std::optional<FriendList>& friends) {
     }
 }
 
-void FriendsData::SetFriendGames(const std::optional<std::vector<serial::Json>>& games, bool alwaysSetInitialized) {
-    if (games || alwaysSetInitialized) {
-        FriendGamesAreLoaded = true;
-    }
-    if (games) {
-        Games.insert(Games.end(), games->begin(), games->end());
-    }
-}
-
 std::shared_ptr<MiniPlayerStats> FriendsData::GetOrAddFriendToLocalList(const std::string& playFabId) {
     for (const auto& friendStats : List) {
         if (friendStats && friendStats->playFabId == playFabId) {
@@ -66,6 +57,15 @@ void FriendsData::MergeFriendsList(const std::optional<FriendList>& friends, con
 
 void FriendsData::RemovePendingFriends() {
     std::erase_if(List, [](const auto& friendStats) { return !friendStats || friendStats->AccountValidationPending; });
+}
+
+void FriendsData::SetFriendGames(const std::optional<std::vector<serial::Json>>& games, bool alwaysSetInitialized) {
+    if (games || alwaysSetInitialized) {
+        FriendGamesAreLoaded = true;
+    }
+    if (games) {
+        Games.insert(Games.end(), games->begin(), games->end());
+    }
 }
 
 SERIAL_DEFINE(FriendsData)

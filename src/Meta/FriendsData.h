@@ -28,10 +28,6 @@ public:
     static int TitleDataFlag();
     // Reads the saved section in place; null keeps it, and so does a text the reader refuses (serial::Error).
     void FromJson(std::string_view json);
-    // Nothing without a list; otherwise the list without the player's own record.
-    void SetFriendsList(const std::optional<FriendList>& friends);
-    void SetFriendGames(const std::optional<std::vector<serial::Json>>& games, bool alwaysSetInitialized);
-
     // The local list's entry of that player; a new one (Vizur level 1) is added when missing, except for
     // the player's own id, whose record is handed back without joining the list.
     std::shared_ptr<MiniPlayerStats> GetOrAddFriendToLocalList(const std::string& playFabId);
@@ -40,4 +36,7 @@ public:
     void MergeFriendsList(const std::optional<FriendList>& friends, const std::function<void()>& done);
     // Drops the entries whose connection the backend did not confirm.
     void RemovePendingFriends();
+    // Nothing without a list; otherwise the list without the player's own record.
+    void SetFriendsList(const std::optional<FriendList>& friends);
+    void SetFriendGames(const std::optional<std::vector<serial::Json>>& games, bool alwaysSetInitialized);
 };

@@ -4,8 +4,8 @@
 #include "Data/Journey/VizurXPLevels.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
-#include "UI/ConnectionDialogs.h"
 
+#include "UI/ConnectionDialogs.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/LVAddressables.h"

@@ -9,6 +9,10 @@
 
 // The UI hub. Holds the cloud transition that covers scene changes and the top bar.
 class UIController : public PersistentSingleton<UIController> {
+protected:
+    // The screens of the request queue's feedback live on the hub.
+    void OnAwake() override;
+
 public:
     // Made on first use from "prefabs/CloudTransition" under the hub; its object stays active while the clouds
     // are shown and deactivates itself once "SceneReady" has played out.
@@ -26,10 +30,6 @@ public:
     // the title data's table, and put in front of the hub's other screens; the same one afterwards. nullptr
     // when the template cannot be made.
     XPRewardRoad* LoadVizurXPRewardRoad();
-
-protected:
-    // The screens of the request queue's feedback live on the hub.
-    void OnAwake() override;
 
 private:
     engine::Ref<XPRewardRoad> m_VizurXPRewardRoad;
