@@ -23,9 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (const auto inventory = rest::ReadUserInventoryData(*answer)) {
             (void)rest::UserInventoryData(*inventory).dump();
         }
-        if (const auto segments = rest::ReadPlayerSegmentsData(*answer)) {
-            (void)rest::PlayerSegmentsData(*segments).dump();
-        }
         if (const auto result = rest::ReadExecuteFunctionData(*answer)) {
             (void)rest::ExecuteFunctionData(*result).dump();
         }

@@ -121,7 +121,6 @@ void BackendServer::Route() {
     route("/Client/GetTitleData", &BackendServer::GetTitleData);
     route("/Client/GetCatalogItems", &BackendServer::GetCatalogItems);
     route("/Client/GetUserInventory", &BackendServer::GetUserInventory);
-    route("/Client/GetPlayerSegments", &BackendServer::GetPlayerSegments);
     route(R"(/api/([A-Za-z0-9_]+))", &BackendServer::ExecuteDirect);
 }
 
@@ -246,32 +245,18 @@ void BackendServer::GetCatalogItems(const httplib::Request& request, httplib::Re
     }
 }
 
-// The store's answer for the ticket's player, or the refusal of a call without a ticket the store knows.
-template <class Ask, class Write>
-void BackendServer::AnswerForPlayer(const httplib::Request& request, httplib::Response& response, Ask ask, Write write) {
+void BackendServer::GetUserInventory(const httplib::Request& request, httplib::Response& response) {
     std::lock_guard lock(storeMutex_);
     if (const auto refused = RefusalOfSignedIn(request, true)) {
         AnswerError(response, *refused);
         return;
     }
-    const auto answer = ask(*backend_, TicketOf(request, "X-Authorization"));
-    if (const auto* result = std::get_if<0>(&answer)) {
-        AnswerData(response, write(*result));
+    const auto answer = backend_->GetUserInventory(TicketOf(request, "X-Authorization"));
+    if (const auto* inventory = std::get_if<UserInventoryResult>(&answer)) {
+        AnswerData(response, rest::UserInventoryData(*inventory));
     } else {
         AnswerError(response, std::get<PlayFabError>(answer));
     }
-}
-
-void BackendServer::GetUserInventory(const httplib::Request& request, httplib::Response& response) {
-    AnswerForPlayer(
-        request, response, [](LocalBackend& store, const std::string& ticket) { return store.GetUserInventory(ticket); },
-        rest::UserInventoryData);
-}
-
-void BackendServer::GetPlayerSegments(const httplib::Request& request, httplib::Response& response) {
-    AnswerForPlayer(
-        request, response, [](LocalBackend& store, const std::string& ticket) { return store.GetPlayerSegments(ticket); },
-        rest::PlayerSegmentsData);
 }
 
 }  // namespace sdk::playfab

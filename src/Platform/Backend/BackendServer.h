@@ -57,9 +57,6 @@ private:
     void GetTitleData(const httplib::Request& request, httplib::Response& response);
     void GetCatalogItems(const httplib::Request& request, httplib::Response& response);
     void GetUserInventory(const httplib::Request& request, httplib::Response& response);
-    void GetPlayerSegments(const httplib::Request& request, httplib::Response& response);
-    template <class Ask, class Write>
-    void AnswerForPlayer(const httplib::Request& request, httplib::Response& response, Ask ask, Write write);
     // The refusal of a call that needs a ticket the store knows and a body that reads, else nothing; runs
     // under the store's lock.
     std::optional<PlayFabError> RefusalOfSignedIn(const httplib::Request& request, bool readable);

@@ -535,21 +535,6 @@ std::variant<UserInventoryResult, PlayFabError> LocalBackend::GetUserInventory(c
     return Inventory(*playerId);
 }
 
-std::variant<GetPlayerSegmentsResult, PlayFabError> LocalBackend::GetPlayerSegments(const std::string& ticket) {
-    const auto playerId = PlayerIdOfTicket(ticket);
-    if (!playerId) {
-        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
-    }
-    GetPlayerSegmentsResult result;
-    result.Segments.emplace();
-    SqliteStatement all(db_, "SELECT tag FROM tags WHERE player_id = ?1 ORDER BY tag");
-    all.Bind(1, *playerId);
-    while (all.Step()) {
-        result.Segments->push_back({all.Text(0), all.Text(0)});
-    }
-    return result;
-}
-
 // The app version the sign-in's closing call ("authenticated") names in its "appInfo": the version the player's
 // data is stored with from then on. Only that call records it, as it is the one that carries what the sign-in
 // changed for that version (the old-data clean-up among it); a cut before it leaves the version unrecorded,

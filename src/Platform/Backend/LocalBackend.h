@@ -12,7 +12,6 @@
 
 #include "Platform/Backend/BackendFault.h"
 #include "Platform/Backend/CatalogModels.h"
-#include "Platform/Backend/PlayerModels.h"
 #include "Platform/Backend/CloudScriptModels.h"
 #include "Platform/Backend/ProfileService.h"
 
@@ -55,8 +54,6 @@ public:
     std::string GetCatalogItems() const;
     // The ticket's account's balances: those of catalogue items as that many instances, the rest as currencies.
     std::variant<UserInventoryResult, PlayFabError> GetUserInventory(const std::string& ticket);
-    // The ticket's account's segments: one per tag the game gave the player, named by the tag.
-    std::variant<GetPlayerSegmentsResult, PlayFabError> GetPlayerSegments(const std::string& ticket);
 
     // What the store holds, for the tools and tests that check it.
     std::optional<std::string> PlayerIdOfTicket(const std::string& ticket);

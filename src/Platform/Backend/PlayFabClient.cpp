@@ -278,32 +278,15 @@ void PostStoreAnswer(std::variant<Result, PlayFabError> answer, std::function<vo
     });
 }
 
-// A request of the signed-in player's own records: over the REST form at `path` while a server is in use,
-// else to the store; refused unsent while signed out.
-template <class Result, class Read, class AskStore>
-void RequestOfPlayer(const char* path, Read read, AskStore askStore, std::function<void(const Result&)> onSuccess,
-                     PlayFabClient::OnError onError) {
-    if (!PlayFabClient::IsClientLoggedIn()) {
-        PostStoreAnswer<Result>(NotSignedIn(), std::move(onSuccess), std::move(onError));
-    } else if (RestClient* server = Server()) {
-        server->Call(path, nlohmann::json::object(), SignedIn("X-Authorization", PlayFabClient::SessionTicket()),
-                     Reading(read, std::move(onSuccess), onError), onError);
-    } else {
-        PostStoreAnswer(askStore(PlayFabClient::Backend(), PlayFabClient::SessionTicket()), std::move(onSuccess),
-                        std::move(onError));
-    }
-}
-
 void PlayFabClient::GetUserInventory(std::function<void(const UserInventoryResult&)> onSuccess, OnError onError) {
-    RequestOfPlayer("/Client/GetUserInventory", rest::ReadUserInventoryData,
-                    [](LocalBackend& store, const std::string& ticket) { return store.GetUserInventory(ticket); },
-                    std::move(onSuccess), std::move(onError));
-}
-
-void PlayFabClient::GetPlayerSegments(std::function<void(const GetPlayerSegmentsResult&)> onSuccess, OnError onError) {
-    RequestOfPlayer("/Client/GetPlayerSegments", rest::ReadPlayerSegmentsData,
-                    [](LocalBackend& store, const std::string& ticket) { return store.GetPlayerSegments(ticket); },
-                    std::move(onSuccess), std::move(onError));
+    if (!IsClientLoggedIn()) {
+        PostStoreAnswer<UserInventoryResult>(NotSignedIn(), std::move(onSuccess), std::move(onError));
+    } else if (RestClient* server = Server()) {
+        server->Call("/Client/GetUserInventory", nlohmann::json::object(), SignedIn("X-Authorization", SessionTicket()),
+                     Reading(rest::ReadUserInventoryData, std::move(onSuccess), onError), onError);
+    } else {
+        PostStoreAnswer(Backend().GetUserInventory(SessionTicket()), std::move(onSuccess), std::move(onError));
+    }
 }
 
 const std::vector<ExecuteFunctionRequest>& PlayFabClient::SentFunctions() { return State().sent; }

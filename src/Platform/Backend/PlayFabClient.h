@@ -8,7 +8,6 @@
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Backend/CloudScriptModels.h"
 #include "Platform/Backend/HttpTransport.h"
-#include "Platform/Backend/PlayerModels.h"
 #include "Platform/Backend/ProfileService.h"
 #include "Platform/Backend/RestForm.h"
 
@@ -48,8 +47,6 @@ public:
     static void GetCatalogItems(std::function<void(const std::string&)> onSuccess, OnError onError);
     // The signed-in player's item instances and currency balances.
     static void GetUserInventory(std::function<void(const UserInventoryResult&)> onSuccess, OnError onError);
-    // The segments the backend counts the signed-in player in.
-    static void GetPlayerSegments(std::function<void(const GetPlayerSegmentsResult&)> onSuccess, OnError onError);
 
     // Sends every later request to the REST form at `baseUrl` ("https://HOST" or "http://127.0.0.1:PORT"); an
     // empty URL puts back the embedded backend in process. Requests already sent are answered where they went.

@@ -42,15 +42,4 @@ struct PlayerProfileModel {
     std::vector<StatisticModel> Statistics;
 };
 
-// One segment the backend counts the player in.
-struct GetSegmentResult {
-    std::string Id;
-    std::string Name;
-};
-
-// The player's segments; the list is absent when the backend has not computed them yet.
-struct GetPlayerSegmentsResult {
-    std::optional<std::vector<GetSegmentResult>> Segments;
-};
-
 }  // namespace sdk::playfab

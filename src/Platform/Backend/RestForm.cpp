@@ -469,36 +469,6 @@ std::optional<UserInventoryResult> ReadUserInventoryData(const json& data) {
     return inventory;
 }
 
-json PlayerSegmentsData(const GetPlayerSegmentsResult& segments) {
-    json data = json::object();
-    if (segments.Segments) {
-        data["Segments"] = json::array();
-        for (const GetSegmentResult& segment : *segments.Segments) {
-            data["Segments"].push_back({{"Id", segment.Id}, {"Name", segment.Name}});
-        }
-    }
-    return data;
-}
-
-std::optional<GetPlayerSegmentsResult> ReadPlayerSegmentsData(const json& data) {
-    GetPlayerSegmentsResult result;
-    const json& segments = Member(data, "Segments");
-    if (segments.is_null()) {
-        return result;
-    }
-    if (!segments.is_array()) {
-        return std::nullopt;
-    }
-    result.Segments.emplace();
-    for (const json& entry : segments) {
-        if (!entry.is_object() || !Member(entry, "Name").is_string()) {
-            return std::nullopt;
-        }
-        result.Segments->push_back({TextOf(entry, "Id"), TextOf(entry, "Name")});
-    }
-    return result;
-}
-
 std::string FaultHeaderValue(const BackendFault& fault) {
     return json{{"kind", static_cast<int>(fault.kind)},
                 {"errorCode", fault.errorCode},

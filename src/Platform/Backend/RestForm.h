@@ -12,7 +12,6 @@
 #include "Platform/Backend/BackendFault.h"
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Backend/CloudScriptModels.h"
-#include "Platform/Backend/PlayerModels.h"
 #include "Platform/Backend/ProfileService.h"
 
 namespace sdk::playfab::rest {
@@ -81,10 +80,6 @@ std::optional<std::string> ReadCatalogData(const nlohmann::json& data);
 // with an item, a date or a balance that does not read is unreadable as a whole.
 nlohmann::json UserInventoryData(const UserInventoryResult& inventory);
 std::optional<UserInventoryResult> ReadUserInventoryData(const nlohmann::json& data);
-
-// The player's segments ("GetPlayerSegments"); an answer without a list reads as no list.
-nlohmann::json PlayerSegmentsData(const GetPlayerSegmentsResult& segments);
-std::optional<GetPlayerSegmentsResult> ReadPlayerSegmentsData(const nlohmann::json& data);
 
 // "2024-03-05T07:00:00.000Z"; the reader also takes no or up to seven fraction digits.
 std::string IsoTime(DateTime time);

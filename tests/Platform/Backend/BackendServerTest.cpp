@@ -214,30 +214,23 @@ TEST_F(BackendServerTest, ServesTitleDataCatalogueAndEvents) {
     EXPECT_EQ(server_->Backend().EventNames(*player), std::vector<std::string>{"level_started"});
 }
 
-TEST_F(BackendServerTest, InventoryAndSegmentsAnswerAlikeOverHttpAndInProcess) {
-    using sdk::playfab::GetPlayerSegmentsResult;
+TEST_F(BackendServerTest, TheInventoryAnswersAlikeOverHttpAndInProcess) {
     using sdk::playfab::UserInventoryResult;
-    struct Answers {
-        std::optional<UserInventoryResult> inventory;
-        std::optional<GetPlayerSegmentsResult> segments;
-    };
-    const auto askBoth = [&] {
+    const auto askInventory = [&] {
         SignIn();
-        EXPECT_TRUE(Call("call-1", R"({"rewards":[{"CO":5}],"tags":["payer"]})").result);
-        Answers answers;
-        PlayFabClient::GetUserInventory([&](const UserInventoryResult& held) { answers.inventory = held; }, nullptr);
-        PlayFabClient::GetPlayerSegments([&](const GetPlayerSegmentsResult& held) { answers.segments = held; }, nullptr);
-        EXPECT_TRUE(FramesUntil([&] { return answers.inventory && answers.segments; }));
-        return answers;
+        EXPECT_TRUE(Call("call-1", R"({"rewards":[{"CO":5}]})").result);
+        std::optional<UserInventoryResult> inventory;
+        PlayFabClient::GetUserInventory([&](const UserInventoryResult& held) { inventory = held; }, nullptr);
+        EXPECT_TRUE(FramesUntil([&] { return inventory.has_value(); }));
+        return inventory;
     };
-    const Answers overHttp = askBoth();
+    const auto overHttp = askInventory();
     PlayFabClient::UseServer("");
-    const Answers inProcess = askBoth();
-    for (const Answers* answers : {&overHttp, &inProcess}) {
-        ASSERT_TRUE(answers->inventory && answers->segments && answers->segments->Segments);
-        EXPECT_EQ(answers->inventory->VirtualCurrency, (std::map<std::string, std::int32_t>{{"CO", 5}}));
-        ASSERT_EQ(answers->segments->Segments->size(), 1u);
-        EXPECT_EQ(answers->segments->Segments->front().Name, "payer");
+    const auto inProcess = askInventory();
+    for (const auto* inventory : {&overHttp, &inProcess}) {
+        ASSERT_TRUE(inventory->has_value());
+        EXPECT_EQ((*inventory)->VirtualCurrency, (std::map<std::string, std::int32_t>{{"CO", 5}}));
+        EXPECT_TRUE((*inventory)->Inventory.empty());
     }
 
     PlayFabClient::UseServer(Url());

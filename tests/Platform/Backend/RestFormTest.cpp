@@ -180,24 +180,6 @@ TEST(RestFormTest, AnInventoryWithAnythingUnreadableIsUnreadableAsAWhole) {
     }
 }
 
-TEST(RestFormTest, SegmentsReadByNameAndAnAnswerWithoutAListHasNone) {
-    const auto read = rest::ReadPlayerSegmentsData(nlohmann::json::parse(
-        R"({"Segments":[{"Id":"A1","Name":"payer","Extra":1},{"Name":"explorer"}]})"));
-    ASSERT_TRUE(read && read->Segments);
-    ASSERT_EQ(read->Segments->size(), 2u);
-    EXPECT_EQ((*read->Segments)[0].Id, "A1");
-    EXPECT_EQ((*read->Segments)[0].Name, "payer");
-    EXPECT_EQ((*read->Segments)[1].Name, "explorer");
-    EXPECT_EQ(rest::PlayerSegmentsData(*read),
-              nlohmann::json::parse(R"({"Segments":[{"Id":"A1","Name":"payer"},{"Id":"","Name":"explorer"}]})"));
-
-    const auto none = rest::ReadPlayerSegmentsData(nlohmann::json::object());
-    ASSERT_TRUE(none);
-    EXPECT_FALSE(none->Segments.has_value());
-    EXPECT_FALSE(rest::ReadPlayerSegmentsData(nlohmann::json::parse(R"({"Segments":{}})")));
-    EXPECT_FALSE(rest::ReadPlayerSegmentsData(nlohmann::json::parse(R"({"Segments":[{"Id":"A1"}]})")));
-}
-
 TEST(RestFormTest, TimesReadAsTheReferenceWritesThem) {
     struct Case {
         const char* text;
