@@ -18,11 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const rest::Reply reply = rest::ReadEnvelope(status, text);
     if (const auto* answer = std::get_if<nlohmann::json>(&reply)) {
         (void)rest::ReadLoginData(*answer);
-        (void)rest::ReadTitleData(*answer);
-        (void)rest::ReadCatalogData(*answer);
         if (const auto inventory = rest::ReadUserInventoryData(*answer)) {
             (void)rest::UserInventoryData(*inventory).dump();
         }
+        (void)rest::ReadTitleData(*answer);
+        (void)rest::ReadCatalogData(*answer);
         if (const auto result = rest::ReadExecuteFunctionData(*answer)) {
             (void)rest::ExecuteFunctionData(*result).dump();
         }

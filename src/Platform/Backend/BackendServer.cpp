@@ -118,9 +118,9 @@ void BackendServer::Route() {
     route("/Client/LoginWithAndroidDeviceID", &BackendServer::Login);
     route("/CloudScript/ExecuteFunction", &BackendServer::ExecuteFunction);
     route("/Client/WritePlayerEvent", &BackendServer::WritePlayerEvent);
+    route("/Client/GetUserInventory", &BackendServer::GetUserInventory);
     route("/Client/GetTitleData", &BackendServer::GetTitleData);
     route("/Client/GetCatalogItems", &BackendServer::GetCatalogItems);
-    route("/Client/GetUserInventory", &BackendServer::GetUserInventory);
     route(R"(/api/([A-Za-z0-9_]+))", &BackendServer::ExecuteDirect);
 }
 
@@ -215,6 +215,20 @@ void BackendServer::WritePlayerEvent(const httplib::Request& request, httplib::R
     }
 }
 
+void BackendServer::GetUserInventory(const httplib::Request& request, httplib::Response& response) {
+    std::lock_guard lock(storeMutex_);
+    if (const auto refused = RefusalOfSignedIn(request, true)) {
+        AnswerError(response, *refused);
+        return;
+    }
+    const auto answer = backend_->GetUserInventory(TicketOf(request, "X-Authorization"));
+    if (const auto* inventory = std::get_if<UserInventoryResult>(&answer)) {
+        AnswerData(response, rest::UserInventoryData(*inventory));
+    } else {
+        AnswerError(response, std::get<PlayFabError>(answer));
+    }
+}
+
 std::optional<PlayFabError> BackendServer::RefusalOfSignedIn(const httplib::Request& request, bool readable) {
     const std::string ticket = TicketOf(request, "X-Authorization");
     if (auto refused = RefusalOf(ticket, true)) {
@@ -242,20 +256,6 @@ void BackendServer::GetCatalogItems(const httplib::Request& request, httplib::Re
         AnswerError(response, *refused);
     } else {
         AnswerData(response, rest::CatalogData(backend_->GetCatalogItems()));
-    }
-}
-
-void BackendServer::GetUserInventory(const httplib::Request& request, httplib::Response& response) {
-    std::lock_guard lock(storeMutex_);
-    if (const auto refused = RefusalOfSignedIn(request, true)) {
-        AnswerError(response, *refused);
-        return;
-    }
-    const auto answer = backend_->GetUserInventory(TicketOf(request, "X-Authorization"));
-    if (const auto* inventory = std::get_if<UserInventoryResult>(&answer)) {
-        AnswerData(response, rest::UserInventoryData(*inventory));
-    } else {
-        AnswerError(response, std::get<PlayFabError>(answer));
     }
 }
 

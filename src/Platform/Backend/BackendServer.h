@@ -54,9 +54,9 @@ private:
     void ExecuteFunction(const httplib::Request& request, httplib::Response& response);
     void ExecuteDirect(const httplib::Request& request, httplib::Response& response);
     void WritePlayerEvent(const httplib::Request& request, httplib::Response& response);
+    void GetUserInventory(const httplib::Request& request, httplib::Response& response);
     void GetTitleData(const httplib::Request& request, httplib::Response& response);
     void GetCatalogItems(const httplib::Request& request, httplib::Response& response);
-    void GetUserInventory(const httplib::Request& request, httplib::Response& response);
     // The refusal of a call that needs a ticket the store knows and a body that reads, else nothing; runs
     // under the store's lock.
     std::optional<PlayFabError> RefusalOfSignedIn(const httplib::Request& request, bool readable);

@@ -48,12 +48,12 @@ public:
     // Runs the function for the account of the request's ticket; `fault` replaces the normal run.
     Answer ExecuteFunction(const ExecuteFunctionRequest& request, const std::optional<BackendFault>& fault);
     std::optional<PlayFabError> WritePlayerEvent(const WriteClientPlayerEventRequest& request);
+    // The ticket's account's balances: those of catalogue items as that many instances, the rest as currencies.
+    std::variant<UserInventoryResult, PlayFabError> GetUserInventory(const std::string& ticket);
     // The title-data values of the keys the content holds; keys it does not hold are left out.
     std::map<std::string, std::string> GetTitleData(const std::vector<std::string>& keys) const;
     // The catalogue's items as their JSON text ("[]" without a catalogue).
     std::string GetCatalogItems() const;
-    // The ticket's account's balances: those of catalogue items as that many instances, the rest as currencies.
-    std::variant<UserInventoryResult, PlayFabError> GetUserInventory(const std::string& ticket);
 
     // What the store holds, for the tools and tests that check it.
     std::optional<std::string> PlayerIdOfTicket(const std::string& ticket);

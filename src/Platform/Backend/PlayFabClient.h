@@ -40,13 +40,13 @@ public:
 
     static void ExecuteFunction(const ExecuteFunctionRequest& request, OnFunction onSuccess, OnError onError);
     static void WritePlayerEvent(const WriteClientPlayerEventRequest& request, OnDone onSuccess, OnError onError);
+    // The signed-in player's item instances and currency balances.
+    static void GetUserInventory(std::function<void(const UserInventoryResult&)> onSuccess, OnError onError);
     // The title-data values of the keys the backend holds, by key.
     static void GetTitleData(const std::vector<std::string>& keys,
                              std::function<void(const std::map<std::string, std::string>&)> onSuccess, OnError onError);
     // The catalogue's items as JSON text.
     static void GetCatalogItems(std::function<void(const std::string&)> onSuccess, OnError onError);
-    // The signed-in player's item instances and currency balances.
-    static void GetUserInventory(std::function<void(const UserInventoryResult&)> onSuccess, OnError onError);
 
     // Sends every later request to the REST form at `baseUrl` ("https://HOST" or "http://127.0.0.1:PORT"); an
     // empty URL puts back the embedded backend in process. Requests already sent are answered where they went.

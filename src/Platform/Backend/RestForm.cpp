@@ -246,19 +246,6 @@ std::optional<std::map<std::string, std::string>> ReadTitleData(const json& data
     return read;
 }
 
-json CatalogData(const std::string& itemsText) {
-    json items = json::parse(itemsText, nullptr, false);
-    return {{"Catalog", items.is_array() ? std::move(items) : json::array()}};
-}
-
-std::optional<std::string> ReadCatalogData(const json& data) {
-    const json& items = Member(data, "Catalog");
-    if (!items.is_array()) {
-        return std::nullopt;
-    }
-    return items.dump();
-}
-
 std::string IsoTime(DateTime time) {
     const auto day = std::chrono::floor<std::chrono::days>(time);
     const std::chrono::year_month_day date(day);
@@ -467,6 +454,19 @@ std::optional<UserInventoryResult> ReadUserInventoryData(const json& data) {
         }
     }
     return inventory;
+}
+
+json CatalogData(const std::string& itemsText) {
+    json items = json::parse(itemsText, nullptr, false);
+    return {{"Catalog", items.is_array() ? std::move(items) : json::array()}};
+}
+
+std::optional<std::string> ReadCatalogData(const json& data) {
+    const json& items = Member(data, "Catalog");
+    if (!items.is_array()) {
+        return std::nullopt;
+    }
+    return items.dump();
 }
 
 std::string FaultHeaderValue(const BackendFault& fault) {

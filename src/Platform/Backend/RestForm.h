@@ -72,10 +72,6 @@ std::vector<std::string> ReadTitleDataKeys(const nlohmann::json& body);
 nlohmann::json TitleData(const std::map<std::string, std::string>& values);
 std::optional<std::map<std::string, std::string>> ReadTitleData(const nlohmann::json& data);
 
-// The catalogue's items as their JSON text, as the client hands them on.
-nlohmann::json CatalogData(const std::string& itemsText);
-std::optional<std::string> ReadCatalogData(const nlohmann::json& data);
-
 // The player's inventory and balances ("GetUserInventory"); dates travel as ISO 8601 UTC texts. An answer
 // with an item, a date or a balance that does not read is unreadable as a whole.
 nlohmann::json UserInventoryData(const UserInventoryResult& inventory);
@@ -84,6 +80,10 @@ std::optional<UserInventoryResult> ReadUserInventoryData(const nlohmann::json& d
 // "2024-03-05T07:00:00.000Z"; the reader also takes no or up to seven fraction digits.
 std::string IsoTime(DateTime time);
 std::optional<DateTime> ReadIsoTime(std::string_view text);
+
+// The catalogue's items as their JSON text, as the client hands them on.
+nlohmann::json CatalogData(const std::string& itemsText);
+std::optional<std::string> ReadCatalogData(const nlohmann::json& data);
 
 // How a test asks the embedded backend's server to answer one call: the fault travels in a header of its
 // own, and only a server started to take faults reads it.

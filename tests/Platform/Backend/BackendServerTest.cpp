@@ -198,22 +198,6 @@ TEST_F(BackendServerTest, EveryCallButTheSignInNeedsATicketTheStoreKnows) {
     EXPECT_EQ(stale->HttpCode, 401);
 }
 
-TEST_F(BackendServerTest, ServesTitleDataCatalogueAndEvents) {
-    SignIn();
-    std::optional<std::map<std::string, std::string>> titleData;
-    PlayFabClient::GetTitleData({"versions", "no-such-key"}, [&](const auto& values) { titleData = values; }, nullptr);
-    std::optional<std::string> catalog;
-    PlayFabClient::GetCatalogItems([&](const std::string& items) { catalog = items; }, nullptr);
-    bool written = false;
-    PlayFabClient::WritePlayerEvent({"level_started", {{"level", 1}}, PlayFabClient::SessionTicket()},
-                                    [&] { written = true; }, nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return titleData && catalog && written; }));
-    EXPECT_TRUE(titleData->empty());
-    EXPECT_TRUE(nlohmann::json::parse(*catalog).is_array());
-    const auto player = server_->Backend().PlayerIdOfTicket(PlayFabClient::SessionTicket());
-    EXPECT_EQ(server_->Backend().EventNames(*player), std::vector<std::string>{"level_started"});
-}
-
 TEST_F(BackendServerTest, TheInventoryAnswersAlikeOverHttpAndInProcess) {
     using sdk::playfab::UserInventoryResult;
     const auto askInventory = [&] {
@@ -239,6 +223,22 @@ TEST_F(BackendServerTest, TheInventoryAnswersAlikeOverHttpAndInProcess) {
     PlayFabClient::GetUserInventory(nullptr, [&](const PlayFabError& error) { refused = error; });
     ASSERT_TRUE(FramesUntil([&] { return refused.has_value(); }));
     EXPECT_EQ(refused->ErrorCode, 1074) << "signed out, the store is not asked";
+}
+
+TEST_F(BackendServerTest, ServesTitleDataCatalogueAndEvents) {
+    SignIn();
+    std::optional<std::map<std::string, std::string>> titleData;
+    PlayFabClient::GetTitleData({"versions", "no-such-key"}, [&](const auto& values) { titleData = values; }, nullptr);
+    std::optional<std::string> catalog;
+    PlayFabClient::GetCatalogItems([&](const std::string& items) { catalog = items; }, nullptr);
+    bool written = false;
+    PlayFabClient::WritePlayerEvent({"level_started", {{"level", 1}}, PlayFabClient::SessionTicket()},
+                                    [&] { written = true; }, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return titleData && catalog && written; }));
+    EXPECT_TRUE(titleData->empty());
+    EXPECT_TRUE(nlohmann::json::parse(*catalog).is_array());
+    const auto player = server_->Backend().PlayerIdOfTicket(PlayFabClient::SessionTicket());
+    EXPECT_EQ(server_->Backend().EventNames(*player), std::vector<std::string>{"level_started"});
 }
 
 TEST_F(BackendServerTest, DirectFormAnswersTheFunctionResultAsTheBody) {

@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <map>
-#include <optional>
 #include <string>
-#include <vector>
 #include <variant>
 
 namespace {
