@@ -1,10 +1,12 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
 
+#include "BackendChoice.h"
 #include "Boot.h"
 #include "DataFolderLock.h"
 #include "FramePacer.h"
@@ -26,6 +28,8 @@ namespace {
 constexpr int kExitDataFolderInUse = 2;
 // The process's exit code when a session file cannot be read.
 constexpr int kExitSessionUnreadable = 4;
+// The process's exit code when the backend setting names no server.
+constexpr int kExitBackendUnusable = 5;
 // The frames a screenshot lets run first when --frames does not say.
 constexpr int kScreenshotFrames = 60;
 
@@ -65,8 +69,8 @@ int main(int argc, char** argv) {
                    "a PNG");
     std::string backend;
     app.add_option("--backend", backend,
-                   "the backend server's URL, e.g. http://127.0.0.1:8080 from ringword-backend (default: the "
-                   "embedded backend in process)");
+                   "the backend server's URL, e.g. http://127.0.0.1:8080 from ringword-backend (default: the URL "
+                   "in $RINGWORD_BACKEND, else the embedded backend in process)");
     CLI11_PARSE(app, argc, argv);
 
     LogTranscript::WriteTo(stdout, stderr);
@@ -88,8 +92,13 @@ int main(int argc, char** argv) {
         engine::Debug::LogError("ringword cannot start: " + refused);
         return kExitDataFolderInUse;
     }
+    const BackendChoice chosen = BackendChoice::Choose(backend, std::getenv(BackendChoice::kEnvironmentVariable));
+    if (!chosen.refused.empty()) {
+        engine::Debug::LogError("ringword cannot start: " + chosen.refused);
+        return kExitBackendUnusable;
+    }
     RegisterGameKinds();
-    sdk::playfab::PlayFabClient::UseServer(backend);
+    sdk::playfab::PlayFabClient::UseServer(chosen.url);
     RegisterScreens();
     engine::SceneManager::LoadScene(Boot::kSceneName);
 

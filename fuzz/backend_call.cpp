@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string text(reinterpret_cast<const char*>(data), size);
     sdk::playfab::ExecuteFunctionRequest request;
-    request.FunctionName = size > 0 && data[0] % 3 == 0 ? "authenticate" : "storeWordsMade";
+    static const char* const kFunctions[] = {"authenticate", "storeWordsMade", "connectFriends"};
+    request.FunctionName = size > 0 ? kFunctions[data[0] % 3] : "storeWordsMade";
     request.FunctionParameter = Argument(text);
     request.SessionTicket = store.login.SessionTicket;
     // every eighth call repeats the id before it, as a retry does: it is answered from the store

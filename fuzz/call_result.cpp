@@ -1,5 +1,5 @@
-// Arbitrary bytes as the text a cloud function answers, read the way the client reads every answer: the call
-// result's members and classification, its texts for dialogs and reports, and the callers' readers of its
+// Arbitrary bytes as the text a cloud function answers, through the relay or straight from a function host,
+// read the way the client reads every answer: the call result's members and classification, its texts for dialogs and reports, and the callers' readers of its
 // data (friends' summaries, friend games, the authenticate result's switches). Nothing may crash or throw
 // anything but serial::Error from the callers' readers.
 #include <cstddef>
@@ -66,5 +66,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sdk::playfab::PlayFabError error("Failure", text, size > 3 ? static_cast<std::int32_t>(data[2] | data[3] << 8) + 1000 : 0,
                                      size > 4 ? 200 + data[4] : 400);
     Ask(LVCallResult(request, error));
+
+    // The developer's direct form: the status and body as the function host answered them, or the text of a
+    // call that got no answer.
+    LVCallResult direct(request);
+    direct.SetHttpCode(size > 5 ? 100 + data[5] * 2 : 200);
+    direct.SetFunctionResult(serial::Json(text));
+    Ask(direct);
+    LVCallResult unanswered(request);
+    unanswered.OnClientException(text, size > 6 ? static_cast<LVCallResult::ClientFailure>(data[6] % 3)
+                                                : LVCallResult::ClientFailure::Exception);
+    Ask(unanswered);
     return 0;
 }

@@ -18,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const rest::Reply reply = rest::ReadEnvelope(status, text);
     if (const auto* answer = std::get_if<nlohmann::json>(&reply)) {
         (void)rest::ReadLoginData(*answer);
+        if (const auto inventory = rest::ReadUserInventoryData(*answer)) {
+            (void)rest::UserInventoryData(*inventory).dump();
+        }
         (void)rest::ReadTitleData(*answer);
         (void)rest::ReadCatalogData(*answer);
         const auto segments = rest::ReadPlayerSegmentsData(*answer);
@@ -38,5 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)rest::ReadTitleDataKeys(body);
     }
     (void)rest::ReadFaultHeader(text);
+    if (const auto time = rest::ReadIsoTime(text)) {
+        (void)rest::IsoTime(*time);
+    }
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "Data/ServerClock.h"
 #include "GameSetup/ServicesHandler.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PlayFabRequestQueue.h"
 #include "PlayFab/PurchaseManager.h"
 #include "PlayFab/ServerSettings.h"
 #include "Services/Ads/AdManager.h"
@@ -94,6 +95,12 @@ void ConnectEconomy() {
     });
 }
 
+// The loader is loading until the backend data has finished loading.
+void ConnectRequestQueue() {
+    PlayFabRequestQueue::IsLoadingSource() = [] { return !ServicesHandler::PlayFabIsDoneLoading(); };
+    PlayFabRequestQueue::ShouldSendPlaystreamEventsSource() = [] { return ServicesHandler::ShouldSendPlaystreamEvents(); };
+}
+
 }  // namespace
 
 // Each subscriber does what the announcing code did itself before it was moved below the services, and
@@ -148,5 +155,6 @@ void ConnectServices() {
                 PlayFabManager::Instance().LevelUpCall(levelUp, rewardsToSend, xpType);
             });
         ConnectEconomy();
+        ConnectRequestQueue();
     });
 }

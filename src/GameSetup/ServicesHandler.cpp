@@ -107,6 +107,11 @@ bool& DoneLoadingFlag() {
     return engine::StaticState::Fresh<bool, Tag>();
 }
 
+bool& SendPlaystreamEventsFlag() {
+    struct Tag;
+    return engine::StaticState::Fresh<bool, Tag>();
+}
+
 bool IsCampaignTriggerDue(const EventCampainTriggerConfig& trigger, std::int32_t daysSinceInstall) {
     UserData& user = UserData::Instance();
     const StatisticsData& stats = *user.Stats;
@@ -146,3 +151,7 @@ void ServicesHandler::SendCampaignEvent() {
 bool ServicesHandler::PlayFabIsDoneLoading() { return DoneLoadingFlag(); }
 
 void ServicesHandler::SetPlayFabIsDoneLoading(bool done) { DoneLoadingFlag() = done; }
+
+bool ServicesHandler::ShouldSendPlaystreamEvents() { return SendPlaystreamEventsFlag(); }
+
+void ServicesHandler::SetShouldSendPlaystreamEvents(bool send) { SendPlaystreamEventsFlag() = send; }

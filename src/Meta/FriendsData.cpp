@@ -27,6 +27,42 @@ void FriendsData::SetFriendsList(const std::optional<FriendList>& friends) {
     }
 }
 
+std::shared_ptr<MiniPlayerStats> FriendsData::GetOrAddFriendToLocalList(const std::string& playFabId) {
+    for (const auto& friendStats : List) {
+        if (friendStats && friendStats->playFabId == playFabId) {
+            return friendStats;
+        }
+    }
+    auto added = std::make_shared<MiniPlayerStats>();
+    added->playFabId = playFabId;
+    if (playFabId != UserData::Instance().PlayFabId) {
+        List.push_back(added);
+    }
+    return added;
+}
+
+void FriendsData::RemoveFriendFromLocalList(const std::string& playFabId) {
+    std::erase_if(List, [&](const auto& friendStats) { return !friendStats || friendStats->playFabId == playFabId; });
+}
+
+void FriendsData::MergeFriendsList(const std::optional<FriendList>& friends, const std::function<void()>& done) {
+    if (friends) {
+        for (const auto& friendStats : *friends) {
+            if (friendStats) {
+                RemoveFriendFromLocalList(friendStats->playFabId);
+                List.push_back(friendStats);
+            }
+        }
+    }
+    if (done) {
+        done();
+    }
+}
+
+void FriendsData::RemovePendingFriends() {
+    std::erase_if(List, [](const auto& friendStats) { return !friendStats || friendStats->AccountValidationPending; });
+}
+
 void FriendsData::SetFriendGames(const std::optional<std::vector<serial::Json>>& games, bool alwaysSetInitialized) {
     if (games || alwaysSetInitialized) {
         FriendGamesAreLoaded = true;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +30,14 @@ public:
     static int TitleDataFlag();
     // Reads the saved section in place; null keeps it, and so does a text the reader refuses (serial::Error).
     void FromJson(std::string_view json);
+    // The local list's entry of that player; a new one (Vizur level 1) is added when missing, except for
+    // the player's own id, whose record is handed back without joining the list.
+    std::shared_ptr<MiniPlayerStats> GetOrAddFriendToLocalList(const std::string& playFabId);
+    void RemoveFriendFromLocalList(const std::string& playFabId);
+    // Each given friend replaces the local entries of its id, at the list's end; `done` runs in every case.
+    void MergeFriendsList(const std::optional<FriendList>& friends, const std::function<void()>& done);
+    // Drops the entries whose connection the backend did not confirm.
+    void RemovePendingFriends();
     // Nothing without a list; otherwise the list without the player's own record.
     void SetFriendsList(const std::optional<FriendList>& friends);
     void SetFriendGames(const std::optional<std::vector<serial::Json>>& games, bool alwaysSetInitialized);

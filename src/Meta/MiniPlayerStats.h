@@ -27,6 +27,9 @@ public:
     std::int32_t levels = 0;
     std::int64_t createdDate = 0;
     std::optional<std::int64_t> lastPlayed;
+    // Set on the device while a connection with this friend waits for the backend's word; such a record
+    // leaves the list when the backend does not confirm it.
+    bool AccountValidationPending = false;
 
     // The big image of the avatar's catalogue item, or the "mystery" face of the friends atlas for an
     // avatar the catalogue cannot show; nothing for no avatar.
@@ -43,7 +46,8 @@ public:
                                Field("vizurLevel", &C::vizurLevel), Field("coins", &C::coins),
                                Field("diamonds", &C::diamonds), Field("distance", &C::distance),
                                Field("levels", &C::levels), Field("createdDate", &C::createdDate),
-                               Field("lastPlayed", &C::lastPlayed));
+                               Field("lastPlayed", &C::lastPlayed),
+                               Field("AccountValidationPending", &C::AccountValidationPending));
     }
     SERIAL_RECORD(MiniPlayerStats);
 };

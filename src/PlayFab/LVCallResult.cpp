@@ -10,6 +10,7 @@
 #include "Platform/Backend/CloudScriptModels.h"
 #include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Localization/Localization.h"
+#include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "PlayFab/QueuedPlayFabRequest.h"
 #include "Utilities/LVDebug.h"
@@ -183,6 +184,20 @@ LVCallResult::LVCallResult(std::shared_ptr<QueuedPlayFabRequest> queuedRequest,
         ResultCode = R::FunctionResultTooLarge;
     }
     SetFunctionResult(result.FunctionResult);
+}
+
+void LVCallResult::OnClientException(const std::string& description, ClientFailure failure) {
+    ResultCode = R::ClientException;
+    Error = LTReportedError{RemoveNul(description), {}};
+    if (failure == ClientFailure::Canceled) {
+        ResultCode = R::TaskCanceled;
+    } else if (Contains(description, "ERR_NGROK_3200")) {
+        ResultCode = R::NGROKNotRunning;
+    } else if (Contains(description, "actively refused")) {
+        ResultCode = R::AzureServerAppNotRunning;
+    } else if (failure == ClientFailure::NoResponse) {
+        ResultCode = R::ServerNotResponding;
+    }
 }
 
 void LVCallResult::SetHttpCode(std::int32_t code) {
@@ -371,6 +386,9 @@ std::string LVCallResult::GetErrorDetails() const {
     details += user && !user->PlayFabId.empty() ? "PlayFab ID: " + user->PlayFabId : std::string("No PlayFab ID!");
     if (!UsedHost.empty()) {
         details += "\nHost: " + UsedHost;
+    }
+    if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
+        details += "\nServer: " + manager->GetActiveEnvironmentName();
     }
     if (QueuedRequest) {
         details += "\nRetries: " + std::to_string(QueuedRequest->m_Tries);

@@ -48,6 +48,12 @@ public:
     std::optional<LTReportedError> Error;
     std::string DisplayHeaderTerm;
 
+    // How a direct call ended without an answer to read.
+    enum class ClientFailure { Exception, Canceled, NoResponse };
+    // A direct call that failed on the device: the failure's text becomes the reported error, and the code
+    // says whether it is worth another try (the function host did not answer) or not.
+    void OnClientException(const std::string& description, ClientFailure failure);
+
     void SetHttpCode(std::int32_t code);
     // Reads the members of the function result form ("Data", "Error", "PlayFabError", "HttpCode", "Result"),
     // ignoring members that do not read, then refines the code from the backend's error.

@@ -170,6 +170,13 @@ public:
     static ResourceList GetResourceTotalValues(const ResourceList* rewards, const ResourceList* prices, bool alreadyUsed);
     // The developer suffix of every function name, read once per run; always empty in a release build.
     std::string GetEndPointAppend();
+    // The developer switch that sends cloud functions straight to a function host on the developer's machine
+    // instead of through the relay (device preference "Lumvale/UseLocalHostAzureCalls" not 0). A release
+    // build reads it as off and ignores writes.
+    static bool UseLocalHostAzureCalls();
+    static void SetUseLocalHostAzureCalls(bool use);
+    // The function host of direct calls, "HOST:PORT" (device preference "Lumvale/LocalHostAzureHost").
+    static std::string LocalHostAzureHost();
 
     // The device the backend knows the player by.
     const std::string& DeviceID() const { return deviceId_; }
@@ -227,9 +234,19 @@ public:
     void SetFeaturesSeenCall(const std::vector<std::string>& features);
     void ReadPersonalNotificationCall(const ResourceList& rewards, const std::string& notificationType);
     void AddPendingPersonalNotificationCall(const std::string& notificationType, const std::string& senderId);
+    // Shows the customisation item in its slot on its train unit's saved look, and sends the looks.
+    void SetCustomizationActiveItemCall(const std::string& itemName);
 
     // Friends.
     void UpdateFriendsDataCall(const ResourceList& rewards, const ResourceList& prices);
+    // Connects the player with a friend, or breaks up with `breakUp`: the local list changes at once, a new
+    // friend waiting for the backend's word. The backend's friend list then joins the local list, and a
+    // friend it did not confirm leaves it; `onResult` hears the list (nothing on a failure) and whether the
+    // friend's account was not found.
+    using ConnectFriendsResult =
+        std::function<void(std::optional<std::vector<std::shared_ptr<MiniPlayerStats>>>, bool friendNotFound)>;
+    void ConnectFriendsCall(const std::string& source, const std::string& friendPlayFabId, bool isNewPlayer,
+                            bool breakUp, ConnectFriendsResult onResult);
     // The friends' summaries (one friend, or all for an empty id); nothing on a failure.
     void GetFriendsCall(const std::string& specificFriendId,
                         std::function<void(std::optional<std::vector<std::shared_ptr<MiniPlayerStats>>>)> onResult);

@@ -17,6 +17,8 @@
 #include "Meta/MiniPlayerStats.h"
 #include "Data/Player/ProgressData.h"
 #include "Shop/ShopPlayerData.h"
+#include "Story/CustomizationConfig.h"
+#include "Story/TrainUnitsData.h"
 #include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Json/Serial.h"
@@ -158,6 +160,29 @@ std::string PlayFabManager::GetEndPointAppend() {
         endPointAppend_ = engine::PlayerPrefs::GetString("Lumvale/endPointAppend", "");
     }
     return *endPointAppend_;
+}
+
+namespace {
+
+constexpr const char* kUseLocalHostAzureCallsKey = "Lumvale/UseLocalHostAzureCalls";
+constexpr const char* kLocalHostAzureHostKey = "Lumvale/LocalHostAzureHost";
+// The local function host's own default port.
+constexpr const char* kDefaultLocalHostAzureHost = "localhost:7071";
+
+}  // namespace
+
+bool PlayFabManager::UseLocalHostAzureCalls() {
+    return kDeveloperBuild && engine::PlayerPrefs::GetInt(kUseLocalHostAzureCallsKey, 0) != 0;
+}
+
+void PlayFabManager::SetUseLocalHostAzureCalls(bool use) {
+    if (kDeveloperBuild) {
+        engine::PlayerPrefs::SetInt(kUseLocalHostAzureCallsKey, use ? 1 : 0);
+    }
+}
+
+std::string PlayFabManager::LocalHostAzureHost() {
+    return engine::PlayerPrefs::GetString(kLocalHostAzureHostKey, kDefaultLocalHostAzureHost);
 }
 
 void PlayFabManager::TakeUnsentResources(std::optional<ResourceList>& rewards, std::optional<ResourceList>& prices) {
@@ -514,10 +539,83 @@ void PlayFabManager::AddPendingPersonalNotificationCall(const std::string& notif
                    Params({{"type", notificationType}, {"senderId", senderId}}), nullptr, nullptr);
 }
 
+void PlayFabManager::SetCustomizationActiveItemCall(const std::string& itemName) {
+    const CustomizationConfig item(itemName);
+    const std::optional<std::string> part = item.Part();
+    UserData& user = UserData::Instance();
+    if (part && user.TrainUnits) {
+        if (const auto look = user.TrainUnits->GetState(item.GetCharacterUnit())) {
+            look->SetActiveItem(*part, itemName);
+        }
+    }
+    ExeCloudScript("setActiveTrainCustomisableItem", true, Bit(TitleData::Characters), {}, {}, {}, nullptr, nullptr);
+}
+
 // Friends.
 
 void PlayFabManager::UpdateFriendsDataCall(const ResourceList& rewards, const ResourceList& prices) {
     ExeCloudScript("setFeaturesSeen", true, DirtyTitleDataFlags(), Given(rewards), Given(prices), {}, nullptr, nullptr);
+}
+
+namespace {
+
+// Nothing for an answer without data (a friend not found) or with data that is not such a list.
+std::optional<FriendsData::FriendList> ReadFriendList(const serial::Json& data) {
+    if (data.is_null()) {
+        return std::nullopt;
+    }
+    try {
+        return serial::FromJson<FriendsData::FriendList>(data);
+    } catch (const serial::Error& error) {
+        LVDebug::LogError(LogTag::PlayFab, fmt::format("The friends' summaries are unreadable: {}", error.what()));
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void PlayFabManager::ConnectFriendsCall(const std::string& source, const std::string& friendPlayFabId, bool isNewPlayer,
+                                        bool breakUp, ConnectFriendsResult onResult) {
+    UserData& user = UserData::Instance();
+    FriendsData& friends = *user.Friends;
+    if (breakUp) {
+        friends.RemoveFriendFromLocalList(friendPlayFabId);
+    } else {
+        const auto added = friends.GetOrAddFriendToLocalList(friendPlayFabId);
+        added->newInstallReferrer = friendPlayFabId;
+        added->AccountValidationPending = true;
+    }
+    AFData data;
+    data["source"] = source;
+    data["friend"] = friendPlayFabId;
+    data["is_new_player"] = isNewPlayer;
+    data["new_friend_count"] = static_cast<std::int64_t>(friends.List.size());
+    data["breakup"] = breakUp;
+    ServicesHandler::SendAppsFlyerEvent("friend_connection", AppsFlyerContent::All, data);
+    auto shared = std::make_shared<ConnectFriendsResult>(std::move(onResult));
+    ExeCloudScript(
+        "connectFriends", true, DirtyTitleDataFlags(), {}, {},
+        Params({{"friendId", friendPlayFabId},
+                {"isNewPlayer", isNewPlayer},
+                {"breakUp", breakUp},
+                {"titlePlayerId", user.TitlePlayerId().value_or("")}}),
+        [shared](const LVCallResult& result) {
+            const bool notFound = result.ResultCode == ServerResultID::FriendAccountNotFound;
+            std::optional<FriendsData::FriendList> list = ReadFriendList(result.Data);
+            FriendsData& local = *UserData::Instance().Friends;
+            local.MergeFriendsList(list, [&] {
+                local.RemovePendingFriends();
+                if (*shared) {
+                    (*shared)(std::move(list), notFound);
+                }
+            });
+        },
+        [shared](const LVCallResult&) {
+            if (*shared) {
+                (*shared)(std::nullopt, false);
+            }
+            UserData::Instance().Friends->RemovePendingFriends();
+        });
 }
 
 void PlayFabManager::GetFriendsCall(
@@ -527,14 +625,8 @@ void PlayFabManager::GetFriendsCall(
     ExeCloudScript(
         "getFriends", true, 0, {}, {}, Params({{"friendId", specificFriendId}}),
         [shared](const LVCallResult& result) {
-            std::optional<std::vector<std::shared_ptr<MiniPlayerStats>>> friends;
-            try {
-                friends = serial::FromJson<std::vector<std::shared_ptr<MiniPlayerStats>>>(result.Data);
-            } catch (const serial::Error& error) {
-                LVDebug::LogError(LogTag::PlayFab, fmt::format("The friends' summaries are unreadable: {}", error.what()));
-            }
             if (*shared) {
-                (*shared)(std::move(friends));
+                (*shared)(ReadFriendList(result.Data));
             }
         },
         [shared](const LVCallResult&) {

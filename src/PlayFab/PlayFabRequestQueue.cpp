@@ -7,12 +7,14 @@
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Backend/PlayFabClient.h"
+#include "Platform/Backend/RestClient.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Random.h"
 #include "Platform/Json/Base64.h"
 #include "Platform/Json/Gzip.h"
 #include "Platform/Text/Unicode.h"
 #include "PlayFab/LVCallResult.h"
+#include "PlayFab/PlayFabManager.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/Strings.h"
 
@@ -65,13 +67,30 @@ void PlayFabRequestQueue::QueueCloudScript(std::string functionName, std::string
     request->Type = RequestType::CloudScript;
     request->Name = endPointAppend.empty() ? std::move(functionName) : functionName + "-" + std::string(endPointAppend);
     request->Params = std::move(parameters);
-    request->GeneratePlayStreamEvent = generatePlayStreamEvent || (ShouldSendPlaystreamEvents && ShouldSendPlaystreamEvents());
+    const auto& playstreamSwitch = ShouldSendPlaystreamEventsSource();
+    request->GeneratePlayStreamEvent = generatePlayStreamEvent || (playstreamSwitch && playstreamSwitch());
     request->CloudscriptCallback = std::move(callback);
     request->OnErrorCallback = std::move(onErrorCallback);
     request->m_MaxRetries = maxRetries;
     request->SectionBits = sectionBits;
     request->NeedsClientLogin = needsClientLogin;
     AddRequest(std::move(request));
+}
+
+// Not fresh state: set once at start-up, and every test world keeps it.
+std::function<bool()>& PlayFabRequestQueue::IsLoadingSource() {
+    static std::function<bool()> source;
+    return source;
+}
+
+std::function<bool(std::function<void()>)>& PlayFabRequestQueue::ReconnectFacebookSource() {
+    static std::function<bool(std::function<void()>)> source;
+    return source;
+}
+
+std::function<bool()>& PlayFabRequestQueue::ShouldSendPlaystreamEventsSource() {
+    static std::function<bool()> source;
+    return source;
 }
 
 std::int32_t PlayFabRequestQueue::MaxQueuedRequestsForPlayStream() const { return std::max(2, MaxQueuedRequests - 5); }
@@ -171,6 +190,10 @@ void PlayFabRequestQueue::SendPlayerEvent(const RequestPtr& head) {
 void PlayFabRequestQueue::SendCloudScript(const RequestPtr& head) {
     MergeFollowUps(*head);
     ++head->m_Tries;
+    if (PlayFabManager::UseLocalHostAzureCalls()) {
+        ExecuteDirectAzureCall(head);
+        return;
+    }
     sdk::playfab::ExecuteFunctionRequest request;
     request.FunctionName = head->Name;
     request.FunctionParameter = WireParameters(head->Params);
@@ -187,6 +210,45 @@ void PlayFabRequestQueue::SendCloudScript(const RequestPtr& head) {
         [head](const sdk::playfab::PlayFabError& error) {
             if (PlayFabRequestQueue* queue = GetInstance()) {
                 queue->OnCloudScriptResult(LVCallResult(head, error));
+            }
+        });
+}
+
+// The body's text is the function result; a call the host never answered is classified by why.
+void PlayFabRequestQueue::ExecuteDirectAzureCall(const RequestPtr& head) {
+    const std::string host = PlayFabManager::LocalHostAzureHost();
+    sdk::playfab::rest::DirectFunctionRequest request;
+    request.FunctionName = head->Name;
+    request.FunctionParameter = nlohmann::json(head->Params);
+    request.GeneratePlayStreamEvent = head->GeneratePlayStreamEvent;
+    request.CallId = head->CallId;
+    if (const UserData* user = UserData::GetInstance()) {
+        request.MasterPlayerAccountId = user->PlayFabId;
+        request.TitlePlayerAccountId = user->TitlePlayerId().value_or("");
+    }
+    const auto answered = [head, host] {
+        head->IsSending = false;
+        LVCallResult result(head);
+        result.UsedHost = host;
+        return result;
+    };
+    sdk::playfab::PlayFabClient::ExecuteDirectFunction(
+        host, request,
+        [answered](long status, const std::string& body) {
+            LVCallResult result = answered();
+            result.SetHttpCode(static_cast<std::int32_t>(status));
+            result.SetFunctionResult(serial::Json(body));
+            if (PlayFabRequestQueue* queue = GetInstance()) {
+                queue->OnCloudScriptResult(result);
+            }
+        },
+        [answered](const sdk::playfab::PlayFabError& error) {
+            LVCallResult result = answered();
+            result.OnClientException(error.ErrorMessage, error.ErrorCode == sdk::playfab::RestClient::kNoAnswerErrorCode
+                                                             ? LVCallResult::ClientFailure::NoResponse
+                                                             : LVCallResult::ClientFailure::Exception);
+            if (PlayFabRequestQueue* queue = GetInstance()) {
+                queue->OnCloudScriptResult(result);
             }
         });
 }
@@ -238,12 +300,13 @@ void PlayFabRequestQueue::OnCloudScriptResult(const LVCallResult& result) {
     result.WriteErrorPlayStreamEvent(*this);
     result.LogErrorReport();
     ServicesHandler::LeaveBreadCrumb(Strings::Truncate(result.GetMainErrorCode(), 80, "..."));
-    if (IsLoading && IsLoading()) {
+    // The too-many-requests dialog is a loading dialog too: the popup does not cover it.
+    if (const auto& isLoading = IsLoadingSource(); isLoading && isLoading() && !m_IsShowingTooManyRequestsDialog) {
         connectionProblem_.Invoke(result);
     }
     if (result.ShouldRetryRequest()) {
         if (result.ShouldLoginAgain()) {
-            RetryLogin();
+            SignInAgainAfter(result);
         } else if (!request->IsCloudScript()) {
             FinishTopRequestFromQueue(request);
         } else {
@@ -316,6 +379,21 @@ void PlayFabRequestQueue::RetryRequestOnError() {
         queue->m_BlockExcecutingRequest = false;
         queue->ExecuteRequestQueue();
     }(delay));
+}
+
+// Nothing is sent while Facebook reconnects: the block of the failed send stays until the new sign-in.
+void PlayFabRequestQueue::SignInAgainAfter(const LVCallResult& result) {
+    constexpr std::int32_t kFacebookApiError = 1143;
+    const auto& reconnect = ReconnectFacebookSource();
+    const bool reconnecting = result.BackendErrorCode() == kFacebookApiError && PlayFabManager::GetInstance() &&
+                              reconnect && reconnect([] {
+                                  if (PlayFabRequestQueue* queue = GetInstance()) {
+                                      queue->RetryLogin();
+                                  }
+                              });
+    if (!reconnecting) {
+        RetryLogin();
+    }
 }
 
 // The expired ticket is forgotten first, so that no call goes out with it before the new sign-in.

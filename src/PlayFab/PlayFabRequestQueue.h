@@ -83,19 +83,29 @@ public:
     engine::Event<const QueuedPlayFabRequest&>& RequestGivenUp() { return requestGivenUp_; }
     // The sign-in has expired: the provider signs the device in again, then calls OnPlayFabLogin.
     std::function<void()> SignInAgain;
-    // Whether the loader is still loading (the connection-problem popup shows only then).
-    std::function<bool()> IsLoading;
-    // Whether calls whose function asks for no player event get one all the same (the services hub decides).
-    std::function<bool()> ShouldSendPlaystreamEvents;
+    // A call refused for a Facebook error asks the platform sign-in to reconnect Facebook before the device
+    // signs in again: the hook answers false when there is nothing to reconnect (no Facebook sign-in, or one
+    // still signed in); otherwise it reconnects (or, failing that, signs Facebook out and unlinks it) and runs
+    // `then` when that is over. Unset, nothing is reconnected. Set once at start-up like IsLoadingSource.
+    static std::function<bool(std::function<void()> then)>& ReconnectFacebookSource();
+    // Whether the loader is still loading (the connection-problem popup shows only then); unset, it is not.
+    // Set once at start-up by the services above the queue, and kept by every later queue.
+    static std::function<bool()>& IsLoadingSource();
+    // Whether calls whose function asks for no player event get one all the same (the services hub
+    // decides); unset, they do not. Set once at start-up like IsLoadingSource.
+    static std::function<bool()>& ShouldSendPlaystreamEventsSource();
 
 private:
     void SendPlayerEvent(const RequestPtr& head);
     void SendCloudScript(const RequestPtr& head);
+    // The developer's direct form: the call goes to the function host on the developer's machine, whole.
+    void ExecuteDirectAzureCall(const RequestPtr& head);
     void MergeFollowUps(QueuedPlayFabRequest& head);
     void OnCloudScriptResult(const LVCallResult& result);
     void FinishTopRequestFromQueue(const RequestPtr& request);
     void DelayedExecuteRequestQueue(float delay);
     void RetryRequestOnError();
+    void SignInAgainAfter(const LVCallResult& result);
     void RetryLogin();
     void OnHardError(const LVCallResult& result);
     void TurnOffTooManyRequestsDialog();

@@ -2,11 +2,13 @@
 
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Journey/VizurXPLevels.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/UI/RectTransform.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/ServerSettings.h"
 
+#include "UI/ConnectionDialogs.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/LVAddressables.h"
@@ -65,6 +67,8 @@ engine::Routine UIController::WaitForCloudTransitionAppear() {
         co_yield CoroutineManager::EndOfFrame;
     }
 }
+
+void UIController::OnAwake() { gameObject()->AddComponent<ConnectionScreens>(); }
 
 XPRewardRoad* UIController::LoadVizurXPRewardRoad() {
     if (!m_VizurXPRewardRoad) {

@@ -17,6 +17,10 @@ class LockHolder;
 
 // The UI hub. Holds the cloud transition that covers scene changes and the top bar.
 class UIController : public PersistentSingleton<UIController> {
+protected:
+    // The screens of the request queue's feedback live on the hub.
+    void OnAwake() override;
+
 public:
     // Made on first use from "prefabs/CloudTransition" under the hub; its object stays active while the clouds
     // are shown and deactivates itself once "SceneReady" has played out.

@@ -2,6 +2,8 @@
 
 #include "Platform/Assets/TemplateBuilder.h"
 #include "UI/CloudTransitionNodes.h"
+#include "UI/ConnectionDialogs.h"
+#include "UI/NoWifiIndicator.h"
 #include "UI/TextFloaterNodes.h"
 #include "UI/XPRewardRoad.h"
 
@@ -9,4 +11,8 @@ void RegisterUIScreens() {
     assets::TemplateBuilder::Register(CloudTransitionTemplate());
     assets::TemplateBuilder::Register(TextFloaterTemplate());
     assets::TemplateBuilder::Register(VizurXPRewardRoadTemplate());
+    assets::TemplateBuilder::Register(NoWifiIndicatorTemplate());
+    assets::TemplateBuilder::Register(TooManyRequestsDialogTemplate());
+    assets::TemplateBuilder::Register(ConnectionProblemPopupTemplate());
+    assets::TemplateBuilder::Register(RestartDialogTemplate());
 }

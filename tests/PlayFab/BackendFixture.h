@@ -2,24 +2,61 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Data/Config/ServerTitleData.h"
 #include "Data/Economy/EconomyFixture.h"
+#include "Platform/Backend/BackendServer.h"
 #include "Platform/Backend/LocalBackend.h"
 #include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Backend/PlayFabClientTesting.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 
-// A backend manager talking to the embedded backend in the test's own data folder.
+// How the game's backend client reaches the embedded backend: in process, or served over HTTP on loopback.
+enum class Transport { InProcess, Loopback };
+
+inline std::string TransportName(const ::testing::TestParamInfo<Transport>& info) {
+    return info.param == Transport::InProcess ? "InProcess" : "Loopback";
+}
+
+// A backend manager talking to the embedded backend in the test's own data folder, in process until
+// UseLoopback serves it on 127.0.0.1. Over loopback the answers take real time: the waits below let real
+// time pass while a request is on the wire, and game time only while none is.
 class BackendTest : public EconomyTest {
 protected:
+    void TearDown() override {
+        if (server_) {
+            sdk::playfab::PlayFabClient::UseServer("");
+            server_->Stop();
+        }
+    }
+
+    void UseTransport(Transport transport) {
+        if (transport == Transport::Loopback) {
+            UseLoopback();
+        }
+    }
+
+    // Serves the embedded backend (taking the scripted faults) on a free loopback port and sends every
+    // request there.
+    void UseLoopback() {
+        server_.emplace(sdk::playfab::BackendServer::Options{host_.DataPath() / "server" / "store.sqlite", {}, true});
+        port_ = server_->Start();
+        ASSERT_GT(port_, 0);
+        sdk::playfab::PlayFabClient::UseServer(ServerUrl(), {std::chrono::milliseconds(2000), std::chrono::seconds(10)});
+    }
+    std::string ServerHost() const { return "127.0.0.1:" + std::to_string(port_); }
+    std::string ServerUrl() const { return "http://" + ServerHost(); }
+
     void SignIn(const std::string& deviceId = "device-1") {
         bool signedIn = false;
         Manager().SignInDevice(deviceId, [&signedIn] { signedIn = true; });
-        for (int frame = 0; frame < 10 && !signedIn; ++frame) {
-            host_.Frames(1);
+        for (int frame = 0; frame < kMaxWaits && !signedIn; ++frame) {
+            WaitForAnswer();
         }
         ASSERT_TRUE(signedIn);
     }
@@ -36,20 +73,50 @@ protected:
         Manager().TitleData().ServerTitleData = server;
     }
 
-    // Lets time pass until the queue is empty, at most `seconds`.
+    // Lets time pass until the queue is empty, at most `seconds` of game time.
     void Drain(float seconds = 300.0f) {
-        for (float waited = 0.0f; waited < seconds && Queue().NumRequests() > 0; waited += 0.1f) {
+        float waited = 0.0f;
+        for (int waits = 0; waited < seconds && waits < kMaxWaits && Queue().NumRequests() > 0;) {
+            if (HeadOnTheWire()) {
+                WaitForAnswer();
+                ++waits;
+                continue;
+            }
             host_.Advance(0.1f);
+            waited += 0.1f;
+            if (server_) {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
         }
         host_.Frames(2);
         ASSERT_EQ(Queue().NumRequests(), 0u);
     }
 
+    // One frame, after a little real time when the answer travels over loopback.
+    void WaitForAnswer() {
+        if (server_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        host_.Frames(1);
+    }
+
     static PlayFabRequestQueue& Queue() { return PlayFabRequestQueue::Instance(); }
-    static sdk::playfab::LocalBackend& Backend() { return sdk::playfab::PlayFabClient::Backend(); }
+    // The store that answers the client.
+    sdk::playfab::LocalBackend& Backend() { return server_ ? server_->Backend() : sdk::playfab::PlayFabClient::Backend(); }
     static const std::vector<sdk::playfab::ExecuteFunctionRequest>& Sent() {
         return sdk::playfab::PlayFabClient::SentFunctions();
     }
     static auto& Faults() { return sdk::playfab::PlayFabClientTesting::Functions(); }
     static const std::string& PlayerId() { return sdk::playfab::PlayFabClient::PlayFabId(); }
+
+private:
+    // At most 20 s of real time waiting for answers.
+    static constexpr int kMaxWaits = 20000;
+
+    bool HeadOnTheWire() const {
+        return server_ && !Queue().Requests().empty() && Queue().Requests().front()->IsSending;
+    }
+
+    std::optional<sdk::playfab::BackendServer> server_;
+    int port_ = 0;
 };

@@ -13,11 +13,12 @@ namespace {
 using sdk::playfab::BackendFault;
 
 // A level played on a device whose backend fails in every way it can: each reward and price reaches the
-// backend once, and the backend ends with the sections the device holds.
-class BackendRoadTest : public BackendTest {
+// backend once, and the backend ends with the sections the device holds, over either transport.
+class BackendRoadTest : public BackendTest, public ::testing::WithParamInterface<Transport> {
 protected:
     void SetUp() override {
         BackendTest::SetUp();
+        UseTransport(GetParam());
         MakeMergeable({"storeWordsMade", "softCurrencyChanged"});
         SignIn();
     }
@@ -44,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(BackendRoadTest, EveryRewardArrivesOnceAndTheSectionsMatchTheDevice) {
+TEST_P(BackendRoadTest, EveryRewardArrivesOnceAndTheSectionsMatchTheDevice) {
     Earn("H1", 2);
     Manager().SoftCurrencyChangedCall({Of("H1", 2)});
     Faults().FailNext(2, BackendFault::WithResult("InternalError"));
@@ -86,5 +87,8 @@ TEST_F(BackendRoadTest, EveryRewardArrivesOnceAndTheSectionsMatchTheDevice) {
     EXPECT_TRUE(stored.contains("softCurrency"));
     EXPECT_TRUE(stored.contains("regionsData"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Transports, BackendRoadTest, ::testing::Values(Transport::InProcess, Transport::Loopback),
+                         TransportName);
 
 }  // namespace

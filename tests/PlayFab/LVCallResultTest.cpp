@@ -8,7 +8,9 @@
 
 #include "Platform/Backend/CloudScriptModels.h"
 #include "Platform/Engine/TestHost.h"
+#include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Localization/Localization.h"
+#include "PlayFab/PlayFabManager.h"
 #include "PlayFab/QueuedPlayFabRequest.h"
 
 namespace {
@@ -151,6 +153,14 @@ TEST_F(LVCallResultTest, TheDetailsNameTriesAndKeepTheServersStackTraceFromThePl
 
     LVCallResult unlimited(Request("finishLevel", 3, std::numeric_limits<int>::max()), sdk::playfab::ExecuteFunctionResult{});
     EXPECT_NE(unlimited.GetErrorDetails().find("Retries: 3\n"), std::string::npos);
+    EXPECT_EQ(details.find("Server: "), std::string::npos) << "no backend manager, no environment";
+}
+
+TEST_F(LVCallResultTest, TheDetailsNameTheEnvironmentOfTheBackendManager) {
+    engine::PlayerPrefs::SetString(PlayFabManager::EnvironmentKey, "QA");
+    PlayFabManager manager;
+    const std::string details = Refused(1110, 500).GetErrorDetails();
+    EXPECT_NE(details.find("\nServer: QA\nRetries: 1/ 5\n"), std::string::npos) << details;
 }
 
 TEST_F(LVCallResultTest, MessagesComeFromTheTermsOfTheCodeAndTheBackendError) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Random.h"
 #include "Platform/Engine/Time.h"
@@ -243,6 +245,72 @@ TEST_F(PlayFabRequestQueueTest, WhileTheRestartDialogIsUpAFailureOnlyRunsItsErro
     EXPECT_EQ(hardErrors, 1) << "no second dialog";
     EXPECT_EQ(Queue().NumRequests(), 1u) << "the call stays at the head until the game restarts";
     EXPECT_EQ(Sent().size(), 2u) << "and nothing else is sent";
+}
+
+// The hooks the start-up wires: the hub's player-event switch and the loader's loading state.
+TEST_F(PlayFabRequestQueueTest, TheHubsSwitchAsksForPlayerEventsAndTheLoaderAloneSeesConnectionProblems) {
+    int problemsShown = 0;
+    Queue().ConnectionProblem().Subscribe([&](const LVCallResult&) { ++problemsShown; });
+
+    ServicesHandler::SetShouldSendPlaystreamEvents(true);
+    ServicesHandler::SetPlayFabIsDoneLoading(false);
+    Faults().FailNext(1, BackendFault::WithResult("InternalError"));
+    Queue("storeWordsMade", R"({"k":"1"})");
+    Drain();
+    ServicesHandler::SetShouldSendPlaystreamEvents(false);
+    ServicesHandler::SetPlayFabIsDoneLoading(true);
+    Faults().FailNext(1, BackendFault::WithResult("InternalError"));
+    Queue("storeWordsMade", R"({"k":"2"})");
+    Drain();
+
+    ASSERT_EQ(Sent().size(), 4u);
+    EXPECT_TRUE(Sent()[0].GeneratePlayStreamEvent) << "the function asks for none, the hub for every one";
+    EXPECT_FALSE(Sent()[2].GeneratePlayStreamEvent);
+    EXPECT_EQ(problemsShown, 1) << "shown while loading only";
+}
+
+// The platform sign-in's hook, set for one test only.
+struct FacebookReconnection {
+    explicit FacebookReconnection(std::function<bool(std::function<void()>)> hook) {
+        PlayFabRequestQueue::ReconnectFacebookSource() = std::move(hook);
+    }
+    ~FacebookReconnection() { PlayFabRequestQueue::ReconnectFacebookSource() = nullptr; }
+};
+
+TEST_F(PlayFabRequestQueueTest, AFacebookErrorReconnectsFacebookBeforeTheDeviceSignsInAgain) {
+    int asked = 0;
+    bool reconnectable = true;
+    std::function<void()> reconnected;
+    const FacebookReconnection hook([&](std::function<void()> then) {
+        ++asked;
+        reconnected = std::move(then);
+        return reconnectable;
+    });
+    const auto facebookError = BackendFault::WithError(1143, 200, "FacebookAPIError");
+    Faults().FailNext(1, facebookError);
+    Queue("storeWordsMade", R"({"rewards":[{"CO":3}]})");
+    host_.Advance(5.0f);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Sent().size(), 1u) << "nothing goes out while Facebook reconnects";
+    ASSERT_TRUE(reconnected);
+    reconnected();
+    Drain();
+    ASSERT_EQ(Sent().size(), 2u);
+    EXPECT_NE(Sent()[1].SessionTicket, Sent()[0].SessionTicket) << "signed in again once reconnected";
+
+    reconnectable = false;
+    Faults().FailNext(1, facebookError);
+    Queue("storeWordsMade", R"({"rewards":[{"CO":3}]})");
+    Drain();
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(Sent().size(), 4u) << "nothing to reconnect: signed in again at once";
+    EXPECT_NE(Sent()[3].SessionTicket, Sent()[2].SessionTicket);
+
+    Faults().FailNext(1, BackendFault::Of(BackendFault::Kind::ExpiredSignIn));
+    Queue("storeWordsMade", R"({"rewards":[{"CO":3}]})");
+    Drain();
+    EXPECT_EQ(asked, 2) << "another reason to sign in again asks nothing of Facebook";
+    EXPECT_EQ(Backend().Balance(PlayerId(), "CO"), 9);
 }
 
 }  // namespace

@@ -118,6 +118,7 @@ void BackendServer::Route() {
     route("/Client/LoginWithAndroidDeviceID", &BackendServer::Login);
     route("/CloudScript/ExecuteFunction", &BackendServer::ExecuteFunction);
     route("/Client/WritePlayerEvent", &BackendServer::WritePlayerEvent);
+    route("/Client/GetUserInventory", &BackendServer::GetUserInventory);
     route("/Client/GetTitleData", &BackendServer::GetTitleData);
     route("/Client/GetCatalogItems", &BackendServer::GetCatalogItems);
     route("/Client/GetPlayerSegments", &BackendServer::GetPlayerSegments);
@@ -179,6 +180,7 @@ void BackendServer::ExecuteDirect(const httplib::Request& request, httplib::Resp
     ExecuteFunctionRequest call;
     call.FunctionName = request.matches[1];
     call.SessionTicket = ticket;
+    call.CallId = request.get_header_value(rest::kCallIdHeader);
     if (const auto argument = body->find("FunctionArgument"); argument != body->end()) {
         call.FunctionParameter = *argument;
     }
@@ -211,6 +213,20 @@ void BackendServer::WritePlayerEvent(const httplib::Request& request, httplib::R
         AnswerError(response, *refused);
     } else {
         AnswerData(response, nlohmann::json::object());
+    }
+}
+
+void BackendServer::GetUserInventory(const httplib::Request& request, httplib::Response& response) {
+    std::lock_guard lock(storeMutex_);
+    if (const auto refused = RefusalOfSignedIn(request, true)) {
+        AnswerError(response, *refused);
+        return;
+    }
+    const auto answer = backend_->GetUserInventory(TicketOf(request, "X-Authorization"));
+    if (const auto* inventory = std::get_if<UserInventoryResult>(&answer)) {
+        AnswerData(response, rest::UserInventoryData(*inventory));
+    } else {
+        AnswerError(response, std::get<PlayFabError>(answer));
     }
 }
 

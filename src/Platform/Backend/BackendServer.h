@@ -54,6 +54,7 @@ private:
     void ExecuteFunction(const httplib::Request& request, httplib::Response& response);
     void ExecuteDirect(const httplib::Request& request, httplib::Response& response);
     void WritePlayerEvent(const httplib::Request& request, httplib::Response& response);
+    void GetUserInventory(const httplib::Request& request, httplib::Response& response);
     void GetTitleData(const httplib::Request& request, httplib::Response& response);
     void GetCatalogItems(const httplib::Request& request, httplib::Response& response);
     void GetPlayerSegments(const httplib::Request& request, httplib::Response& response);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,6 +80,12 @@ struct ItemInstance {
     std::optional<DateTime> PurchaseDate;
     std::vector<std::string> BundleContents;
     std::map<std::string, std::string> CustomData;
+};
+
+// What a player holds: item instances and currency balances by code.
+struct UserInventoryResult {
+    std::vector<std::shared_ptr<ItemInstance>> Inventory;
+    std::map<std::string, std::int32_t> VirtualCurrency;
 };
 
 }  // namespace sdk::playfab

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -257,7 +258,9 @@ LocalBackend::Answer LocalBackend::Run(const std::string& playerId, const Execut
     if (request.FunctionName == "authenticated") {
         StoreAppVersion(playerId, parameters);
     }
-    result.FunctionResult = {{"Data", FunctionData(playerId, request.FunctionName, parameters)}};
+    result.FunctionResult = request.FunctionName == "connectFriends"
+                                ? ConnectFriends(playerId, parameters)
+                                : nlohmann::json{{"Data", FunctionData(playerId, request.FunctionName, parameters)}};
     if (request.GeneratePlayStreamEvent) {
         LogEvent(playerId, request.FunctionName, "{}");
     }
@@ -431,6 +434,34 @@ void LocalBackend::LogEvent(const std::string& playerId, const std::string& name
 // What the callers read of a function's answer: the versions and the server time for the sign-in, the
 // signed-in account's summary for the account comparison, lists for
 // the friends' functions, the player's balances for the economy functions.
+nlohmann::json LocalBackend::PlayerSummary(const std::string& playerId) {
+    SqliteStatement first(db_, "SELECT first_login FROM players WHERE player_id = ?1");
+    first.Bind(1, playerId);
+    return {{"playFabId", playerId},
+            {"vizurLevel", Statistic(playerId, "vizurLevel")},
+            {"createdDate", first.Step() ? first.Int(0) : 0}};
+}
+
+// A friend is any other account the store holds; the answer lists the friend connected (none after a
+// break-up), and an id of no other account answers "FriendAccountNotFound".
+nlohmann::json LocalBackend::ConnectFriends(const std::string& playerId, const nlohmann::json& parameters) {
+    const auto friendId = parameters.find("friendId");
+    std::optional<std::string> found;
+    if (friendId != parameters.end() && friendId->is_string() && friendId->get<std::string>() != playerId) {
+        SqliteStatement account(db_, "SELECT player_id FROM accounts WHERE player_id = ?1");
+        account.Bind(1, friendId->get<std::string>());
+        if (account.Step()) {
+            found = account.Text(0);
+        }
+    }
+    if (!found) {
+        return ResultOnly("FriendAccountNotFound");
+    }
+    const auto breakUp = parameters.find("breakUp");
+    const bool leaving = breakUp != parameters.end() && breakUp->is_boolean() && breakUp->get<bool>();
+    return {{"Data", leaving ? nlohmann::json::array() : nlohmann::json::array({PlayerSummary(*found)})}};
+}
+
 nlohmann::json LocalBackend::FunctionData(const std::string& playerId, const std::string& function,
                                           const nlohmann::json& parameters) {
     (void)parameters;
@@ -438,13 +469,9 @@ nlohmann::json LocalBackend::FunctionData(const std::string& playerId, const std
         return AuthenticateData(playerId);
     }
     if (function == "getLinkedPlayerInfo") {
-        SqliteStatement first(db_, "SELECT first_login FROM players WHERE player_id = ?1");
-        first.Bind(1, playerId);
-        return {{"playFabId", playerId},
-                {"vizurLevel", Statistic(playerId, "vizurLevel")},
-                {"createdDate", first.Step() ? first.Int(0) : 0}};
+        return PlayerSummary(playerId);
     }
-    if (function == "getFriends" || function == "friendGames" || function == "connectFriends") {
+    if (function == "getFriends" || function == "friendGames") {
         return nlohmann::json::array();
     }
     nlohmann::json balances = nlohmann::json::object();
@@ -519,9 +546,9 @@ nlohmann::json LocalBackend::AuthenticateData(const std::string& playerId) {
     return data;
 }
 
-// The saved sections as read-only entries; a balance of a catalogue item as that many instances, any other
-// balance as a currency.
-nlohmann::json LocalBackend::PlayerData(const std::string& playerId) {
+// A balance of a catalogue item as that many instances, any other balance as a currency (clamped to what a
+// currency balance holds).
+UserInventoryResult LocalBackend::Inventory(const std::string& playerId) {
     std::set<std::string> itemIds;
     if (const auto catalog = nlohmann::json::parse(GetCatalogItems(), nullptr, false); catalog.is_array()) {
         for (const auto& item : catalog) {
@@ -530,6 +557,29 @@ nlohmann::json LocalBackend::PlayerData(const std::string& playerId) {
             }
         }
     }
+    UserInventoryResult inventory;
+    SqliteStatement all(db_, "SELECT id, amount FROM balances WHERE player_id = ?1 ORDER BY id");
+    all.Bind(1, playerId);
+    while (all.Step()) {
+        const std::string id = all.Text(0);
+        const std::int64_t amount = all.Int(1);
+        if (!itemIds.count(id)) {
+            inventory.VirtualCurrency[id] = static_cast<std::int32_t>(
+                std::clamp<std::int64_t>(amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+            continue;
+        }
+        for (std::int64_t n = 1; n <= amount; ++n) {
+            auto instance = std::make_shared<ItemInstance>();
+            instance->ItemId = id;
+            instance->ItemInstanceId = fmt::format("{}-{}", id, n);
+            inventory.Inventory.push_back(std::move(instance));
+        }
+    }
+    return inventory;
+}
+
+// The saved sections as read-only entries, and the inventory.
+nlohmann::json LocalBackend::PlayerData(const std::string& playerId) {
     nlohmann::json player = nlohmann::json::object();
     SqliteStatement first(db_, "SELECT first_login FROM players WHERE player_id = ?1");
     first.Bind(1, playerId);
@@ -538,22 +588,21 @@ nlohmann::json LocalBackend::PlayerData(const std::string& playerId) {
     for (const auto& [key, text] : Sections(playerId)) {
         player["readOnlyEntries"][key] = text;
     }
+    const UserInventoryResult inventory = Inventory(playerId);
     player["inventory"] = nlohmann::json::array();
-    player["virtualCurrency"] = nlohmann::json::object();
-    SqliteStatement all(db_, "SELECT id, amount FROM balances WHERE player_id = ?1 ORDER BY id");
-    all.Bind(1, playerId);
-    while (all.Step()) {
-        const std::string id = all.Text(0);
-        const std::int64_t amount = all.Int(1);
-        if (!itemIds.count(id)) {
-            player["virtualCurrency"][id] = amount;
-            continue;
-        }
-        for (std::int64_t n = 1; n <= amount; ++n) {
-            player["inventory"].push_back({{"ItemId", id}, {"ItemInstanceId", fmt::format("{}-{}", id, n)}});
-        }
+    for (const auto& instance : inventory.Inventory) {
+        player["inventory"].push_back({{"ItemId", instance->ItemId}, {"ItemInstanceId", instance->ItemInstanceId}});
     }
+    player["virtualCurrency"] = inventory.VirtualCurrency;
     return player;
+}
+
+std::variant<UserInventoryResult, PlayFabError> LocalBackend::GetUserInventory(const std::string& ticket) {
+    const auto playerId = PlayerIdOfTicket(ticket);
+    if (!playerId) {
+        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
+    }
+    return Inventory(*playerId);
 }
 
 // The app version the sign-in's closing call ("authenticated") names in its "appInfo": the version the player's

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Platform/Backend/BackendFault.h"
+#include "Platform/Backend/CatalogModels.h"
 #include "Platform/Backend/CloudScriptModels.h"
 #include "Platform/Backend/PlayerModels.h"
 #include "Platform/Backend/ProfileService.h"
@@ -52,6 +53,8 @@ public:
     // Runs the function for the account of the request's ticket; `fault` replaces the normal run.
     Answer ExecuteFunction(const ExecuteFunctionRequest& request, const std::optional<BackendFault>& fault);
     std::optional<PlayFabError> WritePlayerEvent(const WriteClientPlayerEventRequest& request);
+    // The ticket's account's balances: those of catalogue items as that many instances, the rest as currencies.
+    std::variant<UserInventoryResult, PlayFabError> GetUserInventory(const std::string& ticket);
     // The title-data values of the keys the content holds; keys it does not hold are left out.
     std::map<std::string, std::string> GetTitleData(const std::vector<std::string>& keys) const;
     // The catalogue's items as their JSON text ("[]" without a catalogue).
@@ -79,12 +82,15 @@ private:
     void StoreTags(const std::string& playerId, const nlohmann::json& parameters);
     void LogEvent(const std::string& playerId, const std::string& name, const std::string& body);
     nlohmann::json FunctionData(const std::string& playerId, const std::string& function, const nlohmann::json& parameters);
+    nlohmann::json PlayerSummary(const std::string& playerId);
+    nlohmann::json ConnectFriends(const std::string& playerId, const nlohmann::json& parameters);
 
     // The account and profile every sign-in answers with.
     void AddCombinedInfo(LoginResult& login);
     UserAccountInfo AccountInfo(const std::string& playerId);
     nlohmann::json AuthenticateData(const std::string& playerId);
     nlohmann::json PlayerData(const std::string& playerId);
+    UserInventoryResult Inventory(const std::string& playerId);
     void StoreAppVersion(const std::string& playerId, const nlohmann::json& parameters);
     std::optional<std::string> ContentText(const std::string& name) const;
 

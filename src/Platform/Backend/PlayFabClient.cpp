@@ -287,6 +287,32 @@ void PlayFabClient::GetCatalogItems(std::function<void(const std::string&)> onSu
     });
 }
 
+// The answer the store gives the signed-in player's ticket, posted for a later frame.
+template <class Result>
+void PostStoreAnswer(std::variant<Result, PlayFabError> answer, std::function<void(const Result&)> onSuccess,
+                     PlayFabClient::OnError onError) {
+    engine::MainThread::Post([answer = std::move(answer), onSuccess = std::move(onSuccess), onError = std::move(onError)] {
+        if (const auto* result = std::get_if<Result>(&answer)) {
+            if (onSuccess) {
+                onSuccess(*result);
+            }
+        } else if (onError) {
+            onError(std::get<PlayFabError>(answer));
+        }
+    });
+}
+
+void PlayFabClient::GetUserInventory(std::function<void(const UserInventoryResult&)> onSuccess, OnError onError) {
+    if (!IsClientLoggedIn()) {
+        PostStoreAnswer<UserInventoryResult>(NotSignedIn(), std::move(onSuccess), std::move(onError));
+    } else if (RestClient* server = Server()) {
+        server->Call("/Client/GetUserInventory", nlohmann::json::object(), SignedIn("X-Authorization", SessionTicket()),
+                     Reading(rest::ReadUserInventoryData, std::move(onSuccess), onError), onError);
+    } else {
+        PostStoreAnswer(Backend().GetUserInventory(SessionTicket()), std::move(onSuccess), std::move(onError));
+    }
+}
+
 const std::vector<ExecuteFunctionRequest>& PlayFabClient::SentFunctions() { return State().sent; }
 
 void PlayFabClient::UseServer(const std::string& baseUrl, HttpTimeouts timeouts) {
@@ -325,8 +351,12 @@ void PlayFabClient::ExecuteDirectFunction(const std::string& host, const rest::D
     if (!direct) {
         direct = std::make_unique<RestClient>(std::string());
     }
-    direct->PostRaw(rest::DirectFunctionUrl(host, sent.FunctionName), rest::DirectFunctionBody(sent),
-                    SignedIn("X-Authorization", sent.SessionTicket), std::move(onAnswer), std::move(onError));
+    RestClient::Headers headers = SignedIn("X-Authorization", sent.SessionTicket);
+    if (!sent.CallId.empty()) {
+        headers.emplace_back(rest::kCallIdHeader, sent.CallId);
+    }
+    direct->PostRaw(rest::DirectFunctionUrl(host, sent.FunctionName), rest::DirectFunctionBody(sent), std::move(headers),
+                    std::move(onAnswer), std::move(onError));
 }
 
 void PlayFabClient::GetPlayerSegments(std::function<void(const GetPlayerSegmentsResult&)> onSuccess, OnError onError) {

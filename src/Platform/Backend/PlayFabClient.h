@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Backend/CatalogModels.h"
 #include "Platform/Backend/CloudScriptModels.h"
 #include "Platform/Backend/HttpTransport.h"
 #include "Platform/Backend/PlayerModels.h"
@@ -44,6 +45,8 @@ public:
 
     static void ExecuteFunction(const ExecuteFunctionRequest& request, OnFunction onSuccess, OnError onError);
     static void WritePlayerEvent(const WriteClientPlayerEventRequest& request, OnDone onSuccess, OnError onError);
+    // The signed-in player's item instances and currency balances.
+    static void GetUserInventory(std::function<void(const UserInventoryResult&)> onSuccess, OnError onError);
     // The title-data values of the keys the backend holds, by key.
     static void GetTitleData(const std::vector<std::string>& keys,
                              std::function<void(const std::map<std::string, std::string>&)> onSuccess, OnError onError);

@@ -15,9 +15,11 @@ RestClient::RestClient(std::string baseUrl, HttpTimeouts timeouts)
 
 PlayFabError RestClient::TransferError(const HttpResponse& response) {
     if (response.failure == HttpResponse::Failure::Timeout) {
-        return PlayFabError("RequestTimeout", "The backend did not answer in time: " + response.failureText, 1123, 408);
+        return PlayFabError("RequestTimeout", "The backend did not answer in time: " + response.failureText,
+                            kNoAnswerErrorCode, 408);
     }
-    return PlayFabError("ServiceUnavailable", "The backend cannot be reached: " + response.failureText, 1123, 503);
+    return PlayFabError("ServiceUnavailable", "The backend cannot be reached: " + response.failureText,
+                        kNoAnswerErrorCode, 503);
 }
 
 void RestClient::Call(const std::string& path, const nlohmann::json& body, Headers headers, OnData onData,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -31,6 +32,8 @@ public:
     void PostRaw(const std::string& url, const nlohmann::json& body, Headers headers,
                  std::function<void(long status, const std::string& body)> onAnswer, OnError onError);
 
+    // The backend error code of a transfer that got no answer (service unavailable).
+    static constexpr std::int32_t kNoAnswerErrorCode = 1123;
     // The error of a transfer that got no answer.
     static PlayFabError TransferError(const HttpResponse& response);
 

@@ -1,6 +1,8 @@
 #include "Platform/Backend/RestForm.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -22,16 +24,27 @@ bool FlagOf(const json& object, const char* key) {
     return found != object.end() && found->is_boolean() && found->get<bool>();
 }
 
+// The value as a whole number that fits 32 bits, else none.
+std::optional<std::int32_t> Int32Of(const json& value) {
+    if (!value.is_number_integer()) {
+        return std::nullopt;
+    }
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        return number > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+                   ? std::nullopt
+                   : std::optional<std::int32_t>(static_cast<std::int32_t>(number));
+    }
+    const auto number = value.get<std::int64_t>();
+    return number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()
+               ? std::nullopt
+               : std::optional<std::int32_t>(static_cast<std::int32_t>(number));
+}
+
 // A whole number of `key` that fits 32 bits, else `fallback`.
 std::int32_t CodeOf(const json& object, const char* key, std::int32_t fallback) {
     const auto found = object.find(key);
-    if (found == object.end() || !found->is_number_integer()) {
-        return fallback;
-    }
-    const auto value = found->get<std::int64_t>();
-    return value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()
-               ? fallback
-               : static_cast<std::int32_t>(value);
+    return found == object.end() ? fallback : Int32Of(*found).value_or(fallback);
 }
 
 const char* StatusName(std::int32_t httpCode) {
@@ -286,6 +299,216 @@ std::optional<std::map<std::string, std::string>> ReadTitleData(const json& data
         }
     }
     return read;
+}
+
+std::string IsoTime(DateTime time) {
+    const auto day = std::chrono::floor<std::chrono::days>(time);
+    const std::chrono::year_month_day date(day);
+    const std::chrono::hh_mm_ss clock(time - day);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()), static_cast<int>(clock.subseconds().count()));
+    return text;
+}
+
+namespace {
+
+// The digits at `text[at]` as a number of exactly `count` digits.
+std::optional<int> DigitsAt(std::string_view text, std::size_t at, std::size_t count) {
+    if (at + count > text.size()) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+bool CharAt(std::string_view text, std::size_t at, char expected) { return at < text.size() && text[at] == expected; }
+
+}  // namespace
+
+std::optional<DateTime> ReadIsoTime(std::string_view text) {
+    const auto year = DigitsAt(text, 0, 4);
+    const auto month = DigitsAt(text, 5, 2);
+    const auto day = DigitsAt(text, 8, 2);
+    const auto hour = DigitsAt(text, 11, 2);
+    const auto minute = DigitsAt(text, 14, 2);
+    const auto second = DigitsAt(text, 17, 2);
+    if (!year || !month || !day || !hour || !minute || !second || !CharAt(text, 4, '-') || !CharAt(text, 7, '-') ||
+        !CharAt(text, 10, 'T') || !CharAt(text, 13, ':') || !CharAt(text, 16, ':') || *hour > 23 || *minute > 59 ||
+        *second > 59) {
+        return std::nullopt;
+    }
+    const std::chrono::year_month_day date{std::chrono::year(*year), std::chrono::month(static_cast<unsigned>(*month)),
+                                           std::chrono::day(static_cast<unsigned>(*day))};
+    if (!date.ok()) {
+        return std::nullopt;
+    }
+    std::size_t at = 19;
+    int milliseconds = 0;
+    if (CharAt(text, at, '.')) {
+        std::size_t digits = 0;
+        for (++at; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits) {
+            if (digits < 3) {
+                milliseconds = milliseconds * 10 + (text[at] - '0');
+            }
+        }
+        if (digits == 0 || digits > 7) {
+            return std::nullopt;
+        }
+        for (; digits < 3; ++digits) {
+            milliseconds *= 10;
+        }
+    }
+    if (CharAt(text, at, 'Z')) {
+        ++at;
+    }
+    if (at != text.size()) {
+        return std::nullopt;
+    }
+    return DateTime(std::chrono::sys_days(date).time_since_epoch() + std::chrono::hours(*hour) +
+                    std::chrono::minutes(*minute) + std::chrono::seconds(*second) +
+                    std::chrono::milliseconds(milliseconds));
+}
+
+namespace {
+
+json ItemInstanceJson(const ItemInstance& item) {
+    json entry{{"ItemId", item.ItemId},
+               {"ItemInstanceId", item.ItemInstanceId},
+               {"ItemClass", item.ItemClass},
+               {"CatalogVersion", item.CatalogVersion},
+               {"BundleContents", item.BundleContents},
+               {"CustomData", item.CustomData}};
+    if (item.RemainingUses) {
+        entry["RemainingUses"] = *item.RemainingUses;
+    }
+    if (item.Expiration) {
+        entry["Expiration"] = IsoTime(*item.Expiration);
+    }
+    if (item.PurchaseDate) {
+        entry["PurchaseDate"] = IsoTime(*item.PurchaseDate);
+    }
+    return entry;
+}
+
+// Absent stays none; present, the member must read as a date.
+bool ReadOptionalTime(const json& object, const char* key, std::optional<DateTime>& time) {
+    const json& member = Member(object, key);
+    if (member.is_null()) {
+        return true;
+    }
+    time = member.is_string() ? ReadIsoTime(member.get<std::string>()) : std::nullopt;
+    return time.has_value();
+}
+
+// Each entry of `key`, when present, must be text; absent, the list stays empty.
+bool ReadTextList(const json& object, const char* key, std::vector<std::string>& list) {
+    const json& member = Member(object, key);
+    if (member.is_null()) {
+        return true;
+    }
+    if (!member.is_array()) {
+        return false;
+    }
+    for (const json& entry : member) {
+        if (!entry.is_string()) {
+            return false;
+        }
+        list.push_back(entry.get<std::string>());
+    }
+    return true;
+}
+
+bool ReadTextMap(const json& object, const char* key, std::map<std::string, std::string>& map) {
+    const json& member = Member(object, key);
+    if (member.is_null()) {
+        return true;
+    }
+    if (!member.is_object()) {
+        return false;
+    }
+    for (const auto& [name, value] : member.items()) {
+        if (!value.is_string()) {
+            return false;
+        }
+        map.emplace(name, value.get<std::string>());
+    }
+    return true;
+}
+
+std::shared_ptr<ItemInstance> ReadItemInstance(const json& entry) {
+    if (!entry.is_object()) {
+        return nullptr;
+    }
+    auto item = std::make_shared<ItemInstance>();
+    item->ItemId = TextOf(entry, "ItemId");
+    item->ItemInstanceId = TextOf(entry, "ItemInstanceId");
+    item->ItemClass = TextOf(entry, "ItemClass");
+    item->CatalogVersion = TextOf(entry, "CatalogVersion");
+    if (const json& uses = Member(entry, "RemainingUses"); !uses.is_null()) {
+        item->RemainingUses = Int32Of(uses);
+        if (!item->RemainingUses) {
+            return nullptr;
+        }
+    }
+    if (item->ItemId.empty() || !ReadOptionalTime(entry, "Expiration", item->Expiration) ||
+        !ReadOptionalTime(entry, "PurchaseDate", item->PurchaseDate) ||
+        !ReadTextList(entry, "BundleContents", item->BundleContents) ||
+        !ReadTextMap(entry, "CustomData", item->CustomData)) {
+        return nullptr;
+    }
+    return item;
+}
+
+}  // namespace
+
+json UserInventoryData(const UserInventoryResult& inventory) {
+    json items = json::array();
+    for (const auto& item : inventory.Inventory) {
+        if (item) {
+            items.push_back(ItemInstanceJson(*item));
+        }
+    }
+    return {{"Inventory", std::move(items)},
+            {"VirtualCurrency", inventory.VirtualCurrency},
+            {"VirtualCurrencyRechargeTimes", json::object()}};
+}
+
+std::optional<UserInventoryResult> ReadUserInventoryData(const json& data) {
+    UserInventoryResult inventory;
+    if (const json& items = Member(data, "Inventory"); !items.is_null()) {
+        if (!items.is_array()) {
+            return std::nullopt;
+        }
+        for (const json& entry : items) {
+            auto item = ReadItemInstance(entry);
+            if (!item) {
+                return std::nullopt;
+            }
+            inventory.Inventory.push_back(std::move(item));
+        }
+    }
+    if (const json& currencies = Member(data, "VirtualCurrency"); !currencies.is_null()) {
+        if (!currencies.is_object()) {
+            return std::nullopt;
+        }
+        for (const auto& [code, amount] : currencies.items()) {
+            const std::optional<std::int32_t> read = Int32Of(amount);
+            if (!read) {
+                return std::nullopt;
+            }
+            inventory.VirtualCurrency.emplace(code, *read);
+        }
+    }
+    return inventory;
 }
 
 json CatalogData(const std::string& itemsText) {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Backend/BackendFault.h"
+#include "Platform/Backend/CatalogModels.h"
 #include "Platform/Backend/CloudScriptModels.h"
 #include "Platform/Backend/PlayerModels.h"
 #include "Platform/Backend/ProfileService.h"
@@ -53,7 +54,11 @@ struct DirectFunctionRequest {
     std::string MasterPlayerAccountId;
     std::string TitlePlayerAccountId;
     std::string SessionTicket;
+    // The client's id of the call, the same on every retry; it travels in a header of its own
+    // (kCallIdHeader), outside the body the function host reads.
+    std::string CallId;
 };
+inline constexpr const char* kCallIdHeader = "X-Ringword-CallId";
 // "http://" + host + "/api/" + the function name before any developer suffix ("-" and what follows).
 std::string DirectFunctionUrl(const std::string& host, const std::string& functionName);
 nlohmann::json DirectFunctionBody(const DirectFunctionRequest& request);
@@ -67,6 +72,15 @@ nlohmann::json TitleDataBody(const std::vector<std::string>& keys);
 std::vector<std::string> ReadTitleDataKeys(const nlohmann::json& body);
 nlohmann::json TitleData(const std::map<std::string, std::string>& values);
 std::optional<std::map<std::string, std::string>> ReadTitleData(const nlohmann::json& data);
+
+// The player's inventory and balances ("GetUserInventory"); dates travel as ISO 8601 UTC texts. An answer
+// with an item, a date or a balance that does not read is unreadable as a whole.
+nlohmann::json UserInventoryData(const UserInventoryResult& inventory);
+std::optional<UserInventoryResult> ReadUserInventoryData(const nlohmann::json& data);
+
+// "2024-03-05T07:00:00.000Z"; the reader also takes no or up to seven fraction digits.
+std::string IsoTime(DateTime time);
+std::optional<DateTime> ReadIsoTime(std::string_view text);
 
 // The catalogue's items as their JSON text, as the client hands them on.
 nlohmann::json CatalogData(const std::string& itemsText);

@@ -198,6 +198,33 @@ TEST_F(BackendServerTest, EveryCallButTheSignInNeedsATicketTheStoreKnows) {
     EXPECT_EQ(stale->HttpCode, 401);
 }
 
+TEST_F(BackendServerTest, TheInventoryAnswersAlikeOverHttpAndInProcess) {
+    using sdk::playfab::UserInventoryResult;
+    const auto askInventory = [&] {
+        SignIn();
+        EXPECT_TRUE(Call("call-1", R"({"rewards":[{"CO":5}]})").result);
+        std::optional<UserInventoryResult> inventory;
+        PlayFabClient::GetUserInventory([&](const UserInventoryResult& held) { inventory = held; }, nullptr);
+        EXPECT_TRUE(FramesUntil([&] { return inventory.has_value(); }));
+        return inventory;
+    };
+    const auto overHttp = askInventory();
+    PlayFabClient::UseServer("");
+    const auto inProcess = askInventory();
+    for (const auto* inventory : {&overHttp, &inProcess}) {
+        ASSERT_TRUE(inventory->has_value());
+        EXPECT_EQ((*inventory)->VirtualCurrency, (std::map<std::string, std::int32_t>{{"CO", 5}}));
+        EXPECT_TRUE((*inventory)->Inventory.empty());
+    }
+
+    PlayFabClient::UseServer(Url());
+    PlayFabClient::ForgetAllCredentials();
+    std::optional<PlayFabError> refused;
+    PlayFabClient::GetUserInventory(nullptr, [&](const PlayFabError& error) { refused = error; });
+    ASSERT_TRUE(FramesUntil([&] { return refused.has_value(); }));
+    EXPECT_EQ(refused->ErrorCode, 1074) << "signed out, the store is not asked";
+}
+
 TEST_F(BackendServerTest, ServesTitleDataCatalogueAndEvents) {
     SignIn();
     std::optional<std::map<std::string, std::string>> titleData;
@@ -232,14 +259,18 @@ TEST_F(BackendServerTest, DirectFormAnswersTheFunctionResultAsTheBody) {
     sdk::playfab::rest::DirectFunctionRequest request;
     request.FunctionName = "storeWordsMade-developer";
     request.FunctionParameter = nlohmann::json::parse(R"({"rewards":[{"CO":2}]})");
+    request.CallId = "direct-1";
     std::optional<std::pair<long, std::string>> answer;
     const std::string host = "127.0.0.1:" + std::to_string(port_);
-    PlayFabClient::ExecuteDirectFunction(host, request, [&](long status, const std::string& body) { answer = {status, body}; },
-                                         nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return answer.has_value(); }));
-    EXPECT_EQ(answer->first, 200);
-    EXPECT_TRUE(nlohmann::json::parse(answer->second).contains("Data"));
-    EXPECT_EQ(Coins(), 2);
+    for (int send = 0; send < 2; ++send) {
+        answer.reset();
+        PlayFabClient::ExecuteDirectFunction(
+            host, request, [&](long status, const std::string& body) { answer = {status, body}; }, nullptr);
+        ASSERT_TRUE(FramesUntil([&] { return answer.has_value(); }));
+        EXPECT_EQ(answer->first, 200);
+        EXPECT_TRUE(nlohmann::json::parse(answer->second).contains("Data"));
+    }
+    EXPECT_EQ(Coins(), 2) << "the same call id is applied once";
 
     PlayFabClient::ForgetAllCredentials();
     answer.reset();

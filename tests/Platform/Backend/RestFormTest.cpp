@@ -131,6 +131,83 @@ TEST(RestFormTest, FaultHeaderReadsBackAndRefusesUnknownKinds) {
     EXPECT_FALSE(rest::ReadFaultHeader("not json"));
 }
 
+TEST(RestFormTest, AnInventoryAnswerReadsFieldByFieldAndWritesBackTheSame) {
+    const nlohmann::json data = nlohmann::json::parse(R"({"Inventory":[{"ItemId":"H1","ItemInstanceId":"i1",
+        "ItemClass":"Hint","CatalogVersion":"v2","RemainingUses":3,"Expiration":"2024-03-05T07:00:00.250Z",
+        "PurchaseDate":"2024-02-29T23:59:59Z","BundleContents":["a","b"],"CustomData":{"k":"v"},"UnitPrice":0}],
+        "VirtualCurrency":{"CO":120,"DI":-3},"VirtualCurrencyRechargeTimes":{}})");
+    const auto read = rest::ReadUserInventoryData(data);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->Inventory.size(), 1u);
+    const sdk::playfab::ItemInstance& item = *read->Inventory[0];
+    EXPECT_EQ(item.ItemId, "H1");
+    EXPECT_EQ(item.ItemInstanceId, "i1");
+    EXPECT_EQ(item.ItemClass, "Hint");
+    EXPECT_EQ(item.CatalogVersion, "v2");
+    EXPECT_EQ(item.RemainingUses, 3);
+    ASSERT_TRUE(item.Expiration && item.PurchaseDate);
+    EXPECT_EQ(item.Expiration->time_since_epoch().count(), 1'709'622'000'250);
+    EXPECT_EQ(item.PurchaseDate->time_since_epoch().count(), 1'709'251'199'000);
+    EXPECT_EQ(item.BundleContents, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(item.CustomData, (std::map<std::string, std::string>{{"k", "v"}}));
+    EXPECT_EQ(read->VirtualCurrency, (std::map<std::string, std::int32_t>{{"CO", 120}, {"DI", -3}}));
+
+    const auto again = rest::ReadUserInventoryData(rest::UserInventoryData(*read));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(rest::UserInventoryData(*again), rest::UserInventoryData(*read));
+    EXPECT_TRUE(rest::ReadUserInventoryData(nlohmann::json::object())) << "nothing held";
+}
+
+TEST(RestFormTest, AnInventoryWithAnythingUnreadableIsUnreadableAsAWhole) {
+    const char* unreadable[] = {
+        R"({"Inventory":{}})",
+        R"({"Inventory":[{"ItemInstanceId":"i1"}]})",
+        R"({"Inventory":[{"ItemId":"H1","RemainingUses":3000000000}]})",
+        R"({"Inventory":[{"ItemId":"H1","RemainingUses":"3"}]})",
+        R"({"Inventory":[{"ItemId":"H1","Expiration":"2024-02-30T00:00:00Z"}]})",
+        R"({"Inventory":[{"ItemId":"H1","PurchaseDate":"yesterday"}]})",
+        R"({"Inventory":[{"ItemId":"H1","CustomData":{"k":1}}]})",
+        R"({"Inventory":[{"ItemId":"H1","BundleContents":"a"}]})",
+        R"({"Inventory":[7]})",
+        R"({"VirtualCurrency":{"CO":1.5}})",
+        R"({"VirtualCurrency":[]})",
+    };
+    for (const char* text : unreadable) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(rest::ReadUserInventoryData(nlohmann::json::parse(text)));
+    }
+}
+
+TEST(RestFormTest, TimesReadAsTheReferenceWritesThem) {
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> epochMs;
+    };
+    const Case cases[] = {
+        {"1970-01-01T00:00:00Z", 0},
+        {"2024-03-05T07:00:00.1234567Z", 1'709'622'000'123},
+        {"2024-03-05T07:00:00.5", 1'709'622'000'500},
+        {"2024-03-05T07:00:00", 1'709'622'000'000},
+        {"1969-12-31T23:59:59.999Z", -1},
+        {"2024-03-05T24:00:00Z", std::nullopt},
+        {"2023-02-29T00:00:00Z", std::nullopt},
+        {"2024-03-05T07:00:00.Z", std::nullopt},
+        {"2024-03-05T07:00:00.12345678Z", std::nullopt},
+        {"2024-03-05T07:00:00Zjunk", std::nullopt},
+        {"2024-3-5T07:00:00Z", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto read = rest::ReadIsoTime(c.text);
+        ASSERT_EQ(read.has_value(), c.epochMs.has_value());
+        if (read) {
+            EXPECT_EQ(read->time_since_epoch().count(), *c.epochMs);
+            EXPECT_EQ(rest::ReadIsoTime(rest::IsoTime(*read)), read) << rest::IsoTime(*read);
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,85 @@
+#include "UI/ConnectionDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "GameSetup/ServicesHandler.h"
+#include "Platform/Engine/GameObject.h"
+#include "PlayFab/BackendFixture.h"
+#include "PlayFab/LVCallResult.h"
+#include "UI/NoWifiIndicator.h"
+#include "UI/UIController.h"
+#include "UI/UIScreens.h"
+
+namespace {
+
+using sdk::playfab::BackendFault;
+
+// The UI hub's screens as the request queue meets failures against the embedded backend.
+class ConnectionScreensTest : public BackendTest {
+protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        RegisterUIScreens();
+        screens_ = UIController::CreateInstance()->gameObject()->GetComponent<ConnectionScreens>();
+        ASSERT_NE(screens_, nullptr);
+        SignIn();
+    }
+
+    void QueueCall() {
+        Queue().QueueCloudScript("storeWordsMade", "", serial::Doc::parse(R"({"rewards":[{"CO":1}]})"), false, nullptr,
+                                 nullptr, PlayFabManager::kNoRetryLimit, true);
+    }
+
+    ConnectionScreens* screens_ = nullptr;
+};
+
+TEST_F(ConnectionScreensTest, RetriesShowTheBlinkingIconAndTheLoaderHearsOfThemWhileLoading) {
+    ServicesHandler::SetPlayFabIsDoneLoading(false);
+    Faults().FailNext(2, BackendFault::WithResult("InternalError"));
+    QueueCall();
+    host_.Frames(3);
+    ConnectionDialog* popup = screens_->ConnectionProblemPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsShown());
+    EXPECT_NE(popup->Shown().details.find("Function: storeWordsMade"), std::string::npos) << popup->Shown().details;
+    host_.Advance(3.5f);
+    NoWifiIndicator* icon = screens_->Indicator();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->gameObject()->activeSelf()) << "shown while the call is retried";
+    Drain();
+    EXPECT_EQ(icon->BlinkCount(), 2) << "once per failed attempt";
+    EXPECT_FALSE(icon->gameObject()->activeSelf()) << "hidden after the success";
+    EXPECT_FALSE(popup->IsShown());
+    EXPECT_EQ(popup->ShowCount(), 2);
+    EXPECT_FALSE(screens_->RestartDialog()->IsShown());
+}
+
+TEST_F(ConnectionScreensTest, ALongQueueShowsItsDialogUntilItShrinksToHalf) {
+    Queue().MaxQueuedRequests = 4;
+    Queue().HoldSending(true);
+    for (int call = 0; call < 5; ++call) {
+        QueueCall();
+    }
+    ConnectionDialog* dialog = screens_->TooManyRequestsDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsShown());
+    Queue().HoldSending(false);
+    Drain();
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_EQ(dialog->ShowCount(), 1);
+}
+
+TEST_F(ConnectionScreensTest, AHardErrorShowsTheRestartDialogWithTheResultsTexts) {
+    Faults().FailNext(1, BackendFault::WithResult("NoSuchResult"));
+    QueueCall();
+    host_.Frames(4);
+    ConnectionDialog* dialog = screens_->RestartDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ(dialog->ShowCount(), 1);
+    EXPECT_NE(dialog->Shown().details.find("Result: InvalidResultCode"), std::string::npos) << dialog->Shown().details;
+    EXPECT_TRUE(dialog->m_ShowsWifiIcon);
+    EXPECT_EQ(Queue().NumRequests(), 0u) << "the queue is cleared";
+}
+
+}  // namespace
