@@ -104,8 +104,8 @@ void GameLoader::Awake() {
         }
     });
     Rivoviro::Core().GetEventsQueue().Subscribe(m_HexleyInitEvent, kHexleyInitPriority);
+    PlayFabRequestQueue::IsLoadingSource() = &GameLoader::IsLoading;
     PlayFabRequestQueue& queue = PlayFabRequestQueue::Instance();
-    queue.IsLoading = &GameLoader::IsLoading;
     m_ConnectionProblemToken = queue.ConnectionProblem().Subscribe(
         [this](const LVCallResult& result) { SetConnectionProblemPopupActive(result); });
     m_ConnectionRestoredToken = queue.ConnectionRestored().Subscribe([this] { HideConnectionProblemPopup(); });

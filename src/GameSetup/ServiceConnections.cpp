@@ -95,7 +95,9 @@ void ConnectEconomy() {
     });
 }
 
-// The loader is loading until the backend data has finished loading.
+
+// Until the boot's loader takes over the loading state, the queue counts as loading while the backend data
+// has not finished loading; the player-event switch is the hub's.
 void ConnectRequestQueue() {
     PlayFabRequestQueue::IsLoadingSource() = [] { return !ServicesHandler::PlayFabIsDoneLoading(); };
     PlayFabRequestQueue::ShouldSendPlaystreamEventsSource() = [] { return ServicesHandler::ShouldSendPlaystreamEvents(); };

@@ -107,11 +107,6 @@ bool& DoneLoadingFlag() {
     return engine::StaticState::Fresh<bool, Tag>();
 }
 
-bool& SendPlaystreamEventsFlag() {
-    struct Tag;
-    return engine::StaticState::Fresh<bool, Tag>();
-}
-
 bool IsCampaignTriggerDue(const EventCampainTriggerConfig& trigger, std::int32_t daysSinceInstall) {
     UserData& user = UserData::Instance();
     const StatisticsData& stats = *user.Stats;
@@ -152,6 +147,3 @@ bool ServicesHandler::PlayFabIsDoneLoading() { return DoneLoadingFlag(); }
 
 void ServicesHandler::SetPlayFabIsDoneLoading(bool done) { DoneLoadingFlag() = done; }
 
-bool ServicesHandler::ShouldSendPlaystreamEvents() { return SendPlaystreamEventsFlag(); }
-
-void ServicesHandler::SetShouldSendPlaystreamEvents(bool send) { SendPlaystreamEventsFlag() = send; }

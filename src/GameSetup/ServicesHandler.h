@@ -181,11 +181,6 @@ public:
     // Whether the backend data has finished loading since the last sign-in began.
     static bool PlayFabIsDoneLoading();
     static void SetPlayFabIsDoneLoading(bool done);
-    // Whether this run copies analytics events to the backend, so that every backend call writes a player
-    // event too; decided once per run at start-up, off until then.
-    static bool ShouldSendPlaystreamEvents();
-    static void SetShouldSendPlaystreamEvents(bool send);
-
     // Replaces the standing notifications: everything scheduled is cancelled and the tray cleared; then, once
     // the notification texts and the catalogue are loaded, the daily free shop item (at the next server
     // midnight) and the piggy bank's unlock are announced when their features are unlocked.

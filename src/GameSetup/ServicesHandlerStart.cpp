@@ -90,7 +90,7 @@ void ServicesHandler::PreGDPRInitialize(std::function<void()> onContinue) {
 // hub's loading dialogs.
 void ServicesHandler::ListenToRequestQueue() {
     PlayFabRequestQueue& queue = PlayFabRequestQueue::Instance();
-    queue.ShouldSendPlaystreamEvents = [] { return Instance() != nullptr && ShouldSendPlaystreamEvents(); };
+    PlayFabRequestQueue::ShouldSendPlaystreamEventsSource() = [] { return ShouldSendPlaystreamEvents(); };
     queue.TooManyRequestsDialog().Subscribe([this](bool show) {
         if (show) {
             TurnOnTooManyRequestsDialog();

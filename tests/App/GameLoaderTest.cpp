@@ -244,7 +244,7 @@ TEST_F(GameLoaderTest, TheRequestQueuesTroublesReachTheLoadingScreen) {
     Frames(2);
     PlayFabRequestQueue& queue = PlayFabRequestQueue::Instance();
     ServicesHandler& hub = *ServicesHandler::Instance();
-    ASSERT_TRUE(queue.IsLoading && queue.IsLoading()) << "the queue announces its problems while loading";
+    ASSERT_TRUE(PlayFabRequestQueue::IsLoadingSource() && PlayFabRequestQueue::IsLoadingSource()()) << "the queue announces its problems while loading";
     queue.ConnectionProblem().Invoke(LVCallResult::NoCall());
     ASSERT_NE(loader->ConnectionProblem(), nullptr);
     EXPECT_NE(hub.ConnectionError(), nullptr);

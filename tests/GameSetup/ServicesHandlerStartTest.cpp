@@ -59,9 +59,9 @@ TEST_F(ServicesHandlerStartTest, ARunKilledDuringLoadingMakesTheNextRunCopyItsEv
     EXPECT_TRUE(NextRunCopiesEvents(false)) << "each run that stops in loading passes it on";
     EXPECT_FALSE(NextRunCopiesEvents(true));
     EXPECT_FALSE(NextRunCopiesEvents(true));
-    EXPECT_FALSE(PlayFabRequestQueue::Instance().ShouldSendPlaystreamEvents());
+    EXPECT_FALSE(PlayFabRequestQueue::ShouldSendPlaystreamEventsSource()());
     EXPECT_TRUE(NextRunCopiesEvents(false));
-    EXPECT_TRUE(PlayFabRequestQueue::Instance().ShouldSendPlaystreamEvents()) << "the backend calls carry the copy";
+    EXPECT_TRUE(PlayFabRequestQueue::ShouldSendPlaystreamEventsSource()()) << "the backend calls carry the copy";
 }
 
 TEST_F(ServicesHandlerStartTest, TheCopyIsDecidedOncePerRun) {

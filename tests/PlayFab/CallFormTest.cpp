@@ -311,7 +311,7 @@ TEST_F(CallFormTest, AFriendJoinsTheListAtOnceAndStaysOnlyWhenTheBackendConfirms
     std::int64_t counted = -1;
     for (const auto& event : sdk::analytics::LoggedEvents()) {
         if (event.name == "friend_connection") {
-            counted = std::get<std::int64_t>(event.parameters.at("new_friend_count"));
+            counted = std::stoll(std::get<std::string>(event.parameters.at("new_friend_count")));  // sent as text
         }
     }
     EXPECT_EQ(counted, 0) << "the count after the removal";
