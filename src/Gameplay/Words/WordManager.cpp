@@ -6,6 +6,8 @@
 
 #include "Data/Journey/LevelState.h"
 #include "Data/Journey/PlayerTask.h"
+#include "Gameplay/Batch/WordsToSend.h"
+#include "Gameplay/Combo/ComboMeter.h"
 #include "Gameplay/Dictionary/DictionaryDialog.h"
 #include "Gameplay/Dictionary/DictionaryManager.h"
 #include "Gameplay/LevelManager.h"
@@ -47,15 +49,21 @@ engine::Event<char16_t, int>& WordManager::LetterUsedReported() {
     return engine::StaticState::Fresh<engine::Event<char16_t, int>, Tag>();
 }
 
+WordManager::WordManager() : m_WordsToSend(std::make_unique<WordsToSend>()), m_ComboMeter(std::make_unique<::ComboMeter>()) {}
+
+WordManager::~WordManager() = default;
+
 void WordManager::Start() {
     DictionaryManager::Create();
-    WordPlaySeams::Announce(Seams.batch.Clear);
+    m_WordsToSend->Clear();
     WordPlaySeams::Announce(Seams.frame.Reset);
     engine::Application::AddWantsToQuit([self = engine::Ref<WordManager>(this)] {
         WordManager* live = self.Get();
         return live == nullptr || live->WantsToQuit();
     });
-    WordPlaySeams::Announce(Seams.combo.ResetAndHide);
+    m_ComboMeter->Reset(false);
+    m_ComboMeter->Show(false, false);
+    m_ComboMeter->HideUndoHint();
 }
 
 void WordManager::OnDestroy() {
@@ -117,10 +125,10 @@ void WordManager::CreateLetterOrbs() {
 
 // The saved state is the current task's; the level and task are named for the level controller's call.
 void WordManager::StartLevel(const std::string&, const std::shared_ptr<PlayerTask>&, bool storyFlow) {
-    m_StoryFlow = storyFlow;
+    SetStoryFlow(storyFlow);
     m_TimeFromLevelStart = 0;
     ::LevelState* state = LevelState();
-    WordPlaySeams::Announce(Seams.batch.SetComboCountForScore, state != nullptr ? state->comboCounter : 0);
+    m_WordsToSend->SetComboCountForScore(state != nullptr ? state->comboCounter : 0);
     if (!storyFlow) {
         WordPlaySeams::Announce(Seams.features.ShowFeatures);
     }
@@ -128,6 +136,11 @@ void WordManager::StartLevel(const std::string&, const std::shared_ptr<PlayerTas
         RestoreMadeWords(*state);
     }
     UpdateLayout();
+}
+
+void WordManager::SetStoryFlow(bool storyFlow) {
+    m_StoryFlow = storyFlow;
+    m_ComboMeter->ForceDisabled = storyFlow;
 }
 
 void WordManager::RestoreMadeWords(const ::LevelState& state) {
@@ -155,7 +168,7 @@ std::vector<std::shared_ptr<WordMadeAt>> WordManager::GatherAllWordsMadeForLevel
     if (const ::LevelState* state = LevelState()) {
         words = state->wordsMade;
     }
-    const auto batch = WordPlaySeams::Ask(Seams.batch.WordsMade, std::vector<std::shared_ptr<WordMadeAt>>{});
+    const auto& batch = m_WordsToSend->WordsMade();
     words.insert(words.end(), batch.begin(), batch.end());
     return words;
 }
@@ -406,11 +419,11 @@ float WordManager::EndLevel() {
 
 // ---- Combo answers ------------------------------------------------------------------------------------
 
-int WordManager::CurrentComboCount() const { return WordPlaySeams::Ask(Seams.combo.CurrentComboCount, 0); }
+int WordManager::CurrentComboCount() const { return m_ComboMeter->CurrentComboCount(); }
 
-int WordManager::ComboLevelForCount(int count) const { return WordPlaySeams::Ask(Seams.combo.LevelForCount, 0, count); }
+int WordManager::ComboLevelForCount(int count) const { return ::ComboMeter::GetComboLevelForCount(count); }
 
-int WordManager::ComboCountForLevel(int level) const { return WordPlaySeams::Ask(Seams.combo.CountForLevel, 0, level); }
+int WordManager::ComboCountForLevel(int level) const { return ::ComboMeter::GetComboCountForLevel(level); }
 
 // ---- Pause, focus and quit ----------------------------------------------------------------------------
 

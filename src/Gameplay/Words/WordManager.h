@@ -13,12 +13,14 @@
 #include "Platform/Engine/Math.h"
 #include "Utilities/Singleton.h"
 
+class ComboMeter;
 class LetterOrb;
 class LetterStyler;
 class LevelState;
 class Mission;
 class PlayerTask;
 class WordMadeAt;
+class WordsToSend;
 struct LevelContext;
 struct WordDefinition;
 namespace ui {
@@ -28,9 +30,9 @@ class RectTransform;
 
 // The word-play controller of a level scene. It owns the ring of letter orbs, turns the finger's movement
 // over the ring into a word, submits the word when the finger lifts and from there drives the word's check,
-// its rewards and its feedback. The pieces around the ring (the level controller, the batch of words made
-// and the combo meter, the word frame, the finger trail, the hints, the level's games) are reached through
-// `Seams`, which the level scene wires.
+// its rewards and its feedback. It holds the level's batch of words made and its combo meter; the pieces the
+// level scene owns (the level controller, the word frame, the finger trail, the hints, the level's games) are
+// reached through `Seams`, which the level scene wires.
 //
 // The pointer is read each frame from the engine's input (the primary touch): an orb is hit when the finger
 // is within its touch radius, in canvas units, and not over a control of the UI layer.
@@ -51,6 +53,14 @@ public:
     engine::Ref<ui::RectTransform> m_Canvas;
     engine::Ref<::LetterStyler> m_LetterStyler;
     WordPlaySeams Seams;
+
+    WordManager();
+    ~WordManager() override;
+
+    // The batch of words made since the level's progress was last handed to the backend, and the gauge of the
+    // streak beside the ring.
+    WordsToSend& WordsMadeBatch() const { return *m_WordsToSend; }
+    ::ComboMeter& ComboMeter() const { return *m_ComboMeter; }
 
     // State.
     std::vector<LetterOrb*> AllLetterOrbs;
@@ -86,7 +96,8 @@ public:
     void OnLevelStart(const std::shared_ptr<Mission>& mission);
     void CreateLetterOrbs();
     void StartLevel(const std::string& levelId, const std::shared_ptr<PlayerTask>& activeTask, bool storyFlow);
-    void SetStoryFlow(bool storyFlow) { m_StoryFlow = storyFlow; }
+    // The story flow has no combo meter.
+    void SetStoryFlow(bool storyFlow);
     bool IsStoryFlow() const { return m_StoryFlow; }
     void SetLetterOrbsPosition(float delay, float duration, bool upgrading);
     engine::Vector2 CalcPositionFor(int idx, int numLetters, bool upgrading) const;
@@ -147,6 +158,8 @@ public:
     void OnDestroy() override;
 
 private:
+    std::unique_ptr<WordsToSend> m_WordsToSend;
+    std::unique_ptr<::ComboMeter> m_ComboMeter;
     std::weak_ptr<Mission> m_Mission;
     bool m_StoryFlow = false;
 

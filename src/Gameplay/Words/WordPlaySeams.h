@@ -17,11 +17,10 @@ class LetterOrb;
 class WordMadeAt;
 struct LevelContext;
 
-// Word play drives the pieces of the level scene around the ring: the level controller, the batch of words
-// made with the combo meter, the word frame, the finger trail, the hints and the level's variation and
-// collection games. The scene wires each hook to its piece. A hook left unset is a piece the level does not
-// have: an announcement to it is skipped and a question gets the answer a level without it gives (no
-// combo, no coins from the meter, nothing blocking input).
+// Word play drives the pieces of the level scene around the ring: the level controller, the word frame, the
+// finger trail, the hints and the level's variation and collection games. The scene wires each hook to its
+// piece. A hook left unset is a piece the level does not have: an announcement to it is skipped and a
+// question gets the answer a level without it gives (nothing blocking input).
 struct WordPlaySeams {
     // The level controller.
     struct Level {
@@ -41,33 +40,6 @@ struct WordPlaySeams {
         // The collection of the task being played; empty without one.
         std::function<std::string()> ActiveCollectionId;
     } level;
-
-    // The batch of words made and the combo meter beside the ring.
-    struct Batch {
-        std::function<void()> Clear;
-        // The streak of correct words counted for the combo.
-        std::function<int()> ComboCountForScore;
-        std::function<void(int)> SetComboCountForScore;
-        std::function<void(const WordMadeAt&, bool comboMeterEnabled)> AddCorrectWord;
-        // Breaks the streak, keeping it for the undo hint; whether it was above 0.
-        std::function<bool()> MakeMistake;
-        std::function<void(const ResourceList&)> AddRewards;
-        // The words made since the batch was last sent.
-        std::function<std::vector<std::shared_ptr<WordMadeAt>>()> WordsMade;
-    } batch;
-
-    struct Combo {
-        std::function<int(int count)> LevelForCount;
-        std::function<int(int level)> CountForLevel;
-        std::function<int()> MaxLevel;
-        std::function<bool()> ShouldShow;
-        std::function<int()> CurrentComboCount;
-        std::function<void()> ShowUndoHint;
-        std::function<void()> HideUndoHint;
-        std::function<void()> UpdateComboAppearance;
-        // At scene start: reset and hidden without animation, the undo-hint button hidden.
-        std::function<void()> ResetAndHide;
-    } combo;
 
     // The strip that shows the word being spelled.
     struct Frame {

@@ -5,20 +5,20 @@
 
 #include <fmt/format.h>
 
-#include "Data/Config/CurrentConfigValues.h"
 #include "Data/Economy/PiggyBankState.h"
 #include "Data/Economy/PiggyBankUpgrade.h"
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Journey/LevelState.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Player/UserData.h"
+#include "Gameplay/Batch/WordsToSend.h"
+#include "Gameplay/Combo/ComboMeter.h"
 #include "Gameplay/Dictionary/DictionaryDialog.h"
 #include "Gameplay/Dictionary/DictionaryManager.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/LevelContext.h"
 #include "Gameplay/Missions/Mission.h"
 #include "Gameplay/Words/LetterOrb.h"
-#include "Gameplay/Words/WordCoins.h"
 #include "Gameplay/Words/WordManager.h"
 #include "LetterPowers/LetterPowerConfig.h"
 #include "LetterPowers/LetterPowersConfig.h"
@@ -52,9 +52,8 @@ bool WordManager::SubmissionCanRun() const {
         return true;
     }
     const std::string message = fmt::format(
-        "Something was null: frame={0} word=\"{1}\" combo={2} dictionary={3} topbar={4} level={5} events={6} task=\"{7}\"",
-        Present(static_cast<bool>(Seams.frame.Reset)), CurrentWord(), Present(static_cast<bool>(Seams.combo.ShouldShow)),
-        Present(dictionary), Present(static_cast<bool>(Seams.features.ShowDictionaryHighlight)),
+        "Something was null: frame={0} word=\"{1}\" dictionary={2} topbar={3} level={4} events={5} task=\"{6}\"",
+        Present(static_cast<bool>(Seams.frame.Reset)), CurrentWord(), Present(dictionary), Present(static_cast<bool>(Seams.features.ShowDictionaryHighlight)),
         Present(static_cast<bool>(Seams.level.IsLevelPlaying)), Present(events), task != nullptr ? task->id : "null");
     sdk::crash::RecordException(std::runtime_error(message));
     return false;
@@ -102,7 +101,7 @@ float WordManager::OnTouchUpSubmit() {
                 context.wordResult = answer;
             }
         }
-        WordReported().Invoke(word, context.wordResult, WordPlaySeams::Ask(Seams.batch.ComboCountForScore, 0));
+        WordReported().Invoke(word, context.wordResult, m_WordsToSend->ComboCountForScore());
     }
 
     float delay = 0;
@@ -130,7 +129,7 @@ float WordManager::OnTouchUpSubmit() {
         ResetWordLettersUI();
     }
     if (touched >= MIN_LEVEL_WORD_LENGTH) {
-        WordPlaySeams::Announce(Seams.combo.UpdateComboAppearance);
+        m_ComboMeter->UpdateComboMeter(m_WordsToSend->ComboCountForScore());
         m_TimeSinceLastSubmit = 0;
     } else {
         m_TimeSinceLastSubmit = kShortSubmitTime;
@@ -164,7 +163,7 @@ void WordManager::HandleWrongWord(LevelContext& context, int touched) {
         }
         WordPlaySeams::Announce(Seams.hints.HideSwipeOnboarding);
         ResetWordLettersUI();
-        WordPlaySeams::Announce(Seams.combo.UpdateComboAppearance);
+        m_ComboMeter->UpdateComboMeter(m_WordsToSend->ComboCountForScore());
         m_TimeSinceLastSubmit = 0;
     } else if (touched > 0) {
         ResetWordLettersUI();
@@ -174,12 +173,10 @@ void WordManager::HandleWrongWord(LevelContext& context, int touched) {
 
 void WordManager::BreakStreak() {
     m_NumCorrectWordsInARow = 0;
-    const int streak = WordPlaySeams::Ask(Seams.batch.ComboCountForScore, 0);
-    WordPlaySeams::Announce(Seams.batch.MakeMistake);
-    if (streak >= 1) {
-        WordPlaySeams::Announce(Seams.combo.ShowUndoHint);
+    if (m_WordsToSend->MakeMistake()) {
+        m_ComboMeter->ShowUndoHint();
     } else {
-        WordPlaySeams::Announce(Seams.combo.HideUndoHint);
+        m_ComboMeter->HideUndoHint();
     }
 }
 
@@ -202,17 +199,14 @@ float WordManager::HandleCorrectWordMade(LevelContext& context) {
     float extraDelay = 0;
 
     if (!m_StoryFlow) {
-        const int streak = WordPlaySeams::Ask(Seams.batch.ComboCountForScore, 0);
+        const int streak = m_WordsToSend->ComboCountForScore();
         const int comboLevel = ComboLevelForCount(streak);
-        const bool singleMeter = CurrentConfigValues().singleComboMeter.Value();
-        const Resource wordReward(ResType::Currency, WordCoins::ForWordMade(context.wordResult, singleMeter), kCoin);
-        const Resource comboReward(ResType::Currency, WordCoins::ForCombo(comboLevel, context.wordResult, singleMeter),
-                                   kCoin);
-        const bool comboShown = WordPlaySeams::Ask(Seams.combo.ShouldShow, false);
+        const Resource wordReward(ResType::Currency, ::ComboMeter::GetCoinsForWordMade(context.wordResult), kCoin);
+        const Resource comboReward(ResType::Currency, ::ComboMeter::GetCoinsForCombo(streak, context.wordResult), kCoin);
 
         ++m_NumCorrectWordsInARow;
-        WordPlaySeams::Announce(Seams.batch.AddCorrectWord, *context.wordMade, comboShown);
-        WordPlaySeams::Announce(Seams.combo.HideUndoHint);
+        m_WordsToSend->AddCorrectWord(context.wordMade, m_ComboMeter->ShouldShow());
+        m_ComboMeter->HideUndoHint();
         // A bonus word counts once, whatever coins it earns.
         if (context.wordResult == WordResult::BonusWord) {
             if (::LevelState* state = LevelState()) {
@@ -227,7 +221,7 @@ float WordManager::HandleCorrectWordMade(LevelContext& context) {
             HandleCoinsForCorrectWordMade(comboReward, context.wordResult, true, piggyUnlocked, piggyLimit,
                                           coinsToAnimate, allRewards);
         }
-        if (Seams.combo.MaxLevel && comboLevel >= Seams.combo.MaxLevel()) {
+        if (comboLevel >= ::ComboMeter::MaxComboLevel()) {
             WordPlaySeams::Announce(Seams.features.EarnEventTokens, context.touchedLetters);
         }
         GiveVariationRewards(context, allRewards);
@@ -235,16 +229,15 @@ float WordManager::HandleCorrectWordMade(LevelContext& context) {
         if (context.wordResult != WordResult::BonusWord || piggyUnlocked) {
             GiveLetterPowerRewards(context, piggyUnlocked, piggyLimit, allRewards);
         }
-        const int comboCount = WordPlaySeams::Ask(Seams.batch.ComboCountForScore, 0);
-        WordPlaySeams::Announce(Seams.frame.SetScoreStreak, comboCount);
-        WordPlaySeams::Announce(Seams.batch.AddRewards, allRewards);
+        WordPlaySeams::Announce(Seams.frame.SetScoreStreak, m_WordsToSend->ComboCountForScore());
+        m_WordsToSend->AddRewards(allRewards);
     }
 
     const float frameDelay = WordPlaySeams::Ask(Seams.frame.CorrectWordMade, 0.0f, context, coinsToAnimate);
     const float result = std::max(extraDelay, frameDelay);
-    const int comboCount = WordPlaySeams::Ask(Seams.batch.ComboCountForScore, 0);
-    if (!m_StoryFlow && Seams.combo.ShouldShow) {
-        WordPlaySeams::Announce(Seams.frame.ShowWordMessage, comboCount, false, Seams.combo.ShouldShow());
+    const int comboCount = m_WordsToSend->ComboCountForScore();
+    if (!m_StoryFlow) {
+        WordPlaySeams::Announce(Seams.frame.ShowWordMessage, comboCount, false, m_ComboMeter->ShouldShow());
     }
     AddToDictionary(context.wordDefinition ? &*context.wordDefinition : nullptr);
     if (AudioManager* audio = AudioManager::Instance()) {

@@ -19,13 +19,6 @@ class LetterOrbTest : public WordRingTest {
 protected:
     std::vector<std::shared_ptr<ui::Sprite>> sprites_;
     std::vector<std::shared_ptr<engine::Material>> materials_;
-    int comboCount_ = 0;
-
-    void SetUp() override {
-        WordRingTest::SetUp();
-        words_->Seams.combo.CurrentComboCount = [this] { return comboCount_; };
-        words_->Seams.combo.CountForLevel = [](int level) { return level * 3; };
-    }
 
     engine::Ref<ui::Sprite> Sprite(const std::string& name) {
         sprites_.push_back(ui::Sprite::Create(name, 10, 10));
@@ -152,10 +145,9 @@ TEST_F(LetterOrbTest, TheUpgradeWidgetShowsWithItsArrowAndHidesOnlyWhenShown) {
 }
 
 TEST_F(LetterOrbTest, ComboEffectsFollowTheComboLevelAndStayStillInCalmMode) {
-    words_->Seams.combo.LevelForCount = [](int count) { return std::min(count / 3, 2); };
     StartLevel();
     LetterOrb& orb = *OrbOf('c');
-    comboCount_ = 3;
+    words_->ComboMeter().UpdateComboMeter(3);
     orb.CheckForComboEffect(true);
     host_.Advance(0.8f);
     EXPECT_FLOAT_EQ(orb.m_ComboEffect1->alpha(), 1.0f);
@@ -163,7 +155,7 @@ TEST_F(LetterOrbTest, ComboEffectsFollowTheComboLevelAndStayStillInCalmMode) {
     EXPECT_NE(orb.m_ComboEffect1->transform()->GetChild(0)->localEulerAngles().z, 0.0f) << "spins";
     EXPECT_EQ(orb.m_ShineImage->anchoredPosition().x, 210.0f) << "the first count of a level shines";
 
-    comboCount_ = 6;
+    words_->ComboMeter().UpdateComboMeter(6);
     engine::PlayerPrefs::SetInt("CalmMode", 1);
     orb.CheckForComboEffect(false);
     host_.Advance(0.6f);
@@ -171,7 +163,7 @@ TEST_F(LetterOrbTest, ComboEffectsFollowTheComboLevelAndStayStillInCalmMode) {
     EXPECT_FLOAT_EQ(orb.m_ComboEffect2->alpha(), 1.0f);
     EXPECT_EQ(orb.m_ComboEffect2->transform()->GetChild(0)->localEulerAngles().z, 0.0f);
 
-    comboCount_ = 0;
+    words_->ComboMeter().UpdateComboMeter(0);
     orb.CheckForComboEffect(false);
     host_.Advance(0.6f);
     EXPECT_FLOAT_EQ(orb.m_ComboEffect2->alpha(), 0.0f);

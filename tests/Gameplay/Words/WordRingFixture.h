@@ -13,6 +13,8 @@
 #include "Data/Economy/PiggyBankUpgrade.h"
 #include "Data/Journey/LevelState.h"
 #include "Data/Journey/PlayerTask.h"
+#include "Gameplay/Batch/WordsToSend.h"
+#include "Gameplay/Combo/ComboMeter.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/LevelContext.h"
 #include "Gameplay/Missions/Mission.h"
@@ -37,17 +39,6 @@
 inline const char* kCatTopLevel = R"({"id":"ring1","t":"Crossword","letterSet":"tcaop","missionData":{"n":4,"W":"cat3o3p"}})";
 inline const char* kRingDictionary = R"({"words":[[{"w":"cat"},{"w":"top","b":1},{"w":"act"},{"w":"pot"},{"w":"tap","b":1},{"w":"cap"}],[],[],[],[]]})";
 
-// The batch of words made and the combo meter as the level scene wires them: the streak grows by correct
-// words while the meter shows and breaks on a wrong word, and the level of a streak follows the meter kind.
-struct BatchRecord {
-    int streak = 0;
-    int mistakes = 0;
-    int undoShown = 0;
-    int undoHidden = 0;
-    std::vector<std::string> words;
-    ResourceList rewards;
-};
-
 struct FrameRecord {
     std::vector<float> wrongDelays;
     int badMessages = 0;
@@ -68,14 +59,20 @@ protected:
     std::shared_ptr<Mission> mission_;
     std::shared_ptr<PlayerTask> task_;
     std::shared_ptr<ConfigValues> config_ = std::make_shared<ConfigValues>();
-    BatchRecord batch_;
     FrameRecord frame_;
     int cached_ = 0;
     int missionDone_ = 0;
 
     void SetUp() override {
         EconomyTest::SetUp();
+        // The combo meter counts and the undo hint is unlocked.
+        Manager().TitleData().InitializeTitleData(
+            nullptr, {{"hintsConfig", R"({"undoHint":{"featureId":"hints_hint5","prices":[{"CO":0}]}})"}}, nullptr);
         Manager().TitleData().SetConfigValues(config_);
+        for (const char* feature : {ComboMeter::kFeatureId, "hints_hint5"}) {
+            AddToCatalog(Item(feature, "Feature"));
+            Give(feature);
+        }
         User();
         assets::Resources::Register("Dictionary/en-US/dictionary",
                                     std::make_shared<assets::TextAsset>("dictionary", kRingDictionary));
@@ -105,28 +102,6 @@ protected:
         WordPlaySeams& seams = words_->Seams;
         seams.level.CacheLevelProgress = [this] { ++cached_; };
         seams.level.MissionDone = [this](float) { ++missionDone_; };
-        seams.batch.ComboCountForScore = [this] { return batch_.streak; };
-        seams.batch.SetComboCountForScore = [this](int streak) { batch_.streak = streak; };
-        seams.batch.AddCorrectWord = [this](const WordMadeAt& made, bool shown) {
-            batch_.words.push_back(made.word);
-            batch_.streak += shown ? 1 : 0;
-        };
-        seams.batch.MakeMistake = [this] {
-            ++batch_.mistakes;
-            const bool above = batch_.streak > 0;
-            batch_.streak = 0;
-            return above;
-        };
-        seams.batch.AddRewards = [this](const ResourceList& rewards) {
-            batch_.rewards.insert(batch_.rewards.end(), rewards.begin(), rewards.end());
-        };
-        seams.combo.LevelForCount = [this](int count) {
-            return config_->singleComboMeter.Value() ? std::min(count / 5, 1) : std::min(count / 3, 2);
-        };
-        seams.combo.MaxLevel = [this] { return config_->singleComboMeter.Value() ? 1 : 2; };
-        seams.combo.ShouldShow = [] { return true; };
-        seams.combo.ShowUndoHint = [this] { ++batch_.undoShown; };
-        seams.combo.HideUndoHint = [this] { ++batch_.undoHidden; };
         seams.frame.Reset = [this] {
             ++frame_.resets;
             frame_.letters.clear();
@@ -185,6 +160,15 @@ protected:
     }
 
     LevelState& State() { return *task_->levelState; }
+    WordsToSend& Batch() const { return words_->WordsMadeBatch(); }
+    int Streak() const { return Batch().ComboCountForScore(); }
+    std::vector<std::string> BatchWords() const {
+        std::vector<std::string> words;
+        for (const auto& made : Batch().WordsMade()) {
+            words.push_back(made->word);
+        }
+        return words;
+    }
 
     LetterOrb* OrbOf(char letter) const {
         for (LetterOrb* orb : words_->AllLetterOrbs) {

@@ -49,7 +49,7 @@ struct ClassificationCase {
     int correctInARowAfter;
     std::optional<float> wrongDelay;
     int wrongInputs;
-    int undoShown;
+    bool undoShown;
 };
 
 const ClassificationCase kClassification[] = {
@@ -100,10 +100,10 @@ TEST_P(WordClassificationTest, CountersAndStreak) {
     ASSERT_NE(words_->m_Context, nullptr);
     EXPECT_EQ(words_->m_Context->wordResult, c.result);
     EXPECT_EQ((Counts{State().bonusWords, State().wrongWords, State().duplicateWords, State().badWords}), c.counts);
-    EXPECT_EQ(batch_.streak, c.streakAfter);
+    EXPECT_EQ(Streak(), c.streakAfter);
     EXPECT_EQ(words_->m_NumCorrectWordsInARow, c.correctInARowAfter);
     EXPECT_EQ(words_->m_RVHint_NumWrongInputsMade, c.wrongInputs);
-    EXPECT_EQ(batch_.undoShown, c.undoShown);
+    EXPECT_EQ(words_->ComboMeter().UndoHintShown, c.undoShown);
     if (c.wrongDelay) {
         ASSERT_EQ(frame_.wrongDelays.size(), delaysBefore + 1);
         EXPECT_FLOAT_EQ(frame_.wrongDelays.back(), *c.wrongDelay);
@@ -185,7 +185,7 @@ TEST_P(WordCoinsTest, ByMeterKindAndFlow) {
     }
     StartLevel();
     words_->SetStoryFlow(c.storyFlow);
-    batch_.streak = c.streakBefore;
+    Batch().SetComboCountForScore(c.streakBefore);
     const int walletBefore = Resource::GetAmountOfKind(ResType::Currency, "CO");
     Trace(c.word);
 
@@ -194,12 +194,12 @@ TEST_P(WordCoinsTest, ByMeterKindAndFlow) {
     EXPECT_EQ(State().coinsEarned, c.coinsEarned);
     EXPECT_EQ(State().bonusWords, c.bonusWords);
     int batchCoins = 0;
-    for (const auto& reward : batch_.rewards) {
+    for (const auto& reward : Batch().Rewards()) {
         batchCoins += reward->Amount;
     }
     EXPECT_EQ(batchCoins, c.wallet) << "coins granted on the device travel with the batch";
     EXPECT_EQ(frame_.correct, 1);
-    EXPECT_EQ(batch_.words.size(), c.storyFlow ? 0u : 1u);
+    EXPECT_EQ(Batch().WordsMade().size(), c.storyFlow ? 0u : 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, WordCoinsTest, ::testing::ValuesIn(kCoins), CaseName);
@@ -210,7 +210,7 @@ TEST_F(WordRingTest, ABonusWordWithWordAndComboCoinsCountsOnce) {
     upgrade->limit = 100;
     config_->piggyBank = {upgrade};
     StartLevel();
-    batch_.streak = 3;  // level 1: a word coin and a combo coin
+    Batch().SetComboCountForScore(3);  // level 1: a word coin and a combo coin
     Trace("act");
     EXPECT_EQ(User().PiggyBank->GetNumCoins(), 2);
     EXPECT_EQ(State().bonusWords, 1);
@@ -228,7 +228,7 @@ TEST_F(WordRingTest, GoldenLettersPayACoinEachAndTheTopComboLevelEarnsEventToken
     StartLevel();
     OrbOf('c')->MakeGolden(false);
     OrbOf('t')->MakeGolden(false);
-    batch_.streak = 6;
+    Batch().SetComboCountForScore(6);
     const int walletBefore = Resource::GetAmountOfKind(ResType::Currency, "CO");
     Trace("cat");
     const float madeAt = engine::Time::time();
@@ -242,7 +242,7 @@ TEST_F(WordRingTest, GoldenLettersPayACoinEachAndTheTopComboLevelEarnsEventToken
     EXPECT_NEAR(flights[0].second - madeAt, 0.5f, 1.5f / 60.0f);
     EXPECT_EQ(flights[1].first, 't');
     EXPECT_NEAR(flights[1].second - madeAt, 0.6f, 1.5f / 60.0f);
-    batch_.streak = 1;
+    Batch().SetComboCountForScore(1);
     Trace("top");
     EXPECT_EQ(tokenWords, 1);
 }

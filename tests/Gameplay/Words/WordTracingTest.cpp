@@ -15,7 +15,7 @@ TEST_F(WordRingTest, TracedWordThroughThePointerIsSubmittedWhenTheFingerLifts) {
     EXPECT_TRUE(OrbOf('c')->IsTouched());
     Up();
 
-    EXPECT_EQ(batch_.words, std::vector<std::string>{"cat"});
+    EXPECT_EQ(BatchWords(), std::vector<std::string>{"cat"});
     EXPECT_TRUE(mission_->HasMadeWord("cat"));
     EXPECT_TRUE(words_->TouchedLetters().empty());
     EXPECT_FALSE(OrbOf('c')->IsTouched());
@@ -41,7 +41,7 @@ TEST_F(WordRingTest, SlidingBackOverThePreviousOrbRemovesTheLastLetterAndOlderOr
     MoveTo(ScreenPointOf(*OrbOf('t')));  // the last orb again: never added twice
     EXPECT_EQ(Touched(), "cat");
     Up();
-    EXPECT_EQ(batch_.words, std::vector<std::string>{"cat"});
+    EXPECT_EQ(BatchWords(), std::vector<std::string>{"cat"});
 }
 
 TEST_F(WordRingTest, TheTouchRadiusIsInCanvasUnits) {
@@ -156,7 +156,7 @@ TEST_F(WordRingTest, ARestoredLevelKnowsItsMadeWordsAndItsStreak) {
     saved->word = "act";
     State().wordsMade.push_back(saved);
     StartLevel();
-    EXPECT_EQ(batch_.streak, 4);
+    EXPECT_EQ(Streak(), 4);
     EXPECT_EQ(words_->m_AlreadyMadeWords, std::vector<std::string>{"act"});
     EXPECT_EQ(words_->CalcNumWordsMade(), 1);
 }
