@@ -15,6 +15,8 @@
 #include "Gameplay/Missions/Mission.h"
 #include "Gameplay/Words/LetterOrb.h"
 #include "Gameplay/Words/LetterStyler.h"
+#include "Gameplay/WordFrame/FingerTrail.h"
+#include "Gameplay/WordFrame/WordFrame.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Screen.h"
@@ -56,7 +58,9 @@ WordManager::~WordManager() = default;
 void WordManager::Start() {
     DictionaryManager::Create();
     m_WordsToSend->Clear();
-    WordPlaySeams::Announce(Seams.frame.Reset);
+    if (WordFrame* frame = m_WordFrame.Get()) {
+        frame->Reset();
+    }
     engine::Application::AddWantsToQuit([self = engine::Ref<WordManager>(this)] {
         WordManager* live = self.Get();
         return live == nullptr || live->WantsToQuit();
@@ -76,10 +80,14 @@ void WordManager::OnDestroy() {
 
 void WordManager::OnLevelStart(const std::shared_ptr<Mission>& mission) {
     m_Mission = mission;
-    WordPlaySeams::Announce(Seams.trail.SetActive, true);
+    if (::FingerTrail* trail = m_FingerTrail.Get()) {
+        trail->gameObject()->SetActive(true);
+    }
     m_TouchedLetters.clear();
     m_TouchedLettersMax = 0;
-    WordPlaySeams::Announce(Seams.frame.Reset);
+    if (WordFrame* frame = m_WordFrame.Get()) {
+        frame->Reset();
+    }
     m_AlreadyMadeWords.clear();
     m_LetterSet.clear();
     const std::string letters = mission != nullptr ? mission->GetLevelLetters() : std::string();
@@ -311,7 +319,9 @@ void WordManager::CheckMousePointOverLetters() {
         return;
     }
     if (orb->TrySelectLetter()) {
-        WordPlaySeams::Announce(Seams.trail.KillTutorial);
+        if (::FingerTrail* trail = m_FingerTrail.Get()) {
+            trail->KillTutorial();
+        }
         AddLetter(*orb);
         return;
     }
@@ -328,13 +338,19 @@ void WordManager::AddLetter(LetterOrb& orb) {
     }
     m_TouchedLetters.push_back(&orb);
     m_TouchedLettersMax = std::max(m_TouchedLettersMax, static_cast<int>(m_TouchedLetters.size()));
-    WordPlaySeams::Announce(Seams.trail.AddPosition, orb.transform()->position());
+    if (::FingerTrail* trail = m_FingerTrail.Get()) {
+        trail->AddPosition(*orb.transform());
+    }
     m_LastTouchedLetter = &orb;
     m_TimeSinceLastLetter = 0;
-    if (m_TouchedLetters.size() == 1) {
-        WordPlaySeams::Announce(Seams.frame.Reset);
+    if (WordFrame* frame = m_WordFrame.Get()) {
+        if (m_TouchedLetters.size() == 1) {
+            frame->Reset();
+        }
+        std::string letter;
+        engine::text::AppendUtf8(letter, orb.Letter);
+        frame->AddLetter(letter);
     }
-    WordPlaySeams::Announce(Seams.frame.AddLetter, orb.Letter);
     WordPlaySeams::Announce(Seams.features.LetterAdded, orb);
 }
 
@@ -350,8 +366,12 @@ void WordManager::RemoveLastLetter() {
     WordPlaySeams::Announce(Seams.features.LetterRemoved, *removed);
     removed->ResetLetter();
     AudioManager::PlaySound(SFXType::gp_unselect_lettertile_1);
-    WordPlaySeams::Announce(Seams.frame.RemoveLastLetter);
-    WordPlaySeams::Announce(Seams.trail.RemoveLastPosition);
+    if (WordFrame* frame = m_WordFrame.Get()) {
+        frame->RemoveLastLetter();
+    }
+    if (::FingerTrail* trail = m_FingerTrail.Get()) {
+        trail->RemoveLastPosition();
+    }
 }
 
 std::string WordManager::CurrentWord() const {
@@ -368,22 +388,44 @@ void WordManager::ResetWordLettersUI() {
     }
     m_TouchedLetters.clear();
     m_TouchedLettersMax = 0;
-    WordPlaySeams::Announce(Seams.trail.ResetTrail, false);
+    if (::FingerTrail* trail = m_FingerTrail.Get()) {
+        trail->ResetTrail(false);
+    }
     WordPlaySeams::Announce(Seams.features.LettersReset);
 }
 
 void WordManager::CancelCurrentWord() {
     ResetWordLettersUI();
-    WordPlaySeams::Announce(Seams.frame.WordCanceled);
+    if (WordFrame* frame = m_WordFrame.Get()) {
+        frame->WordCanceled();
+    }
 }
 
 bool WordManager::OnEscapePressed() {
-    if (WordPlaySeams::Ask(Seams.trail.CanCancelWord, false) && WordPlaySeams::Ask(Seams.trail.IsDragging, false) &&
-        !m_TouchedLetters.empty()) {
+    const ::FingerTrail* trail = m_FingerTrail.Get();
+    if (trail != nullptr && trail->CanCancelWord && trail->IsDragging() && !m_TouchedLetters.empty()) {
         CancelCurrentWord();
         return true;
     }
     return false;
+}
+
+void WordManager::SetFingerTrail(::FingerTrail* trail) {
+    m_FingerTrail = trail;
+    m_ComboMeter->m_FingerTrail = trail;
+    if (trail == nullptr) {
+        return;
+    }
+    trail->OrbsShaking.Subscribe([self = engine::Ref<WordManager>(this)](bool shake) {
+        if (WordManager* words = self.Get()) {
+            words->SetOrbsShaking(shake);
+        }
+    });
+    trail->CancelWordRequested.Subscribe([self = engine::Ref<WordManager>(this)] {
+        if (WordManager* words = self.Get()) {
+            words->CancelCurrentWord();
+        }
+    });
 }
 
 void WordManager::SetOrbsShaking(bool shake) {
@@ -408,10 +450,14 @@ float WordManager::EndLevel() {
         }
         m_TouchedLetters.clear();
         m_TouchedLettersMax = 0;
-        WordPlaySeams::Announce(Seams.trail.ResetTrail, false);
-        WordPlaySeams::Announce(Seams.trail.SetActive, false);
+        if (::FingerTrail* trail = m_FingerTrail.Get()) {
+            trail->ResetTrail(false);
+            trail->gameObject()->SetActive(false);
+        }
         WordPlaySeams::Announce(Seams.hints.HideHintFrame);
-        WordPlaySeams::Announce(Seams.frame.LevelEnd);
+        if (WordFrame* frame = m_WordFrame.Get()) {
+            frame->LevelEnd();
+        }
     }
     WordPlaySeams::Announce(Seams.features.HideVariationBanner);
     return std::max(0.0f, WordPlaySeams::Ask(Seams.features.EndFeature, 0.0f));

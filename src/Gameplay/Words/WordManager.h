@@ -11,15 +11,18 @@
 #include "LetterPowers/LetterPower.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/Math.h"
+#include "Platform/Engine/Object.h"
 #include "Utilities/Singleton.h"
 
 class ComboMeter;
+class FingerTrail;
 class LetterOrb;
 class LetterStyler;
 class LevelState;
 class Mission;
 class PlayerTask;
 class WordMadeAt;
+class WordFrame;
 class WordsToSend;
 struct LevelContext;
 struct WordDefinition;
@@ -52,6 +55,8 @@ public:
     // Scene references.
     engine::Ref<ui::RectTransform> m_Canvas;
     engine::Ref<::LetterStyler> m_LetterStyler;
+    // The strip above the ring that spells the word and plays its outcome; a level may show none.
+    engine::Ref<::WordFrame> m_WordFrame;
     WordPlaySeams Seams;
 
     WordManager();
@@ -61,6 +66,10 @@ public:
     // streak beside the ring.
     WordsToSend& WordsMadeBatch() const { return *m_WordsToSend; }
     ::ComboMeter& ComboMeter() const { return *m_ComboMeter; }
+    // The line that follows the finger; it shakes the orbs in its cancel zone and cancels the word above it, and
+    // the combo meter styles it. A level may draw none.
+    void SetFingerTrail(::FingerTrail* trail);
+    ::FingerTrail* FingerTrail() const { return m_FingerTrail.Get(); }
 
     // State.
     std::vector<LetterOrb*> AllLetterOrbs;
@@ -160,6 +169,7 @@ public:
 private:
     std::unique_ptr<WordsToSend> m_WordsToSend;
     std::unique_ptr<::ComboMeter> m_ComboMeter;
+    engine::Ref<::FingerTrail> m_FingerTrail;
     std::weak_ptr<Mission> m_Mission;
     bool m_StoryFlow = false;
 
@@ -183,4 +193,8 @@ private:
     void HandleWrongWord(LevelContext& context, int touched);
     void GiveLetterPowerRewards(LevelContext& context, bool piggyUnlocked, int piggyLimit, ResourceList& allRewards);
     void GiveVariationRewards(LevelContext& context, ResourceList& allRewards);
+    // One reward icon of a letter power flies from the orb (or its piggy-power icon) plus the offset to the coin
+    // counter, or into the piggy bank.
+    static void FlyPowerIcon(LetterOrb& orb, ui::Image* piggyAnim, bool toPiggyBank, engine::Vector3 offset,
+                             const std::string& currencyId);
 };

@@ -17,8 +17,8 @@ class LetterOrb;
 class WordMadeAt;
 struct LevelContext;
 
-// Word play drives the pieces of the level scene around the ring: the level controller, the word frame, the
-// finger trail, the hints and the level's variation and collection games. The scene wires each hook to its
+// Word play drives the pieces of the level scene around the ring that it does not hold: the level controller,
+// the hints and the level's variation and collection games. The scene wires each hook to its
 // piece. A hook left unset is a piece the level does not have: an announcement to it is skipped and a
 // question gets the answer a level without it gives (nothing blocking input).
 struct WordPlaySeams {
@@ -40,36 +40,6 @@ struct WordPlaySeams {
         // The collection of the task being played; empty without one.
         std::function<std::string()> ActiveCollectionId;
     } level;
-
-    // The strip that shows the word being spelled.
-    struct Frame {
-        std::function<void()> Reset;
-        std::function<void(char16_t)> AddLetter;
-        std::function<void()> RemoveLastLetter;
-        std::function<void()> WordCanceled;
-        std::function<void()> ShowBadWordMessage;
-        std::function<void(const LevelContext&)> ShowAlreadyFoundMessage;
-        std::function<void(float delay)> WrongWordMade;
-        // The delay before a finished mission may end.
-        std::function<float(LevelContext&, int coinsToAnimate)> CorrectWordMade;
-        std::function<void(int comboCount, bool isBonusWord, bool comboShown)> ShowWordMessage;
-        std::function<void()> LevelEnd;
-        // The score manager's streak of correct words.
-        std::function<void(int)> SetScoreStreak;
-        // One reward icon of a letter power flies from the orb (plus offset) to its top-bar widget, or into
-        // the piggy bank.
-        std::function<void(LetterOrb&, LetterPower, bool toPiggyBank, engine::Vector3 offset)> FlyPowerIcon;
-    } frame;
-
-    struct Trail {
-        std::function<void(bool)> SetActive;
-        std::function<void(engine::Vector3)> AddPosition;
-        std::function<void()> RemoveLastPosition;
-        std::function<void(bool tutorialMode)> ResetTrail;
-        std::function<void()> KillTutorial;
-        std::function<bool()> CanCancelWord;
-        std::function<bool()> IsDragging;
-    } trail;
 
     struct Hints {
         // Run each frame of play, in this order.

@@ -15,15 +15,22 @@
 #include "Gameplay/Combo/ComboMeter.h"
 #include "Gameplay/Dictionary/DictionaryDialog.h"
 #include "Gameplay/Dictionary/DictionaryManager.h"
+#include "Gameplay/Effects/CurrencyCounters.h"
+#include "Gameplay/Effects/LevelEffectHooks.h"
+#include "Gameplay/Effects/ScoreManager.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/LevelContext.h"
 #include "Gameplay/Missions/Mission.h"
+#include "Gameplay/Variations/LevelGameplayHooks.h"
+#include "Gameplay/WordFrame/WordFrame.h"
 #include "Gameplay/Words/LetterOrb.h"
 #include "Gameplay/Words/WordManager.h"
 #include "LetterPowers/LetterPowerConfig.h"
 #include "LetterPowers/LetterPowersConfig.h"
 #include "Meta/EventsData.h"
 #include "Platform/Crash/CrashReporter.h"
+#include "Platform/Tween/Sequence.h"
+#include "Platform/UI/Image.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/DoTween.h"
 #include "Utilities/LVDebug.h"
@@ -36,6 +43,7 @@ constexpr float kFirstLetterCoinDelay = 0.5f;
 constexpr float kLetterCoinInterval = 0.1f;
 constexpr float kGoldenShineInterval = 0.15f;
 constexpr float kPowerShineInterval = 0.2f;
+constexpr float kPiggyAnimationAfterFly = 0.3f;
 
 bool IsCorrect(WordResult result) { return result == WordResult::BonusWord || result == WordResult::PuzzleWord; }
 
@@ -53,7 +61,7 @@ bool WordManager::SubmissionCanRun() const {
     }
     const std::string message = fmt::format(
         "Something was null: frame={0} word=\"{1}\" dictionary={2} topbar={3} level={4} events={5} task=\"{6}\"",
-        Present(static_cast<bool>(Seams.frame.Reset)), CurrentWord(), Present(dictionary), Present(static_cast<bool>(Seams.features.ShowDictionaryHighlight)),
+        Present(m_WordFrame.Get() != nullptr), CurrentWord(), Present(dictionary), Present(static_cast<bool>(Seams.features.ShowDictionaryHighlight)),
         Present(static_cast<bool>(Seams.level.IsLevelPlaying)), Present(events), task != nullptr ? task->id : "null");
     sdk::crash::RecordException(std::runtime_error(message));
     return false;
@@ -113,8 +121,10 @@ float WordManager::OnTouchUpSubmit() {
         m_RVHint_NumWrongInputsMade = 0;
     } else if (context.wordResult == WordResult::BadWord) {
         AddToDictionary(context.wordDefinition ? &*context.wordDefinition : nullptr);
-        WordPlaySeams::Announce(Seams.frame.ShowBadWordMessage);
-        WordPlaySeams::Announce(Seams.frame.WrongWordMade, 0.5f);
+        if (WordFrame* frame = m_WordFrame.Get()) {
+            frame->ShowBadWordMessage();
+            frame->WrongWordMade(0.5f);
+        }
         if (::LevelState* state = LevelState()) {
             state->IncBadWord();
         }
@@ -142,11 +152,13 @@ void WordManager::HandleWrongWord(LevelContext& context, int touched) {
     if (touched >= 2) {
         ++m_RVHint_NumWrongInputsMade;
     }
-    if (alreadyMade) {
-        WordPlaySeams::Announce(Seams.frame.ShowAlreadyFoundMessage, context);
-    }
     const bool slidBackToOne = touched == 1 && m_TouchedLettersMax > 1;
-    WordPlaySeams::Announce(Seams.frame.WrongWordMade, slidBackToOne ? 0.0f : alreadyMade ? 0.5f : 0.4f);
+    if (WordFrame* frame = m_WordFrame.Get()) {
+        if (alreadyMade) {
+            frame->ShowAlreadyFoundMessage(context);
+        }
+        frame->WrongWordMade(slidBackToOne ? 0.0f : alreadyMade ? 0.5f : 0.4f);
+    }
     if (touched >= MIN_LEVEL_WORD_LENGTH) {
         BreakStreak();
     }
@@ -229,15 +241,18 @@ float WordManager::HandleCorrectWordMade(LevelContext& context) {
         if (context.wordResult != WordResult::BonusWord || piggyUnlocked) {
             GiveLetterPowerRewards(context, piggyUnlocked, piggyLimit, allRewards);
         }
-        WordPlaySeams::Announce(Seams.frame.SetScoreStreak, m_WordsToSend->ComboCountForScore());
+        if (ScoreManager* score = ScoreManager::Instance()) {
+            score->m_CorrectWordInARowCount = m_WordsToSend->ComboCountForScore();
+        }
         m_WordsToSend->AddRewards(allRewards);
     }
 
-    const float frameDelay = WordPlaySeams::Ask(Seams.frame.CorrectWordMade, 0.0f, context, coinsToAnimate);
+    WordFrame* frame = m_WordFrame.Get();
+    const float frameDelay = frame != nullptr ? frame->CorrectWordMade(context, coinsToAnimate) : 0.0f;
     const float result = std::max(extraDelay, frameDelay);
     const int comboCount = m_WordsToSend->ComboCountForScore();
-    if (!m_StoryFlow) {
-        WordPlaySeams::Announce(Seams.frame.ShowWordMessage, comboCount, false, m_ComboMeter->ShouldShow());
+    if (!m_StoryFlow && frame != nullptr) {
+        frame->ShowWordMessage(comboCount, false, m_ComboMeter->ShouldShow());
     }
     AddToDictionary(context.wordDefinition ? &*context.wordDefinition : nullptr);
     if (AudioManager* audio = AudioManager::Instance()) {
@@ -335,22 +350,57 @@ void WordManager::GiveLetterPowerReward(const Resource& reward, LetterPower powe
     if (piggyAnim != nullptr) {
         orb.AnimatePiggyPowerIcon(reward.Amount);
     }
+    const std::string currencyId = reward.ID();
     for (int i = 0; i < reward.Amount; ++i) {
+        if (!isForPiggyBank) {
+            CurrencyCounters::FlyStarted().Invoke(currencyId, 1);
+        }
         auto sequence = DoTween::Sequence(&orb, "Scoremanager.GiveReward");
         sequence->AppendInterval(coinFromLettersDelay);
-        sequence->AppendCallback(&orb, [self = engine::Ref<WordManager>(this), orbRef = engine::Ref<LetterOrb>(&orb), power,
-                                        isForPiggyBank, offset, i] {
+        sequence->AppendCallback(&orb, [orbRef = engine::Ref<LetterOrb>(&orb), iconRef = engine::Ref<ui::Image>(piggyAnim),
+                                        power, isForPiggyBank, offset, currencyId, i] {
             LetterOrb* live = orbRef.Get();
             if (live == nullptr) {
+                if (!isForPiggyBank) {
+                    CurrencyCounters::FlyEnded().Invoke(currencyId, 1);
+                }
                 return;
             }
             live->DoPowerShine(power, kPowerShineInterval * static_cast<float>(i));
-            if (WordManager* words = self.Get()) {
-                WordPlaySeams::Announce(words->Seams.frame.FlyPowerIcon, *live, power, isForPiggyBank, offset);
-            }
+            FlyPowerIcon(*live, iconRef.Get(), isForPiggyBank, offset, currencyId);
         });
         coinFromLettersDelay += kLetterCoinInterval;
     }
+}
+
+void WordManager::FlyPowerIcon(LetterOrb& orb, ui::Image* piggyAnim, bool toPiggyBank, engine::Vector3 offset,
+                               const std::string& currencyId) {
+    ScoreManager* score = ScoreManager::Instance();
+    engine::Transform* from = piggyAnim != nullptr ? piggyAnim->transform() : orb.transform();
+    if (toPiggyBank) {
+        const auto tutorialCheck = [](ui::Image*, const ScoreManager::Finish& finish) {
+            LevelGameplayHooks::CheckPiggyBankTutorial(finish);
+        };
+        if (score == nullptr) {
+            return;
+        }
+        if (auto flight = score->IconFly(from, offset, nullptr, engine::Vector3::zero(), 0,
+                                         ScoreManager::IconFlyType::ToPiggyBank, nullptr, -1, tutorialCheck)) {
+            flight->AppendInterval(kPiggyAnimationAfterFly);
+            flight->AppendCallback([] { LevelEffectHooks::PiggyBankAnimationWanted().Invoke(); });
+        }
+        return;
+    }
+    // The counter holds the coin back until it lands, so a coin that cannot fly lands at once.
+    const auto land = [currencyId] { CurrencyCounters::FlyEnded().Invoke(currencyId, 1); };
+    auto flight = score != nullptr ? score->IconFly(from, offset, CurrencyCounters::Target(currencyId),
+                                                    engine::Vector3::zero(), 0, ScoreManager::IconFlyType::Golden)
+                                   : nullptr;
+    if (flight == nullptr) {
+        land();
+        return;
+    }
+    flight->AppendCallback(land);
 }
 
 void WordManager::AddToDictionary(const WordDefinition* wordDefinition) {

@@ -171,6 +171,7 @@ TEST_F(LetterOrbTest, ComboEffectsFollowTheComboLevelAndStayStillInCalmMode) {
 
 TEST_F(LetterOrbTest, ShakingStopsWhereItStartedAndStoppingAStillOrbDoesNothing) {
     StartLevel();
+    trail_->gameObject()->SetActive(false);  // the trail would tell the orbs each frame that no finger shakes them
     LetterOrb& orb = *OrbOf('c');
     const engine::Vector2 place = orb.MyTransform->anchoredPosition();
     orb.SetOrbShaking(false);
@@ -212,14 +213,13 @@ TEST_F(LetterOrbTest, ALetterWorthOneShowsOneInBothPassesWithoutAPowerIcon) {
 }
 
 TEST_F(WordRingTest, TheRingWindsDownAtTheLevelEnd) {
-    int frameEnded = 0;
-    words_->Seams.frame.LevelEnd = [&frameEnded] { ++frameEnded; };
     words_->Seams.features.EndFeature = [] { return 1.5f; };
     StartLevel();
     Press("ca");
     EXPECT_FLOAT_EQ(words_->EndLevel(), 1.5f);
     EXPECT_TRUE(words_->TouchedLetters().empty());
-    EXPECT_EQ(frameEnded, 1);
+    EXPECT_FALSE(trail_->gameObject()->activeSelf()) << "the trail is put away";
+    EXPECT_TRUE(frame_->PlayerWord().empty()) << "the frame ends the level";
     for (const LetterOrb* orb : words_->AllLetterOrbs) {
         EXPECT_FALSE(orb->IsActivated);
         EXPECT_FALSE(orb->IsTouched());

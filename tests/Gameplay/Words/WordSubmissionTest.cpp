@@ -8,6 +8,7 @@
 #include "Data/Economy/PiggyBankState.h"
 #include "Gameplay/Dictionary/DictionaryDialog.h"
 #include "Gameplay/Dictionary/DictionaryNodes.h"
+#include "Gameplay/Effects/CurrencyCounters.h"
 #include "Platform/Assets/TemplateBuilder.h"
 #include "Gameplay/Words/WordRingFixture.h"
 #include "Platform/Crash/CrashReporter.h"
@@ -94,7 +95,6 @@ TEST_P(WordClassificationTest, CountersAndStreak) {
     for (const std::string& word : c.before) {
         Trace(word);
     }
-    const std::size_t delaysBefore = frame_.wrongDelays.size();
     TracePath(c.traced);
 
     ASSERT_NE(words_->m_Context, nullptr);
@@ -104,13 +104,19 @@ TEST_P(WordClassificationTest, CountersAndStreak) {
     EXPECT_EQ(words_->m_NumCorrectWordsInARow, c.correctInARowAfter);
     EXPECT_EQ(words_->m_RVHint_NumWrongInputsMade, c.wrongInputs);
     EXPECT_EQ(words_->ComboMeter().UndoHintShown, c.undoShown);
-    if (c.wrongDelay) {
-        ASSERT_EQ(frame_.wrongDelays.size(), delaysBefore + 1);
-        EXPECT_FLOAT_EQ(frame_.wrongDelays.back(), *c.wrongDelay);
-    } else {
-        EXPECT_EQ(frame_.wrongDelays.size(), delaysBefore);
-    }
     EXPECT_TRUE(words_->TouchedLetters().empty());
+    if (c.wrongDelay) {
+        // The frame keeps the wrong word's letters for the delay and then hides.
+        // A press that touched no orb has nothing to hide.
+        if (*c.wrongDelay > 0 && !c.traced.empty()) {
+            host_.Advance(*c.wrongDelay - 0.05f);
+            EXPECT_FALSE(frame_->m_Letters.empty());
+        }
+        host_.Advance(c.traced.empty() ? *c.wrongDelay + 0.05f : 0.1f);
+        EXPECT_TRUE(frame_->m_Letters.empty());
+    } else {
+        EXPECT_TRUE(frame_->PlayerWord().empty()) << "a correct word leaves the frame to its flight";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, WordClassificationTest, ::testing::ValuesIn(kClassification), CaseName);
@@ -198,7 +204,8 @@ TEST_P(WordCoinsTest, ByMeterKindAndFlow) {
         batchCoins += reward->Amount;
     }
     EXPECT_EQ(batchCoins, c.wallet) << "coins granted on the device travel with the batch";
-    EXPECT_EQ(frame_.correct, 1);
+    EXPECT_EQ(frame_->m_HighlightImage.Get(), c.word == "cat" ? frame_->m_Higlight.Get() : frame_->m_Bonus.Get())
+        << "the frame plays the made word";
     EXPECT_EQ(Batch().WordsMade().size(), c.storyFlow ? 0u : 1u);
 }
 
@@ -219,12 +226,12 @@ TEST_F(WordRingTest, ABonusWordWithWordAndComboCoinsCountsOnce) {
 TEST_F(WordRingTest, GoldenLettersPayACoinEachAndTheTopComboLevelEarnsEventTokens) {
     int tokenWords = 0;
     words_->Seams.features.EarnEventTokens = [&tokenWords](const std::vector<LetterOrb*>&) { ++tokenWords; };
-    std::vector<std::pair<char, float>> flights;
-    words_->Seams.frame.FlyPowerIcon = [&flights](LetterOrb& orb, LetterPower power, bool toPiggyBank, engine::Vector3) {
-        EXPECT_EQ(power, LetterPower::GoldenLetters);
-        EXPECT_FALSE(toPiggyBank);
-        flights.emplace_back(static_cast<char>(orb.Letter), engine::Time::time());
-    };
+    // Without the score effects a coin lands on the counter as soon as it would fly.
+    int started = 0;
+    std::vector<float> landings;
+    const auto startToken = CurrencyCounters::FlyStarted().Subscribe([&started](const std::string&, int n) { started += n; });
+    const auto landToken = CurrencyCounters::FlyEnded().Subscribe(
+        [&landings](const std::string& id, int) { landings.push_back(id == "CO" ? engine::Time::time() : -1.0f); });
     StartLevel();
     OrbOf('c')->MakeGolden(false);
     OrbOf('t')->MakeGolden(false);
@@ -235,13 +242,14 @@ TEST_F(WordRingTest, GoldenLettersPayACoinEachAndTheTopComboLevelEarnsEventToken
     EXPECT_EQ(Resource::GetAmountOfKind(ResType::Currency, "CO") - walletBefore, 3 + 2);
     EXPECT_EQ(State().coinsEarned, 5);
     EXPECT_EQ(tokenWords, 1);
+    EXPECT_EQ(started, 2) << "the counter holds both golden coins back at once";
     host_.Advance(1.0f);
-    // The coins leave the golden letters in touch order, 0.5 s after the word and 0.1 s apart.
-    ASSERT_EQ(flights.size(), 2u);
-    EXPECT_EQ(flights[0].first, 'c');
-    EXPECT_NEAR(flights[0].second - madeAt, 0.5f, 1.5f / 60.0f);
-    EXPECT_EQ(flights[1].first, 't');
-    EXPECT_NEAR(flights[1].second - madeAt, 0.6f, 1.5f / 60.0f);
+    CurrencyCounters::FlyStarted().Unsubscribe(startToken);
+    CurrencyCounters::FlyEnded().Unsubscribe(landToken);
+    // The coins leave the golden letters 0.5 s after the word and 0.1 s apart.
+    ASSERT_EQ(landings.size(), 2u);
+    EXPECT_NEAR(landings[0] - madeAt, 0.5f, 1.5f / 60.0f);
+    EXPECT_NEAR(landings[1] - madeAt, 0.6f, 1.5f / 60.0f);
     Batch().SetComboCountForScore(1);
     Trace("top");
     EXPECT_EQ(tokenWords, 1);

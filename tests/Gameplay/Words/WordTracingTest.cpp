@@ -11,7 +11,7 @@ TEST_F(WordRingTest, TracedWordThroughThePointerIsSubmittedWhenTheFingerLifts) {
     StartLevel();
     Press("cat");
     EXPECT_EQ(Touched(), "cat");
-    EXPECT_EQ(frame_.letters, "cat");
+    EXPECT_EQ(frame_->PlayerWord(), "CAT");
     EXPECT_TRUE(OrbOf('c')->IsTouched());
     Up();
 
@@ -32,7 +32,7 @@ TEST_F(WordRingTest, SlidingBackOverThePreviousOrbRemovesTheLastLetterAndOlderOr
     Press("cat");
     MoveTo(ScreenPointOf(*OrbOf('a')));
     EXPECT_EQ(Touched(), "ca");
-    EXPECT_EQ(frame_.letters, "ca");
+    EXPECT_EQ(frame_->PlayerWord(), "CA");
     EXPECT_FALSE(OrbOf('t')->IsTouched());
 
     MoveTo(ScreenPointOf(*OrbOf('t')));
@@ -124,17 +124,35 @@ TEST_F(WordRingTest, BlockedInputTouchesNothingButAFinishedMissionStillEnds) {
 }
 
 TEST_F(WordRingTest, CancellingDropsTheWordAndTellsTheFrame) {
-    int canceled = 0;
-    words_->Seams.frame.WordCanceled = [&canceled] { ++canceled; };
-    words_->Seams.trail.CanCancelWord = [] { return true; };
-    words_->Seams.trail.IsDragging = [] { return true; };
     StartLevel();
     EXPECT_FALSE(words_->OnEscapePressed());  // nothing touched
     Press("ca");
+    ASSERT_EQ(frame_->m_Letters.size(), 2u);
     EXPECT_TRUE(words_->OnEscapePressed());
-    EXPECT_EQ(canceled, 1);
+    EXPECT_TRUE(frame_->PlayerWord().empty());
+    EXPECT_TRUE(frame_->m_Letters.empty()) << "the frame hides its letters";
+    EXPECT_TRUE(trail_->m_LinePieces.empty()) << "the trail starts again";
     EXPECT_EQ(Touched(), "");
     EXPECT_FALSE(OrbOf('c')->IsTouched());
+}
+
+// The screen is 960 pixels high: from 576 up the orbs shake, from 672 (70 %) the word is cancelled.
+TEST_F(WordRingTest, DraggingUpTheScreenShakesTheOrbsAndThenCancelsTheWord) {
+    StartLevel();
+    Press("ca");
+    MoveTo({20, 600});
+    EXPECT_TRUE(OrbOf('c')->IsShaking());
+    EXPECT_EQ(Touched(), "ca");
+    MoveTo({20, 400});
+    EXPECT_FALSE(OrbOf('c')->IsShaking());
+    MoveTo({20, 700});
+    EXPECT_EQ(Touched(), "");
+    EXPECT_TRUE(frame_->PlayerWord().empty());
+    EXPECT_TRUE(trail_->m_LinePieces.empty());
+    Up();
+    ASSERT_NE(words_->m_Context, nullptr);
+    EXPECT_EQ(words_->m_Context->wordResult, WordResult::TooShort) << "the lift after a cancel submits no letters";
+    EXPECT_EQ(State().wrongWords, 0);
 }
 
 TEST_F(WordRingTest, PauseFocusLossAndQuitEachCacheTheLevelAndQuittingIsAllowed) {
