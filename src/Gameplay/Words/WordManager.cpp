@@ -13,6 +13,7 @@
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/LevelContext.h"
 #include "Gameplay/Missions/Mission.h"
+#include "Gameplay/Variations/LevelGameplayHooks.h"
 #include "Gameplay/Words/LetterOrb.h"
 #include "Gameplay/Words/LetterStyler.h"
 #include "Gameplay/WordFrame/FingerTrail.h"
@@ -54,6 +55,13 @@ engine::Event<char16_t, int>& WordManager::LetterUsedReported() {
 WordManager::WordManager() : m_WordsToSend(std::make_unique<WordsToSend>()), m_ComboMeter(std::make_unique<::ComboMeter>()) {}
 
 WordManager::~WordManager() = default;
+
+LevelGameplayHooks& WordManager::GameplayHooks() {
+    if (m_GameplayHooks == nullptr) {
+        m_GameplayHooks = std::make_unique<LevelGameplayHooks>(*gameObject());
+    }
+    return *m_GameplayHooks;
+}
 
 void WordManager::Start() {
     DictionaryManager::Create();
@@ -138,7 +146,7 @@ void WordManager::StartLevel(const std::string&, const std::shared_ptr<PlayerTas
     ::LevelState* state = LevelState();
     m_WordsToSend->SetComboCountForScore(state != nullptr ? state->comboCounter : 0);
     if (!storyFlow) {
-        WordPlaySeams::Announce(Seams.features.ShowFeatures);
+        GameplayHooks().ShowFeatures();
     }
     if (state != nullptr && !state->wordsMade.empty()) {
         RestoreMadeWords(*state);
@@ -157,12 +165,12 @@ void WordManager::RestoreMadeWords(const ::LevelState& state) {
             m_AlreadyMadeWords.push_back(made->word);
         }
     }
-    if (DictionaryDialog* dialog = WordPlaySeams::Ask(Seams.features.InLevelDictionary, static_cast<DictionaryDialog*>(nullptr))) {
+    if (DictionaryDialog* dialog = WordPlaySeams::Ask(Seams.hub.InLevelDictionary, static_cast<DictionaryDialog*>(nullptr))) {
         DictionaryManager::WordList().AddLevelStateWordsToDictionaryDialog(state.wordsMade, *dialog);
     }
 }
 
-void WordManager::UpdateLayout() { WordPlaySeams::Announce(Seams.features.UpdateLayout); }
+void WordManager::UpdateLayout() { GameplayHooks().UpdateLayout(); }
 
 ::LevelState* WordManager::LevelState() const {
     const std::shared_ptr<PlayerTask>& task = LevelManager::CurrentTask();
@@ -203,9 +211,12 @@ engine::Vector2 WordManager::CalcDefaultPositionAt(int i, int numLetters, engine
 }
 
 engine::Vector2 WordManager::CalcPositionFor(int idx, int numLetters, bool upgrading) const {
-    engine::Vector2 position;
-    if (Seams.features.PositionForOrb && Seams.features.PositionForOrb(idx, numLetters, upgrading, position)) {
-        return position;
+    const bool placed = m_GameplayHooks != nullptr && idx >= 0 && idx < static_cast<int>(AllLetterOrbs.size());
+    if (placed) {
+        if (const auto position = m_GameplayHooks->GetPositionForOrb(*AllLetterOrbs[static_cast<std::size_t>(idx)], idx,
+                                                                     numLetters, upgrading)) {
+            return *position;
+        }
     }
     return CalcDefaultPositionAt(idx, numLetters, upgrading);
 }
@@ -351,7 +362,7 @@ void WordManager::AddLetter(LetterOrb& orb) {
         engine::text::AppendUtf8(letter, orb.Letter);
         frame->AddLetter(letter);
     }
-    WordPlaySeams::Announce(Seams.features.LetterAdded, orb);
+    GameplayHooks().LetterAdded(orb);
 }
 
 void WordManager::RemoveLastLetter() {
@@ -363,7 +374,7 @@ void WordManager::RemoveLastLetter() {
     if (!m_TouchedLetters.empty()) {
         m_LastTouchedLetter = m_TouchedLetters.back();
     }
-    WordPlaySeams::Announce(Seams.features.LetterRemoved, *removed);
+    GameplayHooks().LetterRemoved(*removed);
     removed->ResetLetter();
     AudioManager::PlaySound(SFXType::gp_unselect_lettertile_1);
     if (WordFrame* frame = m_WordFrame.Get()) {
@@ -391,7 +402,7 @@ void WordManager::ResetWordLettersUI() {
     if (::FingerTrail* trail = m_FingerTrail.Get()) {
         trail->ResetTrail(false);
     }
-    WordPlaySeams::Announce(Seams.features.LettersReset);
+    GameplayHooks().LettersReset();
 }
 
 void WordManager::CancelCurrentWord() {
@@ -459,8 +470,7 @@ float WordManager::EndLevel() {
             frame->LevelEnd();
         }
     }
-    WordPlaySeams::Announce(Seams.features.HideVariationBanner);
-    return std::max(0.0f, WordPlaySeams::Ask(Seams.features.EndFeature, 0.0f));
+    return std::max(0.0f, GameplayHooks().EndLevel());
 }
 
 // ---- Combo answers ------------------------------------------------------------------------------------

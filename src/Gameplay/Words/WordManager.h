@@ -17,6 +17,7 @@
 class ComboMeter;
 class FingerTrail;
 class LetterOrb;
+class LevelGameplayHooks;
 class LetterStyler;
 class LevelState;
 class Mission;
@@ -70,6 +71,8 @@ public:
     // the combo meter styles it. A level may draw none.
     void SetFingerTrail(::FingerTrail* trail);
     ::FingerTrail* FingerTrail() const { return m_FingerTrail.Get(); }
+    // The level's variation and collection games and event tokens, on this controller's object.
+    LevelGameplayHooks& GameplayHooks();
 
     // State.
     std::vector<LetterOrb*> AllLetterOrbs;
@@ -170,6 +173,7 @@ private:
     std::unique_ptr<WordsToSend> m_WordsToSend;
     std::unique_ptr<::ComboMeter> m_ComboMeter;
     engine::Ref<::FingerTrail> m_FingerTrail;
+    std::unique_ptr<LevelGameplayHooks> m_GameplayHooks;
     std::weak_ptr<Mission> m_Mission;
     bool m_StoryFlow = false;
 
@@ -192,7 +196,6 @@ private:
     void BreakStreak();
     void HandleWrongWord(LevelContext& context, int touched);
     void GiveLetterPowerRewards(LevelContext& context, bool piggyUnlocked, int piggyLimit, ResourceList& allRewards);
-    void GiveVariationRewards(LevelContext& context, ResourceList& allRewards);
     // One reward icon of a letter power flies from the orb (or its piggy-power icon) plus the offset to the coin
     // counter, or into the piggy bank.
     static void FlyPowerIcon(LetterOrb& orb, ui::Image* piggyAnim, bool toPiggyBank, engine::Vector3 offset,

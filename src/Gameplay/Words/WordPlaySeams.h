@@ -9,16 +9,13 @@
 
 #include "Data/Economy/Resource.h"
 #include "Gameplay/Missions/WordResult.h"
-#include "LetterPowers/LetterPower.h"
-#include "Platform/Engine/Math.h"
 
 class DictionaryDialog;
-class LetterOrb;
 class WordMadeAt;
 struct LevelContext;
 
 // Word play drives the pieces of the level scene around the ring that it does not hold: the level controller,
-// the hints and the level's variation and collection games. The scene wires each hook to its
+// the hints and the UI hub. The scene wires each hook to its
 // piece. A hook left unset is a piece the level does not have: an announcement to it is skipped and a
 // question gets the answer a level without it gives (nothing blocking input).
 struct WordPlaySeams {
@@ -55,26 +52,11 @@ struct WordPlaySeams {
         std::function<void()> HideHintFrame;
     } hints;
 
-    // The level's variation and collection games, the event tokens and the UI hub.
-    struct Features {
-        std::function<ResourceList(LevelContext&)> VariationWordMade;
-        std::function<float(LevelContext&)> CollectionWordMade;
-        std::function<void(LetterOrb&)> LetterAdded;
-        std::function<void(LetterOrb&)> LetterRemoved;
-        std::function<void()> LettersReset;
-        // A collection game that lays out the ring itself.
-        std::function<bool(int idx, int numLetters, bool upgrading, engine::Vector2& position)> PositionForOrb;
-        // The variation's and the collection's features shown when a regular level starts.
-        std::function<void()> ShowFeatures;
-        // A layout change reaches the collection game.
-        std::function<void()> UpdateLayout;
-        std::function<void()> HideVariationBanner;
-        std::function<float()> EndFeature;
-        // One token for each running token event: a correct word made at the top combo level.
-        std::function<void(const std::vector<LetterOrb*>& touchedLetters)> EarnEventTokens;
+    // The UI hub: the dictionary button and the in-level dictionary.
+    struct Hub {
         std::function<DictionaryDialog*()> InLevelDictionary;
         std::function<void()> ShowDictionaryHighlight;
-    } features;
+    } hub;
 
     // Calls the hook when it is set.
     template <class Hook, class... Args>

@@ -61,7 +61,7 @@ bool WordManager::SubmissionCanRun() const {
     }
     const std::string message = fmt::format(
         "Something was null: frame={0} word=\"{1}\" dictionary={2} topbar={3} level={4} events={5} task=\"{6}\"",
-        Present(m_WordFrame.Get() != nullptr), CurrentWord(), Present(dictionary), Present(static_cast<bool>(Seams.features.ShowDictionaryHighlight)),
+        Present(m_WordFrame.Get() != nullptr), CurrentWord(), Present(dictionary), Present(static_cast<bool>(Seams.hub.ShowDictionaryHighlight)),
         Present(static_cast<bool>(Seams.level.IsLevelPlaying)), Present(events), task != nullptr ? task->id : "null");
     sdk::crash::RecordException(std::runtime_error(message));
     return false;
@@ -233,11 +233,11 @@ float WordManager::HandleCorrectWordMade(LevelContext& context) {
             HandleCoinsForCorrectWordMade(comboReward, context.wordResult, true, piggyUnlocked, piggyLimit,
                                           coinsToAnimate, allRewards);
         }
-        if (comboLevel >= ::ComboMeter::MaxComboLevel()) {
-            WordPlaySeams::Announce(Seams.features.EarnEventTokens, context.touchedLetters);
-        }
-        GiveVariationRewards(context, allRewards);
-        extraDelay = std::max(0.0f, WordPlaySeams::Ask(Seams.features.CollectionWordMade, 0.0f, context));
+        LevelGameplayHooks& hooks = GameplayHooks();
+        hooks.AwardComboTokens(comboLevel, ::ComboMeter::MaxComboLevel());
+        const ResourceList variationRewards = hooks.GrantVariationRewards(context, context.wordResult);
+        allRewards.insert(allRewards.end(), variationRewards.begin(), variationRewards.end());
+        extraDelay = std::max(0.0f, hooks.CollectionWordMade(context));
         if (context.wordResult != WordResult::BonusWord || piggyUnlocked) {
             GiveLetterPowerRewards(context, piggyUnlocked, piggyLimit, allRewards);
         }
@@ -264,24 +264,6 @@ float WordManager::HandleCorrectWordMade(LevelContext& context) {
     WordPlaySeams::Announce(Seams.hints.ProcessHintPower, context);
     WordPlaySeams::Announce(Seams.hints.CheckHintWordMade, word);
     return result;
-}
-
-void WordManager::GiveVariationRewards(LevelContext& context, ResourceList& allRewards) {
-    if (!Seams.features.VariationWordMade) {
-        return;
-    }
-    const ResourceList rewards = Seams.features.VariationWordMade(context);
-    if (context.wordResult == WordResult::BonusWord) {
-        return;
-    }
-    for (const ResourcePtr& reward : rewards) {
-        if (reward == nullptr) {
-            continue;
-        }
-        if (ResourcePtr granted = reward->Grant("gameplay_variation", "won", false)) {
-            allRewards.push_back(granted);
-        }
-    }
 }
 
 void WordManager::GiveLetterPowerRewards(LevelContext& context, bool piggyUnlocked, int piggyLimit,
@@ -408,9 +390,9 @@ void WordManager::AddToDictionary(const WordDefinition* wordDefinition) {
         return;
     }
     if (!wordDefinition->IsBadWord) {
-        WordPlaySeams::Announce(Seams.features.ShowDictionaryHighlight);
+        WordPlaySeams::Announce(Seams.hub.ShowDictionaryHighlight);
     }
-    if (DictionaryDialog* dialog = WordPlaySeams::Ask(Seams.features.InLevelDictionary, static_cast<DictionaryDialog*>(nullptr))) {
+    if (DictionaryDialog* dialog = WordPlaySeams::Ask(Seams.hub.InLevelDictionary, static_cast<DictionaryDialog*>(nullptr))) {
         dialog->AddItem(*wordDefinition, false);
     }
 }

@@ -213,10 +213,9 @@ TEST_F(LetterOrbTest, ALetterWorthOneShowsOneInBothPassesWithoutAPowerIcon) {
 }
 
 TEST_F(WordRingTest, TheRingWindsDownAtTheLevelEnd) {
-    words_->Seams.features.EndFeature = [] { return 1.5f; };
     StartLevel();
     Press("ca");
-    EXPECT_FLOAT_EQ(words_->EndLevel(), 1.5f);
+    EXPECT_FLOAT_EQ(words_->EndLevel(), 0.0f) << "no collection game has an end to play";
     EXPECT_TRUE(words_->TouchedLetters().empty());
     EXPECT_FALSE(trail_->gameObject()->activeSelf()) << "the trail is put away";
     EXPECT_TRUE(frame_->PlayerWord().empty()) << "the frame ends the level";

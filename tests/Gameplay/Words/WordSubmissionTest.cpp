@@ -9,6 +9,9 @@
 #include "Gameplay/Dictionary/DictionaryDialog.h"
 #include "Gameplay/Dictionary/DictionaryNodes.h"
 #include "Gameplay/Effects/CurrencyCounters.h"
+#include "Gameplay/Variations/LevelGameplayHooks.h"
+#include "Meta/EventConfig.h"
+#include "Meta/EventsData.h"
 #include "Platform/Assets/TemplateBuilder.h"
 #include "Gameplay/Words/WordRingFixture.h"
 #include "Platform/Crash/CrashReporter.h"
@@ -224,8 +227,15 @@ TEST_F(WordRingTest, ABonusWordWithWordAndComboCoinsCountsOnce) {
 }
 
 TEST_F(WordRingTest, GoldenLettersPayACoinEachAndTheTopComboLevelEarnsEventTokens) {
-    int tokenWords = 0;
-    words_->Seams.features.EarnEventTokens = [&tokenWords](const std::vector<LetterOrb*>&) { ++tokenWords; };
+    // A running rainbow-token event whose player data holds no tokens yet.
+    auto event = std::make_shared<EventConfig>();
+    event->id = "spring";
+    event->tokens = "rainbow";
+    auto tokens = std::make_shared<EventData>();
+    tokens->id = event->id;
+    tokens->Event = event;
+    User().Events->runningEvents.push_back(tokens);
+    words_->GameplayHooks().m_ActiveEventWithTokens = {event};
     // Without the score effects a coin lands on the counter as soon as it would fly.
     int started = 0;
     std::vector<float> landings;
@@ -241,7 +251,7 @@ TEST_F(WordRingTest, GoldenLettersPayACoinEachAndTheTopComboLevelEarnsEventToken
     const float madeAt = engine::Time::time();
     EXPECT_EQ(Resource::GetAmountOfKind(ResType::Currency, "CO") - walletBefore, 3 + 2);
     EXPECT_EQ(State().coinsEarned, 5);
-    EXPECT_EQ(tokenWords, 1);
+    EXPECT_EQ(tokens->TokenCount(), 1);
     EXPECT_EQ(started, 2) << "the counter holds both golden coins back at once";
     host_.Advance(1.0f);
     CurrencyCounters::FlyStarted().Unsubscribe(startToken);
@@ -252,7 +262,7 @@ TEST_F(WordRingTest, GoldenLettersPayACoinEachAndTheTopComboLevelEarnsEventToken
     EXPECT_NEAR(landings[1] - madeAt, 0.6f, 1.5f / 60.0f);
     Batch().SetComboCountForScore(1);
     Trace("top");
-    EXPECT_EQ(tokenWords, 1);
+    EXPECT_EQ(tokens->TokenCount(), 1) << "a streak below the top level earns none";
 }
 
 TEST_F(WordRingTest, TheDictionaryGetsCorrectAndOffensiveWordsAndSparklesOnlyForTheCleanOnes) {
@@ -264,8 +274,8 @@ TEST_F(WordRingTest, TheDictionaryGetsCorrectAndOffensiveWordsAndSparklesOnlyFor
     std::vector<std::string> added;
     const auto token = DictionaryDialog::WordAdded().Subscribe([&added](const std::string& word) { added.push_back(word); });
     int sparkles = 0;
-    words_->Seams.features.InLevelDictionary = [dialog] { return dialog; };
-    words_->Seams.features.ShowDictionaryHighlight = [&sparkles] { ++sparkles; };
+    words_->Seams.hub.InLevelDictionary = [dialog] { return dialog; };
+    words_->Seams.hub.ShowDictionaryHighlight = [&sparkles] { ++sparkles; };
     StartLevel();
     Trace("act");
     Trace("tap");
