@@ -16,6 +16,7 @@
 #include "Gameplay/Variations/LevelGameplayHooks.h"
 #include "Gameplay/Words/LetterOrb.h"
 #include "Gameplay/Words/LetterStyler.h"
+#include "Gameplay/Words/WordManagerHints.h"
 #include "Gameplay/WordFrame/FingerTrail.h"
 #include "Gameplay/WordFrame/WordFrame.h"
 #include "Platform/Engine/Application.h"
@@ -61,6 +62,13 @@ LevelGameplayHooks& WordManager::GameplayHooks() {
         m_GameplayHooks = std::make_unique<LevelGameplayHooks>(*gameObject());
     }
     return *m_GameplayHooks;
+}
+
+WordManagerHints& WordManager::Hints() {
+    if (m_Hints == nullptr) {
+        m_Hints = std::make_unique<WordManagerHints>(*this);
+    }
+    return *m_Hints;
 }
 
 void WordManager::Start() {
@@ -268,7 +276,7 @@ void WordManager::Update() {
         RunPlayingFrame();
     } else if (WordPlaySeams::Ask(Seams.level.IsWaitingForPinPoint, false) && m_PlayerHasMouseDown &&
                !m_PrevPlayerHasMouseDown) {
-        WordPlaySeams::Announce(Seams.hints.DoPinPointHintStateUpdate);
+        Hints().Hints().DoPinPointHintStateUpdate(PointerInTilesArea());
     }
     const bool calm = SettingsController::CalmMode();
     if (calm != m_CalmMode) {
@@ -282,19 +290,27 @@ void WordManager::Update() {
 
 void WordManager::AddFrameTime(float delta) {
     m_TimeFromLevelStart += delta;
-    m_TimeSinceLastSubmit += delta;
-    m_RVHint_TimeSinceLastPuzzleWord += delta;
-    if (m_TouchedLetters.empty()) {
-        m_TimeSinceLastLetter += delta;
+    Hints().Hints().AdvanceTime(delta);
+}
+
+// The tiles are laid out in the puzzle area's space; without the area the screen's is taken.
+std::pair<float, float> WordManager::PointerInTilesArea() const {
+    engine::Vector3 pointer = engine::Input::mousePosition();
+    const WordFrame* frame = m_WordFrame.Get();
+    if (const engine::Transform* tiles = frame != nullptr ? frame->m_TilesArea.Get() : nullptr) {
+        pointer = tiles->InverseTransformPoint(pointer);
     }
+    return {pointer.x, pointer.y};
 }
 
 void WordManager::RunPlayingFrame() {
-    AddFrameTime(engine::Time::deltaTime());
-    WordPlaySeams::Announce(Seams.hints.CheckRewardedVideoHint);
-    WordPlaySeams::Announce(Seams.hints.CheckWordHints);
-    WordPlaySeams::Announce(Seams.hints.BuildAutoSolveWordlist);
-    WordPlaySeams::Announce(Seams.hints.CheckAutoSolve);
+    const float delta = engine::Time::deltaTime();
+    AddFrameTime(delta);
+    WordManagerHints& hints = Hints();
+    hints.Hints().CheckRewardedVideoHint();
+    hints.Auto().CheckWordHints(delta);
+    hints.Auto().BuildAutoSolveWordlist();
+    hints.Auto().CheckAutoSolve();
     float delay = 0;
     if (m_PlayerHasMouseDown) {
         CheckMousePointOverLetters();
@@ -353,7 +369,7 @@ void WordManager::AddLetter(LetterOrb& orb) {
         trail->AddPosition(*orb.transform());
     }
     m_LastTouchedLetter = &orb;
-    m_TimeSinceLastLetter = 0;
+    Hints().Auto().m_TimeSinceLastLetter = 0;
     if (WordFrame* frame = m_WordFrame.Get()) {
         if (m_TouchedLetters.size() == 1) {
             frame->Reset();
@@ -465,7 +481,6 @@ float WordManager::EndLevel() {
             trail->ResetTrail(false);
             trail->gameObject()->SetActive(false);
         }
-        WordPlaySeams::Announce(Seams.hints.HideHintFrame);
         if (WordFrame* frame = m_WordFrame.Get()) {
             frame->LevelEnd();
         }

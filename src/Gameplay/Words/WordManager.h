@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Data/Economy/Resource.h"
@@ -24,6 +25,7 @@ class Mission;
 class PlayerTask;
 class WordMadeAt;
 class WordFrame;
+class WordManagerHints;
 class WordsToSend;
 struct LevelContext;
 struct WordDefinition;
@@ -50,7 +52,6 @@ public:
     static constexpr int SPELLED_OUT_TRIES = 1000;
     static constexpr float m_ShuffleAnimationDuration = 0.3f;
     static constexpr float kShuffleSpread = 0.35f;
-    static constexpr float kLetterFlowHintTime = 20.0f;
     static constexpr float kShortSubmitTime = 3.0f;
 
     // Scene references.
@@ -73,6 +74,8 @@ public:
     ::FingerTrail* FingerTrail() const { return m_FingerTrail.Get(); }
     // The level's variation and collection games and event tokens, on this controller's object.
     LevelGameplayHooks& GameplayHooks();
+    // The level's hints, which see this controller as their level and ring.
+    WordManagerHints& Hints();
 
     // State.
     std::vector<LetterOrb*> AllLetterOrbs;
@@ -85,14 +88,7 @@ public:
     bool m_PlayerHasMouseDown = false;
     bool m_PrevPlayerHasMouseDown = false;
     float m_TimeFromLevelStart = 0;
-    float m_TimeSinceLastLetter = 0;
-    float m_TimeSinceLastSubmit = 0;
-    float m_RVHint_TimeSinceLastPuzzleWord = 0;
-    float m_TimeUntilLastLetterFlowHint = 0;
-    std::string m_WordForHint;
     int m_NumCorrectWordsInARow = 0;
-    int m_NumOneLetterWordsMade = 0;
-    int m_RVHint_NumWrongInputsMade = 0;
     int m_ShuffleCount = 0;
     bool m_CalmMode = false;
     bool m_OrbsShaking = false;
@@ -161,6 +157,7 @@ public:
     int ComboCountForLevel(int level) const;
     // Waiting for a pin-point tile, ending or ended.
     bool IsLevelPastPlaying() const;
+    bool IsLevelPlaying() const;
 
     void Start() override;
     void Update() override;
@@ -174,6 +171,7 @@ private:
     std::unique_ptr<::ComboMeter> m_ComboMeter;
     engine::Ref<::FingerTrail> m_FingerTrail;
     std::unique_ptr<LevelGameplayHooks> m_GameplayHooks;
+    std::unique_ptr<WordManagerHints> m_Hints;
     std::weak_ptr<Mission> m_Mission;
     bool m_StoryFlow = false;
 
@@ -181,8 +179,8 @@ private:
     void RestoreMadeWords(const ::LevelState& state);
     bool IsInputBlocked() const;
     bool IsMissionAtEnd() const;
-    bool IsLevelPlaying() const;
     void AddFrameTime(float delta);
+    std::pair<float, float> PointerInTilesArea() const;
     void RunPlayingFrame();
     LetterOrb* HitOrb() const;
     // The orbs' order after the next shuffle of the level.

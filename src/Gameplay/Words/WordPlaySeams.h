@@ -14,8 +14,8 @@ class DictionaryDialog;
 class WordMadeAt;
 struct LevelContext;
 
-// Word play drives the pieces of the level scene around the ring that it does not hold: the level controller,
-// the hints and the UI hub. The scene wires each hook to its
+// Word play drives the pieces of the level scene around the ring that it does not hold: the level controller
+// and the UI hub. The scene wires each hook to its
 // piece. A hook left unset is a piece the level does not have: an announcement to it is skipped and a
 // question gets the answer a level without it gives (nothing blocking input).
 struct WordPlaySeams {
@@ -36,21 +36,11 @@ struct WordPlaySeams {
         std::function<void()> CacheLevelProgress;
         // The collection of the task being played; empty without one.
         std::function<std::string()> ActiveCollectionId;
+        // The pin-point hint's waiting state: the level's state, its buttons, background and dark layer.
+        std::function<void(bool active)> ShowPinPointHintState;
+        // Asks a friend for help; `done` hears whether the sharing succeeded. Unset, it fails at once.
+        std::function<void(std::function<void(bool)> done)> DoFriendHint;
     } level;
-
-    struct Hints {
-        // Run each frame of play, in this order.
-        std::function<void()> CheckRewardedVideoHint;
-        std::function<void()> CheckWordHints;
-        std::function<void()> BuildAutoSolveWordlist;
-        std::function<void()> CheckAutoSolve;
-        std::function<void()> DoPinPointHintStateUpdate;
-        std::function<void(LevelContext&)> ProcessHintPower;
-        std::function<void(const std::string& word)> CheckHintWordMade;
-        std::function<void()> HideSwipeOnboarding;
-        std::function<void()> HideHintHand;
-        std::function<void()> HideHintFrame;
-    } hints;
 
     // The UI hub: the dictionary button and the in-level dictionary.
     struct Hub {

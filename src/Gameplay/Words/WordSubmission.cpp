@@ -25,6 +25,7 @@
 #include "Gameplay/WordFrame/WordFrame.h"
 #include "Gameplay/Words/LetterOrb.h"
 #include "Gameplay/Words/WordManager.h"
+#include "Gameplay/Words/WordManagerHints.h"
 #include "LetterPowers/LetterPowerConfig.h"
 #include "LetterPowers/LetterPowersConfig.h"
 #include "Meta/EventsData.h"
@@ -85,8 +86,10 @@ float WordManager::OnTouchUpSubmit() {
         return 0;
     }
     const int touched = static_cast<int>(m_TouchedLetters.size());
+    WordHints& hints = Hints().Hints();
+    AutoWordHints& autoHints = Hints().Auto();
     if (touched == 1) {
-        ++m_NumOneLetterWordsMade;
+        ++autoHints.m_NumOneLetterWordsMade;
     }
     m_Context = std::make_shared<LevelContext>();
     LevelContext& context = *m_Context;
@@ -97,12 +100,12 @@ float WordManager::OnTouchUpSubmit() {
     if (const WordDefinition* definition = DictionaryManager::WordList().ValidateWord(word)) {
         context.wordDefinition = *definition;
         context.wordResult = definition->IsBadWord ? WordResult::BadWord : WordResult::BonusWord;
-        WordPlaySeams::Announce(Seams.hints.HideSwipeOnboarding);
+        autoHints.HideSwipeDragOnboarding();
         if (std::find(m_AlreadyMadeWords.begin(), m_AlreadyMadeWords.end(), word) == m_AlreadyMadeWords.end()) {
             m_AlreadyMadeWords.push_back(word);
         }
-        m_NumOneLetterWordsMade = 0;
-        m_TimeUntilLastLetterFlowHint = kLetterFlowHintTime;
+        autoHints.m_NumOneLetterWordsMade = 0;
+        autoHints.m_TimeUntilLastLetterFlowHint = AutoWordHints::BlinkWaitAfterWord;
         if (const std::shared_ptr<Mission> mission = m_Mission.lock()) {
             const WordResult answer = mission->MissionWordMade(&context, *context.wordMade, false);
             if (answer != WordResult::BonusWord) {
@@ -111,14 +114,17 @@ float WordManager::OnTouchUpSubmit() {
         }
         WordReported().Invoke(word, context.wordResult, m_WordsToSend->ComboCountForScore());
     }
+    // The hint hand reads the outcome of the last submission.
+    autoHints.m_LastWordResult = context.wordResult;
 
     float delay = 0;
     if (IsCorrect(context.wordResult)) {
         delay = HandleCorrectWordMade(context);
         if (context.wordResult == WordResult::PuzzleWord) {
-            m_RVHint_TimeSinceLastPuzzleWord = 0;
+            hints.ResetRewardedVideoHintCounters();
+        } else {
+            hints.ResetRewardedVideoHintMistakes();
         }
-        m_RVHint_NumWrongInputsMade = 0;
     } else if (context.wordResult == WordResult::BadWord) {
         AddToDictionary(context.wordDefinition ? &*context.wordDefinition : nullptr);
         if (WordFrame* frame = m_WordFrame.Get()) {
@@ -128,7 +134,7 @@ float WordManager::OnTouchUpSubmit() {
         if (::LevelState* state = LevelState()) {
             state->IncBadWord();
         }
-        m_RVHint_NumWrongInputsMade = 0;
+        hints.ResetRewardedVideoHintMistakes();
     } else {
         HandleWrongWord(context, touched);
         if (context.wordResult != WordResult::AlreadyMade) {
@@ -140,17 +146,18 @@ float WordManager::OnTouchUpSubmit() {
     }
     if (touched >= MIN_LEVEL_WORD_LENGTH) {
         m_ComboMeter->UpdateComboMeter(m_WordsToSend->ComboCountForScore());
-        m_TimeSinceLastSubmit = 0;
+        hints.SetTimeSinceLastSubmit(0);
     } else {
-        m_TimeSinceLastSubmit = kShortSubmitTime;
+        hints.SetTimeSinceLastSubmit(kShortSubmitTime);
     }
     return delay;
 }
 
 void WordManager::HandleWrongWord(LevelContext& context, int touched) {
     const bool alreadyMade = context.wordResult == WordResult::AlreadyMade;
+    WordHints& hints = Hints().Hints();
     if (touched >= 2) {
-        ++m_RVHint_NumWrongInputsMade;
+        hints.CountWrongInput();
     }
     const bool slidBackToOne = touched == 1 && m_TouchedLettersMax > 1;
     if (WordFrame* frame = m_WordFrame.Get()) {
@@ -173,13 +180,13 @@ void WordManager::HandleWrongWord(LevelContext& context, int touched) {
         if (state != nullptr) {
             state->IncWrongWordMade();
         }
-        WordPlaySeams::Announce(Seams.hints.HideSwipeOnboarding);
+        Hints().Auto().HideSwipeDragOnboarding();
         ResetWordLettersUI();
         m_ComboMeter->UpdateComboMeter(m_WordsToSend->ComboCountForScore());
-        m_TimeSinceLastSubmit = 0;
+        hints.SetTimeSinceLastSubmit(0);
     } else if (touched > 0) {
         ResetWordLettersUI();
-        m_TimeSinceLastSubmit = kShortSubmitTime;
+        hints.SetTimeSinceLastSubmit(kShortSubmitTime);
     }
 }
 
@@ -200,8 +207,8 @@ float WordManager::HandleCorrectWordMade(LevelContext& context) {
         return 0;
     }
     const std::string& word = context.wordMade->word;
-    if (word == m_WordForHint) {
-        m_WordForHint.clear();
+    if (std::string& hinted = Hints().Auto().m_WordForHint; word == hinted) {
+        hinted.clear();
     }
     const bool piggyUnlocked = UnlockedFeatures::IsUnlocked("default_piggyBank");
     const auto piggyConfig = PiggyBankState::FindActivePiggyBankConfig();
@@ -261,8 +268,7 @@ float WordManager::HandleCorrectWordMade(LevelContext& context) {
     for (const LetterOrb* orb : context.touchedLetters) {
         LetterUsedReported().Invoke(orb->Letter, CurrentComboCount());
     }
-    WordPlaySeams::Announce(Seams.hints.ProcessHintPower, context);
-    WordPlaySeams::Announce(Seams.hints.CheckHintWordMade, word);
+    Hints().ProcessHintPower(context.touchedLetters);
     return result;
 }
 

@@ -14,6 +14,7 @@
 #include "Meta/EventsData.h"
 #include "Platform/Assets/TemplateBuilder.h"
 #include "Gameplay/Words/WordRingFixture.h"
+#include "Gameplay/Words/WordManagerHints.h"
 #include "Platform/Crash/CrashReporter.h"
 #include "Platform/Engine/Time.h"
 
@@ -105,7 +106,7 @@ TEST_P(WordClassificationTest, CountersAndStreak) {
     EXPECT_EQ((Counts{State().bonusWords, State().wrongWords, State().duplicateWords, State().badWords}), c.counts);
     EXPECT_EQ(Streak(), c.streakAfter);
     EXPECT_EQ(words_->m_NumCorrectWordsInARow, c.correctInARowAfter);
-    EXPECT_EQ(words_->m_RVHint_NumWrongInputsMade, c.wrongInputs);
+    EXPECT_EQ(words_->Hints().Hints().NumWrongInputsMade(), c.wrongInputs);
     EXPECT_EQ(words_->ComboMeter().UndoHintShown, c.undoShown);
     EXPECT_TRUE(words_->TouchedLetters().empty());
     if (c.wrongDelay) {
