@@ -287,3 +287,35 @@ TEST_F(WordRingTest, TheDictionaryGetsCorrectAndOffensiveWordsAndSparklesOnlyFor
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WordRingTest, TheUndoHintBringsBackTheStreakAWrongWordBroke) {
+    StartLevel();
+    Trace("cat");
+    Trace("act");
+    Trace("cop");
+    ASSERT_EQ(Streak(), 0);
+    ASSERT_TRUE(words_->ComboMeter().UndoHintShown);
+    words_->Hints().Hints().ExecuteHint("undoHint", {0, 0}, nullptr, 0);
+    EXPECT_EQ(Streak(), 2);
+    EXPECT_EQ(words_->ComboMeter().CurrentComboCount(), 2);
+    EXPECT_FALSE(words_->ComboMeter().UndoHintShown);
+}
+
+TEST_F(WordRingTest, TheHintPowersOfAWordsOrbsRevealTilesThatTheBatchKeeps) {
+    StartLevel();
+    words_->Hints().m_AvailableHintTypes = {"oneHint"};
+    Trace("cat");
+    // Without the power's configuration each orb of a correct word takes the one-tile hint.
+    EXPECT_EQ(OrbOf('c')->ActiveHint, std::optional<std::string>("oneHint"));
+    ASSERT_EQ(mission_->GetAllUnplayedTiles().size(), 2u);
+    Trace("act");
+    host_.Advance(2.0f);
+    EXPECT_TRUE(mission_->GetAllUnplayedTiles().empty()) << "the powers of c, a and t fired";
+    EXPECT_EQ(Batch().Hints().size(), 2u);
+    ASSERT_EQ(State().hintPowers.size(), 3u);
+    EXPECT_EQ(State().hintPowers[0]->letter, 'a');
+}
+
+}  // namespace
