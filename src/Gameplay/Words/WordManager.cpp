@@ -438,17 +438,21 @@ bool WordManager::OnEscapePressed() {
 }
 
 void WordManager::SetFingerTrail(::FingerTrail* trail) {
+    if (::FingerTrail* previous = m_FingerTrail.Get()) {
+        previous->OrbsShaking.Unsubscribe(m_TrailShakingToken);
+        previous->CancelWordRequested.Unsubscribe(m_TrailCancelToken);
+    }
     m_FingerTrail = trail;
     m_ComboMeter->m_FingerTrail = trail;
     if (trail == nullptr) {
         return;
     }
-    trail->OrbsShaking.Subscribe([self = engine::Ref<WordManager>(this)](bool shake) {
+    m_TrailShakingToken = trail->OrbsShaking.Subscribe([self = engine::Ref<WordManager>(this)](bool shake) {
         if (WordManager* words = self.Get()) {
             words->SetOrbsShaking(shake);
         }
     });
-    trail->CancelWordRequested.Subscribe([self = engine::Ref<WordManager>(this)] {
+    m_TrailCancelToken = trail->CancelWordRequested.Subscribe([self = engine::Ref<WordManager>(this)] {
         if (WordManager* words = self.Get()) {
             words->CancelCurrentWord();
         }

@@ -170,6 +170,8 @@ private:
     std::unique_ptr<WordsToSend> m_WordsToSend;
     std::unique_ptr<::ComboMeter> m_ComboMeter;
     engine::Ref<::FingerTrail> m_FingerTrail;
+    engine::Event<bool>::Token m_TrailShakingToken = 0;
+    engine::Event<>::Token m_TrailCancelToken = 0;
     std::unique_ptr<LevelGameplayHooks> m_GameplayHooks;
     std::unique_ptr<WordManagerHints> m_Hints;
     std::weak_ptr<Mission> m_Mission;

@@ -155,6 +155,17 @@ TEST_F(WordRingTest, DraggingUpTheScreenShakesTheOrbsAndThenCancelsTheWord) {
     EXPECT_EQ(State().wrongWords, 0);
 }
 
+TEST_F(WordRingTest, AReplacedTrailNoLongerCancelsTheWord) {
+    StartLevel();
+    auto* other = LVAddressables::InstantiateGameObject<FingerTrail>("prefabs/FingerTrail", canvas_->transform());
+    words_->SetFingerTrail(other);
+    Press("ca");
+    trail_->CancelWordRequested();
+    EXPECT_EQ(Touched(), "ca");
+    other->CancelWordRequested();
+    EXPECT_EQ(Touched(), "");
+}
+
 TEST_F(WordRingTest, PauseFocusLossAndQuitEachCacheTheLevelAndQuittingIsAllowed) {
     StartLevel();
     engine::Application::SetPause(true);
