@@ -259,3 +259,25 @@ TEST_F(WordRingTest, TheRingRisesForTheUpgradeViewAfterItsDelay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The end of a word releases the touched orbs to their scale and leaves the untouched ones at rest.
+TEST_F(WordRingTest, AfterAWordTheTouchedOrbsShrinkBackAndTheOthersStayAtRest) {
+    StartLevel();
+    host_.Advance(1.0f);
+    ASSERT_TRUE(OrbOf('o')->IsAtRest());
+    Press("cat");
+    EXPECT_FALSE(OrbOf('c')->IsAtRest());
+    Up();
+    host_.Advance(1.0f);
+    for (const char letter : std::string("op")) {
+        EXPECT_TRUE(OrbOf(letter)->IsAtRest()) << letter;
+    }
+    for (const LetterOrb* orb : words_->AllLetterOrbs) {
+        EXPECT_FALSE(orb->IsTouched());
+        EXPECT_FLOAT_EQ(orb->transform()->localScale().x, orb->CurrentScale()) << static_cast<char>(orb->Letter);
+    }
+}
+
+}  // namespace
