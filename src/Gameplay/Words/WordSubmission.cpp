@@ -61,9 +61,10 @@ bool WordManager::SubmissionCanRun() const {
         return true;
     }
     const std::string message = fmt::format(
-        "Something was null: frame={0} word=\"{1}\" dictionary={2} topbar={3} level={4} events={5} task=\"{6}\"",
-        Present(m_WordFrame.Get() != nullptr), CurrentWord(), Present(dictionary), Present(static_cast<bool>(Seams.hub.ShowDictionaryHighlight)),
-        Present(static_cast<bool>(Seams.level.IsLevelPlaying)), Present(events), task != nullptr ? task->id : "null");
+        "Something was null: frame={0} word=\"{1}\" combo={2} dictionary={3} topbar={4} level={5} events={6} task=\"{7}\"",
+        Present(m_WordFrame.Get() != nullptr), CurrentWord(), Present(m_ComboMeter != nullptr), Present(dictionary),
+        Present(static_cast<bool>(Seams.hub.ShowDictionaryHighlight)), Present(static_cast<bool>(Seams.level.IsLevelPlaying)),
+        Present(events), task != nullptr ? task->id : "null");
     sdk::crash::RecordException(std::runtime_error(message));
     return false;
 }
