@@ -94,14 +94,7 @@ protected:
 
     WordManager& Words() const { return *scene_->Words(); }
 
-    LetterOrb* OrbOf(char letter) const {
-        for (LetterOrb* orb : Words().AllLetterOrbs) {
-            if (orb->Letter == static_cast<char16_t>(letter)) {
-                return orb;
-            }
-        }
-        return nullptr;
-    }
+    LetterOrb* OrbOf(char letter) const { return OrbWithLetter(Words(), letter); }
 
     void Touch(engine::Vector3 point, bool first) {
         engine::Input::SetMousePosition(engine::Vector2(point));

@@ -43,6 +43,16 @@
 inline const char* kCatTopLevel = R"({"id":"ring1","t":"Crossword","letterSet":"tcaop","missionData":{"n":4,"W":"cat3o3p"}})";
 inline const char* kRingDictionary = R"({"words":[[{"w":"cat"},{"w":"top","b":1},{"w":"act"},{"w":"pot"},{"w":"tap","b":1},{"w":"cap"}],[],[],[],[]]})";
 
+// The first orb of the ring that carries the letter; nullptr when none does.
+inline LetterOrb* OrbWithLetter(const WordManager& words, char letter) {
+    for (LetterOrb* orb : words.AllLetterOrbs) {
+        if (orb->Letter == static_cast<char16_t>(letter)) {
+            return orb;
+        }
+    }
+    return nullptr;
+}
+
 // A level scene of word play on a 540 × 960 screen whose canvas is 1080 units wide (scale 0.5), so that the
 // touch radius is checked in canvas units and not in pixels.
 class WordRingTest : public EconomyTest {
@@ -158,14 +168,7 @@ protected:
         return words;
     }
 
-    LetterOrb* OrbOf(char letter) const {
-        for (LetterOrb* orb : words_->AllLetterOrbs) {
-            if (orb->Letter == static_cast<char16_t>(letter)) {
-                return orb;
-            }
-        }
-        return nullptr;
-    }
+    LetterOrb* OrbOf(char letter) const { return OrbWithLetter(*words_, letter); }
 
     static engine::Vector2 ScreenPointOf(const LetterOrb& orb) { return engine::Vector2(orb.transform()->position()); }
 
