@@ -1,23 +1,14 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <string>
-#include <string_view>
 #include <utility>
-#include <vector>
-
-#include "Data/Economy/Resource.h"
-#include "Gameplay/Missions/WordResult.h"
 
 class DictionaryDialog;
-class WordMadeAt;
-struct LevelContext;
 
 // Word play drives the pieces of the level scene around the ring that it does not hold: the level controller
-// and the UI hub. The scene wires each hook to its
-// piece. A hook left unset is a piece the level does not have: an announcement to it is skipped and a
-// question gets the answer a level without it gives (nothing blocking input).
+// and the UI hub. The scene wires each hook to its piece. A hook left unset is a piece the level does not
+// have: an announcement to it is skipped and a question gets the answer a level without it gives (nothing
+// blocking input).
 struct WordPlaySeams {
     // The level controller.
     struct Level {
@@ -34,8 +25,6 @@ struct WordPlaySeams {
         // Saves what the level holds (the batch of words made, the unplayed word): the application pauses,
         // loses focus or quits.
         std::function<void()> CacheLevelProgress;
-        // The collection of the task being played; empty without one.
-        std::function<std::string()> ActiveCollectionId;
         // The pin-point hint's waiting state: the level's state, its buttons, background and dark layer.
         std::function<void(bool active)> ShowPinPointHintState;
         // Asks a friend for help; `done` hears whether the sharing succeeded. Unset, it fails at once.
