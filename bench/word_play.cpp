@@ -4,7 +4,8 @@
 // it: the level here has no frame, trail or score effects). Beside it, in the same run, the bare call with the
 // same reward and sections. Times are per word, in microseconds. Then an idle frame of a level's whole word
 // play opened from its templates (ring, frame, trail, score effects, hint buttons), no finger on the screen:
-// its time and heap allocations per frame, beside the same screen without word play.
+// its time and heap allocations per frame and the share of frames that allocate, beside the same screen
+// without word play.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -159,13 +160,21 @@ void IdleFrames(benchmark::State& state, bool wordPlay) {
     }
     // The ring's entrance and the first frames' set-up are over before the count starts.
     play.host.Advance(3.0f);
-    const long before = engine::AllocationCount();
+    long allocations = 0;
+    long allocatingFrames = 0;
     for (auto _ : state) {
+        const long before = engine::AllocationCount();
         play.host.Frames(1);
+        const long made = engine::AllocationCount() - before;
+        allocations += made;
+        allocatingFrames += made > 0 ? 1 : 0;
     }
-    const long allocations = engine::AllocationCount() - before;
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    const auto perFrame = [&state](long count) {
+        return benchmark::Counter(static_cast<double>(count) / static_cast<double>(state.iterations()));
+    };
+    state.counters["allocations_per_frame"] = perFrame(allocations);
+    // The frames that allocate at all: those that start a tween (the hint blink after a while without input).
+    state.counters["allocating_frames"] = perFrame(allocatingFrames);
 }
 
 void BM_IdleFrameOfWordPlay(benchmark::State& state) { IdleFrames(state, true); }
