@@ -8,7 +8,9 @@
 #include "Data/Economy/PiggyBankState.h"
 #include "Gameplay/Dictionary/DictionaryDialog.h"
 #include "Gameplay/Dictionary/DictionaryNodes.h"
+#include "Gameplay/Combo/GameplayTutorials.h"
 #include "Gameplay/Effects/CurrencyCounters.h"
+#include "Gameplay/Effects/ScoreManager.h"
 #include "Gameplay/Variations/LevelGameplayHooks.h"
 #include "Meta/EventConfig.h"
 #include "Meta/EventsData.h"
@@ -316,6 +318,37 @@ TEST_F(WordRingTest, TheHintPowersOfAWordsOrbsRevealTilesThatTheBatchKeeps) {
     EXPECT_EQ(Batch().Hints().size(), 2u);
     ASSERT_EQ(State().hintPowers.size(), 3u);
     EXPECT_EQ(State().hintPowers[0]->letter, 'a');
+}
+
+}  // namespace
+
+namespace {
+
+// A player new to the piggy bank: the first bonus coin waits on the piggy bank for its tutorial.
+TEST_F(WordRingTest, TheFirstBonusCoinWaitsInThePiggyBankForItsTutorial) {
+    Give("default_piggyBank");
+    auto upgrade = std::make_shared<PiggyBankUpgrade>();
+    upgrade->limit = 100;
+    config_->piggyBank = {upgrade};
+    ScoreManager* score = LVAddressables::InstantiateGameObject<ScoreManager>("prefabs/ScoreManager", canvas_->transform());
+    ASSERT_NE(score, nullptr);
+    std::vector<std::string> tutorials;
+    GameplayTutorials::Done finishTutorial;
+    const auto token = GameplayTutorials::Requested().Subscribe(
+        [&](const std::string& id, int, const GameplayTutorials::Done& done) {
+            tutorials.push_back(id);
+            finishTutorial = done;
+        });
+    StartLevel();
+    Trace("act");
+    host_.Advance(3.0f);
+    EXPECT_EQ(tutorials, std::vector<std::string>{"piggybank"});
+    EXPECT_EQ(score->m_ActiveCoinsList.size(), 1u) << "the coin stays until the tutorial is done";
+    ASSERT_TRUE(finishTutorial);
+    finishTutorial();
+    host_.Advance(1.0f);
+    EXPECT_TRUE(score->m_ActiveCoinsList.empty());
+    GameplayTutorials::Requested().Unsubscribe(token);
 }
 
 }  // namespace
