@@ -217,8 +217,17 @@ void PlayFabManager::ExeCloudScript(const std::string& functionName, bool skipIf
         }
         return;
     }
-    RecordCall(functionName, sections, skipIfEmpty, GetTitleDataForCall(sections, ownParameters, false), rewards, prices,
-               maxRetries);
+    // The record carries the sections and the caller's own parameters: the table gathered for the call without
+    // the lists and totals it added, rather than the sections gathered a second time.
+    serial::Doc carried = table;
+    for (const char* key : {"rewards", "prices", "totals"}) {
+        if (ownParameters.contains(key)) {
+            carried[key] = ownParameters[key];
+        } else {
+            carried.erase(key);
+        }
+    }
+    RecordCall(functionName, sections, skipIfEmpty, carried, rewards, prices, maxRetries);
     const TitleDataManager* titleData = TitleDataManager::Instance();
     const CloudFunctionInfo* function =
         titleData && titleData->ServerTitleData ? titleData->ServerTitleData->FindFunction(functionName) : nullptr;

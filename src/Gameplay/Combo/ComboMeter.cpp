@@ -4,10 +4,12 @@
 #include <initializer_list>
 
 #include "Data/Config/ConfigValues.h"
+#include "Data/Config/HintsConfig.h"
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Player/UserData.h"
 #include "Gameplay/Combo/GameplayTutorials.h"
+#include "Gameplay/WordFrame/FingerTrail.h"
 #include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/Shapes.h"
 #include "Utilities/DoTween.h"
@@ -90,9 +92,10 @@ engine::Event<ComboLevel>& ComboMeter::ComboChanged() {
     return changed;
 }
 
-std::function<bool()>& ComboMeter::UndoHintUnlocked() {
-    static std::function<bool()> unlocked;
-    return unlocked;
+bool ComboMeter::IsUndoHintUnlocked() {
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    const auto config = titleData != nullptr ? titleData->FindHintConfig(kUndoHintType) : nullptr;
+    return config != nullptr && config->IsUnlocked();
 }
 
 ComboMeter::ComboMeter() {
@@ -285,7 +288,7 @@ void ComboMeter::SingleStep(int count, int step) {
 }
 
 void ComboMeter::ShowUndoHint() {
-    if (ForceDisabled || !UndoHintUnlocked() || !UndoHintUnlocked()()) {
+    if (ForceDisabled || !IsUndoHintUnlocked()) {
         return;
     }
     UndoHintShown = true;
@@ -338,7 +341,9 @@ void ComboMeter::FadeRainbowFx(float alpha, float seconds) {
 
 void ComboMeter::SetTrailLevel(int level) {
     TrailLevel = level;
-    TrailLevelChanged.Invoke(level);
+    if (FingerTrail* trail = m_FingerTrail.Get()) {
+        trail->SetLineSpritesForComboLevel(level);
+    }
 }
 
 void ComboMeter::PunchBadge() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,7 +7,10 @@
 #include "Gameplay/Missions/WordResult.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/Math.h"
+#include "Platform/Engine/Object.h"
 #include "Platform/Tween/Ease.h"
+
+class FingerTrail;
 
 // One filled image of the gauge: how full it is, its colour and its sprite.
 struct ComboFill {
@@ -42,8 +44,9 @@ public:
 
     // Every change of combo level, for the events' challenges.
     static engine::Event<ComboLevel>& ComboChanged();
-    // Whether the undo hint is unlocked (its hint configuration's feature); unset, it is not.
-    static std::function<bool()>& UndoHintUnlocked();
+    static constexpr const char* kUndoHintType = "undoHint";
+    // Whether the undo hint is unlocked: its hint configuration's feature; without a configuration it is not.
+    static bool IsUndoHintUnlocked();
 
     ComboMeter();
     ~ComboMeter();
@@ -89,7 +92,7 @@ public:
     std::vector<float> m_TierFillFraction;
     // The level whose line sprites the finger trail shows; told to the trail at each change.
     int TrailLevel = 0;
-    engine::Event<int> TrailLevelChanged;
+    engine::Ref<FingerTrail> m_FingerTrail;
 
 private:
     void ThreeLevelStep(int count, int step);

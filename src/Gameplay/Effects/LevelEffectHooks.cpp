@@ -26,11 +26,6 @@ engine::Event<>& LevelEffectHooks::PiggyBankAnimationWanted() {
     return event;
 }
 
-engine::Event<>& LevelEffectHooks::PiggyBankCoinLanded() {
-    static engine::Event<> event;
-    return event;
-}
-
 engine::Transform* LevelEffectHooks::PiggyBankIcon() {
     const auto& source = PiggyBankIconSource();
     return source ? source() : nullptr;

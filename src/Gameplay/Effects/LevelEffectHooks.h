@@ -8,8 +8,8 @@ namespace engine {
 class Transform;
 }
 
-// What the level's reward effects ask of the level controller and tell the word-play controller, which own
-// the piggy-bank button, the level's flow and the piggy-bank tutorial. The queries are hooks the level
+// What the level's reward effects ask of the level controller, which owns the piggy-bank button and the
+// level's flow. The queries are hooks the level
 // controller answers for the level in play; unset, the level is a regular one in play without a piggy-bank
 // button. The rest are announcements.
 class LevelEffectHooks {
@@ -26,8 +26,6 @@ public:
     static engine::Event<>& PiggyBankButtonWanted();
     // A bonus coin is about to land: the level controller plays the piggy bank's animation.
     static engine::Event<>& PiggyBankAnimationWanted();
-    // A bonus coin landed: the word-play controller checks whether the piggy-bank tutorial is due.
-    static engine::Event<>& PiggyBankCoinLanded();
 
     static engine::Transform* PiggyBankIcon();
     static bool IsStoryFlow();

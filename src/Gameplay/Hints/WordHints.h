@@ -54,6 +54,7 @@ public:
     void CountWrongInput() { ++m_RVHint_NumWrongInputsMade; }
     void ResetRewardedVideoHintMistakes() { m_RVHint_NumWrongInputsMade = 0; }
     void ResetRewardedVideoHintCounters();
+    int NumWrongInputsMade() const { return m_RVHint_NumWrongInputsMade; }
     void ActivateRewardedHintOn(const GridTilePtr& tile, bool animated);
     // The offer's ad was watched: every tile carrying it is revealed.
     void UsedRewardedVideoHint();

@@ -5,6 +5,8 @@
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Gameplay/Combo/GameplayTutorials.h"
+#include "Gameplay/Effects/CurrencyCounters.h"
+#include "Gameplay/Effects/ScoreManager.h"
 #include "Gameplay/Variations/CollectionGameplay.h"
 #include "Gameplay/Variations/IngameCollectionCurrencyWidget.h"
 #include "Gameplay/Variations/VariationGameplayClasses.h"
@@ -12,6 +14,7 @@
 #include "Meta/EventConfig.h"
 #include "Meta/EventData.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Tween/Sequence.h"
 #include "Utilities/DoTween.h"
 #include "Utilities/SpriteProvider.h"
 
@@ -140,6 +143,29 @@ void LevelGameplayHooks::OnRewardedVideoHintAppeared(GridTile& tile) {
     }
 }
 
+void LevelGameplayHooks::FlyVariationReward(const GameplayRewardItem& item) {
+    const std::string id = item.reward->ID();
+    engine::Transform* counter = CurrencyCounters::Target(id);
+    if (counter == nullptr) {
+        return;
+    }
+    ScoreManager* score = ScoreManager::Instance();
+    engine::Transform* origin = item.origin != nullptr ? item.origin->transform() : nullptr;
+    for (int i = 0; i < item.reward->Amount; ++i) {
+        CurrencyCounters::FlyStarted().Invoke(id, 1);
+        const auto land = [id] { CurrencyCounters::FlyEnded().Invoke(id, 1); };
+        const float delay = kVariationIconInterval * static_cast<float>(i);
+        auto flight = score != nullptr ? score->IconFly(origin, engine::Vector3::zero(), counter, engine::Vector3::zero(),
+                                                        delay, ScoreManager::IconFlyType::Variation)
+                                       : nullptr;
+        if (flight == nullptr) {
+            land();
+            continue;
+        }
+        flight->AppendCallback(land);
+    }
+}
+
 ResourceList LevelGameplayHooks::GrantVariationRewards(LevelContext& context, WordResult result) {
     ResourceList granted;
     if (m_VariationGameplay == nullptr) {
@@ -153,7 +179,7 @@ ResourceList LevelGameplayHooks::GrantVariationRewards(LevelContext& context, Wo
         if (item.reward == nullptr) {
             continue;
         }
-        VariationRewardFlies.Invoke(item);
+        FlyVariationReward(item);
         if (ResourcePtr reward = item.reward->Grant("gameplay_variation", "won", false)) {
             granted.push_back(std::move(reward));
         }

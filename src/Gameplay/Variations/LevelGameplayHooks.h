@@ -29,6 +29,7 @@ public:
     static constexpr const char* kPiggyBankTutorial = "piggybank";
     static constexpr const char* kPiggyBankFeature = "default_piggyBank";
     static constexpr const char* kTokenAtlas = "eventTokens";
+    static constexpr float kVariationIconInterval = 0.1f;
 
     explicit LevelGameplayHooks(engine::GameObject& owner);
 
@@ -62,7 +63,7 @@ public:
     void SetPinPointHintActive(bool active);
     void OnRewardedVideoHintAppeared(GridTile& tile);
     // A correct word in the regular flow: the variation's rewards, granted on the device unless the word is a
-    // bonus word; each paid item is announced for its icon flight. Returns what was granted, for the batch.
+    // bonus word; each unit of a paid item flies from the item's origin to its currency counter. Returns what was granted, for the batch.
     ResourceList GrantVariationRewards(LevelContext& context, WordResult result);
     // The collection's handling of a correct word: the delay the word's result waits for (never below 0).
     float CollectionWordMade(LevelContext& context);
@@ -82,9 +83,6 @@ public:
     LevelVariationGameplay* VariationGameplay() const { return m_VariationGameplay; }
     CollectionGameplay* GetCollectionGameplay() const { return m_CollectionGameplay; }
 
-    // A variation reward is paid: its icon flies from the item's origin to the top bar.
-    engine::Event<const GameplayRewardItem&> VariationRewardFlies;
-
     // The first piggy-bank coin of a player who has not seen the piggy bank stops for its tutorial; every other
     // coin flies on at once (`callback`). The piggy-bank button's animation pauses while the tutorial shows.
     static void CheckPiggyBankTutorial(const std::function<void()>& callback);
@@ -93,6 +91,8 @@ public:
 
 private:
     CollectionGameplayDetails* Details() const;
+    // Without a counter for the currency nothing flies.
+    static void FlyVariationReward(const GameplayRewardItem& item);
 
     engine::GameObject& owner_;
     LevelVariationGameplay* m_VariationGameplay = nullptr;

@@ -7,6 +7,7 @@
 #include "Gameplay/Dictionary/WordDefinition.h"
 #include "Gameplay/Effects/CurrencyCounters.h"
 #include "Gameplay/Effects/LevelEffectHooks.h"
+#include "Gameplay/Variations/LevelGameplayHooks.h"
 #include "Gameplay/Effects/UICopies.h"
 #include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Missions/LevelContext.h"
@@ -590,10 +591,11 @@ void WordFrame::PiggyBankStep(ui::Text& letter, int coins) {
     for (int k = 0; k < coins; ++k) {
         if (manager != nullptr) {
             const float delay = 0.1f / static_cast<float>(coins) * static_cast<float>(k);
-            if (auto flight = manager->IconFly(letter.transform(), Vector3::zero(), nullptr, Vector3::zero(), delay,
-                                               IconFlyType::ToPiggyBank)) {
-                flight->AppendCallback([] { LevelEffectHooks::PiggyBankCoinLanded()(); });
-            }
+            // The first coin of a player new to the piggy bank waits on it for the piggy-bank tutorial.
+            manager->IconFly(letter.transform(), Vector3::zero(), nullptr, Vector3::zero(), delay,
+                             IconFlyType::ToPiggyBank, nullptr, -1, [](ui::Image*, const ScoreManager::Finish& finish) {
+                                 LevelGameplayHooks::CheckPiggyBankTutorial(finish);
+                             });
         }
         auto animation = DoTween::Sequence(this, kAnimateBonusWord);
         animation->AppendInterval(0.5f);

@@ -210,8 +210,18 @@ void LetterOrb::Restyle() {
     }
 }
 
+bool LetterOrb::IsAtRest() const {
+    const float scale = transform()->localScale().x;
+    const ui::Image* selected = m_SelectedImage.Get();
+    return !m_IsTouched && scale == m_CurrentScale && Radius == kTemplateRadius * scale &&
+           (selected == nullptr || selected->color().a == 0.0f);
+}
+
 void LetterOrb::ResetLetter() {
-    SelectLetter(false);
+    // The word's end resets every orb of the ring; one left untouched and at rest has nothing to release.
+    if (!IsAtRest()) {
+        SelectLetter(false);
+    }
     if (!LetterStyler) {
         return;
     }

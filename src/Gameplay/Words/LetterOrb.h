@@ -79,6 +79,8 @@ public:
     static LetterOrb* Create(engine::Transform& parent);
 
     bool IsTouched() const { return m_IsTouched; }
+    // Untouched, at its scale and radius, its selection faded out.
+    bool IsAtRest() const;
     float CurrentScale() const { return m_CurrentScale; }
     bool IsShaking() const { return m_IsShaking; }
     // The label materials of the look last applied, selected or normal as the orb is.

@@ -6,6 +6,7 @@
 #include "Gameplay/Missions/Mission.h"
 #include "Gameplay/Words/LetterOrb.h"
 #include "Gameplay/Words/WordManager.h"
+#include "Gameplay/Words/WordManagerHints.h"
 #include "Platform/Engine/Random.h"
 #include "Platform/Engine/SeededRandom.h"
 #include "Platform/Text/StableHash.h"
@@ -102,7 +103,7 @@ std::vector<LetterOrb*> WordManager::NextShuffleOrder() const {
 }
 
 void WordManager::ShuffleLetters(bool animated) {
-    WordPlaySeams::Announce(Seams.hints.HideHintHand);
+    Hints().Auto().HideHintHand();
     m_IsShuffling = true;
     ++m_ShuffleCount;
     if (!AllLetterOrbs.empty()) {

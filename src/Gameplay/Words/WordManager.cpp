@@ -6,13 +6,19 @@
 
 #include "Data/Journey/LevelState.h"
 #include "Data/Journey/PlayerTask.h"
+#include "Gameplay/Batch/WordsToSend.h"
+#include "Gameplay/Combo/ComboMeter.h"
 #include "Gameplay/Dictionary/DictionaryDialog.h"
 #include "Gameplay/Dictionary/DictionaryManager.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/LevelContext.h"
 #include "Gameplay/Missions/Mission.h"
+#include "Gameplay/Variations/LevelGameplayHooks.h"
 #include "Gameplay/Words/LetterOrb.h"
 #include "Gameplay/Words/LetterStyler.h"
+#include "Gameplay/Words/WordManagerHints.h"
+#include "Gameplay/WordFrame/FingerTrail.h"
+#include "Gameplay/WordFrame/WordFrame.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Screen.h"
@@ -47,15 +53,37 @@ engine::Event<char16_t, int>& WordManager::LetterUsedReported() {
     return engine::StaticState::Fresh<engine::Event<char16_t, int>, Tag>();
 }
 
+WordManager::WordManager() : m_WordsToSend(std::make_unique<WordsToSend>()), m_ComboMeter(std::make_unique<::ComboMeter>()) {}
+
+WordManager::~WordManager() = default;
+
+LevelGameplayHooks& WordManager::GameplayHooks() {
+    if (m_GameplayHooks == nullptr) {
+        m_GameplayHooks = std::make_unique<LevelGameplayHooks>(*gameObject());
+    }
+    return *m_GameplayHooks;
+}
+
+WordManagerHints& WordManager::Hints() {
+    if (m_Hints == nullptr) {
+        m_Hints = std::make_unique<WordManagerHints>(*this);
+    }
+    return *m_Hints;
+}
+
 void WordManager::Start() {
     DictionaryManager::Create();
-    WordPlaySeams::Announce(Seams.batch.Clear);
-    WordPlaySeams::Announce(Seams.frame.Reset);
+    m_WordsToSend->Clear();
+    if (WordFrame* frame = m_WordFrame.Get()) {
+        frame->Reset();
+    }
     engine::Application::AddWantsToQuit([self = engine::Ref<WordManager>(this)] {
         WordManager* live = self.Get();
         return live == nullptr || live->WantsToQuit();
     });
-    WordPlaySeams::Announce(Seams.combo.ResetAndHide);
+    m_ComboMeter->Reset(false);
+    m_ComboMeter->Show(false, false);
+    m_ComboMeter->HideUndoHint();
 }
 
 void WordManager::OnDestroy() {
@@ -68,10 +96,14 @@ void WordManager::OnDestroy() {
 
 void WordManager::OnLevelStart(const std::shared_ptr<Mission>& mission) {
     m_Mission = mission;
-    WordPlaySeams::Announce(Seams.trail.SetActive, true);
+    if (::FingerTrail* trail = m_FingerTrail.Get()) {
+        trail->gameObject()->SetActive(true);
+    }
     m_TouchedLetters.clear();
     m_TouchedLettersMax = 0;
-    WordPlaySeams::Announce(Seams.frame.Reset);
+    if (WordFrame* frame = m_WordFrame.Get()) {
+        frame->Reset();
+    }
     m_AlreadyMadeWords.clear();
     m_LetterSet.clear();
     const std::string letters = mission != nullptr ? mission->GetLevelLetters() : std::string();
@@ -117,17 +149,22 @@ void WordManager::CreateLetterOrbs() {
 
 // The saved state is the current task's; the level and task are named for the level controller's call.
 void WordManager::StartLevel(const std::string&, const std::shared_ptr<PlayerTask>&, bool storyFlow) {
-    m_StoryFlow = storyFlow;
+    SetStoryFlow(storyFlow);
     m_TimeFromLevelStart = 0;
     ::LevelState* state = LevelState();
-    WordPlaySeams::Announce(Seams.batch.SetComboCountForScore, state != nullptr ? state->comboCounter : 0);
+    m_WordsToSend->SetComboCountForScore(state != nullptr ? state->comboCounter : 0);
     if (!storyFlow) {
-        WordPlaySeams::Announce(Seams.features.ShowFeatures);
+        GameplayHooks().ShowFeatures();
     }
     if (state != nullptr && !state->wordsMade.empty()) {
         RestoreMadeWords(*state);
     }
     UpdateLayout();
+}
+
+void WordManager::SetStoryFlow(bool storyFlow) {
+    m_StoryFlow = storyFlow;
+    m_ComboMeter->ForceDisabled = storyFlow;
 }
 
 void WordManager::RestoreMadeWords(const ::LevelState& state) {
@@ -136,12 +173,12 @@ void WordManager::RestoreMadeWords(const ::LevelState& state) {
             m_AlreadyMadeWords.push_back(made->word);
         }
     }
-    if (DictionaryDialog* dialog = WordPlaySeams::Ask(Seams.features.InLevelDictionary, static_cast<DictionaryDialog*>(nullptr))) {
+    if (DictionaryDialog* dialog = WordPlaySeams::Ask(Seams.hub.InLevelDictionary, static_cast<DictionaryDialog*>(nullptr))) {
         DictionaryManager::WordList().AddLevelStateWordsToDictionaryDialog(state.wordsMade, *dialog);
     }
 }
 
-void WordManager::UpdateLayout() { WordPlaySeams::Announce(Seams.features.UpdateLayout); }
+void WordManager::UpdateLayout() { GameplayHooks().UpdateLayout(); }
 
 ::LevelState* WordManager::LevelState() const {
     const std::shared_ptr<PlayerTask>& task = LevelManager::CurrentTask();
@@ -155,7 +192,7 @@ std::vector<std::shared_ptr<WordMadeAt>> WordManager::GatherAllWordsMadeForLevel
     if (const ::LevelState* state = LevelState()) {
         words = state->wordsMade;
     }
-    const auto batch = WordPlaySeams::Ask(Seams.batch.WordsMade, std::vector<std::shared_ptr<WordMadeAt>>{});
+    const auto& batch = m_WordsToSend->WordsMade();
     words.insert(words.end(), batch.begin(), batch.end());
     return words;
 }
@@ -182,9 +219,12 @@ engine::Vector2 WordManager::CalcDefaultPositionAt(int i, int numLetters, engine
 }
 
 engine::Vector2 WordManager::CalcPositionFor(int idx, int numLetters, bool upgrading) const {
-    engine::Vector2 position;
-    if (Seams.features.PositionForOrb && Seams.features.PositionForOrb(idx, numLetters, upgrading, position)) {
-        return position;
+    const bool placed = m_GameplayHooks != nullptr && idx >= 0 && idx < static_cast<int>(AllLetterOrbs.size());
+    if (placed) {
+        if (const auto position = m_GameplayHooks->GetPositionForOrb(*AllLetterOrbs[static_cast<std::size_t>(idx)], idx,
+                                                                     numLetters, upgrading)) {
+            return *position;
+        }
     }
     return CalcDefaultPositionAt(idx, numLetters, upgrading);
 }
@@ -236,7 +276,7 @@ void WordManager::Update() {
         RunPlayingFrame();
     } else if (WordPlaySeams::Ask(Seams.level.IsWaitingForPinPoint, false) && m_PlayerHasMouseDown &&
                !m_PrevPlayerHasMouseDown) {
-        WordPlaySeams::Announce(Seams.hints.DoPinPointHintStateUpdate);
+        Hints().Hints().DoPinPointHintStateUpdate(PointerInTilesArea());
     }
     const bool calm = SettingsController::CalmMode();
     if (calm != m_CalmMode) {
@@ -250,19 +290,27 @@ void WordManager::Update() {
 
 void WordManager::AddFrameTime(float delta) {
     m_TimeFromLevelStart += delta;
-    m_TimeSinceLastSubmit += delta;
-    m_RVHint_TimeSinceLastPuzzleWord += delta;
-    if (m_TouchedLetters.empty()) {
-        m_TimeSinceLastLetter += delta;
+    Hints().Hints().AdvanceTime(delta);
+}
+
+// The tiles are laid out in the puzzle area's space; without the area the screen's is taken.
+std::pair<float, float> WordManager::PointerInTilesArea() const {
+    engine::Vector3 pointer = engine::Input::mousePosition();
+    const WordFrame* frame = m_WordFrame.Get();
+    if (const engine::Transform* tiles = frame != nullptr ? frame->m_TilesArea.Get() : nullptr) {
+        pointer = tiles->InverseTransformPoint(pointer);
     }
+    return {pointer.x, pointer.y};
 }
 
 void WordManager::RunPlayingFrame() {
-    AddFrameTime(engine::Time::deltaTime());
-    WordPlaySeams::Announce(Seams.hints.CheckRewardedVideoHint);
-    WordPlaySeams::Announce(Seams.hints.CheckWordHints);
-    WordPlaySeams::Announce(Seams.hints.BuildAutoSolveWordlist);
-    WordPlaySeams::Announce(Seams.hints.CheckAutoSolve);
+    const float delta = engine::Time::deltaTime();
+    AddFrameTime(delta);
+    WordManagerHints& hints = Hints();
+    hints.Hints().CheckRewardedVideoHint();
+    hints.Auto().CheckWordHints(delta);
+    hints.Auto().BuildAutoSolveWordlist();
+    hints.Auto().CheckAutoSolve();
     float delay = 0;
     if (m_PlayerHasMouseDown) {
         CheckMousePointOverLetters();
@@ -298,7 +346,9 @@ void WordManager::CheckMousePointOverLetters() {
         return;
     }
     if (orb->TrySelectLetter()) {
-        WordPlaySeams::Announce(Seams.trail.KillTutorial);
+        if (::FingerTrail* trail = m_FingerTrail.Get()) {
+            trail->KillTutorial();
+        }
         AddLetter(*orb);
         return;
     }
@@ -315,14 +365,20 @@ void WordManager::AddLetter(LetterOrb& orb) {
     }
     m_TouchedLetters.push_back(&orb);
     m_TouchedLettersMax = std::max(m_TouchedLettersMax, static_cast<int>(m_TouchedLetters.size()));
-    WordPlaySeams::Announce(Seams.trail.AddPosition, orb.transform()->position());
-    m_LastTouchedLetter = &orb;
-    m_TimeSinceLastLetter = 0;
-    if (m_TouchedLetters.size() == 1) {
-        WordPlaySeams::Announce(Seams.frame.Reset);
+    if (::FingerTrail* trail = m_FingerTrail.Get()) {
+        trail->AddPosition(*orb.transform());
     }
-    WordPlaySeams::Announce(Seams.frame.AddLetter, orb.Letter);
-    WordPlaySeams::Announce(Seams.features.LetterAdded, orb);
+    m_LastTouchedLetter = &orb;
+    Hints().Auto().m_TimeSinceLastLetter = 0;
+    if (WordFrame* frame = m_WordFrame.Get()) {
+        if (m_TouchedLetters.size() == 1) {
+            frame->Reset();
+        }
+        std::string letter;
+        engine::text::AppendUtf8(letter, orb.Letter);
+        frame->AddLetter(letter);
+    }
+    GameplayHooks().LetterAdded(orb);
 }
 
 void WordManager::RemoveLastLetter() {
@@ -334,11 +390,15 @@ void WordManager::RemoveLastLetter() {
     if (!m_TouchedLetters.empty()) {
         m_LastTouchedLetter = m_TouchedLetters.back();
     }
-    WordPlaySeams::Announce(Seams.features.LetterRemoved, *removed);
+    GameplayHooks().LetterRemoved(*removed);
     removed->ResetLetter();
     AudioManager::PlaySound(SFXType::gp_unselect_lettertile_1);
-    WordPlaySeams::Announce(Seams.frame.RemoveLastLetter);
-    WordPlaySeams::Announce(Seams.trail.RemoveLastPosition);
+    if (WordFrame* frame = m_WordFrame.Get()) {
+        frame->RemoveLastLetter();
+    }
+    if (::FingerTrail* trail = m_FingerTrail.Get()) {
+        trail->RemoveLastPosition();
+    }
 }
 
 std::string WordManager::CurrentWord() const {
@@ -355,22 +415,48 @@ void WordManager::ResetWordLettersUI() {
     }
     m_TouchedLetters.clear();
     m_TouchedLettersMax = 0;
-    WordPlaySeams::Announce(Seams.trail.ResetTrail, false);
-    WordPlaySeams::Announce(Seams.features.LettersReset);
+    if (::FingerTrail* trail = m_FingerTrail.Get()) {
+        trail->ResetTrail(false);
+    }
+    GameplayHooks().LettersReset();
 }
 
 void WordManager::CancelCurrentWord() {
     ResetWordLettersUI();
-    WordPlaySeams::Announce(Seams.frame.WordCanceled);
+    if (WordFrame* frame = m_WordFrame.Get()) {
+        frame->WordCanceled();
+    }
 }
 
 bool WordManager::OnEscapePressed() {
-    if (WordPlaySeams::Ask(Seams.trail.CanCancelWord, false) && WordPlaySeams::Ask(Seams.trail.IsDragging, false) &&
-        !m_TouchedLetters.empty()) {
+    const ::FingerTrail* trail = m_FingerTrail.Get();
+    if (trail != nullptr && trail->CanCancelWord && trail->IsDragging() && !m_TouchedLetters.empty()) {
         CancelCurrentWord();
         return true;
     }
     return false;
+}
+
+void WordManager::SetFingerTrail(::FingerTrail* trail) {
+    if (::FingerTrail* previous = m_FingerTrail.Get()) {
+        previous->OrbsShaking.Unsubscribe(m_TrailShakingToken);
+        previous->CancelWordRequested.Unsubscribe(m_TrailCancelToken);
+    }
+    m_FingerTrail = trail;
+    m_ComboMeter->m_FingerTrail = trail;
+    if (trail == nullptr) {
+        return;
+    }
+    m_TrailShakingToken = trail->OrbsShaking.Subscribe([self = engine::Ref<WordManager>(this)](bool shake) {
+        if (WordManager* words = self.Get()) {
+            words->SetOrbsShaking(shake);
+        }
+    });
+    m_TrailCancelToken = trail->CancelWordRequested.Subscribe([self = engine::Ref<WordManager>(this)] {
+        if (WordManager* words = self.Get()) {
+            words->CancelCurrentWord();
+        }
+    });
 }
 
 void WordManager::SetOrbsShaking(bool shake) {
@@ -395,22 +481,24 @@ float WordManager::EndLevel() {
         }
         m_TouchedLetters.clear();
         m_TouchedLettersMax = 0;
-        WordPlaySeams::Announce(Seams.trail.ResetTrail, false);
-        WordPlaySeams::Announce(Seams.trail.SetActive, false);
-        WordPlaySeams::Announce(Seams.hints.HideHintFrame);
-        WordPlaySeams::Announce(Seams.frame.LevelEnd);
+        if (::FingerTrail* trail = m_FingerTrail.Get()) {
+            trail->ResetTrail(false);
+            trail->gameObject()->SetActive(false);
+        }
+        if (WordFrame* frame = m_WordFrame.Get()) {
+            frame->LevelEnd();
+        }
     }
-    WordPlaySeams::Announce(Seams.features.HideVariationBanner);
-    return std::max(0.0f, WordPlaySeams::Ask(Seams.features.EndFeature, 0.0f));
+    return std::max(0.0f, GameplayHooks().EndLevel());
 }
 
 // ---- Combo answers ------------------------------------------------------------------------------------
 
-int WordManager::CurrentComboCount() const { return WordPlaySeams::Ask(Seams.combo.CurrentComboCount, 0); }
+int WordManager::CurrentComboCount() const { return m_ComboMeter->CurrentComboCount(); }
 
-int WordManager::ComboLevelForCount(int count) const { return WordPlaySeams::Ask(Seams.combo.LevelForCount, 0, count); }
+int WordManager::ComboLevelForCount(int count) const { return ::ComboMeter::GetComboLevelForCount(count); }
 
-int WordManager::ComboCountForLevel(int level) const { return WordPlaySeams::Ask(Seams.combo.CountForLevel, 0, level); }
+int WordManager::ComboCountForLevel(int level) const { return ::ComboMeter::GetComboCountForLevel(level); }
 
 // ---- Pause, focus and quit ----------------------------------------------------------------------------
 

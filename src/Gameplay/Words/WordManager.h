@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Data/Economy/Resource.h"
@@ -11,14 +12,21 @@
 #include "LetterPowers/LetterPower.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/Math.h"
+#include "Platform/Engine/Object.h"
 #include "Utilities/Singleton.h"
 
+class ComboMeter;
+class FingerTrail;
 class LetterOrb;
+class LevelGameplayHooks;
 class LetterStyler;
 class LevelState;
 class Mission;
 class PlayerTask;
 class WordMadeAt;
+class WordFrame;
+class WordManagerHints;
+class WordsToSend;
 struct LevelContext;
 struct WordDefinition;
 namespace ui {
@@ -28,9 +36,9 @@ class RectTransform;
 
 // The word-play controller of a level scene. It owns the ring of letter orbs, turns the finger's movement
 // over the ring into a word, submits the word when the finger lifts and from there drives the word's check,
-// its rewards and its feedback. The pieces around the ring (the level controller, the batch of words made
-// and the combo meter, the word frame, the finger trail, the hints, the level's games) are reached through
-// `Seams`, which the level scene wires.
+// its rewards and its feedback. It holds the level's batch of words made and its combo meter; the pieces the
+// level scene owns (the level controller, the word frame, the finger trail, the hints, the level's games) are
+// reached through `Seams`, which the level scene wires.
 //
 // The pointer is read each frame from the engine's input (the primary touch): an orb is hit when the finger
 // is within its touch radius, in canvas units, and not over a control of the UI layer.
@@ -44,13 +52,30 @@ public:
     static constexpr int SPELLED_OUT_TRIES = 1000;
     static constexpr float m_ShuffleAnimationDuration = 0.3f;
     static constexpr float kShuffleSpread = 0.35f;
-    static constexpr float kLetterFlowHintTime = 20.0f;
     static constexpr float kShortSubmitTime = 3.0f;
 
     // Scene references.
     engine::Ref<ui::RectTransform> m_Canvas;
     engine::Ref<::LetterStyler> m_LetterStyler;
+    // The strip above the ring that spells the word and plays its outcome; a level may show none.
+    engine::Ref<::WordFrame> m_WordFrame;
     WordPlaySeams Seams;
+
+    WordManager();
+    ~WordManager() override;
+
+    // The batch of words made since the level's progress was last handed to the backend, and the gauge of the
+    // streak beside the ring.
+    WordsToSend& WordsMadeBatch() const { return *m_WordsToSend; }
+    ::ComboMeter& ComboMeter() const { return *m_ComboMeter; }
+    // The line that follows the finger; it shakes the orbs in its cancel zone and cancels the word above it, and
+    // the combo meter styles it. A level may draw none.
+    void SetFingerTrail(::FingerTrail* trail);
+    ::FingerTrail* FingerTrail() const { return m_FingerTrail.Get(); }
+    // The level's variation and collection games and event tokens, on this controller's object.
+    LevelGameplayHooks& GameplayHooks();
+    // The level's hints, which see this controller as their level and ring.
+    WordManagerHints& Hints();
 
     // State.
     std::vector<LetterOrb*> AllLetterOrbs;
@@ -63,14 +88,7 @@ public:
     bool m_PlayerHasMouseDown = false;
     bool m_PrevPlayerHasMouseDown = false;
     float m_TimeFromLevelStart = 0;
-    float m_TimeSinceLastLetter = 0;
-    float m_TimeSinceLastSubmit = 0;
-    float m_RVHint_TimeSinceLastPuzzleWord = 0;
-    float m_TimeUntilLastLetterFlowHint = 0;
-    std::string m_WordForHint;
     int m_NumCorrectWordsInARow = 0;
-    int m_NumOneLetterWordsMade = 0;
-    int m_RVHint_NumWrongInputsMade = 0;
     int m_ShuffleCount = 0;
     bool m_CalmMode = false;
     bool m_OrbsShaking = false;
@@ -86,7 +104,8 @@ public:
     void OnLevelStart(const std::shared_ptr<Mission>& mission);
     void CreateLetterOrbs();
     void StartLevel(const std::string& levelId, const std::shared_ptr<PlayerTask>& activeTask, bool storyFlow);
-    void SetStoryFlow(bool storyFlow) { m_StoryFlow = storyFlow; }
+    // The story flow has no combo meter.
+    void SetStoryFlow(bool storyFlow);
     bool IsStoryFlow() const { return m_StoryFlow; }
     void SetLetterOrbsPosition(float delay, float duration, bool upgrading);
     engine::Vector2 CalcPositionFor(int idx, int numLetters, bool upgrading) const;
@@ -138,6 +157,7 @@ public:
     int ComboCountForLevel(int level) const;
     // Waiting for a pin-point tile, ending or ended.
     bool IsLevelPastPlaying() const;
+    bool IsLevelPlaying() const;
 
     void Start() override;
     void Update() override;
@@ -147,6 +167,13 @@ public:
     void OnDestroy() override;
 
 private:
+    std::unique_ptr<WordsToSend> m_WordsToSend;
+    std::unique_ptr<::ComboMeter> m_ComboMeter;
+    engine::Ref<::FingerTrail> m_FingerTrail;
+    engine::Event<bool>::Token m_TrailShakingToken = 0;
+    engine::Event<>::Token m_TrailCancelToken = 0;
+    std::unique_ptr<LevelGameplayHooks> m_GameplayHooks;
+    std::unique_ptr<WordManagerHints> m_Hints;
     std::weak_ptr<Mission> m_Mission;
     bool m_StoryFlow = false;
 
@@ -154,8 +181,8 @@ private:
     void RestoreMadeWords(const ::LevelState& state);
     bool IsInputBlocked() const;
     bool IsMissionAtEnd() const;
-    bool IsLevelPlaying() const;
     void AddFrameTime(float delta);
+    std::pair<float, float> PointerInTilesArea() const;
     void RunPlayingFrame();
     LetterOrb* HitOrb() const;
     // The orbs' order after the next shuffle of the level.
@@ -169,5 +196,8 @@ private:
     void BreakStreak();
     void HandleWrongWord(LevelContext& context, int touched);
     void GiveLetterPowerRewards(LevelContext& context, bool piggyUnlocked, int piggyLimit, ResourceList& allRewards);
-    void GiveVariationRewards(LevelContext& context, ResourceList& allRewards);
+    // One reward icon of a letter power flies from the orb (or its piggy-power icon) plus the offset to the coin
+    // counter, or into the piggy bank.
+    static void FlyPowerIcon(LetterOrb& orb, ui::Image* piggyAnim, bool toPiggyBank, engine::Vector3 offset,
+                             const std::string& currencyId);
 };

@@ -1,27 +1,14 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <string>
-#include <string_view>
 #include <utility>
-#include <vector>
-
-#include "Data/Economy/Resource.h"
-#include "Gameplay/Missions/WordResult.h"
-#include "LetterPowers/LetterPower.h"
-#include "Platform/Engine/Math.h"
 
 class DictionaryDialog;
-class LetterOrb;
-class WordMadeAt;
-struct LevelContext;
 
-// Word play drives the pieces of the level scene around the ring: the level controller, the batch of words
-// made with the combo meter, the word frame, the finger trail, the hints and the level's variation and
-// collection games. The scene wires each hook to its piece. A hook left unset is a piece the level does not
-// have: an announcement to it is skipped and a question gets the answer a level without it gives (no
-// combo, no coins from the meter, nothing blocking input).
+// Word play drives the pieces of the level scene around the ring that it does not hold: the level controller
+// and the UI hub. The scene wires each hook to its piece. A hook left unset is a piece the level does not
+// have: an announcement to it is skipped and a question gets the answer a level without it gives (nothing
+// blocking input).
 struct WordPlaySeams {
     // The level controller.
     struct Level {
@@ -38,101 +25,17 @@ struct WordPlaySeams {
         // Saves what the level holds (the batch of words made, the unplayed word): the application pauses,
         // loses focus or quits.
         std::function<void()> CacheLevelProgress;
-        // The collection of the task being played; empty without one.
-        std::function<std::string()> ActiveCollectionId;
+        // The pin-point hint's waiting state: the level's state, its buttons, background and dark layer.
+        std::function<void(bool active)> ShowPinPointHintState;
+        // Asks a friend for help; `done` hears whether the sharing succeeded. Unset, it fails at once.
+        std::function<void(std::function<void(bool)> done)> DoFriendHint;
     } level;
 
-    // The batch of words made and the combo meter beside the ring.
-    struct Batch {
-        std::function<void()> Clear;
-        // The streak of correct words counted for the combo.
-        std::function<int()> ComboCountForScore;
-        std::function<void(int)> SetComboCountForScore;
-        std::function<void(const WordMadeAt&, bool comboMeterEnabled)> AddCorrectWord;
-        // Breaks the streak, keeping it for the undo hint; whether it was above 0.
-        std::function<bool()> MakeMistake;
-        std::function<void(const ResourceList&)> AddRewards;
-        // The words made since the batch was last sent.
-        std::function<std::vector<std::shared_ptr<WordMadeAt>>()> WordsMade;
-    } batch;
-
-    struct Combo {
-        std::function<int(int count)> LevelForCount;
-        std::function<int(int level)> CountForLevel;
-        std::function<int()> MaxLevel;
-        std::function<bool()> ShouldShow;
-        std::function<int()> CurrentComboCount;
-        std::function<void()> ShowUndoHint;
-        std::function<void()> HideUndoHint;
-        std::function<void()> UpdateComboAppearance;
-        // At scene start: reset and hidden without animation, the undo-hint button hidden.
-        std::function<void()> ResetAndHide;
-    } combo;
-
-    // The strip that shows the word being spelled.
-    struct Frame {
-        std::function<void()> Reset;
-        std::function<void(char16_t)> AddLetter;
-        std::function<void()> RemoveLastLetter;
-        std::function<void()> WordCanceled;
-        std::function<void()> ShowBadWordMessage;
-        std::function<void(const LevelContext&)> ShowAlreadyFoundMessage;
-        std::function<void(float delay)> WrongWordMade;
-        // The delay before a finished mission may end.
-        std::function<float(LevelContext&, int coinsToAnimate)> CorrectWordMade;
-        std::function<void(int comboCount, bool isBonusWord, bool comboShown)> ShowWordMessage;
-        std::function<void()> LevelEnd;
-        // The score manager's streak of correct words.
-        std::function<void(int)> SetScoreStreak;
-        // One reward icon of a letter power flies from the orb (plus offset) to its top-bar widget, or into
-        // the piggy bank.
-        std::function<void(LetterOrb&, LetterPower, bool toPiggyBank, engine::Vector3 offset)> FlyPowerIcon;
-    } frame;
-
-    struct Trail {
-        std::function<void(bool)> SetActive;
-        std::function<void(engine::Vector3)> AddPosition;
-        std::function<void()> RemoveLastPosition;
-        std::function<void(bool tutorialMode)> ResetTrail;
-        std::function<void()> KillTutorial;
-        std::function<bool()> CanCancelWord;
-        std::function<bool()> IsDragging;
-    } trail;
-
-    struct Hints {
-        // Run each frame of play, in this order.
-        std::function<void()> CheckRewardedVideoHint;
-        std::function<void()> CheckWordHints;
-        std::function<void()> BuildAutoSolveWordlist;
-        std::function<void()> CheckAutoSolve;
-        std::function<void()> DoPinPointHintStateUpdate;
-        std::function<void(LevelContext&)> ProcessHintPower;
-        std::function<void(const std::string& word)> CheckHintWordMade;
-        std::function<void()> HideSwipeOnboarding;
-        std::function<void()> HideHintHand;
-        std::function<void()> HideHintFrame;
-    } hints;
-
-    // The level's variation and collection games, the event tokens and the UI hub.
-    struct Features {
-        std::function<ResourceList(LevelContext&)> VariationWordMade;
-        std::function<float(LevelContext&)> CollectionWordMade;
-        std::function<void(LetterOrb&)> LetterAdded;
-        std::function<void(LetterOrb&)> LetterRemoved;
-        std::function<void()> LettersReset;
-        // A collection game that lays out the ring itself.
-        std::function<bool(int idx, int numLetters, bool upgrading, engine::Vector2& position)> PositionForOrb;
-        // The variation's and the collection's features shown when a regular level starts.
-        std::function<void()> ShowFeatures;
-        // A layout change reaches the collection game.
-        std::function<void()> UpdateLayout;
-        std::function<void()> HideVariationBanner;
-        std::function<float()> EndFeature;
-        // One token for each running token event: a correct word made at the top combo level.
-        std::function<void(const std::vector<LetterOrb*>& touchedLetters)> EarnEventTokens;
+    // The UI hub: the dictionary button and the in-level dictionary.
+    struct Hub {
         std::function<DictionaryDialog*()> InLevelDictionary;
         std::function<void()> ShowDictionaryHighlight;
-    } features;
+    } hub;
 
     // Calls the hook when it is set.
     template <class Hook, class... Args>

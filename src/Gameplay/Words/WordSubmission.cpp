@@ -5,25 +5,33 @@
 
 #include <fmt/format.h>
 
-#include "Data/Config/CurrentConfigValues.h"
 #include "Data/Economy/PiggyBankState.h"
 #include "Data/Economy/PiggyBankUpgrade.h"
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Journey/LevelState.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Player/UserData.h"
+#include "Gameplay/Batch/WordsToSend.h"
+#include "Gameplay/Combo/ComboMeter.h"
 #include "Gameplay/Dictionary/DictionaryDialog.h"
 #include "Gameplay/Dictionary/DictionaryManager.h"
+#include "Gameplay/Effects/CurrencyCounters.h"
+#include "Gameplay/Effects/LevelEffectHooks.h"
+#include "Gameplay/Effects/ScoreManager.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/LevelContext.h"
 #include "Gameplay/Missions/Mission.h"
+#include "Gameplay/Variations/LevelGameplayHooks.h"
+#include "Gameplay/WordFrame/WordFrame.h"
 #include "Gameplay/Words/LetterOrb.h"
-#include "Gameplay/Words/WordCoins.h"
 #include "Gameplay/Words/WordManager.h"
+#include "Gameplay/Words/WordManagerHints.h"
 #include "LetterPowers/LetterPowerConfig.h"
 #include "LetterPowers/LetterPowersConfig.h"
 #include "Meta/EventsData.h"
 #include "Platform/Crash/CrashReporter.h"
+#include "Platform/Tween/Sequence.h"
+#include "Platform/UI/Image.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/DoTween.h"
 #include "Utilities/LVDebug.h"
@@ -36,6 +44,7 @@ constexpr float kFirstLetterCoinDelay = 0.5f;
 constexpr float kLetterCoinInterval = 0.1f;
 constexpr float kGoldenShineInterval = 0.15f;
 constexpr float kPowerShineInterval = 0.2f;
+constexpr float kPiggyAnimationAfterFly = 0.3f;
 
 bool IsCorrect(WordResult result) { return result == WordResult::BonusWord || result == WordResult::PuzzleWord; }
 
@@ -53,9 +62,9 @@ bool WordManager::SubmissionCanRun() const {
     }
     const std::string message = fmt::format(
         "Something was null: frame={0} word=\"{1}\" combo={2} dictionary={3} topbar={4} level={5} events={6} task=\"{7}\"",
-        Present(static_cast<bool>(Seams.frame.Reset)), CurrentWord(), Present(static_cast<bool>(Seams.combo.ShouldShow)),
-        Present(dictionary), Present(static_cast<bool>(Seams.features.ShowDictionaryHighlight)),
-        Present(static_cast<bool>(Seams.level.IsLevelPlaying)), Present(events), task != nullptr ? task->id : "null");
+        Present(m_WordFrame.Get() != nullptr), CurrentWord(), Present(m_ComboMeter != nullptr), Present(dictionary),
+        Present(static_cast<bool>(Seams.hub.ShowDictionaryHighlight)), Present(static_cast<bool>(Seams.level.IsLevelPlaying)),
+        Present(events), task != nullptr ? task->id : "null");
     sdk::crash::RecordException(std::runtime_error(message));
     return false;
 }
@@ -78,8 +87,10 @@ float WordManager::OnTouchUpSubmit() {
         return 0;
     }
     const int touched = static_cast<int>(m_TouchedLetters.size());
+    WordHints& hints = Hints().Hints();
+    AutoWordHints& autoHints = Hints().Auto();
     if (touched == 1) {
-        ++m_NumOneLetterWordsMade;
+        ++autoHints.m_NumOneLetterWordsMade;
     }
     m_Context = std::make_shared<LevelContext>();
     LevelContext& context = *m_Context;
@@ -90,36 +101,41 @@ float WordManager::OnTouchUpSubmit() {
     if (const WordDefinition* definition = DictionaryManager::WordList().ValidateWord(word)) {
         context.wordDefinition = *definition;
         context.wordResult = definition->IsBadWord ? WordResult::BadWord : WordResult::BonusWord;
-        WordPlaySeams::Announce(Seams.hints.HideSwipeOnboarding);
+        autoHints.HideSwipeDragOnboarding();
         if (std::find(m_AlreadyMadeWords.begin(), m_AlreadyMadeWords.end(), word) == m_AlreadyMadeWords.end()) {
             m_AlreadyMadeWords.push_back(word);
         }
-        m_NumOneLetterWordsMade = 0;
-        m_TimeUntilLastLetterFlowHint = kLetterFlowHintTime;
+        autoHints.m_NumOneLetterWordsMade = 0;
+        autoHints.m_TimeUntilLastLetterFlowHint = AutoWordHints::BlinkWaitAfterWord;
         if (const std::shared_ptr<Mission> mission = m_Mission.lock()) {
             const WordResult answer = mission->MissionWordMade(&context, *context.wordMade, false);
             if (answer != WordResult::BonusWord) {
                 context.wordResult = answer;
             }
         }
-        WordReported().Invoke(word, context.wordResult, WordPlaySeams::Ask(Seams.batch.ComboCountForScore, 0));
+        WordReported().Invoke(word, context.wordResult, m_WordsToSend->ComboCountForScore());
     }
+    // The hint hand reads the outcome of the last submission.
+    autoHints.m_LastWordResult = context.wordResult;
 
     float delay = 0;
     if (IsCorrect(context.wordResult)) {
         delay = HandleCorrectWordMade(context);
         if (context.wordResult == WordResult::PuzzleWord) {
-            m_RVHint_TimeSinceLastPuzzleWord = 0;
+            hints.ResetRewardedVideoHintCounters();
+        } else {
+            hints.ResetRewardedVideoHintMistakes();
         }
-        m_RVHint_NumWrongInputsMade = 0;
     } else if (context.wordResult == WordResult::BadWord) {
         AddToDictionary(context.wordDefinition ? &*context.wordDefinition : nullptr);
-        WordPlaySeams::Announce(Seams.frame.ShowBadWordMessage);
-        WordPlaySeams::Announce(Seams.frame.WrongWordMade, 0.5f);
+        if (WordFrame* frame = m_WordFrame.Get()) {
+            frame->ShowBadWordMessage();
+            frame->WrongWordMade(0.5f);
+        }
         if (::LevelState* state = LevelState()) {
             state->IncBadWord();
         }
-        m_RVHint_NumWrongInputsMade = 0;
+        hints.ResetRewardedVideoHintMistakes();
     } else {
         HandleWrongWord(context, touched);
         if (context.wordResult != WordResult::AlreadyMade) {
@@ -130,24 +146,27 @@ float WordManager::OnTouchUpSubmit() {
         ResetWordLettersUI();
     }
     if (touched >= MIN_LEVEL_WORD_LENGTH) {
-        WordPlaySeams::Announce(Seams.combo.UpdateComboAppearance);
-        m_TimeSinceLastSubmit = 0;
+        m_ComboMeter->UpdateComboMeter(m_WordsToSend->ComboCountForScore());
+        hints.SetTimeSinceLastSubmit(0);
     } else {
-        m_TimeSinceLastSubmit = kShortSubmitTime;
+        hints.SetTimeSinceLastSubmit(kShortSubmitTime);
     }
     return delay;
 }
 
 void WordManager::HandleWrongWord(LevelContext& context, int touched) {
     const bool alreadyMade = context.wordResult == WordResult::AlreadyMade;
+    WordHints& hints = Hints().Hints();
     if (touched >= 2) {
-        ++m_RVHint_NumWrongInputsMade;
-    }
-    if (alreadyMade) {
-        WordPlaySeams::Announce(Seams.frame.ShowAlreadyFoundMessage, context);
+        hints.CountWrongInput();
     }
     const bool slidBackToOne = touched == 1 && m_TouchedLettersMax > 1;
-    WordPlaySeams::Announce(Seams.frame.WrongWordMade, slidBackToOne ? 0.0f : alreadyMade ? 0.5f : 0.4f);
+    if (WordFrame* frame = m_WordFrame.Get()) {
+        if (alreadyMade) {
+            frame->ShowAlreadyFoundMessage(context);
+        }
+        frame->WrongWordMade(slidBackToOne ? 0.0f : alreadyMade ? 0.5f : 0.4f);
+    }
     if (touched >= MIN_LEVEL_WORD_LENGTH) {
         BreakStreak();
     }
@@ -162,24 +181,22 @@ void WordManager::HandleWrongWord(LevelContext& context, int touched) {
         if (state != nullptr) {
             state->IncWrongWordMade();
         }
-        WordPlaySeams::Announce(Seams.hints.HideSwipeOnboarding);
+        Hints().Auto().HideSwipeDragOnboarding();
         ResetWordLettersUI();
-        WordPlaySeams::Announce(Seams.combo.UpdateComboAppearance);
-        m_TimeSinceLastSubmit = 0;
+        m_ComboMeter->UpdateComboMeter(m_WordsToSend->ComboCountForScore());
+        hints.SetTimeSinceLastSubmit(0);
     } else if (touched > 0) {
         ResetWordLettersUI();
-        m_TimeSinceLastSubmit = kShortSubmitTime;
+        hints.SetTimeSinceLastSubmit(kShortSubmitTime);
     }
 }
 
 void WordManager::BreakStreak() {
     m_NumCorrectWordsInARow = 0;
-    const int streak = WordPlaySeams::Ask(Seams.batch.ComboCountForScore, 0);
-    WordPlaySeams::Announce(Seams.batch.MakeMistake);
-    if (streak >= 1) {
-        WordPlaySeams::Announce(Seams.combo.ShowUndoHint);
+    if (m_WordsToSend->MakeMistake()) {
+        m_ComboMeter->ShowUndoHint();
     } else {
-        WordPlaySeams::Announce(Seams.combo.HideUndoHint);
+        m_ComboMeter->HideUndoHint();
     }
 }
 
@@ -191,8 +208,8 @@ float WordManager::HandleCorrectWordMade(LevelContext& context) {
         return 0;
     }
     const std::string& word = context.wordMade->word;
-    if (word == m_WordForHint) {
-        m_WordForHint.clear();
+    if (std::string& hinted = Hints().Auto().m_WordForHint; word == hinted) {
+        hinted.clear();
     }
     const bool piggyUnlocked = UnlockedFeatures::IsUnlocked("default_piggyBank");
     const auto piggyConfig = PiggyBankState::FindActivePiggyBankConfig();
@@ -202,17 +219,14 @@ float WordManager::HandleCorrectWordMade(LevelContext& context) {
     float extraDelay = 0;
 
     if (!m_StoryFlow) {
-        const int streak = WordPlaySeams::Ask(Seams.batch.ComboCountForScore, 0);
+        const int streak = m_WordsToSend->ComboCountForScore();
         const int comboLevel = ComboLevelForCount(streak);
-        const bool singleMeter = CurrentConfigValues().singleComboMeter.Value();
-        const Resource wordReward(ResType::Currency, WordCoins::ForWordMade(context.wordResult, singleMeter), kCoin);
-        const Resource comboReward(ResType::Currency, WordCoins::ForCombo(comboLevel, context.wordResult, singleMeter),
-                                   kCoin);
-        const bool comboShown = WordPlaySeams::Ask(Seams.combo.ShouldShow, false);
+        const Resource wordReward(ResType::Currency, ::ComboMeter::GetCoinsForWordMade(context.wordResult), kCoin);
+        const Resource comboReward(ResType::Currency, ::ComboMeter::GetCoinsForCombo(streak, context.wordResult), kCoin);
 
         ++m_NumCorrectWordsInARow;
-        WordPlaySeams::Announce(Seams.batch.AddCorrectWord, *context.wordMade, comboShown);
-        WordPlaySeams::Announce(Seams.combo.HideUndoHint);
+        m_WordsToSend->AddCorrectWord(context.wordMade, m_ComboMeter->ShouldShow());
+        m_ComboMeter->HideUndoHint();
         // A bonus word counts once, whatever coins it earns.
         if (context.wordResult == WordResult::BonusWord) {
             if (::LevelState* state = LevelState()) {
@@ -227,24 +241,26 @@ float WordManager::HandleCorrectWordMade(LevelContext& context) {
             HandleCoinsForCorrectWordMade(comboReward, context.wordResult, true, piggyUnlocked, piggyLimit,
                                           coinsToAnimate, allRewards);
         }
-        if (Seams.combo.MaxLevel && comboLevel >= Seams.combo.MaxLevel()) {
-            WordPlaySeams::Announce(Seams.features.EarnEventTokens, context.touchedLetters);
-        }
-        GiveVariationRewards(context, allRewards);
-        extraDelay = std::max(0.0f, WordPlaySeams::Ask(Seams.features.CollectionWordMade, 0.0f, context));
+        LevelGameplayHooks& hooks = GameplayHooks();
+        hooks.AwardComboTokens(comboLevel, ::ComboMeter::MaxComboLevel());
+        const ResourceList variationRewards = hooks.GrantVariationRewards(context, context.wordResult);
+        allRewards.insert(allRewards.end(), variationRewards.begin(), variationRewards.end());
+        extraDelay = std::max(0.0f, hooks.CollectionWordMade(context));
         if (context.wordResult != WordResult::BonusWord || piggyUnlocked) {
             GiveLetterPowerRewards(context, piggyUnlocked, piggyLimit, allRewards);
         }
-        const int comboCount = WordPlaySeams::Ask(Seams.batch.ComboCountForScore, 0);
-        WordPlaySeams::Announce(Seams.frame.SetScoreStreak, comboCount);
-        WordPlaySeams::Announce(Seams.batch.AddRewards, allRewards);
+        if (ScoreManager* score = ScoreManager::Instance()) {
+            score->m_CorrectWordInARowCount = m_WordsToSend->ComboCountForScore();
+        }
+        m_WordsToSend->AddRewards(allRewards);
     }
 
-    const float frameDelay = WordPlaySeams::Ask(Seams.frame.CorrectWordMade, 0.0f, context, coinsToAnimate);
+    WordFrame* frame = m_WordFrame.Get();
+    const float frameDelay = frame != nullptr ? frame->CorrectWordMade(context, coinsToAnimate) : 0.0f;
     const float result = std::max(extraDelay, frameDelay);
-    const int comboCount = WordPlaySeams::Ask(Seams.batch.ComboCountForScore, 0);
-    if (!m_StoryFlow && Seams.combo.ShouldShow) {
-        WordPlaySeams::Announce(Seams.frame.ShowWordMessage, comboCount, false, Seams.combo.ShouldShow());
+    const int comboCount = m_WordsToSend->ComboCountForScore();
+    if (!m_StoryFlow && frame != nullptr) {
+        frame->ShowWordMessage(comboCount, false, m_ComboMeter->ShouldShow());
     }
     AddToDictionary(context.wordDefinition ? &*context.wordDefinition : nullptr);
     if (AudioManager* audio = AudioManager::Instance()) {
@@ -253,27 +269,8 @@ float WordManager::HandleCorrectWordMade(LevelContext& context) {
     for (const LetterOrb* orb : context.touchedLetters) {
         LetterUsedReported().Invoke(orb->Letter, CurrentComboCount());
     }
-    WordPlaySeams::Announce(Seams.hints.ProcessHintPower, context);
-    WordPlaySeams::Announce(Seams.hints.CheckHintWordMade, word);
+    Hints().ProcessHintPower(context.touchedLetters);
     return result;
-}
-
-void WordManager::GiveVariationRewards(LevelContext& context, ResourceList& allRewards) {
-    if (!Seams.features.VariationWordMade) {
-        return;
-    }
-    const ResourceList rewards = Seams.features.VariationWordMade(context);
-    if (context.wordResult == WordResult::BonusWord) {
-        return;
-    }
-    for (const ResourcePtr& reward : rewards) {
-        if (reward == nullptr) {
-            continue;
-        }
-        if (ResourcePtr granted = reward->Grant("gameplay_variation", "won", false)) {
-            allRewards.push_back(granted);
-        }
-    }
 }
 
 void WordManager::GiveLetterPowerRewards(LevelContext& context, bool piggyUnlocked, int piggyLimit,
@@ -342,22 +339,57 @@ void WordManager::GiveLetterPowerReward(const Resource& reward, LetterPower powe
     if (piggyAnim != nullptr) {
         orb.AnimatePiggyPowerIcon(reward.Amount);
     }
+    const std::string currencyId = reward.ID();
     for (int i = 0; i < reward.Amount; ++i) {
+        if (!isForPiggyBank) {
+            CurrencyCounters::FlyStarted().Invoke(currencyId, 1);
+        }
         auto sequence = DoTween::Sequence(&orb, "Scoremanager.GiveReward");
         sequence->AppendInterval(coinFromLettersDelay);
-        sequence->AppendCallback(&orb, [self = engine::Ref<WordManager>(this), orbRef = engine::Ref<LetterOrb>(&orb), power,
-                                        isForPiggyBank, offset, i] {
+        sequence->AppendCallback(&orb, [orbRef = engine::Ref<LetterOrb>(&orb), iconRef = engine::Ref<ui::Image>(piggyAnim),
+                                        power, isForPiggyBank, offset, currencyId, i] {
             LetterOrb* live = orbRef.Get();
             if (live == nullptr) {
+                if (!isForPiggyBank) {
+                    CurrencyCounters::FlyEnded().Invoke(currencyId, 1);
+                }
                 return;
             }
             live->DoPowerShine(power, kPowerShineInterval * static_cast<float>(i));
-            if (WordManager* words = self.Get()) {
-                WordPlaySeams::Announce(words->Seams.frame.FlyPowerIcon, *live, power, isForPiggyBank, offset);
-            }
+            FlyPowerIcon(*live, iconRef.Get(), isForPiggyBank, offset, currencyId);
         });
         coinFromLettersDelay += kLetterCoinInterval;
     }
+}
+
+void WordManager::FlyPowerIcon(LetterOrb& orb, ui::Image* piggyAnim, bool toPiggyBank, engine::Vector3 offset,
+                               const std::string& currencyId) {
+    ScoreManager* score = ScoreManager::Instance();
+    engine::Transform* from = piggyAnim != nullptr ? piggyAnim->transform() : orb.transform();
+    if (toPiggyBank) {
+        const auto tutorialCheck = [](ui::Image*, const ScoreManager::Finish& finish) {
+            LevelGameplayHooks::CheckPiggyBankTutorial(finish);
+        };
+        if (score == nullptr) {
+            return;
+        }
+        if (auto flight = score->IconFly(from, offset, nullptr, engine::Vector3::zero(), 0,
+                                         ScoreManager::IconFlyType::ToPiggyBank, nullptr, -1, tutorialCheck)) {
+            flight->AppendInterval(kPiggyAnimationAfterFly);
+            flight->AppendCallback([] { LevelEffectHooks::PiggyBankAnimationWanted().Invoke(); });
+        }
+        return;
+    }
+    // The counter holds the coin back until it lands, so a coin that cannot fly lands at once.
+    const auto land = [currencyId] { CurrencyCounters::FlyEnded().Invoke(currencyId, 1); };
+    auto flight = score != nullptr ? score->IconFly(from, offset, CurrencyCounters::Target(currencyId),
+                                                    engine::Vector3::zero(), 0, ScoreManager::IconFlyType::Golden)
+                                   : nullptr;
+    if (flight == nullptr) {
+        land();
+        return;
+    }
+    flight->AppendCallback(land);
 }
 
 void WordManager::AddToDictionary(const WordDefinition* wordDefinition) {
@@ -365,9 +397,9 @@ void WordManager::AddToDictionary(const WordDefinition* wordDefinition) {
         return;
     }
     if (!wordDefinition->IsBadWord) {
-        WordPlaySeams::Announce(Seams.features.ShowDictionaryHighlight);
+        WordPlaySeams::Announce(Seams.hub.ShowDictionaryHighlight);
     }
-    if (DictionaryDialog* dialog = WordPlaySeams::Ask(Seams.features.InLevelDictionary, static_cast<DictionaryDialog*>(nullptr))) {
+    if (DictionaryDialog* dialog = WordPlaySeams::Ask(Seams.hub.InLevelDictionary, static_cast<DictionaryDialog*>(nullptr))) {
         dialog->AddItem(*wordDefinition, false);
     }
 }

@@ -30,9 +30,16 @@ protected:
     void TearDown() override {
         ComboMeter::ComboChanged().Unsubscribe(levelsToken_);
         GameplayTutorials::Requested().Unsubscribe(tutorialToken_);
-        ComboMeter::UndoHintUnlocked() = nullptr;
         GameplayTutorials::AnyActive() = nullptr;
         EconomyTest::TearDown();
+    }
+
+    // The undo hint's configuration names its feature, which the player has.
+    void UnlockUndoHint() {
+        Manager().TitleData().InitializeTitleData(
+            nullptr, {{"hintsConfig", R"({"undoHint":{"featureId":"hints_hint5","prices":[{"CO":0}]}})"}}, nullptr);
+        AddToCatalog(Item("hints_hint5", "Feature"));
+        Give("hints_hint5");
     }
 
     void UseSingleMeter() {
@@ -178,7 +185,7 @@ TEST_F(ComboMeterTest, ABrokenStreakReportsItsDropAndTheEmptyMeter) {
 }
 
 TEST_F(ComboMeterTest, UndoAfterABrokenStreakOfFourShowsFourAgain) {
-    ComboMeter::UndoHintUnlocked() = [] { return true; };
+    UnlockUndoHint();
     WordsToSend batch;
     for (int word = 0; word < 4; ++word) {
         batch.AddCorrectWord(std::make_shared<WordMadeAt>(), meter_->ShouldShow());
@@ -206,7 +213,7 @@ TEST_F(ComboMeterTest, UndoAfterABrokenStreakOfFourShowsFourAgain) {
 TEST_F(ComboMeterTest, TheUndoButtonNeedsTheUnlockedHintAndAMeterInUse) {
     meter_->ShowUndoHint();
     EXPECT_FALSE(meter_->UndoHintShown) << "without a hint configuration the hint is locked";
-    ComboMeter::UndoHintUnlocked() = [] { return true; };
+    UnlockUndoHint();
     meter_->ForceDisabled = true;
     meter_->ShowUndoHint();
     EXPECT_FALSE(meter_->UndoHintShown);

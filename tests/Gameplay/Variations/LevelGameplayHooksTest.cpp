@@ -11,6 +11,7 @@
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Gameplay/Combo/GameplayTutorials.h"
+#include "Gameplay/Effects/CurrencyCounters.h"
 #include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Missions/LevelContext.h"
 #include "Gameplay/Variations/CollectionGameplay.h"
@@ -21,6 +22,8 @@
 #include "Meta/EventData.h"
 #include "Meta/EventsData.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/UI/RectTransform.h"
+#include "Utilities/GameObjects.h"
 
 namespace {
 
@@ -187,8 +190,11 @@ TEST_F(LevelGameplayHooksTest, VariationRewardsArePaidForPuzzleWordsOnly) {
     auto* variation = dynamic_cast<RecordingVariation*>(hooks_->VariationGameplay());
     ASSERT_NE(variation, nullptr);
     variation->rewards = {{Resource::Make(ResType::Currency, 3, "CO"), nullptr}, {nullptr, nullptr}};
+    // The coin counter holds back each coin that flies to it.
+    auto* counter = GameObjects::New<ui::RectTransform>("CoinCounter");
+    CurrencyCounters::TargetSource() = [counter](const std::string&) { return counter; };
     int flights = 0;
-    hooks_->VariationRewardFlies.Subscribe([&flights](const GameplayRewardItem&) { ++flights; });
+    const auto token = CurrencyCounters::FlyStarted().Subscribe([&flights](const std::string&, int n) { flights += n; });
     LevelContext context;
 
     EXPECT_TRUE(hooks_->GrantVariationRewards(context, WordResult::BonusWord).empty());
@@ -197,7 +203,9 @@ TEST_F(LevelGameplayHooksTest, VariationRewardsArePaidForPuzzleWordsOnly) {
     ASSERT_EQ(granted.size(), 1u);
     EXPECT_EQ(granted[0]->Amount, 3);
     EXPECT_EQ(User().Currency->GetAmount("CO"), 3);
-    EXPECT_EQ(flights, 1);
+    EXPECT_EQ(flights, 3) << "one icon for each coin of the paid item";
+    CurrencyCounters::FlyStarted().Unsubscribe(token);
+    CurrencyCounters::TargetSource() = nullptr;
 }
 
 TEST_F(LevelGameplayHooksTest, TheDailyWordGuessGameHasNoCollectionCounter) {

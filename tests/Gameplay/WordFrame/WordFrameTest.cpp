@@ -156,10 +156,8 @@ TEST_F(WordFrameTest, ABonusWordDropsItsCoinsIntoThePiggyBank) {
     auto* piggy = GameObjects::New<ui::RectTransform>("Piggy");
     LevelEffectHooks::PiggyBankIconSource() = [piggy] { return piggy; };
     int buttonCalls = 0;
-    int landed = 0;
     int animations = 0;
     const auto button = LevelEffectHooks::PiggyBankButtonWanted().Subscribe([&] { ++buttonCalls; });
-    const auto land = LevelEffectHooks::PiggyBankCoinLanded().Subscribe([&] { ++landed; });
     const auto animate = LevelEffectHooks::PiggyBankAnimationWanted().Subscribe([&] { ++animations; });
 
     const LevelContext context = Made("dog", WordResult::BonusWord, false);
@@ -173,7 +171,7 @@ TEST_F(WordFrameTest, ABonusWordDropsItsCoinsIntoThePiggyBank) {
     }
     EXPECT_EQ(buttonCalls, 3);
     host_.Advance(1.0f);
-    EXPECT_EQ(landed, 10);
+    EXPECT_TRUE(score_->m_ActiveCoinsList.empty()) << "every coin landed and was put away";
     EXPECT_EQ(animations, 10);
     EXPECT_EQ(coinsStarted_, 0) << "bonus coins do not go to the coin counter";
 
@@ -184,7 +182,6 @@ TEST_F(WordFrameTest, ABonusWordDropsItsCoinsIntoThePiggyBank) {
     EXPECT_TRUE(score_->m_ActiveCoinsList.empty()) << "the story flow has no piggy bank";
     EXPECT_EQ(buttonCalls, 3);
     LevelEffectHooks::PiggyBankButtonWanted().Unsubscribe(button);
-    LevelEffectHooks::PiggyBankCoinLanded().Unsubscribe(land);
     LevelEffectHooks::PiggyBankAnimationWanted().Unsubscribe(animate);
 }
 

@@ -19,13 +19,6 @@ class LetterOrbTest : public WordRingTest {
 protected:
     std::vector<std::shared_ptr<ui::Sprite>> sprites_;
     std::vector<std::shared_ptr<engine::Material>> materials_;
-    int comboCount_ = 0;
-
-    void SetUp() override {
-        WordRingTest::SetUp();
-        words_->Seams.combo.CurrentComboCount = [this] { return comboCount_; };
-        words_->Seams.combo.CountForLevel = [](int level) { return level * 3; };
-    }
 
     engine::Ref<ui::Sprite> Sprite(const std::string& name) {
         sprites_.push_back(ui::Sprite::Create(name, 10, 10));
@@ -152,10 +145,9 @@ TEST_F(LetterOrbTest, TheUpgradeWidgetShowsWithItsArrowAndHidesOnlyWhenShown) {
 }
 
 TEST_F(LetterOrbTest, ComboEffectsFollowTheComboLevelAndStayStillInCalmMode) {
-    words_->Seams.combo.LevelForCount = [](int count) { return std::min(count / 3, 2); };
     StartLevel();
     LetterOrb& orb = *OrbOf('c');
-    comboCount_ = 3;
+    words_->ComboMeter().UpdateComboMeter(3);
     orb.CheckForComboEffect(true);
     host_.Advance(0.8f);
     EXPECT_FLOAT_EQ(orb.m_ComboEffect1->alpha(), 1.0f);
@@ -163,7 +155,7 @@ TEST_F(LetterOrbTest, ComboEffectsFollowTheComboLevelAndStayStillInCalmMode) {
     EXPECT_NE(orb.m_ComboEffect1->transform()->GetChild(0)->localEulerAngles().z, 0.0f) << "spins";
     EXPECT_EQ(orb.m_ShineImage->anchoredPosition().x, 210.0f) << "the first count of a level shines";
 
-    comboCount_ = 6;
+    words_->ComboMeter().UpdateComboMeter(6);
     engine::PlayerPrefs::SetInt("CalmMode", 1);
     orb.CheckForComboEffect(false);
     host_.Advance(0.6f);
@@ -171,7 +163,7 @@ TEST_F(LetterOrbTest, ComboEffectsFollowTheComboLevelAndStayStillInCalmMode) {
     EXPECT_FLOAT_EQ(orb.m_ComboEffect2->alpha(), 1.0f);
     EXPECT_EQ(orb.m_ComboEffect2->transform()->GetChild(0)->localEulerAngles().z, 0.0f);
 
-    comboCount_ = 0;
+    words_->ComboMeter().UpdateComboMeter(0);
     orb.CheckForComboEffect(false);
     host_.Advance(0.6f);
     EXPECT_FLOAT_EQ(orb.m_ComboEffect2->alpha(), 0.0f);
@@ -179,6 +171,7 @@ TEST_F(LetterOrbTest, ComboEffectsFollowTheComboLevelAndStayStillInCalmMode) {
 
 TEST_F(LetterOrbTest, ShakingStopsWhereItStartedAndStoppingAStillOrbDoesNothing) {
     StartLevel();
+    trail_->gameObject()->SetActive(false);  // the trail would tell the orbs each frame that no finger shakes them
     LetterOrb& orb = *OrbOf('c');
     const engine::Vector2 place = orb.MyTransform->anchoredPosition();
     orb.SetOrbShaking(false);
@@ -220,14 +213,12 @@ TEST_F(LetterOrbTest, ALetterWorthOneShowsOneInBothPassesWithoutAPowerIcon) {
 }
 
 TEST_F(WordRingTest, TheRingWindsDownAtTheLevelEnd) {
-    int frameEnded = 0;
-    words_->Seams.frame.LevelEnd = [&frameEnded] { ++frameEnded; };
-    words_->Seams.features.EndFeature = [] { return 1.5f; };
     StartLevel();
     Press("ca");
-    EXPECT_FLOAT_EQ(words_->EndLevel(), 1.5f);
+    EXPECT_FLOAT_EQ(words_->EndLevel(), 0.0f) << "no collection game has an end to play";
     EXPECT_TRUE(words_->TouchedLetters().empty());
-    EXPECT_EQ(frameEnded, 1);
+    EXPECT_FALSE(trail_->gameObject()->activeSelf()) << "the trail is put away";
+    EXPECT_TRUE(frame_->PlayerWord().empty()) << "the frame ends the level";
     for (const LetterOrb* orb : words_->AllLetterOrbs) {
         EXPECT_FALSE(orb->IsActivated);
         EXPECT_FALSE(orb->IsTouched());
@@ -264,6 +255,28 @@ TEST_F(WordRingTest, TheRingRisesForTheUpgradeViewAfterItsDelay) {
     host_.Advance(0.6f);
     for (std::size_t k = 0; k < orbs.size(); ++k) {
         EXPECT_EQ(orbs[k]->MyTransform->anchoredPosition(), WordManager::CalcDefaultPositionAt(static_cast<int>(k), 5, true));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The end of a word releases the touched orbs to their scale and leaves the untouched ones at rest.
+TEST_F(WordRingTest, AfterAWordTheTouchedOrbsShrinkBackAndTheOthersStayAtRest) {
+    StartLevel();
+    host_.Advance(1.0f);
+    ASSERT_TRUE(OrbOf('o')->IsAtRest());
+    Press("cat");
+    EXPECT_FALSE(OrbOf('c')->IsAtRest());
+    Up();
+    host_.Advance(1.0f);
+    for (const char letter : std::string("op")) {
+        EXPECT_TRUE(OrbOf(letter)->IsAtRest()) << letter;
+    }
+    for (const LetterOrb* orb : words_->AllLetterOrbs) {
+        EXPECT_FALSE(orb->IsTouched());
+        EXPECT_FLOAT_EQ(orb->transform()->localScale().x, orb->CurrentScale()) << static_cast<char>(orb->Letter);
     }
 }
 

@@ -13,11 +13,16 @@
 #include "Data/Economy/PiggyBankUpgrade.h"
 #include "Data/Journey/LevelState.h"
 #include "Data/Journey/PlayerTask.h"
+#include "Gameplay/Batch/WordsToSend.h"
+#include "Gameplay/Combo/ComboMeter.h"
+#include "Gameplay/GameplayScreens.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/LevelContext.h"
 #include "Gameplay/Missions/Mission.h"
 #include "Gameplay/Words/LetterOrb.h"
 #include "Gameplay/Words/LetterStyler.h"
+#include "Gameplay/WordFrame/FingerTrail.h"
+#include "Gameplay/WordFrame/WordFrame.h"
 #include "Gameplay/Words/WordManager.h"
 #include "Platform/Assets/DataAssets.h"
 #include "Platform/Assets/Resources.h"
@@ -30,6 +35,7 @@
 #include "Platform/UI/EventSystem.h"
 #include "Platform/UI/RectTransform.h"
 #include "Utilities/GameObjects.h"
+#include "Utilities/LVAddressables.h"
 
 // "cat" across and "top" down over the letters t c a o p. The dictionary knows both puzzle words and marks
 // "top" offensive (a bad word that is a puzzle word); it also knows the bonus words "act", "pot" and "cap"
@@ -37,25 +43,15 @@
 inline const char* kCatTopLevel = R"({"id":"ring1","t":"Crossword","letterSet":"tcaop","missionData":{"n":4,"W":"cat3o3p"}})";
 inline const char* kRingDictionary = R"({"words":[[{"w":"cat"},{"w":"top","b":1},{"w":"act"},{"w":"pot"},{"w":"tap","b":1},{"w":"cap"}],[],[],[],[]]})";
 
-// The batch of words made and the combo meter as the level scene wires them: the streak grows by correct
-// words while the meter shows and breaks on a wrong word, and the level of a streak follows the meter kind.
-struct BatchRecord {
-    int streak = 0;
-    int mistakes = 0;
-    int undoShown = 0;
-    int undoHidden = 0;
-    std::vector<std::string> words;
-    ResourceList rewards;
-};
-
-struct FrameRecord {
-    std::vector<float> wrongDelays;
-    int badMessages = 0;
-    int alreadyFound = 0;
-    int correct = 0;
-    int resets = 0;
-    std::string letters;
-};
+// The first orb of the ring that carries the letter; nullptr when none does.
+inline LetterOrb* OrbWithLetter(const WordManager& words, char letter) {
+    for (LetterOrb* orb : words.AllLetterOrbs) {
+        if (orb->Letter == static_cast<char16_t>(letter)) {
+            return orb;
+        }
+    }
+    return nullptr;
+}
 
 // A level scene of word play on a 540 × 960 screen whose canvas is 1080 units wide (scale 0.5), so that the
 // touch radius is checked in canvas units and not in pixels.
@@ -68,14 +64,21 @@ protected:
     std::shared_ptr<Mission> mission_;
     std::shared_ptr<PlayerTask> task_;
     std::shared_ptr<ConfigValues> config_ = std::make_shared<ConfigValues>();
-    BatchRecord batch_;
-    FrameRecord frame_;
+    WordFrame* frame_ = nullptr;
+    FingerTrail* trail_ = nullptr;
     int cached_ = 0;
     int missionDone_ = 0;
 
     void SetUp() override {
         EconomyTest::SetUp();
+        // The combo meter counts and the undo hint is unlocked.
+        Manager().TitleData().InitializeTitleData(
+            nullptr, {{"hintsConfig", R"({"undoHint":{"featureId":"hints_hint5","prices":[{"CO":0}]}})"}}, nullptr);
         Manager().TitleData().SetConfigValues(config_);
+        for (const char* feature : {ComboMeter::kFeatureId, "hints_hint5"}) {
+            AddToCatalog(Item(feature, "Feature"));
+            Give(feature);
+        }
         User();
         assets::Resources::Register("Dictionary/en-US/dictionary",
                                     std::make_shared<assets::TextAsset>("dictionary", kRingDictionary));
@@ -87,59 +90,30 @@ protected:
         scaler->SetUiScaleMode(ui::CanvasScaler::ScaleMode::ScaleWithScreenSize);
         scaler->SetReferenceResolution({1080, 1920});
         ui::Canvas::ForceUpdateCanvases();
+        RegisterGameplayScreens();
         engine::GameObject* ring = GameObjects::NewChild(*canvasObject->transform(), "Ring");
         GameObjects::EnsureComponent<ui::RectTransform>(ring);
         styler_ = ring->AddComponent<LetterStyler>();
-        words_ = GameObjects::New<WordManager>("WordManager");
-        words_->m_Canvas = dynamic_cast<ui::RectTransform*>(canvasObject->transform());
-        words_->m_LetterStyler = styler_;
+        NewWordManager();
         task_ = std::make_shared<PlayerTask>();
         task_->levelState = std::make_shared<LevelState>("ring1");
         LevelManager::SetCurrentTask(task_);
-        WireSeams();
     }
 
     void TearDown() override { LevelManager::ClearCurrentTask(); }
 
-    void WireSeams() {
-        WordPlaySeams& seams = words_->Seams;
-        seams.level.CacheLevelProgress = [this] { ++cached_; };
-        seams.level.MissionDone = [this](float) { ++missionDone_; };
-        seams.batch.ComboCountForScore = [this] { return batch_.streak; };
-        seams.batch.SetComboCountForScore = [this](int streak) { batch_.streak = streak; };
-        seams.batch.AddCorrectWord = [this](const WordMadeAt& made, bool shown) {
-            batch_.words.push_back(made.word);
-            batch_.streak += shown ? 1 : 0;
-        };
-        seams.batch.MakeMistake = [this] {
-            ++batch_.mistakes;
-            const bool above = batch_.streak > 0;
-            batch_.streak = 0;
-            return above;
-        };
-        seams.batch.AddRewards = [this](const ResourceList& rewards) {
-            batch_.rewards.insert(batch_.rewards.end(), rewards.begin(), rewards.end());
-        };
-        seams.combo.LevelForCount = [this](int count) {
-            return config_->singleComboMeter.Value() ? std::min(count / 5, 1) : std::min(count / 3, 2);
-        };
-        seams.combo.MaxLevel = [this] { return config_->singleComboMeter.Value() ? 1 : 2; };
-        seams.combo.ShouldShow = [] { return true; };
-        seams.combo.ShowUndoHint = [this] { ++batch_.undoShown; };
-        seams.combo.HideUndoHint = [this] { ++batch_.undoHidden; };
-        seams.frame.Reset = [this] {
-            ++frame_.resets;
-            frame_.letters.clear();
-        };
-        seams.frame.AddLetter = [this](char16_t c) { frame_.letters.push_back(static_cast<char>(c)); };
-        seams.frame.RemoveLastLetter = [this] { frame_.letters.pop_back(); };
-        seams.frame.WrongWordMade = [this](float delay) { frame_.wrongDelays.push_back(delay); };
-        seams.frame.ShowBadWordMessage = [this] { ++frame_.badMessages; };
-        seams.frame.ShowAlreadyFoundMessage = [this](const LevelContext&) { ++frame_.alreadyFound; };
-        seams.frame.CorrectWordMade = [this](LevelContext&, int) {
-            ++frame_.correct;
-            return 0.0f;
-        };
+    // The controller with the scene's word frame and finger trail, loaded from their templates, and the level
+    // controller's answers.
+    void NewWordManager() {
+        words_ = GameObjects::New<WordManager>("WordManager");
+        words_->m_Canvas = dynamic_cast<ui::RectTransform*>(canvas_->transform());
+        words_->m_LetterStyler = styler_;
+        frame_ = LVAddressables::InstantiateGameObject<WordFrame>("prefabs/WordFrame", canvas_->transform());
+        trail_ = LVAddressables::InstantiateGameObject<FingerTrail>("prefabs/FingerTrail", canvas_->transform());
+        words_->m_WordFrame = frame_;
+        words_->SetFingerTrail(trail_);
+        words_->Seams.level.CacheLevelProgress = [this] { ++cached_; };
+        words_->Seams.level.MissionDone = [this](float) { ++missionDone_; };
     }
 
     // Loads the level's puzzle and builds the ring, as the level controller does for a new level.
@@ -157,11 +131,10 @@ protected:
     // The level scene opened again: a new controller builds the same level's ring.
     void ReopenLevel(const std::string& json = kCatTopLevel) {
         words_->DestroyInstance();
+        engine::Object::Destroy(frame_->gameObject());
+        engine::Object::Destroy(trail_->gameObject());
         host_.Frames(1);
-        words_ = GameObjects::New<WordManager>("WordManager");
-        words_->m_Canvas = dynamic_cast<ui::RectTransform*>(canvas_->transform());
-        words_->m_LetterStyler = styler_;
-        WireSeams();
+        NewWordManager();
         StartLevel(json);
     }
 
@@ -185,15 +158,17 @@ protected:
     }
 
     LevelState& State() { return *task_->levelState; }
-
-    LetterOrb* OrbOf(char letter) const {
-        for (LetterOrb* orb : words_->AllLetterOrbs) {
-            if (orb->Letter == static_cast<char16_t>(letter)) {
-                return orb;
-            }
+    WordsToSend& Batch() const { return words_->WordsMadeBatch(); }
+    int Streak() const { return Batch().ComboCountForScore(); }
+    std::vector<std::string> BatchWords() const {
+        std::vector<std::string> words;
+        for (const auto& made : Batch().WordsMade()) {
+            words.push_back(made->word);
         }
-        return nullptr;
+        return words;
     }
+
+    LetterOrb* OrbOf(char letter) const { return OrbWithLetter(*words_, letter); }
 
     static engine::Vector2 ScreenPointOf(const LetterOrb& orb) { return engine::Vector2(orb.transform()->position()); }
 

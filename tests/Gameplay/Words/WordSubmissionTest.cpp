@@ -8,8 +8,15 @@
 #include "Data/Economy/PiggyBankState.h"
 #include "Gameplay/Dictionary/DictionaryDialog.h"
 #include "Gameplay/Dictionary/DictionaryNodes.h"
+#include "Gameplay/Combo/GameplayTutorials.h"
+#include "Gameplay/Effects/CurrencyCounters.h"
+#include "Gameplay/Effects/ScoreManager.h"
+#include "Gameplay/Variations/LevelGameplayHooks.h"
+#include "Meta/EventConfig.h"
+#include "Meta/EventsData.h"
 #include "Platform/Assets/TemplateBuilder.h"
 #include "Gameplay/Words/WordRingFixture.h"
+#include "Gameplay/Words/WordManagerHints.h"
 #include "Platform/Crash/CrashReporter.h"
 #include "Platform/Engine/Time.h"
 
@@ -49,7 +56,7 @@ struct ClassificationCase {
     int correctInARowAfter;
     std::optional<float> wrongDelay;
     int wrongInputs;
-    int undoShown;
+    bool undoShown;
 };
 
 const ClassificationCase kClassification[] = {
@@ -94,23 +101,28 @@ TEST_P(WordClassificationTest, CountersAndStreak) {
     for (const std::string& word : c.before) {
         Trace(word);
     }
-    const std::size_t delaysBefore = frame_.wrongDelays.size();
     TracePath(c.traced);
 
     ASSERT_NE(words_->m_Context, nullptr);
     EXPECT_EQ(words_->m_Context->wordResult, c.result);
     EXPECT_EQ((Counts{State().bonusWords, State().wrongWords, State().duplicateWords, State().badWords}), c.counts);
-    EXPECT_EQ(batch_.streak, c.streakAfter);
+    EXPECT_EQ(Streak(), c.streakAfter);
     EXPECT_EQ(words_->m_NumCorrectWordsInARow, c.correctInARowAfter);
-    EXPECT_EQ(words_->m_RVHint_NumWrongInputsMade, c.wrongInputs);
-    EXPECT_EQ(batch_.undoShown, c.undoShown);
-    if (c.wrongDelay) {
-        ASSERT_EQ(frame_.wrongDelays.size(), delaysBefore + 1);
-        EXPECT_FLOAT_EQ(frame_.wrongDelays.back(), *c.wrongDelay);
-    } else {
-        EXPECT_EQ(frame_.wrongDelays.size(), delaysBefore);
-    }
+    EXPECT_EQ(words_->Hints().Hints().NumWrongInputsMade(), c.wrongInputs);
+    EXPECT_EQ(words_->ComboMeter().UndoHintShown, c.undoShown);
     EXPECT_TRUE(words_->TouchedLetters().empty());
+    if (c.wrongDelay) {
+        // The frame keeps the wrong word's letters for the delay and then hides.
+        // A press that touched no orb has nothing to hide.
+        if (*c.wrongDelay > 0 && !c.traced.empty()) {
+            host_.Advance(*c.wrongDelay - 0.05f);
+            EXPECT_FALSE(frame_->m_Letters.empty());
+        }
+        host_.Advance(c.traced.empty() ? *c.wrongDelay + 0.05f : 0.1f);
+        EXPECT_TRUE(frame_->m_Letters.empty());
+    } else {
+        EXPECT_TRUE(frame_->PlayerWord().empty()) << "a correct word leaves the frame to its flight";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, WordClassificationTest, ::testing::ValuesIn(kClassification), CaseName);
@@ -185,7 +197,7 @@ TEST_P(WordCoinsTest, ByMeterKindAndFlow) {
     }
     StartLevel();
     words_->SetStoryFlow(c.storyFlow);
-    batch_.streak = c.streakBefore;
+    Batch().SetComboCountForScore(c.streakBefore);
     const int walletBefore = Resource::GetAmountOfKind(ResType::Currency, "CO");
     Trace(c.word);
 
@@ -194,12 +206,13 @@ TEST_P(WordCoinsTest, ByMeterKindAndFlow) {
     EXPECT_EQ(State().coinsEarned, c.coinsEarned);
     EXPECT_EQ(State().bonusWords, c.bonusWords);
     int batchCoins = 0;
-    for (const auto& reward : batch_.rewards) {
+    for (const auto& reward : Batch().Rewards()) {
         batchCoins += reward->Amount;
     }
     EXPECT_EQ(batchCoins, c.wallet) << "coins granted on the device travel with the batch";
-    EXPECT_EQ(frame_.correct, 1);
-    EXPECT_EQ(batch_.words.size(), c.storyFlow ? 0u : 1u);
+    EXPECT_EQ(frame_->m_HighlightImage.Get(), c.word == "cat" ? frame_->m_Higlight.Get() : frame_->m_Bonus.Get())
+        << "the frame plays the made word";
+    EXPECT_EQ(Batch().WordsMade().size(), c.storyFlow ? 0u : 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, WordCoinsTest, ::testing::ValuesIn(kCoins), CaseName);
@@ -210,41 +223,49 @@ TEST_F(WordRingTest, ABonusWordWithWordAndComboCoinsCountsOnce) {
     upgrade->limit = 100;
     config_->piggyBank = {upgrade};
     StartLevel();
-    batch_.streak = 3;  // level 1: a word coin and a combo coin
+    Batch().SetComboCountForScore(3);  // level 1: a word coin and a combo coin
     Trace("act");
     EXPECT_EQ(User().PiggyBank->GetNumCoins(), 2);
     EXPECT_EQ(State().bonusWords, 1);
 }
 
 TEST_F(WordRingTest, GoldenLettersPayACoinEachAndTheTopComboLevelEarnsEventTokens) {
-    int tokenWords = 0;
-    words_->Seams.features.EarnEventTokens = [&tokenWords](const std::vector<LetterOrb*>&) { ++tokenWords; };
-    std::vector<std::pair<char, float>> flights;
-    words_->Seams.frame.FlyPowerIcon = [&flights](LetterOrb& orb, LetterPower power, bool toPiggyBank, engine::Vector3) {
-        EXPECT_EQ(power, LetterPower::GoldenLetters);
-        EXPECT_FALSE(toPiggyBank);
-        flights.emplace_back(static_cast<char>(orb.Letter), engine::Time::time());
-    };
+    // A running rainbow-token event whose player data holds no tokens yet.
+    auto event = std::make_shared<EventConfig>();
+    event->id = "spring";
+    event->tokens = "rainbow";
+    auto tokens = std::make_shared<EventData>();
+    tokens->id = event->id;
+    tokens->Event = event;
+    User().Events->runningEvents.push_back(tokens);
+    words_->GameplayHooks().m_ActiveEventWithTokens = {event};
+    // Without the score effects a coin lands on the counter as soon as it would fly.
+    int started = 0;
+    std::vector<float> landings;
+    const auto startToken = CurrencyCounters::FlyStarted().Subscribe([&started](const std::string&, int n) { started += n; });
+    const auto landToken = CurrencyCounters::FlyEnded().Subscribe(
+        [&landings](const std::string& id, int) { landings.push_back(id == "CO" ? engine::Time::time() : -1.0f); });
     StartLevel();
     OrbOf('c')->MakeGolden(false);
     OrbOf('t')->MakeGolden(false);
-    batch_.streak = 6;
+    Batch().SetComboCountForScore(6);
     const int walletBefore = Resource::GetAmountOfKind(ResType::Currency, "CO");
     Trace("cat");
     const float madeAt = engine::Time::time();
     EXPECT_EQ(Resource::GetAmountOfKind(ResType::Currency, "CO") - walletBefore, 3 + 2);
     EXPECT_EQ(State().coinsEarned, 5);
-    EXPECT_EQ(tokenWords, 1);
+    EXPECT_EQ(tokens->TokenCount(), 1);
+    EXPECT_EQ(started, 2) << "the counter holds both golden coins back at once";
     host_.Advance(1.0f);
-    // The coins leave the golden letters in touch order, 0.5 s after the word and 0.1 s apart.
-    ASSERT_EQ(flights.size(), 2u);
-    EXPECT_EQ(flights[0].first, 'c');
-    EXPECT_NEAR(flights[0].second - madeAt, 0.5f, 1.5f / 60.0f);
-    EXPECT_EQ(flights[1].first, 't');
-    EXPECT_NEAR(flights[1].second - madeAt, 0.6f, 1.5f / 60.0f);
-    batch_.streak = 1;
+    CurrencyCounters::FlyStarted().Unsubscribe(startToken);
+    CurrencyCounters::FlyEnded().Unsubscribe(landToken);
+    // The coins leave the golden letters 0.5 s after the word and 0.1 s apart.
+    ASSERT_EQ(landings.size(), 2u);
+    EXPECT_NEAR(landings[0] - madeAt, 0.5f, 1.5f / 60.0f);
+    EXPECT_NEAR(landings[1] - madeAt, 0.6f, 1.5f / 60.0f);
+    Batch().SetComboCountForScore(1);
     Trace("top");
-    EXPECT_EQ(tokenWords, 1);
+    EXPECT_EQ(tokens->TokenCount(), 1) << "a streak below the top level earns none";
 }
 
 TEST_F(WordRingTest, TheDictionaryGetsCorrectAndOffensiveWordsAndSparklesOnlyForTheCleanOnes) {
@@ -256,8 +277,8 @@ TEST_F(WordRingTest, TheDictionaryGetsCorrectAndOffensiveWordsAndSparklesOnlyFor
     std::vector<std::string> added;
     const auto token = DictionaryDialog::WordAdded().Subscribe([&added](const std::string& word) { added.push_back(word); });
     int sparkles = 0;
-    words_->Seams.features.InLevelDictionary = [dialog] { return dialog; };
-    words_->Seams.features.ShowDictionaryHighlight = [&sparkles] { ++sparkles; };
+    words_->Seams.hub.InLevelDictionary = [dialog] { return dialog; };
+    words_->Seams.hub.ShowDictionaryHighlight = [&sparkles] { ++sparkles; };
     StartLevel();
     Trace("act");
     Trace("tap");
@@ -265,6 +286,69 @@ TEST_F(WordRingTest, TheDictionaryGetsCorrectAndOffensiveWordsAndSparklesOnlyFor
     DictionaryDialog::WordAdded().Unsubscribe(token);
     EXPECT_EQ(added, (std::vector<std::string>{"act", "tap"}));
     EXPECT_EQ(sparkles, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WordRingTest, TheUndoHintBringsBackTheStreakAWrongWordBroke) {
+    StartLevel();
+    Trace("cat");
+    Trace("act");
+    Trace("cop");
+    ASSERT_EQ(Streak(), 0);
+    ASSERT_TRUE(words_->ComboMeter().UndoHintShown);
+    words_->Hints().Hints().ExecuteHint("undoHint", {0, 0}, nullptr, 0);
+    EXPECT_EQ(Streak(), 2);
+    EXPECT_EQ(words_->ComboMeter().CurrentComboCount(), 2);
+    EXPECT_FALSE(words_->ComboMeter().UndoHintShown);
+}
+
+TEST_F(WordRingTest, TheHintPowersOfAWordsOrbsRevealTilesThatTheBatchKeeps) {
+    StartLevel();
+    words_->Hints().m_AvailableHintTypes = {"oneHint"};
+    Trace("cat");
+    // Without the power's configuration each orb of a correct word takes the one-tile hint.
+    EXPECT_EQ(OrbOf('c')->ActiveHint, std::optional<std::string>("oneHint"));
+    ASSERT_EQ(mission_->GetAllUnplayedTiles().size(), 2u);
+    Trace("act");
+    host_.Advance(2.0f);
+    EXPECT_TRUE(mission_->GetAllUnplayedTiles().empty()) << "the powers of c, a and t fired";
+    EXPECT_EQ(Batch().Hints().size(), 2u);
+    ASSERT_EQ(State().hintPowers.size(), 3u);
+    EXPECT_EQ(State().hintPowers[0]->letter, 'a');
+}
+
+}  // namespace
+
+namespace {
+
+// A player new to the piggy bank: the first bonus coin waits on the piggy bank for its tutorial.
+TEST_F(WordRingTest, TheFirstBonusCoinWaitsInThePiggyBankForItsTutorial) {
+    Give("default_piggyBank");
+    auto upgrade = std::make_shared<PiggyBankUpgrade>();
+    upgrade->limit = 100;
+    config_->piggyBank = {upgrade};
+    ScoreManager* score = LVAddressables::InstantiateGameObject<ScoreManager>("prefabs/ScoreManager", canvas_->transform());
+    ASSERT_NE(score, nullptr);
+    std::vector<std::string> tutorials;
+    GameplayTutorials::Done finishTutorial;
+    const auto token = GameplayTutorials::Requested().Subscribe(
+        [&](const std::string& id, int, const GameplayTutorials::Done& done) {
+            tutorials.push_back(id);
+            finishTutorial = done;
+        });
+    StartLevel();
+    Trace("act");
+    host_.Advance(3.0f);
+    EXPECT_EQ(tutorials, std::vector<std::string>{"piggybank"});
+    EXPECT_EQ(score->m_ActiveCoinsList.size(), 1u) << "the coin stays until the tutorial is done";
+    ASSERT_TRUE(finishTutorial);
+    finishTutorial();
+    host_.Advance(1.0f);
+    EXPECT_TRUE(score->m_ActiveCoinsList.empty());
+    GameplayTutorials::Requested().Unsubscribe(token);
 }
 
 }  // namespace

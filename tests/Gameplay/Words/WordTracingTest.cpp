@@ -11,11 +11,11 @@ TEST_F(WordRingTest, TracedWordThroughThePointerIsSubmittedWhenTheFingerLifts) {
     StartLevel();
     Press("cat");
     EXPECT_EQ(Touched(), "cat");
-    EXPECT_EQ(frame_.letters, "cat");
+    EXPECT_EQ(frame_->PlayerWord(), "CAT");
     EXPECT_TRUE(OrbOf('c')->IsTouched());
     Up();
 
-    EXPECT_EQ(batch_.words, std::vector<std::string>{"cat"});
+    EXPECT_EQ(BatchWords(), std::vector<std::string>{"cat"});
     EXPECT_TRUE(mission_->HasMadeWord("cat"));
     EXPECT_TRUE(words_->TouchedLetters().empty());
     EXPECT_FALSE(OrbOf('c')->IsTouched());
@@ -32,7 +32,7 @@ TEST_F(WordRingTest, SlidingBackOverThePreviousOrbRemovesTheLastLetterAndOlderOr
     Press("cat");
     MoveTo(ScreenPointOf(*OrbOf('a')));
     EXPECT_EQ(Touched(), "ca");
-    EXPECT_EQ(frame_.letters, "ca");
+    EXPECT_EQ(frame_->PlayerWord(), "CA");
     EXPECT_FALSE(OrbOf('t')->IsTouched());
 
     MoveTo(ScreenPointOf(*OrbOf('t')));
@@ -41,7 +41,7 @@ TEST_F(WordRingTest, SlidingBackOverThePreviousOrbRemovesTheLastLetterAndOlderOr
     MoveTo(ScreenPointOf(*OrbOf('t')));  // the last orb again: never added twice
     EXPECT_EQ(Touched(), "cat");
     Up();
-    EXPECT_EQ(batch_.words, std::vector<std::string>{"cat"});
+    EXPECT_EQ(BatchWords(), std::vector<std::string>{"cat"});
 }
 
 TEST_F(WordRingTest, TheTouchRadiusIsInCanvasUnits) {
@@ -124,17 +124,46 @@ TEST_F(WordRingTest, BlockedInputTouchesNothingButAFinishedMissionStillEnds) {
 }
 
 TEST_F(WordRingTest, CancellingDropsTheWordAndTellsTheFrame) {
-    int canceled = 0;
-    words_->Seams.frame.WordCanceled = [&canceled] { ++canceled; };
-    words_->Seams.trail.CanCancelWord = [] { return true; };
-    words_->Seams.trail.IsDragging = [] { return true; };
     StartLevel();
     EXPECT_FALSE(words_->OnEscapePressed());  // nothing touched
     Press("ca");
+    ASSERT_EQ(frame_->m_Letters.size(), 2u);
     EXPECT_TRUE(words_->OnEscapePressed());
-    EXPECT_EQ(canceled, 1);
+    EXPECT_TRUE(frame_->PlayerWord().empty());
+    EXPECT_TRUE(frame_->m_Letters.empty()) << "the frame hides its letters";
+    EXPECT_TRUE(trail_->m_LinePieces.empty()) << "the trail starts again";
     EXPECT_EQ(Touched(), "");
     EXPECT_FALSE(OrbOf('c')->IsTouched());
+}
+
+// The screen is 960 pixels high: from 576 up the orbs shake, from 672 (70 %) the word is cancelled.
+TEST_F(WordRingTest, DraggingUpTheScreenShakesTheOrbsAndThenCancelsTheWord) {
+    StartLevel();
+    Press("ca");
+    MoveTo({20, 600});
+    EXPECT_TRUE(OrbOf('c')->IsShaking());
+    EXPECT_EQ(Touched(), "ca");
+    MoveTo({20, 400});
+    EXPECT_FALSE(OrbOf('c')->IsShaking());
+    MoveTo({20, 700});
+    EXPECT_EQ(Touched(), "");
+    EXPECT_TRUE(frame_->PlayerWord().empty());
+    EXPECT_TRUE(trail_->m_LinePieces.empty());
+    Up();
+    ASSERT_NE(words_->m_Context, nullptr);
+    EXPECT_EQ(words_->m_Context->wordResult, WordResult::TooShort) << "the lift after a cancel submits no letters";
+    EXPECT_EQ(State().wrongWords, 0);
+}
+
+TEST_F(WordRingTest, AReplacedTrailNoLongerCancelsTheWord) {
+    StartLevel();
+    auto* other = LVAddressables::InstantiateGameObject<FingerTrail>("prefabs/FingerTrail", canvas_->transform());
+    words_->SetFingerTrail(other);
+    Press("ca");
+    trail_->CancelWordRequested();
+    EXPECT_EQ(Touched(), "ca");
+    other->CancelWordRequested();
+    EXPECT_EQ(Touched(), "");
 }
 
 TEST_F(WordRingTest, PauseFocusLossAndQuitEachCacheTheLevelAndQuittingIsAllowed) {
@@ -156,7 +185,7 @@ TEST_F(WordRingTest, ARestoredLevelKnowsItsMadeWordsAndItsStreak) {
     saved->word = "act";
     State().wordsMade.push_back(saved);
     StartLevel();
-    EXPECT_EQ(batch_.streak, 4);
+    EXPECT_EQ(Streak(), 4);
     EXPECT_EQ(words_->m_AlreadyMadeWords, std::vector<std::string>{"act"});
     EXPECT_EQ(words_->CalcNumWordsMade(), 1);
 }

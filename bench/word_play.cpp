@@ -1,0 +1,186 @@
+// One word of a level in play from the finger's release to the batch entry and the queued "storeWordsMade"
+// call: the word checked against the dictionary and the puzzle, its coins granted, its combo and hooks run,
+// the batch merged into the level state and the call built and queued (the word's animations are not part of
+// it: the level here has no frame, trail or score effects). Beside it, in the same run, the bare call with the
+// same reward and sections. Times are per word, in microseconds. Then an idle frame of a level's whole word
+// play opened from its templates (ring, frame, trail, score effects, hint buttons), no finger on the screen:
+// its time and heap allocations per frame and the share of frames that allocate, beside the same screen
+// without word play.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "Data/Config/LevelData.h"
+#include "Data/Journey/PlayerTask.h"
+#include "Data/Journey/RegionPlayerData.h"
+#include "Data/Journey/RegionsPlayerData.h"
+#include "Data/Player/UserData.h"
+#include "Gameplay/Batch/WordsToSend.h"
+#include "Gameplay/GameplayScreens.h"
+#include "Gameplay/LevelManager.h"
+#include "Gameplay/Missions/Mission.h"
+#include "Gameplay/Words/LetterOrb.h"
+#include "Gameplay/Words/LetterStyler.h"
+#include "Gameplay/Words/WordManager.h"
+#include "Gameplay/Words/WordPlayScene.h"
+#include "Platform/Assets/DataAssets.h"
+#include "Platform/Assets/Resources.h"
+#include "Platform/Engine/AllocationCounter.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Input.h"
+#include "Platform/Engine/Screen.h"
+#include "Platform/Engine/TestHost.h"
+#include "Platform/Json/Serial.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/EventSystem.h"
+#include "Platform/UI/RectTransform.h"
+#include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PlayFabRequestQueue.h"
+#include "Utilities/GameObjects.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kLevel = R"({"id":"bench5","t":"Crossword","letterSet":"tcaop","missionData":{"n":4,"W":"cat3o3p"}})";
+constexpr const char* kDictionary = R"({"words":[[{"w":"cat"},{"w":"top"}],[],[],[],[]]})";
+
+std::shared_ptr<WordMadeAt> Word(std::string text) {
+    auto made = std::make_shared<WordMadeAt>();
+    made->word = std::move(text);
+    made->makingTimeMs = 41'250;
+    made->orbs = {0, 3, 1};
+    return made;
+}
+
+// A signed-out device (the call waits in the queue) playing a level of a task in the player's regions whose
+// state holds twelve words made.
+struct LevelInPlay {
+    engine::TestHost host;
+    std::shared_ptr<PlayerTask> task = std::make_shared<PlayerTask>();
+    std::unique_ptr<LevelData> level;
+    ui::RectTransform* canvas = nullptr;
+
+    LevelInPlay() {
+        PlayFabManager::CreateInstance().SetServerTimeAtLogin(1'709'622'000'000);
+        assets::Resources::Register("Dictionary/en-US/dictionary",
+                                    std::make_shared<assets::TextAsset>("dictionary", kDictionary));
+        RegisterGameplayScreens();
+        engine::Screen::SetResolution(1080, 1920);
+        canvas = dynamic_cast<ui::RectTransform*>(engine::GameObject::Create("Canvas")->AddComponent<ui::Canvas>()->transform());
+        engine::GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+        task->id = "lm1_1";
+        task->levelState = std::make_shared<LevelState>("bench5");
+        for (int word = 0; word < 12; ++word) {
+            task->levelState->wordsMade.push_back(Word("word" + std::to_string(word)));
+        }
+        auto region = std::make_shared<RegionPlayerData>();
+        region->unlockedTasks.push_back(task);
+        UserData::Instance().Regions->regions.push_back(region);
+        LevelManager::SetCurrentTask(task);
+        level = std::make_unique<LevelData>(serial::FromText<LevelData>(kLevel));
+    }
+
+    std::shared_ptr<Mission> FreshMission() const {
+        std::shared_ptr<Mission> mission = level->Load();
+        mission->CreatePuzzle();
+        return mission;
+    }
+
+    // The level state and the queue as they were, so that every word does the same work.
+    void Forget() {
+        task->levelState->wordsMade.resize(12);
+        PlayFabRequestQueue::Instance().ClearQueue();
+    }
+};
+
+// Untimed: a fresh puzzle and the finger over "cat"; timed: the release and the batch handed over.
+void BM_WordFromReleaseToQueuedCall(benchmark::State& state) {
+    LevelInPlay play;
+    engine::GameObject* ring = GameObjects::NewChild(*play.canvas->transform(), "Ring");
+    GameObjects::EnsureComponent<ui::RectTransform>(ring);
+    auto* words = GameObjects::New<WordManager>("WordManager");
+    words->m_Canvas = play.canvas;
+    words->m_LetterStyler = ring->AddComponent<LetterStyler>();
+    std::shared_ptr<Mission> mission = play.FreshMission();
+    words->OnLevelStart(mission);
+    words->CreateLetterOrbs();
+    words->StartLevel(play.task->id, play.task, false);
+    play.host.Frames(2);
+    std::vector<LetterOrb*> cat;
+    for (const char letter : std::string("cat")) {
+        for (LetterOrb* orb : words->AllLetterOrbs) {
+            if (orb->Letter == static_cast<char16_t>(letter)) {
+                cat.push_back(orb);
+            }
+        }
+    }
+    WordsToSend& batch = words->WordsMadeBatch();
+    std::size_t made = 0;
+    for (auto _ : state) {
+        mission = play.FreshMission();
+        words->OnLevelStart(mission);
+        for (LetterOrb* orb : cat) {
+            orb->TrySelectLetter();
+            words->AddLetter(*orb);
+        }
+        const auto start = Clock::now();
+        words->OnTouchUpSubmit();
+        batch.SendWordsMade();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        made += mission->HasMadeWord("cat") ? 1 : 0;
+        play.Forget();
+    }
+    if (made != static_cast<std::size_t>(state.iterations())) {
+        state.SkipWithError("the word was not made");
+    }
+}
+BENCHMARK(BM_WordFromReleaseToQueuedCall)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Baseline: the same call queued straight from its reward list.
+void BM_StoreWordsMadeCallBaseline(benchmark::State& state) {
+    LevelInPlay play;
+    const ResourceList rewards = {Resource::Make(ResType::Currency, 1, "CO")};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        PlayFabManager::Instance().StoreWordsMadeCall(rewards, {});
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        play.Forget();
+    }
+}
+BENCHMARK(BM_StoreWordsMadeCallBaseline)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void IdleFrames(benchmark::State& state, bool wordPlay) {
+    LevelInPlay play;
+    if (wordPlay && WordPlayScene::Open(*play.canvas, play.FreshMission(), play.task, false) == nullptr) {
+        state.SkipWithError("no word play");
+        return;
+    }
+    // The ring's entrance and the first frames' set-up are over before the count starts.
+    play.host.Advance(3.0f);
+    long allocations = 0;
+    long allocatingFrames = 0;
+    for (auto _ : state) {
+        const long before = engine::AllocationCount();
+        play.host.Frames(1);
+        const long made = engine::AllocationCount() - before;
+        allocations += made;
+        allocatingFrames += made > 0 ? 1 : 0;
+    }
+    const auto perFrame = [&state](long count) {
+        return benchmark::Counter(static_cast<double>(count) / static_cast<double>(state.iterations()));
+    };
+    state.counters["allocations_per_frame"] = perFrame(allocations);
+    // The frames that allocate at all: those that start a tween (the hint blink after a while without input).
+    state.counters["allocating_frames"] = perFrame(allocatingFrames);
+}
+
+void BM_IdleFrameOfWordPlay(benchmark::State& state) { IdleFrames(state, true); }
+BENCHMARK(BM_IdleFrameOfWordPlay)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrameWithoutWordPlay(benchmark::State& state) { IdleFrames(state, false); }
+BENCHMARK(BM_IdleFrameWithoutWordPlay)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

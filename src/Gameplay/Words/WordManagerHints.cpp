@@ -1,0 +1,210 @@
+#include "Gameplay/Words/WordManagerHints.h"
+
+#include "Data/Economy/Resource.h"
+#include "Gameplay/Batch/WordsToSend.h"
+#include "Gameplay/Combo/ComboMeter.h"
+#include "Gameplay/Missions/Mission.h"
+#include "Gameplay/Variations/LevelGameplayHooks.h"
+#include "Gameplay/WordFrame/FingerTrail.h"
+#include "Gameplay/Words/LetterOrb.h"
+#include "Gameplay/Words/WordManager.h"
+#include "LetterPowers/LetterPower.h"
+#include "Platform/Text/Unicode.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+
+namespace {
+
+// A letter orb as the hint letter power sees it; lives for one processing of the powers.
+class OrbHintPower : public HintPowerOrb {
+public:
+    explicit OrbHintPower(LetterOrb& orb) : orb_(orb) {}
+
+    char Letter() const override { return static_cast<char>(engine::text::ToLower(orb_.Letter)); }
+    std::optional<std::string> ActiveHint() const override { return orb_.ActiveHint; }
+    std::pair<float, float> HintPowerIconPosition() const override {
+        const engine::Transform* icon = orb_.HintPowerIcon ? orb_.HintPowerIcon->transform() : orb_.transform();
+        const engine::Vector3 position = icon->position();
+        return {position.x, position.y};
+    }
+    void MakeHintPower(std::optional<std::string> hintType, bool animated) override {
+        orb_.MakeHintPower(hintType, animated);
+    }
+    void ShineWithHintPower(float delay) override { orb_.DoPowerShine(LetterPower::Hints, delay); }
+
+private:
+    LetterOrb& orb_;
+};
+
+}  // namespace
+
+WordManagerHints::WordManagerHints(WordManager& words, std::int32_t seed)
+    : m_Words(words), m_Hints(*this, seed), m_Auto(*this, *this, m_Hints, seed) {}
+
+WordManagerHints::~WordManagerHints() = default;
+
+void WordManagerHints::ProcessHintPower(const std::vector<LetterOrb*>& touchedLetters) {
+    std::vector<OrbHintPower> adapters;
+    adapters.reserve(touchedLetters.size());
+    std::vector<HintPowerOrb*> orbs;
+    orbs.reserve(touchedLetters.size());
+    for (LetterOrb* orb : touchedLetters) {
+        if (orb != nullptr) {
+            orbs.push_back(&adapters.emplace_back(*orb));
+        }
+    }
+    m_Hints.ProcessHintPower(orbs);
+}
+
+// ---- The level ----------------------------------------------------------------------------------------
+
+Mission* WordManagerHints::GetMission() const { return m_Words.CurrentMission().get(); }
+
+bool WordManagerHints::IsPlaying() const { return m_Words.IsLevelPlaying(); }
+
+bool WordManagerHints::IsStoryFlow() const { return m_Words.IsStoryFlow(); }
+
+std::string WordManagerHints::LetterSet() const {
+    std::string letters;
+    for (const char16_t letter : m_Words.m_LetterSet) {
+        engine::text::AppendUtf8(letters, letter);
+    }
+    return letters;
+}
+
+bool WordManagerHints::IsPointerDown() const { return m_Words.m_PlayerHasMouseDown; }
+
+LevelState* WordManagerHints::State() const { return m_Words.LevelState(); }
+
+void WordManagerHints::AddRevealedLetter(int tileIndex, const std::string& hintType) {
+    m_Words.WordsMadeBatch().AddRevealedLetter(tileIndex, hintType);
+}
+
+void WordManagerHints::SetRewardedHintTile(int tileIndex) {
+    if (tileIndex < 0) {
+        m_Words.WordsMadeBatch().ClearRewardedHint();
+        return;
+    }
+    m_Words.WordsMadeBatch().SetRewardedHint(tileIndex);
+}
+
+int WordManagerHints::RewardedHintTile() const { return m_Words.WordsMadeBatch().RewardedHint(); }
+
+void WordManagerHints::AddPrice(const std::shared_ptr<Resource>& price) { m_Words.WordsMadeBatch().AddPrice(price); }
+
+void WordManagerHints::ShowPinPointHintState(bool active) {
+    WordPlaySeams::Announce(m_Words.Seams.level.ShowPinPointHintState, active);
+}
+
+void WordManagerHints::DoFriendHint(std::function<void(bool)> done) {
+    if (!m_Words.Seams.level.DoFriendHint) {
+        done(false);
+        return;
+    }
+    m_Words.Seams.level.DoFriendHint(std::move(done));
+}
+
+void WordManagerHints::RestoreLastCombo() {
+    WordsToSend& batch = m_Words.WordsMadeBatch();
+    batch.RestoreCombo();
+    ComboMeter& combo = m_Words.ComboMeter();
+    combo.RestoreLastCombo();
+    combo.UpdateComboMeter(batch.ComboCountForScore());
+}
+
+void WordManagerHints::HintUsed(GridTile& tile, const std::string& hintType) {
+    m_Words.GameplayHooks().HintUsed(tile, hintType);
+}
+
+bool WordManagerHints::PreventHintsNeighborBump() const { return m_Words.GameplayHooks().PreventHintsNeighborBump(); }
+
+void WordManagerHints::CollectionPinPointHintActive(bool active) { m_Words.GameplayHooks().SetPinPointHintActive(active); }
+
+void WordManagerHints::RewardedVideoHintAppeared(GridTile& tile) {
+    m_Words.GameplayHooks().OnRewardedVideoHintAppeared(tile);
+}
+
+// ---- The ring and the trail ---------------------------------------------------------------------------
+
+LetterOrb* WordManagerHints::OrbAt(int slot) const {
+    const auto& orbs = m_Words.AllLetterOrbs;
+    return slot >= 0 && slot < static_cast<int>(orbs.size()) ? orbs[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+std::string WordManagerHints::SlotLetters() const {
+    std::string letters;
+    for (const LetterOrb* orb : m_Words.AllLetterOrbs) {
+        engine::text::AppendUtf8(letters, engine::text::ToLower(orb->Letter));
+    }
+    return letters;
+}
+
+HintRing::Position WordManagerHints::OrbAnchoredPosition(int slot) const {
+    const LetterOrb* orb = OrbAt(slot);
+    if (orb == nullptr || !orb->MyTransform) {
+        return {0, 0};
+    }
+    const engine::Vector2 position = orb->MyTransform->anchoredPosition();
+    return {position.x, position.y};
+}
+
+void WordManagerHints::BlinkOrb(int slot, float delay) {
+    if (LetterOrb* orb = OrbAt(slot)) {
+        orb->Blink(delay);
+    }
+}
+
+int WordManagerHints::TouchedOrbCount() const { return static_cast<int>(m_Words.TouchedLetters().size()); }
+
+std::optional<char> WordManagerHints::LastTouchedLetter() const {
+    const LetterOrb* last = m_Words.m_LastTouchedLetter;
+    if (last == nullptr) {
+        return std::nullopt;
+    }
+    return static_cast<char>(engine::text::ToLower(last->Letter));
+}
+
+bool WordManagerHints::IsDragging() const {
+    const FingerTrail* trail = m_Words.FingerTrail();
+    return trail != nullptr && trail->IsDragging();
+}
+
+bool WordManagerHints::IsShuffling() const { return m_Words.m_IsShuffling; }
+
+bool WordManagerHints::AllowAutoWordHints() const { return m_Words.GameplayHooks().AllowAutoWordHints(); }
+
+void WordManagerHints::TrailFollowsPointer(bool follow) {
+    if (FingerTrail* trail = m_Words.FingerTrail()) {
+        trail->TakeMousePos = follow;
+    }
+}
+
+void WordManagerHints::ResetTrail(bool tutorialMode) {
+    if (FingerTrail* trail = m_Words.FingerTrail()) {
+        trail->ResetTrail(tutorialMode);
+    }
+}
+
+void WordManagerHints::AddOrbToTrail(int slot) {
+    FingerTrail* trail = m_Words.FingerTrail();
+    LetterOrb* orb = OrbAt(slot);
+    if (trail != nullptr && orb != nullptr) {
+        trail->AddPosition(*orb->transform());
+    }
+}
+
+void WordManagerHints::TrailOpenLineTo(Position point) {
+    if (FingerTrail* trail = m_Words.FingerTrail()) {
+        trail->SetLastLinePosition(engine::Vector3(point.first, point.second, 0));
+    }
+}
+
+void WordManagerHints::SubmitTracedWord(const std::vector<int>& slots) {
+    m_Words.ResetWordLettersUI();
+    for (const int slot : slots) {
+        if (LetterOrb* orb = OrbAt(slot); orb != nullptr && orb->TrySelectLetter()) {
+            m_Words.AddLetter(*orb);
+        }
+    }
+    m_Words.OnTouchUpSubmit();
+}
