@@ -26,6 +26,7 @@ class MissionWidget;
 class OnboardingView;
 class PlayerTask;
 class TaskData;
+class WordManager;
 namespace ui {
 class Button;
 class CanvasGroup;
@@ -40,7 +41,8 @@ class GameObject;
 //   LevelManager.cpp                     the current task, the pause lock, loading and starting a level,
 //                                        saved states, golden letters, the story level, play time
 //   Level/LevelEnd.cpp                   the end sequence and the settlement of a won level
-//   Level/LevelStartPresentation.cpp     the side buttons, the start sequence, the tutorials
+//   Level/LevelStartPresentation.cpp     the side buttons, the hint buttons, the start sequence, the tutorials
+//   Level/LevelWordPlayJoin.cpp          the answers the word controller reads, the saved state on the ring
 
 // The controller of the one puzzle level on screen, living with the gameplay scene: it knows the task being
 // played, loads the level and its puzzle, resumes or resets the saved level state, hands the level to word
@@ -161,9 +163,8 @@ public:
     bool HoldsAnimationBlocker() const;
     const std::optional<std::vector<std::string>>& AvailableHintTypes() const { return m_AvailableHintTypes; }
 
-    // Which hint types the hint configuration leaves usable; set by the hint configuration's owner. Unset,
-    // every type is (a type without configuration is usable).
-    static std::function<bool(std::string_view hintType)>& HintUnlockedSource();
+    // Every hint button refreshes its count and price; the shop calls it when it closes.
+    void UpdateHintButtons();
 
 protected:
     void OnAwake() override;
@@ -175,6 +176,11 @@ private:
     struct PresentationState;
 
     void StartGame_NormalFlow(const std::shared_ptr<PlayerTask>& activeTask);
+    // The scene's word controller reads the level through these answers.
+    void ConnectWordPlay(WordManager& words);
+    void ShowLetterPowerValues(const std::shared_ptr<PlayerTask>& task) const;
+    void HandStateToRing(WordManager& words, const ::LevelState& state, bool resumed);
+    void StartHintButtons();
     void DetermineGoldenLetters(::LevelState& state) const;
     std::shared_ptr<LevelData> ChooseLevel(const std::shared_ptr<PlayerTask>& task);
     void PrepareLevelState(PlayerTask& task, const ::Mission& mission);

@@ -15,6 +15,8 @@
 #include "Gameplay/Level/LevelWordPlay.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/Mission.h"
+#include "Gameplay/Words/LetterOrb.h"
+#include "Gameplay/Words/WordManager.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/RealtimeClockTesting.h"
@@ -24,13 +26,12 @@
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 
-// Word play as the word controller plays it, for the level controller's side of a level: a made word is
+// The batch of words made as word play keeps it, for the level controller's side of a level: a made word is
 // classified by the puzzle and waits in a batch that is merged into the level state when taken, and sent with
-// "storeWordsMade"; like the word controller, it caches the level's progress when the application pauses,
-// loses focus or is asked to quit (the quit hook stays with the world).
+// "storeWordsMade". The scene's own word controller caches the level's progress when the application pauses,
+// loses focus or is asked to quit.
 class WordPlayDouble {
 public:
-    float endDuration = 0.5f;
     // The combo meter's count of words made within combos, taken with the batch.
     int comboCounterForScore = 0;
 
@@ -41,30 +42,8 @@ public:
             Merge();
             PlayFabManager::Instance().StoreWordsMadeCall({}, {});
         };
-        play.CalcNumWordsMade = [this] { return made_; };
-        play.EndLevel = [this] { return endDuration; };
-        play.ShuffleLetters = [this] { ++shuffles_; };
-        pause_ = engine::Application::pauseChanged().Subscribe([](bool paused) {
-            if (paused) {
-                Cache();
-            }
-        });
-        focus_ = engine::Application::focusChanged().Subscribe([](bool focused) {
-            if (!focused) {
-                Cache();
-            }
-        });
-        // Asked at every quit request, also one that the queued calls refuse.
-        engine::Application::AddWantsToQuit([] {
-            Cache();
-            return true;
-        });
     }
-    ~WordPlayDouble() {
-        LevelWordPlay::Current() = LevelWordPlay{};
-        engine::Application::pauseChanged().Unsubscribe(pause_);
-        engine::Application::focusChanged().Unsubscribe(focus_);
-    }
+    ~WordPlayDouble() { LevelWordPlay::Current() = LevelWordPlay{}; }
     WordPlayDouble(const WordPlayDouble&) = delete;
     WordPlayDouble& operator=(const WordPlayDouble&) = delete;
 
@@ -76,21 +55,13 @@ public:
         const WordResult result = level.CurrentMission()->MissionWordMade(nullptr, *made, false);
         if (result == WordResult::PuzzleWord || result == WordResult::BonusWord) {
             batch_.wordsMade.push_back(made);
-            ++made_;
         }
         if (level.IsMissionAtEnd()) {
             level.MissionDone(0.2f);
         }
         return result;
     }
-    int Shuffles() const { return shuffles_; }
-
 private:
-    static void Cache() {
-        if (LevelManager* level = LevelManager::Instance()) {
-            level->CacheLevelProgress();
-        }
-    }
     void Merge() {
         batch_.comboCounterForScore = comboCounterForScore;
         const auto task = LevelManager::CurrentTask();
@@ -101,10 +72,6 @@ private:
     }
 
     WordsMadeBatch batch_;
-    int made_ = 0;
-    int shuffles_ = 0;
-    engine::Event<bool>::Token pause_ = 0;
-    engine::Event<bool>::Token focus_ = 0;
 };
 
 // A new player signed in to the embedded backend over the built-in content, with the gameplay scene open on
@@ -160,6 +127,18 @@ protected:
     void AdvanceClock(std::int64_t milliseconds = 60'000) {
         realtime_ += static_cast<double>(milliseconds) / 1000.0;
         engine::RealtimeClockTesting::Set(realtime_);
+    }
+
+    // The letters of the ring's golden orbs, sorted.
+    static std::string GoldenOrbs() {
+        std::string letters;
+        for (const LetterOrb* orb : WordManager::Instance()->AllLetterOrbs) {
+            if (orb->IsGolden) {
+                letters.push_back(static_cast<char>(orb->Letter));
+            }
+        }
+        std::sort(letters.begin(), letters.end());
+        return letters;
     }
 
     static std::shared_ptr<PlayerTask> ActiveTask() {

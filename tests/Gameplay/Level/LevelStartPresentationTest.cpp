@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/Config/HintsConfig.h"
 #include "Data/Config/MissionTypeConfig.h"
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/CurrencyManager.h"
@@ -31,12 +32,18 @@ namespace {
 
 class LevelStartPresentationTest : public LevelTest {
 protected:
-    // The hint types the crossword levels offer, and those the hint configuration keeps locked.
-    void OfferHints(std::vector<std::string> hints, std::vector<std::string> locked = {}) {
+    // The hint types the crossword levels offer; the player owns the unlock feature of every offered type
+    // but those kept locked.
+    void OfferHints(std::vector<std::string> hints, const std::vector<std::string>& locked = {}) {
+        for (const std::string& type : hints) {
+            const auto config = PlayFabManager::Instance().TitleData().FindHintConfig(type);
+            if (config != nullptr && std::find(locked.begin(), locked.end(), type) == locked.end()) {
+                auto item = std::make_shared<sdk::playfab::ItemInstance>();
+                item->ItemId = config->featureId;
+                UserData::Instance().Inventory->AddItem(item);
+            }
+        }
         PlayFabManager::Instance().TitleData().GetMissionType(MissionType::Crossword)->hints = std::move(hints);
-        LevelManager::HintUnlockedSource() = [locked = std::move(locked)](std::string_view type) {
-            return std::find(locked.begin(), locked.end(), type) == locked.end();
-        };
     }
 
     LevelManager& Start(std::vector<std::string> shownFeatures) {
@@ -154,10 +161,11 @@ TEST_F(LevelStartPresentationTest, TheShuffleTutorialShowsOnTheFirstLevelOnceUnt
     ASSERT_NE(OnboardingView::Latest(), nullptr);
     EXPECT_TRUE(OnboardingView::Latest()->HasHand);
 
+    const int shuffles = WordManager::Instance()->m_ShuffleCount;
     ASSERT_TRUE(ui::Click(*level.m_ShuffleButton->m_Button));
     EXPECT_FALSE(UIController::IsOnboardingActive());
     EXPECT_FALSE(OnboardingView::Latest()->Shown);
-    EXPECT_EQ(play_->Shuffles(), 1) << "the press also shuffles";
+    EXPECT_EQ(WordManager::Instance()->m_ShuffleCount, shuffles + 1) << "the press also shuffles";
     EXPECT_TRUE(UserData::Instance().StateFlags->HasFlag("tutorial", "shuffle", false));
 
     engine::SceneManager::LoadScene("Gameplay");
