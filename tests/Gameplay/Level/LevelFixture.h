@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -178,3 +179,18 @@ protected:
         return found != events.rend() ? &*found : nullptr;
     }
 };
+
+// The ways the application stops mid-level without the player leaving it, for tests that kill the level at
+// each and restart from what was saved.
+struct LevelStop {
+    const char* name;
+    void (*stop)();
+};
+
+inline void PrintTo(const LevelStop& stop, std::ostream* out) { *out << stop.name; }
+
+inline const LevelStop kLevelStops[] = {{"Pause", [] { engine::Application::SetPause(true); }},
+                                        {"FocusLoss", [] { engine::Application::SetFocus(false); }},
+                                        {"Quit", [] { engine::Application::Quit(); }}};
+
+inline std::string LevelStopName(const ::testing::TestParamInfo<LevelStop>& info) { return info.param.name; }

@@ -158,14 +158,7 @@ TEST_F(LevelPointerPlayTest, SlidingBackOverThePreviousOrbTakesItsLetterOffAndIn
     EXPECT_TRUE(level.CurrentMission()->HasMadeWord(word));
 }
 
-struct Stop {
-    const char* name;
-    void (*stop)();
-};
-
-void PrintTo(const Stop& stop, std::ostream* out) { *out << stop.name; }
-
-class LevelPointerStopTest : public LevelPointerPlayTest, public ::testing::WithParamInterface<Stop> {};
+class LevelPointerStopTest : public LevelPointerPlayTest, public ::testing::WithParamInterface<LevelStop> {};
 
 // Words traced on the ring are in no call until the level's progress is cached: the stop must cache them,
 // and the next run resumes the ring on the arrangement the last word was made on.
@@ -207,10 +200,6 @@ TEST_P(LevelPointerStopTest, WordsTracedBeforeTheAppStopsAreResumedOnTheSameRing
     EXPECT_EQ(CallsOf("finishLevel"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachStop, LevelPointerStopTest,
-                         ::testing::Values(Stop{"Pause", [] { engine::Application::SetPause(true); }},
-                                           Stop{"FocusLoss", [] { engine::Application::SetFocus(false); }},
-                                           Stop{"Quit", [] { engine::Application::Quit(); }}),
-                         [](const ::testing::TestParamInfo<Stop>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EachStop, LevelPointerStopTest, ::testing::ValuesIn(kLevelStops), LevelStopName);
 
 }  // namespace

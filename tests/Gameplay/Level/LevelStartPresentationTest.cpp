@@ -12,6 +12,7 @@
 #include "Data/Journey/FriendsPlayerTask.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/StateFlagManager.h"
+#include "Gameplay/Hints/HintButton.h"
 #include "Gameplay/Level/LevelFixture.h"
 #include "Gameplay/Level/LevelSideButton.h"
 #include "Gameplay/Level/LevelToStartObject.h"
@@ -119,6 +120,27 @@ TEST_F(LevelStartPresentationTest, TheFirstHintTutorialGivesOneFreeHintAndIsTheO
     host_.Advance(2.0f);
     EXPECT_EQ(CallsOf("claimSticker"), claims + 1);
     EXPECT_FALSE(UIController::IsOnboardingActive()) << "the friend hint's tutorial did not follow";
+}
+
+TEST_F(LevelStartPresentationTest, EachHintSlotCarriesTheButtonOfItsTypeAndRefreshesItsPrice) {
+    const std::vector<std::string> types = {"oneHint", "pinPointHint", "multiHint", "wordHint", "friendHint"};
+    OfferHints(types);
+    LevelManager& level = Start({});
+    ASSERT_EQ(level.m_HintButtons.size(), types.size());
+    for (std::size_t slot = 0; slot < types.size(); ++slot) {
+        ASSERT_NE(level.m_HintButtons[slot]->Hint(), nullptr);
+        EXPECT_EQ(level.m_HintButtons[slot]->Hint()->m_HintType, types[slot]);
+    }
+    HintButton& one = *level.m_HintButtons[0]->Hint();
+    ASSERT_NE(one.m_HintData, nullptr) << "started with its configuration";
+    (*UserData::Instance().Currency)["H1"] = 3;
+    EXPECT_NE(one.NumHints, "3");
+    level.UpdateHintButtons();
+    EXPECT_TRUE(one.HintsBadgeShown);
+    EXPECT_EQ(one.NumHints, "3");
+
+    ASSERT_TRUE(ui::Click(*level.m_HintButtons[0]->m_Button));
+    EXPECT_EQ(OneHints(), 3) << "without word play's hints the press runs nothing and charges nothing";
 }
 
 TEST_F(LevelStartPresentationTest, TheFriendHintTutorialGivesNothingAndEndsOnItsButton) {

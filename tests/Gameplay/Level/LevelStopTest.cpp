@@ -7,14 +7,7 @@
 
 namespace {
 
-struct Stop {
-    const char* name;
-    void (*stop)();
-};
-
-void PrintTo(const Stop& stop, std::ostream* out) { *out << stop.name; }
-
-class LevelStopTest : public LevelTest, public ::testing::WithParamInterface<Stop> {};
+class LevelStopTest : public LevelTest, public ::testing::WithParamInterface<LevelStop> {};
 
 // The application stops mid-level; it is killed once the calls its stop queued have gone out, and the next
 // run resumes the level with everything the player made.
@@ -40,10 +33,6 @@ TEST_P(LevelStopTest, NothingMadeIsLostWhenTheAppStopsMidLevel) {
     EXPECT_EQ(CallsOf("startLevel"), 0) << "the level resumes";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachStop, LevelStopTest,
-                         ::testing::Values(Stop{"Pause", [] { engine::Application::SetPause(true); }},
-                                           Stop{"FocusLoss", [] { engine::Application::SetFocus(false); }},
-                                           Stop{"Quit", [] { engine::Application::Quit(); }}),
-                         [](const ::testing::TestParamInfo<Stop>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EachStop, LevelStopTest, ::testing::ValuesIn(kLevelStops), LevelStopName);
 
 }  // namespace
