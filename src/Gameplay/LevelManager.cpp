@@ -12,6 +12,7 @@
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
+#include "Gameplay/Batch/ProgressCacheTriggers.h"
 #include "Gameplay/Dictionary/DictionaryManager.h"
 #include "Gameplay/Level/LevelSideButton.h"
 #include "Gameplay/Level/LevelToStartObject.h"
@@ -121,6 +122,7 @@ void LevelManager::OnAwake() {
     }
     m_MissionWidget = std::make_unique<::MissionWidget>();
     m_PauseHolder = Pause().lock->CreateLockHolder(true);
+    m_ProgressCacheTriggers = std::make_unique<ProgressCacheTriggers>([this] { CacheLevelProgress(); });
     m_LevelStateLevelId.clear();
 }
 
@@ -137,6 +139,7 @@ void LevelManager::Start() {
 
 void LevelManager::OnDestroy() {
     DoTween::Kill(this);
+    m_ProgressCacheTriggers.reset();
     m_PauseHolder.reset();
 }
 

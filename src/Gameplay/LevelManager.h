@@ -25,6 +25,7 @@ class Mission;
 class MissionWidget;
 class OnboardingView;
 class PlayerTask;
+class ProgressCacheTriggers;
 class TaskData;
 class WordManager;
 namespace ui {
@@ -94,7 +95,8 @@ public:
     // Builds the one-word level of a story scene from its terms.
     void SetStoryLevel(const std::string& storyLevelId, float wordLingerDuration);
     // Counts play time and has word play send the words made; called when the application pauses, loses focus
-    // or quits, when the player leaves the level and when the shop opens.
+    // or quits (a quit waits until what this sent has left), when the player leaves the level and when the shop
+    // opens.
     void CacheLevelProgress();
     // Counts the play time since the last count into the state; the state's whole play time in seconds.
     std::int64_t GrabTotalDuration();
@@ -209,6 +211,7 @@ private:
 
     std::unique_ptr<::MissionWidget> m_MissionWidget;
     std::unique_ptr<LockHolder> m_PauseHolder;
+    std::unique_ptr<ProgressCacheTriggers> m_ProgressCacheTriggers;
     std::shared_ptr<LevelData> m_CurrentLevelObject;
     std::shared_ptr<FinishLevelResult> m_LastResult;
     std::optional<std::vector<std::string>> m_AvailableHintTypes;

@@ -23,14 +23,17 @@
 #include "Platform/Engine/RealtimeClockTesting.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/TestHost.h"
+#include "Platform/Backend/BackendFault.h"
+#include "Platform/Backend/PlayFabClientTesting.h"
 #include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
+#include "UI/UIController.h"
 
 // The batch of words made as word play keeps it, for the level controller's side of a level: a made word is
 // classified by the puzzle and waits in a batch that is merged into the level state when taken, and sent with
-// "storeWordsMade". The scene's own word controller caches the level's progress when the application pauses,
-// loses focus or is asked to quit.
+// "storeWordsMade" when it holds words. The level controller caches the level's progress when the application
+// pauses, loses focus or is asked to quit.
 class WordPlayDouble {
 public:
     // The combo meter's count of words made within combos, taken with the batch.
@@ -40,6 +43,9 @@ public:
         auto& play = LevelWordPlay::Current();
         play.TakeWordsMade = [this](ResourceList&, ResourceList&) { Merge(); };
         play.SendWordsMade = [this] {
+            if (batch_.wordsMade.empty()) {
+                return;
+            }
             Merge();
             PlayFabManager::Instance().StoreWordsMadeCall({}, {});
         };
@@ -180,17 +186,44 @@ protected:
     }
 };
 
-// The ways the application stops mid-level without the player leaving it, for tests that kill the level at
-// each and restart from what was saved.
+// The ways a level stops mid-way, for tests that kill the app at each and restart from what was saved: the
+// player leaves through the quit button (which caches first), or the application pauses, loses focus or
+// quits. A paused or unfocused app lives on until the calls its stop queued have gone out; a quitting one is
+// gone once the quit is taken.
 struct LevelStop {
     const char* name;
-    void (*stop)();
+    void (*stop)(engine::TestHost& host);
+    bool livesOn;
 };
 
 inline void PrintTo(const LevelStop& stop, std::ostream* out) { *out << stop.name; }
 
-inline const LevelStop kLevelStops[] = {{"Pause", [] { engine::Application::SetPause(true); }},
-                                        {"FocusLoss", [] { engine::Application::SetFocus(false); }},
-                                        {"Quit", [] { engine::Application::Quit(); }}};
+// The quit is asked again every frame until it is taken, as the game's own quit request does, while the
+// backend takes its time to answer the first call.
+inline void QuitUntilTaken(engine::TestHost& host) {
+    sdk::playfab::PlayFabClientTesting::Functions().FailNext(
+        1, sdk::playfab::BackendFault::Of(sdk::playfab::BackendFault::Kind::Slow, 2.0f));
+    bool taken = false;
+    const auto token = engine::Application::quitting().Subscribe([&taken] { taken = true; });
+    for (int frame = 0; frame < 600 && !taken; ++frame) {
+        if (!engine::Application::quitRequested()) {
+            engine::Application::Quit();
+        }
+        host.Frames(1);
+    }
+    engine::Application::quitting().Unsubscribe(token);
+    EXPECT_TRUE(taken);
+}
+
+inline const LevelStop kLevelStops[] = {
+    {"Leave",
+     [](engine::TestHost&) {
+         LevelManager::Instance()->CacheLevelProgress();
+         UIController::OnLevelQuitButton();
+     },
+     true},
+    {"Pause", [](engine::TestHost&) { engine::Application::SetPause(true); }, true},
+    {"FocusLoss", [](engine::TestHost&) { engine::Application::SetFocus(false); }, true},
+    {"Quit", QuitUntilTaken, false}};
 
 inline std::string LevelStopName(const ::testing::TestParamInfo<LevelStop>& info) { return info.param.name; }

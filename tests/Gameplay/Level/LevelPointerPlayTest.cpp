@@ -177,9 +177,12 @@ TEST_P(LevelPointerStopTest, WordsTracedBeforeTheAppStopsAreResumedOnTheSameRing
         }
         return letters;
     }();
-    GetParam().stop();
-    host_.Frames(1);
-    Drain();
+    GetParam().stop(host_);
+    if (GetParam().livesOn) {
+        host_.Frames(1);
+        Drain();
+    }
+    EXPECT_EQ(CallsOf("storeWordsMade"), 1) << "the stop sends the words once";
     Restart();
     play_.reset();
 

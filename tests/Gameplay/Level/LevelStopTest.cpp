@@ -9,7 +9,7 @@ namespace {
 
 class LevelStopTest : public LevelTest, public ::testing::WithParamInterface<LevelStop> {};
 
-// The application stops mid-level; it is killed once the calls its stop queued have gone out, and the next
+// The application stops mid-level and is killed (see `LevelStop`), and the next
 // run resumes the level with everything the player made.
 TEST_P(LevelStopTest, NothingMadeIsLostWhenTheAppStopsMidLevel) {
     StartActiveLevel();
@@ -18,9 +18,11 @@ TEST_P(LevelStopTest, NothingMadeIsLostWhenTheAppStopsMidLevel) {
     host_.Advance(3.0f);
     AdvanceClock(4000);
     const std::int64_t elapsedBefore = ActiveTask()->levelState->elapsedTime;
-    GetParam().stop();
-    host_.Frames(1);
-    Drain();
+    GetParam().stop(host_);
+    if (GetParam().livesOn) {
+        host_.Frames(1);
+        Drain();
+    }
     Restart();
 
     LevelManager& level = StartActiveLevel();
