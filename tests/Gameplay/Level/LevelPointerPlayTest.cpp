@@ -12,6 +12,7 @@
 #include "Gameplay/Words/LetterOrb.h"
 #include "Gameplay/Words/WordManager.h"
 #include "Platform/Engine/Input.h"
+#include "Platform/Localization/Localization.h"
 #include "Platform/UI/Interaction.h"
 #include "Utilities/Lockable.h"
 
@@ -156,6 +157,35 @@ TEST_F(LevelPointerPlayTest, SlidingBackOverThePreviousOrbTakesItsLetterOffAndIn
     pause->Unlock();
     Trace(word);
     EXPECT_TRUE(level.CurrentMission()->HasMadeWord(word));
+}
+
+// A story level's one word of five letters on the ring: never spelt around it, traced by the finger, and the
+// story ends with no call to the backend.
+TEST_F(LevelPointerPlayTest, AStoryWordIsTracedOnARingThatDoesNotSpellIt) {
+    loc::Localization::AddTerms(loc::Localization::CurrentLanguage(),
+                                {{"StoryLevels/intro_set", "rtsae"}, {"StoryLevels/intro_word", "stare"}});
+    LevelManager& level = OpenScene();
+    level.SetStoryLevel("intro", 1.0f);
+    level.StartGame(nullptr, false, {});
+    host_.Advance(2.0f);
+    ASSERT_TRUE(Ring().IsStoryFlow());
+    std::string ring;
+    for (const LetterOrb* orb : Ring().AllLetterOrbs) {
+        ring.push_back(static_cast<char>(orb->Letter));
+    }
+    ASSERT_EQ(ring.size(), 5u);
+    const std::string twice = ring + ring;
+    const std::string backwards(twice.rbegin(), twice.rend());
+    EXPECT_EQ(twice.find("stare"), std::string::npos) << ring;
+    EXPECT_EQ(backwards.find("stare"), std::string::npos) << ring;
+
+    Trace("stare");
+    EXPECT_FALSE(level.IsLevelPlaying());
+    host_.Advance(5.0f);
+    EXPECT_TRUE(level.HasLevelEnded());
+    for (const char* call : {"startLevel", "finishLevel", "storeWordsMade"}) {
+        EXPECT_EQ(CallsOf(call), 0) << call;
+    }
 }
 
 class LevelPointerStopTest : public LevelPointerPlayTest, public ::testing::WithParamInterface<LevelStop> {};
