@@ -13,6 +13,7 @@
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
 #include "Gameplay/Batch/ProgressCacheTriggers.h"
+#include "Gameplay/Batch/WordsToSend.h"
 #include "Gameplay/Dictionary/DictionaryManager.h"
 #include "Gameplay/Level/LevelSideButton.h"
 #include "Gameplay/Level/LevelToStartObject.h"
@@ -394,8 +395,8 @@ void LevelManager::CacheLevelProgress() {
     if (wordPlay.SendWordsMade) {
         wordPlay.SendWordsMade();
     }
-    if (wordPlay.SetUnplayedWord) {
-        wordPlay.SetUnplayedWord();
+    if (const WordManager* words = WordManager::Instance()) {
+        WordsToSend::SetUnplayedWord(words->m_AlreadyMadeWords);
     }
 }
 

@@ -15,8 +15,6 @@ public:
     std::function<void(ResourceList& rewards, ResourceList& prices)> TakeWordsMade;
     // Sends the pending batch ("storeWordsMade"; a friends game saves the friends data instead).
     std::function<void()> SendWordsMade;
-    // Hands the first word not made yet to the services hub for the reminder notification.
-    std::function<void()> SetUnplayedWord;
     // The level the hint buttons serve and the hints they run.
     std::function<HintLevel*()> HintLevelSource;
     std::function<WordHints*()> WordHintsSource;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "Data/Journey/LevelState.h"
 #include "Data/Journey/PlayerTask.h"
@@ -12,7 +13,7 @@
 namespace {
 
 // The word controller asks the level controller every frame; once the level controller is gone (the scene
-// is being torn down) the answer is the fallback: input blocked, nothing playing, nothing cached.
+// is being torn down) the answer is the fallback: input blocked, nothing playing.
 template <class Answer, class Fallback>
 auto AskLevel(const engine::Ref<LevelManager>& level, Fallback fallback, Answer answer) {
     return [level, fallback, answer](auto&&... args) {

@@ -159,6 +159,18 @@ TEST_F(LevelPointerPlayTest, SlidingBackOverThePreviousOrbTakesItsLetterOffAndIn
     EXPECT_TRUE(level.CurrentMission()->HasMadeWord(word));
 }
 
+TEST_F(LevelPointerPlayTest, CachingTheProgressNamesTheFirstWordNotTracedForTheReminder) {
+    LevelManager& level = PlayActiveLevel();
+    const auto words = level.CurrentMission()->GetAllWordsInPuzzle();
+    ASSERT_GE(words.size(), 2u);
+    std::vector<std::string> named;
+    WordsToSend::NameUnplayedWord() = [&named](const std::string& word) { named.push_back(word); };
+    Trace(words[0]);
+    level.CacheLevelProgress();
+    WordsToSend::NameUnplayedWord() = nullptr;
+    EXPECT_EQ(named, std::vector<std::string>{words[1]});
+}
+
 // A story level's one word of five letters on the ring: never spelt around it, traced by the finger, and the
 // story ends with no call to the backend.
 TEST_F(LevelPointerPlayTest, AStoryWordIsTracedOnARingThatDoesNotSpellIt) {
