@@ -12,12 +12,16 @@
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
+#include "Gameplay/Batch/ProgressCacheTriggers.h"
+#include "Gameplay/Batch/WordsToSend.h"
 #include "Gameplay/Dictionary/DictionaryManager.h"
 #include "Gameplay/Level/LevelSideButton.h"
 #include "Gameplay/Level/LevelToStartObject.h"
 #include "Gameplay/Level/LevelWordPlay.h"
 #include "Gameplay/Missions/Mission.h"
 #include "Gameplay/Missions/MissionWidget.h"
+#include "Gameplay/Words/LetterOrb.h"
+#include "Gameplay/Words/WordManager.h"
 #include "GameSetup/ServicesHandler.h"
 #include "LetterPowers/LetterPowerConfig.h"
 #include "Meta/CollectionsConfig.h"
@@ -111,11 +115,6 @@ std::unique_ptr<LockHolder> LevelManager::NewPauseHolder() { return Pause().lock
 
 bool LevelManager::IsPaused() { return *Pause().paused; }
 
-std::function<bool(std::string_view)>& LevelManager::HintUnlockedSource() {
-    struct Tag;
-    return engine::StaticState::Fresh<std::function<bool(std::string_view)>, Tag>();
-}
-
 // The level stays paused by its own holder until a level is loaded, so nothing counts before there is one.
 void LevelManager::OnAwake() {
     if (ui::Text* friendCode = m_ScreenshotFriendCode.Get()) {
@@ -124,10 +123,14 @@ void LevelManager::OnAwake() {
     }
     m_MissionWidget = std::make_unique<::MissionWidget>();
     m_PauseHolder = Pause().lock->CreateLockHolder(true);
+    m_ProgressCacheTriggers = std::make_unique<ProgressCacheTriggers>([this] { CacheLevelProgress(); });
     m_LevelStateLevelId.clear();
 }
 
 void LevelManager::Start() {
+    if (WordManager* words = WordManager::Instance()) {
+        ConnectWordPlay(*words);
+    }
     m_MissionWidget->Hide(false);
     PlaceSideButtonsOffscreen();
     if (m_StoryModeLayer) {
@@ -137,6 +140,7 @@ void LevelManager::Start() {
 
 void LevelManager::OnDestroy() {
     DoTween::Kill(this);
+    m_ProgressCacheTriggers.reset();
     m_PauseHolder.reset();
 }
 
@@ -227,7 +231,10 @@ void LevelManager::Load() {
     }
     m_PlayTimeMark = Now();
     m_PauseHolder->Unlock();
-    LevelWordPlay::LevelBuilt().Invoke(BuiltLevel{level->id, mission, mission->GetLevelLetters(), m_LevelFlowType});
+    if (WordManager* words = WordManager::Instance()) {
+        words->OnLevelStart(mission);
+        words->CreateLetterOrbs();
+    }
 
     const auto missionType = PlayFabManager::Instance().TitleData().GetMissionType(level->MissionType);
     m_AvailableHintTypes.reset();
@@ -259,14 +266,14 @@ void LevelManager::StartGame(std::shared_ptr<PlayerTask> activeTask, bool fromLe
         Load();
         m_MissionWidget->Show(true, 0.1f);
     }
+    ShowLetterPowerValues(activeTask);
     m_LevelState = LevelActivityState::LevelStatePlaying;
     ShowHintButtons(true);
+    StartHintButtons();
     if (m_LevelFlowType == LevelFlowType::RegularFlow) {
         StartGame_NormalFlow(activeTask);
-    } else {
-        const auto task = CurrentTask();
-        LevelWordPlay::LevelStarted().Invoke(
-            StartedLevel{m_LevelStateLevelId, task, task->levelState, m_LevelFlowType, false, {}});
+    } else if (WordManager* words = WordManager::Instance()) {
+        words->SetStoryFlow(true);
     }
     CoroutineManager::StartRoutine(this, CoActivateLevelWhenReady(std::move(shownFeatures)));
 }
@@ -297,8 +304,10 @@ void LevelManager::StartGame_NormalFlow(const std::shared_ptr<PlayerTask>& activ
     auto& state = *task->levelState;
     std::erase_if(state.wordsMade, [](const auto& made) { return made == nullptr || made->word.empty(); });
     DetermineGoldenLetters(state);
-    LevelWordPlay::LevelStarted().Invoke(
-        StartedLevel{m_LevelStateLevelId, task, task->levelState, m_LevelFlowType, resumed, *state.golden});
+    if (WordManager* words = WordManager::Instance()) {
+        HandStateToRing(*words, state, resumed);
+        words->StartLevel(m_LevelStateLevelId, task, false);
+    }
     if (state.activeVariation != VariationType::Default) {
         UserData::Instance().Features->SetSeen(LevelVariationsConfig::GetFeatureID(state.activeVariation));
     }
@@ -386,8 +395,8 @@ void LevelManager::CacheLevelProgress() {
     if (wordPlay.SendWordsMade) {
         wordPlay.SendWordsMade();
     }
-    if (wordPlay.SetUnplayedWord) {
-        wordPlay.SetUnplayedWord();
+    if (const WordManager* words = WordManager::Instance()) {
+        WordsToSend::SetUnplayedWord(words->m_AlreadyMadeWords);
     }
 }
 
@@ -426,8 +435,8 @@ bool LevelManager::ShouldShowLetterPowers() const {
     if (task != nullptr && HasLevelState(task->levelState.get()) && !task->levelState->wordsMade.empty()) {
         return false;
     }
-    const auto& upgrades = LevelWordPlay::Current().HasLetterPowerUpgrades;
-    if (!upgrades || !upgrades()) {
+    const WordManager* words = WordManager::Instance();
+    if (words == nullptr || !words->HasLetterPowerUpgradesForLevel()) {
         return false;
     }
     return !ServerSettings::Get(PlayFabManager::Instance().CurrentServerSettings().skipLetterUpgrades);
@@ -480,9 +489,12 @@ void LevelManager::ShuffleLetters() {
     if (CheckInputBlockActive()) {
         return;
     }
-    const auto& wordPlay = LevelWordPlay::Current();
-    if (wordPlay.ShuffleLetters) {
-        wordPlay.ShuffleLetters();
+    WordManager* words = WordManager::Instance();
+    if (words != nullptr) {
+        words->ResetWordLettersUI();
     }
     ServicesHandler::SendAppsFlyerEvent("shuffle_used", AppsFlyerContent::NoBalance, AFData{});
+    if (words != nullptr) {
+        words->ShuffleLetters(true);
+    }
 }

@@ -25,7 +25,9 @@ class Mission;
 class MissionWidget;
 class OnboardingView;
 class PlayerTask;
+class ProgressCacheTriggers;
 class TaskData;
+class WordManager;
 namespace ui {
 class Button;
 class CanvasGroup;
@@ -40,7 +42,8 @@ class GameObject;
 //   LevelManager.cpp                     the current task, the pause lock, loading and starting a level,
 //                                        saved states, golden letters, the story level, play time
 //   Level/LevelEnd.cpp                   the end sequence and the settlement of a won level
-//   Level/LevelStartPresentation.cpp     the side buttons, the start sequence, the tutorials
+//   Level/LevelStartPresentation.cpp     the side buttons, the hint buttons, the start sequence, the tutorials
+//   Level/LevelWordPlayJoin.cpp          the answers the word controller reads, the saved state on the ring
 
 // The controller of the one puzzle level on screen, living with the gameplay scene: it knows the task being
 // played, loads the level and its puzzle, resumes or resets the saved level state, hands the level to word
@@ -92,7 +95,8 @@ public:
     // Builds the one-word level of a story scene from its terms.
     void SetStoryLevel(const std::string& storyLevelId, float wordLingerDuration);
     // Counts play time and has word play send the words made; called when the application pauses, loses focus
-    // or quits, when the player leaves the level and when the shop opens.
+    // or quits (a quit waits until what this sent has left), when the player leaves the level and when the shop
+    // opens.
     void CacheLevelProgress();
     // Counts the play time since the last count into the state; the state's whole play time in seconds.
     std::int64_t GrabTotalDuration();
@@ -161,9 +165,8 @@ public:
     bool HoldsAnimationBlocker() const;
     const std::optional<std::vector<std::string>>& AvailableHintTypes() const { return m_AvailableHintTypes; }
 
-    // Which hint types the hint configuration leaves usable; set by the hint configuration's owner. Unset,
-    // every type is (a type without configuration is usable).
-    static std::function<bool(std::string_view hintType)>& HintUnlockedSource();
+    // Every hint button refreshes its count and price; the shop calls it when it closes.
+    void UpdateHintButtons();
 
 protected:
     void OnAwake() override;
@@ -175,6 +178,11 @@ private:
     struct PresentationState;
 
     void StartGame_NormalFlow(const std::shared_ptr<PlayerTask>& activeTask);
+    // The scene's word controller reads the level through these answers.
+    void ConnectWordPlay(WordManager& words);
+    void ShowLetterPowerValues(const std::shared_ptr<PlayerTask>& task) const;
+    void HandStateToRing(WordManager& words, const ::LevelState& state, bool resumed);
+    void StartHintButtons();
     void DetermineGoldenLetters(::LevelState& state) const;
     std::shared_ptr<LevelData> ChooseLevel(const std::shared_ptr<PlayerTask>& task);
     void PrepareLevelState(PlayerTask& task, const ::Mission& mission);
@@ -203,6 +211,7 @@ private:
 
     std::unique_ptr<::MissionWidget> m_MissionWidget;
     std::unique_ptr<LockHolder> m_PauseHolder;
+    std::unique_ptr<ProgressCacheTriggers> m_ProgressCacheTriggers;
     std::shared_ptr<LevelData> m_CurrentLevelObject;
     std::shared_ptr<FinishLevelResult> m_LastResult;
     std::optional<std::vector<std::string>> m_AvailableHintTypes;

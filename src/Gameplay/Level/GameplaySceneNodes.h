@@ -7,7 +7,8 @@ struct TemplateTable;
 }
 
 // The nodes of the gameplay scene: the level controller with the ring's area, the story layer and the side
-// buttons (the shuffle button and the five hint slots).
+// buttons (the shuffle button and the five hint slots), and the word controller whose orbs sit in the ring's
+// area.
 enum class GameplaySceneNode : std::uint8_t {
     Root,
     LetterOrbsArea,
@@ -24,6 +25,8 @@ enum class GameplaySceneNode : std::uint8_t {
     MainItems,
     ScreenshotItems,
     ScreenshotFriendCode,
+    WordPlay,
+    LetterOrbs,
 };
 
 // "Scenes/Gameplay", where a level is played.

@@ -1,6 +1,8 @@
 #include "Gameplay/Level/GameplaySceneNodes.h"
 #include "Gameplay/Level/LevelSideButton.h"
 #include "Gameplay/LevelManager.h"
+#include "Gameplay/Words/LetterStyler.h"
+#include "Gameplay/Words/WordManager.h"
 #include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -21,7 +23,7 @@ assets::TemplateNode HintSlot(GameplaySceneNode id, std::string_view name, const
             .parent = GameplaySceneNode::HintButtons,
             .make = Add<ui::RectTransform, ui::Image, ui::Button, LevelSideButton>(
                 [hintType](ui::RectTransform&, ui::Image&, ui::Button&, LevelSideButton& button) {
-                    button.m_HintType = hintType;
+                    button.CarryHint(hintType);
                 }),
             .binds = {Bind<&LevelManager::m_HintButtons>(), Bind<&LevelSideButton::m_Button>(id)}};
 }
@@ -79,6 +81,12 @@ const assets::TemplateTable& GameplaySceneTemplate() {
          .parent = N::ScreenshotItems,
          .make = Add<ui::RectTransform, ui::Text>(),
          .binds = {Bind<&LevelManager::m_ScreenshotFriendCode>()}},
+        {.id = N::WordPlay, .name = "WordManager", .parent = N::Root, .make = Add<ui::RectTransform, WordManager>()},
+        {.id = N::LetterOrbs,
+         .name = "LetterOrbs",
+         .parent = N::LetterOrbsArea,
+         .make = Add<ui::RectTransform, LetterStyler>(),
+         .binds = {Bind<&WordManager::m_LetterStyler>(N::WordPlay)}},
     };
     static const assets::TemplateTable table{.address = "Scenes/Gameplay", .nodes = nodes};
     return table;

@@ -18,6 +18,7 @@
 #include "Gameplay/Dictionary/DictionaryManager.h"
 #include "Gameplay/Level/LevelSideButton.h"
 #include "Gameplay/Level/LevelWordPlay.h"
+#include "Gameplay/Words/WordManager.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/Mission.h"
 #include "Gameplay/Missions/MissionWidget.h"
@@ -107,8 +108,8 @@ void LevelManager::PlayEndOfStoryLevel(float delay) {
     }
     sequence->AppendCallback(this, [this] {
         m_LevelState = LevelActivityState::LevelStateEnded;
-        if (const auto& endLevel = LevelWordPlay::Current().EndLevel) {
-            endLevel();
+        if (WordManager* words = WordManager::Instance()) {
+            words->EndLevel();
         }
     });
 }
@@ -116,8 +117,8 @@ void LevelManager::PlayEndOfStoryLevel(float delay) {
 // The level is settled at once, so the rewards, the call and the analytics never wait for the screens.
 void LevelManager::PlayEndOfRegularLevel(float delay) {
     m_LastResult = HandleTaskLevelWon();
-    if (const auto& endLevel = LevelWordPlay::Current().EndLevel) {
-        delay += endLevel();
+    if (WordManager* words = WordManager::Instance()) {
+        delay += words->EndLevel();
     }
     auto sequence = DoTween::Sequence(this, "MissionDone 2");
     sequence->InsertCallback(0, this, [this] { MoveLetterOrbsAreaDown(kLetterOrbsAreaLeaveTime); });
@@ -282,13 +283,13 @@ void LevelManager::SendLevelPlayedEvent(std::int32_t xpEarned, std::int32_t extr
     const std::string& letters = m_CurrentLevelObject->letterSet;
     const auto possible = DictionaryManager::WordList().GetAllWordsWithLetters(
         letters, 3, static_cast<std::int32_t>(letters.size()), nullptr);
-    const auto& wordsMade = LevelWordPlay::Current().CalcNumWordsMade;
+    const WordManager* words = WordManager::Instance();
     const std::int64_t puzzleWords = mission->GetNumWordsInPuzzle();
     const auto& progress = UserData::Instance().Progress;
     const std::int64_t totalBefore = progress != nullptr ? progress->totalDistance() : 0;
     AFData data;
     data["task_prev_progress"] = std::int64_t{task->status.currentAmount};
-    data["words_created"] = std::int64_t{wordsMade ? wordsMade() : 0};
+    data["words_created"] = std::int64_t{words != nullptr ? words->CalcNumWordsMade() : 0};
     data["words_total_possible"] = static_cast<std::int64_t>(possible.size());
     data["words_bonus"] = std::int64_t{state->bonusWords};
     data["words_wrong"] = std::int64_t{state->wrongWords};

@@ -1,8 +1,42 @@
 #include "Gameplay/Level/LevelSideButton.h"
 
+#include "Gameplay/Hints/HintButton.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
 #include "Utilities/DoTween.h"
+
+LevelSideButton::LevelSideButton() = default;
+LevelSideButton::~LevelSideButton() = default;
+
+void LevelSideButton::CarryHint(std::string hintType) {
+    m_HintType = std::move(hintType);
+    m_Hint = std::make_unique<HintButton>(m_HintType);
+}
+
+void LevelSideButton::StartHint(HintLevel* level, WordHints* hints) {
+    if (m_Hint == nullptr) {
+        return;
+    }
+    const engine::Vector3 position = transform()->position();
+    m_Hint->m_HintSpawner = HintButton::Position{position.x, position.y};
+    m_Hint->Start(level, hints);
+}
+
+void LevelSideButton::Start() {
+    ui::Button* press = m_Button.Get();
+    if (m_Hint == nullptr || press == nullptr) {
+        return;
+    }
+    press->onClick().AddListener([this] { m_Hint->UI__DoHint(); });
+}
+
+void LevelSideButton::Update() {
+    if (m_Hint != nullptr) {
+        m_Hint->Update(engine::Time::deltaTime());
+    }
+}
 
 ui::RectTransform& LevelSideButton::Rect() const { return *gameObject()->GetComponent<ui::RectTransform>(); }
 

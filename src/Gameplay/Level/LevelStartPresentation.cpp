@@ -7,6 +7,7 @@
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/UserData.h"
+#include "Gameplay/Hints/HintButton.h"
 #include "Gameplay/Level/LevelSideButton.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/DovevaMission.h"
@@ -18,7 +19,9 @@
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/ServerSettings.h"
 #include "Data/Config/ConfigValues.h"
+#include "Data/Config/HintsConfig.h"
 #include "Data/Config/TitleDataManager.h"
+#include "Gameplay/Level/LevelWordPlay.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Localization/Localization.h"
@@ -71,8 +74,9 @@ bool LevelManager::IsHintAllowed(std::string_view hintType) const {
         std::find(m_AvailableHintTypes->begin(), m_AvailableHintTypes->end(), hintType) == m_AvailableHintTypes->end()) {
         return false;
     }
-    const auto& unlocked = HintUnlockedSource();
-    return !unlocked || unlocked(hintType);
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    const auto config = titleData != nullptr ? titleData->FindHintConfig(hintType) : nullptr;
+    return config == nullptr || config->IsUnlocked();
 }
 
 void LevelManager::ShowHintButtons(bool show) {
@@ -87,6 +91,27 @@ bool LevelManager::AreAnyHintsActive() const {
     return std::any_of(m_HintButtons.begin(), m_HintButtons.end(), [this](const engine::Ref<LevelSideButton>& button) {
         return button && IsHintAllowed(button->m_HintType);
     });
+}
+
+// Each hint slot's button starts on the level that word play serves; without word play a press reports what
+// is missing.
+void LevelManager::StartHintButtons() {
+    const auto& wordPlay = LevelWordPlay::Current();
+    HintLevel* level = wordPlay.HintLevelSource ? wordPlay.HintLevelSource() : nullptr;
+    WordHints* hints = wordPlay.WordHintsSource ? wordPlay.WordHintsSource() : nullptr;
+    for (const auto& slot : m_HintButtons) {
+        if (LevelSideButton* live = slot.Get()) {
+            live->StartHint(level, hints);
+        }
+    }
+}
+
+void LevelManager::UpdateHintButtons() {
+    for (const auto& slot : m_HintButtons) {
+        if (HintButton* hint = slot ? slot->Hint() : nullptr) {
+            hint->UpdateHints();
+        }
+    }
 }
 
 void LevelManager::ShowShuffleButton(bool active, LevelFlowType flow) {

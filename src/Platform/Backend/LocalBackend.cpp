@@ -93,6 +93,26 @@ std::vector<BalanceChange> ReadResources(const nlohmann::json& parameters, const
     return changes;
 }
 
+// The ids of the soft currencies whose balances the call's "softCurrency" section carries. The device keeps a
+// soft currency in that section, so a reward or price of one is already in the balance the section holds.
+std::set<std::string> SoftCurrenciesInSection(const nlohmann::json& parameters) {
+    std::set<std::string> ids;
+    const auto section = parameters.find("softCurrency");
+    if (section == parameters.end() || !section->is_string()) {
+        return ids;
+    }
+    const nlohmann::json list = nlohmann::json::parse(section->get<std::string>(), nullptr, false);
+    if (!list.is_array()) {
+        return ids;
+    }
+    for (const auto& entry : list) {
+        if (entry.is_object() && entry.contains("ID") && entry["ID"].is_string()) {
+            ids.insert(entry["ID"].get<std::string>());
+        }
+    }
+    return ids;
+}
+
 std::string NewId(std::string_view prefix) {
     static std::mt19937_64 random{std::random_device{}()};
     return std::string(prefix) + std::to_string(random());
@@ -294,9 +314,14 @@ void LocalBackend::StoreAnswer(const std::string& playerId, const std::string& c
 }
 
 // The call's rewards count towards its prices (a merged call may grant in one action what the next one pays).
-// When a price cannot be paid the caller rolls back what was written.
+// When a price cannot be paid the caller rolls back what was written. Soft currencies the call's section
+// carries are settled by that section and are no balance here.
 bool LocalBackend::ApplyResources(const std::string& playerId, const nlohmann::json& parameters) {
+    const std::set<std::string> inSection = SoftCurrenciesInSection(parameters);
     const auto apply = [&](const BalanceChange& entry, std::int64_t sign) {
+        if (inSection.count(entry.id) > 0) {
+            return;
+        }
         SqliteStatement statement(db_,
                                   "INSERT INTO balances (player_id, id, amount) VALUES (?1, ?2, ?3) "
                                   "ON CONFLICT(player_id, id) DO UPDATE SET amount = amount + excluded.amount");
@@ -306,7 +331,7 @@ bool LocalBackend::ApplyResources(const std::string& playerId, const nlohmann::j
         apply(reward, 1);
     }
     for (const auto& price : ReadResources(parameters, "prices")) {
-        if (Balance(playerId, price.id) < price.amount) {
+        if (inSection.count(price.id) == 0 && Balance(playerId, price.id) < price.amount) {
             return false;
         }
         apply(price, -1);

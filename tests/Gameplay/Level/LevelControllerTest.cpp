@@ -9,6 +9,9 @@
 #include "LetterPowers/LetterPowersConfig.h"
 #include "LetterPowers/LetterPowersData.h"
 #include "LetterPowers/LetterPowersLetterData.h"
+#include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Economy/UserInventory.h"
+#include "Platform/Backend/CatalogModels.h"
 #include "Platform/Localization/Localization.h"
 #include "UI/UIController.h"
 #include "Utilities/Lockable.h"
@@ -94,14 +97,10 @@ TEST_F(LevelControllerTest, GoldenLettersAreRolledOncePerFreshStateAndKeptWithIt
         }
     };
     golden(100);
-    std::vector<char> announced;
-    const auto token = LevelWordPlay::LevelStarted().Subscribe(
-        [&announced](const StartedLevel& started) { announced = started.goldenLetters; });
     StartActiveLevel();
     ASSERT_TRUE(ActiveTask()->levelState->golden.has_value());
     EXPECT_EQ(*ActiveTask()->levelState->golden, (std::vector<char>{'s', 'e'})) << "each ring letter rolls once, in order";
-    EXPECT_EQ(announced, (std::vector<char>{'s', 'e'}));
-    LevelWordPlay::LevelStarted().Unsubscribe(token);
+    EXPECT_EQ(GoldenOrbs(), "es") << "one orb of each golden letter is golden";
 
     ASSERT_EQ(play_->Make("seat"), WordResult::PuzzleWord);
     LevelManager::Instance()->CacheLevelProgress();
@@ -110,22 +109,24 @@ TEST_F(LevelControllerTest, GoldenLettersAreRolledOncePerFreshStateAndKeptWithIt
     golden(0);
     StartActiveLevel();
     EXPECT_EQ(*ActiveTask()->levelState->golden, (std::vector<char>{'s', 'e'})) << "a resumed level keeps its letters";
+    EXPECT_EQ(GoldenOrbs(), "es");
 }
 
 TEST_F(LevelControllerTest, LetterUpgradesShowOnlyBeforeTheLevelIsBegunAndWhenTheRingHasSome) {
     LevelManager& level = StartActiveLevel();
-    EXPECT_FALSE(level.ShouldShowLetterPowers()) << "no word play to ask";
-    bool upgrades = true;
-    LevelWordPlay::Current().HasLetterPowerUpgrades = [&upgrades] { return upgrades; };
-    EXPECT_TRUE(level.ShouldShowLetterPowers());
+    EXPECT_FALSE(level.ShouldShowLetterPowers()) << "letter powers are locked";
+    auto item = std::make_shared<sdk::playfab::ItemInstance>();
+    item->ItemId = "default_letterPowers";
+    UserData::Instance().Inventory->AddItem(item);
+    EXPECT_FALSE(level.ShouldShowLetterPowers()) << "no letter has the experience for an upgrade";
+    UserData::Instance().SoftCurrency->GrantCurrency(Resource(ResType::Soft, 100000, "s_xp"));
+    EXPECT_TRUE(level.ShouldShowLetterPowers()) << "the ring's s can be upgraded";
     PlayFabManager::Instance().CurrentServerSettings().skipLetterUpgrades = true;
     EXPECT_FALSE(level.ShouldShowLetterPowers());
     PlayFabManager::Instance().CurrentServerSettings().skipLetterUpgrades = false;
     ASSERT_EQ(play_->Make("seat"), WordResult::PuzzleWord);
     LevelManager::Instance()->CacheLevelProgress();
     EXPECT_FALSE(level.ShouldShowLetterPowers()) << "the level has begun";
-    upgrades = false;
-    EXPECT_FALSE(level.ShouldShowLetterPowers());
 }
 
 TEST_F(LevelControllerTest, PauseHoldersNestAndPlayTimeStopsWhilePaused) {
@@ -145,15 +146,16 @@ TEST_F(LevelControllerTest, PauseHoldersNestAndPlayTimeStopsWhilePaused) {
     EXPECT_TRUE(level.CheckInputBlockActive());
     host_.Advance(1.0f);
     EXPECT_FLOAT_EQ(state.playDuration, played);
+    const int shuffles = WordManager::Instance()->m_ShuffleCount;
     level.ShuffleLetters();
-    EXPECT_EQ(play_->Shuffles(), 0) << "the shuffle button does nothing while paused";
+    EXPECT_EQ(WordManager::Instance()->m_ShuffleCount, shuffles) << "the shuffle button does nothing while paused";
 
     shop->Unlock();
     EXPECT_FALSE(LevelManager::IsPaused());
     host_.Advance(1.0f);
     EXPECT_GT(state.playDuration, played + 0.9f);
     level.ShuffleLetters();
-    EXPECT_EQ(play_->Shuffles(), 1);
+    EXPECT_EQ(WordManager::Instance()->m_ShuffleCount, shuffles + 1);
     EXPECT_EQ(EventsNamed("shuffle_used"), 1);
 }
 

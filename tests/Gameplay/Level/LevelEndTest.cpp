@@ -65,7 +65,7 @@ TEST_F(LevelEndTest, AWonLevelIsSettledAtOnceAndTheCompleteScreenFollowsItsEnd) 
     EXPECT_TRUE(task->levelState->wordsMade.empty());
     EXPECT_EQ(LevelWonScreen::Instance(), nullptr) << "the screen waits for the end of the word feedback";
 
-    host_.Advance(0.2f + play_->endDuration + 0.1f);
+    host_.Advance(0.2f + 0.1f);
     EXPECT_TRUE(level.HasLevelEnded());
     ASSERT_NE(LevelWonScreen::Instance(), nullptr);
     ASSERT_EQ(LevelWonScreen::Instance()->ShownResults().size(), 1u);

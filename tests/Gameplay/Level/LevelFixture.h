@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,22 +16,26 @@
 #include "Gameplay/Level/LevelWordPlay.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/Mission.h"
+#include "Gameplay/Words/LetterOrb.h"
+#include "Gameplay/Words/WordManager.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/RealtimeClockTesting.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/TestHost.h"
+#include "Platform/Backend/BackendFault.h"
+#include "Platform/Backend/PlayFabClientTesting.h"
 #include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
+#include "UI/UIController.h"
 
-// Word play as the word controller plays it, for the level controller's side of a level: a made word is
+// The batch of words made as word play keeps it, for the level controller's side of a level: a made word is
 // classified by the puzzle and waits in a batch that is merged into the level state when taken, and sent with
-// "storeWordsMade"; like the word controller, it caches the level's progress when the application pauses,
-// loses focus or is asked to quit (the quit hook stays with the world).
+// "storeWordsMade" when it holds words. The level controller caches the level's progress when the application
+// pauses, loses focus or is asked to quit.
 class WordPlayDouble {
 public:
-    float endDuration = 0.5f;
     // The combo meter's count of words made within combos, taken with the batch.
     int comboCounterForScore = 0;
 
@@ -38,33 +43,14 @@ public:
         auto& play = LevelWordPlay::Current();
         play.TakeWordsMade = [this](ResourceList&, ResourceList&) { Merge(); };
         play.SendWordsMade = [this] {
+            if (batch_.wordsMade.empty()) {
+                return;
+            }
             Merge();
             PlayFabManager::Instance().StoreWordsMadeCall({}, {});
         };
-        play.CalcNumWordsMade = [this] { return made_; };
-        play.EndLevel = [this] { return endDuration; };
-        play.ShuffleLetters = [this] { ++shuffles_; };
-        pause_ = engine::Application::pauseChanged().Subscribe([](bool paused) {
-            if (paused) {
-                Cache();
-            }
-        });
-        focus_ = engine::Application::focusChanged().Subscribe([](bool focused) {
-            if (!focused) {
-                Cache();
-            }
-        });
-        // Asked at every quit request, also one that the queued calls refuse.
-        engine::Application::AddWantsToQuit([] {
-            Cache();
-            return true;
-        });
     }
-    ~WordPlayDouble() {
-        LevelWordPlay::Current() = LevelWordPlay{};
-        engine::Application::pauseChanged().Unsubscribe(pause_);
-        engine::Application::focusChanged().Unsubscribe(focus_);
-    }
+    ~WordPlayDouble() { LevelWordPlay::Current() = LevelWordPlay{}; }
     WordPlayDouble(const WordPlayDouble&) = delete;
     WordPlayDouble& operator=(const WordPlayDouble&) = delete;
 
@@ -76,21 +62,13 @@ public:
         const WordResult result = level.CurrentMission()->MissionWordMade(nullptr, *made, false);
         if (result == WordResult::PuzzleWord || result == WordResult::BonusWord) {
             batch_.wordsMade.push_back(made);
-            ++made_;
         }
         if (level.IsMissionAtEnd()) {
             level.MissionDone(0.2f);
         }
         return result;
     }
-    int Shuffles() const { return shuffles_; }
-
 private:
-    static void Cache() {
-        if (LevelManager* level = LevelManager::Instance()) {
-            level->CacheLevelProgress();
-        }
-    }
     void Merge() {
         batch_.comboCounterForScore = comboCounterForScore;
         const auto task = LevelManager::CurrentTask();
@@ -101,10 +79,6 @@ private:
     }
 
     WordsMadeBatch batch_;
-    int made_ = 0;
-    int shuffles_ = 0;
-    engine::Event<bool>::Token pause_ = 0;
-    engine::Event<bool>::Token focus_ = 0;
 };
 
 // A new player signed in to the embedded backend over the built-in content, with the gameplay scene open on
@@ -162,6 +136,18 @@ protected:
         engine::RealtimeClockTesting::Set(realtime_);
     }
 
+    // The letters of the ring's golden orbs, sorted.
+    static std::string GoldenOrbs() {
+        std::string letters;
+        for (const LetterOrb* orb : WordManager::Instance()->AllLetterOrbs) {
+            if (orb->IsGolden) {
+                letters.push_back(static_cast<char>(orb->Letter));
+            }
+        }
+        std::sort(letters.begin(), letters.end());
+        return letters;
+    }
+
     static std::shared_ptr<PlayerTask> ActiveTask() {
         const auto& region = UserData::Instance().CurrentRegion;
         return region != nullptr ? region->ActiveTask : nullptr;
@@ -199,3 +185,45 @@ protected:
         return found != events.rend() ? &*found : nullptr;
     }
 };
+
+// The ways a level stops mid-way, for tests that kill the app at each and restart from what was saved: the
+// player leaves through the quit button (which caches first), or the application pauses, loses focus or
+// quits. A paused or unfocused app lives on until the calls its stop queued have gone out; a quitting one is
+// gone once the quit is taken.
+struct LevelStop {
+    const char* name;
+    void (*stop)(engine::TestHost& host);
+    bool livesOn;
+};
+
+inline void PrintTo(const LevelStop& stop, std::ostream* out) { *out << stop.name; }
+
+// The quit is asked again every frame until it is taken, as the game's own quit request does, while the
+// backend takes its time to answer the first call.
+inline void QuitUntilTaken(engine::TestHost& host) {
+    sdk::playfab::PlayFabClientTesting::Functions().FailNext(
+        1, sdk::playfab::BackendFault::Of(sdk::playfab::BackendFault::Kind::Slow, 2.0f));
+    bool taken = false;
+    const auto token = engine::Application::quitting().Subscribe([&taken] { taken = true; });
+    for (int frame = 0; frame < 600 && !taken; ++frame) {
+        if (!engine::Application::quitRequested()) {
+            engine::Application::Quit();
+        }
+        host.Frames(1);
+    }
+    engine::Application::quitting().Unsubscribe(token);
+    EXPECT_TRUE(taken);
+}
+
+inline const LevelStop kLevelStops[] = {
+    {"Leave",
+     [](engine::TestHost&) {
+         LevelManager::Instance()->CacheLevelProgress();
+         UIController::OnLevelQuitButton();
+     },
+     true},
+    {"Pause", [](engine::TestHost&) { engine::Application::SetPause(true); }, true},
+    {"FocusLoss", [](engine::TestHost&) { engine::Application::SetFocus(false); }, true},
+    {"Quit", QuitUntilTaken, false}};
+
+inline std::string LevelStopName(const ::testing::TestParamInfo<LevelStop>& info) { return info.param.name; }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/Config/HintsConfig.h"
 #include "Data/Config/MissionTypeConfig.h"
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/CurrencyManager.h"
@@ -11,6 +12,7 @@
 #include "Data/Journey/FriendsPlayerTask.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/StateFlagManager.h"
+#include "Gameplay/Hints/HintButton.h"
 #include "Gameplay/Level/LevelFixture.h"
 #include "Gameplay/Level/LevelSideButton.h"
 #include "Gameplay/Level/LevelToStartObject.h"
@@ -31,12 +33,18 @@ namespace {
 
 class LevelStartPresentationTest : public LevelTest {
 protected:
-    // The hint types the crossword levels offer, and those the hint configuration keeps locked.
-    void OfferHints(std::vector<std::string> hints, std::vector<std::string> locked = {}) {
+    // The hint types the crossword levels offer; the player owns the unlock feature of every offered type
+    // but those kept locked.
+    void OfferHints(std::vector<std::string> hints, const std::vector<std::string>& locked = {}) {
+        for (const std::string& type : hints) {
+            const auto config = PlayFabManager::Instance().TitleData().FindHintConfig(type);
+            if (config != nullptr && std::find(locked.begin(), locked.end(), type) == locked.end()) {
+                auto item = std::make_shared<sdk::playfab::ItemInstance>();
+                item->ItemId = config->featureId;
+                UserData::Instance().Inventory->AddItem(item);
+            }
+        }
         PlayFabManager::Instance().TitleData().GetMissionType(MissionType::Crossword)->hints = std::move(hints);
-        LevelManager::HintUnlockedSource() = [locked = std::move(locked)](std::string_view type) {
-            return std::find(locked.begin(), locked.end(), type) == locked.end();
-        };
     }
 
     LevelManager& Start(std::vector<std::string> shownFeatures) {
@@ -114,6 +122,27 @@ TEST_F(LevelStartPresentationTest, TheFirstHintTutorialGivesOneFreeHintAndIsTheO
     EXPECT_FALSE(UIController::IsOnboardingActive()) << "the friend hint's tutorial did not follow";
 }
 
+TEST_F(LevelStartPresentationTest, EachHintSlotCarriesTheButtonOfItsTypeAndRefreshesItsPrice) {
+    const std::vector<std::string> types = {"oneHint", "pinPointHint", "multiHint", "wordHint", "friendHint"};
+    OfferHints(types);
+    LevelManager& level = Start({});
+    ASSERT_EQ(level.m_HintButtons.size(), types.size());
+    for (std::size_t slot = 0; slot < types.size(); ++slot) {
+        ASSERT_NE(level.m_HintButtons[slot]->Hint(), nullptr);
+        EXPECT_EQ(level.m_HintButtons[slot]->Hint()->m_HintType, types[slot]);
+    }
+    HintButton& one = *level.m_HintButtons[0]->Hint();
+    ASSERT_NE(one.m_HintData, nullptr) << "started with its configuration";
+    (*UserData::Instance().Currency)["H1"] = 3;
+    EXPECT_NE(one.NumHints, "3");
+    level.UpdateHintButtons();
+    EXPECT_TRUE(one.HintsBadgeShown);
+    EXPECT_EQ(one.NumHints, "3");
+
+    ASSERT_TRUE(ui::Click(*level.m_HintButtons[0]->m_Button));
+    EXPECT_EQ(OneHints(), 3) << "without word play's hints the press runs nothing and charges nothing";
+}
+
 TEST_F(LevelStartPresentationTest, TheFriendHintTutorialGivesNothingAndEndsOnItsButton) {
     OfferHints({"friendHint"});
     const std::int32_t before = OneHints();
@@ -154,10 +183,11 @@ TEST_F(LevelStartPresentationTest, TheShuffleTutorialShowsOnTheFirstLevelOnceUnt
     ASSERT_NE(OnboardingView::Latest(), nullptr);
     EXPECT_TRUE(OnboardingView::Latest()->HasHand);
 
+    const int shuffles = WordManager::Instance()->m_ShuffleCount;
     ASSERT_TRUE(ui::Click(*level.m_ShuffleButton->m_Button));
     EXPECT_FALSE(UIController::IsOnboardingActive());
     EXPECT_FALSE(OnboardingView::Latest()->Shown);
-    EXPECT_EQ(play_->Shuffles(), 1) << "the press also shuffles";
+    EXPECT_EQ(WordManager::Instance()->m_ShuffleCount, shuffles + 1) << "the press also shuffles";
     EXPECT_TRUE(UserData::Instance().StateFlags->HasFlag("tutorial", "shuffle", false));
 
     engine::SceneManager::LoadScene("Gameplay");

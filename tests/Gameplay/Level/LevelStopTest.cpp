@@ -7,16 +7,9 @@
 
 namespace {
 
-struct Stop {
-    const char* name;
-    void (*stop)();
-};
+class LevelStopTest : public LevelTest, public ::testing::WithParamInterface<LevelStop> {};
 
-void PrintTo(const Stop& stop, std::ostream* out) { *out << stop.name; }
-
-class LevelStopTest : public LevelTest, public ::testing::WithParamInterface<Stop> {};
-
-// The application stops mid-level; it is killed once the calls its stop queued have gone out, and the next
+// The application stops mid-level and is killed (see `LevelStop`), and the next
 // run resumes the level with everything the player made.
 TEST_P(LevelStopTest, NothingMadeIsLostWhenTheAppStopsMidLevel) {
     StartActiveLevel();
@@ -25,9 +18,11 @@ TEST_P(LevelStopTest, NothingMadeIsLostWhenTheAppStopsMidLevel) {
     host_.Advance(3.0f);
     AdvanceClock(4000);
     const std::int64_t elapsedBefore = ActiveTask()->levelState->elapsedTime;
-    GetParam().stop();
-    host_.Frames(1);
-    Drain();
+    GetParam().stop(host_);
+    if (GetParam().livesOn) {
+        host_.Frames(1);
+        Drain();
+    }
     Restart();
 
     LevelManager& level = StartActiveLevel();
@@ -40,10 +35,6 @@ TEST_P(LevelStopTest, NothingMadeIsLostWhenTheAppStopsMidLevel) {
     EXPECT_EQ(CallsOf("startLevel"), 0) << "the level resumes";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachStop, LevelStopTest,
-                         ::testing::Values(Stop{"Pause", [] { engine::Application::SetPause(true); }},
-                                           Stop{"FocusLoss", [] { engine::Application::SetFocus(false); }},
-                                           Stop{"Quit", [] { engine::Application::Quit(); }}),
-                         [](const ::testing::TestParamInfo<Stop>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EachStop, LevelStopTest, ::testing::ValuesIn(kLevelStops), LevelStopName);
 
 }  // namespace

@@ -87,6 +87,25 @@ TEST_F(LocalBackendTest, APriceThePlayerCannotPayRefusesTheWholeCall) {
     EXPECT_EQ(backend_->Balance(login_.PlayFabId, "CO"), 0) << "a price that can be paid is";
 }
 
+// The device pays soft currencies (XP rations, letter experience) itself and sends their new balances in the
+// "softCurrency" section; a won level's call carries such a price beside the section.
+TEST_F(LocalBackendTest, ASoftCurrencyTheCallsSectionCarriesIsSettledByTheSection) {
+    const char* wonLevel =
+        R"({"prices":[{"xp_ration":16}],"rewards":[{"CO":4}],"progress":"{\"totalDistance\":16}",)"
+        R"("softCurrency":"[{\"Balance\":34,\"ID\":\"xp_ration\"}]"})";
+    const auto answer = Run(Call(wonLevel, "finish"));
+    ASSERT_TRUE(std::holds_alternative<ExecuteFunctionResult>(answer));
+    EXPECT_FALSE(std::get<ExecuteFunctionResult>(answer).FunctionResult.contains("Result"));
+    EXPECT_EQ(backend_->Sections(login_.PlayFabId).at("progress"), R"({"totalDistance":16})");
+    EXPECT_EQ(backend_->Balance(login_.PlayFabId, "CO"), 4);
+    EXPECT_EQ(backend_->Balance(login_.PlayFabId, "xp_ration"), 0) << "no balance of its own";
+
+    const auto refused = Run(Call(R"({"prices":[{"xp_ration":16}],"progress":"{}"})", "no-section"));
+    ASSERT_TRUE(std::holds_alternative<ExecuteFunctionResult>(refused));
+    EXPECT_EQ(std::get<ExecuteFunctionResult>(refused).FunctionResult["Result"], "EconomyDiscrepancy")
+        << "without its section the price is a balance the player lacks";
+}
+
 TEST_F(LocalBackendTest, ArgumentsAreReadWhetherPlainOrZippedAndRefusedWhenUnreadable) {
     const std::string packed = serial::Base64Encode(serial::GzipCompress(R"({"rewards":[{"CO":2}]})"));
     struct Case {

@@ -1,0 +1,110 @@
+#include <algorithm>
+#include <utility>
+
+#include "Data/Journey/LevelState.h"
+#include "Data/Journey/PlayerTask.h"
+#include "Gameplay/LevelManager.h"
+#include "Gameplay/Words/LetterOrb.h"
+#include "Gameplay/Words/WordManager.h"
+#include "LetterPowers/LetterPower.h"
+#include "Meta/CollectionConfig.h"
+#include "UI/UIController.h"
+
+namespace {
+
+// The word controller asks the level controller every frame; once the level controller is gone (the scene
+// is being torn down) the answer is the fallback: input blocked, nothing playing.
+template <class Answer, class Fallback>
+auto AskLevel(const engine::Ref<LevelManager>& level, Fallback fallback, Answer answer) {
+    return [level, fallback, answer](auto&&... args) {
+        LevelManager* live = level.Get();
+        if (live == nullptr) {
+            return fallback;
+        }
+        return answer(*live, std::forward<decltype(args)>(args)...);
+    };
+}
+
+bool IsPastPlaying(LevelActivityState state) {
+    return state == LevelActivityState::LevelStateHintPinPoint || state == LevelActivityState::LevelStateEnding ||
+           state == LevelActivityState::LevelStateEnded;
+}
+
+// For each letter in order, the first orb with that letter that does not carry it yet takes it.
+template <class Carries, class Give>
+void GiveToFirstOrbOf(const std::vector<LetterOrb*>& orbs, char letter, Carries carries, Give give) {
+    const auto found = std::find_if(orbs.begin(), orbs.end(), [letter, &carries](const LetterOrb* orb) {
+        return orb->Letter == static_cast<char16_t>(static_cast<unsigned char>(letter)) && !carries(*orb);
+    });
+    if (found != orbs.end()) {
+        give(**found);
+    }
+}
+
+}  // namespace
+
+void LevelManager::ConnectWordPlay(WordManager& words) {
+    const engine::Ref<LevelManager> self = this;
+    auto& level = words.Seams.level;
+    level.IsLevelPlaying = AskLevel(self, false, [](LevelManager& live) { return live.IsLevelPlaying(); });
+    level.IsInputBlocked = AskLevel(self, true, [](LevelManager& live) {
+        return live.CheckInputBlockActive() || live.VariationPreparing() ||
+               UIController::IsOnboardingActive(ShuffleOnboardingName);
+    });
+    level.IsMissionAtEnd = AskLevel(self, false, [](LevelManager& live) { return live.IsMissionAtEnd(); });
+    level.MissionDone = [self](float delay) {
+        if (LevelManager* live = self.Get()) {
+            live->MissionDone(delay);
+        }
+    };
+    level.IsWaitingForPinPoint = AskLevel(
+        self, false, [](LevelManager& live) { return live.LevelState() == LevelActivityState::LevelStateHintPinPoint; });
+    level.IsPastPlaying = AskLevel(self, false, [](LevelManager& live) { return IsPastPlaying(live.LevelState()); });
+    // `CacheLevelProgress` stays unjoined: the level's own progress-cache triggers answer pause, focus loss
+    // and quit, holding a quit until the words sent have left, where the word controller's hook would let the
+    // quit go at once and, asked every frame of a quit, send the words once a frame.
+    level.ActiveCollectionId = [] {
+        const auto task = CurrentTask();
+        const auto collection = GetActiveCollectionForTask(task != nullptr ? task->Task.get() : nullptr);
+        return collection != nullptr ? collection->id : std::string();
+    };
+}
+
+void LevelManager::ShowLetterPowerValues(const std::shared_ptr<PlayerTask>& task) const {
+    const WordManager* words = WordManager::Instance();
+    if (task == nullptr || words == nullptr) {
+        return;
+    }
+    for (LetterOrb* orb : words->AllLetterOrbs) {
+        orb->SetPowerValue(*task);
+    }
+}
+
+// A resumed ring shows the arrangement the player last made a word on; golden letters and hint powers go to
+// the first orb carrying their letter.
+void LevelManager::HandStateToRing(WordManager& words, const ::LevelState& state, bool resumed) {
+    if (resumed) {
+        int shuffles = 0;
+        for (const auto& made : state.wordsMade) {
+            shuffles = made != nullptr ? std::max(shuffles, made->shuffles) : shuffles;
+        }
+        words.RestoreShuffles(shuffles);
+    }
+    const auto& orbs = words.AllLetterOrbs;
+    for (const char letter : state.golden.value_or(std::vector<char>{})) {
+        GiveToFirstOrbOf(orbs, letter, [](const LetterOrb& orb) { return orb.IsGolden; }, [resumed](LetterOrb& orb) {
+            orb.MakeGolden(!resumed);
+            orb.DoPowerShine(LetterPower::GoldenLetters, 0);
+        });
+    }
+    for (const auto& power : state.hintPowers) {
+        if (power == nullptr) {
+            continue;
+        }
+        GiveToFirstOrbOf(orbs, power->letter, [](const LetterOrb& orb) { return orb.ActiveHint.has_value(); },
+                         [&power](LetterOrb& orb) {
+                             orb.MakeHintPower(power->hintType, false);
+                             orb.DoPowerShine(LetterPower::Hints, 0);
+                         });
+    }
+}
