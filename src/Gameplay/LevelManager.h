@@ -180,6 +180,7 @@ private:
     void StartGame_NormalFlow(const std::shared_ptr<PlayerTask>& activeTask);
     // The scene's word controller reads the level through these answers.
     void ConnectWordPlay(WordManager& words);
+    static void ConnectBatchAndHints();
     void ShowLetterPowerValues(const std::shared_ptr<PlayerTask>& task) const;
     void HandStateToRing(WordManager& words, const ::LevelState& state, bool resumed);
     void StartHintButtons();

@@ -3,9 +3,13 @@
 
 #include "Data/Journey/LevelState.h"
 #include "Data/Journey/PlayerTask.h"
+#include "Gameplay/Batch/WordsToSend.h"
+#include "Gameplay/Level/LevelWordPlay.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Words/LetterOrb.h"
+#include "Gameplay/Words/LetterStyler.h"
 #include "Gameplay/Words/WordManager.h"
+#include "Gameplay/Words/WordManagerHints.h"
 #include "LetterPowers/LetterPower.h"
 #include "Meta/CollectionConfig.h"
 #include "UI/UIController.h"
@@ -63,11 +67,59 @@ void LevelManager::ConnectWordPlay(WordManager& words) {
     // `CacheLevelProgress` stays unjoined: the level's own progress-cache triggers answer pause, focus loss
     // and quit, holding a quit until the words sent have left, where the word controller's hook would let the
     // quit go at once and, asked every frame of a quit, send the words once a frame.
-    level.ActiveCollectionId = [] {
-        const auto task = CurrentTask();
-        const auto collection = GetActiveCollectionForTask(task != nullptr ? task->Task.get() : nullptr);
-        return collection != nullptr ? collection->id : std::string();
+    level.ShowPinPointHintState = [self](bool active) {
+        if (LevelManager* live = self.Get()) {
+            live->SetHintPinPoint(active);
+            live->ShowHintButtons(!active);
+        }
     };
+    level.DoFriendHint = [self](std::function<void(bool)> done) {
+        if (LevelManager* live = self.Get()) {
+            live->StartCoroutine(live->DoFriendHint(std::move(done)));
+        } else if (done) {
+            done(false);
+        }
+    };
+    if (words.m_LetterStyler) {
+        words.m_LetterStyler->ActiveCollectionId = [] {
+            const auto task = CurrentTask();
+            const auto collection = GetActiveCollectionForTask(task != nullptr ? task->Task.get() : nullptr);
+            return collection != nullptr ? collection->id : std::string();
+        };
+    }
+    ConnectBatchAndHints();
+}
+
+// The level's batch of words made and its hints are the scene's word controller's own. Answers already set
+// by whoever built the level's word play otherwise stand.
+void LevelManager::ConnectBatchAndHints() {
+    LevelWordPlay& play = LevelWordPlay::Current();
+    if (!play.TakeWordsMade) {
+        play.TakeWordsMade = [](ResourceList& rewards, ResourceList& prices) {
+            if (WordManager* words = WordManager::Instance()) {
+                words->WordsMadeBatch().TakeWordsMade(&rewards, &prices);
+            }
+        };
+    }
+    if (!play.SendWordsMade) {
+        play.SendWordsMade = [] {
+            if (WordManager* words = WordManager::Instance()) {
+                words->WordsMadeBatch().SendWordsMade();
+            }
+        };
+    }
+    if (!play.HintLevelSource) {
+        play.HintLevelSource = []() -> HintLevel* {
+            WordManager* words = WordManager::Instance();
+            return words != nullptr ? &words->Hints() : nullptr;
+        };
+    }
+    if (!play.WordHintsSource) {
+        play.WordHintsSource = []() -> WordHints* {
+            WordManager* words = WordManager::Instance();
+            return words != nullptr ? &words->Hints().Hints() : nullptr;
+        };
+    }
 }
 
 void LevelManager::ShowLetterPowerValues(const std::shared_ptr<PlayerTask>& task) const {

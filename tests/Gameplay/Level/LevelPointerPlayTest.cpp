@@ -23,8 +23,6 @@ namespace {
 // level controller, so a level goes from its start to "finishLevel" with nothing but pointer events.
 class LevelPointerPlayTest : public LevelTest {
 protected:
-    std::unique_ptr<WordsToSend> batch_;
-
     void SetUp() override {
         LevelTest::SetUp();
         play_.reset();
@@ -37,30 +35,9 @@ protected:
     // The scene opened on the active task and its start sequence run, with the ring up and taking touches.
     LevelManager& PlayActiveLevel() {
         LevelManager& level = OpenScene();
-        JoinBatch(*WordManager::Instance());
         level.StartGame(ActiveTask(), false, {});
         host_.Advance(2.0f);
         return level;
-    }
-
-    void JoinBatch(WordManager& words) {
-        batch_ = std::make_unique<WordsToSend>();
-        WordsToSend* batch = batch_.get();
-        auto& seams = words.Seams.batch;
-        seams.Clear = [batch] { batch->Clear(); };
-        seams.ComboCountForScore = [batch] { return batch->ComboCountForScore(); };
-        seams.SetComboCountForScore = [batch](int count) { batch->SetComboCountForScore(count); };
-        seams.AddCorrectWord = [batch](const WordMadeAt& made, bool comboShown) {
-            batch->AddCorrectWord(std::make_shared<WordMadeAt>(made), comboShown);
-        };
-        seams.MakeMistake = [batch] { return batch->MakeMistake(); };
-        seams.AddRewards = [batch](const ResourceList& rewards) { batch->AddRewards(rewards); };
-        seams.WordsMade = [batch] { return batch->WordsMade(); };
-        auto& play = LevelWordPlay::Current();
-        play.TakeWordsMade = [batch](ResourceList& rewards, ResourceList& prices) {
-            batch->TakeWordsMade(&rewards, &prices);
-        };
-        play.SendWordsMade = [batch] { batch->SendWordsMade(); };
     }
 
     static WordManager& Ring() { return *WordManager::Instance(); }
@@ -122,7 +99,7 @@ TEST_F(LevelPointerPlayTest, ALevelOfTheJourneyIsPlayedToFinishLevelWithThePoint
     EXPECT_EQ(CallsOf("storeWordsMade"), 0) << "the words ride with the level's finish";
     const auto* played = LastEvent("level_played");
     ASSERT_NE(played, nullptr);
-    EXPECT_EQ(std::get<std::int64_t>(played->parameters.at("words_created")), static_cast<std::int64_t>(words.size()));
+    EXPECT_EQ(std::get<std::string>(played->parameters.at("words_created")), std::to_string(words.size()));
 
     host_.Advance(2.0f);
     EXPECT_TRUE(level.HasLevelEnded());

@@ -140,7 +140,7 @@ TEST_F(LevelStartPresentationTest, EachHintSlotCarriesTheButtonOfItsTypeAndRefre
     EXPECT_EQ(one.NumHints, "3");
 
     ASSERT_TRUE(ui::Click(*level.m_HintButtons[0]->m_Button));
-    EXPECT_EQ(OneHints(), 3) << "without word play's hints the press runs nothing and charges nothing";
+    EXPECT_EQ(OneHints(), 2) << "the press runs the scene's word play's hint, paid with an item";
 }
 
 TEST_F(LevelStartPresentationTest, TheFriendHintTutorialGivesNothingAndEndsOnItsButton) {
