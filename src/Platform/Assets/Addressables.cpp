@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Assets/DataAssets.h"
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/AudioMixer.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/FileAccess.h"
 #include "Platform/Engine/FrameHooks.h"
@@ -145,8 +147,26 @@ private:
                                                                    ReadNumber<int>(it.value().at("height")));
                 }
             }
+            ReadAudio(manifest);
         } catch (const std::exception& exception) {
             engine::Debug::LogError("The sprite manifest " + file.string() + " cannot be read: " + exception.what());
+        }
+    }
+
+    // The sounds the manifest names: mixers by their groups and exposed parameters, clips by their length.
+    void ReadAudio(const nlohmann::json& manifest) {
+        if (auto mixers = manifest.find("audioMixers"); mixers != manifest.end()) {
+            for (auto it = mixers->begin(); it != mixers->end(); ++it) {
+                assets[it.key()] = std::make_shared<engine::AudioMixer>(
+                    LastSegment(it.key()), it.value().value("groups", std::vector<std::string>{}),
+                    it.value().value("exposed", std::vector<std::string>{}));
+            }
+        }
+        if (auto clips = manifest.find("audioClips"); clips != manifest.end()) {
+            for (auto it = clips->begin(); it != clips->end(); ++it) {
+                assets[it.key()] = std::make_shared<engine::AudioClip>(LastSegment(it.key()),
+                                                                      ReadNumber<float>(it.value().at("length")));
+            }
         }
     }
 

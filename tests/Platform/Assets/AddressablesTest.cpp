@@ -7,6 +7,7 @@
 
 #include "Platform/Assets/DataAssets.h"
 #include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/AudioMixer.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Script.h"
 #include "Platform/Engine/TestHost.h"
@@ -171,6 +172,20 @@ TEST_F(AddressablesTest, ContentFilesAndTheSpriteManifestAreAssets) {
     ASSERT_NE(atlas->ResultAs<assets::SpriteAtlas>()->GetSprite("gem"), nullptr);
     EXPECT_EQ(atlas->ResultAs<assets::SpriteAtlas>()->GetSprite("gem")->rect().width, 16.0f);
     EXPECT_EQ(atlas->ResultAs<assets::SpriteAtlas>()->GetSprite("ruby"), nullptr);
+}
+
+TEST_F(AddressablesTest, TheManifestNamesTheMixerAndTheSoundClips) {
+    WriteContent("sprites.json", R"({"audioMixers": {"AudioMixer": {"groups": ["SFX", "Music"], "exposed": ["sfxVolume"]}},
+                                     "audioClips": {"audio/SFX/button": {"length": 0.5}}})");
+    auto mixer = Addressables::LoadAssetAsync<engine::AudioMixer>("AudioMixer");
+    auto clip = Addressables::LoadAssetAsync<engine::AudioClip>("audio/SFX/button");
+    mixer->WaitForCompletion();
+    clip->WaitForCompletion();
+    ASSERT_NE(mixer->ResultAs<engine::AudioMixer>(), nullptr);
+    EXPECT_EQ(mixer->ResultAs<engine::AudioMixer>()->FindMatchingGroups("SFX").size(), 1u);
+    ASSERT_NE(clip->ResultAs<engine::AudioClip>(), nullptr);
+    EXPECT_EQ(clip->ResultAs<engine::AudioClip>()->length(), 0.5f);
+    EXPECT_EQ(clip->ResultAs<engine::AudioClip>()->name(), "button");
 }
 
 TEST_F(AddressablesTest, ABrokenManifestIsReportedAndTextsStillLoad) {
