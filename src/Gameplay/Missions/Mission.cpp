@@ -13,7 +13,10 @@
 #include "Gameplay/Dictionary/DictionaryManager.h"
 #include "Gameplay/Dictionary/WordList.h"
 #include "Gameplay/Missions/GridTile.h"
+#include "Gameplay/Hints/WordHints.h"
 #include "Gameplay/Missions/MissionWidget.h"
+#include "Gameplay/Words/WordManager.h"
+#include "Gameplay/Words/WordManagerHints.h"
 #include "Platform/Localization/Localization.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/DoTween.h"
@@ -245,6 +248,20 @@ void Mission::LoadLevel(const LevelState& levelState) {
     m_NumItemsFound = 0;
     for (const auto& wordMade : levelState.wordsMade) {
         MissionWordMade(nullptr, *wordMade, true);
+    }
+    RestoreRewardedHint(levelState.rvHint, tiles);
+}
+
+// The rewarded-video hint the player was offered before leaving stays on its tile.
+void Mission::RestoreRewardedHint(std::int32_t tileIndex, const TileList& tiles) {
+    WordManager* words = WordManager::Instance();
+    if (tileIndex < 0 || words == nullptr) {
+        return;
+    }
+    const auto tile = std::find_if(tiles.begin(), tiles.end(),
+                                   [&](const GridTilePtr& candidate) { return candidate->TileIndex == tileIndex; });
+    if (tile != tiles.end()) {
+        words->Hints().Hints().ActivateRewardedHintOn(*tile, false);
     }
 }
 

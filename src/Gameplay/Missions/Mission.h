@@ -89,6 +89,8 @@ public:
     virtual TileList GetGridTilesForWord(std::string_view word) const;
     // Restores the saved hints, then makes the saved words again in order.
     virtual void LoadLevel(const LevelState& levelState);
+    // Puts the pending rewarded-video hint back on the tile of that index, when the level has word play.
+    void RestoreRewardedHint(std::int32_t tileIndex, const TileList& tiles);
     // Words made beyond the combos; 1 while combos are locked, so no level is perfect without them.
     virtual int GetParScore(const LevelState& levelState) const;
     virtual TileList GetGridTilesForLevelEndSequence() const;

@@ -3,6 +3,7 @@
 #include "Data/Config/LevelData.h"
 #include "Data/Config/MissionData.h"
 #include "Gameplay/Level/LevelFixture.h"
+#include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Level/LevelToStartObject.h"
 #include "Gameplay/Missions/MissionWidget.h"
 #include "LetterPowers/LetterPowerConfig.h"
@@ -55,6 +56,23 @@ TEST_F(LevelControllerTest, ASavedStateOfTheSameLevelResumesTheBoardAndSendsNoSt
     EXPECT_EQ(state.timesStarted, 2);
     EXPECT_EQ(CallsOf("startLevel"), 0);
     EXPECT_EQ(EventsNamed("level_started"), 1) << "sent for a resumed level too";
+}
+
+TEST_F(LevelControllerTest, AResumedLevelGivesThePendingRewardedHintItsTileBack) {
+    StartActiveLevel();
+    ASSERT_EQ(play_->Make("seat"), WordResult::PuzzleWord);
+    LevelManager::Instance()->CacheLevelProgress();
+    const TileList unplayed = LevelManager::Instance()->CurrentMission()->GetAllUnplayedTiles();
+    ASSERT_FALSE(unplayed.empty());
+    const int tileIndex = unplayed.back()->TileIndex;
+    ActiveTask()->levelState->rvHint = tileIndex;
+
+    LevelManager& level = StartActiveLevel();
+    const TileList tiles = level.CurrentMission()->GetAllActiveGridTiles();
+    const auto tile = std::find_if(tiles.begin(), tiles.end(), [&](const GridTilePtr& t) { return t->TileIndex == tileIndex; });
+    ASSERT_NE(tile, tiles.end());
+    EXPECT_TRUE((*tile)->HasRewardedVideoHint) << "the offer waits on the same tile";
+    EXPECT_EQ(ActiveTask()->levelState->rvHint, tileIndex);
 }
 
 // A state saved for another level, or for the same level with its words in another order, is reset.
