@@ -1,8 +1,10 @@
 #include "GameSetup/ServiceConnections.h"
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/CatalogItemsManager.h"
@@ -13,6 +15,7 @@
 #include "Data/Player/UserData.h"
 #include "Data/ServerClock.h"
 #include "GameSetup/ServicesHandler.h"
+#include "PlayFab/LoginManager.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "PlayFab/PurchaseManager.h"
@@ -96,11 +99,47 @@ void ConnectEconomy() {
 }
 
 
+bool ReconnectFacebook(std::function<void()> then);
+
 // Until the boot's loader takes over the loading state, the queue counts as loading while the backend data
 // has not finished loading; the player-event switch is the hub's.
 void ConnectRequestQueue() {
     PlayFabRequestQueue::IsLoadingSource() = [] { return !ServicesHandler::PlayFabIsDoneLoading(); };
     PlayFabRequestQueue::ShouldSendPlaystreamEventsSource() = [] { return ServicesHandler::ShouldSendPlaystreamEvents(); };
+    PlayFabRequestQueue::ReconnectFacebookSource() = ReconnectFacebook;
+}
+
+LoginManager* FacebookLogin() {
+    const PlayFabManager* manager = PlayFabManager::GetInstance();
+    return manager != nullptr ? manager->GetLoginManager(LoginService::Facebook) : nullptr;
+}
+
+// A call refused for a lost Facebook session: Facebook signs in again and relinks; when that fails the player
+// is signed out of Facebook with its link removed. Either way `then` follows. Nothing to do, and false, when
+// there is no Facebook login or it is still signed in.
+bool ReconnectFacebook(std::function<void()> then) {
+    LoginManager* facebook = FacebookLogin();
+    if (facebook == nullptr || facebook->IsLoggedIn()) {
+        return false;
+    }
+    facebook->ConnectDeviceToPlatform([then = std::move(then)](bool success, bool /*isGuest*/) {
+        LoginManager* login = success ? nullptr : FacebookLogin();
+        if (login != nullptr) {
+            login->Logout(true, then);
+        } else if (then) {
+            then();
+        }
+    });
+    return true;
+}
+
+// The hub's new attribution data and links may name the player's campaign tags.
+void ConnectCampaignTags() {
+    ServicesHandler::CampaignTagCall() = [] {
+        if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
+            manager->TryCampaignTagCall();
+        }
+    };
 }
 
 }  // namespace
@@ -158,5 +197,6 @@ void ConnectServices() {
             });
         ConnectEconomy();
         ConnectRequestQueue();
+        ConnectCampaignTags();
     });
 }

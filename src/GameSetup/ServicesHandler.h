@@ -213,6 +213,8 @@ public:
     void onDeepLinkActivated(const std::string& url);
     // Every kept URL recorded by its kind and its values copied to CampaignData; each is handled once.
     void HandleDeeplinks();
+    // The link URLs kept and not handled yet.
+    const std::vector<std::string>& DeepLinkUrls() const { return m_DeepLinks; }
 
     // The first word not yet made of the level left unfinished, kept for the secret-word reminder; empty
     // when there is none.

@@ -265,13 +265,14 @@ public:
     // are sent; once the backend took them the segments are asked again, then `done`. False, with `done` run
     // at once and no call, when every tag is held.
     bool AddPlayerTagsCall(const std::vector<std::string>& tags, std::function<void()> done);
-    // Where the install's attribution campaign and the deep links the player opened are read; the services
-    // hub supplies them. Without them no tag is taken from either.
+    // Where the install's attribution campaign and the deep links the player opened are read: the services
+    // hub's, unless set otherwise.
     struct CampaignTagSources {
         std::function<std::optional<std::string>()> campaign;
         std::function<std::vector<std::string>()> deepLinks;
     };
     CampaignTagSources TagSources;
+    static CampaignTagSources HubTagSources();
     // Tags the player by the campaign of the install (its type, once per run) or else by the first tag a deep
     // link names (once per run); nothing before the player's data is loaded.
     void TryCampaignTagCall();

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Data/Player/UserData.h"
+#include "GameSetup/ServicesHandler.h"
 #include "Platform/Json/Json.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/PlayFabManager.h"
@@ -89,9 +90,31 @@ bool PlayFabManager::AddPlayerTagsCall(const std::vector<std::string>& tags, std
     return true;
 }
 
+// The services hub holds the install's attribution data and the links the player opened.
+PlayFabManager::CampaignTagSources PlayFabManager::HubTagSources() {
+    return {[]() -> std::optional<std::string> {
+                const ServicesHandler* hub = ServicesHandler::Instance();
+                if (hub == nullptr) {
+                    return std::nullopt;
+                }
+                const auto campaign = hub->CampaignData.find("campaign");
+                return campaign != hub->CampaignData.end() ? std::optional<std::string>(campaign->second) : std::nullopt;
+            },
+            [] {
+                const ServicesHandler* hub = ServicesHandler::Instance();
+                return hub != nullptr ? hub->DeepLinkUrls() : std::vector<std::string>{};
+            }};
+}
+
 void PlayFabManager::TryCampaignTagCall() {
     UserData* user = UserData::GetInstance();
-    if (!user || !user->IsInitialized || !TagSources.campaign || !TagSources.deepLinks) {
+    if (!TagSources.campaign || !TagSources.deepLinks) {
+        TagSources = HubTagSources();
+        if (ServicesHandler::Instance() == nullptr) {
+            return;
+        }
+    }
+    if (!user || !user->IsInitialized) {
         return;
     }
     if (!campaignTagAdded_) {

@@ -8,6 +8,7 @@
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/PlayFabSegments.h"
 #include "Data/Player/UserData.h"
+#include "GameSetup/ServicesHandler.h"
 #include "PlayFab/PlayFabProvider.h"
 #include "PlayFab/SignInFixture.h"
 
@@ -133,6 +134,21 @@ TEST_F(SegmentsAndTagsTest, TheCampaignOrADeepLinkTagsThePlayerWithListedTagsOnl
             EXPECT_EQ(calls.back(), *c.sent);
         }
     }
+}
+
+// Without sources of its own the manager reads the services hub's attribution data; without a hub, nothing.
+TEST_F(SegmentsAndTagsTest, TheHubsAttributionDataTagsThePlayer) {
+    LoginAndDrain();
+    const auto before = TagCalls().size();
+    Manager().TryCampaignTagCall();
+    Drain();
+    EXPECT_EQ(TagCalls().size(), before) << "no hub yet";
+    ServicesHandler* hub = ServicesHandler::CreateInstance();
+    hub->CampaignData["campaign"] = "net|app|cpe|geo|x";
+    Manager().TryCampaignTagCall();
+    Drain();
+    ASSERT_EQ(TagCalls().size(), before + 1);
+    EXPECT_EQ(TagCalls().back(), R"(["CPE"])");
 }
 
 TEST_F(SegmentsAndTagsTest, NoTagIsTakenBeforeThePlayersDataIsLoaded) {
