@@ -299,6 +299,8 @@ protected:
     // Back in front once the data is in: the standing notifications are made again, a frame later, after the
     // notification manager has read back what the device holds.
     void OnApplicationFocus(bool focused) override;
+    // The ads service's banner loop runs every frame.
+    void Update() override;
 
 private:
     void TakeAttribution(const std::string& data);

@@ -14,6 +14,7 @@
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "GameSetup/ResetManager.h"
+#include "Services/Ads/AdManager.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/LVDebug.h"
@@ -193,6 +194,12 @@ void ServicesHandler::OnApplicationFocus(bool focused) {
     }
     if (AudioManager* audio = focused ? AudioManager::Instance() : nullptr) {
         audio->ResetAudio();
+    }
+}
+
+void ServicesHandler::Update() {
+    if (::AdManager* ads = AdManager()) {
+        ads->Update();
     }
 }
 
