@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Platform/Engine/Routine.h"
+
+// The game with no main menu and no story stage: the boot's hand-over to either opens the gameplay scene on
+// the active task's level, and each level that ends opens the level the active task then has.
+class LevelRounds {
+public:
+    // The gameplay scene's name ("Scenes/Gameplay").
+    static constexpr const char* kSceneName = "Gameplay";
+
+    // Sets the boot's hand-overs to the main menu and to the intro story.
+    static void TakeOverBootHandOver();
+
+private:
+    static engine::Routine CoHandOver();
+    static engine::Routine CoPlayLevels();
+    static engine::Routine CoStartActiveTasksLevel();
+};
