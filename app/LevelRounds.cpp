@@ -3,13 +3,29 @@
 #include <memory>
 #include <string>
 
+#include "Data/Config/LevelData.h"
+#include "Data/Economy/Resource.h"
+#include "Data/Journey/FinishLevelResult.h"
 #include "Data/Journey/PlayerTask.h"
 #include "GameLoader.h"
 #include "Gameplay/LevelManager.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Object.h"
+#include "Platform/Engine/StaticState.h"
 #include "UI/LoadSceneTask.h"
 #include "Utilities/CoroutineManager.h"
+
+namespace {
+
+struct RoundsStatics {
+    std::string lastWon;
+};
+
+RoundsStatics& Statics() { return engine::StaticState::Fresh<RoundsStatics>(); }
+
+}  // namespace
+
+const std::string& LevelRounds::LastWon() { return Statics().lastWon; }
 
 void LevelRounds::TakeOverBootHandOver() {
     GameLoader::Hooks& hooks = GameLoader::BootHooks();
@@ -37,7 +53,24 @@ engine::Routine LevelRounds::CoPlayLevels() {
         if (!level) {
             co_return;
         }
+        KeepResultOf(*level);
     }
+}
+
+void LevelRounds::KeepResultOf(const LevelManager& level) {
+    const std::shared_ptr<FinishLevelResult>& result = level.LastResult();
+    if (result == nullptr || level.CurrentLevel() == nullptr) {
+        return;
+    }
+    std::string won = "level " + level.CurrentLevel()->id + " won: progress " +
+                      std::to_string(result->BasicProgressEarned) + ", XP " +
+                      std::to_string(result->VizurXPEarnedForLevel());
+    for (const ResourcePtr& reward : result->RewardsForSequence) {
+        if (reward != nullptr) {
+            won += ", " + reward->ID() + ' ' + std::to_string(reward->Amount);
+        }
+    }
+    Statics().lastWon = won;
 }
 
 // The task set for the level before is let go, so the level is the one of the task now active.

@@ -7,6 +7,7 @@
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Missions/Mission.h"
+#include "LevelRounds.h"
 #include "RingWord.h"
 
 namespace {
@@ -28,11 +29,12 @@ std::vector<GridTilePtr> TilesOf(const Mission& mission) {
 }  // namespace
 
 std::string LevelText::Lines() {
+    std::string lines = LevelRounds::LastWon().empty() ? std::string() : LevelRounds::LastWon() + '\n';
     const LevelManager* level = LevelManager::Instance();
     if (level == nullptr || level->CurrentMission() == nullptr) {
-        return {};
+        return lines;
     }
-    std::string lines = GridLines();
+    lines += GridLines();
     const std::string ring = RingWord::NumberedLetters();
     if (!ring.empty()) {
         lines += "ring " + ring + '\n';

@@ -40,6 +40,7 @@ TEST_F(LevelRoundsTest, TheBootOpensTheActiveTasksLevelAndItsEndOpensTheNextOne)
     EXPECT_EQ(level->CurrentLevel()->id, expected->id);
     EXPECT_EQ(LevelManager::CurrentTask(), task);
     const std::int32_t levelsBefore = UserData::Instance().Progress->levelCounter();
+    EXPECT_EQ(LevelRounds::LastWon(), "");
 
     const std::vector<std::string> words = level->CurrentMission()->GetAllWordsInPuzzle();
     ASSERT_FALSE(words.empty());
@@ -54,6 +55,8 @@ TEST_F(LevelRoundsTest, TheBootOpensTheActiveTasksLevelAndItsEndOpensTheNextOne)
     const auto nextExpected = ActiveTask()->FindCurrentLevelData();
     ASSERT_NE(nextExpected, nullptr);
     EXPECT_EQ(next->CurrentLevel()->id, nextExpected->id);
+    EXPECT_TRUE(LevelRounds::LastWon().starts_with("level " + expected->id + " won: progress "))
+        << LevelRounds::LastWon();
     EXPECT_FALSE(next->CurrentMission()->HasMadeWord(words.front()));
 }
 
