@@ -1,6 +1,7 @@
 #include "Boot.h"
 
 #include "BootNodes.h"
+#include "LevelRounds.h"
 #include "GameSetup/HXCore/Rivoviro.h"
 #include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/Engine/Application.h"
@@ -18,6 +19,7 @@ void Boot::Register() {
 void Boot::Start() {
     engine::Debug::Log("ringword " + engine::Application::version() + " booted");
     Rivoviro::Core().OnSplashCompleted();
+    LevelRounds::TakeOverBootHandOver();
     SampleJourney::Watch([] {
         engine::Debug::LogError("The game cannot start: its content or the player's data could not be loaded");
         engine::Application::Quit(kExitContentUnreadable);

@@ -19,12 +19,26 @@ void PointerDriver::Tap(engine::Vector2 screenPoint) {
     touchHeld_ = true;
 }
 
+void PointerDriver::Trace(const std::vector<engine::Vector2>& screenPoints) {
+    if (screenPoints.empty()) {
+        return;
+    }
+    Tap(screenPoints.front());
+    dragsLeft_.assign(screenPoints.begin() + 1, screenPoints.end());
+}
+
 void PointerDriver::Back() {
     engine::Input::PressKey(engine::KeyCode::Escape);
     backHeld_ = true;
 }
 
 void PointerDriver::BeforeFrame() {
+    if (touchHeld_ && !dragsLeft_.empty()) {
+        engine::Input::SetMousePosition(dragsLeft_.front());
+        dragsLeft_.pop_front();
+        liftedThisFrame_ = false;
+        return;
+    }
     liftedThisFrame_ = touchHeld_ || backHeld_;
     if (touchHeld_) {
         engine::Input::ReleaseMouseButton(0);

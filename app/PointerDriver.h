@@ -1,11 +1,13 @@
 #pragma once
 
-#include <optional>
+#include <deque>
+#include <vector>
 
 #include "Platform/Engine/Math.h"
 
 // Presses the UI the way a finger does, through the engine's input: a tap puts the primary touch down at a
-// point for one frame and lifts it in the next; the back key likewise. The front ends that take commands
+// point for one frame and lifts it in the next; a trace puts it down at the first point, drags it to each of
+// the others a frame apiece, and lifts it in the frame after the last; the back key is held for a frame. The front ends that take commands
 // rather than a mouse (the terminal, scripted sessions) press with it.
 class PointerDriver {
 public:
@@ -13,6 +15,7 @@ public:
     static void EnsureEventSystem();
 
     void Tap(engine::Vector2 screenPoint);
+    void Trace(const std::vector<engine::Vector2>& screenPoints);
     void Back();
     // First thing before each frame: lifts what was put down for the frame before.
     void BeforeFrame();
@@ -21,6 +24,7 @@ public:
     bool ready() const { return !touchHeld_ && !backHeld_ && !liftedThisFrame_; }
 
 private:
+    std::deque<engine::Vector2> dragsLeft_;
     bool touchHeld_ = false;
     bool backHeld_ = false;
     bool liftedThisFrame_ = false;

@@ -9,6 +9,8 @@
 #include "Platform/Render/SurfaceRenderer.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
+#include "LevelText.h"
+#include "RingWord.h"
 #include "ScreenListing.h"
 #include "TrimmedLine.h"
 
@@ -41,6 +43,7 @@ const std::vector<ScriptSession::StepKind>& ScriptSession::StepKinds() {
     static const std::vector<StepKind> kinds = {
         {"wait", &ScriptSession::Wait},
         {"tap", &ScriptSession::Tap},
+        {"trace", &ScriptSession::Trace},
         {"back", &ScriptSession::Back},
         {"screenshot", &ScriptSession::Screenshot},
         {"expect", &ScriptSession::Expect},
@@ -144,6 +147,17 @@ ScriptSession::Outcome ScriptSession::Tap(const std::string& argument) {
     return {.ok = true, .detail = {}, .frames = kFramesOfAPress};
 }
 
+// The finger is down for the first orb's frame, a frame on each orb after it, and lifts in the next; the
+// step after looks at the frame that followed the lift.
+ScriptSession::Outcome ScriptSession::Trace(const std::string& argument) {
+    const auto points = RingWord::TracePoints(argument);
+    if (!points.has_value()) {
+        return {.ok = false, .detail = "the ring's letters \"" + RingWord::Letters() + "\" cannot spell it", .frames = 0};
+    }
+    pointer_.Trace(*points);
+    return {.ok = true, .detail = {}, .frames = static_cast<int>(points->size()) + 1};
+}
+
 ScriptSession::Outcome ScriptSession::Back(const std::string&) {
     pointer_.Back();
     return {.ok = true, .detail = {}, .frames = kFramesOfAPress};
@@ -163,7 +177,8 @@ ScriptSession::Outcome ScriptSession::Screenshot(const std::string& argument) {
 }
 
 ScriptSession::Outcome ScriptSession::Expect(const std::string& argument) {
-    if (ScreenListing::OfCurrentScreens().Shows(argument)) {
+    if (ScreenListing::OfCurrentScreens().Shows(argument) ||
+        LevelText::Lines().find(argument) != std::string::npos) {
         return {};
     }
     return {.ok = false, .detail = "not on screen", .frames = 0};

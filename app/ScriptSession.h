@@ -20,9 +20,11 @@ class SurfaceRenderer;
 //   wait N            let N frames run
 //   tap PATH|LABEL    tap a button: by its path from a scene root when the argument has a slash, else the
 //                     first pressable button whose labels read exactly LABEL
+//   trace WORD        trace the word over the level's ring of letters, down on its first letter's orb, a
+//                     drag over the others and up
 //   back              press the back key
 //   screenshot FILE   write what the screens show as a PNG file
-//   expect TEXT       a label or button on screen contains TEXT
+//   expect TEXT       a label or button on screen, or the level's text (LevelText), contains TEXT
 // Each step's outcome goes to the transcript as it happens; when the steps are done the game quits through its
 // own quit, with exit code 1 when a step failed.
 class ScriptSession final : public FrameHost {
@@ -61,6 +63,7 @@ public:
 private:
     Outcome Wait(const std::string& argument);
     Outcome Tap(const std::string& argument);
+    Outcome Trace(const std::string& argument);
     Outcome Back(const std::string& argument);
     Outcome Screenshot(const std::string& argument);
     Outcome Expect(const std::string& argument);

@@ -8,6 +8,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
+#include "LevelText.h"
+#include "RingWord.h"
 #include "ScreenListing.h"
 #include "TrimmedLine.h"
 
@@ -59,19 +61,41 @@ void TerminalClient::Run(const std::string& command) {
     }
     int number = 0;
     const auto [end, error] = std::from_chars(command.data(), command.data() + command.size(), number);
-    ui::Button* button = error == std::errc() && end == command.data() + command.size()
-                             ? ScreenListing::OfCurrentScreens().ButtonNumbered(number)
-                             : nullptr;
+    if (error == std::errc() && end == command.data() + command.size()) {
+        Press(number);
+        return;
+    }
+    Trace(command);
+}
+
+void TerminalClient::Press(int number) {
+    ui::Button* button = ScreenListing::OfCurrentScreens().ButtonNumbered(number);
     if (button == nullptr) {
-        std::fprintf(output_, "? type a button's number, back or quit\n> ");
-        std::fflush(output_);
+        Answer("? type a button's number, a word, back or quit");
         return;
     }
     pointer_.Tap(ui::ScreenCenterOf(*button->gameObject()));
 }
 
+void TerminalClient::Trace(const std::string& word) {
+    const std::string ring = RingWord::Letters();
+    const auto points = RingWord::TracePoints(word);
+    if (ring.empty()) {
+        Answer("? type a button's number, a word, back or quit");
+    } else if (!points.has_value()) {
+        Answer("? the ring's letters " + ring + " cannot spell " + word);
+    } else {
+        pointer_.Trace(*points);
+    }
+}
+
+void TerminalClient::Answer(const std::string& line) {
+    std::fprintf(output_, "%s\n> ", line.c_str());
+    std::fflush(output_);
+}
+
 void TerminalClient::AfterFrame() {
-    std::string lines = ScreenListing::OfCurrentScreens().Lines();
+    std::string lines = ScreenListing::OfCurrentScreens().Lines() + LevelText::Lines();
     if (lines == shown_) {
         return;
     }

@@ -12,6 +12,29 @@
 
 namespace apptest {
 
+// A transcript a front end writes into, read back as text.
+class MemoryTranscript {
+public:
+    MemoryTranscript() : file_(open_memstream(&written_, &writtenSize_)) {}
+    ~MemoryTranscript() {
+        std::fclose(file_);
+        std::free(written_);
+    }
+    MemoryTranscript(const MemoryTranscript&) = delete;
+    MemoryTranscript& operator=(const MemoryTranscript&) = delete;
+
+    std::FILE* file() const { return file_; }
+    std::string Text() {
+        std::fflush(file_);
+        return std::string(written_, writtenSize_);
+    }
+
+private:
+    char* written_ = nullptr;
+    std::size_t writtenSize_ = 0;
+    std::FILE* file_;
+};
+
 // A screen with a title and two buttons, "Play" (at "Canvas/Play", counting its clicks) and a "Locked" one
 // that cannot be pressed; and a transcript the front end writes into.
 class FrontEndTest : public uitest::UiTest {
@@ -21,17 +44,9 @@ protected:
         play_ = ButtonAt("Play", {500, 1000});
         play_->onClick().AddListener([this] { ++clicks_; });
         ButtonAt("Locked", {500, 600})->SetInteractable(false);
-        transcript_ = open_memstream(&written_, &writtenSize_);
-    }
-    ~FrontEndTest() override {
-        std::fclose(transcript_);
-        std::free(written_);
     }
 
-    std::string Transcript() {
-        std::fflush(transcript_);
-        return std::string(written_, writtenSize_);
-    }
+    std::string Transcript() { return written_.Text(); }
 
     ui::Button* ButtonAt(const std::string& label, engine::Vector2 center) {
         ui::Image* image = ImageAt(label, center, {300, 120});
@@ -50,11 +65,8 @@ protected:
 
     ui::Button* play_ = nullptr;
     int clicks_ = 0;
-    std::FILE* transcript_ = nullptr;
-
-private:
-    char* written_ = nullptr;
-    std::size_t writtenSize_ = 0;
+    MemoryTranscript written_;
+    std::FILE* transcript_ = written_.file();
 };
 
 }  // namespace apptest

@@ -32,8 +32,8 @@ TEST_P(BadSessionTest, IsRefusedWithTheLineAndNoSteps) {
 
 INSTANTIATE_TEST_SUITE_P(Sessions, BadSessionTest,
                          ::testing::Values(BadSession{"jump 3", "line 1: no step \"jump\""},
-                                           BadSession{"wait 1\n\n# a comment\n  trace cat\n",
-                                                      "line 4: no step \"trace\""},
+                                           BadSession{"wait 1\n\n# a comment\n  swipe cat\n",
+                                                      "line 4: no step \"swipe\""},
                                            BadSession{"wait 1\nTap Play", "line 2: no step \"Tap\""}));
 
 TEST(ScriptSessionParseTest, StepsKeepTheirArgumentsAndLines) {

@@ -4,11 +4,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <vector>
 
+#include "BootedGameFixture.h"
+#include "Data/Player/ProgressData.h"
 #include "FrontEndFixture.h"
+#include "LevelText.h"
 #include "GameLoop.h"
 #include "Platform/Engine/Application.h"
+#include "RingWord.h"
 
 namespace {
 
@@ -47,7 +54,7 @@ TEST_F(TerminalClientTest, AnUnknownCommandIsAnsweredAndTheEndOfInputQuits) {
     const int frames = Play("7\nhello\n");
     EXPECT_EQ(clicks_, 0);
     EXPECT_LT(frames, 100);
-    EXPECT_THAT(Transcript(), HasSubstr("? type a button's number, back or quit"));
+    EXPECT_THAT(Transcript(), HasSubstr("? type a button's number, a word, back or quit"));
 }
 
 // As while backend calls are still queued: the game refuses the first quits, and the player's quit stands
@@ -62,6 +69,65 @@ TEST_F(TerminalClientTest, AQuitTheGameRefusesIsAskedAgainUntilTaken) {
 TEST_F(TerminalClientTest, WithoutInputTheGameGoesOnWithoutWaiting) {
     EXPECT_EQ(Play("", true), 100);
     EXPECT_EQ(clicks_, 0);
+}
+
+// The booted game in the terminal: the level's grid and ring are shown, and the words typed are traced over
+// the ring until the level is won and the next one opens.
+class TerminalLevelTest : public apptest::BootedGameTest {
+protected:
+    std::string Transcript() { return transcript_.Text(); }
+
+    // The client fed `typed` on a standard input that stays open, over `frames` frames.
+    void Type(const std::string& typed, int frames) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        ASSERT_EQ(write(ends[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+        TerminalClient client(ends[0], transcript_.file());
+        for (int frame = 0; frame < frames; ++frame) {
+            client.BeforeFrame();
+            Frames(1);
+            client.AfterFrame();
+        }
+        close(ends[0]);
+        close(ends[1]);
+    }
+
+    apptest::MemoryTranscript transcript_;
+};
+
+TEST_F(TerminalLevelTest, TheGridAndTheRingAreShownAndTypedWordsPlayTheLevelToItsEnd) {
+    LevelManager* level = RunUntilALevelPlays();
+    ASSERT_NE(level, nullptr);
+    const engine::Ref<LevelManager> played(level);
+    const std::vector<std::string> words = level->CurrentMission()->GetAllWordsInPuzzle();
+    ASSERT_GE(words.size(), 2u);
+    const std::int32_t levelsBefore = UserData::Instance().Progress->levelCounter();
+
+    std::string upperFirst = words.front();
+    for (char& letter : upperFirst) {
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    }
+    const std::string before = LevelText::Lines();
+    Type("qqqqqq\n" + upperFirst + "\n", 60);
+    EXPECT_TRUE(level->CurrentMission()->HasMadeWord(words.front())) << "a word is traced whatever its case";
+    std::string shown = Transcript();
+    EXPECT_THAT(shown, HasSubstr("? the ring's letters " + RingWord::Letters() + " cannot spell qqqqqq"));
+    EXPECT_THAT(shown, HasSubstr("ring 1:" + std::string(1, static_cast<char>(std::toupper(RingWord::Letters()[0])))));
+    const std::string after = LevelText::Lines();
+    EXPECT_THAT(shown, HasSubstr(before));
+    EXPECT_THAT(shown, HasSubstr(after));
+    EXPECT_EQ(std::count(after.begin(), after.end(), '_') + static_cast<long>(words.front().size()),
+              std::count(before.begin(), before.end(), '_'))
+        << "the word's tiles show their letters";
+
+    std::string rest;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        rest += words[i] + "\n";
+    }
+    Type(rest, 60 * static_cast<int>(words.size()));
+    EXPECT_FALSE(played) << "the won level's scene made way for the next level";
+    ASSERT_NE(RunUntilALevelPlays(), nullptr);
+    EXPECT_EQ(UserData::Instance().Progress->levelCounter(), levelsBefore + 1);
 }
 
 }  // namespace

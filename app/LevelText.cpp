@@ -1,0 +1,66 @@
+#include "LevelText.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "Gameplay/LevelManager.h"
+#include "Gameplay/Missions/GridTile.h"
+#include "Gameplay/Missions/Mission.h"
+#include "LevelRounds.h"
+#include "RingWord.h"
+
+namespace {
+
+constexpr char kTileToFind = '_';
+
+std::vector<GridTilePtr> TilesOf(const Mission& mission) {
+    std::vector<GridTilePtr> tiles;
+    for (const TileList& list : mission.Tiles().Lists) {
+        for (const GridTilePtr& tile : list) {
+            if (tile != nullptr && !tile->IsEmpty() && tile->GridPosition.first >= 0 && tile->GridPosition.second >= 0) {
+                tiles.push_back(tile);
+            }
+        }
+    }
+    return tiles;
+}
+
+}  // namespace
+
+std::string LevelText::Lines() {
+    std::string lines = LevelRounds::LastWon().empty() ? std::string() : LevelRounds::LastWon() + '\n';
+    const LevelManager* level = LevelManager::Instance();
+    if (level == nullptr || level->CurrentMission() == nullptr) {
+        return lines;
+    }
+    lines += GridLines();
+    const std::string ring = RingWord::NumberedLetters();
+    if (!ring.empty()) {
+        lines += "ring " + ring + '\n';
+    }
+    return lines;
+}
+
+// Rows go down the screen as the grid's second coordinate grows.
+std::string LevelText::GridLines() {
+    const std::vector<GridTilePtr> tiles = TilesOf(*LevelManager::Instance()->CurrentMission());
+    int width = 0;
+    int height = 0;
+    for (const GridTilePtr& tile : tiles) {
+        width = std::max(width, tile->GridPosition.first + 1);
+        height = std::max(height, tile->GridPosition.second + 1);
+    }
+    std::vector<std::string> rows(static_cast<std::size_t>(height), std::string(static_cast<std::size_t>(width), ' '));
+    for (const GridTilePtr& tile : tiles) {
+        const auto [x, y] = tile->GridPosition;
+        rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
+            tile->IsShowingLetter ? tile->DisplayChar().front() : kTileToFind;
+    }
+    std::string lines;
+    for (std::string& row : rows) {
+        row.erase(row.find_last_not_of(' ') + 1);
+        lines += row + '\n';
+    }
+    return lines;
+}

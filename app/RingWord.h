@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Engine/Math.h"
+
+// The level's ring of letter orbs as the front ends that take typed words see it: the letters in the ring's
+// order, and where on screen a finger goes to trace a word over it.
+class RingWord {
+public:
+    // The ring's letters in its order, lower case; empty where no ring is on screen.
+    static std::string Letters();
+    // The screen points of the orbs that spell `word` (any case), each orb once, in the word's order; none
+    // when no ring is on screen or it cannot spell the word.
+    static std::optional<std::vector<engine::Vector2>> TracePoints(std::string_view word);
+    // "1:S 2:T 3:A": the ring's letters numbered in its order.
+    static std::string NumberedLetters();
+};
