@@ -140,7 +140,8 @@ void PlayFabManager::Login() {
             manager->Provider().RetryLogin();
         }
     };
-    ServicesHandler::LeaveBreadCrumb("new_playfab_titleId:" + GetTitleIDForPlayFab());
+    // The crumb names the environment, not its title id: built-in ids stay out of logs and support reports.
+    ServicesHandler::LeaveBreadCrumb("new_playfab_titleId:" + GetActiveEnvironmentName());
     QuickAuthenticateAllServices(0, [] {
         if (PlayFabManager* manager = GetInstance()) {
             manager->Provider().Login();
