@@ -173,7 +173,8 @@ void IdleFrames(benchmark::State& state, bool wordPlay) {
         return benchmark::Counter(static_cast<double>(count) / static_cast<double>(state.iterations()));
     };
     state.counters["allocations_per_frame"] = perFrame(allocations);
-    // The frames that allocate at all: those that start a tween (the hint blink after a while without input).
+    // The frames that allocate at all. The hint blink's tweens are made with the orbs and replayed, so only the
+    // first blink's pick of the word it shows allocates (once, until a word is made).
     state.counters["allocating_frames"] = perFrame(allocatingFrames);
 }
 

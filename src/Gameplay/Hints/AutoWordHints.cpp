@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "Data/Config/LevelData.h"
+#include "Data/Config/MissionTypeConfig.h"
 #include "Gameplay/Hints/HintLevel.h"
 #include "Gameplay/Hints/HintRing.h"
 #include "Gameplay/Hints/WordHints.h"
@@ -36,7 +37,9 @@ bool IsActiveWord(const Mission& mission, const std::string& word) {
 }  // namespace
 
 AutoWordHints::AutoWordHints(HintLevel& level, HintRing& ring, WordHints& hints, std::int32_t seed)
-    : m_Level(level), m_Ring(ring), m_Hints(hints), m_Random(seed) {}
+    : m_Level(level), m_Ring(ring), m_Hints(hints), m_Random(seed) {
+    m_BlinkSlots.reserve(MissionTypeConfig::MAX_LETTERSET_LENGTH);
+}
 
 // The hand's run holds callbacks into these hints: it ends with them.
 AutoWordHints::~AutoWordHints() {
@@ -108,26 +111,30 @@ void AutoWordHints::CheckWordHints(float deltaTime) {
 }
 
 void AutoWordHints::Blink() {
-    const std::vector<int> slots = OrbsForWord(m_WordForHint);
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        m_Ring.BlinkOrb(slots[i], BlinkLetterStep * static_cast<float>(i));
+    FindOrbsForWord(m_WordForHint, m_BlinkSlots);
+    for (std::size_t i = 0; i < m_BlinkSlots.size(); ++i) {
+        m_Ring.BlinkOrb(m_BlinkSlots[i], BlinkLetterStep * static_cast<float>(i));
     }
 }
 
 std::vector<int> AutoWordHints::OrbsForWord(const std::string& word) const {
-    const std::string letters = m_Ring.SlotLetters();
-    std::vector<bool> used(letters.size(), false);
     std::vector<int> slots;
+    FindOrbsForWord(word, slots);
+    return slots;
+}
+
+void AutoWordHints::FindOrbsForWord(const std::string& word, std::vector<int>& slots) const {
+    const std::string letters = m_Ring.SlotLetters();
+    slots.clear();
     for (const char letter : word) {
         for (std::size_t slot = 0; slot < letters.size(); ++slot) {
-            if (!used[slot] && Lower(letters[slot]) == Lower(letter)) {
-                used[slot] = true;
+            const bool used = std::find(slots.begin(), slots.end(), static_cast<int>(slot)) != slots.end();
+            if (!used && Lower(letters[slot]) == Lower(letter)) {
                 slots.push_back(static_cast<int>(slot));
                 break;
             }
         }
     }
-    return slots;
 }
 
 bool AutoWordHints::CacheWordForHint(bool onlyMissionWords) {

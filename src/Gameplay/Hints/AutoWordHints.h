@@ -72,6 +72,8 @@ public:
 private:
     // The first orb in slot order, not used yet, for each letter of the word; letters without one are left out.
     std::vector<int> OrbsForWord(const std::string& word) const;
+    // The same into `slots`, whose room is reused.
+    void FindOrbsForWord(const std::string& word, std::vector<int>& slots) const;
     void Blink();
     void AppendHandEnd(bool forTutorial);
     bool IsSwipeTutorialActive() const;
@@ -83,4 +85,7 @@ private:
     bool m_SwipeViewShown = false;
     // The trail stops following the hand for the rest of a run once the player drags.
     bool m_TrailLeftToPlayer = false;
+    // The blink comes back every few seconds of an idle level: its orbs are found into the same room, made
+    // for a whole ring.
+    std::vector<int> m_BlinkSlots;
 };

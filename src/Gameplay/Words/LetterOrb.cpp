@@ -15,6 +15,7 @@
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Text/Unicode.h"
 #include "Platform/Tween/TransformTweens.h"
+#include "Platform/Tween/Tweener.h"
 #include "Platform/Tween/UITweens.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -41,6 +42,11 @@ template <class T>
 std::shared_ptr<T> Eased(std::shared_ptr<T> tween, tween::Ease ease) {
     tween->SetEase(ease);
     return tween;
+}
+
+void KeepStopped(tween::Tween& kept) {
+    kept.SetKeptByOwner(true);
+    kept.Kill();
 }
 
 std::string Utf8Of(char16_t letter) {
@@ -104,6 +110,9 @@ LetterOrb* LetterOrb::Create(engine::Transform& parent) {
 void LetterOrb::WireTemplate() {
     m_SelectSequenceId = SequenceId("LetterOrb.SelectLetter.{0}");
     m_ResetSequenceId = SequenceId("LetterOrb.ResetLetter.{0}");
+    m_BlinkSequenceId = SequenceId("LetterOrb.Blink.{0}");
+    m_ShineSequenceId = SequenceId("LetterOrb.DoShine.{0}");
+    MakeBlinkTweens();
     ResetLetter();
     gameObject()->SetActive(false);
     if (ui::Text* score = ScoreValueText.Get()) {
@@ -358,29 +367,69 @@ void LetterOrb::AnimatePiggyPowerIcon(int) {
     DoTween::AppendDestroy(sequence, copy->gameObject());
 }
 
+// Made and built with the orb, so that not even the first blink of a level allocates; stopped at once, they
+// wait for their first restart.
+void LetterOrb::MakeBlinkTweens() {
+    m_BlinkSequence = DoTween::Sequence(this, m_BlinkSequenceId);
+    m_ShineSequence = DoTween::Sequence(this, m_ShineSequenceId);
+    m_BlinkPunch = tween::DOPunchScale(*transform(), engine::Vector3::one() * 0.25f, 0.3f, 3, 1.0f);
+    KeepStopped(*m_BlinkPunch);
+    BuildBlink(0.0f);
+    KeepStopped(*m_BlinkSequence);
+    if (ui::RectTransform* shine = m_ShineImage.Get()) {
+        MakeShineMove(*shine);
+        BuildShine(*shine, 0.0f);
+    }
+    KeepStopped(*m_ShineSequence);
+}
+
+void LetterOrb::MakeShineMove(ui::RectTransform& shine) {
+    m_ShineMove = Eased(tween::DOAnchorPos(shine, {kShineEndX, shine.anchoredPosition().y}, kShineTime),
+                        tween::Ease::OutCubic);
+    KeepStopped(*m_ShineMove);
+}
+
 void LetterOrb::DoShine(float delay) {
     ui::RectTransform* shine = m_ShineImage.Get();
     if (shine == nullptr) {
         return;
     }
-    auto sequence = DoTween::Sequence(this, SequenceId("LetterOrb.DoShine.{0}"), TweenComplete::Kill);
-    sequence->AppendInterval(delay);
-    sequence->AppendCallback(shine, [shine] { shine->SetAnchoredPosition({kShineStartX, shine->anchoredPosition().y}); });
-    sequence->Append(Eased(tween::DOAnchorPos(*shine, {kShineEndX, shine->anchoredPosition().y}, kShineTime),
-                           tween::Ease::OutCubic));
+    DoTween::Kill(std::string_view(m_ShineSequenceId));
+    // The shine image may have been replaced since the move was made.
+    if (!m_ShineMove || !m_ShineMove->GetTarget().IsAlive() || !(m_ShineMove->GetTarget() == shine)) {
+        MakeShineMove(*shine);
+    }
+    BuildShine(*shine, delay);
+    tween::Library::Restart(m_ShineSequence);
+}
+
+void LetterOrb::BuildShine(ui::RectTransform& shine, float delay) {
+    m_ShineMove->SetEndValue({kShineEndX, shine.anchoredPosition().y});
+    tween::Sequence& sequence = m_ShineSequence->Clear();
+    sequence.AppendInterval(delay);
+    sequence.AppendCallback(&shine, [rect = &shine] {
+        rect->SetAnchoredPosition({kShineStartX, rect->anchoredPosition().y});
+    });
+    sequence.Append(m_ShineMove);
 }
 
 // Every power shines alike.
 void LetterOrb::DoPowerShine(LetterPower, float delay) { DoShine(delay); }
 
 void LetterOrb::Blink(float delay) {
-    auto sequence = DoTween::Sequence(this, SequenceId("LetterOrb.Blink.{0}"), TweenComplete::Complete);
-    sequence->AppendInterval(delay);
-    sequence->AppendCallback(this, [this] {
+    DoTween::Complete(std::string_view(m_BlinkSequenceId), true);
+    BuildBlink(delay);
+    tween::Library::Restart(m_BlinkSequence);
+}
+
+void LetterOrb::BuildBlink(float delay) {
+    tween::Sequence& sequence = m_BlinkSequence->Clear();
+    sequence.AppendInterval(delay);
+    sequence.AppendCallback(this, [this] {
         DoShine(0.0f);
         transform()->SetLocalScale(engine::Vector3(m_CurrentScale, m_CurrentScale, m_CurrentScale));
     });
-    sequence->Append(tween::DOPunchScale(*transform(), engine::Vector3::one() * 0.25f, 0.3f, 3, 1.0f));
+    sequence.Append(m_BlinkPunch);
 }
 
 void LetterOrb::FadeComboEffect(ui::CanvasGroup* effect, bool in, tween::Sequence& sequence) {

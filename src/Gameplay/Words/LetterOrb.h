@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ class PlayerTask;
 struct LetterStylingStates;
 namespace engine {
 class Material;
+}
+namespace tween {
+template <class T>
+class Tweener;
 }
 namespace ui {
 class CanvasGroup;
@@ -137,10 +142,23 @@ private:
     // The ids of the sequences every touch starts, made once.
     std::string m_SelectSequenceId;
     std::string m_ResetSequenceId;
+    // The hint blink and the shine it starts come back every few seconds of an idle level: their sequences
+    // and tweens are made once and replayed, so that an idle frame allocates nothing.
+    std::string m_BlinkSequenceId;
+    std::string m_ShineSequenceId;
+    tween::SequencePtr m_BlinkSequence;
+    std::shared_ptr<tween::Tweener<float>> m_BlinkPunch;
+    tween::SequencePtr m_ShineSequence;
+    std::shared_ptr<tween::Tweener<engine::Vector2>> m_ShineMove;
 
     // What the template's creation does: released, hidden, labels' places recorded, upgrade click bound.
     void WireTemplate();
     void Restyle();
+    void MakeBlinkTweens();
+    void MakeShineMove(ui::RectTransform& shine);
+    // Empty the kept sequence and lay out its timeline again, ready for a restart.
+    void BuildBlink(float delay);
+    void BuildShine(ui::RectTransform& shine, float delay);
     void FadeComboEffect(ui::CanvasGroup* effect, bool in, tween::Sequence& sequence);
     void SpinComboEffectChildren(ui::CanvasGroup* effect, float angle);
     void SetScoreLabel(const std::string& text, float alpha);

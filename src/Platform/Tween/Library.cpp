@@ -8,6 +8,7 @@
 #include "Platform/Engine/FrameHooks.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Engine/Time.h"
+#include "Platform/Tween/Sequence.h"
 
 namespace tween {
 namespace {
@@ -57,7 +58,7 @@ void Library::Reset() {
     // Tweens still running are dropped like killed ones: their callbacks (which may hold them) let go.
     for (const auto* list : {&running, &pending}) {
         for (const auto& tween : *list) {
-            tween->ReleaseCallbacks();
+            Drop(*tween);
         }
     }
     state.settings = Settings();
@@ -76,20 +77,50 @@ void Library::SetTweensCapacity(int tweeners, int sequences) {
     Shared().pending.reserve(total);
 }
 
-void Library::Add(TweenPtr tween, bool isSequence) {
+bool Library::PlaysWhenAdded(bool isSequence) {
     const AutoPlay autoPlay = Shared().settings.defaultAutoPlay;
-    const bool plays = autoPlay == AutoPlay::All || (isSequence ? autoPlay == AutoPlay::Sequences
-                                                                : autoPlay == AutoPlay::Tweeners);
-    if (!plays) {
-        tween->Pause();
-    }
+    return autoPlay == AutoPlay::All ||
+           (isSequence ? autoPlay == AutoPlay::Sequences : autoPlay == AutoPlay::Tweeners);
+}
+
+void Library::Join(TweenPtr tween) {
+    tween->inLibrary_ = true;
     State& state = Shared();
     (state.walking > 0 ? state.pending : state.running).push_back(std::move(tween));
 }
 
+void Library::Drop(Tween& tween) {
+    tween.inLibrary_ = false;
+    if (!tween.keptByOwner_) {
+        tween.ReleaseCallbacks();
+    }
+}
+
+void Library::Add(TweenPtr tween, bool isSequence) {
+    if (!PlaysWhenAdded(isSequence)) {
+        tween->Pause();
+    }
+    Join(std::move(tween));
+}
+
+void Library::Restart(const TweenPtr& tween) {
+    if (!tween || tween->IsNested() || (!tween->inLibrary_ && !tween->keptByOwner_)) {
+        return;
+    }
+    tween->ResetPlayState();
+    if (!PlaysWhenAdded(dynamic_cast<const Sequence*>(tween.get()) != nullptr)) {
+        tween->Pause();
+    }
+    if (!tween->inLibrary_) {
+        Join(tween);
+    } else if (Shared().walking > 0) {
+        tween->waitsForNextUpdate_ = true;
+    }
+}
+
 void Library::StepOne(Tween& tween, float deltaTime, float unscaledDeltaTime) {
     const Settings& settings = Shared().settings;
-    if (!Controllable(tween)) {
+    if (!Controllable(tween) || tween.waitsForNextUpdate_) {
         return;
     }
     if (settings.useSafeMode && !tween.GetTarget().IsAlive()) {
@@ -138,6 +169,7 @@ void Library::Settle() {
     // Tweens taken into sequences go first: a finished sequence can then recycle them with itself.
     for (auto& tween : running) {
         if (tween->IsNested()) {
+            tween->inLibrary_ = false;
             tween = nullptr;
         }
     }
@@ -147,14 +179,16 @@ void Library::Settle() {
             continue;
         }
         if (Controllable(*tween)) {
+            tween->waitsForNextUpdate_ = false;
             *kept++ = std::move(tween);
             continue;
         }
         Tween& finished = *tween;
         if (finished.recyclable_ && tween.use_count() == 1) {
+            finished.inLibrary_ = false;
             finished.Recycle(std::move(tween));
         } else {
-            finished.ReleaseCallbacks();
+            Drop(finished);
             tween = nullptr;
         }
     }

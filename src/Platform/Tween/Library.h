@@ -26,6 +26,11 @@ public:
 
     // Takes a new tween into the running set (the factories do this).
     static void Add(TweenPtr tween, bool isSequence);
+    // Plays a tween kept by its owner again as a new one would play: from before its first step, its delay
+    // waited again and its start values read anew; one the library let go of rejoins the running set. A tween
+    // nested in a sequence restarts only with its sequence; one not kept that has left the library has lost
+    // its callbacks and stays where it is.
+    static void Restart(const TweenPtr& tween);
 
     // Each returns the number of running tweens it affected. A target matches by identity, an id by text;
     // tweens nested in a sequence are reached only through their sequence.
@@ -76,6 +81,10 @@ private:
     static void StepOne(Tween& tween, float deltaTime, float unscaledDeltaTime);
     static void Settle();
     static void RegisterPool(void (*clear)());
+    static bool PlaysWhenAdded(bool isSequence);
+    static void Join(TweenPtr tween);
+    // The library lets go of a tween: a kept one keeps its callbacks for its owner's restart.
+    static void Drop(Tween& tween);
 };
 
 template <class T>

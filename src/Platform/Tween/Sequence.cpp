@@ -66,6 +66,26 @@ Sequence& Sequence::InsertCallback(float time, Target owner, Callback callback) 
     return *this;
 }
 
+Sequence& Sequence::Clear() {
+    for (auto& item : items_) {
+        if (!item.tween) {
+            continue;
+        }
+        Tween& nested = *item.tween;
+        nested.parent_ = nullptr;
+        if (nested.keptByOwner_) {
+            nested.ResetPlayState();
+        } else {
+            nested.ReleaseCallbacks();
+        }
+    }
+    items_.clear();
+    heldAt_ = kNotHeld;
+    duration_ = 0.0F;
+    lastTweenTime_ = 0.0F;
+    return *this;
+}
+
 float Sequence::TimelineTime(float passTime) const {
     if (EaseType() == Ease::Linear || duration_ <= 0.0F) {
         return passTime;
@@ -180,6 +200,16 @@ void Sequence::ResetForReuse() {
     lastTweenTime_ = 0.0F;
     Tween::ResetForReuse();
     SetEase(Ease::Linear);
+}
+
+void Sequence::ResetPlayState() {
+    Tween::ResetPlayState();
+    heldAt_ = kNotHeld;
+    for (auto& item : items_) {
+        if (item.tween) {
+            item.tween->ResetPlayState();
+        }
+    }
 }
 
 void Sequence::ReleaseCallbacks() {

@@ -27,6 +27,10 @@ public:
     Sequence& AppendCallback(Target owner, Callback callback);
     Sequence& InsertCallback(float time, Callback callback);
     Sequence& InsertCallback(float time, Target owner, Callback callback);
+    // Empties the timeline, for an owner that builds its kept sequence anew before restarting it; the tweens
+    // it held are let go, those kept by their owner unstarted and free to be put in again. Never from within
+    // the sequence's own step.
+    Sequence& Clear();
 
 private:
     template <class U>
@@ -67,6 +71,7 @@ private:
     void OnRewind() override;
     void RewindNested();
     void ResetForReuse() override;
+    void ResetPlayState() override;
     void Recycle(std::shared_ptr<Tween> self) override;
     void ReleaseCallbacks() override;
     float TimelineTime(float passTime) const;

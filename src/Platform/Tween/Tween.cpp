@@ -101,6 +101,11 @@ Tween& Tween::SetRecyclable(bool recyclable) {
     return *this;
 }
 
+Tween& Tween::SetKeptByOwner(bool kept) {
+    keptByOwner_ = kept;
+    return *this;
+}
+
 Tween& Tween::OnComplete(Callback callback) {
     onComplete_ = std::move(callback);
     return *this;
@@ -296,7 +301,15 @@ void Tween::ResetForReuse() {
     target_ = Target();
     loops_ = 1;
     delay_ = 0.0F;
-    delayLeft_ = 0.0F;
+    parent_ = nullptr;
+    keptByOwner_ = false;
+    ResetPlayState();
+    ApplyDefaults();
+}
+
+void Tween::ResetPlayState() {
+    // A nested tween's delay is room on its sequence's timeline, never waited on its own.
+    delayLeft_ = parent_ != nullptr ? 0.0F : delay_;
     position_ = 0.0F;
     completedLoops_ = 0;
     currentPass_ = 0;
@@ -307,8 +320,6 @@ void Tween::ResetForReuse() {
     active_ = true;
     playing_ = true;
     complete_ = false;
-    parent_ = nullptr;
-    ApplyDefaults();
 }
 
 void Tween::Recycle(std::shared_ptr<Tween> /*self*/) {}

@@ -54,6 +54,9 @@ public:
     bool IsTimeScaleIndependent() const { return timeScaleIndependent_; }
     Tween& SetAutoKill(bool autoKill);
     Tween& SetRecyclable(bool recyclable);
+    // Its owner keeps the tween to play it again with `Library::Restart`: when it ends or is killed the
+    // library lets go of it but not of its callbacks, so that replaying it makes nothing anew.
+    Tween& SetKeptByOwner(bool kept);
 
     // Only one of each: setting a callback replaces the previous one.
     Tween& OnComplete(Callback callback);
@@ -127,6 +130,8 @@ private:
     bool HasStarted() const { return started_; }
     float FullDuration() const;
     void StopAfterFailure(const char* what);
+    // Back to the state before the first step, what it does and calls unchanged.
+    virtual void ResetPlayState();
 
     std::string id_;
     Target target_;
@@ -141,6 +146,11 @@ private:
     bool timeScaleIndependent_ = false;
     bool autoKill_ = true;
     bool recyclable_ = false;
+    bool keptByOwner_ = false;
+    // In the library's running set (or joining it): a restart must not add it twice.
+    bool inLibrary_ = false;
+    // Restarted while the library walks its running set: like a new tween, it first steps at the next update.
+    bool waitsForNextUpdate_ = false;
     Callback onComplete_;
     Callback onUpdate_;
     Callback onStepComplete_;

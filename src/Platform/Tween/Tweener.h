@@ -54,6 +54,13 @@ public:
         duration_ = std::max(duration, 0.0F);
     }
 
+    // A new end value, for a tween kept to be replayed; it applies from the next start.
+    Tweener& SetEndValue(T end) {
+        end_ = end;
+        givenEnd_ = end;
+        return *this;
+    }
+
     const T& StartValue() const { return start_; }
     const T& EndValue() const { return end_; }
 
@@ -69,6 +76,9 @@ private:
             end_ = start_ + givenEnd_;
         } else if (endResolver_) {
             end_ = endResolver_(start_, givenEnd_);
+        } else {
+            // A replayed incremental loop starts again from the end it was given.
+            end_ = givenEnd_;
         }
         firstStart_ = start_;
         firstEnd_ = end_;

@@ -184,6 +184,24 @@ TEST_F(LetterOrbTest, ShakingStopsWhereItStartedAndStoppingAStillOrbDoesNothing)
     EXPECT_EQ(orb.MyTransform->anchoredPosition(), place);
 }
 
+TEST_F(LetterOrbTest, EveryBlinkWaitsItsTurnPunchesTheOrbAndLeavesNoTweenBehind) {
+    StartLevel();
+    host_.Advance(2.0f);
+    LetterOrb& orb = *OrbOf('c');
+    const float rest = orb.transform()->localScale().x;
+    ASSERT_FALSE(tween::Library::IsTweening(&orb));
+    for (int blink = 0; blink < 3; ++blink) {
+        orb.Blink(0.45f);
+        host_.Advance(0.4f);
+        EXPECT_FLOAT_EQ(orb.transform()->localScale().x, rest) << "blink " << blink << " waits its letter's turn";
+        host_.Advance(0.1f);
+        EXPECT_GT(orb.transform()->localScale().x, rest + 0.1f) << "blink " << blink;
+        host_.Advance(1.0f);
+        EXPECT_FLOAT_EQ(orb.transform()->localScale().x, rest);
+        EXPECT_FALSE(tween::Library::IsTweening(&orb)) << "blink " << blink;
+    }
+}
+
 TEST_F(LetterOrbTest, HintPowersShowTheirIconAndOtherTypesShowNone) {
     StartLevel();
     LetterOrb& orb = *OrbOf('c');

@@ -203,6 +203,50 @@ TEST_F(LibraryTest, AFinishedTweenLetsGoOfCallbacksThatHoldIt) {
     EXPECT_TRUE(watch.expired());
 }
 
+TEST_F(LibraryTest, AKeptSequenceRebuiltAndRestartedPlaysAsANewOne) {
+    auto sequence = NewSequence();
+    sequence->SetKeptByOwner(true);
+    auto move = Tween(nullptr, "move", 0.5F);
+    move->SetKeptByOwner(true);
+    auto build = [&](float wait) { sequence->Clear().AppendInterval(wait).AppendCallback(Record("shine")).Append(move); };
+    build(0.25F);
+    Frames(3, 0.25F);
+    EXPECT_FALSE(sequence->IsActive());
+    EXPECT_EQ(Library::TotalActiveTweens(), 0) << "an ended kept tween is out of the running set";
+    value = -1.0F;
+    build(0.5F);
+    Library::Restart(sequence);
+    EXPECT_EQ(Library::TotalActiveTweens(), 1);
+    Frames(3, 0.25F);
+    EXPECT_FLOAT_EQ(move->StartValue(), -1.0F) << "the start is read anew";
+    Frames(1, 0.25F);
+    EXPECT_FLOAT_EQ(value, 1.0F);
+    EXPECT_THAT(events, ElementsAre("shine@1", "complete move@3", "shine@5", "complete move@7"));
+}
+
+TEST_F(LibraryTest, ATweenRestartedFromACallbackStartsAtTheNextUpdateAsANewOneWould) {
+    auto trigger = NewSequence();
+    auto kept = Tween(nullptr, "kept", 0.5F);
+    kept->SetKeptByOwner(true);
+    trigger->AppendInterval(0.25F).AppendCallback([&] {
+        kept->Kill();
+        Library::Restart(kept);
+        Tween(nullptr, "fresh", 0.5F);
+    });
+    Frames(4, 0.25F);
+    EXPECT_THAT(events, ElementsAre("complete kept@3", "complete fresh@3"));
+}
+
+TEST_F(LibraryTest, AnEndedTweenNotKeptStaysEnded) {
+    auto plain = Tween(nullptr, "plain", 0.25F);
+    Frames(1, 0.25F);
+    Library::Restart(plain);
+    EXPECT_FALSE(plain->IsActive());
+    EXPECT_EQ(Library::TotalActiveTweens(), 0);
+    Frames(2, 0.25F);
+    EXPECT_THAT(events, ElementsAre("complete plain@1"));
+}
+
 TEST_F(LibraryTest, PauseAndPlayByIdCountWhatChanged) {
     Tween(nullptr, "p");
     Tween(nullptr, "p");
