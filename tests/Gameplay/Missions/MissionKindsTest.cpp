@@ -5,12 +5,9 @@
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/TitleDataManager.h"
 #include "Gameplay/Missions/CrossWordsMission.h"
-#include "Gameplay/Missions/DovevaMission.h"
 #include "Gameplay/Missions/FreeWordAmountMission.h"
 #include "Gameplay/Missions/LingoMission.h"
 #include "Gameplay/Missions/MissionFixture.h"
-#include "Meta/DovevaConfigFixture.h"
-#include "Meta/FriendsConfig.h"
 #include "Platform/Localization/Localization.h"
 
 namespace {
