@@ -2,7 +2,7 @@
 // "=report" texts; see fuzz::SplitKeyedTexts). Nothing may fail; no sender that is not a well-formed player
 // id is recorded; the diagnostic text stays within its bound; a URL is handled once.
 #include "FuzzWorld.h"
-#include "GameSetup/DeepLinksManager.h"
+#include "Services/Deeplinking/DeepLinksManager.h"
 #include "GameSetup/ServicesHandler.h"
 
 #include <cstddef>

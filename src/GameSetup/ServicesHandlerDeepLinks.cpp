@@ -3,7 +3,7 @@
 
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/TitleDataManager.h"
-#include "GameSetup/DeepLinksManager.h"
+#include "Services/Deeplinking/DeepLinksManager.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Attribution/Attribution.h"
 #include "Platform/Engine/Routine.h"

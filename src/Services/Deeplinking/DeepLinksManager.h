@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "GameSetup/DeepLinkData.h"
+#include "Services/Deeplinking/DeepLinkData.h"
 
 // What the screens and the backend client do for the links; set once by the layers above at start-up.
 // Unset, a step shows nothing and goes straight on.

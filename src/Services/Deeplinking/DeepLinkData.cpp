@@ -1,4 +1,4 @@
-#include "GameSetup/DeepLinkData.h"
+#include "Services/Deeplinking/DeepLinkData.h"
 
 #include <algorithm>
 #include <optional>

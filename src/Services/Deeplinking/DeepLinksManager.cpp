@@ -1,4 +1,4 @@
-#include "GameSetup/DeepLinksManager.h"
+#include "Services/Deeplinking/DeepLinksManager.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "GameSetup/AppsFlyerActionsDispatcher.h"
+#include "Services/Deeplinking/AppsFlyerActionsDispatcher.h"
 
 #include <atomic>
 #include <exception>
