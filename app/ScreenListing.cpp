@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "LevelText.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Render/DrawList.h"
 #include "Platform/UI/Button.h"
@@ -36,6 +37,9 @@ ScreenListing ScreenListing::OfCurrentScreens() {
     ScreenListing listing;
     std::map<const ui::Button*, std::size_t> buttonEntries;
     for (const render::DrawItem& item : items) {
+        if (LevelText::ShowsInLines(*item.object)) {
+            continue;
+        }
         const bool isText = item.kind == render::DrawItem::Kind::Text;
         std::string words = isText ? item.text->GetParsedText() : item.spriteName;
         if (ui::Button* button = ButtonAtOrAbove(item.object)) {

@@ -81,6 +81,14 @@ ui::Image* BoardView::CellOf(const GridTile& tile) const {
     return found != m_Cells.end() ? found->image.Get() : nullptr;
 }
 
+bool BoardView::IsCellPart(const engine::GameObject& object) const {
+    const engine::GameObject* parent = object.ParentObject();
+    return std::any_of(m_Cells.begin(), m_Cells.end(), [&object, parent](const Cell& cell) {
+        const engine::GameObject* cellObject = cell.rect ? cell.rect->gameObject() : nullptr;
+        return cellObject != nullptr && (cellObject == &object || cellObject == parent);
+    });
+}
+
 void BoardView::LateUpdate() {
     ui::RectTransform* box = m_Box.Get();
     if (box == nullptr) {

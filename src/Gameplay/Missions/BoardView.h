@@ -49,6 +49,8 @@ public:
     void Show(const MissionWidget* widget) { m_Widget = widget; }
     // The image of the cell that shows the tile; nullptr when no cell does.
     ui::Image* CellOf(const GridTile& tile) const;
+    // Whether the object is a cell or a cell's label.
+    bool IsCellPart(const engine::GameObject& object) const;
     // The colour a tile's cell takes for the tile's state.
     static engine::Color CellColor(const GridTile& tile);
 
