@@ -105,7 +105,8 @@ struct FirstLevel {
             const LevelManager* level = LevelManager::Instance();
             playing = level != nullptr && level->IsLevelPlaying();
         }
-        host.Advance(3.0f);
+        // The start sequence and the first hints' blinks are over, every list at its working size.
+        host.Advance(30.0f);
         renderer = std::make_unique<render::SurfaceRenderer>();
         renderer->DrawFrame();
     }
@@ -138,6 +139,9 @@ void BM_IdleFrameOfTheFirstLevel(benchmark::State& state) {
     }
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    if (allocations != 0) {
+        state.SkipWithError("an idle frame of the level allocated");
+    }
 }
 BENCHMARK(BM_IdleFrameOfTheFirstLevel)->Unit(benchmark::kMicrosecond);
 
