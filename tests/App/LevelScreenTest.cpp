@@ -17,7 +17,9 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "PointerDriver.h"
+#include "LevelText.h"
 #include "RingWord.h"
+#include "ScreenListing.h"
 #include "Utilities/GameObjects.h"
 
 namespace {
@@ -134,6 +136,15 @@ TEST_F(LevelScreenTest, AHiddenOrbDrawsNothingWhereItWas) {
     renderer_.DrawFrame();
     EXPECT_EQ(renderer_.PixelAt(centreX, centreY), Bytes(background->color()));
     EXPECT_EQ(CountIn(box, Bytes(orb.UICharacter->color())), 0);
+}
+
+TEST_F(LevelScreenTest, TheScreenListingLeavesTheRingAndTheGridToTheLevelsOwnLines) {
+    Trace(level_->CurrentMission()->GetAllWordsInPuzzle().front());
+    const ScreenListing listing = ScreenListing::OfCurrentScreens();
+    for (const ScreenListing::Entry& entry : listing.entries()) {
+        EXPECT_NE(entry.words.size(), 1u) << "a letter of the ring or the grid is listed: " << entry.words;
+    }
+    EXPECT_NE(LevelText::Lines().find("ring 1:"), std::string::npos);
 }
 
 }  // namespace
