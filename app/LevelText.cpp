@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "Gameplay/LevelManager.h"
+#include "Gameplay/Missions/BoardView.h"
 #include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Missions/Mission.h"
+#include "Gameplay/Words/LetterOrb.h"
+#include "Platform/Engine/GameObject.h"
 #include "LevelRounds.h"
 #include "RingWord.h"
 
@@ -40,6 +43,17 @@ std::string LevelText::Lines() {
         lines += "ring " + ring + '\n';
     }
     return lines;
+}
+
+bool LevelText::ShowsInLines(const engine::GameObject& object) {
+    for (const engine::GameObject* above = &object; above != nullptr; above = above->ParentObject()) {
+        if (above->GetComponent<LetterOrb>() != nullptr) {
+            return true;
+        }
+    }
+    const LevelManager* level = LevelManager::Instance();
+    const BoardView* board = level != nullptr ? level->m_BoardView.Get() : nullptr;
+    return board != nullptr && board->IsCellPart(object);
 }
 
 // Rows go down the screen as the grid's second coordinate grows.

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "LevelText.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Render/DrawList.h"
 #include "Platform/UI/Button.h"
@@ -36,9 +37,14 @@ ScreenListing ScreenListing::OfCurrentScreens() {
     ScreenListing listing;
     std::map<const ui::Button*, std::size_t> buttonEntries;
     for (const render::DrawItem& item : items) {
+        ui::Button* button = ButtonAtOrAbove(item.object);
+        // A button on an orb (its letter upgrade) is still one to press.
+        if (button == nullptr && LevelText::ShowsInLines(*item.object)) {
+            continue;
+        }
         const bool isText = item.kind == render::DrawItem::Kind::Text;
         std::string words = isText ? item.text->GetParsedText() : item.spriteName;
-        if (ui::Button* button = ButtonAtOrAbove(item.object)) {
+        if (button != nullptr) {
             auto [found, added] = buttonEntries.try_emplace(button, listing.entries_.size());
             if (added) {
                 const bool pressable = button->IsInteractable();

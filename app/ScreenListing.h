@@ -11,8 +11,9 @@ class Button;
 }
 
 // What the screens show now, in words, back to front as they are drawn: each label's text, each image by its
-// sprite's name, and each button once, numbered, with the labels drawn on it. It is what the terminal client
-// prints and what a scripted session looks for.
+// sprite's name, and each button once, numbered, with the labels drawn on it; the level's ring and grid are
+// left to LevelText, which shows them in their own form. It is what the terminal client prints and what a
+// scripted session looks for.
 class ScreenListing {
 public:
     struct Entry {

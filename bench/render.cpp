@@ -1,11 +1,18 @@
 // Drawing a screen of 300 UI elements offscreen (the window's and the screenshot's picture): the whole frame,
-// reading the tree and drawing it, beside clearing the picture alone.
+// reading the tree and drawing it, beside clearing the picture alone. Then the screen of the sample journey's
+// first level after a real boot, drawn the same way (target under 4 ms a frame), and the heap allocations of
+// an idle frame of that level (the board's and the buttons' views take over their state every frame).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "Boot.h"
+#include "Gameplay/LevelManager.h"
+#include "Platform/Engine/AllocationCounter.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Scene.h"
+#include "Screens.h"
 #include "main/UiElement.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/TestHost.h"
@@ -82,5 +89,60 @@ void BM_DrawAFrameOf300Elements(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawAFrameOf300Elements)->Unit(benchmark::kMillisecond);
+
+// A new player booted over the embedded backend, the first level playing with its start sequence over.
+struct FirstLevel {
+    engine::TestHost host;
+    std::unique_ptr<render::SurfaceRenderer> renderer;
+    bool playing = false;
+
+    FirstLevel() {
+        engine::Screen::SetResolution(1080, 1920);
+        RegisterScreens();
+        engine::SceneManager::LoadScene(Boot::kSceneName);
+        for (int frame = 0; frame < 3600 && !playing; ++frame) {
+            host.Frames(1);
+            const LevelManager* level = LevelManager::Instance();
+            playing = level != nullptr && level->IsLevelPlaying();
+        }
+        // The start sequence and the first hints' blinks are over, every list at its working size.
+        host.Advance(30.0f);
+        renderer = std::make_unique<render::SurfaceRenderer>();
+        renderer->DrawFrame();
+    }
+};
+
+void BM_DrawTheFirstLevelsScreen(benchmark::State& state) {
+    FirstLevel level;
+    if (!level.playing) {
+        state.SkipWithError("no level came to play");
+        return;
+    }
+    for (auto _ : state) {
+        level.renderer->DrawFrame();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawTheFirstLevelsScreen)->Unit(benchmark::kMillisecond);
+
+void BM_IdleFrameOfTheFirstLevel(benchmark::State& state) {
+    FirstLevel level;
+    if (!level.playing) {
+        state.SkipWithError("no level came to play");
+        return;
+    }
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = engine::AllocationCount();
+        level.host.Frames(1);
+        allocations += engine::AllocationCount() - before;
+    }
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    if (allocations != 0) {
+        state.SkipWithError("an idle frame of the level allocated");
+    }
+}
+BENCHMARK(BM_IdleFrameOfTheFirstLevel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "Gameplay/Level/LevelSideButton.h"
 #include "Gameplay/Level/LevelToStartObject.h"
 #include "Gameplay/Level/LevelWordPlay.h"
+#include "Gameplay/Missions/BoardView.h"
 #include "Gameplay/Missions/Mission.h"
 #include "Gameplay/Missions/MissionWidget.h"
 #include "Gameplay/Words/LetterOrb.h"
@@ -130,6 +131,9 @@ void LevelManager::OnAwake() {
 void LevelManager::Start() {
     if (WordManager* words = WordManager::Instance()) {
         ConnectWordPlay(*words);
+    }
+    if (BoardView* board = m_BoardView.Get()) {
+        board->Show(m_MissionWidget.get());
     }
     m_MissionWidget->Hide(false);
     PlaceSideButtonsOffscreen();

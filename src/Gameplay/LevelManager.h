@@ -15,6 +15,7 @@
 #include "Platform/Engine/Routine.h"
 #include "Utilities/Singleton.h"
 
+class BoardView;
 class CollectionConfig;
 class FinishLevelResult;
 class LevelData;
@@ -74,6 +75,8 @@ public:
     engine::Ref<engine::GameObject> m_MainItems;
     engine::Ref<engine::GameObject> m_ScreenshotItems;
     engine::Ref<ui::Text> m_ScreenshotFriendCode;
+    // Draws the mission box and its tiles.
+    engine::Ref<BoardView> m_BoardView;
 
     // The task being played: the dummy task of a story level, else the task set, else the active task of
     // the player's current region.

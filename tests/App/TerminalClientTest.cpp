@@ -15,6 +15,7 @@
 #include "LevelText.h"
 #include "GameLoop.h"
 #include "Platform/Engine/Application.h"
+#include "Gameplay/Words/WordManager.h"
 #include "RingWord.h"
 
 namespace {
@@ -128,6 +129,26 @@ TEST_F(TerminalLevelTest, TheGridAndTheRingAreShownAndTypedWordsPlayTheLevelToIt
     EXPECT_FALSE(played) << "the won level's scene made way for the next level";
     ASSERT_NE(RunUntilALevelPlays(), nullptr);
     EXPECT_EQ(UserData::Instance().Progress->levelCounter(), levelsBefore + 1);
+}
+
+// From the second level on the level shows its shuffle button: the terminal lists it with its label, and its
+// number presses it.
+TEST_F(TerminalLevelTest, TheLevelsButtonsAreListedWithTheirLabelsAndANumberPressesOne) {
+    LevelManager* first = RunUntilALevelPlays();
+    ASSERT_NE(first, nullptr);
+    const engine::Ref<LevelManager> played(first);
+    std::string words;
+    for (const std::string& word : first->CurrentMission()->GetAllWordsInPuzzle()) {
+        words += word + "\n";
+    }
+    Type(words, 400);
+    ASSERT_FALSE(played);
+    ASSERT_NE(RunUntilALevelPlays(), nullptr);
+    const int shufflesBefore = WordManager::Instance()->m_ShuffleCount;
+
+    Type("1\n", 10);
+    EXPECT_THAT(Transcript(), HasSubstr("[1] Shuffle\n"));
+    EXPECT_EQ(WordManager::Instance()->m_ShuffleCount, shufflesBefore + 1);
 }
 
 }  // namespace

@@ -6,21 +6,31 @@ namespace assets {
 struct TemplateTable;
 }
 
-// The nodes of the gameplay scene: the level controller with the ring's area, the story layer and the side
-// buttons (the shuffle button and the five hint slots), and the word controller whose orbs sit in the ring's
-// area.
+// The rows of one side button, in this order: the button, its label, and the badges that show its hint
+// button's count of hint items held, its coin price or its ad price.
+enum class SideButtonPart : std::uint8_t { Button, Label, HintsBadge, NumHints, CoinsBadge, NumCoins, AdBadge, AdLabel };
+inline constexpr std::uint8_t kSideButtonParts = 8;
+
+// The nodes of the gameplay scene, a screen-space canvas, in drawing order: the background and the story
+// layer over it, the mission box with its view, the ring's area, the side buttons (the shuffle button and the
+// five hint slots), and the word controller whose orbs sit in the ring's area.
 enum class GameplaySceneNode : std::uint8_t {
     Root,
-    LetterOrbsArea,
+    Background,
     StoryModeLayer,
+    Board,
+    MissionBox,
+    MissionTitle,
+    MissionCounter,
+    StoryText,
+    PuzzleArea,
+    LetterOrbsArea,
     ShuffleButton,
+    ShuffleLabel,
     HintButtons,
+    // Five slots of kSideButtonParts rows each.
     HintSlot0,
-    HintSlot1,
-    HintSlot2,
-    HintSlot3,
-    HintSlot4,
-    ItemHolder,
+    ItemHolder = HintSlot0 + 5 * kSideButtonParts,
     WordMessageHolder,
     MainItems,
     ScreenshotItems,

@@ -1,60 +1,292 @@
+#include <array>
+#include <vector>
+
 #include "Gameplay/Level/GameplaySceneNodes.h"
 #include "Gameplay/Level/LevelSideButton.h"
 #include "Gameplay/LevelManager.h"
+#include "Gameplay/Missions/BoardView.h"
+#include "Gameplay/Missions/MissionWidget.h"
 #include "Gameplay/Words/LetterStyler.h"
 #include "Gameplay/Words/WordManager.h"
 #include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/CanvasScaler.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "UI/InputUtils.h"
 
 using assets::Add;
 using assets::Bind;
 
 namespace {
 
-// A side button carrying its hint type; slots 0 and 4 hold the types the start sequence gives them, the
-// three between hold the other hints of the ring.
-assets::TemplateNode HintSlot(GameplaySceneNode id, std::string_view name, const char* hintType) {
-    return {.id = id,
-            .name = name,
-            .parent = GameplaySceneNode::HintButtons,
-            .make = Add<ui::RectTransform, ui::Image, ui::Button, LevelSideButton>(
-                [hintType](ui::RectTransform&, ui::Image&, ui::Button&, LevelSideButton& button) {
-                    button.CarryHint(hintType);
-                }),
-            .binds = {Bind<&LevelManager::m_HintButtons>(), Bind<&LevelSideButton::m_Button>(id)}};
+using N = GameplaySceneNode;
+
+// The screen the level is laid out for; a screen of another shape shows all of it, centred.
+constexpr engine::Vector2 kReferenceScreen{1080, 1920};
+constexpr engine::Color kBackground{0.11f, 0.16f, 0.27f, 1};
+constexpr engine::Color kStoryLayer{0, 0, 0, 0.35f};
+constexpr engine::Color kBoxPanel{1, 1, 1, 0.07f};
+constexpr float kBoxWidth = 1020;
+constexpr float kStoryTextWidth = 900;
+constexpr float kStoryTextHeight = 200;
+// The ring's area rests this high at the bottom of the screen; the ring's centre is in its middle.
+constexpr engine::Vector2 kLetterOrbsAreaSize{1080, 760};
+
+constexpr engine::Color kSideButton{0.20f, 0.42f, 0.70f, 1};
+constexpr engine::Color kHintsBadge{0.22f, 0.68f, 0.34f, 1};
+constexpr engine::Color kCoinsBadge{0.96f, 0.76f, 0.20f, 1};
+constexpr engine::Color kAdBadge{0.56f, 0.32f, 0.80f, 1};
+constexpr engine::Color kDarkLabel{0.10f, 0.10f, 0.14f, 1};
+constexpr float kSideButtonSize = 150;
+constexpr float kBadgeSize = 60;
+// The side buttons stand this far in from their edge of the screen while on screen (x = 0), and wholly off
+// it at the slide's offscreen x.
+constexpr float kSideButtonInset = 15;
+// Heights of the side buttons' rows above the bottom of the screen; the shuffle button's is the level's.
+constexpr float kSideButtonRowY[] = {150, 330, 510};
+
+void Stretch(ui::RectTransform& rect) {
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
 }
 
-}  // namespace
+// A rectangle hung from the top centre of its parent.
+void HangFromTop(ui::RectTransform& rect, engine::Vector2 size, float y) {
+    rect.SetAnchorMin({0.5f, 1});
+    rect.SetAnchorMax({0.5f, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition({0, y});
+}
 
-const assets::TemplateTable& GameplaySceneTemplate() {
-    using N = GameplaySceneNode;
-    static const assets::TemplateNode nodes[] = {
-        {.id = N::Root, .make = Add<ui::RectTransform, LevelManager>()},
-        {.id = N::LetterOrbsArea,
-         .name = "LetterOrbsArea",
+void Paint(ui::Image& image, engine::Color color) {
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+}
+
+void Write(ui::Text& text, std::string words, float fontSize, engine::Color color) {
+    text.SetText(std::move(words));
+    text.SetFontSize(fontSize);
+    text.SetColor(color);
+    text.SetHorizontalAlignment(ui::Text::HorizontalAlignment::Center);
+    text.SetVerticalAlignment(ui::Text::VerticalAlignment::Middle);
+    text.SetRaycastTarget(false);
+}
+
+// A side button on the left or the right edge, `row` rows up; it slides along x from there.
+void PlaceSideButton(ui::RectTransform& rect, bool rightEdge, int row) {
+    const float edge = rightEdge ? 1.0f : 0.0f;
+    rect.SetAnchorMin({edge, 0});
+    rect.SetAnchorMax({edge, 0});
+    const float inset = kSideButtonInset / kSideButtonSize;
+    rect.SetPivot({rightEdge ? 1 + inset : -inset, 0.5f});
+    rect.SetSizeDelta({kSideButtonSize, kSideButtonSize});
+    rect.SetAnchoredPosition({0, kSideButtonRowY[row]});
+    rect.gameObject()->SetLayer(InputUtils::kUILayer);
+}
+
+auto SideButtonLabel(const char* label) {
+    return Add<ui::RectTransform, ui::Text>([label](ui::RectTransform& rect, ui::Text& text) {
+        Stretch(rect);
+        Write(text, label, 30, engine::Color::white());
+    });
+}
+
+// A round badge at the button's upper right corner.
+auto Badge(engine::Color color) {
+    return Add<ui::RectTransform, ui::Image>([color](ui::RectTransform& rect, ui::Image& image) {
+        rect.SetAnchorMin({1, 1});
+        rect.SetAnchorMax({1, 1});
+        rect.SetSizeDelta({kBadgeSize, kBadgeSize});
+        rect.SetAnchoredPosition({-12, -12});
+        Paint(image, color);
+    });
+}
+
+auto BadgeText(const char* words, engine::Color color) {
+    return Add<ui::RectTransform, ui::Text>([words, color](ui::RectTransform& rect, ui::Text& text) {
+        Stretch(rect);
+        Write(text, words, 30, color);
+    });
+}
+
+struct SlotPlace {
+    const char* name;
+    const char* hintType;
+    const char* label;
+    bool rightEdge;
+    int row;
+};
+
+// Slots 0 and 4 hold the types the start sequence gives them, the three between hold the other hints of
+// the ring; slots 0, 1 and 4 rest at the right edge, 2 and 3 at the left.
+constexpr SlotPlace kSlots[LevelManager::kHintSlots] = {
+    {"HintSlot0", LevelManager::kOneHint, "Hint", true, 0},
+    {"HintSlot1", "pinPointHint", "Pinpoint", true, 1},
+    {"HintSlot2", "multiHint", "Multi", false, 1},
+    {"HintSlot3", "wordHint", "Word", false, 2},
+    {"HintSlot4", LevelManager::kFriendHint, "Friend", true, 2},
+};
+
+N SlotNode(std::size_t slot, SideButtonPart part) {
+    return static_cast<N>(static_cast<std::size_t>(N::HintSlot0) + slot * kSideButtonParts +
+                          static_cast<std::size_t>(part));
+}
+
+// A hint slot's rows: the side button carrying its hint type, its label and its badges.
+std::array<assets::TemplateNode, kSideButtonParts> HintSlotRows(std::size_t slot) {
+    using P = SideButtonPart;
+    const SlotPlace place = kSlots[slot];
+    const N button = SlotNode(slot, P::Button);
+    const auto part = [slot](P which) { return SlotNode(slot, which); };
+    return {{
+        {.id = button,
+         .name = place.name,
+         .parent = N::HintButtons,
+         .make = Add<ui::RectTransform, ui::Image, ui::Button, LevelSideButton>(
+             [place](ui::RectTransform& rect, ui::Image& image, ui::Button&, LevelSideButton& side) {
+                 PlaceSideButton(rect, place.rightEdge, place.row);
+                 image.SetColor(kSideButton);
+                 side.CarryHint(place.hintType);
+             }),
+         .binds = {Bind<&LevelManager::m_HintButtons>(), Bind<&LevelSideButton::m_Button>(button)}},
+        {.id = part(P::Label), .name = "Label", .parent = button, .make = SideButtonLabel(place.label)},
+        {.id = part(P::HintsBadge),
+         .name = "HintsBadge",
+         .parent = button,
+         .make = Badge(kHintsBadge),
+         .active = false,
+         .binds = {Bind<&LevelSideButton::m_HintsBG>(button)}},
+        {.id = part(P::NumHints),
+         .name = "NumHints",
+         .parent = part(P::HintsBadge),
+         .make = BadgeText("", engine::Color::white()),
+         .binds = {Bind<&LevelSideButton::m_NumHints>(button)}},
+        {.id = part(P::CoinsBadge),
+         .name = "CoinsBadge",
+         .parent = button,
+         .make = Badge(kCoinsBadge),
+         .active = false,
+         .binds = {Bind<&LevelSideButton::m_CoinsBG>(button)}},
+        {.id = part(P::NumCoins),
+         .name = "NumCoins",
+         .parent = part(P::CoinsBadge),
+         .make = BadgeText("", kDarkLabel),
+         .binds = {Bind<&LevelSideButton::m_NumCoins>(button)}},
+        {.id = part(P::AdBadge),
+         .name = "AdBadge",
+         .parent = button,
+         .make = Badge(kAdBadge),
+         .active = false,
+         .binds = {Bind<&LevelSideButton::m_AdBG>(button)}},
+        {.id = part(P::AdLabel), .name = "AdLabel", .parent = part(P::AdBadge), .make = BadgeText("AD", engine::Color::white())},
+    }};
+}
+
+std::vector<assets::TemplateNode> GameplaySceneRows() {
+    std::vector<assets::TemplateNode> rows = {
+        {.id = N::Root,
+         .make = Add<ui::RectTransform, ui::Canvas, ui::CanvasScaler, LevelManager>(
+             [](ui::RectTransform&, ui::Canvas&, ui::CanvasScaler& scaler, LevelManager&) {
+                 scaler.SetUiScaleMode(ui::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+                 scaler.SetReferenceResolution(kReferenceScreen);
+                 scaler.SetScreenMatchMode(ui::CanvasScaler::ScreenMatchMode::Expand);
+             }),
+         .binds = {Bind<&WordManager::m_Canvas>(N::WordPlay)}},
+        {.id = N::Background,
+         .name = "Background",
          .parent = N::Root,
-         .make = Add<ui::RectTransform>(),
-         .binds = {Bind<&LevelManager::m_LetterOrbsArea>()}},
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             Stretch(rect);
+             Paint(image, kBackground);
+         })},
         {.id = N::StoryModeLayer,
          .name = "StoryModeLayer",
          .parent = N::Root,
-         .make = Add<ui::RectTransform, ui::Image, ui::CanvasGroup>(),
+         .make = Add<ui::RectTransform, ui::Image, ui::CanvasGroup>([](ui::RectTransform& rect, ui::Image& image, ui::CanvasGroup&) {
+             Stretch(rect);
+             Paint(image, kStoryLayer);
+         }),
          .binds = {Bind<&LevelManager::m_StoryModeLayer>()}},
+        {.id = N::Board,
+         .name = "Board",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, BoardView>([](ui::RectTransform& rect, BoardView&) { Stretch(rect); }),
+         .binds = {Bind<&LevelManager::m_BoardView>()}},
+        {.id = N::MissionBox,
+         .name = "MissionBox",
+         .parent = N::Board,
+         .make = Add<ui::RectTransform, ui::Image, ui::CanvasGroup>([](ui::RectTransform& rect, ui::Image& image, ui::CanvasGroup&) {
+             HangFromTop(rect, {kBoxWidth, 0}, MissionWidget::ORIGINAL_WIDGET_Y);
+             Paint(image, kBoxPanel);
+         }),
+         .binds = {Bind<&BoardView::m_Box>(N::Board), Bind<&BoardView::m_Fader>(N::Board)}},
+        {.id = N::MissionTitle,
+         .name = "Title",
+         .parent = N::MissionBox,
+         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+             HangFromTop(rect, {kBoxWidth, 50}, -10);
+             Write(text, "", 40, engine::Color::white());
+         }),
+         .binds = {Bind<&BoardView::m_Title>(N::Board)}},
+        {.id = N::MissionCounter,
+         .name = "Counter",
+         .parent = N::MissionBox,
+         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+             HangFromTop(rect, {300, 40}, -60);
+             Write(text, "", 34, engine::Color::white());
+         }),
+         .binds = {Bind<&BoardView::m_Counter>(N::Board)}},
+        {.id = N::StoryText,
+         .name = "StoryText",
+         .parent = N::MissionBox,
+         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+             HangFromTop(rect, {kStoryTextWidth, kStoryTextHeight}, 0);
+             Write(text, "", 44, engine::Color::white());
+         }),
+         .binds = {Bind<&BoardView::m_StoryText>(N::Board)}},
+        {.id = N::PuzzleArea,
+         .name = "PuzzleArea",
+         .parent = N::MissionBox,
+         .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { HangFromTop(rect, {0, 0}, 0); }),
+         .binds = {Bind<&BoardView::m_PuzzleArea>(N::Board)}},
+        {.id = N::LetterOrbsArea,
+         .name = "LetterOrbsArea",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform>([](ui::RectTransform& rect) {
+             rect.SetAnchorMin({0.5f, 0});
+             rect.SetAnchorMax({0.5f, 0});
+             rect.SetPivot({0.5f, 0});
+             rect.SetSizeDelta(kLetterOrbsAreaSize);
+         }),
+         .binds = {Bind<&LevelManager::m_LetterOrbsArea>()}},
         {.id = N::ShuffleButton,
          .name = "ShuffleButton",
          .parent = N::Root,
-         .make = Add<ui::RectTransform, ui::Image, ui::Button, LevelSideButton>(),
+         .make = Add<ui::RectTransform, ui::Image, ui::Button, LevelSideButton>(
+             [](ui::RectTransform& rect, ui::Image& image, ui::Button&, LevelSideButton&) {
+                 PlaceSideButton(rect, false, 0);
+                 image.SetColor(kSideButton);
+             }),
          .binds = {Bind<&LevelManager::m_ShuffleButton>(), Bind<&LevelSideButton::m_Button>(N::ShuffleButton)}},
-        {.id = N::HintButtons, .name = "HintButtons", .parent = N::Root, .make = Add<ui::RectTransform>()},
-        HintSlot(N::HintSlot0, "HintSlot0", LevelManager::kOneHint),
-        HintSlot(N::HintSlot1, "HintSlot1", "pinPointHint"),
-        HintSlot(N::HintSlot2, "HintSlot2", "multiHint"),
-        HintSlot(N::HintSlot3, "HintSlot3", "wordHint"),
-        HintSlot(N::HintSlot4, "HintSlot4", LevelManager::kFriendHint),
+        {.id = N::ShuffleLabel, .name = "Label", .parent = N::ShuffleButton, .make = SideButtonLabel("Shuffle")},
+        {.id = N::HintButtons,
+         .name = "HintButtons",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { Stretch(rect); })},
+    };
+    for (std::size_t slot = 0; slot < LevelManager::kHintSlots; ++slot) {
+        for (assets::TemplateNode& row : HintSlotRows(slot)) {
+            rows.push_back(std::move(row));
+        }
+    }
+    const std::vector<assets::TemplateNode> rest = {
         {.id = N::ItemHolder,
          .name = "ItemHolder",
          .parent = N::Root,
@@ -85,9 +317,19 @@ const assets::TemplateTable& GameplaySceneTemplate() {
         {.id = N::LetterOrbs,
          .name = "LetterOrbs",
          .parent = N::LetterOrbsArea,
-         .make = Add<ui::RectTransform, LetterStyler>(),
+         // The ring's centre is the area's.
+         .make = Add<ui::RectTransform, LetterStyler>(
+             [](ui::RectTransform& rect, LetterStyler&) { rect.SetAnchoredPosition({0, 0}); }),
          .binds = {Bind<&WordManager::m_LetterStyler>(N::WordPlay)}},
     };
+    rows.insert(rows.end(), rest.begin(), rest.end());
+    return rows;
+}
+
+}  // namespace
+
+const assets::TemplateTable& GameplaySceneTemplate() {
+    static const std::vector<assets::TemplateNode> nodes = GameplaySceneRows();
     static const assets::TemplateTable table{.address = "Scenes/Gameplay", .nodes = nodes};
     return table;
 }

@@ -5,7 +5,21 @@
 #include "Platform/Engine/Time.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
 #include "Utilities/DoTween.h"
+
+namespace {
+
+void ShowBadge(engine::GameObject* badge, ui::Text* number, bool shown, const std::string& text) {
+    if (badge != nullptr) {
+        badge->SetActive(shown);
+    }
+    if (number != nullptr && number->text() != text) {
+        number->SetText(text);
+    }
+}
+
+}  // namespace
 
 LevelSideButton::LevelSideButton() = default;
 LevelSideButton::~LevelSideButton() = default;
@@ -35,6 +49,15 @@ void LevelSideButton::Start() {
 void LevelSideButton::Update() {
     if (m_Hint != nullptr) {
         m_Hint->Update(engine::Time::deltaTime());
+        ShowBadges();
+    }
+}
+
+void LevelSideButton::ShowBadges() {
+    ShowBadge(m_HintsBG.Get(), m_NumHints.Get(), m_Hint->HintsBadgeShown, m_Hint->NumHints);
+    ShowBadge(m_CoinsBG.Get(), m_NumCoins.Get(), m_Hint->CoinsBadgeShown, m_Hint->NumCoins);
+    if (engine::GameObject* ad = m_AdBG.Get()) {
+        ad->SetActive(m_Hint->AdBadgeShown);
     }
 }
 

@@ -195,6 +195,7 @@ private:
     std::shared_ptr<WordMadeAt> MakeWordMadeAt() const;
     void BreakStreak();
     void HandleWrongWord(LevelContext& context, int touched);
+    void ShowLettersWithoutFrame(const LevelContext& context);
     void GiveLetterPowerRewards(LevelContext& context, bool piggyUnlocked, int piggyLimit, ResourceList& allRewards);
     // One reward icon of a letter power flies from the orb (or its piggy-power icon) plus the offset to the coin
     // counter, or into the piggy bank.

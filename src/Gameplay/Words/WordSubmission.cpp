@@ -19,6 +19,7 @@
 #include "Gameplay/Effects/LevelEffectHooks.h"
 #include "Gameplay/Effects/ScoreManager.h"
 #include "Gameplay/LevelManager.h"
+#include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Missions/LevelContext.h"
 #include "Gameplay/Missions/Mission.h"
 #include "Gameplay/Variations/LevelGameplayHooks.h"
@@ -154,6 +155,22 @@ float WordManager::OnTouchUpSubmit() {
     return delay;
 }
 
+// The word frame's letters fly to the tiles and show them as they land; a level without a frame shows them at
+// once, or the letters found would never appear.
+void WordManager::ShowLettersWithoutFrame(const LevelContext& context) {
+    const auto show = [](const TileList& tiles) {
+        for (const GridTilePtr& tile : tiles) {
+            if (tile != nullptr) {
+                tile->ActivateCharacter();
+            }
+        }
+    };
+    show(context.playedTiles);
+    for (const TileList& word : context.completedWords) {
+        show(word);
+    }
+}
+
 void WordManager::HandleWrongWord(LevelContext& context, int touched) {
     const bool alreadyMade = context.wordResult == WordResult::AlreadyMade;
     WordHints& hints = Hints().Hints();
@@ -257,6 +274,9 @@ float WordManager::HandleCorrectWordMade(LevelContext& context) {
 
     WordFrame* frame = m_WordFrame.Get();
     const float frameDelay = frame != nullptr ? frame->CorrectWordMade(context, coinsToAnimate) : 0.0f;
+    if (frame == nullptr) {
+        ShowLettersWithoutFrame(context);
+    }
     const float result = std::max(extraDelay, frameDelay);
     const int comboCount = m_WordsToSend->ComboCountForScore();
     if (!m_StoryFlow && frame != nullptr) {

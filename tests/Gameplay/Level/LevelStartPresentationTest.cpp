@@ -18,6 +18,7 @@
 #include "Gameplay/Level/LevelToStartObject.h"
 #include "Gameplay/Missions/DovevaMission.h"
 #include "Platform/Backend/CatalogModels.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Json/Serial.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -141,6 +142,29 @@ TEST_F(LevelStartPresentationTest, EachHintSlotCarriesTheButtonOfItsTypeAndRefre
 
     ASSERT_TRUE(ui::Click(*level.m_HintButtons[0]->m_Button));
     EXPECT_EQ(OneHints(), 2) << "the press runs the scene's word play's hint, paid with an item";
+}
+
+// The slot's badges show what its hint button shows: the items held while an item is the price, the coin price
+// once none is left.
+TEST_F(LevelStartPresentationTest, ASlotsBadgesShowItsHintButtonsCountOrCoinPrice) {
+    OfferHints({"pinPointHint"});
+    LevelManager& level = Start({});
+    LevelSideButton& slot = *level.m_HintButtons[1];
+    ASSERT_TRUE(slot.IsActive());
+    (*UserData::Instance().Currency)["H2"] = 2;
+    level.UpdateHintButtons();
+    host_.Frames(1);
+    EXPECT_TRUE(slot.m_HintsBG->activeSelf());
+    EXPECT_EQ(slot.m_NumHints->text(), "2");
+    EXPECT_FALSE(slot.m_CoinsBG->activeSelf());
+
+    (*UserData::Instance().Currency)["H2"] = 0;
+    level.UpdateHintButtons();
+    host_.Frames(1);
+    EXPECT_FALSE(slot.m_HintsBG->activeSelf());
+    EXPECT_TRUE(slot.m_CoinsBG->activeSelf());
+    EXPECT_EQ(slot.m_NumCoins->text(), "80");
+    EXPECT_FALSE(slot.m_AdBG->activeSelf());
 }
 
 TEST_F(LevelStartPresentationTest, TheFriendHintTutorialGivesNothingAndEndsOnItsButton) {

@@ -7,6 +7,7 @@
 
 #include "Data/Economy/PiggyBankState.h"
 #include "Gameplay/Effects/CurrencyCounters.h"
+#include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Variations/LevelGameplayHooks.h"
 #include "Gameplay/Words/WordManagerHints.h"
 #include "Gameplay/Words/WordRingFixture.h"
@@ -261,6 +262,22 @@ TEST_F(WordRingTest, GoldenLettersPayACoinEachAndTheTopComboLevelEarnsEventToken
     Batch().SetComboCountForScore(1);
     Trace("top");
     EXPECT_EQ(tokens->TokenCount(), 1) << "a streak below the top level earns none";
+}
+
+// No letter flies to the tiles in a level scene without a word frame: the word's tiles show theirs at once,
+// where with a frame they wait for their letters to land.
+TEST_F(WordRingTest, WithoutAWordFrameTheWordsTilesShowTheirLettersAtOnce) {
+    for (const bool withFrame : {true, false}) {
+        words_->m_WordFrame = withFrame ? frame_ : nullptr;
+        StartLevel();
+        Trace("cat");
+        ASSERT_TRUE(mission_->HasMadeWord("cat"));
+        int shown = 0;
+        for (const GridTilePtr& tile : mission_->GetAllActiveGridTiles()) {
+            shown += tile->IsCompleted() && tile->LabelShown ? 1 : 0;
+        }
+        EXPECT_EQ(shown, withFrame ? 0 : 3) << (withFrame ? "with" : "without") << " a word frame";
+    }
 }
 
 }  // namespace
