@@ -78,6 +78,7 @@ void BM_BackendAuthenticateAnswerAlone(benchmark::State& state, DataDisk disk) {
     for (auto _ : state) {
         sdk::playfab::ExecuteFunctionRequest request;
         request.FunctionName = "authenticate";
+        request.GeneratePlayStreamEvent = true;  // as the sign-in sends it: the backend logs it, one commit
         request.SessionTicket = sdk::playfab::PlayFabClient::SessionTicket();
         request.CallId = "bench-" + std::to_string(call++);
         benchmark::DoNotOptimize(backend.ExecuteFunction(request, std::nullopt));
