@@ -1,9 +1,9 @@
 // Sign-in to the end of the sign-in repair ("authenticated" queued) on the embedded backend with the sample
-// content, for a player with 500 completed tasks, in ms (target under 20 ms); beside it, in the same run, the
-// backend's own answer to "authenticate" for that player, which the sign-in cannot be faster than.
+// content, for a player with 500 completed tasks, in ms (target under 20 ms), wall time and the process's
+// processor time ("cpu_ms"); beside it, in the same run, the backend's own answer to "authenticate" for that
+// player, which the sign-in cannot be faster than. Each with the data folder on the disk and in memory (tmpfs).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 #include "Data/Journey/RegionPlayerData.h"
@@ -15,10 +15,10 @@
 #include "Platform/Engine/TestHost.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
+#include "main/DataFolder.h"
+#include "main/RunTiming.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 void RunUntilLoaded(engine::TestHost& host) {
     PlayFabManager::Instance().Login();
@@ -42,23 +42,35 @@ void MakePlayerWith500Tasks(engine::TestHost& host) {
     }
 }
 
-void BM_SignInToAuthenticated(benchmark::State& state) {
+void BM_SignInToAuthenticated(benchmark::State& state, DataDisk disk) {
+    const DataFolderOn folder(disk);
+    if (!folder.Describe(state)) {
+        return;
+    }
     engine::TestHost host;
     MakePlayerWith500Tasks(host);
+    RunTiming timing;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        PlayFabManager::RemoveInstance();
-        UserData::RemoveInstance();
-        ServicesHandler::SetPlayFabIsDoneLoading(false);
-        PlayFabManager::CreateInstance();
-        RunUntilLoaded(host);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        timing.Time(state, [&] {
+            PlayFabManager::RemoveInstance();
+            UserData::RemoveInstance();
+            ServicesHandler::SetPlayFabIsDoneLoading(false);
+            PlayFabManager::CreateInstance();
+            RunUntilLoaded(host);
+        });
     }
-    state.counters["completed_tasks"] = static_cast<double>(UserData::Instance().Regions->regions.front()->completedTasks.size());
+    timing.Report(state);
+    const auto& region = UserData::Instance().Regions->regions.front();
+    state.counters["completed_tasks"] = static_cast<double>(region->completedTasks.size());
 }
-BENCHMARK(BM_SignInToAuthenticated)->UseManualTime()->Unit(benchmark::kMillisecond);
+RINGWORD_TIMED_RUN(BM_SignInToAuthenticated, disk, DataDisk::Disk);
+RINGWORD_TIMED_RUN(BM_SignInToAuthenticated, tmpfs, DataDisk::Memory);
 
-void BM_BackendAuthenticateAnswerAlone(benchmark::State& state) {
+void BM_BackendAuthenticateAnswerAlone(benchmark::State& state, DataDisk disk) {
+    const DataFolderOn folder(disk);
+    if (!folder.Describe(state)) {
+        return;
+    }
     engine::TestHost host;
     MakePlayerWith500Tasks(host);
     auto& backend = sdk::playfab::PlayFabClient::Backend();
@@ -66,11 +78,13 @@ void BM_BackendAuthenticateAnswerAlone(benchmark::State& state) {
     for (auto _ : state) {
         sdk::playfab::ExecuteFunctionRequest request;
         request.FunctionName = "authenticate";
+        request.GeneratePlayStreamEvent = true;  // as the sign-in sends it: the backend logs it, one commit
         request.SessionTicket = sdk::playfab::PlayFabClient::SessionTicket();
         request.CallId = "bench-" + std::to_string(call++);
         benchmark::DoNotOptimize(backend.ExecuteFunction(request, std::nullopt));
     }
 }
-BENCHMARK(BM_BackendAuthenticateAnswerAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BackendAuthenticateAnswerAlone, disk, DataDisk::Disk)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BackendAuthenticateAnswerAlone, tmpfs, DataDisk::Memory)->Unit(benchmark::kMillisecond);
 
 }  // namespace

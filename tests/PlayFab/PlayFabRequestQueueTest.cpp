@@ -71,9 +71,11 @@ TEST_F(PlayFabRequestQueueTest, LongParameterTextsTravelZippedWithoutTheSessionT
         params["x"] = std::string(length - 8, 'a');  // {"x":"..."} is 8 characters around the text
         return params;
     };
-    Queue().QueueCloudScript("friendGame", "", withText(40960), false, nullptr, nullptr, 5, true);
+    int answered = 0;
+    const auto onAnswer = [&answered](const LVCallResult& result) { answered += result.IsOKResult() ? 1 : 0; };
+    Queue().QueueCloudScript("friendGame", "", withText(40960), false, onAnswer, nullptr, 5, true);
     Drain();
-    Queue().QueueCloudScript("friendGame", "", withText(40961), false, nullptr, nullptr, 5, true);
+    Queue().QueueCloudScript("friendGame", "", withText(40961), false, onAnswer, nullptr, 5, true);
     Drain();
     ASSERT_EQ(Sent().size(), 2u);
     EXPECT_FALSE(Sent()[0].FunctionParameter.contains("zip"));
@@ -86,7 +88,7 @@ TEST_F(PlayFabRequestQueueTest, LongParameterTextsTravelZippedWithoutTheSessionT
         EXPECT_FALSE(sent.SessionTicket.empty()) << "the ticket is the call's authentication";
     }
     EXPECT_EQ(text.find(sdk::playfab::PlayFabClient::SessionTicket()), std::string::npos);
-    EXPECT_EQ(Backend().AppliedCallCount(PlayerId()), 2) << "the backend unpacks the zip form";
+    EXPECT_EQ(answered, 2) << "the backend unpacks the zip form";
 }
 
 TEST_F(PlayFabRequestQueueTest, TheMaximumShowsADialogButRefusesNoCallAndEventsGiveWayFirst) {

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "Platform/Backend/SqliteStatement.h"
+#include "Platform/Backend/StoreFile.h"
 #include "Platform/Json/Base64.h"
 #include "Platform/Json/Gzip.h"
 
@@ -170,27 +171,37 @@ private:
 
 LocalBackend::LocalBackend(std::filesystem::path file, std::filesystem::path content) : content_(std::move(content)) {
     std::filesystem::create_directories(file.parent_path());
-    if (sqlite3_open(file.string().c_str(), &db_) != SQLITE_OK) {
-        const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        sqlite3_close(db_);
-        throw std::runtime_error("backend store: " + message);
-    }
+    MakeStoreFileIfMissing(file, kSchema);
+    db_ = SqliteOpen(file.c_str());
     sqlite3_busy_timeout(db_, 5000);
-    Exec("PRAGMA journal_mode=WAL");
-    Exec("PRAGMA synchronous=FULL");
-    Exec(kSchema);
+    try {
+        // Write-ahead log with a sync at every commit: each call's commit is on the disk before it answers. A
+        // store made before the tables of this version gets the missing ones.
+        Exec("PRAGMA journal_mode=WAL");
+        Exec("PRAGMA synchronous=FULL");
+        CreateTables();
+    } catch (...) {
+        sqlite3_close(db_);
+        throw;
+    }
+}
+
+// One transaction for the whole schema, so that a store made here costs one commit rather than one per table.
+// A deferred one: on a store that has its tables the statements write nothing, and no write lock is taken.
+void LocalBackend::CreateTables() {
+    Exec("BEGIN");
+    try {
+        Exec(kSchema);
+        Exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 LocalBackend::~LocalBackend() { sqlite3_close(db_); }
 
-void LocalBackend::Exec(const char* sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-        const std::string text = message ? message : "unknown failure";
-        sqlite3_free(message);
-        throw std::runtime_error("backend store: " + text);
-    }
-}
+void LocalBackend::Exec(const char* sql) { SqliteExec(db_, sql); }
 
 LoginResult LocalBackend::LoginWithDevice(const std::string& deviceId) {
     Transaction transaction(*this);
@@ -268,6 +279,7 @@ LocalBackend::Answer LocalBackend::Run(const std::string& playerId, const Execut
         return Refusal(1000, 400, "InvalidParams", "The function argument is not an object");
     }
     const nlohmann::json& parameters = *unpacked;
+    const std::int64_t changesBefore = sqlite3_total_changes64(db_);
     if (!ApplyResources(playerId, parameters)) {
         result.FunctionResult = ResultOnly("EconomyDiscrepancy");
         return result;
@@ -284,8 +296,10 @@ LocalBackend::Answer LocalBackend::Run(const std::string& playerId, const Execut
     if (request.GeneratePlayStreamEvent) {
         LogEvent(playerId, request.FunctionName, "{}");
     }
-    StoreAnswer(playerId, request.CallId, result.FunctionResult.dump());
-    transaction.Commit();
+    if (sqlite3_total_changes64(db_) != changesBefore) {
+        StoreAnswer(playerId, request.CallId, result.FunctionResult.dump());
+        transaction.Commit();
+    }
     if (fault && fault->kind == Kind::CrashAfterApplying) {
         return Refusal(1123, 503, "ServiceUnavailable", "The service stopped before it answered");
     }

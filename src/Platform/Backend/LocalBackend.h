@@ -20,13 +20,16 @@ struct sqlite3;
 
 namespace sdk::playfab {
 
-// The embedded backend: the title data, catalogue and their versions of a content folder, and one SQLite store (write-ahead log, one transaction per call) that keeps the accounts
-// by device id, the saved sections a call carries, the balances of currencies and items with the rewards and
-// prices applied, the statistics, tags and the event log, and the first answer of every call by its id.
+// The embedded backend: the title data, catalogue and their versions of a content folder, and one SQLite store
+// (write-ahead log synced at every commit, one transaction per call) that keeps the accounts by device id, the
+// saved sections a call carries, the balances of currencies and items with the rewards and prices applied, the
+// statistics, tags and the event log, and the first answer of every call that changed the store, by its id.
 //
 // A price the player cannot pay refuses the whole call ("EconomyDiscrepancy") and applies nothing. A call
 // whose id was already applied answers its first answer again and changes nothing, so a retry after a lost
-// answer never grants twice.
+// answer never grants twice. A call that changes nothing (a read) commits nothing and is not recorded: answered
+// again from the store as it is then, it still grants nothing, and the store neither waits on the disk for it
+// nor keeps its answer.
 class LocalBackend {
 public:
     using Answer = std::variant<ExecuteFunctionResult, PlayFabError>;
@@ -94,6 +97,7 @@ private:
     void StoreAppVersion(const std::string& playerId, const nlohmann::json& parameters);
     std::optional<std::string> ContentText(const std::string& name) const;
 
+    void CreateTables();
     void Exec(const char* sql);
     std::filesystem::path content_;
     sqlite3* db_ = nullptr;

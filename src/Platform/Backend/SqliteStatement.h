@@ -9,6 +9,27 @@
 
 namespace sdk::playfab {
 
+// Opens (or creates) the store at the path; throws std::runtime_error with SQLite's message when it cannot.
+inline sqlite3* SqliteOpen(const char* path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path, &db) != SQLITE_OK) {
+        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        throw std::runtime_error("backend store: " + message);
+    }
+    return db;
+}
+
+// Runs statements without parameters; throws std::runtime_error with SQLite's message when one fails.
+inline void SqliteExec(sqlite3* db, const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string text = message ? message : "unknown failure";
+        sqlite3_free(message);
+        throw std::runtime_error("backend store: " + text);
+    }
+}
+
 // One prepared statement with bound parameters (never text pasted into SQL); throws std::runtime_error with
 // SQLite's message when the store refuses a step.
 class SqliteStatement {

@@ -7,7 +7,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 
 #include "Platform/Engine/Application.h"
@@ -26,8 +28,15 @@ constexpr const char* kStringKind = "string";
 using Value = std::variant<std::int32_t, float, std::string>;
 using Entries = std::map<std::string, Value, std::less<>>;
 
+// What a file of the preferences holds, as this run last read it whole or wrote it.
+struct FileContent {
+    std::filesystem::path path;
+    std::string text;
+};
+
 struct PrefsState {
     std::optional<Entries> entries;  // read on first use
+    std::optional<FileContent> onDisk;
 };
 
 PrefsState& State() {
@@ -214,18 +223,6 @@ Entries ReadFile(const std::filesystem::path& path, bool& damaged) {
     return std::move(read.entries);
 }
 
-Entries& TheEntries() {
-    PrefsState& state = State();
-    if (!state.entries) {
-        bool damaged = false;
-        state.entries = ReadFile(PlayerPrefs::FilePath(), damaged);
-        if (damaged) {
-            PlayerPrefs::Save();
-        }
-    }
-    return *state.entries;
-}
-
 nlohmann::json ToJson(const Entries& entries) {
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : entries) {
@@ -238,6 +235,29 @@ nlohmann::json ToJson(const Entries& entries) {
         }
     }
     return document;
+}
+
+// The file's text for the entries. A string that is not UTF-8 cannot be written as JSON: its bad bytes are
+// saved as U+FFFD.
+std::string FileText(const Entries& entries) {
+    return ToJson(entries).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+Entries& TheEntries() {
+    PrefsState& state = State();
+    if (!state.entries) {
+        const std::filesystem::path path = PlayerPrefs::FilePath();
+        std::error_code statError;
+        const bool existed = std::filesystem::is_regular_file(path, statError);
+        bool damaged = false;
+        state.entries = ReadFile(path, damaged);
+        if (damaged) {
+            PlayerPrefs::Save();
+        } else if (existed) {
+            state.onDisk = FileContent{path, FileText(*state.entries)};
+        }
+    }
+    return *state.entries;
 }
 
 template <class T>
@@ -281,15 +301,23 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 
 void PlayerPrefs::DeleteAll() { TheEntries().clear(); }
 
+// A save that would write what the file already holds is left out: every write waits for the disk, and the
+// game saves at several steps of a start whose values are mostly those of the run before.
 void PlayerPrefs::Save() {
     const std::filesystem::path path = FilePath();
-    // A string that is not UTF-8 cannot be written as JSON: its bad bytes are saved as U+FFFD.
-    const std::string content = ToJson(TheEntries()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string content = FileText(TheEntries());
+    std::optional<FileContent>& onDisk = State().onDisk;
+    if (onDisk && onDisk->path == path && onDisk->text == content) {
+        return;
+    }
     std::error_code folderError;
     std::filesystem::create_directories(path.parent_path(), folderError);
     if (const std::string error = FileAccess::ReplaceFile(path, content); !error.empty()) {
+        onDisk.reset();
         Debug::LogError("PlayerPrefs: could not save " + path.string() + ": " + error);
+        return;
     }
+    onDisk = FileContent{path, std::move(content)};
 }
 
 std::filesystem::path PlayerPrefs::FilePath() {

@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <variant>
 
 #include "Platform/Json/Base64.h"
@@ -73,6 +74,36 @@ TEST_F(LocalBackendTest, ACallIsAppliedOnceHoweverOftenItIsSent) {
     EXPECT_EQ(backend_->Balance(login_.PlayFabId, "hat"), 1);
     EXPECT_EQ(backend_->Sections(login_.PlayFabId).at("stats"), R"({"a":1})");
     EXPECT_EQ(backend_->AppliedCallCount(login_.PlayFabId), 1);
+}
+
+// A read commits nothing, so the store waits on no disk sync for it; answered again, it reads the store as it
+// is then, which grants nothing twice.
+TEST_F(LocalBackendTest, ACallThatChangesNothingCommitsNothingAndIsAnsweredFromTheStoreAsItIs) {
+    const std::filesystem::path log = File().string() + "-wal";
+    const auto walBefore = std::filesystem::file_size(log);
+    const std::pair<const char*, const char*> reads[] = {
+        {"getLinkedPlayerInfo", "{}"},
+        {"getFriends", "{}"},
+        {"storeWordsMade", R"({"rewards":[],"prices":[],"tags":[],"unknownKey":"x"})"},
+    };
+    for (const auto& [function, parameters] : reads) {
+        SCOPED_TRACE(function);
+        auto request = Call(parameters, std::string("read-") + function);
+        request.FunctionName = function;
+        ASSERT_TRUE(std::holds_alternative<ExecuteFunctionResult>(Run(request)));
+        ASSERT_TRUE(std::holds_alternative<ExecuteFunctionResult>(Run(request)));
+    }
+    EXPECT_EQ(std::filesystem::file_size(log), walBefore) << "nothing was written";
+    EXPECT_EQ(backend_->AppliedCallCount(login_.PlayFabId), 0);
+
+    auto summary = Call("{}", "summary");
+    summary.FunctionName = "getLinkedPlayerInfo";
+    const auto before = std::get<ExecuteFunctionResult>(Run(summary)).FunctionResult;
+    Run(Call(R"({"stats":[{"StatisticName":"vizurLevel","Value":7}]})", "level-up"));
+    const auto after = std::get<ExecuteFunctionResult>(Run(summary)).FunctionResult;
+    EXPECT_EQ(before["Data"]["vizurLevel"], 0);
+    EXPECT_EQ(after["Data"]["vizurLevel"], 7) << "the same call id reads the store as it is now";
+    EXPECT_EQ(backend_->AppliedCallCount(login_.PlayFabId), 1) << "only the call that changed something";
 }
 
 TEST_F(LocalBackendTest, APriceThePlayerCannotPayRefusesTheWholeCall) {

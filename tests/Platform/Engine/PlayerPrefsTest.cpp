@@ -174,6 +174,56 @@ TEST_F(PlayerPrefsTest, AFailedSaveIsLoggedAndKeepsTheValues) {
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 4);
 }
 
+// Every save replaces the file by a new one, so the file's identity tells whether a save wrote it.
+TEST_F(PlayerPrefsTest, ASaveWritesOnlyWhatTheFileDoesNotHoldYet) {
+    const auto identity = [] {
+        struct stat status {};
+        return ::stat(PlayerPrefs::FilePath().c_str(), &status) == 0 ? status.st_ino : ino_t{0};
+    };
+    PlayerPrefs::SetInt("coins", 5);
+    PlayerPrefs::Save();
+    const ino_t saved = identity();
+    ASSERT_NE(saved, ino_t{0});
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool writes;
+    };
+    const Step steps[] = {
+        {"nothing changed", [] {}, false},
+        {"the same value set again", [] { PlayerPrefs::SetInt("coins", 5); }, false},
+        {"a restart that read the file whole", [this] { Relaunch(); }, false},
+        {"a new value", [] { PlayerPrefs::SetInt("coins", 6); }, true},
+        {"a key deleted", [] { PlayerPrefs::DeleteKey("coins"); }, true},
+    };
+    ino_t before = saved;
+    for (const Step& step : steps) {
+        step.change();
+        PlayerPrefs::Save();
+        EXPECT_EQ(identity() != before, step.writes) << step.what;
+        before = identity();
+    }
+    Relaunch();
+    EXPECT_FALSE(PlayerPrefs::HasKey("coins")) << "the last change reached the file";
+}
+
+// The same values are written to another data folder, and again after a save that failed.
+TEST_F(PlayerPrefsTest, ASaveWritesTheSameValuesWhereTheFileIsMissing) {
+    PlayerPrefs::SetInt("coins", 5);
+    PlayerPrefs::Save();
+    const std::filesystem::path first = PlayerPrefs::FilePath();
+    engine::Application::SetPersistentDataPath("/proc/ringword-cannot-write-here");
+    PlayerPrefs::Save();
+    engine::Application::SetPersistentDataPath(first.parent_path().string());
+    std::filesystem::remove(first);
+    PlayerPrefs::Save();
+    EXPECT_EQ(ReadFile(), R"({"coins":{"int":5}})");
+    const std::filesystem::path other = first.parent_path() / "other";
+    engine::Application::SetPersistentDataPath(other.string());
+    PlayerPrefs::Save();
+    EXPECT_TRUE(std::filesystem::exists(other / first.filename()));
+}
+
 TEST_F(PlayerPrefsTest, TheFileIsPlainJson) {
     PlayerPrefs::SetInt("b", 2);
     PlayerPrefs::SetString("a", "x");
