@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Platform/Crash/CrashReporter.h"
+#include "Platform/Engine/FileAccess.h"
 #include "Utilities/LVDebug.h"
 
 namespace {
@@ -183,11 +184,9 @@ std::optional<std::vector<LocalNotification>> PendingNotificationsSerializer::De
 void PendingNotificationsSerializer::Serialize(const std::vector<LocalNotification>& notifications) const {
     std::error_code error;
     std::filesystem::create_directories(path_.parent_path(), error);
-    std::ofstream file(path_, std::ios::binary | std::ios::trunc);
-    file << Encode(notifications);
-    file.flush();
-    if (!file) {
-        sdk::crash::RecordException(std::runtime_error("cannot write " + path_.string()));
+    // Replaced whole, so that a crash mid-write keeps the reminders already queued on the device.
+    if (const std::string problem = engine::FileAccess::ReplaceFile(path_, Encode(notifications)); !problem.empty()) {
+        sdk::crash::RecordException(std::runtime_error("cannot write " + path_.string() + ": " + problem));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/FileAccess.h"
 
 namespace engine {
 
@@ -40,7 +41,8 @@ std::string SystemInfo::deviceUniqueIdentifier() {
         id = NewIdentifier();
         std::error_code ignored;
         std::filesystem::create_directories(file.parent_path(), ignored);
-        std::ofstream(file, std::ios::trunc) << id << '\n';
+        // Replaced whole: a half-written id would make the device a new one at the next start.
+        FileAccess::ReplaceFile(file, id + '\n');
     }
     return id;
 }
