@@ -88,6 +88,6 @@ const assets::TemplateTable& GameplaySceneTemplate() {
          .make = Add<ui::RectTransform, LetterStyler>(),
          .binds = {Bind<&WordManager::m_LetterStyler>(N::WordPlay)}},
     };
-    static const assets::TemplateTable table{.address = "Scenes/Gameplay", .nodes = nodes};
+    static const assets::TemplateTable table{.address = "Scenes/GameplayScene", .nodes = nodes};
     return table;
 }
