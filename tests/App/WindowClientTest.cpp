@@ -1,5 +1,6 @@
 #include "WindowClient.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,7 +10,9 @@
 #include <thread>
 
 #include "FrontEndFixture.h"
+#include "GameLoop.h"
 #include "VirtualDisplay.h"
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Screen.h"
 
@@ -105,6 +108,24 @@ TEST_F(WindowClientTest, ARealClickPressesTheButtonUnderItAndEscapeIsTheBackKey)
     // The window lets one key change through a frame, so the key held after a frame is the press that frame saw.
     FramesUntil(client, [] { return engine::Input::GetKey(engine::KeyCode::Escape); });
     EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::Escape)) << "Escape is the back key";
+}
+
+// The desktop's close button: SDL hands the window its quit, and the game is asked to quit until it takes it
+// (here it refuses the first asks, as while backend calls are still queued).
+TEST_F(WindowClientTest, ClosingTheWindowAsksTheGameToQuitUntilItTakesIt) {
+    [[maybe_unused]] const SystemLibraryLeaksIgnored ignored;
+    int asked = 0;
+    int quitting = 0;
+    engine::Application::AddWantsToQuit([&asked] { return ++asked > 3; });
+    engine::Application::quitting().Subscribe([&quitting] { ++quitting; });
+    WindowClient client;
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&close), 1);
+
+    EXPECT_LT(GameLoop::Run({.frames = 100, .pacer = nullptr, .host = &client}), 100);
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(quitting, 1);
 }
 
 }  // namespace
