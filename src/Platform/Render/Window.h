@@ -32,7 +32,7 @@ public:
     // mouse button or Escape) a frame, so that a quick click still reads as a press in one frame and a release
     // in the next. While `pointerFree` is false (the front end moves the pointer itself), the mouse's events
     // wait, in their order, for a frame where it is free. Returns false once the window was asked to close.
-    bool PumpEvents(bool pointerFree = true);
+    bool PumpEvents(bool pointerFree);
     // The text typed since the last call: lower-case letters, ' ' for the space bar, '\b' for Backspace and
     // '\n' for Enter. Keys held with Ctrl, Alt or the system key, and a held key's repeats, type nothing.
     std::string TakeTyped();
