@@ -128,4 +128,51 @@ TEST_F(WindowClientTest, ClosingTheWindowAsksTheGameToQuitUntilItTakesIt) {
     EXPECT_EQ(quitting, 1);
 }
 
+SDL_Event KeyDown(SDL_Keycode key, Uint16 modifiers = KMOD_NONE, Uint8 repeat = 0) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    event.key.repeat = repeat;
+    return event;
+}
+
+TEST_F(WindowClientTest, LettersAndTheEditingKeysAreTypedTextAndEscapeStaysTheBackKey) {
+    [[maybe_unused]] const SystemLibraryLeaksIgnored ignored;
+    render::Window window;
+    for (SDL_Event key : {KeyDown(SDLK_s), KeyDown(SDLK_e, KMOD_LSHIFT), KeyDown(SDLK_c, KMOD_LCTRL),
+                          KeyDown(SDLK_e, KMOD_NONE, 1), KeyDown(SDLK_1), KeyDown(SDLK_BACKSPACE), KeyDown(SDLK_SPACE),
+                          KeyDown(SDLK_RETURN), KeyDown(SDLK_KP_ENTER), KeyDown(SDLK_ESCAPE)}) {
+        ASSERT_EQ(SDL_PushEvent(&key), 1);
+    }
+    window.PumpEvents(true);
+    EXPECT_EQ(window.TakeTyped(), "se\b \n\n") << "Ctrl+C, a held key's repeat and a digit type nothing";
+    EXPECT_EQ(window.TakeTyped(), "");
+    EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::Escape));
+}
+
+// While the front end traces a typed word, the player's mouse does not pull the pointer away; its events come
+// once the pointer is free, keys typed meanwhile are not held back.
+TEST_F(WindowClientTest, TheMousesEventsWaitWhileThePointerIsNotFree) {
+    [[maybe_unused]] const SystemLibraryLeaksIgnored ignored;
+    render::Window window;
+    engine::Input::SetMousePosition({1.0f, 1.0f});
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 100;
+    motion.motion.y = 100;
+    SDL_Event key = KeyDown(SDLK_a);
+    ASSERT_EQ(SDL_PushEvent(&motion), 1);
+    ASSERT_EQ(SDL_PushEvent(&key), 1);
+
+    window.PumpEvents(false);
+    EXPECT_EQ(engine::Vector2(engine::Input::mousePosition()).x, 1.0f);
+    EXPECT_EQ(window.TakeTyped(), "a");
+
+    // The X server's own pointer events (the pointer entering the window) may follow, so only the move is
+    // certain, not where it ends.
+    window.PumpEvents(true);
+    EXPECT_NE(engine::Vector2(engine::Input::mousePosition()).x, 1.0f);
+}
+
 }  // namespace

@@ -184,8 +184,6 @@ std::vector<Orb> OrbsSpelling(std::vector<Orb> ring, const std::string& word) {
     return path;
 }
 
-int Xdotool(const std::string& arguments) { return std::system((std::string(kXdotool) + " " + arguments).c_str()); }
-
 // A new player in the game's window on an X server of the test's own, at the first level of the sample
 // journey (its ring is T S E A: the grid's words sate, eats, east and seat, and "sea" a bonus word), driven
 // with real input events.
@@ -205,15 +203,18 @@ protected:
         const std::optional<std::string> ring = game_->LineWith("ring orbs:", kBootDeadline);
         ASSERT_TRUE(ring.has_value()) << game_->log();
         ring_ = OrbsOf(*ring);
-        window_ = FirstLineOf("DISPLAY=" + display_.name() + " " + kXdotool + " search --name '^ringword$'");
+        window_ = FirstLineOf(XdotoolCommand("search --name '^ringword$'"));
         ASSERT_FALSE(window_.empty()) << "the game's window is on the display";
-        setenv("DISPLAY", display_.name().c_str(), 1);
     }
     void TearDown() override {
         game_.reset();
-        unsetenv("DISPLAY");
         std::filesystem::remove_all(dataFolder_);
     }
+
+    std::string XdotoolCommand(const std::string& arguments) const {
+        return "DISPLAY=" + display_.name() + " " + kXdotool + " " + arguments;
+    }
+    int Xdotool(const std::string& arguments) const { return std::system(XdotoolCommand(arguments).c_str()); }
 
     // "mousemove --window W -- x y": the pointer to an orb, in the window's pixels (the "--" lets a point left
     // of or above the window through).
