@@ -7,6 +7,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Runtime.h"
+#include "QuitRequest.h"
 
 namespace {
 
@@ -42,35 +43,37 @@ private:
     struct sigaction previousTerm_ {};
 };
 
-// When a signal has come since the last check: says so in the log, asks the application to quit, true.
-bool QuitOnSignal() {
+// When a signal has come since the last check: says so in the log and asks the application to quit, a request
+// that stands until the game takes it (as the player's own quit does), so that what the game still sends on
+// its way out (the queued backend calls) leaves first.
+void QuitOnSignal(QuitRequest& request) {
     const int signal = quitSignal;
-    if (signal == 0) {
-        return false;
+    if (signal == 0 || request.asked()) {
+        return;
     }
     engine::Debug::Log(signal == SIGINT ? "SIGINT: quitting" : "SIGTERM: quitting");
-    engine::Application::Quit();
-    return true;
+    request.Ask();
 }
 
 }  // namespace
 
 int GameLoop::Run(const Options& options) {
     const QuitSignalHandlers handlers;
+    QuitRequest signalled;
     int framesRun = 0;
-    while ((options.frames < 0 || framesRun < options.frames) && !engine::Application::quitRequested() &&
-           !QuitOnSignal()) {
+    while ((options.frames < 0 || framesRun < options.frames) && !engine::Application::quitRequested()) {
+        QuitOnSignal(signalled);
         const float step = options.pacer != nullptr ? options.pacer->WaitForNextFrame() : kFixedStep;
         if (options.host != nullptr) {
             options.host->BeforeFrame();
         }
+        signalled.BeforeFrame();
         engine::Runtime::Step(step);
         ++framesRun;
         if (options.host != nullptr) {
             options.host->AfterFrame();
         }
     }
-    // The quit asked for by a signal runs here, as the game's own quit would at the end of a frame.
     engine::Runtime::Shutdown();
     return framesRun;
 }

@@ -20,10 +20,12 @@ public:
         FrameHost* host = nullptr;
     };
 
-    // Runs frames until the game quits (`engine::Application::Quit`), SIGINT or SIGTERM arrives, or
-    // `frames` have run; then ends the run the way the game's own quit does: the `quitting` event, every
-    // script's `OnApplicationQuit`, the preferences saved, and the runtime shut down. A signal is seen
-    // between frames, never inside one; a second one of the same kind ends the process at once, so that a
-    // quit that hangs can still be stopped. Returns the number of frames run.
+    // Runs frames until the game quits (`engine::Application::Quit`) or `frames` have run; then ends the run
+    // the way the game's own quit does: the `quitting` event, every script's `OnApplicationQuit`, the
+    // preferences saved, and the runtime shut down. SIGINT and SIGTERM ask the game to quit, as the player's
+    // quit does: a signal is seen between frames, never inside one, and the frames go on until the game takes
+    // the quit (one it refuses while backend calls are still queued is asked again each frame, until they have
+    // left). A second signal of the same kind ends the process at once, so that a quit that hangs can still be
+    // stopped. Returns the number of frames run.
     static int Run(const Options& options);
 };

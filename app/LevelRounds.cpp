@@ -8,6 +8,7 @@
 #include "Data/Journey/FinishLevelResult.h"
 #include "Data/Journey/PlayerTask.h"
 #include "GameLoader.h"
+#include "GameSetup/SplashLoader.h"
 #include "Gameplay/LevelManager.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Object.h"
@@ -41,8 +42,8 @@ engine::Routine LevelRounds::CoHandOver() {
 
 engine::Routine LevelRounds::CoPlayLevels() {
     while (true) {
-        co_yield LoadSceneTask::CoLoadScene(kSceneName, true, [] { return CoStartActiveTasksLevel(); }, {}, {}, 0.0f,
-                                            true);
+        co_yield LoadSceneTask::CoLoadScene(SplashLoader::GameplayScene, true,
+                                            [] { return CoStartActiveTasksLevel(); }, {}, {}, 0.0f, true);
         const engine::Ref<LevelManager> level(LevelManager::Instance());
         if (!level || !level->IsLevelPlaying()) {
             co_return;

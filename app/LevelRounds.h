@@ -10,9 +10,6 @@ class LevelManager;
 // the active task's level, and each level that ends opens the level the active task then has.
 class LevelRounds {
 public:
-    // The gameplay scene's name ("Scenes/Gameplay").
-    static constexpr const char* kSceneName = "Gameplay";
-
     // Sets the boot's hand-overs to the main menu and to the intro story.
     static void TakeOverBootHandOver();
     // "level intro_01 won: progress 40, XP 10, CO 25": the level won last, the progress and XP it earned and the

@@ -38,6 +38,14 @@ std::string RingWord::Letters() {
     return letters;
 }
 
+std::vector<engine::Vector2> RingWord::OrbPoints() {
+    std::vector<engine::Vector2> points;
+    for (const LetterOrb* orb : ShownOrbs()) {
+        points.push_back(ui::ScreenCenterOf(*orb->gameObject()));
+    }
+    return points;
+}
+
 std::optional<std::vector<engine::Vector2>> RingWord::TracePoints(std::string_view word) {
     std::vector<LetterOrb*> free = ShownOrbs();
     if (word.empty() || free.empty()) {

@@ -13,6 +13,8 @@ class RingWord {
 public:
     // The ring's letters in its order, lower case; empty where no ring is on screen.
     static std::string Letters();
+    // The screen centres of the ring's orbs, in the order of `Letters`.
+    static std::vector<engine::Vector2> OrbPoints();
     // The screen points of the orbs that spell `word` (any case), each orb once, in the word's order; none
     // when no ring is on screen or it cannot spell the word.
     static std::optional<std::vector<engine::Vector2>> TracePoints(std::string_view word);

@@ -4,13 +4,16 @@
 
 void WindowClient::BeforeFrame() {
     PointerDriver::EnsureEventSystem();
+    keyboard_.BeforeFrame();
     quit_.BeforeFrame();
-    if (!window_.PumpEvents() && !quit_.asked()) {
+    if (!window_.PumpEvents(keyboard_.pointerFree()) && !quit_.asked()) {
         quit_.Ask();
     }
+    keyboard_.Type(window_.TakeTyped());
 }
 
 void WindowClient::AfterFrame() {
     renderer_.DrawFrame();
     window_.Present(renderer_);
+    log_.AfterFrame();
 }

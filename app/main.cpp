@@ -56,6 +56,8 @@ std::unique_ptr<FrameHost> InteractiveHost(bool text) {
 
 int main(int argc, char** argv) {
     CLI::App app{"ringword: the word-puzzle train journey"};
+    app.footer("In the window: trace a word over the ring with the mouse, or type it and press Enter (Backspace drops "
+               "a letter); the space bar shuffles the ring, Escape goes back.");
     Choices choices;
     app.add_option("--frames", choices.frames,
                    "run this many frames, then stop; alone, as fast as they go without a window or terminal "

@@ -11,6 +11,7 @@
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Player/UserData.h"
+#include "GameSetup/SplashLoader.h"
 #include "Gameplay/GameplayScreens.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/Mission.h"
@@ -53,7 +54,7 @@ void BM_StartLevel(benchmark::State& state) {
         task->levelState = nullptr;
         PlayFabRequestQueue::Instance().ClearQueue();
         state.ResumeTiming();
-        engine::SceneManager::LoadScene("Gameplay");
+        engine::SceneManager::LoadScene(SplashLoader::GameplayScene);
         host.Frames(1);
         LevelManager* level = LevelManager::Instance();
         level->StartGame(task, false, {});

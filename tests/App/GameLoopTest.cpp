@@ -46,6 +46,8 @@ struct RunEnd {
     std::function<void()> onThirdFrame;  // empty: the run ends by its frame limit
     bool paced;
     const char* logged;  // what the log says about it, or nullptr
+    // A signal is seen after the frame it came in, and its quit is taken at the end of the next one.
+    int framesRun = 3;
 };
 
 void PrintTo(const RunEnd& end, std::ostream* out) { *out << end.name; }
@@ -67,7 +69,7 @@ TEST_P(GameLoopTest, EndsThroughTheQuitPathWithThePreferencesSaved) {
     FramePacer pacer({[&now] { return now; }, [&now](FramePacer::Clock::time_point until) { now = until; }});
     const int frames = GameLoop::Run({.frames = end.onThirdFrame ? 1000 : 3, .pacer = end.paced ? &pacer : nullptr});
 
-    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(frames, end.framesRun);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"quitting", "OnApplicationQuit", "OnDestroy"}));
     if (end.logged != nullptr) {
         EXPECT_TRUE(host_.Logged(engine::LogType::Log, end.logged));
@@ -76,15 +78,32 @@ TEST_P(GameLoopTest, EndsThroughTheQuitPathWithThePreferencesSaved) {
         EXPECT_GT(now, FramePacer::Clock::time_point{}) << "the paced run waited for its frames";
     }
     host_.Relaunch();  // what the next run finds on disk
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("frame"), 3);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("frame"), end.framesRun);
+}
+
+// As while backend calls are still queued: the game refuses the first quits, and the signal's quit is asked
+// again each frame until the game takes it, so that the calls leave and the preferences are saved.
+TEST(GameLoopSignalTest, ASignalsQuitTheGameRefusesIsAskedAgainUntilTaken) {
+    engine::TestHost host;
+    int asked = 0;
+    int quitting = 0;
+    engine::Application::AddWantsToQuit([&asked] { return ++asked > 3; });
+    engine::Application::quitting().Subscribe([&quitting] { ++quitting; });
+    engine::GameObject::Create("player")->AddComponent<Player>()->onThirdFrame = [] { std::raise(SIGTERM); };
+
+    EXPECT_EQ(GameLoop::Run({.frames = 1000}), 7) << "three frames, the one the quit was first asked in, three more";
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(quitting, 1);
+    host.Relaunch();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("frame"), 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, GameLoopTest,
     ::testing::Values(RunEnd{"TheGameQuits", [] { engine::Application::Quit(); }, false, nullptr},
-                      RunEnd{"SigTerm", [] { std::raise(SIGTERM); }, false, "SIGTERM: quitting"},
-                      RunEnd{"SigInt", [] { std::raise(SIGINT); }, false, "SIGINT: quitting"},
-                      RunEnd{"SigTermWhilePaced", [] { std::raise(SIGTERM); }, true, "SIGTERM: quitting"},
+                      RunEnd{"SigTerm", [] { std::raise(SIGTERM); }, false, "SIGTERM: quitting", 4},
+                      RunEnd{"SigInt", [] { std::raise(SIGINT); }, false, "SIGINT: quitting", 4},
+                      RunEnd{"SigTermWhilePaced", [] { std::raise(SIGTERM); }, true, "SIGTERM: quitting", 4},
                       RunEnd{"TheGameQuitsWhilePaced", [] { engine::Application::Quit(); }, true, nullptr},
                       RunEnd{"TheFrameLimit", nullptr, false, nullptr}),
     [](const ::testing::TestParamInfo<RunEnd>& info) { return info.param.name; });

@@ -1,19 +1,18 @@
 #include "WindowClient.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
 
 #include "FrontEndFixture.h"
+#include "GameLoop.h"
+#include "VirtualDisplay.h"
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Screen.h"
 
@@ -28,9 +27,10 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-extern char** environ;
-
 namespace {
+
+using apptest::FirstLineOf;
+using apptest::kXdotool;
 
 // The display's own libraries (the desktop bus, the X client's loaded modules) keep allocations to the end of
 // the process, which the leak checker of a sanitizer build would report as the test's.
@@ -40,63 +40,9 @@ using SystemLibraryLeaksIgnored = __lsan::ScopedDisabler;
 struct SystemLibraryLeaksIgnored {};
 #endif
 
-constexpr const char* kXvfb = "/usr/bin/Xvfb";
-constexpr const char* kXdotool = "/usr/bin/xdotool";
 // Frames to wait for the X server to deliver an event; far more than it needs.
 constexpr int kFramesForTheEvents = 500;
 constexpr int kSettlingFrames = 5;
-
-// An X server of its own for the test's lifetime, on a display number it picks itself.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int ready[2];
-        if (pipe(ready) != 0) {
-            return;
-        }
-        const std::string readyFd = std::to_string(ready[1]);
-        const char* arguments[] = {kXvfb, "-displayfd", readyFd.c_str(), "-screen", "0", "1280x1024x24",
-                                   "-nolisten", "tcp", nullptr};
-        if (posix_spawn(&pid_, kXvfb, nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
-            pid_ = -1;
-        }
-        close(ready[1]);
-        char number[16] = {};
-        const ssize_t count = pid_ > 0 ? read(ready[0], number, sizeof number - 1) : 0;
-        close(ready[0]);
-        if (count > 0) {
-            name_ = ":" + std::string(number, static_cast<std::size_t>(count));
-            name_.erase(name_.find_last_not_of("\n") + 1);
-        }
-    }
-    ~VirtualDisplay() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-    // ":N", or empty when the server did not start.
-    const std::string& name() const { return name_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string name_;
-};
-
-std::string Output(const std::string& command) {
-    std::string output;
-    if (std::FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[128];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-            output += buffer;
-        }
-        pclose(pipe);
-    }
-    return output.substr(0, output.find('\n'));
-}
 
 class WindowClientTest : public apptest::FrontEndTest {
 protected:
@@ -104,11 +50,9 @@ protected:
         if (const char* display = std::getenv("DISPLAY")) {
             previousDisplay_ = display;
         }
-        if (access(kXvfb, X_OK) != 0 || access(kXdotool, X_OK) != 0) {
-            GTEST_SKIP() << "needs the X server Xvfb and xdotool (Debian xvfb, xdotool; scripts/setup installs them)";
-        }
-        if (display_.name().empty()) {
-            GTEST_SKIP() << "Xvfb did not start";
+        apptest::RequireXServer(display_);
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
         setenv("DISPLAY", display_.name().c_str(), 1);
     }
@@ -135,7 +79,7 @@ protected:
         client.AfterFrame();
     }
 
-    VirtualDisplay display_;
+    apptest::VirtualDisplay display_;
     std::string previousDisplay_;
 };
 
@@ -143,7 +87,7 @@ TEST_F(WindowClientTest, ARealClickPressesTheButtonUnderItAndEscapeIsTheBackKey)
     [[maybe_unused]] const SystemLibraryLeaksIgnored ignored;
     WindowClient client;
     Frame(client);
-    const std::string window = Output(std::string(kXdotool) + " search --sync --name '^ringword$'");
+    const std::string window = FirstLineOf(std::string(kXdotool) + " search --sync --name '^ringword$'");
     ASSERT_FALSE(window.empty());
 
     const engine::Vector2 button = ui::ScreenCenterOf(*play_->gameObject());
@@ -164,6 +108,71 @@ TEST_F(WindowClientTest, ARealClickPressesTheButtonUnderItAndEscapeIsTheBackKey)
     // The window lets one key change through a frame, so the key held after a frame is the press that frame saw.
     FramesUntil(client, [] { return engine::Input::GetKey(engine::KeyCode::Escape); });
     EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::Escape)) << "Escape is the back key";
+}
+
+// The desktop's close button: SDL hands the window its quit, and the game is asked to quit until it takes it
+// (here it refuses the first asks, as while backend calls are still queued).
+TEST_F(WindowClientTest, ClosingTheWindowAsksTheGameToQuitUntilItTakesIt) {
+    [[maybe_unused]] const SystemLibraryLeaksIgnored ignored;
+    int asked = 0;
+    int quitting = 0;
+    engine::Application::AddWantsToQuit([&asked] { return ++asked > 3; });
+    engine::Application::quitting().Subscribe([&quitting] { ++quitting; });
+    WindowClient client;
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&close), 1);
+
+    EXPECT_LT(GameLoop::Run({.frames = 100, .pacer = nullptr, .host = &client}), 100);
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(quitting, 1);
+}
+
+SDL_Event KeyDown(SDL_Keycode key, Uint16 modifiers = KMOD_NONE, Uint8 repeat = 0) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    event.key.repeat = repeat;
+    return event;
+}
+
+TEST_F(WindowClientTest, LettersAndTheEditingKeysAreTypedTextAndEscapeStaysTheBackKey) {
+    [[maybe_unused]] const SystemLibraryLeaksIgnored ignored;
+    render::Window window;
+    for (SDL_Event key : {KeyDown(SDLK_s), KeyDown(SDLK_e, KMOD_LSHIFT), KeyDown(SDLK_c, KMOD_LCTRL),
+                          KeyDown(SDLK_e, KMOD_NONE, 1), KeyDown(SDLK_1), KeyDown(SDLK_BACKSPACE), KeyDown(SDLK_SPACE),
+                          KeyDown(SDLK_RETURN), KeyDown(SDLK_KP_ENTER), KeyDown(SDLK_ESCAPE)}) {
+        ASSERT_EQ(SDL_PushEvent(&key), 1);
+    }
+    window.PumpEvents(true);
+    EXPECT_EQ(window.TakeTyped(), "se\b \n\n") << "Ctrl+C, a held key's repeat and a digit type nothing";
+    EXPECT_EQ(window.TakeTyped(), "");
+    EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::Escape));
+}
+
+// While the front end traces a typed word, the player's mouse does not pull the pointer away; its events come
+// once the pointer is free, keys typed meanwhile are not held back.
+TEST_F(WindowClientTest, TheMousesEventsWaitWhileThePointerIsNotFree) {
+    [[maybe_unused]] const SystemLibraryLeaksIgnored ignored;
+    render::Window window;
+    engine::Input::SetMousePosition({1.0f, 1.0f});
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 100;
+    motion.motion.y = 100;
+    SDL_Event key = KeyDown(SDLK_a);
+    ASSERT_EQ(SDL_PushEvent(&motion), 1);
+    ASSERT_EQ(SDL_PushEvent(&key), 1);
+
+    window.PumpEvents(false);
+    EXPECT_EQ(engine::Vector2(engine::Input::mousePosition()).x, 1.0f);
+    EXPECT_EQ(window.TakeTyped(), "a");
+
+    // The X server's own pointer events (the pointer entering the window) may follow, so only the move is
+    // certain, not where it ends.
+    window.PumpEvents(true);
+    EXPECT_NE(engine::Vector2(engine::Input::mousePosition()).x, 1.0f);
 }
 
 }  // namespace

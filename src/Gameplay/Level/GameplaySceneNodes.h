@@ -39,5 +39,5 @@ enum class GameplaySceneNode : std::uint8_t {
     LetterOrbs,
 };
 
-// "Scenes/Gameplay", where a level is played.
+// "Scenes/GameplayScene" (`SplashLoader::GameplayScene`), where a level is played.
 const assets::TemplateTable& GameplaySceneTemplate();

@@ -330,6 +330,6 @@ std::vector<assets::TemplateNode> GameplaySceneRows() {
 
 const assets::TemplateTable& GameplaySceneTemplate() {
     static const std::vector<assets::TemplateNode> nodes = GameplaySceneRows();
-    static const assets::TemplateTable table{.address = "Scenes/Gameplay", .nodes = nodes};
+    static const assets::TemplateTable table{.address = "Scenes/GameplayScene", .nodes = nodes};
     return table;
 }

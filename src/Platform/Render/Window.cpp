@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Screen.h"
@@ -28,22 +30,25 @@ float FitScale(int screenWidth, int screenHeight) {
     return std::min(1.0f, fit);
 }
 
-bool KeyOf(SDL_Keycode sym, engine::KeyCode& key) {
+bool IsPointerEvent(const SDL_Event& event) {
+    return event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+}
+
+// The character a key types, or '\0' for one that types nothing.
+char TypedBy(SDL_Keycode sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z) {
+        return static_cast<char>('a' + (sym - SDLK_a));
+    }
     switch (sym) {
-        case SDLK_ESCAPE:
-            key = engine::KeyCode::Escape;
-            return true;
-        case SDLK_RETURN:
-            key = engine::KeyCode::Return;
-            return true;
-        case SDLK_BACKSPACE:
-            key = engine::KeyCode::Backspace;
-            return true;
         case SDLK_SPACE:
-            key = engine::KeyCode::Space;
-            return true;
+            return ' ';
+        case SDLK_BACKSPACE:
+            return '\b';
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return '\n';
         default:
-            return false;
+            return '\0';
     }
 }
 
@@ -81,23 +86,29 @@ Window::~Window() {
     }
 }
 
-bool Window::PumpEvents() {
+bool Window::PumpEvents(bool pointerFree) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         waiting_.push_back(std::make_unique<SDL_Event>(event));
     }
-    while (!waiting_.empty()) {
-        const std::unique_ptr<SDL_Event> next = std::move(waiting_.front());
+    std::deque<std::unique_ptr<SDL_Event>> held;
+    bool pressedOrReleased = false;
+    while (!waiting_.empty() && !pressedOrReleased) {
+        std::unique_ptr<SDL_Event> next = std::move(waiting_.front());
         waiting_.pop_front();
-        if (Handle(*next)) {
-            break;
+        if (!pointerFree && IsPointerEvent(*next)) {
+            held.push_back(std::move(next));
+        } else {
+            pressedOrReleased = Handle(*next);
         }
     }
+    waiting_.insert(waiting_.begin(), std::make_move_iterator(held.begin()), std::make_move_iterator(held.end()));
     return !closeRequested_;
 }
 
+std::string Window::TakeTyped() { return std::exchange(typed_, {}); }
+
 bool Window::Handle(const SDL_Event& event) {
-    engine::KeyCode key{};
     switch (event.type) {
         case SDL_QUIT:
             closeRequested_ = true;
@@ -118,20 +129,35 @@ bool Window::Handle(const SDL_Event& event) {
             }
             return true;
         case SDL_KEYDOWN:
-            if (event.key.repeat != 0 || !KeyOf(event.key.keysym.sym, key)) {
+            if (event.key.keysym.sym != SDLK_ESCAPE) {
+                NoteTyped(event);
                 return false;
             }
-            engine::Input::PressKey(key);
+            if (event.key.repeat != 0) {
+                return false;
+            }
+            engine::Input::PressKey(engine::KeyCode::Escape);
             return true;
         case SDL_KEYUP:
-            if (!KeyOf(event.key.keysym.sym, key)) {
+            if (event.key.keysym.sym != SDLK_ESCAPE) {
                 return false;
             }
-            engine::Input::ReleaseKey(key);
+            engine::Input::ReleaseKey(engine::KeyCode::Escape);
             return true;
         default:
             return false;
     }
+}
+
+void Window::NoteTyped(const SDL_Event& event) {
+    const char typed = TypedBy(event.key.keysym.sym);
+    if (event.key.repeat == 0 && typed != '\0' && (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
+        typed_.push_back(typed);
+    }
+}
+
+engine::Vector2 Window::WindowPointOf(engine::Vector2 screenPoint) const {
+    return {screenPoint.x * scale_, (static_cast<float>(engine::Screen::height()) - screenPoint.y) * scale_};
 }
 
 void Window::MovePointer(int windowX, int windowY) {

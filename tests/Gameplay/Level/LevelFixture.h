@@ -12,6 +12,7 @@
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Player/UserData.h"
+#include "GameSetup/SplashLoader.h"
 #include "Gameplay/GameplayScreens.h"
 #include "Gameplay/Level/LevelWordPlay.h"
 #include "Gameplay/LevelManager.h"
@@ -115,7 +116,7 @@ protected:
     }
 
     LevelManager& OpenScene() {
-        engine::SceneManager::LoadScene("Gameplay");
+        engine::SceneManager::LoadScene(SplashLoader::GameplayScene);
         host_.Frames(1);
         LevelManager* level = LevelManager::Instance();
         EXPECT_NE(level, nullptr);

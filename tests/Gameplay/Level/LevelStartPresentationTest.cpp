@@ -12,6 +12,7 @@
 #include "Data/Journey/FriendsPlayerTask.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/StateFlagManager.h"
+#include "GameSetup/SplashLoader.h"
 #include "Gameplay/Hints/HintButton.h"
 #include "Gameplay/Level/LevelFixture.h"
 #include "Gameplay/Level/LevelSideButton.h"
@@ -214,7 +215,7 @@ TEST_F(LevelStartPresentationTest, TheShuffleTutorialShowsOnTheFirstLevelOnceUnt
     EXPECT_EQ(WordManager::Instance()->m_ShuffleCount, shuffles + 1) << "the press also shuffles";
     EXPECT_TRUE(UserData::Instance().StateFlags->HasFlag("tutorial", "shuffle", false));
 
-    engine::SceneManager::LoadScene("Gameplay");
+    engine::SceneManager::LoadScene(SplashLoader::GameplayScene);
     host_.Frames(1);
     OnboardingView::Latest() = nullptr;
     LevelManager::Instance()->StartGame(ActiveTask(), false, {});
