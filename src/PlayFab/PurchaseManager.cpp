@@ -1,6 +1,8 @@
 #include "PlayFab/PurchaseManager.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <map>
 #include <set>
 
@@ -14,9 +16,11 @@
 #include "Data/Player/StatisticsData.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
+#include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Engine/EnumNames.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Json/Json.h"
+#include "PlayFab/LVCallResult.h"
 #include "PlayFab/LVPurchaseFailureReason.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
@@ -202,6 +206,73 @@ void PurchaseManager::Buy(const std::string& productId, std::function<void()> su
         ServicesHandler::SendAppsFlyerEvent("af_initiated_checkout",
                                             AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab,
                                             {{"af_content_id", productId}});
+    }
+}
+
+// Buying with backend currency.
+
+void PurchaseManager::BuyItemWithVirtualCurrency(const std::string& itemId, const std::shared_ptr<Resource>& price,
+                                                 std::function<void()> success, Failed failed) {
+    if (PurchaseInProgress()) {
+        if (failed) {
+            failed(LVPurchaseFailureReason::ExistingPurchasePending);
+        }
+        return;
+    }
+    m_PurchaseInProgress = true;
+    if (!price || price->IsFree() || price->Amount <= 0) {
+        GrantFreeItem(itemId, std::move(success), std::move(failed));
+    } else {
+        PurchaseItemForCurrency(itemId, *price, std::move(success), std::move(failed));
+    }
+}
+
+// The grant is a queued call: its error callback also hears the attempts the queue tries again, and only the
+// last attempt's answer ends the purchase.
+void PurchaseManager::GrantFreeItem(const std::string& itemId, std::function<void()> success, Failed failed) {
+    PlayFabManager* manager = PlayFabManager::GetInstance();
+    if (!manager) {
+        FailVirtualPurchase(failed, LVPurchaseFailureReason::InternalError);
+        return;
+    }
+    manager->GrantItemsToUserCall(
+        "currency", {Resource::Make(ResType::CatalogItem, 1, itemId)}, {},
+        [itemId, success](const LVCallResult&) { Instance().FinishVirtualPurchase(itemId, success); },
+        [failed](const LVCallResult& result) {
+            const bool triedAgain = result.ShouldRetryRequest() || (result.IsTimedOut() && result.HasRetriesLeft());
+            if (!triedAgain) {
+                Instance().FailVirtualPurchase(failed, LVPurchaseFailureReason::UnspecifiedServerError);
+            }
+        });
+}
+
+void PurchaseManager::PurchaseItemForCurrency(const std::string& itemId, const Resource& price,
+                                              std::function<void()> success, Failed failed) {
+    sdk::playfab::PurchaseItemRequest request{itemId, price.ID().empty() ? std::string(Resource::COINS) : price.ID(),
+                                              price.Amount};
+    sdk::playfab::PlayFabClient::PurchaseItem(
+        request,
+        [itemId, success](const sdk::playfab::PurchaseItemResult&) { Instance().FinishVirtualPurchase(itemId, success); },
+        [failed](const sdk::playfab::PlayFabError& error) {
+            LVDebug::LogWarning(LogTag::IAP, "Purchase with currency refused: " + error.ErrorMessage);
+            Instance().FailVirtualPurchase(failed, error.Error == "InsufficientFunds"
+                                                       ? LVPurchaseFailureReason::InsufficientFunds
+                                                       : LVPurchaseFailureReason::UnspecifiedServerError);
+        });
+}
+
+void PurchaseManager::FinishVirtualPurchase(const std::string& itemId, const std::function<void()>& success) {
+    m_PurchaseInProgress = false;
+    if (success) {
+        success();
+    }
+    UserData::Instance().OnPurchaseItem(itemId);
+}
+
+void PurchaseManager::FailVirtualPurchase(const Failed& failed, LVPurchaseFailureReason reason) {
+    m_PurchaseInProgress = false;
+    if (failed) {
+        failed(reason);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BackendFixture.h"
+#include "BuyerHeard.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/StaticState.h"
@@ -30,10 +31,7 @@ constexpr const char* kTicket = "lt.subscription.goldenticket.monthly";
 // golden ticket, all priced in real money in the catalogue.
 class PurchaseStoreTest : public BackendTest {
 protected:
-    struct Outcome {
-        int successes = 0;
-        std::vector<LVPurchaseFailureReason> failures;
-    };
+    using Outcome = BuyerHeard;
 
     void SetUp() override {
         BackendTest::SetUp();
