@@ -118,13 +118,13 @@ void PurchaseManager::InitializePurchasing() {
         return;
     }
     if (definitions.empty()) {
-        storeReady_.Invoke();
+        StoreReady().Invoke();
         return;
     }
     sdk::store::Store::FetchAdditionalProducts(std::move(definitions), [](bool success) {
         PurchaseManager& purchases = Instance();
         if (success) {
-            purchases.storeReady_.Invoke();
+            purchases.StoreReady().Invoke();
         } else {
             purchases.OnInitializeFailed("additional products unavailable");
         }
@@ -137,7 +137,7 @@ void PurchaseManager::OnInitialized() {
         purchases.m_StoreStarting = false;
         purchases.m_StoreStarted = true;
         purchases.InitializeStoreServices();
-        purchases.storeReady_.Invoke();
+        purchases.StoreReady().Invoke();
         purchases.UpdateSubscriptionItems("purchases_initialized");
     };
     const PlayFabManager* manager = PlayFabManager::GetInstance();
@@ -153,7 +153,7 @@ void PurchaseManager::OnInitializeFailed(const std::string& message) {
     LVDebug::LogWarning(LogTag::IAP, "Store failed to start: " + message);
     m_StoreStarting = false;
     if (m_StoreStarted) {
-        storeReady_.Invoke();
+        StoreReady().Invoke();
     }
 }
 
@@ -176,9 +176,28 @@ void PurchaseManager::WaitForStoreInitialized(std::function<bool()> check, std::
                 co_return;
             }
         }
-        Instance().storeNotReadyDialog_.Invoke();
-        onFail(LVPurchaseFailureReason::PurchasesNotInitialized);
+        auto failed = std::make_shared<bool>(false);
+        const std::function<void()> ok = [failed, onFail] {
+            if (!std::exchange(*failed, true)) {
+                onFail(LVPurchaseFailureReason::PurchasesNotInitialized);
+            }
+        };
+        if (StoreNotReadyDialog().Empty()) {
+            ok();
+        } else {
+            StoreNotReadyDialog().Invoke(ok);
+        }
     }(std::move(check), std::move(onSuccess), std::move(onFail)));
+}
+
+engine::Event<const std::function<void()>&>& PurchaseManager::StoreNotReadyDialog() {
+    static engine::Event<const std::function<void()>&> event;
+    return event;
+}
+
+engine::Event<>& PurchaseManager::StoreReady() {
+    static engine::Event<> event;
+    return event;
 }
 
 // Buying.

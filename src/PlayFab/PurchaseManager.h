@@ -46,13 +46,15 @@ public:
     bool PurchaseInProgress() const { return !m_ActivePurchases.empty() || m_PurchaseInProgress; }
     bool PurchasesIsInitialized() const { return m_StoreStarted; }
     // Runs `onSuccess` once `check` passes, checking every half second for 8 s; then raises
-    // StoreNotReadyDialog and calls `onFail(PurchasesNotInitialized)`.
+    // StoreNotReadyDialog, whose OK calls `onFail(PurchasesNotInitialized)`.
     static void WaitForStoreInitialized(std::function<bool()> check, std::function<void()> onSuccess, Failed onFail);
-    // Raised when a purchase gave up waiting for the store: the front end shows "UI/purchase_failed" with
-    // "UI/purchase_failed_store_not_initialized".
-    engine::Event<>& StoreNotReadyDialog() { return storeNotReadyDialog_; }
+    // Raised when a purchase gave up waiting for the store, with what the dialog's OK does (it runs once,
+    // however often it is called): the screens show "UI/purchase_failed" with
+    // "UI/purchase_failed_store_not_initialized". Without a listener the OK runs at once. Not fresh state:
+    // the screens subscribe once at start-up.
+    static engine::Event<const std::function<void()>&>& StoreNotReadyDialog();
     // Raised when the shop's purchase buttons should read the store again.
-    engine::Event<>& StoreReady() { return storeReady_; }
+    static engine::Event<>& StoreReady();
 
     void OnInitialized() override;
     void OnInitializeFailed(const std::string& message) override;
@@ -111,6 +113,4 @@ private:
     bool m_StoreStarting = false;
     bool m_RestoreActive = false;
     bool m_PurchaseInProgress = false;
-    engine::Event<> storeNotReadyDialog_;
-    engine::Event<> storeReady_;
 };

@@ -269,7 +269,7 @@ TEST_F(PurchaseStoreTest, ARenewalOfAHeldSubscriptionIsConfirmedWithoutGrantingA
 
 TEST_F(PurchaseStoreTest, APurchaseWaitsEightSecondsForTheStore) {
     int dialogs = 0;
-    Purchases().StoreNotReadyDialog().Subscribe([&dialogs] { ++dialogs; });
+    const auto listening = PurchaseManager::StoreNotReadyDialog().Subscribe([&dialogs](const auto&) { ++dialogs; });
     Outcome late;
     Purchases().BuyProductWithRealMoney(
         kGems, [&late] { ++late.successes; }, [&late](LVPurchaseFailureReason reason) { late.failures.push_back(reason); });
@@ -290,6 +290,7 @@ TEST_F(PurchaseStoreTest, APurchaseWaitsEightSecondsForTheStore) {
     ASSERT_EQ(never.failures.size(), 1u);
     EXPECT_EQ(never.failures[0], LVPurchaseFailureReason::PurchasesNotInitialized);
     EXPECT_EQ(dialogs, 1);
+    PurchaseManager::StoreNotReadyDialog().Unsubscribe(listening);
 }
 
 // The golden ticket gives "no_forced_ads" while it runs; a club pass that the store does not sell gives a hat.
