@@ -21,6 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (const auto inventory = rest::ReadUserInventoryData(*answer)) {
             (void)rest::UserInventoryData(*inventory).dump();
         }
+        if (const auto bought = rest::ReadPurchaseItemData(*answer)) {
+            (void)rest::PurchaseItemData(*bought).dump();
+        }
         (void)rest::ReadTitleData(*answer);
         (void)rest::ReadCatalogData(*answer);
         const auto segments = rest::ReadPlayerSegmentsData(*answer);
@@ -39,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)rest::ReadExecuteFunctionBody(body, "ticket");
         (void)rest::ReadWritePlayerEventBody(body, "ticket");
         (void)rest::ReadTitleDataKeys(body);
+        if (const auto purchase = rest::ReadPurchaseItemBody(body)) {
+            (void)rest::PurchaseItemBody(*purchase).dump();
+        }
     }
     (void)rest::ReadFaultHeader(text);
     if (const auto time = rest::ReadIsoTime(text)) {

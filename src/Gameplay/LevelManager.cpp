@@ -35,6 +35,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "PlayFab/PlayFabManager.h"
+#include "Services/Ads/AdManager.h"
 #include "UI/UIController.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/DoTween.h"
@@ -295,6 +296,9 @@ void LevelManager::StartGame_NormalFlow(const std::shared_ptr<PlayerTask>& activ
     if (mission == nullptr || task == nullptr) {
         ShowGameError();
         return;
+    }
+    if (AdManager* ads = ServicesHandler::AdManager()) {
+        ads->CreateAndLoadAdIfNotLoaded();
     }
     task->UpdatePrevStatus();
     const bool resumed = HasLevelState(task->levelState.get());

@@ -1,6 +1,8 @@
 #include "PlayFab/PurchaseManager.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <map>
 #include <set>
 
@@ -14,9 +16,11 @@
 #include "Data/Player/StatisticsData.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
+#include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Engine/EnumNames.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Json/Json.h"
+#include "PlayFab/LVCallResult.h"
 #include "PlayFab/LVPurchaseFailureReason.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
@@ -114,13 +118,13 @@ void PurchaseManager::InitializePurchasing() {
         return;
     }
     if (definitions.empty()) {
-        storeReady_.Invoke();
+        StoreReady().Invoke();
         return;
     }
     sdk::store::Store::FetchAdditionalProducts(std::move(definitions), [](bool success) {
         PurchaseManager& purchases = Instance();
         if (success) {
-            purchases.storeReady_.Invoke();
+            purchases.StoreReady().Invoke();
         } else {
             purchases.OnInitializeFailed("additional products unavailable");
         }
@@ -133,7 +137,7 @@ void PurchaseManager::OnInitialized() {
         purchases.m_StoreStarting = false;
         purchases.m_StoreStarted = true;
         purchases.InitializeStoreServices();
-        purchases.storeReady_.Invoke();
+        purchases.StoreReady().Invoke();
         purchases.UpdateSubscriptionItems("purchases_initialized");
     };
     const PlayFabManager* manager = PlayFabManager::GetInstance();
@@ -149,7 +153,7 @@ void PurchaseManager::OnInitializeFailed(const std::string& message) {
     LVDebug::LogWarning(LogTag::IAP, "Store failed to start: " + message);
     m_StoreStarting = false;
     if (m_StoreStarted) {
-        storeReady_.Invoke();
+        StoreReady().Invoke();
     }
 }
 
@@ -172,9 +176,28 @@ void PurchaseManager::WaitForStoreInitialized(std::function<bool()> check, std::
                 co_return;
             }
         }
-        Instance().storeNotReadyDialog_.Invoke();
-        onFail(LVPurchaseFailureReason::PurchasesNotInitialized);
+        auto failed = std::make_shared<bool>(false);
+        const std::function<void()> ok = [failed, onFail] {
+            if (!std::exchange(*failed, true)) {
+                onFail(LVPurchaseFailureReason::PurchasesNotInitialized);
+            }
+        };
+        if (StoreNotReadyDialog().Empty()) {
+            ok();
+        } else {
+            StoreNotReadyDialog().Invoke(ok);
+        }
     }(std::move(check), std::move(onSuccess), std::move(onFail)));
+}
+
+engine::Event<const std::function<void()>&>& PurchaseManager::StoreNotReadyDialog() {
+    static engine::Event<const std::function<void()>&> event;
+    return event;
+}
+
+engine::Event<>& PurchaseManager::StoreReady() {
+    static engine::Event<> event;
+    return event;
 }
 
 // Buying.
@@ -202,6 +225,73 @@ void PurchaseManager::Buy(const std::string& productId, std::function<void()> su
         ServicesHandler::SendAppsFlyerEvent("af_initiated_checkout",
                                             AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab,
                                             {{"af_content_id", productId}});
+    }
+}
+
+// Buying with backend currency.
+
+void PurchaseManager::BuyItemWithVirtualCurrency(const std::string& itemId, const std::shared_ptr<Resource>& price,
+                                                 std::function<void()> success, Failed failed) {
+    if (PurchaseInProgress()) {
+        if (failed) {
+            failed(LVPurchaseFailureReason::ExistingPurchasePending);
+        }
+        return;
+    }
+    m_PurchaseInProgress = true;
+    if (!price || price->IsFree() || price->Amount <= 0) {
+        GrantFreeItem(itemId, std::move(success), std::move(failed));
+    } else {
+        PurchaseItemForCurrency(itemId, *price, std::move(success), std::move(failed));
+    }
+}
+
+// The grant is a queued call: its error callback also hears the attempts the queue tries again, and only the
+// last attempt's answer ends the purchase.
+void PurchaseManager::GrantFreeItem(const std::string& itemId, std::function<void()> success, Failed failed) {
+    PlayFabManager* manager = PlayFabManager::GetInstance();
+    if (!manager) {
+        FailVirtualPurchase(failed, LVPurchaseFailureReason::InternalError);
+        return;
+    }
+    manager->GrantItemsToUserCall(
+        "currency", {Resource::Make(ResType::CatalogItem, 1, itemId)}, {},
+        [itemId, success](const LVCallResult&) { Instance().FinishVirtualPurchase(itemId, success); },
+        [failed](const LVCallResult& result) {
+            const bool triedAgain = result.ShouldRetryRequest() || (result.IsTimedOut() && result.HasRetriesLeft());
+            if (!triedAgain) {
+                Instance().FailVirtualPurchase(failed, LVPurchaseFailureReason::UnspecifiedServerError);
+            }
+        });
+}
+
+void PurchaseManager::PurchaseItemForCurrency(const std::string& itemId, const Resource& price,
+                                              std::function<void()> success, Failed failed) {
+    sdk::playfab::PurchaseItemRequest request{itemId, price.ID().empty() ? std::string(Resource::COINS) : price.ID(),
+                                              price.Amount};
+    sdk::playfab::PlayFabClient::PurchaseItem(
+        request,
+        [itemId, success](const sdk::playfab::PurchaseItemResult&) { Instance().FinishVirtualPurchase(itemId, success); },
+        [failed](const sdk::playfab::PlayFabError& error) {
+            LVDebug::LogWarning(LogTag::IAP, "Purchase with currency refused: " + error.ErrorMessage);
+            Instance().FailVirtualPurchase(failed, error.Error == "InsufficientFunds"
+                                                       ? LVPurchaseFailureReason::InsufficientFunds
+                                                       : LVPurchaseFailureReason::UnspecifiedServerError);
+        });
+}
+
+void PurchaseManager::FinishVirtualPurchase(const std::string& itemId, const std::function<void()>& success) {
+    m_PurchaseInProgress = false;
+    if (success) {
+        success();
+    }
+    UserData::Instance().OnPurchaseItem(itemId);
+}
+
+void PurchaseManager::FailVirtualPurchase(const Failed& failed, LVPurchaseFailureReason reason) {
+    m_PurchaseInProgress = false;
+    if (failed) {
+        failed(reason);
     }
 }
 

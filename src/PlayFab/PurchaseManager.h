@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,6 +13,8 @@
 #include "Platform/Store/Store.h"
 #include "Utilities/ObjectSingleton.h"
 
+class LVCallResult;
+class Resource;
 class UserInventory;
 enum class LVPurchaseFailureReason : std::int32_t;
 
@@ -32,18 +35,26 @@ public:
     // Buys one store product; exactly one of the callbacks runs once the store has answered, or
     // `failed(PurchasesNotInitialized)` when the store does not know the product within 8 s.
     void BuyProductWithRealMoney(const std::string& productId, std::function<void()> success, Failed failed);
+    // Buys a catalogue item with backend currency: without a price, or at a free one, the item is granted;
+    // otherwise the backend takes the price ("CO" when it names no currency) and grants the item together.
+    // Exactly one callback runs, once the backend has answered; a second purchase while one runs fails at
+    // once with ExistingPurchasePending.
+    void BuyItemWithVirtualCurrency(const std::string& itemId, const std::shared_ptr<Resource>& price,
+                                    std::function<void()> success, Failed failed);
     void RestorePurchases(std::function<void(bool success, const std::string& message)> restored);
     std::optional<sdk::store::Product> GetPurchaseProduct(std::string_view productId) const;
-    bool PurchaseInProgress() const { return !m_ActivePurchases.empty(); }
+    bool PurchaseInProgress() const { return !m_ActivePurchases.empty() || m_PurchaseInProgress; }
     bool PurchasesIsInitialized() const { return m_StoreStarted; }
     // Runs `onSuccess` once `check` passes, checking every half second for 8 s; then raises
-    // StoreNotReadyDialog and calls `onFail(PurchasesNotInitialized)`.
+    // StoreNotReadyDialog, whose OK calls `onFail(PurchasesNotInitialized)`.
     static void WaitForStoreInitialized(std::function<bool()> check, std::function<void()> onSuccess, Failed onFail);
-    // Raised when a purchase gave up waiting for the store: the front end shows "UI/purchase_failed" with
-    // "UI/purchase_failed_store_not_initialized".
-    engine::Event<>& StoreNotReadyDialog() { return storeNotReadyDialog_; }
+    // Raised when a purchase gave up waiting for the store, with what the dialog's OK does (it runs once,
+    // however often it is called): the screens show "UI/purchase_failed" with
+    // "UI/purchase_failed_store_not_initialized". Without a listener the OK runs at once. Not fresh state:
+    // the screens subscribe once at start-up.
+    static engine::Event<const std::function<void()>&>& StoreNotReadyDialog();
     // Raised when the shop's purchase buttons should read the store again.
-    engine::Event<>& StoreReady() { return storeReady_; }
+    static engine::Event<>& StoreReady();
 
     void OnInitialized() override;
     void OnInitializeFailed(const std::string& message) override;
@@ -88,6 +99,11 @@ private:
     void ReportRevenue(const sdk::store::Product& product) const;
     bool WasGranted(const std::string& transactionId) const;
     void RememberGranted(const std::string& transactionId);
+    void GrantFreeItem(const std::string& itemId, std::function<void()> success, Failed failed);
+    void PurchaseItemForCurrency(const std::string& itemId, const Resource& price, std::function<void()> success,
+                                 Failed failed);
+    void FinishVirtualPurchase(const std::string& itemId, const std::function<void()>& success);
+    void FailVirtualPurchase(const Failed& failed, LVPurchaseFailureReason reason);
     void FailActivePurchase(const std::optional<sdk::store::Product>& product, LVPurchaseFailureReason reason);
 
     std::vector<ActivePurchase> m_ActivePurchases;
@@ -96,6 +112,5 @@ private:
     bool m_StoreStarted = false;
     bool m_StoreStarting = false;
     bool m_RestoreActive = false;
-    engine::Event<> storeNotReadyDialog_;
-    engine::Event<> storeReady_;
+    bool m_PurchaseInProgress = false;
 };

@@ -6,6 +6,8 @@
 #include "Data/ModelEvents.h"
 #include "Gameplay/Missions/MissionFactory.h"
 #include "Gameplay/LevelManager.h"
+#include "Platform/Localization/Localization.h"
+#include "PlayFab/PurchaseManager.h"
 #include "Services/Ads/AdManager.h"
 #include "UI/NotificationCircle.h"
 #include "UI/SettingsController.h"
@@ -16,6 +18,17 @@
 namespace {
 
 void FloatNoAdAvailable() { UIController::FloatMessage("UI/no_ad_available"); }
+
+std::string Translated(const std::string& term) { return loc::Localization::GetTranslation(term).value_or(term); }
+
+// The purchase waits for the player's OK; without the hub there is nobody to ask.
+void ShowStoreNotReady(const std::function<void()>& ok) {
+    if (UIController* hub = UIController::Instance()) {
+        hub->ShowMessageTab(Translated("UI/purchase_failed"), Translated("UI/purchase_failed_store_not_initialized"), ok);
+    } else {
+        ok();
+    }
+}
 
 void ShowSettingsNews() {
     const UIController* ui = UIController::Instance();
@@ -43,5 +56,6 @@ void ConnectScreens() {
         });
         ModelEvents::AvatarMarkedNew().Subscribe(ShowSettingsNews);
         AdManager::NoAdAvailable().Subscribe(FloatNoAdAvailable);
+        PurchaseManager::StoreNotReadyDialog().Subscribe(ShowStoreNotReady);
     });
 }

@@ -73,6 +73,11 @@ public:
     static void OnLevelQuitButton();
     static int LevelsQuit();
 
+    // Back from a task's landmark animation or end story: when the region's active task is completed and is
+    // not a travel task, the review manager (added to the services hub's object when missing) is asked for a
+    // prompt, which its configuration gates.
+    static void CheckReviewPopup();
+
     // The dictionary and help buttons go once a level is won.
     void UpdateInterfaceForLevelWon();
     bool ShowsLevelButtons() const { return m_ShowsLevelButtons; }

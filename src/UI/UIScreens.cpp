@@ -1,6 +1,7 @@
 #include "UI/UIScreens.h"
 
 #include "Platform/Assets/TemplateBuilder.h"
+#include "Services/Ads/DistanceAdPanel.h"
 #include "UI/CloudTransitionNodes.h"
 #include "UI/ConnectionDialogs.h"
 #include "UI/NoWifiIndicator.h"
@@ -15,4 +16,5 @@ void RegisterUIScreens() {
     assets::TemplateBuilder::Register(TooManyRequestsDialogTemplate());
     assets::TemplateBuilder::Register(ConnectionProblemPopupTemplate());
     assets::TemplateBuilder::Register(RestartDialogTemplate());
+    assets::TemplateBuilder::Register(DistanceAdTemplate());
 }

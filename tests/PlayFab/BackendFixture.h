@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -35,16 +36,16 @@ protected:
         }
     }
 
-    void UseTransport(Transport transport) {
+    void UseTransport(Transport transport, const std::filesystem::path& content = {}) {
         if (transport == Transport::Loopback) {
-            UseLoopback();
+            UseLoopback(content);
         }
     }
 
-    // Serves the embedded backend (taking the scripted faults) on a free loopback port and sends every
-    // request there.
-    void UseLoopback() {
-        server_.emplace(sdk::playfab::BackendServer::Options{host_.DataPath() / "server" / "store.sqlite", {}, true});
+    // Serves the embedded backend (taking the scripted faults, with the title data and catalogue of
+    // `content`) on a free loopback port and sends every request there.
+    void UseLoopback(const std::filesystem::path& content = {}) {
+        server_.emplace(sdk::playfab::BackendServer::Options{host_.DataPath() / "server" / "store.sqlite", content, true});
         port_ = server_->Start();
         ASSERT_GT(port_, 0);
         sdk::playfab::PlayFabClient::UseServer(ServerUrl(), {std::chrono::milliseconds(2000), std::chrono::seconds(10)});

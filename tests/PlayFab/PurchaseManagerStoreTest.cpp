@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BackendFixture.h"
+#include "BuyerHeard.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/StaticState.h"
@@ -30,10 +31,7 @@ constexpr const char* kTicket = "lt.subscription.goldenticket.monthly";
 // golden ticket, all priced in real money in the catalogue.
 class PurchaseStoreTest : public BackendTest {
 protected:
-    struct Outcome {
-        int successes = 0;
-        std::vector<LVPurchaseFailureReason> failures;
-    };
+    using Outcome = BuyerHeard;
 
     void SetUp() override {
         BackendTest::SetUp();
@@ -271,7 +269,7 @@ TEST_F(PurchaseStoreTest, ARenewalOfAHeldSubscriptionIsConfirmedWithoutGrantingA
 
 TEST_F(PurchaseStoreTest, APurchaseWaitsEightSecondsForTheStore) {
     int dialogs = 0;
-    Purchases().StoreNotReadyDialog().Subscribe([&dialogs] { ++dialogs; });
+    const auto listening = PurchaseManager::StoreNotReadyDialog().Subscribe([&dialogs](const auto&) { ++dialogs; });
     Outcome late;
     Purchases().BuyProductWithRealMoney(
         kGems, [&late] { ++late.successes; }, [&late](LVPurchaseFailureReason reason) { late.failures.push_back(reason); });
@@ -292,6 +290,7 @@ TEST_F(PurchaseStoreTest, APurchaseWaitsEightSecondsForTheStore) {
     ASSERT_EQ(never.failures.size(), 1u);
     EXPECT_EQ(never.failures[0], LVPurchaseFailureReason::PurchasesNotInitialized);
     EXPECT_EQ(dialogs, 1);
+    PurchaseManager::StoreNotReadyDialog().Unsubscribe(listening);
 }
 
 // The golden ticket gives "no_forced_ads" while it runs; a club pass that the store does not sell gives a hat.

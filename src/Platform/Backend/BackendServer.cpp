@@ -119,6 +119,7 @@ void BackendServer::Route() {
     route("/CloudScript/ExecuteFunction", &BackendServer::ExecuteFunction);
     route("/Client/WritePlayerEvent", &BackendServer::WritePlayerEvent);
     route("/Client/GetUserInventory", &BackendServer::GetUserInventory);
+    route("/Client/PurchaseItem", &BackendServer::PurchaseItem);
     route("/Client/GetTitleData", &BackendServer::GetTitleData);
     route("/Client/GetCatalogItems", &BackendServer::GetCatalogItems);
     route("/Client/GetPlayerSegments", &BackendServer::GetPlayerSegments);
@@ -225,6 +226,22 @@ void BackendServer::GetUserInventory(const httplib::Request& request, httplib::R
     const auto answer = backend_->GetUserInventory(TicketOf(request, "X-Authorization"));
     if (const auto* inventory = std::get_if<UserInventoryResult>(&answer)) {
         AnswerData(response, rest::UserInventoryData(*inventory));
+    } else {
+        AnswerError(response, std::get<PlayFabError>(answer));
+    }
+}
+
+void BackendServer::PurchaseItem(const httplib::Request& request, httplib::Response& response) {
+    const auto body = ReadBody(request);
+    const auto purchase = body ? rest::ReadPurchaseItemBody(*body) : std::nullopt;
+    std::lock_guard lock(storeMutex_);
+    if (const auto refused = RefusalOfSignedIn(request, purchase.has_value())) {
+        AnswerError(response, *refused);
+        return;
+    }
+    const auto answer = backend_->PurchaseItem(TicketOf(request, "X-Authorization"), *purchase);
+    if (const auto* bought = std::get_if<PurchaseItemResult>(&answer)) {
+        AnswerData(response, rest::PurchaseItemData(*bought));
     } else {
         AnswerError(response, std::get<PlayFabError>(answer));
     }

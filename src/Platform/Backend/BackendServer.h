@@ -55,6 +55,7 @@ private:
     void ExecuteDirect(const httplib::Request& request, httplib::Response& response);
     void WritePlayerEvent(const httplib::Request& request, httplib::Response& response);
     void GetUserInventory(const httplib::Request& request, httplib::Response& response);
+    void PurchaseItem(const httplib::Request& request, httplib::Response& response);
     void GetTitleData(const httplib::Request& request, httplib::Response& response);
     void GetCatalogItems(const httplib::Request& request, httplib::Response& response);
     void GetPlayerSegments(const httplib::Request& request, httplib::Response& response);

@@ -88,4 +88,17 @@ struct UserInventoryResult {
     std::map<std::string, std::int32_t> VirtualCurrency;
 };
 
+// A purchase of one catalogue item with a virtual currency, at the price the client believes it has: the
+// backend refuses it when the catalogue's price differs, so a player never pays a price they did not see.
+struct PurchaseItemRequest {
+    std::string ItemId;
+    std::string VirtualCurrency;
+    std::int64_t Price = 0;
+};
+
+// The item instances a purchase granted.
+struct PurchaseItemResult {
+    std::vector<std::shared_ptr<ItemInstance>> Items;
+};
+
 }  // namespace sdk::playfab

@@ -139,6 +139,11 @@ std::optional<nlohmann::json> FunctionArgument(const nlohmann::json& argument) {
 
 nlohmann::json ResultOnly(std::string_view name) { return {{"Result", name}}; }
 
+std::string TextMember(const nlohmann::json& object, const char* key) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
 PlayFabError Refusal(std::int32_t code, std::int32_t http, std::string name, std::string message) {
     PlayFabError error;
     error.Error = std::move(name);
@@ -333,13 +338,9 @@ void LocalBackend::StoreAnswer(const std::string& playerId, const std::string& c
 bool LocalBackend::ApplyResources(const std::string& playerId, const nlohmann::json& parameters) {
     const std::set<std::string> inSection = SoftCurrenciesInSection(parameters);
     const auto apply = [&](const BalanceChange& entry, std::int64_t sign) {
-        if (inSection.count(entry.id) > 0) {
-            return;
+        if (inSection.count(entry.id) == 0) {
+            AddToBalance(playerId, entry.id, sign * entry.amount);
         }
-        SqliteStatement statement(db_,
-                                  "INSERT INTO balances (player_id, id, amount) VALUES (?1, ?2, ?3) "
-                                  "ON CONFLICT(player_id, id) DO UPDATE SET amount = amount + excluded.amount");
-        statement.Bind(1, playerId).Bind(2, entry.id).Bind(3, sign * entry.amount).Step();
     };
     for (const auto& reward : ReadResources(parameters, "rewards")) {
         apply(reward, 1);
@@ -351,6 +352,13 @@ bool LocalBackend::ApplyResources(const std::string& playerId, const nlohmann::j
         apply(price, -1);
     }
     return true;
+}
+
+void LocalBackend::AddToBalance(const std::string& playerId, const std::string& id, std::int64_t amount) {
+    SqliteStatement statement(db_,
+                              "INSERT INTO balances (player_id, id, amount) VALUES (?1, ?2, ?3) "
+                              "ON CONFLICT(player_id, id) DO UPDATE SET amount = amount + excluded.amount");
+    statement.Bind(1, playerId).Bind(2, id).Bind(3, amount).Step();
 }
 
 void LocalBackend::StoreSections(const std::string& playerId, const nlohmann::json& parameters) {
@@ -642,6 +650,54 @@ std::variant<UserInventoryResult, PlayFabError> LocalBackend::GetUserInventory(c
         return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
     }
     return Inventory(*playerId);
+}
+
+std::optional<nlohmann::json> LocalBackend::CatalogEntry(const std::string& itemId) const {
+    const auto catalog = nlohmann::json::parse(GetCatalogItems(), nullptr, false);
+    if (itemId.empty() || !catalog.is_array()) {
+        return std::nullopt;
+    }
+    for (const auto& item : catalog) {
+        if (item.is_object() && TextMember(item, "ItemId") == itemId) {
+            return item;
+        }
+    }
+    return std::nullopt;
+}
+
+std::variant<PurchaseItemResult, PlayFabError> LocalBackend::PurchaseItem(const std::string& ticket,
+                                                                        const PurchaseItemRequest& request) {
+    const auto playerId = PlayerIdOfTicket(ticket);
+    if (!playerId) {
+        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
+    }
+    const auto item = CatalogEntry(request.ItemId);
+    if (!item) {
+        return Refusal(1047, 400, "ItemNotFound", "The catalogue has no item " + request.ItemId);
+    }
+    const auto prices = item->find("VirtualCurrencyPrices");
+    const bool sold = prices != item->end() && prices->is_object() && request.VirtualCurrency != "RM" &&
+                      prices->contains(request.VirtualCurrency) && (*prices)[request.VirtualCurrency].is_number_integer();
+    if (!sold) {
+        return Refusal(1079, 400, "WrongVirtualCurrency", "The item is not sold for " + request.VirtualCurrency);
+    }
+    if ((*prices)[request.VirtualCurrency].get<std::int64_t>() != request.Price) {
+        return Refusal(1080, 400, "WrongPrice", "The item's price has changed");
+    }
+    Transaction transaction(*this);
+    if (Balance(*playerId, request.VirtualCurrency) < request.Price) {
+        return Refusal(1059, 400, "InsufficientFunds", "The balance does not cover the price");
+    }
+    AddToBalance(*playerId, request.VirtualCurrency, -request.Price);
+    AddToBalance(*playerId, request.ItemId, 1);
+    transaction.Commit();
+    auto bought = std::make_shared<ItemInstance>();
+    bought->ItemId = request.ItemId;
+    bought->ItemInstanceId = fmt::format("{}-{}", request.ItemId, Balance(*playerId, request.ItemId));
+    bought->ItemClass = TextMember(*item, "ItemClass");
+    bought->CatalogVersion = TextMember(*item, "CatalogVersion");
+    bought->PurchaseDate = std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    return PurchaseItemResult{{std::move(bought)}};
 }
 
 // The app version the sign-in's closing call ("authenticated") names in its "appInfo": the version the player's

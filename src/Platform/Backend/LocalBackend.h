@@ -58,6 +58,12 @@ public:
     std::optional<PlayFabError> WritePlayerEvent(const WriteClientPlayerEventRequest& request);
     // The ticket's account's balances: those of catalogue items as that many instances, the rest as currencies.
     std::variant<UserInventoryResult, PlayFabError> GetUserInventory(const std::string& ticket);
+    // Buys one catalogue item with a virtual currency in one transaction: the currency is taken and the item
+    // granted only when the catalogue sells the item in that currency at exactly the asked price and the
+    // balance covers it; otherwise "ItemNotFound", "WrongVirtualCurrency", "WrongPrice" or
+    // "InsufficientFunds", and nothing changes.
+    std::variant<PurchaseItemResult, PlayFabError> PurchaseItem(const std::string& ticket,
+                                                                const PurchaseItemRequest& request);
     // The title-data values of the keys the content holds; keys it does not hold are left out.
     std::map<std::string, std::string> GetTitleData(const std::vector<std::string>& keys) const;
     // The catalogue's items as their JSON text ("[]" without a catalogue).
@@ -80,6 +86,7 @@ private:
     std::optional<std::string> StoredAnswer(const std::string& playerId, const std::string& callId);
     void StoreAnswer(const std::string& playerId, const std::string& callId, const std::string& answer);
     bool ApplyResources(const std::string& playerId, const nlohmann::json& parameters);
+    void AddToBalance(const std::string& playerId, const std::string& id, std::int64_t amount);
     void StoreSections(const std::string& playerId, const nlohmann::json& parameters);
     void StoreStatistics(const std::string& playerId, const nlohmann::json& parameters);
     void StoreTags(const std::string& playerId, const nlohmann::json& parameters);
@@ -94,6 +101,7 @@ private:
     nlohmann::json AuthenticateData(const std::string& playerId);
     nlohmann::json PlayerData(const std::string& playerId);
     UserInventoryResult Inventory(const std::string& playerId);
+    std::optional<nlohmann::json> CatalogEntry(const std::string& itemId) const;
     void StoreAppVersion(const std::string& playerId, const nlohmann::json& parameters);
     std::optional<std::string> ContentText(const std::string& name) const;
 

@@ -29,6 +29,7 @@ struct ClientState {
     std::unique_ptr<RestClient> server;
     std::unique_ptr<RestClient> directCalls;
     std::string titleId = "ringword";
+    std::filesystem::path content = RINGWORD_CONTENT_DIR;
 };
 
 ClientState& State() { return engine::StaticState::Fresh<ClientState>(); }
@@ -91,7 +92,7 @@ LocalBackend& PlayFabClient::Backend() {
     if (!backend) {
         backend = std::make_unique<LocalBackend>(
             std::filesystem::path(engine::Application::persistentDataPath()) / "backend" / "ringword.sqlite",
-            std::filesystem::path(RINGWORD_CONTENT_DIR));
+            State().content);
     }
     return *backend;
 }
@@ -313,6 +314,18 @@ void PlayFabClient::GetUserInventory(std::function<void(const UserInventoryResul
     }
 }
 
+void PlayFabClient::PurchaseItem(const PurchaseItemRequest& request,
+                                 std::function<void(const PurchaseItemResult&)> onSuccess, OnError onError) {
+    if (!IsClientLoggedIn()) {
+        PostStoreAnswer<PurchaseItemResult>(NotSignedIn(), std::move(onSuccess), std::move(onError));
+    } else if (RestClient* server = Server()) {
+        server->Call("/Client/PurchaseItem", rest::PurchaseItemBody(request), SignedIn("X-Authorization", SessionTicket()),
+                     Reading(rest::ReadPurchaseItemData, std::move(onSuccess), onError), onError);
+    } else {
+        PostStoreAnswer(Backend().PurchaseItem(SessionTicket(), request), std::move(onSuccess), std::move(onError));
+    }
+}
+
 const std::vector<ExecuteFunctionRequest>& PlayFabClient::SentFunctions() { return State().sent; }
 
 void PlayFabClient::UseServer(const std::string& baseUrl, HttpTimeouts timeouts) {
@@ -392,6 +405,11 @@ ScriptedOutcomes<BackendFault>& PlayFabClientTesting::Functions() { return State
 ScriptedOutcomes<PlayFabError>& PlayFabClientTesting::Logins() { return State().logins; }
 
 ScriptedOutcomes<std::optional<PlayFabError>>& PlayFabClientTesting::PlayerSegments() { return State().segments; }
+
+void PlayFabClientTesting::UseContent(std::filesystem::path folder) {
+    State().content = std::move(folder);
+    State().backend.reset();
+}
 
 void PlayFabClientTesting::SetNetworkReachable(bool reachable) { State().offline = !reachable; }
 

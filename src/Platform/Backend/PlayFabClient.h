@@ -47,6 +47,9 @@ public:
     static void WritePlayerEvent(const WriteClientPlayerEventRequest& request, OnDone onSuccess, OnError onError);
     // The signed-in player's item instances and currency balances.
     static void GetUserInventory(std::function<void(const UserInventoryResult&)> onSuccess, OnError onError);
+    // Buys one catalogue item with a virtual currency at the price the player saw.
+    static void PurchaseItem(const PurchaseItemRequest& request, std::function<void(const PurchaseItemResult&)> onSuccess,
+                             OnError onError);
     // The title-data values of the keys the backend holds, by key.
     static void GetTitleData(const std::vector<std::string>& keys,
                              std::function<void(const std::map<std::string, std::string>&)> onSuccess, OnError onError);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 #include "Platform/Backend/BackendFault.h"
@@ -18,6 +19,9 @@ public:
     // How the next segment requests end, in order: with the error, or, for an outcome without one, with an
     // answer that holds no segment list.
     static ScriptedOutcomes<std::optional<PlayFabError>>& PlayerSegments();
+    // The content folder (title data and catalogue) the embedded backend opens with from here on, in place
+    // of the game's own content.
+    static void UseContent(std::filesystem::path folder);
     // Takes the device off the network (false) or back on it.
     static void SetNetworkReachable(bool reachable);
 };

@@ -468,33 +468,46 @@ std::shared_ptr<ItemInstance> ReadItemInstance(const json& entry) {
     return item;
 }
 
+json ItemListJson(const std::vector<std::shared_ptr<ItemInstance>>& items) {
+    json list = json::array();
+    for (const auto& item : items) {
+        if (item) {
+            list.push_back(ItemInstanceJson(*item));
+        }
+    }
+    return list;
+}
+
+// A missing list reads as empty; a list that is not one, or holds an item that does not read, reads as none.
+bool ReadItemList(const json& items, std::vector<std::shared_ptr<ItemInstance>>& into) {
+    if (items.is_null()) {
+        return true;
+    }
+    if (!items.is_array()) {
+        return false;
+    }
+    for (const json& entry : items) {
+        auto item = ReadItemInstance(entry);
+        if (!item) {
+            return false;
+        }
+        into.push_back(std::move(item));
+    }
+    return true;
+}
+
 }  // namespace
 
 json UserInventoryData(const UserInventoryResult& inventory) {
-    json items = json::array();
-    for (const auto& item : inventory.Inventory) {
-        if (item) {
-            items.push_back(ItemInstanceJson(*item));
-        }
-    }
-    return {{"Inventory", std::move(items)},
+    return {{"Inventory", ItemListJson(inventory.Inventory)},
             {"VirtualCurrency", inventory.VirtualCurrency},
             {"VirtualCurrencyRechargeTimes", json::object()}};
 }
 
 std::optional<UserInventoryResult> ReadUserInventoryData(const json& data) {
     UserInventoryResult inventory;
-    if (const json& items = Member(data, "Inventory"); !items.is_null()) {
-        if (!items.is_array()) {
-            return std::nullopt;
-        }
-        for (const json& entry : items) {
-            auto item = ReadItemInstance(entry);
-            if (!item) {
-                return std::nullopt;
-            }
-            inventory.Inventory.push_back(std::move(item));
-        }
+    if (!ReadItemList(Member(data, "Inventory"), inventory.Inventory)) {
+        return std::nullopt;
     }
     if (const json& currencies = Member(data, "VirtualCurrency"); !currencies.is_null()) {
         if (!currencies.is_object()) {
@@ -509,6 +522,30 @@ std::optional<UserInventoryResult> ReadUserInventoryData(const json& data) {
         }
     }
     return inventory;
+}
+
+json PurchaseItemBody(const PurchaseItemRequest& request) {
+    return {{"ItemId", request.ItemId}, {"VirtualCurrency", request.VirtualCurrency}, {"Price", request.Price}};
+}
+
+std::optional<PurchaseItemRequest> ReadPurchaseItemBody(const json& body) {
+    const json& itemId = Member(body, "ItemId");
+    const json& currency = Member(body, "VirtualCurrency");
+    const json& price = Member(body, "Price");
+    if (!itemId.is_string() || !currency.is_string() || !price.is_number_integer()) {
+        return std::nullopt;
+    }
+    return PurchaseItemRequest{itemId.get<std::string>(), currency.get<std::string>(), price.get<std::int64_t>()};
+}
+
+json PurchaseItemData(const PurchaseItemResult& result) { return {{"Items", ItemListJson(result.Items)}}; }
+
+std::optional<PurchaseItemResult> ReadPurchaseItemData(const json& data) {
+    PurchaseItemResult result;
+    if (!data.is_object() || !ReadItemList(Member(data, "Items"), result.Items)) {
+        return std::nullopt;
+    }
+    return result;
 }
 
 json CatalogData(const std::string& itemsText) {

@@ -78,6 +78,14 @@ std::optional<std::map<std::string, std::string>> ReadTitleData(const nlohmann::
 nlohmann::json UserInventoryData(const UserInventoryResult& inventory);
 std::optional<UserInventoryResult> ReadUserInventoryData(const nlohmann::json& data);
 
+// A purchase with a virtual currency ("PurchaseItem") and the items its answer holds; a body without a text
+// item id, a text currency and an integer price asks for nothing, and an answer with an item that does not
+// read is unreadable as a whole.
+nlohmann::json PurchaseItemBody(const PurchaseItemRequest& request);
+std::optional<PurchaseItemRequest> ReadPurchaseItemBody(const nlohmann::json& body);
+nlohmann::json PurchaseItemData(const PurchaseItemResult& result);
+std::optional<PurchaseItemResult> ReadPurchaseItemData(const nlohmann::json& data);
+
 // "2024-03-05T07:00:00.000Z"; the reader also takes no or up to seven fraction digits.
 std::string IsoTime(DateTime time);
 std::optional<DateTime> ReadIsoTime(std::string_view text);

@@ -52,6 +52,8 @@ void InAppReview::LaunchReviewFlow(const ReviewToken& token, OnLaunched onLaunch
 
 int InAppReview::LaunchCount() { return TheState().launchCount; }
 
+int InAppReview::RequestCount() { return TheState().tokens; }
+
 ScriptedOutcomes<ReviewError>& InAppReviewTesting::Requests() { return TheState().requests; }
 ScriptedOutcomes<ReviewError>& InAppReviewTesting::Launches() { return TheState().launches; }
 void InAppReviewTesting::HoldLaunches(bool hold) { TheState().holdLaunches = hold; }

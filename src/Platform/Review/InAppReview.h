@@ -31,6 +31,8 @@ public:
     static void RequestReviewFlow(OnToken onToken);
     static void LaunchReviewFlow(const ReviewToken& token, OnLaunched onLaunched);
     static int LaunchCount();
+    // How many review tokens were asked for.
+    static int RequestCount();
 };
 
 class InAppReviewTesting {

@@ -37,6 +37,8 @@ public:
         // The shop's "extratracksitem" offer: whether there is one, and its purchase with its confirmation.
         std::function<bool()> hasDiamondOffer;
         std::function<void(std::function<void()> done, std::function<void()> failed)> buyWithDiamonds;
+        // The price text of that offer, empty when it has none.
+        std::function<std::string()> diamondPriceText;
         // The spotlight deal popup, as one that does not follow a rewarded ad; true when it showed.
         std::function<bool(std::function<void()> closed)> tryShowSpotlightDeal;
     };

@@ -25,6 +25,8 @@ bool SkipRateThisGame() {
 
 }  // namespace
 
+void LTReviewManager::Start() { RequestReview(false, false); }
+
 bool LTReviewManager::PassesGate(std::int32_t completedTasks, std::int32_t after, std::int32_t every) {
     return every > 0 && completedTasks >= after && completedTasks % every == 0;
 }

@@ -12,7 +12,12 @@
 #include "LetterPowers/LetterPowersLetterData.h"
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Economy/UserInventory.h"
+#include "GameSetup/ServicesHandler.h"
+#include "Platform/Ads/InterstitialAds.h"
+#include "Platform/Ads/RewardedAds.h"
+#include "Platform/Ads/RewardedAdsTesting.h"
 #include "Platform/Backend/CatalogModels.h"
+#include "Services/Ads/AdManager.h"
 #include "Platform/Localization/Localization.h"
 #include "UI/UIController.h"
 #include "Utilities/Lockable.h"
@@ -38,6 +43,20 @@ TEST_F(LevelControllerTest, AFreshLevelCarriesItsStartTimeAndTellsTheBackendOnce
     level.StartGame(task, false, {});
     EXPECT_EQ(CallsOf("startLevel"), 1) << "a level already started is not started twice";
     EXPECT_EQ(task->levelState->timesStarted, 1);
+}
+
+TEST_F(LevelControllerTest, ALevelStartAsksForTheAdsThatAreNotLoaded) {
+    ServicesHandler::SetAdManager(std::make_shared<AdManager>());
+    sdk::ads::RewardedAdsTesting::SetInitialized(true);
+    sdk::ads::InterstitialAds::Initialize();
+    sdk::ads::RewardedAdsTesting::SetLoaded(true);
+    sdk::ads::InterstitialAdsTesting::SetLoaded(false);
+    const int rewardedLoads = sdk::ads::RewardedAds::LoadCount();
+    const int interstitialLoads = sdk::ads::InterstitialAds::LoadCount();
+
+    ASSERT_TRUE(StartActiveLevel().IsLevelPlaying());
+    EXPECT_EQ(sdk::ads::RewardedAds::LoadCount(), rewardedLoads) << "a rewarded ad is ready";
+    EXPECT_EQ(sdk::ads::InterstitialAds::LoadCount(), interstitialLoads + 1);
 }
 
 TEST_F(LevelControllerTest, ASavedStateOfTheSameLevelResumesTheBoardAndSendsNoStartLevel) {

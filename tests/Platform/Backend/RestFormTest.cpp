@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -175,6 +176,40 @@ TEST(RestFormTest, AnInventoryWithAnythingUnreadableIsUnreadableAsAWhole) {
     for (const char* text : unreadable) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(rest::ReadUserInventoryData(nlohmann::json::parse(text)));
+    }
+}
+
+TEST(RestFormTest, APurchaseTravelsBothWaysAndAnythingUnreadableAsksForNothing) {
+    const auto body = rest::ReadPurchaseItemBody(rest::PurchaseItemBody({"frame", "DI", 30}));
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->ItemId, "frame");
+    EXPECT_EQ(body->VirtualCurrency, "DI");
+    EXPECT_EQ(body->Price, 30);
+    const char* unreadableBodies[] = {
+        R"({"VirtualCurrency":"DI","Price":30})",
+        R"({"ItemId":"frame","Price":30})",
+        R"({"ItemId":"frame","VirtualCurrency":"DI","Price":30.5})",
+        R"({"ItemId":"frame","VirtualCurrency":"DI","Price":"30"})",
+        R"({"ItemId":7,"VirtualCurrency":"DI","Price":30})",
+        R"([])",
+    };
+    for (const char* text : unreadableBodies) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(rest::ReadPurchaseItemBody(nlohmann::json::parse(text)));
+    }
+
+    auto item = std::make_shared<sdk::playfab::ItemInstance>();
+    item->ItemId = "frame";
+    item->ItemInstanceId = "frame-1";
+    const auto bought = rest::ReadPurchaseItemData(rest::PurchaseItemData({{item}}));
+    ASSERT_TRUE(bought);
+    ASSERT_EQ(bought->Items.size(), 1u);
+    EXPECT_EQ(bought->Items[0]->ItemInstanceId, "frame-1");
+    const char* unreadableAnswers[] = {R"({"Items":{}})", R"({"Items":[{"ItemInstanceId":"i1"}]})", R"({"Items":[7]})",
+                                       R"("Items")"};
+    for (const char* text : unreadableAnswers) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(rest::ReadPurchaseItemData(nlohmann::json::parse(text)));
     }
 }
 

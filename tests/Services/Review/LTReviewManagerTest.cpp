@@ -10,6 +10,7 @@
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Analytics/Analytics.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Review/InAppReview.h"
 #include "PlayFab/PlayFabManager.h"
@@ -98,6 +99,20 @@ TEST_F(ReviewTest, AnAttemptThatDoesNotLaunchStillReportsWhatItFetched) {
         EXPECT_EQ(answered, std::vector<std::string>{c.code}) << c.name;
         EXPECT_EQ(InAppReview::LaunchCount(), 0) << c.name;
     }
+}
+
+TEST_F(ReviewTest, OnTheHubItsStartFetchesATokenAndTheFirstPromptLaunchesWithIt) {
+    auto* hub = engine::GameObject::Create("ServicesHandler");
+    LTReviewManager* review = hub->AddComponent<LTReviewManager>();
+    host_.Frames(3);
+    EXPECT_EQ(ReportedCodes(), std::vector<std::string>{""});
+    EXPECT_EQ(InAppReview::LaunchCount(), 0) << "the start only fetches";
+    EXPECT_EQ(InAppReview::RequestCount(), 1);
+
+    review->RequestReview(false, true);
+    host_.Frames(3);
+    EXPECT_EQ(InAppReview::LaunchCount(), 1);
+    EXPECT_EQ(InAppReview::RequestCount(), 1) << "the early token is used";
 }
 
 TEST_F(ReviewTest, ASecondLaunchWhileOneRunsReportsAfterTenSeconds) {
