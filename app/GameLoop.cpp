@@ -55,6 +55,27 @@ void QuitOnSignal(QuitRequest& request) {
     request.Ask();
 }
 
+// A run cut by its frame limit ends as the player's own quit does: a quit the game refuses while it still has
+// calls queued is asked again each frame until the calls have left, within a bound so that a backend that
+// never answers cannot hold the run forever.
+constexpr int kMostFramesToLeave = 600;
+
+void LeaveAsThePlayerWould(FrameHost* host) {
+    for (int frame = 0; !engine::Runtime::TryQuit(); ++frame) {
+        if (frame == kMostFramesToLeave) {
+            engine::Debug::LogWarning("the game did not take the quit: what it still had queued stays for the next run");
+            return;
+        }
+        if (host != nullptr) {
+            host->BeforeFrame();
+        }
+        engine::Runtime::Step(GameLoop::kFixedStep);
+        if (host != nullptr) {
+            host->AfterFrame();
+        }
+    }
+}
+
 }  // namespace
 
 int GameLoop::Run(const Options& options) {
@@ -73,6 +94,9 @@ int GameLoop::Run(const Options& options) {
         if (options.host != nullptr) {
             options.host->AfterFrame();
         }
+    }
+    if (!engine::Application::quitRequested()) {
+        LeaveAsThePlayerWould(options.host);
     }
     engine::Runtime::Shutdown();
     return framesRun;

@@ -26,6 +26,7 @@ public:
     // quit does: a signal is seen between frames, never inside one, and the frames go on until the game takes
     // the quit (one it refuses while backend calls are still queued is asked again each frame, until they have
     // left). A second signal of the same kind ends the process at once, so that a quit that hangs can still be
-    // stopped. Returns the number of frames run.
+    // stopped. A run that reaches `frames` quits the same way: when the game refuses, frames go on (at most
+    // ten seconds of them) until it takes the quit. Returns the number of frames run before the quit was asked.
     static int Run(const Options& options);
 };

@@ -98,6 +98,32 @@ TEST(GameLoopSignalTest, ASignalsQuitTheGameRefusesIsAskedAgainUntilTaken) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("frame"), 7);
 }
 
+// A run cut by its frame limit while the game still has calls to send leaves as a signalled one does.
+TEST(GameLoopFrameLimitTest, AQuitTheGameRefusesAtTheFrameLimitIsAskedAgainUntilTaken) {
+    engine::TestHost host;
+    int asked = 0;
+    int quitting = 0;
+    engine::Application::AddWantsToQuit([&asked] { return ++asked > 2; });
+    engine::Application::quitting().Subscribe([&quitting] { ++quitting; });
+    engine::GameObject::Create("player")->AddComponent<Player>();
+
+    EXPECT_EQ(GameLoop::Run({.frames = 3}), 3);
+    EXPECT_EQ(asked, 3) << "refused at the limit and after the first frame on, taken after the second";
+    EXPECT_EQ(quitting, 1);
+    host.Relaunch();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("frame"), 5) << "the frames that let the calls leave ran and were saved";
+}
+
+// A game that never lets go cannot hold the run: it ends after the bound, and nothing is saved for it.
+TEST(GameLoopFrameLimitTest, AQuitNeverTakenEndsTheRunAfterItsBound) {
+    engine::TestHost host;
+    engine::Application::AddWantsToQuit([] { return false; });
+    engine::GameObject::Create("player")->AddComponent<Player>();
+
+    EXPECT_EQ(GameLoop::Run({.frames = 3}), 3);
+    EXPECT_TRUE(host.Logged(engine::LogType::Warning, "the game did not take the quit"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Ends, GameLoopTest,
     ::testing::Values(RunEnd{"TheGameQuits", [] { engine::Application::Quit(); }, false, nullptr},

@@ -56,9 +56,15 @@ void Runtime::Step(float deltaSeconds) {
     detail::HandleQuitRequest();
 }
 
-void Runtime::Shutdown() {
-    detail::TheWorld().quitRequested = true;
+bool Runtime::TryQuit() {
+    detail::World& world = detail::TheWorld();
+    world.quitRequested = true;
     detail::HandleQuitRequest();
+    return world.quitHandled;
+}
+
+void Runtime::Shutdown() {
+    TryQuit();
     TearDown();
 }
 

@@ -11,6 +11,9 @@ public:
     // Destroys every object of every scene (their scripts get `OnDisable` and `OnDestroy`) and returns the
     // world to its start: one empty scene, time zero.
     static void TearDown();
+    // Asks the application to quit between frames; returns whether the quit has been taken (now or before).
+    // The game may refuse it, as it does while it still has work to send.
+    static bool TryQuit();
     // The end of a run: the application's quit (if it has not run yet), then `TearDown`.
     static void Shutdown();
 };
