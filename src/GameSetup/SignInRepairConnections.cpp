@@ -4,7 +4,9 @@
 #include "Data/Player/UserData.h"
 #include "LetterPowers/LetterPowersConfig.h"
 #include "Meta/CollectionsPlayerData.h"
+#include "Meta/EventsData.h"
 #include "Meta/FriendsConfig.h"
+#include "PlayFab/PlayFabManager.h"
 #include "PlayFab/SignInRepairSteps.h"
 
 namespace {
@@ -39,6 +41,19 @@ void CollectionsOwed(ResourceList& owed) {
     }
 }
 
+// What the ended runs still owed is sent with the events data before the challenges' check.
+void PurgeEndedEvents(std::int64_t serverTime) {
+    const auto& events = UserData::Instance().Events;
+    if (events == nullptr) {
+        return;
+    }
+    const ResourceList granted = events->PurgeOldEventsAndRuns(serverTime, "login");
+    if (!granted.empty()) {
+        PlayFabManager::Instance().EventsDataChangedCall(granted, {});
+    }
+    events->DoRegularCheck();
+}
+
 }  // namespace
 
 void ConnectSignInRepairs() {
@@ -46,4 +61,5 @@ void ConnectSignInRepairs() {
     steps.convertOldLetterLevels = ConvertOldLetterLevels;
     steps.friendsRoadOwed = FriendsRoadOwed;
     steps.collectionsOwed = CollectionsOwed;
+    steps.purgeEndedEvents = PurgeEndedEvents;
 }

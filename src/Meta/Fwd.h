@@ -12,6 +12,7 @@ class CollectionsPlayerData;
 class EventChallengeData;
 class EventConfig;
 class EventData;
+class EventTrackConfig;
 class EventsConfig;
 class EventsData;
 class EventsManager;

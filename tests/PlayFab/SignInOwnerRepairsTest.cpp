@@ -11,6 +11,7 @@
 #include "Data/Player/UserData.h"
 #include "LetterPowers/LetterPowersData.h"
 #include "Meta/CollectionsPlayerData.h"
+#include "Meta/EventsData.h"
 #include "Meta/FriendsData.h"
 #include "Platform/Json/Json.h"
 #include "PlayFab/SignInFixture.h"
@@ -151,6 +152,42 @@ TEST_F(SignInOwnerRepairsTest, APlacedStickersMissingItemIsGrantedAndAFlagOfASti
     EXPECT_TRUE(GrantsOf("avatar_conductor").empty());
 }
 
+// A season event of 2024, long over, whose bought run still owes its unclaimed challenge; a perpetual event
+// that stays.
+const TitleDataManager::TitleDataMap kEvents = {
+    {"events", R"({"rewards": {"weekly": [[{"CO": 10}]]}, "events": [
+        {"id": "spring", "duration": 7, "startDate": "2024-03-01T00:00:00Z",
+         "tracks": [{"id": "weekly", "challenges": [[{"type": "A"}, {"type": "B"}]]}]},
+        {"id": "forever", "type": "Perpetual", "duration": 7, "startDate": "2024-03-01T00:00:00Z",
+         "tracks": [{"id": "daily", "challenges": [[{"type": "A"}]]}]}]})"}};
+
+TEST_F(SignInOwnerRepairsTest, EndedEventsAreDroppedAtSignInAndWhatTheirRunsOwedIsGrantedOnce) {
+    LoginAndDrain();
+    const std::string player = PlayerId();
+    const auto coins = Backend().Balance(player, "CO");
+    Manager().TitleData().InitializeTitleData(nullptr, kEvents, nullptr);
+    User().Events->FromJson(R"([{"id": "spring", "t": [{"r": [{"si": 0, "run": 0, "cl": true, "b": true,
+                                  "c": [{"f": true, "c": true}, {"p": 1}]}]}]},
+                                {"id": "forever", "tk": 4}])");
+    User().Events->SetUserDataDirty();
+    Manager().ProgressDataChangedCall();
+    Drain();
+    ASSERT_EQ(BackendSection("events").size(), 2u);
+
+    RunAgainWith(kEvents);
+    const std::string rewards = Rewards(LastSent("eventsDataChanged"));
+    EXPECT_NE(rewards.find(R"({"CO":10})"), std::string::npos) << rewards;
+    EXPECT_EQ(GrantsOf("CO"), (std::vector<Grant>{{"CO", 10, "login", "expired"}}));
+    EXPECT_EQ(Backend().Balance(player, "CO"), coins + 10);
+    const serial::Json events = BackendSection("events");
+    ASSERT_EQ(events.size(), 1u) << events.dump();
+    EXPECT_EQ(events[0]["id"], "forever");
+
+    RunAgainWith(kEvents);
+    EXPECT_EQ(SentNames(), (std::vector<std::string>{"authenticate"}));
+    EXPECT_EQ(Backend().Balance(player, "CO"), coins + 10);
+}
+
 TEST_F(SignInOwnerRepairsTest, OwnersWithNothingOwedSendNothing) {
     LoginAndDrain();
     User().Collections->ActivateCollection("birds");
@@ -158,6 +195,7 @@ TEST_F(SignInOwnerRepairsTest, OwnersWithNothingOwedSendNothing) {
     Drain();
     TitleDataManager::TitleDataMap both = kFriendsRoad;
     both.insert(kAlbum.begin(), kAlbum.end());
+    both.insert(kEvents.begin(), kEvents.end());
     RunAgainWith(both);
     EXPECT_EQ(SentNames(), (std::vector<std::string>{"authenticate"}));
     EXPECT_TRUE(grants_.empty());
