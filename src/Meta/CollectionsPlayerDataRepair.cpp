@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -38,8 +39,11 @@ bool IsConfiguredCollection(std::string_view id) {
 
 }  // namespace
 
+// Only configured pages and stickers are walked: a saved index far beyond the album owes nothing more and must
+// not keep the sign-in busy.
 void CollectionPlayerData::GrantMissingRewardsOnStartup(ResourceList& allRewardsToGrant) const {
-    for (std::int32_t page = 0; page < activePageIdx; ++page) {
+    const auto pages = CollectionConfig ? static_cast<std::int64_t>(CollectionConfig->pages.size()) : 0;
+    for (std::int32_t page = 0; page < std::min<std::int64_t>(activePageIdx, pages); ++page) {
         GrantMissingRewardsOnStartupForPage(allRewardsToGrant, page, -1);
     }
     GrantMissingRewardsOnStartupForPage(allRewardsToGrant, activePageIdx, activeStickerIdx);
@@ -53,7 +57,7 @@ void CollectionPlayerData::GrantMissingRewardsOnStartupForPage(ResourceList& all
         return;
     }
     const auto stickers = static_cast<std::int32_t>(page->stickers.size());
-    const std::int32_t below = currentStickerIdx < 0 ? stickers : currentStickerIdx;
+    const std::int32_t below = currentStickerIdx < 0 ? stickers : std::min(currentStickerIdx, stickers);
     for (std::int32_t sticker = 0; sticker < below; ++sticker) {
         const ResourceList* rewards = page->GetRewardsForStickerIdx(sticker);
         if (rewards == nullptr || flags->HasFlag(StateFlagManager::CompletedSticker, StickerID(pageIdx, sticker), false)) {

@@ -75,6 +75,10 @@ TEST_F(CollectionsRepairTest, ThePlacedStickersOneTimeItemsThatWentMissingAreOwe
         {"an item still held is not owed", 1, 1, {}, {"feature_bird_hat"}, {"feature_bird_nest"}},
         {"the active page up to its earned stickers", 0, 2, {}, {}, {"feature_bird_hat"}},
         {"a completed album", 2, 0, {}, {}, {"feature_bird_hat", "feature_bird_nest", "feature_bird_egg"}},
+        {"saved indices far beyond the album", 2'147'483'647, 2'147'483'647, {}, {},
+         {"feature_bird_hat", "feature_bird_nest", "feature_bird_egg"}},
+        {"a sticker index beyond its page", 1, 2'147'483'647, {}, {},
+         {"feature_bird_hat", "feature_bird_nest", "feature_bird_egg"}},
         {"a flag differing in case counts as placed", 0, 1, {"Birds+0+0"}, {}, {"feature_bird_hat"}},
     };
     for (const auto& c : cases) {

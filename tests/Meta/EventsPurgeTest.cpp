@@ -10,6 +10,7 @@
 #include "Data/Economy/EconomyFixture.h"
 #include "Data/ModelEvents.h"
 #include "Data/Player/UserData.h"
+#include "Meta/EventChallengeData.h"
 #include "Meta/EventData.h"
 #include "Meta/EventsConfig.h"
 #include "Meta/EventsData.h"
@@ -172,6 +173,27 @@ TEST_F(EventsPurgeTest, AConfigurationOfFarTooManyRunsIsHeldAtTheLimit) {
         nullptr);
     EXPECT_EQ(EventsConfig::Get("huge")->tracks.at(0)->RunChallengeCounts.size(),
               static_cast<std::size_t>(EventTrackConfig::MaxRuns));
+}
+
+// A challenge whose periodic check always changes it.
+class CheckedChallenge : public EventChallengeData {
+public:
+    int checks = 0;
+    bool DoRegularCheck() override {
+        ++checks;
+        return true;
+    }
+};
+
+TEST_F(EventsPurgeTest, TheRegularCheckIsOfferedToEveryChallengeNotFinished) {
+    const auto open = std::make_shared<CheckedChallenge>();
+    const auto finished = std::make_shared<CheckedChallenge>();
+    finished->AlreadyFinished = true;
+    Events().CurrentChallenges = {open, finished};
+    Events().DoRegularCheck();
+    EXPECT_EQ(open->checks, 1);
+    EXPECT_EQ(finished->checks, 0);
+    EXPECT_TRUE(Events().IsUserDataDirty()) << "a check that changed a challenge is saved";
 }
 
 }  // namespace
