@@ -15,6 +15,7 @@
 #include "Data/Player/UserData.h"
 #include "Data/ServerClock.h"
 #include "GameSetup/ServicesHandler.h"
+#include "GameSetup/SignInRepairConnections.h"
 #include "PlayFab/LoginManager.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
@@ -198,5 +199,6 @@ void ConnectServices() {
         ConnectEconomy();
         ConnectRequestQueue();
         ConnectCampaignTags();
+        ConnectSignInRepairs();
     });
 }

@@ -47,6 +47,11 @@ public:
     // The highest total letter level a letter can reach.
     int32_t TotalLetterLevelsCount() const;
 
+    // Once per player: turns the older per-letter upgrade currency ("letter_upgrade_<letter>") of the player's
+    // language into letter experience and power levels, converting every letter of the language as soon as
+    // one holds any of it. True when anything was converted.
+    bool ConvertOldLetterLevels();
+
     // Rebuilds the per-language letter lists from what was read.
     void PostDeserialization();
 

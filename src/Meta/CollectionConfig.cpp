@@ -16,6 +16,15 @@ std::shared_ptr<StickerConfig> CollectionPageConfig::Sticker(std::int32_t sticke
     return At(stickers, stickerIdx);
 }
 
+const ResourceList* CollectionPageConfig::GetRewardsForStickerIdx(std::int32_t stickerIdx) const {
+    for (const auto& position : rewardsRoad) {
+        if (position && std::int64_t{position->stickerCount} == std::int64_t{stickerIdx} + 1) {
+            return &position->rewards;
+        }
+    }
+    return nullptr;
+}
+
 std::shared_ptr<CollectionPageConfig> CollectionConfig::Find(std::int32_t pageIdx) const { return At(pages, pageIdx); }
 
 SERIAL_DEFINE(StickerConfig)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Data/Journey/Condition.h"
+#include "Meta/CollectionRewardConfig.h"
 #include "Platform/Json/Record.h"
 
 // One sticker of an album page: the goal of the collection task while it is the next one to earn.
@@ -17,16 +18,21 @@ public:
     SERIAL_RECORD(StickerConfig);
 };
 
-// One album page: its stickers in order (indices from 0).
+// One album page: its reward road and its stickers in order (indices from 0).
 class CollectionPageConfig {
 public:
+    std::vector<std::shared_ptr<CollectionRewardConfig>> rewardsRoad;
     std::vector<std::shared_ptr<StickerConfig>> stickers;
 
     // The sticker at that index, or nullptr.
     std::shared_ptr<StickerConfig> Sticker(std::int32_t stickerIdx) const;
+    // What the road pays when the sticker is placed: the rewards of the first position reached by that many
+    // placed stickers, or nullptr when the sticker reaches none.
+    const ResourceList* GetRewardsForStickerIdx(std::int32_t stickerIdx) const;
 
     static auto SerialMembers() {
-        return serial::Members(serial::Field("stickers", &CollectionPageConfig::stickers));
+        return serial::Members(serial::Field("rewardsRoad", &CollectionPageConfig::rewardsRoad),
+                               serial::Field("stickers", &CollectionPageConfig::stickers));
     }
     SERIAL_RECORD(CollectionPageConfig);
 };

@@ -9,6 +9,8 @@
 #include "Meta/CollectionConfig.h"
 #include "Platform/Json/Record.h"
 
+class StateFlagManager;
+
 // The player's progress in one sticker collection: the page being filled and how many of its stickers
 // are earned (which is also the index of the next one).
 class CollectionPlayerData {
@@ -27,6 +29,13 @@ public:
     void StickerFinished();
     // Whether the sticker is earned: its page is before the active one, or it is before the active sticker.
     bool HasSticker(std::int32_t pageIdx, std::int32_t stickerIdx) const;
+    // Sign-in repair: appends the one-time items of the road positions of placed stickers that the player
+    // no longer holds, page by page up to the sticker being earned. A sticker still flagged as earned is not
+    // placed yet and owes nothing.
+    void GrantMissingRewardsOnStartup(ResourceList& allRewardsToGrant) const;
+    // The same for one page, for its stickers below `currentStickerIdx` (all of them when negative).
+    void GrantMissingRewardsOnStartupForPage(ResourceList& allRewardsToGrant, std::int32_t pageIdx,
+                                             std::int32_t currentStickerIdx) const;
     // "<collection id>+<page index>".
     std::string PageID(std::int32_t pageIdx) const;
     // "<page id>+<sticker index>".
@@ -57,6 +66,10 @@ public:
     // The record with that id; a new one (first page, nothing earned) bound to its configuration when the
     // player has not started the collection yet.
     std::shared_ptr<CollectionPlayerData> ActivateCollection(std::string_view id);
+
+    // Sign-in repair: removes the earned-sticker flags of configured collections that name a sticker the
+    // player has not earned; true when any was removed.
+    bool CheckWeirdFlags(StateFlagManager& flagsManager) const;
 
     static auto SerialMembers() {
         return serial::Members(serial::Field("activeCollections", &CollectionsPlayerData::activeCollections));

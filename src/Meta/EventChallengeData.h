@@ -17,6 +17,8 @@ public:
     bool AlreadyFinished = false;
 
     virtual bool CalculateFinished() const { return false; }
+    // The check that the events run now and then (at sign-in, when the events screen refreshes).
+    virtual bool DoRegularCheck() { return false; }
     virtual bool ResourceGranted(const Resource& /*resource*/, const std::string& /*location*/,
                                  const std::string& /*source*/) {
         return false;

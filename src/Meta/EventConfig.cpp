@@ -1,14 +1,17 @@
 #include "Meta/EventConfig.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <limits>
 
 #include <fmt/format.h>
 
+#include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/EconomyMath.h"
 #include "Data/Player/UserData.h"
 #include "Meta/EventData.h"
+#include "Meta/EventsConfig.h"
 #include "Meta/EventsData.h"
 #include "Platform/Json/RecordCodec.h"
 #include "Platform/Json/Serial.h"
@@ -85,25 +88,62 @@ bool ReadZone(std::string_view text, std::size_t& at, Parsed& out) {
 
 }  // namespace
 
-std::int64_t EventConfig::Days() const {
+std::int64_t EventConfig::DaysInMilliseconds(std::int64_t days) {
     std::int64_t milliseconds = 0;
-    if (__builtin_mul_overflow(duration, Timing::DAY, &milliseconds)) {
-        return duration > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    if (__builtin_mul_overflow(days, Timing::DAY, &milliseconds)) {
+        return days > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
     }
     return milliseconds;
 }
 
-std::int64_t EventConfig::CurrentStartDate(std::int64_t serverTime) const {
-    if (StartDates.empty()) {
-        return 0;
-    }
+std::int64_t EventConfig::Days() const { return DaysInMilliseconds(duration); }
+
+std::size_t EventConfig::CurrentStartDateIndex(std::int64_t serverTime) const {
     for (std::size_t i = 0; i + 1 < StartDates.size(); ++i) {
         const std::int64_t midpoint = SaturatingAdd(SaturatingAdd(StartDates[i], Days()), StartDates[i + 1]) / 2;
         if (serverTime < midpoint) {
-            return StartDates[i];
+            return i;
         }
     }
-    return StartDates.back();
+    return StartDates.empty() ? 0 : StartDates.size() - 1;
+}
+
+std::int64_t EventConfig::CurrentStartDate(std::int64_t serverTime) const {
+    return StartDates.empty() ? 0 : StartDates[CurrentStartDateIndex(serverTime)];
+}
+
+std::int64_t EventConfig::EndDateWithStartDate(std::int64_t startDate) const { return SaturatingAdd(startDate, Days()); }
+
+std::int64_t EventConfig::PurgeDateWithEndDate(std::int64_t endDate, bool hasClaimableRewards) const {
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    const auto& config = titleData != nullptr ? titleData->EventsConfig() : nullptr;
+    const bool canBuyAny = std::any_of(tracks.begin(), tracks.end(),
+                                       [](const auto& track) { return track != nullptr && track->CanStillBuy(); });
+    return SaturatingAdd(endDate, config != nullptr ? config->GracePeriodDuration(canBuyAny, hasClaimableRewards) : 0);
+}
+
+std::optional<EventRunInstance> EventConfig::CreateRunInstance(std::int64_t startDateIndex, std::int64_t trackIdx,
+                                                               std::int64_t runIdx) const {
+    if (startDateIndex < 0 || static_cast<std::uint64_t>(startDateIndex) >= StartDates.size() || trackIdx < 0 ||
+        static_cast<std::uint64_t>(trackIdx) >= tracks.size() || runIdx < INT32_MIN || runIdx > INT32_MAX) {
+        return std::nullopt;
+    }
+    const auto& track = tracks[static_cast<std::size_t>(trackIdx)];
+    if (track == nullptr || track->RunChallengeCounts.empty()) {
+        return std::nullopt;
+    }
+    const auto configs = static_cast<std::int64_t>(track->RunChallengeCounts.size());
+    EventRunInstance instance;
+    instance.Track = track;
+    instance.ConfigIdx = static_cast<std::int32_t>(((runIdx % configs) + configs) % configs);
+    instance.Run = static_cast<std::int32_t>(runIdx);
+    instance.StartDateIdx = static_cast<std::int32_t>(startDateIndex);
+    std::int64_t offset = 0;
+    if (__builtin_mul_overflow(track->Days(), runIdx, &offset)) {
+        offset = (track->Days() > 0) == (runIdx > 0) ? INT64_MAX : INT64_MIN;
+    }
+    instance.StartDate = SaturatingAdd(StartDates[static_cast<std::size_t>(startDateIndex)], offset);
+    return instance;
 }
 
 std::int64_t EventConfig::ParseDateTime(std::string_view text) {

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Meta/EventRunInstance.h"
+#include "Meta/EventTrackConfig.h"
+#include "Meta/EventsType.h"
 #include "Meta/Fwd.h"
 #include "Platform/Json/Record.h"
 
@@ -14,18 +19,32 @@
 class EventConfig {
 public:
     std::string id;
+    EventsType type = EventsType::Season;
     // The kind of token the event collects during levels ("rainbow", "hexley"); empty for none.
     std::string tokens;
     // Days of one occurrence.
     std::int64_t duration = 0;
+    std::vector<std::shared_ptr<EventTrackConfig>> tracks;
     // The start of each occurrence in epoch milliseconds, in the configured order; never written.
     std::vector<std::int64_t> StartDates;
 
+    bool IsPerpetual() const { return type == EventsType::Perpetual; }
     // The length of one occurrence in milliseconds.
     std::int64_t Days() const;
-    // The occurrence that is current at `serverTime`: one stays current until halfway between its end and
-    // the next start, the last one for ever. 0 for an event without start dates.
+    // Whole days in milliseconds, held at the 64-bit range.
+    static std::int64_t DaysInMilliseconds(std::int64_t days);
+    // The index of the occurrence that is current at `serverTime`: one stays current until halfway between
+    // its end and the next start, the last one for ever. 0 for an event without start dates.
+    std::size_t CurrentStartDateIndex(std::int64_t serverTime) const;
+    // The start of that occurrence; 0 for an event without start dates.
     std::int64_t CurrentStartDate(std::int64_t serverTime) const;
+    std::int64_t EndDateWithStartDate(std::int64_t startDate) const;
+    // The end plus the grace in which rewards can still be claimed (or a track's completion still bought).
+    std::int64_t PurgeDateWithEndDate(std::int64_t endDate, bool hasClaimableRewards) const;
+    // Run `runIdx` of the track at `trackIdx` in the occurrence at `startDateIndex`; nothing when the
+    // occurrence or the track does not exist or the track has no runs.
+    std::optional<EventRunInstance> CreateRunInstance(std::int64_t startDateIndex, std::int64_t trackIdx,
+                                                      std::int64_t runIdx) const;
 
     // The player's data of this event, or nullptr when the player has none.
     std::shared_ptr<EventData> FindEventData() const;
@@ -35,8 +54,9 @@ public:
 
     static auto SerialMembers() {
         using T = EventConfig;
-        return serial::Members(serial::Field("id", &T::id), serial::Field("tokens", &T::tokens),
-                               serial::Field("duration", &T::duration),
+        return serial::Members(serial::Field("id", &T::id), serial::Field("type", &T::type),
+                               serial::Field("tokens", &T::tokens), serial::Field("duration", &T::duration),
+                               serial::Field("tracks", &T::tracks),
                                serial::Setter("startDates", &T::SetStartDates),
                                serial::Setter("startDate", &T::SetStartDate));
     }

@@ -5,6 +5,7 @@
 #include "Data/Config/TitleDataManager.h"
 #include "Platform/Json/RecordCodec.h"
 #include "Utilities/LVDebug.h"
+#include "Utilities/Timing.h"
 
 void EventsConfig::PostDeserialization() {
     std::erase_if(events, [](const std::shared_ptr<EventConfig>& event) {
@@ -14,6 +15,20 @@ void EventsConfig::PostDeserialization() {
         return !LVDebug::Verify(!event->StartDates.empty(), LogTag::Events,
                                 fmt::format("The event \"{}\" has no start date and is left out", event->id));
     });
+    for (const auto& event : events) {
+        std::erase(event->tracks, nullptr);
+        for (const auto& track : event->tracks) {
+            track->GenerateEventRuns(*this, event);
+        }
+    }
+}
+
+std::int64_t EventsConfig::GracePeriodDuration(bool canBuyAny, bool hasClaimableRewards) const {
+    std::int64_t hours = hasClaimableRewards ? std::max(0, hoursOfClaimGrace) : 0;
+    if (canBuyAny) {
+        hours = std::max<std::int64_t>(hours, hoursOfRewardBuying);
+    }
+    return hours * Timing::HOUR;
 }
 
 std::shared_ptr<EventConfig> EventsConfig::Get(std::string_view eventId) {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "Data/Economy/Resource.h"
 
 #include "Meta/EventConfig.h"
 #include "Platform/Json/Record.h"
@@ -12,16 +17,29 @@ class EventsConfig {
 public:
     bool enabled = true;
     std::vector<std::shared_ptr<EventConfig>> events;
+    // Challenge rewards (under a track's id) and completion rewards (under a track's id + "_complete", else
+    // the event's id): lists of reward lists.
+    std::map<std::string, std::vector<ResourceList>> rewards;
+    // Hours after an end in which earned rewards can still be claimed, and in which a completion reward can
+    // still be bought.
+    std::int32_t hoursOfClaimGrace = 0;
+    std::int32_t hoursOfRewardBuying = 0;
 
-    // Every event needs a start date: one without is reported and left out.
+    // Every event needs a start date: one without is reported and left out. The tracks of the others then
+    // generate their runs.
     void PostDeserialization();
+    // The grace after an end, in milliseconds.
+    std::int64_t GracePeriodDuration(bool canBuyAny, bool hasClaimableRewards) const;
 
     // The first event of the title data with that id, or nullptr.
     static std::shared_ptr<EventConfig> Get(std::string_view eventId);
 
     static auto SerialMembers() {
-        return serial::Members(serial::Field("enabled", &EventsConfig::enabled),
-                               serial::Field("events", &EventsConfig::events));
+        using T = EventsConfig;
+        return serial::Members(serial::Field("enabled", &T::enabled), serial::Field("events", &T::events),
+                               serial::Field("rewards", &T::rewards),
+                               serial::Field("hoursOfClaimGrace", &T::hoursOfClaimGrace),
+                               serial::Field("hoursOfRewardBuying", &T::hoursOfRewardBuying));
     }
     SERIAL_RECORD(EventsConfig);
 };

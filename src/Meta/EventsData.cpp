@@ -71,6 +71,10 @@ void EventsData::OnLevelUp(std::int32_t previousLevel, std::int32_t newLevel, XP
         [&](EventChallengeData& challenge) { return challenge.OnLevelUp(previousLevel, newLevel, levelUpType); });
 }
 
+void EventsData::DoRegularCheck() {
+    ProcessChallenges([](EventChallengeData& challenge) { return challenge.DoRegularCheck(); });
+}
+
 void EventsData::OnGameTaskComplete(const PlayerTask& task) {
     ProcessChallenges([&task](EventChallengeData& challenge) { return challenge.GameTaskComplete(task); });
 }

@@ -35,6 +35,14 @@ public:
     // The saved list; `markNotDirty` when it is gathered into a backend call.
     std::string GetJson(bool markNotDirty);
 
+    // Removes the runs whose purge date has passed and the data of ended events left without runs, and grants
+    // at `location` (source "expired") what the removed runs still owed: one challenge reward for every
+    // unclaimed challenge of a bought run, and for every finished one of a run removed while still playable.
+    // What was granted, for the caller to send with the events data.
+    ResourceList PurgeOldEventsAndRuns(std::int64_t serverTime, const std::string& location);
+    // The periodic check of every challenge of the current runs.
+    void DoRegularCheck();
+
     // After every successful grant of a currency, soft currency or catalogue item.
     void ResourceGranted(const Resource& resource, const std::string& atLocation, const std::string& source);
     // After an XP table's level rose; `levelUpType` names the table.

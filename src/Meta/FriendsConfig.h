@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Data/Economy/Resource.h"
+#include "Meta/FriendXPLevels.h"
 #include "Meta/FriendsFeatureType.h"
 #include "Platform/Json/Record.h"
 
@@ -60,6 +61,8 @@ public:
     // A friend pays the level-up reward at every Vizur level that is a multiple of this; 0 or less: never.
     int32_t rewardOnFriendLevelsUp = 0;
     std::optional<ResourceList> rewardsForFriendLevelsUp;
+    // The friends' reward road.
+    std::shared_ptr<FriendXPLevels> rewardRoad;
     std::vector<std::shared_ptr<::FriendsFeature>> features;
     bool requestFacebookFriendsPermission = false;
     // The share, in percent, of the built-in friend's Doveva letters found over par.
@@ -75,6 +78,7 @@ public:
             serial::Field("friendsGivingLevelUpRewardsAmount", &C::friendsGivingLevelUpRewardsAmount),
             serial::Field("rewardOnFriendLevelsUp", &C::rewardOnFriendLevelsUp),
             serial::Field("rewardsForFriendLevelsUp", &C::rewardsForFriendLevelsUp),
+            serial::Field("rewardRoad", &C::rewardRoad),
             serial::Field("features", &C::features),
             serial::Field("requestFacebookFriendsPermission", &C::requestFacebookFriendsPermission),
             serial::Field("zavuzDovevaAmountOverParRange", &C::zavuzDovevaAmountOverParRange));

@@ -1,5 +1,7 @@
 #include "Meta/FriendsData.h"
 
+#include <cstdint>
+
 #include "Data/Player/SectionReading.h"
 #include "Data/Player/UserData.h"
 #include "Meta/FriendGameSummary.h"
@@ -12,6 +14,29 @@ int FriendsData::TitleDataFlag() { return BitWhileDirty(UserData::Instance().Fri
 
 // Only the saved part is read; the lists that sign-in brings stay.
 void FriendsData::FromJson(std::string_view json) { ReadSectionInPlace<OwnDirtyKeptSection>(*this, json); }
+
+namespace {
+
+constexpr const char* kFriendLevelKey = "friendLevel";
+
+}  // namespace
+
+std::int32_t FriendsData::FriendLevel() const {
+    const auto found = Saved().find(kFriendLevelKey);
+    if (found == Saved().end() || !found->is_number_integer()) {
+        return 1;
+    }
+    const auto level = found->get<std::int64_t>();
+    return level >= 1 && level <= INT32_MAX ? static_cast<std::int32_t>(level) : 1;
+}
+
+void FriendsData::SetFriendLevel(std::int32_t level) {
+    if (FriendLevel() == level) {
+        return;
+    }
+    EditSaved()[kFriendLevelKey] = level;
+    SetUserDataDirty();
+}
 
 void FriendsData::SetFriendsList(const std::optional<FriendList>& friends) {
     if (!friends) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,11 @@ public:
     static int TitleDataFlag();
     // Reads the saved section in place; null keeps it, and so does a text the reader refuses (serial::Error).
     void FromJson(std::string_view json);
+    // The player's level on the friends' reward road ("friendLevel"): 1 when not saved, or saved as anything
+    // but a whole number of at least 1.
+    std::int32_t FriendLevel() const;
+    // Stores the level and marks the section dirty, only when it differs from the stored one.
+    void SetFriendLevel(std::int32_t level);
     // The local list's entry of that player; a new one (Vizur level 1) is added when missing, except for
     // the player's own id, whose record is handed back without joining the list.
     std::shared_ptr<MiniPlayerStats> GetOrAddFriendToLocalList(const std::string& playFabId);

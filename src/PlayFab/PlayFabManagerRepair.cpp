@@ -8,7 +8,7 @@
 #include "Data/Journey/VizurXPLevels.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/UserData.h"
-#include "Platform/Engine/StaticState.h"
+#include "Meta/PlayStoryInfo.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/SignInRepairSteps.h"
 #include "Story/TrainUnitsData.h"
@@ -18,8 +18,6 @@ namespace {
 
 constexpr const char* kLocation = "login";
 constexpr const char* kSource = "fix";
-// The journals mark at most this many entries as new; the earliest marks give way.
-constexpr std::size_t kMaxNewJournalEntryFlags = 10;
 
 // The default player's features and train units the player holds none of.
 void AddMissingDefaults(const TitleDataManager& titleData, ResourceList& toGrant) {
@@ -86,14 +84,12 @@ void RepairNegativeBalances(const UserData& user, ResourceList& granted) {
     }
 }
 
-bool LimitNewJournalEntryFlags(StateFlagManager& flags) {
-    const auto removed = flags.LimitFlags(StateFlagManager::NewJournalEntry, kMaxNewJournalEntryFlags);
-    return removed && !removed->empty();
-}
-
 }  // namespace
 
-SignInRepairSteps& SignInRepairSteps::Current() { return engine::StaticState::Fresh<SignInRepairSteps>(); }
+SignInRepairSteps& SignInRepairSteps::Current() {
+    static SignInRepairSteps steps;
+    return steps;
+}
 
 void PlayFabManager::CheckDataIntegrityOnLogin(std::int64_t serverTime) {
     const SignInRepairSteps& steps = SignInRepairSteps::Current();
@@ -122,7 +118,7 @@ void PlayFabManager::CheckDataIntegrityOnLogin(std::int64_t serverTime) {
     if (user.StateFlags && user.StateFlags->RemoveDuplicates()) {
         madeChanges = true;
     }
-    if (user.StateFlags && LimitNewJournalEntryFlags(*user.StateFlags)) {
+    if (PlayStoryInfo::LimitNewJournalEntryFlags() > 0) {
         madeChanges = true;
     }
     ResourceList granted = otherRewards;

@@ -6,8 +6,9 @@
 #include "Data/Economy/Resource.h"
 
 // The repairs at sign-in that belong to the owners of the data they mend (letter powers, friends, sticker
-// collections, events, journals): each owner sets its step when the game starts, and the sign-in repair runs
-// them in its fixed order among its own. A step left unset has nothing to mend.
+// collections, events, journals): the services set each owner's step once, when the game starts
+// (`ConnectSignInRepairs`), and the sign-in repair runs them in its fixed order among its own. A step left
+// unset has nothing to mend.
 struct SignInRepairSteps {
     // Converts old per-letter upgrade data; true when anything was converted.
     std::function<bool()> convertOldLetterLevels;
@@ -20,6 +21,7 @@ struct SignInRepairSteps {
     // Recomputes the journals' playable chapters.
     std::function<void()> cachePlayableChapters;
 
-    // The steps of the running game.
+    // The steps of the running game. Not fresh state: set once at start-up, every test world keeps them, so a
+    // test that replaces a step puts the game's back when it ends.
     static SignInRepairSteps& Current();
 };

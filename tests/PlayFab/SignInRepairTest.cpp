@@ -11,13 +11,18 @@
 
 namespace {
 
-// The sign-in repair with the steps its data's owners set, run on a signed-in player with nothing to mend.
+// The sign-in repair with steps the test sets in place of the owners', run on a signed-in player with nothing
+// to mend. The game's steps are put back at the end.
 class SignInRepairTest : public SignInTest {
 protected:
     void SetUp() override {
         SignInTest::SetUp();
         LoginAndDrain();
         sentBefore_ = Sent().size();
+    }
+    void TearDown() override {
+        Steps() = gameSteps_;
+        SignInTest::TearDown();
     }
     // Runs the repair and lets its call go out; the "authenticated" call it made, or none.
     const sdk::playfab::ExecuteFunctionRequest* Repair(std::int64_t serverTime = 1'700'000'000'000) {
@@ -28,6 +33,9 @@ protected:
     static SignInRepairSteps& Steps() { return SignInRepairSteps::Current(); }
 
     std::size_t sentBefore_ = 0;
+
+private:
+    SignInRepairSteps gameSteps_ = Steps();
 };
 
 TEST_F(SignInRepairTest, TheOwnersStepsRunInTheRepairsOrder) {
