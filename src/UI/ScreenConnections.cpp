@@ -6,7 +6,9 @@
 #include "Data/ModelEvents.h"
 #include "Gameplay/Missions/MissionFactory.h"
 #include "Gameplay/LevelManager.h"
+#include "PlayFab/LoginManager.h"
 #include "Services/Ads/AdManager.h"
+#include "UI/ErrorScreensTab.h"
 #include "UI/NotificationCircle.h"
 #include "UI/SettingsController.h"
 #include "UI/TopBar.h"
@@ -16,6 +18,12 @@
 namespace {
 
 void FloatNoAdAvailable() { UIController::FloatMessage("UI/no_ad_available"); }
+
+void OpenRestartToContinue() {
+    if (ErrorScreensTab* errors = ErrorScreensTab::Load()) {
+        errors->OpenRestartToContinueError();
+    }
+}
 
 void ShowSettingsNews() {
     const UIController* ui = UIController::Instance();
@@ -43,5 +51,6 @@ void ConnectScreens() {
         });
         ModelEvents::AvatarMarkedNew().Subscribe(ShowSettingsNews);
         AdManager::NoAdAvailable().Subscribe(FloatNoAdAvailable);
+        LoginManager::RestartToContinueRequested().Subscribe(OpenRestartToContinue);
     });
 }

@@ -3,6 +3,7 @@
 #include "Platform/Assets/TemplateBuilder.h"
 #include "UI/CloudTransitionNodes.h"
 #include "UI/ConnectionDialogs.h"
+#include "UI/ErrorScreensTab.h"
 #include "UI/NoWifiIndicator.h"
 #include "UI/TextFloaterNodes.h"
 #include "UI/XPRewardRoad.h"
@@ -15,4 +16,5 @@ void RegisterUIScreens() {
     assets::TemplateBuilder::Register(TooManyRequestsDialogTemplate());
     assets::TemplateBuilder::Register(ConnectionProblemPopupTemplate());
     assets::TemplateBuilder::Register(RestartDialogTemplate());
+    assets::TemplateBuilder::Register(ErrorScreensTabTemplate());
 }
