@@ -22,9 +22,8 @@ struct AppleState {
     // Apple hands over the name and the e-mail on the game's first authorisation only.
     bool authorisedBefore = false;
     int issuedTokens = 0;
-    std::function<void()> onRevoked;
-    bool revokedDue = false;
-    std::deque<std::function<void()>> answers;
+    // How often the player withdrew the authorisation; each manager tells its owner of the ones it has not seen.
+    int revocations = 0;
     ScriptedOutcomes<AppleError> authorisations;
     ScriptedOutcomes<AppleError> stateQuestions;
 };
@@ -41,10 +40,12 @@ std::vector<std::uint8_t> IssueToken(const std::string& user) {
     return {token.begin(), token.end()};
 }
 
-void Answer(std::function<void()> answer) { State().answers.push_back(std::move(answer)); }
+}  // namespace
+
+AppleAuthManager::AppleAuthManager() : seenRevocations_(State().revocations) {}
 
 // An authorisation of the device's account, or the failure a test scripted, or none without an account.
-void Authorise(bool interactive, AppleAuthManager::OnCredential onCredential, AppleAuthManager::OnError onError) {
+void AppleAuthManager::Authorise(bool interactive, OnCredential onCredential, OnError onError) {
     AppleState& state = State();
     std::optional<AppleError> failure = state.authorisations.Take();
     if (!failure && !state.account) {
@@ -54,11 +55,7 @@ void Authorise(bool interactive, AppleAuthManager::OnCredential onCredential, Ap
         failure = AppleError{kUnknownError, "No credential to sign in with"};
     }
     if (failure) {
-        Answer([onError = std::move(onError), failure = *failure] {
-            if (onError) {
-                onError(failure);
-            }
-        });
+        AnswerError(std::move(onError), *failure);
         return;
     }
     AppleCredential credential;
@@ -73,14 +70,20 @@ void Authorise(bool interactive, AppleAuthManager::OnCredential onCredential, Ap
     }
     state.authorisedBefore = true;
     state.state = AppleCredentialState::Authorized;
-    Answer([onCredential = std::move(onCredential), credential = std::move(credential)] {
+    answers_.push_back([onCredential = std::move(onCredential), credential = std::move(credential)] {
         if (onCredential) {
             onCredential(credential);
         }
     });
 }
 
-}  // namespace
+void AppleAuthManager::AnswerError(OnError onError, AppleError error) {
+    answers_.push_back([onError = std::move(onError), error = std::move(error)] {
+        if (onError) {
+            onError(error);
+        }
+    });
+}
 
 void AppleAuthManager::LoginWithAppleId(OnCredential onCredential, OnError onError) {
     Authorise(true, std::move(onCredential), std::move(onError));
@@ -94,16 +97,12 @@ void AppleAuthManager::GetCredentialState(const std::string& user, std::function
                                           OnError onError) {
     AppleState& state = State();
     if (std::optional<AppleError> failure = state.stateQuestions.Take()) {
-        Answer([onError = std::move(onError), failure = *failure] {
-            if (onError) {
-                onError(failure);
-            }
-        });
+        AnswerError(std::move(onError), *failure);
         return;
     }
     const bool known = state.account && state.account->user == user && state.authorisedBefore;
     const AppleCredentialState answer = known ? state.state : AppleCredentialState::NotFound;
-    Answer([onState = std::move(onState), answer] {
+    answers_.push_back([onState = std::move(onState), answer] {
         if (onState) {
             onState(answer);
         }
@@ -111,22 +110,22 @@ void AppleAuthManager::GetCredentialState(const std::string& user, std::function
 }
 
 void AppleAuthManager::SetCredentialsRevokedCallback(std::function<void()> onRevoked) {
-    State().onRevoked = std::move(onRevoked);
+    onRevoked_ = std::move(onRevoked);
 }
 
 void AppleAuthManager::Update() {
-    AppleState& state = State();
-    if (state.revokedDue) {
-        state.revokedDue = false;
-        if (state.onRevoked) {
-            Answer(state.onRevoked);
-        }
-    }
     // An answer may ask again; what it asks is delivered by the next update.
     std::deque<std::function<void()>> due;
-    due.swap(state.answers);
+    due.swap(answers_);
     for (auto& answer : due) {
         answer();
+    }
+    const int revocations = State().revocations;
+    if (revocations != seenRevocations_) {
+        seenRevocations_ = revocations;
+        if (onRevoked_) {
+            onRevoked_();
+        }
     }
 }
 
@@ -155,7 +154,7 @@ void AppleAuthTesting::SetCredentialState(AppleCredentialState state) { State().
 
 void AppleAuthTesting::RevokeCredentials() {
     State().state = AppleCredentialState::Revoked;
-    State().revokedDue = true;
+    ++State().revocations;
 }
 
 ScriptedOutcomes<AppleError>& AppleAuthTesting::Authorisations() { return State().authorisations; }

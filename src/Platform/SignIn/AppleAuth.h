@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,12 +33,14 @@ struct AppleError {
 // Whether a user's authorisation still holds.
 enum class AppleCredentialState { Revoked, Authorized, NotFound, Transferred };
 
-// The device's Sign in with Apple: made only where the platform offers it. Its answers wait in its queue until
-// `Update`, which the owner runs every frame, delivers them.
+// The device's Sign in with Apple: made only where the platform offers it. Its answers wait in its own queue
+// until `Update`, which the owner runs every frame, delivers them, so none outlives the manager.
 class AppleAuthManager {
 public:
     using OnCredential = std::function<void(const AppleCredential&)>;
     using OnError = std::function<void(const AppleError&)>;
+
+    AppleAuthManager();
 
     // The interactive authorisation, asking for the full name and the e-mail.
     void LoginWithAppleId(OnCredential onCredential, OnError onError);
@@ -47,8 +50,16 @@ public:
                             OnError onError);
     // Runs when the player withdraws the game's authorisation in the device's settings.
     void SetCredentialsRevokedCallback(std::function<void()> onRevoked);
-    // Delivers every answer that has arrived.
+    // Delivers every answer that has arrived, and the news of a withdrawn authorisation.
     void Update();
+
+private:
+    void Authorise(bool interactive, OnCredential onCredential, OnError onError);
+    void AnswerError(OnError onError, AppleError error);
+
+    std::deque<std::function<void()>> answers_;
+    std::function<void()> onRevoked_;
+    int seenRevocations_ = 0;
 };
 
 // The identity token's readable part: the subject ("sub", the Apple user id) that the backend keys the account

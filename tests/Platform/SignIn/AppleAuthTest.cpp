@@ -117,6 +117,27 @@ TEST_F(AppleAuthTest, AWithdrawnAuthorisationCallsTheRevokedCallbackAtTheNextUpd
     EXPECT_EQ(StateOf("001.ada"), AppleCredentialState::Revoked);
 }
 
+// Answers and the news of a withdrawal belong to the manager that asked, so none reaches a manager made later.
+TEST_F(AppleAuthTest, EachManagerDeliversOnlyItsOwnAnswers) {
+    bool answered = false;
+    apple_.LoginWithAppleId([&](const AppleCredential&) { answered = true; }, nullptr);
+    AppleAuthManager other;
+    int otherRevoked = 0;
+    other.SetCredentialsRevokedCallback([&] { ++otherRevoked; });
+    other.Update();
+    EXPECT_FALSE(answered);
+    apple_.Update();
+    EXPECT_TRUE(answered);
+    AppleAuthTesting::RevokeCredentials();
+    AppleAuthManager later;
+    int laterRevoked = 0;
+    later.SetCredentialsRevokedCallback([&] { ++laterRevoked; });
+    other.Update();
+    later.Update();
+    EXPECT_EQ(otherRevoked, 1);
+    EXPECT_EQ(laterRevoked, 0) << "made after the withdrawal";
+}
+
 TEST_F(AppleAuthTest, TextsThatAreNoIdentityTokenHaveNoSubject) {
     const std::string noSubject = serial::Base64Encode(R"({"email":"a@b.c"})");
     const std::string notJson = serial::Base64Encode("not json");
