@@ -47,6 +47,15 @@ TEST_F(ErrorScreensTabTest, AMovedIdentityBlocksTheGameUntilTheRestartButtonRest
     EXPECT_TRUE(engine::Application::quitRequested()) << "a restart here quits the application";
 }
 
+TEST_F(ErrorScreensTabTest, TakingTheOtherAccountAlsoEndsInTheRestartScreen) {
+    facebook_.ConnectDeviceToPlatform(nullptr);
+    Settle();
+    facebook_.MoveCurrentAccountToOtherDevice();
+    Settle();
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(Shown()->RestartToContinueShowCount(), 1);
+}
+
 TEST_F(ErrorScreensTabTest, AFailedMoveShowsNoRestartScreen) {
     facebook_.ConnectDeviceToPlatform(nullptr);
     Settle();
