@@ -71,8 +71,8 @@ void SampleJourney::Watch(std::function<void()> onFailed) {
     StartedFlag() = false;
     PlayFabManager& manager = PlayFabManager::CreateInstance();
     // The platform identities a player may sign in with on this device.
-    manager.SetLoginManagers({std::make_shared<LoginManager>(LoginService::Facebook),
-                              std::make_shared<LoginManager>(LoginService::Google), std::make_shared<TestLoginManager>()});
+    manager.SetLoginManagers({LoginManager::Create(LoginService::Facebook), LoginManager::Create(LoginService::Apple),
+                              LoginManager::Create(LoginService::Google), LoginManager::Create(LoginService::Test)});
     manager.OnPlayerDataLoaded().Subscribe([] {
         LogJourney();
         StartedFlag() = true;

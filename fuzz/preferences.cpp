@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -47,17 +46,11 @@ Seen See(const std::string& key) {
     return seen;
 }
 
-// The keys the file names, as far as it reads as JSON at all, and the keys the game reads texts from.
+// The keys the game reads texts from, and the keys the file names, as far as it reads as JSON at all.
 std::vector<std::string> KeysOf(std::string_view input) {
-    std::vector<std::string> keys = {std::string(StateFlagManager::StateFlagsPlayerPrefsKey),
-                                     std::string(StateFlagManager::StateFlagsOwnerPlayerPrefsKey)};
-    const nlohmann::json document = nlohmann::json::parse(input, nullptr, false);
-    if (document.is_object()) {
-        for (const auto& [key, value] : document.items()) {
-            keys.push_back(key);
-        }
-    }
-    return keys;
+    return fuzz::KnownAndObjectKeys({std::string(StateFlagManager::StateFlagsPlayerPrefsKey),
+                                     std::string(StateFlagManager::StateFlagsOwnerPlayerPrefsKey)},
+                                    input);
 }
 
 }  // namespace

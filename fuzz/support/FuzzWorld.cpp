@@ -6,6 +6,8 @@
 #include <fstream>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "Platform/Engine/TestHost.h"
 #include "UI/GameKinds.h"
 
@@ -52,6 +54,16 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     if (!out) {
         Fail("cannot write the input file " + file.string());
     }
+}
+
+std::vector<std::string> KnownAndObjectKeys(std::vector<std::string> known, std::string_view input) {
+    const nlohmann::json document = nlohmann::json::parse(input, nullptr, false);
+    if (document.is_object()) {
+        for (const auto& [key, value] : document.items()) {
+            known.push_back(key);
+        }
+    }
+    return known;
 }
 
 KeyedTexts SplitKeyedTexts(std::string_view input) {

@@ -27,6 +27,9 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes);
 using KeyedTexts = std::vector<std::pair<std::string, std::string>>;
 KeyedTexts SplitKeyedTexts(std::string_view input);
 
+// The keys of a JSON object text after `known`: only `known` when the text is no JSON object.
+std::vector<std::string> KnownAndObjectKeys(std::vector<std::string> known, std::string_view input);
+
 // Stops the run with the reason on standard error: a property every input must keep did not hold.
 [[noreturn]] void Fail(std::string_view what);
 

@@ -19,6 +19,7 @@
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Json/JsonFwd.h"
+#include "PlayFab/Fwd.h"
 #include "Utilities/AnalyticsEvents.h"
 #include "Utilities/PersistentSingleton.h"
 
@@ -169,6 +170,8 @@ public:
     void SendFirebaseLevelStartEvent(const std::string& levelName) const;
     void SendFirebaseLevelEndEvent(const std::string& levelName, bool success) const;
     void SendFirebaseViewPromotionEvent(const std::string& location, const std::string& promotionID) const;
+    // "sign_up" with the service's name as the method, once a platform identity is linked.
+    void SendFirebaseSignUpEvent(LoginService method) const;
 
     // Leaves a trail for support and crash reports: the debug log, the analytics event "breadcrumb" and the
     // crash reporter's log.
@@ -274,6 +277,8 @@ public:
     void ShowFAQs();
     void ShowFAQSection(HelpShiftFAQSection section);
     void ShowSingleFAQ(HelpShiftArticleID faq);
+    // The player as the support desk, the crash reporter and the product analytics know them; a support desk
+    // that refuses the login does not stop the sign-in.
     void SetCustomUserId(const std::string& playFabId, const std::string& userName);
     std::int32_t HelpShiftNotificationCount() const { return helpShiftNotificationCount_; }
     // Raised with the new unread count, for the notification circles of the screens that show one.

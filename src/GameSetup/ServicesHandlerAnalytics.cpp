@@ -23,6 +23,7 @@
 #include "Platform/Engine/EnumNames.h"
 #include "Platform/Engine/Routine.h"
 #include "Platform/Engine/StaticState.h"
+#include "PlayFab/LoginManager.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
 #include "PlayFab/PlayFabRequestQueue.h"
@@ -395,4 +396,11 @@ AFData& ServicesHandler::AddLevelEventData(const LevelData* level, AFData& data)
     AddEventParameter(data, "level_name", level->name);
     AddEventParameter(data, "mission_type", Strings::ToLowercaseUnderscores(engine::EnumName(level->MissionType)));
     return data;
+}
+
+// A product-analytics event, sent only once the service has started.
+void ServicesHandler::SendFirebaseSignUpEvent(LoginService method) const {
+    if (sdk::analytics::IsInitialized()) {
+        sdk::analytics::LogEvent("sign_up", {{"method", LoginManager::ServiceNameOf(method)}});
+    }
 }

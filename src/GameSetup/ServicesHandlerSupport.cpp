@@ -7,6 +7,8 @@
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "GameSetup/SupportDeskSettings.h"
+#include "Platform/Analytics/Analytics.h"
+#include "Platform/Crash/CrashReporter.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Json/Json.h"
@@ -109,6 +111,10 @@ void ServicesHandler::SetCustomUserId(const std::string& playFabId, const std::s
         sdk::support::Login({{"userId", playFabId}, {"userName", userName}});
     } catch (const std::exception& error) {
         LVDebug::LogWarning(LogTag::System, std::string("Support desk login failed: ") + error.what());
+    }
+    if (sdk::analytics::IsInitialized()) {
+        sdk::crash::SetUserId(playFabId);
+        sdk::analytics::SetUserId(playFabId);
     }
 }
 

@@ -8,48 +8,42 @@
 #include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Json/Json.h"
 #include "Platform/Engine/MainThread.h"
-#include "Platform/SignIn/PlatformSignIn.h"
+#include "PlayFab/AppleLoginManager.h"
+#include "PlayFab/FacebookLoginManager.h"
+#include "PlayFab/GoogleLoginManager.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
 #include "PlayFab/PlayFabRequestQueue.h"
+#include "PlayFab/TestLoginManager.h"
 #include "Utilities/LVDebug.h"
 
 namespace {
 
-using sdk::signin::Platform;
-
-std::optional<Platform> PlatformOf(LoginManager::Services service) {
-    switch (service) {
-        case LoginManager::Services::Facebook:
-            return Platform::Facebook;
-        case LoginManager::Services::Apple:
-            return Platform::Apple;
-        case LoginManager::Services::Google:
-            return Platform::Google;
-        case LoginManager::Services::Test:
-        case LoginManager::Services::Guest:
-            break;
-    }
-    return std::nullopt;
-}
-
-std::string PlatformUserId(LoginManager::Services service) {
-    const auto platform = PlatformOf(service);
-    const auto identity = platform ? sdk::signin::PlatformSignIn::Current(*platform) : std::nullopt;
-    return identity ? identity->userId : std::string();
-}
-
 PlayFabProvider& Provider() { return PlayFabManager::Instance().Provider(); }
 
-// The backend's answer to unlinking an identity that is not linked.
-constexpr std::int32_t kAccountNotLinked = 1014;
 constexpr AppsFlyerContent kAccountEventContent =
     AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab | AppsFlyerContent::SoftBalance;
 
 }  // namespace
 
-std::string LoginManager::ServiceName() const {
-    switch (service_) {
+std::shared_ptr<LoginManager> LoginManager::Create(Services service) {
+    switch (service) {
+        case Services::Facebook:
+            return std::make_shared<FacebookLoginManager>();
+        case Services::Apple:
+            return std::make_shared<AppleLoginManager>();
+        case Services::Google:
+            return std::make_shared<GoogleLoginManager>();
+        case Services::Test:
+            return std::make_shared<TestLoginManager>();
+        case Services::Guest:
+            break;
+    }
+    return nullptr;
+}
+
+std::string LoginManager::ServiceNameOf(Services service) {
+    switch (service) {
         case Services::Facebook:
             return "facebook";
         case Services::Apple:
@@ -64,69 +58,55 @@ std::string LoginManager::ServiceName() const {
     return "guest";
 }
 
-bool LoginManager::DeviceSupportsService() const {
-    const auto platform = PlatformOf(service_);
-    return platform && sdk::signin::PlatformSignIn::IsSupported(*platform);
+engine::Event<>& LoginManager::RestartToContinueRequested() {
+    static engine::Event<> event;
+    return event;
 }
 
-bool LoginManager::IsLoggedIn() const { return !tempSuspendedLogin_ && !PlatformUserId(service_).empty(); }
-
-void LoginManager::ConnectDeviceToPlatform(Finished onFinished) {
-    const auto platform = PlatformOf(service_);
-    if (!platform) {
-        return;
-    }
-    sdk::signin::PlatformSignIn::SignIn(
-        *platform,
-        [this, onFinished](const sdk::signin::Identity&) {
-            finishAuthentication_ = onFinished;
-            LinkServiceToPlayFabAccount(false);
-        },
-        [this, onFinished](const sdk::signin::Failure& failure) {
-            if (failure.cancelled) {
-                if (onFinished) {
-                    onFinished(false, false);
-                }
-                return;
-            }
-            ShowError(service_ == Services::Facebook ? "1016" : "1015", failure.message);
-        });
-}
-
-void LoginManager::ConnectDeviceToPlatformQuick(std::function<void()> onSuccess, std::function<void()> failed) {
-    const auto platform = PlatformOf(service_);
-    if (!platform || !DeviceSupportsService()) {
-        failed();
-        return;
-    }
-    // Play Games answers its silent sign-in too late for the start-up: the start goes on at once, and a later
-    // success serves the next sign-in.
-    if (service_ == Services::Google) {
-        sdk::signin::PlatformSignIn::SignIn(*platform, nullptr, nullptr);
-        failed();
-        return;
-    }
-    sdk::signin::PlatformSignIn::SignIn(
-        *platform, [onSuccess](const sdk::signin::Identity&) { onSuccess(); },
-        [failed](const sdk::signin::Failure&) { failed(); });
-}
-
-void LoginManager::LoginToPlayFabWithService(LoginCallback onResult, ErrorCallback onError) {
-    sdk::playfab::PlayFabClient::LoginWithIdentity(ServiceName(), PlatformUserId(service_), std::move(onResult),
-                                                   std::move(onError));
+void LoginManager::StartLink(Finished onFinished) {
+    finishAuthentication_ = std::move(onFinished);
+    LinkServiceToPlayFabAccount(false);
 }
 
 void LoginManager::LinkServiceToPlayFabAccount(bool forceLink) {
-    sdk::playfab::PlayFabClient::LinkIdentity(
-        ServiceName(), PlatformUserId(service_), forceLink, [this] { OnLinkSuccess(); },
+    LinkServiceToPlayFabAccount(
+        forceLink, [this] { OnLinkSuccess(); },
         [this, forceLink](const sdk::playfab::PlayFabError& error) { OnLinkError(error, forceLink); });
+}
+
+void LoginManager::OnLoggedInToPlayFabWithService(const sdk::playfab::LoginResult& result,
+                                                  const LoginCallback& onResult) const {
+    if (const ServicesHandler* hub = ServicesHandler::Instance()) {
+        hub->SendFirebaseLoginEvent(ServiceName());
+    }
+    if (onResult) {
+        onResult(result);
+    }
 }
 
 void LoginManager::OnLinkSuccess() {
     LVDebug::Log(LogTag::Account, "Login: account linked with device ID");
+    if (const ServicesHandler* hub = ServicesHandler::Instance()) {
+        hub->SendFirebaseSignUpEvent(service_);
+    }
     UpdateAccountInfo([finished = std::exchange(finishAuthentication_, nullptr)] {
         if (finished) {
             finished(true, false);
+        }
+    });
+    UpdateClientData();
+}
+
+// The backend client has no contact e-mail call, so the e-mail stays with the manager (and in the key chain).
+// The platform's name is only a first display name: one the player chose is kept.
+void LoginManager::UpdateClientData() {
+    UserData* user = UserData::GetInstance();
+    if (m_FullName.empty() || !user || user->HasDisplayName()) {
+        return;
+    }
+    user->SetDisplayNameAndSubmit(m_FullName, [this](bool set) {
+        if (set) {
+            m_FullName.clear();
         }
     });
 }
@@ -146,7 +126,7 @@ void LoginManager::ShowError(std::string code, const std::string& details) {
     lastErrorCode_ = std::move(code);
 }
 
-void LoginManager::WhenQueueIsEmpty(std::function<void()> then) {
+void LoginManager::WhenQueueIsEmpty(Action then) {
     if (PlayFabRequestQueue::Instance().NumRequests() == 0) {
         then();
         return;
@@ -174,7 +154,7 @@ void LoginManager::FetchOtherAccount(const sdk::playfab::LoginResult& other) {
     request.FunctionName = "getLinkedPlayerInfo";
     request.FunctionParameter = {{"playFabId", other.PlayFabId}};
     request.SessionTicket = other.SessionTicket;
-    const auto signBackIn = [this](std::function<void()> then) {
+    const auto signBackIn = [this](Action then) {
         Provider().Login(
             [then](const sdk::playfab::LoginResult&) {
                 PlayFabRequestQueue::Instance().HoldSending(false);
@@ -218,8 +198,8 @@ void LoginManager::MoveLoginToCurrentAccount() {
         tempSuspendedLogin_ = true;
         Provider().Login(
             [this](const sdk::playfab::LoginResult&) {
-                sdk::playfab::PlayFabClient::LinkIdentity(
-                    ServiceName(), PlatformUserId(service_), true,
+                LinkServiceToPlayFabAccount(
+                    true,
                     [this] {
                         ReportAccountMoved("---", true);
                         tempSuspendedLogin_ = false;
@@ -285,37 +265,26 @@ void LoginManager::RestoreOldDeviceId(bool failOnError) {
         });
 }
 
-void LoginManager::Logout(bool unlink, std::function<void()> action) {
-    const auto signOut = [this, action] {
-        if (const auto platform = PlatformOf(service_)) {
-            sdk::signin::PlatformSignIn::SignOut(*platform);
-        }
-        if (action) {
-            action();
-        }
-    };
-    if (!unlink) {
-        signOut();
-        return;
-    }
+void LoginManager::UnlinkIdentity(Action onUnlinked, ErrorCallback onError) {
     sdk::playfab::PlayFabClient::UnlinkIdentity(
         ServiceName(),
-        [this, signOut] {
+        [this, onUnlinked = std::move(onUnlinked)] {
             if (UserData* user = UserData::GetInstance(); user && user->AccountInfo) {
                 user->AccountInfo->PlatformUserIds.erase(ServiceName());
             }
-            signOut();
-        },
-        [this, signOut](const sdk::playfab::PlayFabError& error) {
-            if (service_ == Services::Facebook && error.ErrorCode == kAccountNotLinked) {
-                signOut();
-                return;
+            if (onUnlinked) {
+                onUnlinked();
             }
-            ShowError(service_ == Services::Google ? "1013" : "1014", error.ErrorMessage);
-        });
+        },
+        std::move(onError));
 }
 
-void LoginManager::StartLogout(std::function<void()> action) {
+bool LoginManager::AccountHasIdentity() const {
+    const UserData* user = UserData::GetInstance();
+    return user && user->AccountInfo && user->AccountInfo->PlatformUserIds.contains(ServiceName());
+}
+
+void LoginManager::StartLogout(Action action) {
     ServicesHandler::SendAppsFlyerEvent("account_unlink", kAccountEventContent,
                                         AFData{{"service", ServiceName()}, {"service_id", ServiceUserId()}});
     const UserData* user = UserData::GetInstance();
@@ -329,7 +298,7 @@ void LoginManager::StartLogout(std::function<void()> action) {
         [this, action](const sdk::playfab::PlayFabError&) { Logout(false, action); });
 }
 
-void LoginManager::UpdateAccountInfo(std::function<void()> onFinish) {
+void LoginManager::UpdateAccountInfo(Action onFinish) {
     sdk::playfab::PlayFabClient::GetAccountInfo(
         [onFinish](const sdk::playfab::UserAccountInfo& account) {
             UserData& user = UserData::Instance();
@@ -383,9 +352,8 @@ void LoginManager::FailedTransferContactCS(const std::string& errorCode, const s
     ShowError(errorCode, error.ErrorMessage);
 }
 
-void LoginManager::TryLogout() { Logout(); }
-
 void LoginManager::ShowRestartToContinue() {
     needsRestart_ = true;
     onRestartToContinue_.Invoke();
+    RestartToContinueRequested().Invoke();
 }

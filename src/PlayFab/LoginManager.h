@@ -17,8 +17,9 @@ enum class LoginService : std::int32_t { Facebook = 0, Apple = 1, Google = 2, Te
 
 // A platform identity (Facebook, Sign in with Apple, Play Games) attached to the player's backend account:
 // linking it, signing in with it, and settling an identity that already belongs to another account, where the
-// player compares both accounts and chooses which one stays on this device. The screens read what to show
-// (the error code, the other account) from it.
+// player compares both accounts and chooses which one stays on this device. Each service's platform calls are
+// its subclass's; the flows between the accounts are shared here. The screens read what to show (the error
+// code, the other account) from it.
 class LoginManager {
 public:
     using Services = LoginService;
@@ -26,23 +27,46 @@ public:
     using Finished = std::function<void(bool, bool)>;
     using LoginCallback = std::function<void(const sdk::playfab::LoginResult&)>;
     using ErrorCallback = std::function<void(const sdk::playfab::PlayFabError&)>;
+    using Action = std::function<void()>;
+
+    // The manager of a service as the scene set-up makes it; none for `Guest`.
+    static std::shared_ptr<LoginManager> Create(Services service);
 
     explicit LoginManager(Services service) : service_(service) {}
     virtual ~LoginManager() = default;
+    LoginManager(const LoginManager&) = delete;
+    LoginManager& operator=(const LoginManager&) = delete;
 
     Services Service() const { return service_; }
-    // "facebook", "apple", "google", "test".
-    std::string ServiceName() const;
-    virtual bool DeviceSupportsService() const;
+    // "facebook", "apple", "google", "test" ("guest" for a player who did not sign in).
+    std::string ServiceName() const { return ServiceNameOf(service_); }
+    static std::string ServiceNameOf(Services service);
+
+    // Set-up when the manager starts.
+    virtual void Init() {}
+    virtual bool DeviceSupportsService() const = 0;
+    // Whether the settings screen may offer sign-out.
+    virtual bool CanLogout() const = 0;
     // Signed in with the platform and not suspended for a device sign-in.
-    virtual bool IsLoggedIn() const;
+    virtual bool IsLoggedIn() const = 0;
+    // Signed in, and the backend's account info shows this service linked.
+    virtual bool IsLoggedInAndConnected() const = 0;
+    // The platform credential the backend sign-in and link take; never logged nor reported.
+    virtual std::string GetCurrentServiceID() const = 0;
 
     // The player's link from a screen: platform sign-in, then the link to the signed-in account.
-    void ConnectDeviceToPlatform(Finished onFinished);
+    virtual void ConnectDeviceToPlatform(Finished onFinished) = 0;
     // The silent sign-in at start-up; one of the two runs.
-    void ConnectDeviceToPlatformQuick(std::function<void()> onSuccess, std::function<void()> failed);
+    virtual void ConnectDeviceToPlatformQuick(Action onSuccess, Action failed) = 0;
     // Backend sign-in with the platform identity; never creates an account.
-    void LoginToPlayFabWithService(LoginCallback onResult, ErrorCallback onError);
+    virtual void LoginToPlayFabWithService(LoginCallback onResult, ErrorCallback onError) = 0;
+    // Links the identity to the signed-in account; with `forceLink` it is taken from any other account.
+    virtual void LinkServiceToPlayFabAccount(bool forceLink, Action onLinked, ErrorCallback onError) = 0;
+    // The light sign-out of a start-up sign-in the backend refused.
+    virtual void TryLogout(Action action = nullptr) = 0;
+    // Signs out of the platform, then `action`; with `unlink` the identity first leaves the backend account.
+    virtual void Logout(bool unlink = false, Action action = nullptr) = 0;
+
     void LinkServiceToPlayFabAccount(bool forceLink);
     // The identity belongs to another account: its summary is fetched for the compare screen.
     void CompareTwoAccounts();
@@ -55,16 +79,11 @@ public:
     void MoveCurrentAccountToOtherDevice();
     // Puts this device's account back after a failed or cancelled move.
     void RestoreOldDeviceId(bool failOnError);
-    // Signs out of the platform, then `action`; with `unlink` the identity first leaves the backend account
-    // (Facebook: an identity that was not linked counts as unlinked).
-    void Logout(bool unlink = false, std::function<void()> action = nullptr);
-    // The light sign-out of a start-up sign-in the backend refused.
-    void TryLogout();
     // The settings screen's sign-out ("account_unlink"): the identity is unlinked, and an account that
     // signs in with another device's id first takes this device's, so that it stays reachable from here.
-    void StartLogout(std::function<void()> action);
+    void StartLogout(Action action);
     // Refreshes the player's account info from the backend; `onFinish` runs either way.
-    void UpdateAccountInfo(std::function<void()> onFinish);
+    void UpdateAccountInfo(Action onFinish);
     // The account's id at this platform as the backend records it; the device id for the test service.
     std::string ServiceUserId() const;
 
@@ -75,12 +94,35 @@ public:
     // Raised when a move of the account or of the identity has succeeded: the restart-to-continue screen blocks
     // the game until the player restarts.
     engine::Event<>& OnRestartToContinue() { return onRestartToContinue_; }
+    // The same moment for the screens, which know no manager: every manager raises it. Not fresh state: the
+    // screens subscribe once at start-up.
+    static engine::Event<>& RestartToContinueRequested();
     bool TempSuspendedLogin() const { return tempSuspendedLogin_; }
+
+protected:
+    // The backend's answer to unlinking an identity that is not linked.
+    static constexpr std::int32_t kAccountNotLinked = 1014;
+
+    // Filled by a platform sign-in: the e-mail added to the account and the name given as display name once
+    // the identity is linked.
+    std::string m_Email;
+    std::string m_FullName;
+
+    // Keeps the screen's flow for the end of the link and links without force.
+    void StartLink(Finished onFinished);
+    // The analytics-SDK login event for the service, then `onResult`.
+    void OnLoggedInToPlayFabWithService(const sdk::playfab::LoginResult& result, const LoginCallback& onResult) const;
+    // Takes the service's identity off the signed-in account and out of the account info.
+    void UnlinkIdentity(Action onUnlinked, ErrorCallback onError);
+    // Whether the backend's account info records an identity of this service.
+    bool AccountHasIdentity() const;
+    void ShowError(std::string code, const std::string& details);
 
 private:
     void OnLinkSuccess();
     void OnLinkError(const sdk::playfab::PlayFabError& error, bool forceLink);
-    void ShowError(std::string code, const std::string& details);
+    // The contact e-mail and the display name that the platform sign-in gave.
+    void UpdateClientData();
     void FetchOtherAccount(const sdk::playfab::LoginResult& other);
     void ShowRestartToContinue();
     // "account_move": which account stays on this device after the player chose.
@@ -89,7 +131,7 @@ private:
     // to support.
     void FailedTransferContactCS(const std::string& errorCode, const sdk::playfab::PlayFabError& error);
     // Runs `then` once every queued call of the current account has reached the backend.
-    static void WhenQueueIsEmpty(std::function<void()> then);
+    static void WhenQueueIsEmpty(Action then);
 
     Services service_;
     Finished finishAuthentication_;
@@ -98,12 +140,4 @@ private:
     engine::Event<> onRestartToContinue_;
     std::string lastErrorCode_;
     std::optional<std::string> otherAccountId_;
-};
-
-// The tester's service: never available on a player's device.
-class TestLoginManager : public LoginManager {
-public:
-    TestLoginManager() : LoginManager(Services::Test) {}
-    bool DeviceSupportsService() const override { return false; }
-    bool IsLoggedIn() const override { return false; }
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Data/Player/PlayerDataResult.h"
 #include "Data/Player/SavedSections.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
@@ -18,6 +19,7 @@
 #include "PlayFab/PlayFabProvider.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "PlayFab/QueuedPlayFabRequest.h"
+#include "Services/Deeplinking/DeepLinksManager.h"
 #include "Utilities/LVDebug.h"
 
 // The title id of each environment is a deployment setting: a build is given its own with
@@ -95,6 +97,9 @@ PlayFabProvider& PlayFabManager::Provider() {
 void PlayFabManager::SetLoginManagers(std::vector<std::shared_ptr<LoginManager>> managers) {
     loginManagers_ = std::move(managers);
     std::erase(loginManagers_, nullptr);
+    for (const auto& manager : loginManagers_) {
+        manager->Init();
+    }
     std::stable_sort(loginManagers_.begin(), loginManagers_.end(),
                      [](const auto& a, const auto& b) { return a->Service() < b->Service(); });
 }
@@ -199,6 +204,10 @@ bool PlayFabManager::OnAuthenticate(const AuthenticateResult& result) {
         signIn_.playerDataHasWrongVersion = true;
         signIn_.authenticateDone = true;
         return false;
+    }
+    if (ServicesHandler* hub = ServicesHandler::Instance()) {
+        const bool hasFriends = result.playerData && result.playerData->friends;
+        hub->DeepLinks().UpatePlayerInfo(hasFriends ? &*result.playerData->friends : nullptr);
     }
     signIn_.authenticateDone = true;
     return true;

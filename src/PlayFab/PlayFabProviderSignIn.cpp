@@ -180,6 +180,10 @@ void PlayFabProvider::OnLoginSuccessContinue(const sdk::playfab::LoginResult& re
     PlayFabRequestQueue::Instance().OnPlayFabLogin();
     ForceNewLogin = false;
     onLogin_.Invoke(result);
+    if (ServicesHandler* hub = ServicesHandler::Instance()) {
+        const UserData* user = UserData::GetInstance();
+        hub->SetCustomUserId(result.PlayFabId, user ? user->GetDisplayName() : std::string());
+    }
     Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kAthenticate, 1);
     // Segments decide configuration values, so they are known before "authenticate"; a failure goes on.
     UpdatePlayerSegments([this](const auto&) { AuthenticateStep(); },

@@ -8,7 +8,9 @@
 #include "Gameplay/LevelManager.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/PurchaseManager.h"
+#include "PlayFab/LoginManager.h"
 #include "Services/Ads/AdManager.h"
+#include "UI/ErrorScreensTab.h"
 #include "UI/NotificationCircle.h"
 #include "UI/SettingsController.h"
 #include "UI/TopBar.h"
@@ -27,6 +29,12 @@ void ShowStoreNotReady(const std::function<void()>& ok) {
         hub->ShowMessageTab(Translated("UI/purchase_failed"), Translated("UI/purchase_failed_store_not_initialized"), ok);
     } else {
         ok();
+    }
+}
+
+void OpenRestartToContinue() {
+    if (ErrorScreensTab* errors = ErrorScreensTab::Load()) {
+        errors->OpenRestartToContinueError();
     }
 }
 
@@ -57,5 +65,6 @@ void ConnectScreens() {
         ModelEvents::AvatarMarkedNew().Subscribe(ShowSettingsNews);
         AdManager::NoAdAvailable().Subscribe(FloatNoAdAvailable);
         PurchaseManager::StoreNotReadyDialog().Subscribe(ShowStoreNotReady);
+        LoginManager::RestartToContinueRequested().Subscribe(OpenRestartToContinue);
     });
 }

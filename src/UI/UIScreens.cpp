@@ -4,6 +4,7 @@
 #include "Services/Ads/DistanceAdPanel.h"
 #include "UI/CloudTransitionNodes.h"
 #include "UI/ConnectionDialogs.h"
+#include "UI/ErrorScreensTab.h"
 #include "UI/NoWifiIndicator.h"
 #include "UI/TextFloaterNodes.h"
 #include "UI/XPRewardRoad.h"
@@ -17,4 +18,5 @@ void RegisterUIScreens() {
     assets::TemplateBuilder::Register(ConnectionProblemPopupTemplate());
     assets::TemplateBuilder::Register(RestartDialogTemplate());
     assets::TemplateBuilder::Register(DistanceAdTemplate());
+    assets::TemplateBuilder::Register(ErrorScreensTabTemplate());
 }

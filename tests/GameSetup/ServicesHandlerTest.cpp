@@ -7,6 +7,7 @@
 
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/TestHost.h"
+#include "PlayFab/LoginManager.h"
 #include "Utilities/Enums.h"
 
 namespace {
@@ -100,6 +101,26 @@ TEST_F(ServicesHandlerTest, TheProductAnalyticsEventsUseTheServicesRecommendedNa
                                                "tutorial_complete", "login method=guest", "level_start level_name=lvl_1",
                                                "level_end level_name=lvl_1 success=false",
                                                "view_promotion location_id=shop promotion_id=spring_sale"}));
+}
+
+TEST_F(ServicesHandlerTest, TheSignUpEventNamesTheServiceInLowerCase) {
+    const ServicesHandler& hub = *ServicesHandler::CreateInstance();
+    hub.SendFirebaseSignUpEvent(LoginService::Apple);
+    EXPECT_TRUE(sdk::analytics::LoggedEvents().empty()) << "the service has not started";
+    sdk::analytics::Initialize();
+    const std::pair<LoginService, const char*> cases[] = {{LoginService::Facebook, "facebook"},
+                                                           {LoginService::Apple, "apple"},
+                                                           {LoginService::Google, "google"},
+                                                           {LoginService::Test, "test"},
+                                                           {LoginService::Guest, "guest"}};
+    for (const auto& [service, method] : cases) {
+        hub.SendFirebaseSignUpEvent(service);
+        ASSERT_FALSE(sdk::analytics::LoggedEvents().empty());
+        const auto& event = sdk::analytics::LoggedEvents().back();
+        EXPECT_EQ(event.name, "sign_up");
+        EXPECT_EQ(event.parameters.at("method"), sdk::analytics::ParameterValue(std::string(method)));
+    }
+    EXPECT_EQ(sdk::analytics::LoggedEvents().size(), 5u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Data/Economy/EconomyFixture.h"
+#include "GameSetup/ServicesHandler.h"
 #include "Platform/Backend/CloudScriptModels.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Time.h"
@@ -12,6 +13,7 @@
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/PlayFabProvider.h"
 #include "PlayFab/QueuedPlayFabRequest.h"
+#include "Services/Deeplinking/DeepLinksManager.h"
 #include "Utilities/Timing.h"
 
 namespace {
@@ -31,6 +33,28 @@ protected:
         return Manager().Provider().SuccessfulAuthenticationCall(Answer(data));
     }
 };
+
+// The deep links waiting for their senders learn the player's friends from the sign-in: an invite from a friend
+// is not offered again, and loading is told once every sender is known.
+TEST_F(AuthenticateTest, TheResultsFriendsReachThePendingDeepLinks) {
+    ServicesHandler* hub = ServicesHandler::CreateInstance();
+    const DeepLinksManager::Params fromFriend = {{"friend_PFID", "P5"}};
+    const DeepLinksManager::Params fromStranger = {{"friend_PFID", "P9"}};
+    hub->DeepLinks().ConvertLinkData(&fromFriend, "friend_invite", false);
+    hub->DeepLinks().ConvertLinkData(&fromStranger, "friend_invite", false);
+    ASSERT_EQ(hub->DeepLinks().DeepLinkDatas.size(), 2u);
+    ASSERT_TRUE(Authenticate({{"playerData", {{"friends", {{{"playFabId", "P5"}, {"name", "Ben"}}}}}}}));
+    EXPECT_TRUE(hub->DeepLinks().DeepLinkDatas[0]->SenderIsInFriendList());
+    EXPECT_FALSE(hub->DeepLinks().DeepLinkDatas[1]->SenderIsInFriendList());
+    EXPECT_FALSE(hub->DeepLinks().DeepLinkDatas[0]->ShouldBeProcessed("friend_invite"));
+}
+
+TEST_F(AuthenticateTest, WithoutPendingLinksTheDeepLinksAreDoneLoadingAtTheSignIn) {
+    ServicesHandler* hub = ServicesHandler::CreateInstance();
+    ASSERT_FALSE(hub->DeepLinks().DoneLoading());
+    ASSERT_TRUE(Authenticate({{"playerData", nlohmann::json::object()}}));
+    EXPECT_TRUE(hub->DeepLinks().DoneLoading());
+}
 
 struct VersionCase {
     const char* minimum;

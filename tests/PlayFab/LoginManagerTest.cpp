@@ -10,49 +10,19 @@
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Backend/PlayFabClientTesting.h"
 #include "Platform/SignIn/PlatformSignIn.h"
-#include "PlayFab/BackendFixture.h"
+#include "PlayFab/AppleLoginManager.h"
+#include "PlayFab/FacebookAccountsFixture.h"
+#include "PlayFab/GoogleLoginManager.h"
 #include "PlayFab/PlayFabProvider.h"
+#include "PlayFab/TestLoginManager.h"
 
 namespace {
 
 using sdk::signin::Platform;
 using sdk::signin::PlatformSignInTesting;
 
-// Facebook identities over the embedded backend: this device's account, and another account that may already
-// hold the identity.
-class LoginManagerTest : public BackendTest {
+class LoginManagerTest : public FacebookAccountsTest {
 protected:
-    void SetUp() override {
-        BackendTest::SetUp();
-        PlatformSignInTesting::SetAccount(Platform::Facebook, "fb-1");
-        Manager().Login();
-        for (int step = 0; step < 400 && !ServicesHandler::PlayFabIsDoneLoading(); ++step) {
-            host_.Advance(0.1f);
-        }
-        ASSERT_TRUE(ServicesHandler::PlayFabIsDoneLoading());
-        Drain();
-        devicePlayer_ = PlayerId();
-    }
-
-    // Another device's account that holds the Facebook identity.
-    std::string OtherAccountHoldsTheIdentity() {
-        const auto other = Backend().LoginWithDevice("other-device");
-        EXPECT_FALSE(Backend().LinkIdentity(other.SessionTicket, "facebook", "fb-1", false).has_value());
-        return other.PlayFabId;
-    }
-
-    std::string HolderOfTheIdentity() {
-        const auto answer = Backend().LoginWithIdentity("facebook", "fb-1");
-        const auto* login = std::get_if<sdk::playfab::LoginResult>(&answer);
-        return login ? login->PlayFabId : std::string();
-    }
-
-    void Settle() {
-        for (int step = 0; step < 100; ++step) {
-            host_.Advance(0.1f);
-        }
-    }
-
     static const sdk::analytics::LoggedEvent* LastEvent(const std::string& name) {
         const auto& events = sdk::analytics::LoggedEvents();
         const auto found = std::find_if(events.rbegin(), events.rend(), [&](const auto& e) { return e.name == name; });
@@ -61,9 +31,6 @@ protected:
     static std::string Text(const sdk::analytics::LoggedEvent* event, const std::string& key) {
         return event ? std::get<std::string>(event->parameters.at(key)) : std::string("no event");
     }
-
-    LoginManager facebook_{LoginManager::Services::Facebook};
-    std::string devicePlayer_;
 };
 
 TEST_F(LoginManagerTest, ALinkAcceptedFinishesTheFlowAndTheIdentityReachesThisAccount) {
@@ -167,7 +134,7 @@ TEST_F(LoginManagerTest, TheOtherAccountsSummaryOpensOrClosesTheComparison) {
         {R"("unreadable")", false, "1006", false},
     };
     for (const auto& c : cases) {
-        LoginManager manager(LoginService::Facebook);
+        FacebookLoginManager manager;
         sdk::signin::PlatformSignIn::SignIn(Platform::Facebook, nullptr, nullptr);
         Settle();
         manager.CompareTwoAccountsResultCall(nlohmann::json::parse(c.data), "P-other");
@@ -200,11 +167,11 @@ struct UnlinkCase {
 TEST_F(LoginManagerTest, UnlinkingAnIdentityThatIsNotLinked) {
     const UnlinkCase cases[] = {{LoginService::Facebook, ""}, {LoginService::Google, "1013"}};
     for (const auto& c : cases) {
-        LoginManager manager(c.service);
+        const auto manager = LoginManager::Create(c.service);
         bool done = false;
-        manager.Logout(true, [&] { done = true; });
+        manager->Logout(true, [&] { done = true; });
         Settle();
-        EXPECT_EQ(manager.LastErrorCode(), c.errorCode);
+        EXPECT_EQ(manager->LastErrorCode(), c.errorCode);
         EXPECT_EQ(done, std::string(c.errorCode).empty());
     }
 }
@@ -228,6 +195,92 @@ TEST_F(LoginManagerTest, TheTestServiceIsNeverOfferedOnAPlayersDevice) {
     EXPECT_FALSE(test.DeviceSupportsService());
     EXPECT_FALSE(test.IsLoggedIn());
     EXPECT_EQ(test.ServiceName(), "test");
+}
+
+struct ServiceCase {
+    LoginService service;
+    const char* name;
+    bool supportedHere;  // on this device, which has no Sign in with Apple
+    bool canLogout;
+};
+
+TEST_F(LoginManagerTest, EachServicesManagerAnswersForItsPlatform) {
+    const ServiceCase cases[] = {
+        {LoginService::Facebook, "facebook", true, true},
+        {LoginService::Apple, "apple", false, false},
+        {LoginService::Google, "google", true, true},
+        {LoginService::Test, "test", false, true},
+    };
+    for (const auto& c : cases) {
+        const auto manager = LoginManager::Create(c.service);
+        ASSERT_NE(manager, nullptr) << c.name;
+        manager->Init();
+        EXPECT_EQ(manager->Service(), c.service) << c.name;
+        EXPECT_EQ(manager->ServiceName(), c.name);
+        EXPECT_EQ(manager->DeviceSupportsService(), c.supportedHere) << c.name;
+        EXPECT_EQ(manager->CanLogout(), c.canLogout) << c.name;
+        EXPECT_FALSE(manager->IsLoggedIn()) << c.name;
+        EXPECT_FALSE(manager->IsLoggedInAndConnected()) << c.name;
+    }
+    EXPECT_EQ(LoginManager::Create(LoginService::Guest), nullptr);
+    EXPECT_EQ(LoginManager::ServiceNameOf(LoginService::Guest), "guest");
+    PlatformSignInTesting::SetSupported(Platform::Apple, true);
+    AppleLoginManager apple;
+    EXPECT_FALSE(apple.DeviceSupportsService()) << "until it starts";
+    apple.Init();
+    EXPECT_TRUE(apple.DeviceSupportsService());
+}
+
+TEST_F(LoginManagerTest, TheTestServiceConnectsQuicklyAndIsNeverSignedIn) {
+    TestLoginManager test;
+    int succeeded = 0;
+    test.ConnectDeviceToPlatformQuick([&] { ++succeeded; }, [] { FAIL() << "the test service never fails"; });
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(test.GetCurrentServiceID(), PlayFabProvider::DeviceID());
+    EXPECT_EQ(test.ServiceUserId(), PlayFabProvider::DeviceID());
+}
+
+// Connected is more than signed in: the backend's account info must show the identity that is signed in.
+TEST_F(LoginManagerTest, ConnectedMeansTheAccountInfoShowsTheSignedInIdentity) {
+    sdk::signin::PlatformSignIn::SignIn(Platform::Facebook, nullptr, nullptr);
+    Settle();
+    ASSERT_TRUE(facebook_.IsLoggedIn());
+    EXPECT_FALSE(facebook_.IsLoggedInAndConnected()) << "not linked yet";
+    facebook_.ConnectDeviceToPlatform(nullptr);
+    Settle();
+    EXPECT_TRUE(facebook_.IsLoggedInAndConnected());
+    User().AccountInfo->PlatformUserIds["facebook"] = "fb-2";
+    EXPECT_FALSE(facebook_.IsLoggedInAndConnected()) << "the account holds another Facebook user";
+
+    PlatformSignInTesting::SetAccount(Platform::Google, "g-1");
+    GoogleLoginManager google;
+    google.ConnectDeviceToPlatform(nullptr);
+    Settle();
+    EXPECT_TRUE(google.IsLoggedInAndConnected());
+    EXPECT_TRUE(google.ConnectedToPlayfab());
+    User().AccountInfo->PlatformUserIds.erase("google");
+    EXPECT_TRUE(google.IsLoggedIn());
+    EXPECT_FALSE(google.IsLoggedInAndConnected());
+}
+
+// A cancelled Play Games or Apple sign-in ends without the flow: only Facebook reports the cancel.
+TEST_F(LoginManagerTest, OnlyFacebookReportsACancelledSignInToTheFlow) {
+    PlatformSignInTesting::SetAccount(Platform::Google, "g-1");
+    PlatformSignInTesting::SignIns().FailNext(1, {true, "cancelled"});
+    GoogleLoginManager google;
+    bool called = false;
+    google.ConnectDeviceToPlatform([&](bool, bool) { called = true; });
+    Settle();
+    EXPECT_FALSE(called);
+    EXPECT_EQ(google.LastErrorCode(), "");
+    PlatformSignInTesting::SignIns().FailNext(1, {false, "SIGN_IN_FAILED"});
+    google.ConnectDeviceToPlatform(nullptr);
+    Settle();
+    EXPECT_EQ(google.LastErrorCode(), "1015");
+    PlatformSignInTesting::SignIns().FailNext(1, {false, "network"});
+    facebook_.ConnectDeviceToPlatform(nullptr);
+    Settle();
+    EXPECT_EQ(facebook_.LastErrorCode(), "1016");
 }
 
 }  // namespace

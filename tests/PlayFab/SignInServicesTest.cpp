@@ -4,11 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "GameSetup/ServicesHandler.h"
+#include "Platform/Analytics/Analytics.h"
+#include "Platform/Crash/CrashReporter.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/SignIn/PlatformSignIn.h"
-#include "PlayFab/LoginManager.h"
+#include "Platform/Support/SupportDesk.h"
+#include "PlayFab/AppleLoginManager.h"
+#include "PlayFab/FacebookLoginManager.h"
+#include "PlayFab/GoogleLoginManager.h"
 #include "PlayFab/PlayFabProvider.h"
 #include "PlayFab/SignInFixture.h"
+#include "PlayFab/TestLoginManager.h"
 
 namespace {
 
@@ -20,7 +27,7 @@ using sdk::signin::PlatformSignInTesting;
 class SignInServicesTest : public SignInTest {
 protected:
     void UseFacebook() {
-        facebook_ = std::make_shared<LoginManager>(LoginService::Facebook);
+        facebook_ = std::make_shared<FacebookLoginManager>();
         Manager().SetLoginManagers({facebook_});
     }
     // An account of another device that the Facebook identity "fb-1" is linked to.
@@ -37,9 +44,9 @@ protected:
 };
 
 TEST_F(SignInServicesTest, TheManagersAreKeptInServiceOrderAndFoundByService) {
-    auto google = std::make_shared<LoginManager>(LoginService::Google);
+    auto google = std::make_shared<GoogleLoginManager>();
     auto test = std::make_shared<TestLoginManager>();
-    auto facebook = std::make_shared<LoginManager>(LoginService::Facebook);
+    auto facebook = std::make_shared<FacebookLoginManager>();
     Manager().SetLoginManagers({google, test, nullptr, facebook});
     const auto& managers = Manager().LoginManagers();
     ASSERT_EQ(managers.size(), 3u);
@@ -54,8 +61,8 @@ TEST_F(SignInServicesTest, QuickSignInsRunInOrderGoOnAfterAFailureAndSkipUnsuppo
     PlatformSignInTesting::SetAccount(Platform::Google, "g-1");
     PlatformSignInTesting::SetAccount(Platform::Facebook, "fb-1");
     PlatformSignInTesting::SignIns().FailNext(1, {false, "no session"});
-    Manager().SetLoginManagers({std::make_shared<LoginManager>(LoginService::Google), std::make_shared<TestLoginManager>(),
-                                std::make_shared<LoginManager>(LoginService::Facebook)});
+    Manager().SetLoginManagers({std::make_shared<GoogleLoginManager>(), std::make_shared<TestLoginManager>(),
+                                std::make_shared<FacebookLoginManager>()});
     bool done = false;
     Manager().QuickAuthenticateAllServices(0, [&] { done = true; });
     host_.Frames(5);
@@ -67,8 +74,8 @@ TEST_F(SignInServicesTest, QuickSignInsRunInOrderGoOnAfterAFailureAndSkipUnsuppo
 TEST_F(SignInServicesTest, PlayGamesReportsAtOnceAndThisDeviceHasNoSignInWithApple) {
     PlatformSignInTesting::SetAccount(Platform::Google, "g-1");
     PlatformSignInTesting::SetAccount(Platform::Apple, "a-1");
-    auto apple = std::make_shared<LoginManager>(LoginService::Apple);
-    Manager().SetLoginManagers({apple, std::make_shared<LoginManager>(LoginService::Google)});
+    auto apple = std::make_shared<AppleLoginManager>();
+    Manager().SetLoginManagers({apple, std::make_shared<GoogleLoginManager>()});
     bool done = false;
     Manager().QuickAuthenticateAllServices(0, [&] { done = true; });
     EXPECT_TRUE(done) << "the start goes on before Play Games answers";
@@ -106,6 +113,27 @@ TEST_F(SignInServicesTest, TheDevelopersDeviceIdSuffixWinsOverASignedInIdentity)
     LoginAndDrain();
     EXPECT_EQ(PlayerId(), DeviceAccount("-tester"));
     EXPECT_NE(PlayerId(), DeviceAccount());
+}
+
+// Support, crash reports and product analytics file what follows under the signed-in player.
+TEST_F(SignInServicesTest, TheSignedInPlayerBecomesTheUserOfTheSupportAndCrashServices) {
+    ServicesHandler::CreateInstance();
+    sdk::analytics::Initialize();
+    LoginAndDrain();
+    const auto& logins = sdk::support::SupportDeskTesting::Record().logins;
+    ASSERT_FALSE(logins.empty());
+    EXPECT_EQ(logins.back().at("userId"), PlayerId());
+    EXPECT_EQ(logins.back().at("userName"), User().GetDisplayName());
+    EXPECT_EQ(sdk::crash::UserId(), PlayerId());
+    EXPECT_EQ(sdk::analytics::UserId(), PlayerId());
+}
+
+TEST_F(SignInServicesTest, ASupportDeskThatRefusesTheLoginDoesNotStopTheSignIn) {
+    ServicesHandler::CreateInstance();
+    sdk::support::SupportDeskTesting::FailNextLogin();
+    LoginAndDrain();
+    EXPECT_FALSE(PlayerId().empty());
+    EXPECT_EQ(sdk::crash::UserId(), "") << "the product analytics have not started";
 }
 
 }  // namespace

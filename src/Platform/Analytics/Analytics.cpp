@@ -30,6 +30,7 @@ namespace {
 
 struct Recorder {
     bool initialized = false;
+    std::string userId;
     std::vector<LoggedEvent> events;
     std::filesystem::path unwritableFolder;  // the last folder that refused the file, said once
 };
@@ -93,5 +94,8 @@ const std::vector<LoggedEvent>& LoggedEvents() { return TheRecorder().events; }
 
 void Initialize() { TheRecorder().initialized = true; }
 bool IsInitialized() { return TheRecorder().initialized; }
+
+void SetUserId(std::string_view userId) { TheRecorder().userId = std::string(userId); }
+const std::string& UserId() { return TheRecorder().userId; }
 
 }  // namespace sdk::analytics

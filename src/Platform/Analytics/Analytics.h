@@ -42,4 +42,8 @@ const std::vector<LoggedEvent>& LoggedEvents();
 void Initialize();
 bool IsInitialized();
 
+// The user id the service files the events under.
+void SetUserId(std::string_view userId);
+const std::string& UserId();
+
 }  // namespace sdk::analytics

@@ -33,6 +33,10 @@ public:
     static void LoginWithIdentity(const std::string& service, const std::string& userId, OnLogin onSuccess, OnError onError);
     static void LinkIdentity(const std::string& service, const std::string& userId, bool force, OnDone onSuccess,
                              OnError onError);
+    // Sign in with Apple: the backend verifies the identity token and keys the identity ("apple") by the token's
+    // subject; a token it cannot read is refused.
+    static void LoginWithApple(const std::string& identityToken, OnLogin onSuccess, OnError onError);
+    static void LinkApple(const std::string& identityToken, bool force, OnDone onSuccess, OnError onError);
     // Takes the service's identity off the signed-in account (error 1014 when none is linked).
     static void UnlinkIdentity(const std::string& service, OnDone onSuccess, OnError onError);
     // The signed-in account's info.

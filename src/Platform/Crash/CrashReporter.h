@@ -18,6 +18,9 @@ struct NonFatalException {
 void Log(std::string_view message);
 // Records a caught exception as a non-fatal crash report.
 void RecordException(const std::exception& exception);
+// The user the next reports are filed under.
+void SetUserId(std::string_view userId);
+const std::string& UserId();
 
 const std::vector<std::string>& LogLines();
 const std::vector<NonFatalException>& NonFatalExceptions();

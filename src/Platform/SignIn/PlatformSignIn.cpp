@@ -13,6 +13,7 @@ struct SignInState {
     std::map<Platform, std::string> accounts;
     std::map<Platform, Identity> signedIn;
     ScriptedOutcomes<Failure> outcomes;
+    std::map<Platform, bool> supported{{Platform::Facebook, true}, {Platform::Apple, false}, {Platform::Google, true}};
 };
 
 SignInState& State() { return engine::StaticState::Fresh<SignInState>(); }
@@ -49,11 +50,15 @@ std::optional<Identity> PlatformSignIn::Current(Platform platform) {
     return found == State().signedIn.end() ? std::nullopt : std::optional<Identity>(found->second);
 }
 
+bool PlatformSignIn::IsSupported(Platform platform) { return State().supported[platform]; }
+
 void PlatformSignIn::SignOut(Platform platform) { State().signedIn.erase(platform); }
 
 void PlatformSignInTesting::SetAccount(Platform platform, std::string userId) {
     State().accounts[platform] = std::move(userId);
 }
+
+void PlatformSignInTesting::SetSupported(Platform platform, bool supported) { State().supported[platform] = supported; }
 
 ScriptedOutcomes<Failure>& PlatformSignInTesting::SignIns() { return State().outcomes; }
 

@@ -28,8 +28,9 @@ public:
     static void SignIn(Platform platform, std::function<void(const Identity&)> onSignedIn,
                        std::function<void(const Failure&)> onFailed);
     static std::optional<Identity> Current(Platform platform);
-    // Whether the device offers the platform's sign-in: this Android-like device has no Sign in with Apple.
-    static bool IsSupported(Platform platform) { return platform != Platform::Apple; }
+    // Whether the device offers the platform's sign-in: this Android-like device has no Sign in with Apple
+    // unless a test or the device's setting gives it one.
+    static bool IsSupported(Platform platform);
     static void SignOut(Platform platform);
 };
 
@@ -37,6 +38,7 @@ public:
 class PlatformSignInTesting {
 public:
     static void SetAccount(Platform platform, std::string userId);
+    static void SetSupported(Platform platform, bool supported);
     static ScriptedOutcomes<Failure>& SignIns();
 };
 

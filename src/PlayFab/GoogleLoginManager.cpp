@@ -1,0 +1,96 @@
+#include "PlayFab/GoogleLoginManager.h"
+
+#include "Platform/Backend/PlayFabClient.h"
+#include "Platform/SignIn/PlatformSignIn.h"
+#include "Utilities/LVDebug.h"
+
+namespace {
+
+using sdk::signin::Platform;
+using sdk::signin::PlatformSignIn;
+
+}  // namespace
+
+bool GoogleLoginManager::DeviceSupportsService() const { return PlatformSignIn::IsSupported(Platform::Google); }
+
+bool GoogleLoginManager::IsLoggedIn() const {
+    return !TempSuspendedLogin() && (m_Authenticated || PlatformSignIn::Current(Platform::Google).has_value());
+}
+
+std::string GoogleLoginManager::GetCurrentServiceID() const {
+    const auto identity = PlatformSignIn::Current(Platform::Google);
+    return identity ? identity->userId : std::string();
+}
+
+void GoogleLoginManager::ConnectDeviceToPlatform(Finished onFinished) {
+    PlatformSignIn::SignIn(
+        Platform::Google,
+        [this, onFinished](const sdk::signin::Identity&) {
+            m_Authenticated = true;
+            LVDebug::Log(LogTag::Account, "Login: Play Games sign-in succeeded");
+            StartLink(onFinished);
+        },
+        [this](const sdk::signin::Failure& failure) {
+            if (failure.cancelled) {
+                return;
+            }
+            LVDebug::Log(LogTag::Account, "error authenticating user ->  status: " + failure.message);
+            ShowError("1015", failure.message);
+        });
+}
+
+void GoogleLoginManager::ConnectDeviceToPlatformQuick(Action /*onSuccess*/, Action failed) {
+    PlatformSignIn::SignIn(
+        Platform::Google, [this](const sdk::signin::Identity&) { m_Authenticated = true; }, nullptr);
+    failed();
+}
+
+void GoogleLoginManager::LoginToPlayFabWithService(LoginCallback onResult, ErrorCallback onError) {
+    sdk::playfab::PlayFabClient::LoginWithIdentity(
+        ServiceName(), GetCurrentServiceID(),
+        [this, onResult](const sdk::playfab::LoginResult& result) {
+            m_ConnectedToPlayfab = true;
+            OnLoggedInToPlayFabWithService(result, onResult);
+        },
+        std::move(onError));
+}
+
+void GoogleLoginManager::LinkServiceToPlayFabAccount(bool forceLink, Action onLinked, ErrorCallback onError) {
+    sdk::playfab::PlayFabClient::LinkIdentity(
+        ServiceName(), GetCurrentServiceID(), forceLink,
+        [this, onLinked = std::move(onLinked)] {
+            m_ConnectedToPlayfab = true;
+            if (onLinked) {
+                onLinked();
+            }
+        },
+        std::move(onError));
+}
+
+void GoogleLoginManager::SignOut() {
+    PlatformSignIn::SignOut(Platform::Google);
+    m_Authenticated = false;
+    m_ConnectedToPlayfab = false;
+}
+
+void GoogleLoginManager::Logout(bool unlink, Action action) {
+    if (!unlink) {
+        SignOut();
+        LVDebug::Log(LogTag::Account, "You have been signed out of PlayGamesPlatformed.");
+        if (action) {
+            action();
+        }
+        return;
+    }
+    UnlinkIdentity(
+        [this, action] {
+            SignOut();
+            if (action) {
+                action();
+            }
+        },
+        [this](const sdk::playfab::PlayFabError& error) {
+            LVDebug::LogWarning(LogTag::Account, "error when unlinking the google account");
+            ShowError("1013", error.ErrorMessage);
+        });
+}

@@ -1,0 +1,5 @@
+#include "PlayFab/TestLoginManager.h"
+
+#include "PlayFab/PlayFabProvider.h"
+
+std::string TestLoginManager::GetTestDeviceID() { return PlayFabProvider::DeviceID(); }
