@@ -1,11 +1,12 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/TitleDataManager.h"
 #include "Services/Deeplinking/DeepLinksManager.h"
+#include "GameSetup/HXCore/AppsFlyerEventsListener.h"
 #include "GameSetup/ServicesHandler.h"
-#include "Platform/Attribution/Attribution.h"
 #include "Platform/Engine/Routine.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
@@ -57,11 +58,34 @@ std::function<void()>& ServicesHandler::CampaignTagCall() {
     return call;
 }
 
+// The framework forwards the SDK's reports as its listener's events; the hub hears each once, and not after
+// it is gone.
 void ServicesHandler::SubscribeToAttribution() {
-    sdk::attribution::SetListener({[this](const std::string& data) { onConversionDataSuccess(data); },
-                                   [this](const std::string& error) { onConversionDataFail(error); },
-                                   [this](const std::string& data) { onAppOpenAttribution(data); },
-                                   [this](const std::string& error) { onAppOpenAttributionFailure(error); }});
+    AppsFlyerEventsListener::ForwardSdkReports();
+    if (std::exchange(attributionSubscribed_, true)) {
+        return;
+    }
+    const engine::Ref<ServicesHandler> hub(this);
+    AppsFlyerEventsListener::OnAppOpenAttributionSuccessEvent().Subscribe([hub](const std::string& data) {
+        if (hub) {
+            hub->onAppOpenAttribution(data);
+        }
+    });
+    AppsFlyerEventsListener::OnAppOpenAttributionFailEvent().Subscribe([hub](const std::string& error) {
+        if (hub) {
+            hub->onAppOpenAttributionFailure(error);
+        }
+    });
+    AppsFlyerEventsListener::OnConversionDataSuccessEvent().Subscribe([hub](const std::string& data) {
+        if (hub) {
+            hub->onConversionDataSuccess(data);
+        }
+    });
+    AppsFlyerEventsListener::OnConversionDataFailEvent().Subscribe([hub](const std::string& error) {
+        if (hub) {
+            hub->onConversionDataFail(error);
+        }
+    });
 }
 
 void ServicesHandler::CopyToCampaignData(const std::map<std::string, std::string>& values) {
