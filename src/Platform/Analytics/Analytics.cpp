@@ -30,6 +30,7 @@ namespace {
 
 struct Recorder {
     bool initialized = false;
+    int dataResets = 0;
     std::vector<LoggedEvent> events;
     std::filesystem::path unwritableFolder;  // the last folder that refused the file, said once
 };
@@ -93,5 +94,9 @@ const std::vector<LoggedEvent>& LoggedEvents() { return TheRecorder().events; }
 
 void Initialize() { TheRecorder().initialized = true; }
 bool IsInitialized() { return TheRecorder().initialized; }
+
+void ResetAnalyticsData() { ++TheRecorder().dataResets; }
+
+int DataResets() { return TheRecorder().dataResets; }
 
 }  // namespace sdk::analytics

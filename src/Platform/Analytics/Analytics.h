@@ -42,4 +42,10 @@ const std::vector<LoggedEvent>& LoggedEvents();
 void Initialize();
 bool IsInitialized();
 
+// Forgets the player: the service's own install id and user properties are cleared. The events already
+// sent stay in the record.
+void ResetAnalyticsData();
+// How often the data was reset.
+int DataResets();
+
 }  // namespace sdk::analytics
