@@ -30,6 +30,7 @@
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "GameSetup/RestartGameTab.h"
 #include "Screens.h"
+#include "Platform/Engine/OpenURL.h"
 #include "Utilities/GameObjects.h"
 
 namespace {
@@ -157,6 +158,11 @@ TEST_F(GameLoaderTest, TheForcedUpdateStopsLoadingBeforeTheStartOfTheGame) {
     EXPECT_TRUE(HasCrumb("app_launch_11"));
     EXPECT_FALSE(HasCrumb("app_launch_11a"));
     EXPECT_TRUE(GameLoader::IsLoading());
+    loader->ForcedUpdate()->UI__Update();
+    ASSERT_EQ(engine::OpenURLTesting::Opened().size(), 1u) << "the update button opens the store page";
+    ServicesHandler::OpenStore();
+    EXPECT_EQ(engine::OpenURLTesting::Opened()[1], engine::OpenURLTesting::Opened()[0]);
+    EXPECT_TRUE(engine::OpenURLTesting::Opened()[0].starts_with("https://"));
 }
 
 TEST_F(GameLoaderTest, DeepLinksThatNeverLoadHoldTheBootOnlyForTheConfiguredLimit) {
