@@ -65,27 +65,18 @@ void ServicesHandler::SubscribeToAttribution() {
     if (std::exchange(attributionSubscribed_, true)) {
         return;
     }
-    const engine::Ref<ServicesHandler> hub(this);
-    AppsFlyerEventsListener::OnAppOpenAttributionSuccessEvent().Subscribe([hub](const std::string& data) {
-        if (hub) {
-            hub->onAppOpenAttribution(data);
-        }
-    });
-    AppsFlyerEventsListener::OnAppOpenAttributionFailEvent().Subscribe([hub](const std::string& error) {
-        if (hub) {
-            hub->onAppOpenAttributionFailure(error);
-        }
-    });
-    AppsFlyerEventsListener::OnConversionDataSuccessEvent().Subscribe([hub](const std::string& data) {
-        if (hub) {
-            hub->onConversionDataSuccess(data);
-        }
-    });
-    AppsFlyerEventsListener::OnConversionDataFailEvent().Subscribe([hub](const std::string& error) {
-        if (hub) {
-            hub->onConversionDataFail(error);
-        }
-    });
+    const auto toHub = [hub = engine::Ref<ServicesHandler>(this)](void (ServicesHandler::*handler)(const std::string&)) {
+        return [hub, handler](const std::string& text) {
+            if (hub) {
+                (hub.Get()->*handler)(text);
+            }
+        };
+    };
+    AppsFlyerEventsListener::OnAppOpenAttributionSuccessEvent().Subscribe(toHub(&ServicesHandler::onAppOpenAttribution));
+    AppsFlyerEventsListener::OnAppOpenAttributionFailEvent().Subscribe(
+        toHub(&ServicesHandler::onAppOpenAttributionFailure));
+    AppsFlyerEventsListener::OnConversionDataSuccessEvent().Subscribe(toHub(&ServicesHandler::onConversionDataSuccess));
+    AppsFlyerEventsListener::OnConversionDataFailEvent().Subscribe(toHub(&ServicesHandler::onConversionDataFail));
 }
 
 void ServicesHandler::CopyToCampaignData(const std::map<std::string, std::string>& values) {
