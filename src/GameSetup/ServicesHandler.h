@@ -89,6 +89,8 @@ class TaskData;
 //   ServicesHandlerDialogs.cpp        the restart tab and the too-many-requests dialog
 //   ServicesHandlerSupport.cpp        the support desk and the device information
 //   ServicesHandlerPrivacy.cpp        the player's data deletion and the privacy flow
+//   ServicesHandlerStore.cpp          the store page
+//   ServicesHandlerAdRevenue.cpp      the ad revenue reported to the attribution SDK
 
 // The long-lived services hub: the analytics gateway that the logger reports through, the ads service, the
 // campaign triggers and whether the backend data has loaded; the start steps the boot runs, the loading bar's
