@@ -25,6 +25,8 @@ public:
     enum class Reason { None, PlayerData, UnsupportedVersion };
     void Show(Reason reason);
     Reason Shown() const { return reason_; }
+    // The update button: the game's page in the store.
+    void UI__Update();
 
 private:
     Reason reason_ = Reason::None;

@@ -18,6 +18,10 @@
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Tween/Tweener.h"
+#include "Platform/Tween/UITweens.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
 #include "Platform/Json/Json.h"
 #include "PlayFab/AppVersion.h"
 #include "PlayFab/LVCallResult.h"
@@ -28,6 +32,7 @@
 #include "UI/UIController.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/CoroutineManager.h"
+#include "Utilities/DoTween.h"
 #include "Utilities/GameObjects.h"
 #include "Utilities/LVDebug.h"
 
@@ -50,6 +55,9 @@ constexpr float kServicesWait = 1.5f;
 void Crumb(std::string_view name) { ServicesHandler::LeaveBreadCrumb(name); }
 
 ServicesHandler* Hub() { return ServicesHandler::Instance(); }
+
+// The identity the tween library knows an engine object's tweens by.
+const void* TweenKey(const engine::Object* object) { return object; }
 
 }  // namespace
 
@@ -96,6 +104,10 @@ void GameLoader::Awake() {
     m_Holder->transform()->SetParent(transform(), false);
     m_ErrorHolder = GameObjects::New("ErrorHolder");
     m_ErrorHolder->transform()->SetParent(transform(), false);
+    m_LoadingBar = GameObjects::NewChild<ui::RectTransform>(*transform(), "LoadingBar");
+    m_LoadingBar->SetSizeDelta(m_BarMax);
+    m_Shine = GameObjects::NewChild<ui::RectTransform>(*m_LoadingBar->transform(), "Shine");
+    m_Shiner = m_Shine->gameObject()->AddComponent<ui::Image>();
     ServicesHandler::CurrentGameLoader() = this;
     ServicesHandler::YesNoTabParentDuringLoad() = m_ErrorHolder->transform();
     m_HexleyInitEvent = EventsQueue::MakeEvent([loader = engine::Ref<GameLoader>(this)] {
@@ -116,8 +128,10 @@ void GameLoader::Start() {
     Statics().isLoading = true;
     ServicesHandler::RestartGameTabPrefab() = GameObjects::New<RestartGameTab>("RestartGameTabTemplate");
     ServicesHandler::RestartGameTabPrefab()->gameObject()->SetActive(false);
-    m_BarWidth = 0.0f;
+    m_BarMax = m_LoadingBar->sizeDelta();
+    m_LoadingBar->SetSizeDelta({0.0f, m_BarMax.y});
     SetBarText(Hub()->BarText());
+    StartShine();
     Hub()->PreGDPRInitialize([loader = engine::Ref<GameLoader>(this)] {
         if (loader) {
             loader->AfterPreGDPRInitialize();
@@ -285,19 +299,80 @@ void GameLoader::Update() {
     }
 }
 
+// Killed with the loader: the sequence's target is the loader itself.
+void GameLoader::StartShine() {
+    ui::RectTransform* shine = m_Shine.Get();
+    if (shine == nullptr) {
+        return;
+    }
+    const float y = shine->anchoredPosition().y;
+    tween::SequencePtr sweep = DoTween::Sequence(this, ShineSequenceId, TweenComplete::Kill);
+    sweep->AppendCallback(shine, [rect = engine::Ref<ui::RectTransform>(shine), y] {
+        if (rect) {
+            rect->SetAnchoredPosition({ShineStartX, y});
+        }
+    });
+    tween::TweenerPtr<engine::Vector2> move = tween::DOAnchorPos(*shine, {ShineEndX, y}, ShineSweepSeconds);
+    move->SetEase(tween::Ease::Linear);
+    sweep->Append(move);
+    sweep->SetLoops(-1);
+}
+
+void GameLoader::SetLoadingBarAnimationPaused(bool paused) {
+    if (paused == m_ShinerPaused) {
+        return;
+    }
+    m_ShinerPaused = paused;
+    if (ui::Image* shiner = m_Shiner.Get()) {
+        DoTween::Kill(TweenKey(shiner));
+        DoTween::DoFade(shiner, paused ? 0.0f : 1.0f, ShineFadeSeconds);
+    }
+}
+
+// A new width replaces the move under way, so that the bar never runs after an old target.
+void GameLoader::TweenBarTo(float width) {
+    ui::RectTransform* bar = m_LoadingBar.Get();
+    if (bar == nullptr || width == m_BarTargetWidth) {
+        return;
+    }
+    m_BarTargetWidth = width;
+    DoTween::Kill(TweenKey(bar));
+    const engine::Ref<ui::RectTransform> target(bar);
+    auto move = tween::To<engine::Vector2>([target] { return target ? target->sizeDelta() : engine::Vector2{}; },
+                                           [target](engine::Vector2 size) {
+                                               if (target) {
+                                                   target->SetSizeDelta(size);
+                                               }
+                                           },
+                                           {width, m_BarMax.y}, BarTweenSeconds);
+    move->SetTarget(bar);
+    move->SetEase(tween::Ease::Linear);
+}
+
 void GameLoader::UpdateBar() {
     const ServicesHandler& hub = *Hub();
     if (!m_CanShowDownloadBar || hub.IsPackDownloaded()) {
-        m_BarWidth = m_BarMax * static_cast<float>(hub.LoadingCounter()) /
-                     static_cast<float>(ServicesHandler::MaxLoadingCounter);
+        if (hub.LoadingCounter() != m_CurrentLoadingState) {
+            m_CurrentLoadingState = hub.LoadingCounter();
+            TweenBarTo(m_BarMax.x * static_cast<float>(m_CurrentLoadingState) /
+                       static_cast<float>(ServicesHandler::MaxLoadingCounter));
+        }
         m_LoadingTerm = "loading_screen";
         SetBarText(hub.BarText());
         return;
     }
     const float fraction = hub.GetDownloadPercentage();
     SetBarText(fmt::format("{0}%", static_cast<int>(fraction * 100.0f)));
-    m_BarWidth = fraction * m_BarMax;
+    TweenBarTo(fraction * m_BarMax.x);
 }
+
+float GameLoader::BarWidth() const { return m_LoadingBar ? m_LoadingBar->sizeDelta().x : 0.0f; }
+
+ui::RectTransform* GameLoader::LoadingBar() const { return m_LoadingBar.Get(); }
+
+ui::RectTransform* GameLoader::Shine() const { return m_Shine.Get(); }
+
+ui::Image* GameLoader::Shiner() const { return m_Shiner.Get(); }
 
 void GameLoader::SetBarText(const std::string& text) {
     m_BarText = text;
@@ -324,7 +399,7 @@ engine::Transform* GameLoader::PopupParent() const { return ServicesHandler::Yes
 
 void GameLoader::UpdatePopups() {
     const bool dialogsOpen = Hub() != nullptr && Hub()->HasLoadingDialogsOpen();
-    m_ShinerPaused = dialogsOpen;
+    SetLoadingBarAnimationPaused(dialogsOpen);
     const bool showNoInternet = !dialogsOpen && IsLoading() && !ServicesHandler::HasInternetAndIsConnected();
     if (!showNoInternet) {
         if (m_NoInternetPopup) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameSetup/HXCore/EventsQueue.h"
+#include "Platform/Engine/Math.h"
 #include "Platform/Engine/Routine.h"
 #include "Platform/Engine/Script.h"
 
@@ -14,6 +15,10 @@ class LVCallResult;
 class NoInternetPopup;
 class RegionPlayerData;
 class RestartGameTab;
+namespace ui {
+class Image;
+class RectTransform;
+}
 
 // The loading scene's component: takes the game from a cold start to its first scene. It creates the services
 // hub, starts the outside services in their order, drives the loading bar, waits for the backend, the deep
@@ -68,9 +73,23 @@ public:
     void SetConnectionProblemPopupActive(const LVCallResult& result);
     void HideConnectionProblemPopup();
 
+    // The loading bar's shine sweeps over it without end; while a loading dialog covers the screen it fades
+    // out (paused) and comes back when the dialog closes, each over ShineFadeSeconds.
+    static constexpr const char* ShineSequenceId = "LoadingBarShine";
+    static constexpr float ShineStartX = -265.0f;
+    static constexpr float ShineEndX = 337.0f;
+    static constexpr float ShineSweepSeconds = 1.0f;
+    static constexpr float ShineFadeSeconds = 0.4f;
+    // The bar moves to each new loading step (or download share) over this long.
+    static constexpr float BarTweenSeconds = 0.2f;
+    void SetLoadingBarAnimationPaused(bool paused);
+
     // What the loading screen shows.
-    float BarWidth() const { return m_BarWidth; }
-    float BarFullWidth() const { return m_BarMax; }
+    float BarWidth() const;
+    float BarFullWidth() const { return m_BarMax.x; }
+    ui::RectTransform* LoadingBar() const;
+    ui::RectTransform* Shine() const;
+    ui::Image* Shiner() const;
     const std::string& BarText() const { return m_BarText; }
     const std::string& LoadingTerm() const { return m_LoadingTerm; }
     bool SupportButtonShown() const { return m_SupportButtonShown; }
@@ -103,6 +122,8 @@ private:
     engine::Routine CoWaitLimited(std::function<bool()> done, const char* what);
     void SelectSceneToMoveTo();
     void UpdateBar();
+    void TweenBarTo(float width);
+    void StartShine();
     void UpdateIDButton();
     void UpdatePopups();
     void UpdateSceneSwitch();
@@ -117,8 +138,14 @@ private:
     float m_HexleyEventTimer = kHexleyEventTimeout;
     bool m_CanShowDownloadBar = false;
     bool m_ShinerPaused = false;
-    float m_BarMax = 600.0f;
-    float m_BarWidth = 0.0f;
+    engine::Vector2 m_BarMax{600.0f, 24.0f};
+    // The loading counter the bar last moved to; none drawn yet at -1.
+    int m_CurrentLoadingState = -1;
+    // The width the bar is moving to.
+    float m_BarTargetWidth = 0.0f;
+    engine::Ref<ui::RectTransform> m_LoadingBar;
+    engine::Ref<ui::RectTransform> m_Shine;
+    engine::Ref<ui::Image> m_Shiner;
     std::string m_BarText;
     std::string m_LoadingTerm = "loading_screen";
     std::string m_IDButtonLabel;

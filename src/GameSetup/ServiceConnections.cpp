@@ -22,6 +22,7 @@
 #include "PlayFab/PurchaseManager.h"
 #include "PlayFab/ServerSettings.h"
 #include "Services/Ads/AdManager.h"
+#include "Services/Ads/AdPlacementEvents.h"
 #include "Utilities/AnalyticsEvents.h"
 
 namespace {
@@ -134,6 +135,17 @@ bool ReconnectFacebook(std::function<void()> then) {
     return true;
 }
 
+// Every paid impression goes on to the attribution SDK while a hub exists; the placements give no segment.
+void ConnectAdRevenue() {
+    AdPlacementEvents::RevenuePaid().Subscribe([](const AdPlacementEvents::RevenuePayment& payment) {
+        if (ServicesHandler::Instance() != nullptr) {
+            ServicesHandler::LogAppsFlyerAdRevenue(payment.revenue, payment.adFormat, payment.networkName,
+                                                   payment.mediationNetwork, payment.networkPlacement,
+                                                   payment.currency, "");
+        }
+    });
+}
+
 // The hub's new attribution data and links may name the player's campaign tags.
 void ConnectCampaignTags() {
     ServicesHandler::CampaignTagCall() = [] {
@@ -200,5 +212,6 @@ void ConnectServices() {
         ConnectRequestQueue();
         ConnectCampaignTags();
         ConnectSignInRepairs();
+        ConnectAdRevenue();
     });
 }

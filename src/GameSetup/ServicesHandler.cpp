@@ -8,12 +8,14 @@
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Player/StatisticsData.h"
 #include "Data/Player/UserData.h"
+#include "GameSetup/HXCore/AppsFlyerEventsListener.h"
 #include "Platform/Crash/CrashReporter.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Support/SupportDesk.h"
 #include "PlayFab/PlayFabManager.h"
 #include "Services/Ads/AdManager.h"
+#include "Services/Review/LTReviewManager.h"
 #include "Utilities/LVDebug.h"
 
 namespace {
@@ -28,6 +30,22 @@ std::shared_ptr<AdManager>& AdManagerSlot() {
 AdManager* ServicesHandler::AdManager() { return AdManagerSlot().get(); }
 
 void ServicesHandler::SetAdManager(std::shared_ptr<::AdManager> ads) { AdManagerSlot() = std::move(ads); }
+
+LTReviewManager* ServicesHandler::ReviewManager() {
+    ServicesHandler* hub = Instance();
+    return hub != nullptr ? hub->gameObject()->GetComponent<LTReviewManager>() : nullptr;
+}
+
+// An ads service or review prompt set up before (a test's own) is kept.
+void ServicesHandler::EnsureComponents() {
+    if (AdManager() == nullptr) {
+        SetAdManager(std::make_shared<::AdManager>());
+    }
+    if (ReviewManager() == nullptr) {
+        gameObject()->AddComponent<LTReviewManager>();
+    }
+    AppsFlyerEventsListener::ForwardSdkReports();
+}
 
 namespace {
 

@@ -68,6 +68,7 @@ constexpr AppsFlyerContent operator&(AppsFlyerContent a, AppsFlyerContent b) {
 
 class AdManager;
 class DeepLinksManager;
+class LTReviewManager;
 class GameNotificationsManager;
 struct PendingNotification;
 class LevelData;
@@ -88,6 +89,9 @@ class TaskData;
 //   ServicesHandlerStart.cpp          the start steps, the loading state and the life-cycle hooks
 //   ServicesHandlerDialogs.cpp        the restart tab and the too-many-requests dialog
 //   ServicesHandlerSupport.cpp        the support desk and the device information
+//   ServicesHandlerPrivacy.cpp        the player's data deletion and the privacy flow
+//   ServicesHandlerStore.cpp          the store page
+//   ServicesHandlerAdRevenue.cpp      the ad revenue reported to the attribution SDK
 
 // The long-lived services hub: the analytics gateway that the logger reports through, the ads service, the
 // campaign triggers and whether the backend data has loaded; the start steps the boot runs, the loading bar's
@@ -154,6 +158,11 @@ public:
     // The ads service once start-up has made it; nullptr before.
     static ::AdManager* AdManager();
     static void SetAdManager(std::shared_ptr<::AdManager> ads);
+    // The store-review prompt on the hub once it has made it; nullptr before.
+    static LTReviewManager* ReviewManager();
+    // Gives the hub what it carries for the whole run, each made once when missing: the ads service, the
+    // review prompt and the receiver of the attribution SDK's reports.
+    void EnsureComponents();
 
     // The product-analytics service's own virtual-currency events, under its recommended names. Nothing is
     // sent before that service has started.
@@ -206,7 +215,8 @@ public:
     std::map<std::string, std::string> CampaignData;
     // The backend client's try at tagging the player from CampaignData; set once by the backend client.
     static std::function<void()>& CampaignTagCall();
-    // The attribution SDK's reports go to the hub from now on.
+    // The attribution SDK's reports, as the publisher framework's listener raises them, go to the hub from now
+    // on; a second call changes nothing.
     void SubscribeToAttribution();
     void onConversionDataSuccess(const std::string& data);
     void onConversionDataFail(const std::string& error);
@@ -287,8 +297,25 @@ public:
     static serial::Doc GetDeviceInfoData();
     static std::string PlatfromString();
 
-    // Privacy.
+    // Privacy. The player's data is deleted from every service that keeps some on the device: the support
+    // desk's breadcrumbs and user, the product analytics' data, the attribution's user (made anonymous) and
+    // every device preference (saved at once, so that no crash brings them back).
     void DeleteGDPRDataFor(const std::string& userId);
+    // The publisher framework's privacy flow for a player who answered before; `onFinished` runs once the
+    // player closed it (at once when it cannot be shown).
+    void LoadAndShowCmpFlowToExistingUsers(std::function<void()> onFinished);
+
+    // Opens the game's page in the platform's store through the release's fixed short link.
+    static void OpenStore();
+
+    // One paid ad impression to the attribution SDK, when the publisher framework's remote settings ask for
+    // it (`sendRevenueToAppsFlyer`): the network, the mediation, the revenue in US dollars, and the ad's
+    // format, placement and segment with the framework's ids and the device described. The revenue's own
+    // currency is not read: the mediation reports in US dollars.
+    static void LogAppsFlyerAdRevenue(double revenue, const std::string& adFormat, const std::string& adNetworkName,
+                                      const std::string& mediationNetworkType,
+                                      const std::string& adNetworkPlacementID, const std::string& revenueCurrency,
+                                      const std::string& adSegmentName);
 
     // The player leaves the game (pause or quit): the leave-time notifications are scheduled then. The game
     // comes back from a pause: the reminders are cancelled then.
@@ -320,6 +347,7 @@ private:
     void ScheduleSecretWordReminder(GameNotificationsManager& notifications);
     engine::Routine HandleNotificationsNextFrame();
     void RefreshBarText();
+    void StartNotifications();
     void InstallSupportDesk();
     void ListenToRequestQueue();
     void OnSupportEvent(const std::string& eventName, const std::map<std::string, std::string>& data);
@@ -329,6 +357,7 @@ private:
     bool isInitialized_ = false;
     bool gameReadyToStart_ = false;
     bool shouldSendPlaystreamEventsInitialized_ = false;
+    bool attributionSubscribed_ = false;
     std::int32_t loadingCounter_ = 0;
     LoadingState loadingState_ = LoadingState::kStart;
     std::string barText_;

@@ -1,11 +1,12 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/TitleDataManager.h"
 #include "Services/Deeplinking/DeepLinksManager.h"
+#include "GameSetup/HXCore/AppsFlyerEventsListener.h"
 #include "GameSetup/ServicesHandler.h"
-#include "Platform/Attribution/Attribution.h"
 #include "Platform/Engine/Routine.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
@@ -57,11 +58,25 @@ std::function<void()>& ServicesHandler::CampaignTagCall() {
     return call;
 }
 
+// The framework forwards the SDK's reports as its listener's events; the hub hears each once, and not after
+// it is gone.
 void ServicesHandler::SubscribeToAttribution() {
-    sdk::attribution::SetListener({[this](const std::string& data) { onConversionDataSuccess(data); },
-                                   [this](const std::string& error) { onConversionDataFail(error); },
-                                   [this](const std::string& data) { onAppOpenAttribution(data); },
-                                   [this](const std::string& error) { onAppOpenAttributionFailure(error); }});
+    AppsFlyerEventsListener::ForwardSdkReports();
+    if (std::exchange(attributionSubscribed_, true)) {
+        return;
+    }
+    const auto toHub = [hub = engine::Ref<ServicesHandler>(this)](void (ServicesHandler::*handler)(const std::string&)) {
+        return [hub, handler](const std::string& text) {
+            if (hub) {
+                (hub.Get()->*handler)(text);
+            }
+        };
+    };
+    AppsFlyerEventsListener::OnAppOpenAttributionSuccessEvent().Subscribe(toHub(&ServicesHandler::onAppOpenAttribution));
+    AppsFlyerEventsListener::OnAppOpenAttributionFailEvent().Subscribe(
+        toHub(&ServicesHandler::onAppOpenAttributionFailure));
+    AppsFlyerEventsListener::OnConversionDataSuccessEvent().Subscribe(toHub(&ServicesHandler::onConversionDataSuccess));
+    AppsFlyerEventsListener::OnConversionDataFailEvent().Subscribe(toHub(&ServicesHandler::onConversionDataFail));
 }
 
 void ServicesHandler::CopyToCampaignData(const std::map<std::string, std::string>& values) {

@@ -16,6 +16,7 @@
 #include "GameSetup/ResetManager.h"
 #include "Services/Ads/AdManager.h"
 #include "Utilities/CoroutineManager.h"
+#include "Utilities/DoTween.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/LVDebug.h"
 
@@ -50,6 +51,7 @@ const char* LoadingStateTerm(LoadingState state) {
 
 // The handler asks for the live hub each time, so a hub that is gone leaves a handler that only allows.
 void ServicesHandler::OnAwake() {
+    EnsureComponents();
     engine::Application::AddWantsToQuit(&ServicesHandler::WantsToQuit);
     leavingGame_.Subscribe([this] { UpdateNotificationsBeforeQuit(); });
     resumedGame_.Subscribe([this] { CancelReminders(); });
@@ -57,7 +59,10 @@ void ServicesHandler::OnAwake() {
 
 // The preference is set at start and cleared at the start of the game: finding it set means the run before
 // stopped in between, and its events never reached the backend through the analytics service alone.
+// No consent is asked here: the publisher framework's consent manager gathers it, and players who answered
+// change it through the settings screen's privacy button.
 void ServicesHandler::PreGDPRInitialize(std::function<void()> onContinue) {
+    EnsureComponents();
     if (!LVDebug::Verify(!shouldSendPlaystreamEventsInitialized_, LogTag::System,
                          "shouldSendPlaystreamEvents is called multiple times")) {
         if (onContinue) {
@@ -70,8 +75,9 @@ void ServicesHandler::PreGDPRInitialize(std::function<void()> onContinue) {
     engine::PlayerPrefs::SetInt(ShouldSendPlaystreamEventsKey, 1);
     engine::PlayerPrefs::Save();
     ListenToRequestQueue();
+    SubscribeToAttribution();
     SendAppsFlyerEvent("app_launched", AppsFlyerContent::None, AFData{});
-    gameObject()->AddComponent<GameNotificationsManager>();
+    StartNotifications();
     auto initialization = assets::Addressables::InitializeAsync();
     auto afterAddressables = [this, onContinue = std::move(onContinue)](engine::AsyncOperation&) {
         HandleAddressableDownload();
@@ -83,6 +89,17 @@ void ServicesHandler::PreGDPRInitialize(std::function<void()> onContinue) {
         afterAddressables(*initialization);
     } else {
         initialization->completed().Subscribe(std::move(afterAddressables));
+    }
+}
+
+// A delivered notification needs nothing of the hub; an expired one has the standing ones made again.
+void ServicesHandler::StartNotifications() {
+    auto* notifications = gameObject()->GetComponent<GameNotificationsManager>();
+    if (notifications == nullptr) {
+        notifications = gameObject()->AddComponent<GameNotificationsManager>();
+    }
+    if (!notifications->Initialized()) {
+        notifications->Initialize(nullptr, [this](const PendingNotification& expired) { OnExpired(expired); });
     }
 }
 
@@ -108,6 +125,7 @@ void ServicesHandler::ListenToRequestQueue() {
 
 void ServicesHandler::InitializeSDKs() {
     barText_ = Translation("UI/loading_Initializing");
+    DoTween::Init();
     InstallSupportDesk();
     SendAppsFlyerEvent("app_launch", AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab, AFData{});
 }

@@ -122,8 +122,3 @@ serial::Doc ServicesHandler::GetDeviceInfoData() { return ::GetDeviceInfoData();
 
 std::string ServicesHandler::PlatfromString() { return PlatformName(); }
 
-void ServicesHandler::DeleteGDPRDataFor(const std::string& /*userId*/) {
-    sdk::support::ClearBreadCrumbs();
-    sdk::support::ClearAnonymousUserOnLogin();
-    engine::PlayerPrefs::DeleteAll();
-}

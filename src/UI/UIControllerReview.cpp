@@ -2,19 +2,8 @@
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
-#include "Platform/Engine/GameObject.h"
 #include "Services/Review/LTReviewManager.h"
 #include "UI/UIController.h"
-
-namespace {
-
-LTReviewManager* ReviewManagerOf(ServicesHandler& hub) {
-    engine::GameObject* object = hub.gameObject();
-    auto* review = object->GetComponent<LTReviewManager>();
-    return review ? review : object->AddComponent<LTReviewManager>();
-}
-
-}  // namespace
 
 void UIController::CheckReviewPopup() {
     const auto& region = UserData::Instance().CurrentRegion;
@@ -23,6 +12,7 @@ void UIController::CheckReviewPopup() {
         return;
     }
     if (ServicesHandler* hub = ServicesHandler::Instance()) {
-        ReviewManagerOf(*hub)->RequestReview(true, true);
+        hub->EnsureComponents();
+        ServicesHandler::ReviewManager()->RequestReview(true, true);
     }
 }

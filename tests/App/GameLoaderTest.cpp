@@ -30,6 +30,9 @@
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "GameSetup/RestartGameTab.h"
 #include "Screens.h"
+#include "Platform/Engine/OpenURL.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
 #include "Utilities/GameObjects.h"
 
 namespace {
@@ -157,6 +160,11 @@ TEST_F(GameLoaderTest, TheForcedUpdateStopsLoadingBeforeTheStartOfTheGame) {
     EXPECT_TRUE(HasCrumb("app_launch_11"));
     EXPECT_FALSE(HasCrumb("app_launch_11a"));
     EXPECT_TRUE(GameLoader::IsLoading());
+    loader->ForcedUpdate()->UI__Update();
+    ASSERT_EQ(engine::OpenURLTesting::Opened().size(), 1u) << "the update button opens the store page";
+    ServicesHandler::OpenStore();
+    EXPECT_EQ(engine::OpenURLTesting::Opened()[1], engine::OpenURLTesting::Opened()[0]);
+    EXPECT_TRUE(engine::OpenURLTesting::Opened()[0].starts_with("https://"));
 }
 
 TEST_F(GameLoaderTest, DeepLinksThatNeverLoadHoldTheBootOnlyForTheConfiguredLimit) {
@@ -298,6 +306,73 @@ TEST_F(GameLoaderTest, ARunKilledDuringLoadingMakesTheNextRunCopyItsEventsToTheB
     runSendingTheBalances(false);
     EXPECT_EQ(runSendingTheBalances(true), "softCurrencyChanged") << "the run after the killed one copies its calls";
     EXPECT_NE(runSendingTheBalances(true), "softCurrencyChanged") << "a run after one that reached the game does not";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameLoaderTest, TheShineSweepsOverTheBarWithoutEnd) {
+    StartLoader();
+    Frames(2);
+    ui::RectTransform& shine = *loader->Shine();
+    float previous = shine.anchoredPosition().x;
+    int sweepsRestarted = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Frames(1);
+        const float x = shine.anchoredPosition().x;
+        ASSERT_GE(x, GameLoader::ShineStartX);
+        ASSERT_LE(x, GameLoader::ShineEndX);
+        if (x < previous) {
+            ++sweepsRestarted;
+        } else {
+            const float perFrame = (GameLoader::ShineEndX - GameLoader::ShineStartX) * kFrameStep / GameLoader::ShineSweepSeconds;
+            EXPECT_NEAR(x - previous, perFrame, 0.5f) << "a linear sweep, frame " << frame;
+        }
+        previous = x;
+    }
+    EXPECT_EQ(sweepsRestarted, 2) << "2.5 s of one-second sweeps";
+}
+
+TEST_F(GameLoaderTest, TheBarMovesToEachLoadingStepOverAFifthOfASecond) {
+    sdk::playfab::PlayFabClientTesting::SetNetworkReachable(false);
+    StartLoader();
+    Frames(3);
+    ServicesHandler& hub = *ServicesHandler::Instance();
+    ASSERT_EQ(hub.LoadingCounter(), 0);
+    ASSERT_EQ(loader->BarWidth(), 0.0f);
+    hub.AdvanceLoadingState(LoadingState::kLoginSuccess, 7);
+    const float target = loader->BarFullWidth() / 2;
+    std::vector<float> widths;
+    for (int frame = 0; frame < 18; ++frame) {
+        Frames(1);
+        widths.push_back(loader->BarWidth());
+    }
+    EXPECT_LT(widths[5], target) << "not there after 0.1 s";
+    EXPECT_GT(widths[5], 0.0f);
+    EXPECT_TRUE(std::is_sorted(widths.begin(), widths.end()));
+    EXPECT_FLOAT_EQ(widths.back(), target);
+    EXPECT_EQ(loader->LoadingBar()->sizeDelta().y, 24.0f) << "only the width moves";
+}
+
+TEST_F(GameLoaderTest, TheShineFadesWhileALoadingDialogIsOpen) {
+    StartLoader();
+    Frames(2);
+    const ui::Image& shiner = *loader->Shiner();
+    ASSERT_EQ(shiner.color().a, 1.0f);
+    PlayFabRequestQueue::Instance().TooManyRequestsDialog().Invoke(true);
+    ServicesHandler::RestartGameTabPrefab() = GameObjects::New<RestartGameTab>("template");
+    PlayFabRequestQueue::Instance().TooManyRequestsDialog().Invoke(true);
+    Advance(GameLoader::ShineFadeSeconds / 2);
+    EXPECT_TRUE(loader->ShinePaused());
+    EXPECT_GT(shiner.color().a, 0.2f);
+    EXPECT_LT(shiner.color().a, 0.8f);
+    Advance(GameLoader::ShineFadeSeconds);
+    EXPECT_EQ(shiner.color().a, 0.0f);
+    PlayFabRequestQueue::Instance().TooManyRequestsDialog().Invoke(false);
+    Advance(GameLoader::ShineFadeSeconds + 0.1f);
+    EXPECT_FALSE(loader->ShinePaused());
+    EXPECT_EQ(shiner.color().a, 1.0f);
 }
 
 }  // namespace

@@ -218,6 +218,8 @@ TEST_F(AnalyticsGatewayTest, AddedParametersStopAtFiftyButKnownKeysStillChange) 
 
 TEST_F(AnalyticsGatewayTest, EventsOfOneFrameAreSpacedATenthOfASecondApart) {
     ServicesHandler::CreateInstance();
+    host_.Advance(1.0f);  // what the hub's own start reports has left
+    const std::size_t atStart = AttributionEvents().size();
     for (const char* name : {"first", "second", "third"}) {
         ServicesHandler::SendAppsFlyerEvent(name, AFData{}, false);
     }
@@ -227,7 +229,7 @@ TEST_F(AnalyticsGatewayTest, EventsOfOneFrameAreSpacedATenthOfASecondApart) {
         delivered.push_back(AttributionEvents().size());
         host_.Advance(0.1f);
     }
-    EXPECT_EQ(delivered, (std::vector<std::size_t>{0, 1, 2, 3}));
+    EXPECT_EQ(delivered, (std::vector<std::size_t>{atStart, atStart + 1, atStart + 2, atStart + 3}));
     EXPECT_EQ(ServicesHandler::EventCounter(), 0);
 
     // Only an event that asks for it and finds none waiting goes out at once.

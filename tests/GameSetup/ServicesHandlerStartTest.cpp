@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "GameSetup/GameNotificationsManager.h"
 #include "GameSetup/ResetManager.h"
 #include "GameSetup/RestartGameTab.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Analytics/Analytics.h"
+#include "Platform/Attribution/Attribution.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/TestHost.h"
@@ -14,6 +17,8 @@
 #include "PlayFab/AppVersion.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/PlayFabRequestQueue.h"
+#include "Services/Ads/AdManager.h"
+#include "Services/Review/LTReviewManager.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/GameObjects.h"
 
@@ -73,6 +78,39 @@ TEST_F(ServicesHandlerStartTest, TheCopyIsDecidedOncePerRun) {
     EXPECT_TRUE(continuedAgain) << "the boot goes on";
     Advance(1.0f);  // events queued behind others leave a spacing step apart
     EXPECT_TRUE(Sent("assert")) << "the second call is reported as a failed check";
+}
+
+TEST_F(ServicesHandlerStartTest, TheHubCarriesTheAdsServiceAndTheReviewPromptMadeOnce) {
+    ::AdManager* ads = ServicesHandler::AdManager();
+    LTReviewManager* review = ServicesHandler::ReviewManager();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_NE(review, nullptr);
+    hub->EnsureComponents();
+    EXPECT_EQ(ServicesHandler::AdManager(), ads) << "what exists is kept";
+    EXPECT_EQ(ServicesHandler::ReviewManager(), review);
+    Relaunch();
+    auto own = std::make_shared<::AdManager>();
+    ServicesHandler::SetAdManager(own);
+    ServicesHandler::CreateInstance();
+    EXPECT_EQ(ServicesHandler::AdManager(), own.get()) << "an ads service set up before the hub stays";
+}
+
+TEST_F(ServicesHandlerStartTest, TheFirstStepListensToTheAttributionAndStartsTheNotifications) {
+    sdk::attribution::AttributionTesting::SetConversionData(R"({"media_source":"invite","af_status":"Non-organic"})");
+    sdk::attribution::Start();
+    EXPECT_EQ(hub->CampaignData.at("media_source"), "invite") << "the install's attribution reaches the hub";
+    hub->SubscribeToAttribution();
+    sdk::attribution::AttributionTesting::OpenApp(R"({"c":"spring"})");
+    EXPECT_EQ(hub->CampaignData.at("c"), "spring");
+    const auto texts = LogTexts(engine::LogType::Log);
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& text) { return text.find("onAppOpenAttribution") != std::string::npos; }),
+              1)
+        << "a second subscription does not hear each report twice";
+    const auto* notifications = hub->gameObject()->GetComponent<GameNotificationsManager>();
+    ASSERT_NE(notifications, nullptr);
+    EXPECT_TRUE(notifications->Initialized()) << "the reminders can be scheduled at the first pause";
+    EXPECT_EQ(sdk::support::SupportDeskTesting::Record().opened.size(), 0u);
 }
 
 TEST_F(ServicesHandlerStartTest, TheStartStepsSendTheirEventsAndMarkTheHub) {

@@ -1,5 +1,6 @@
 #include "GameSetup/HXCore/AppsFlyerEventsListener.h"
 
+#include "Platform/Attribution/Attribution.h"
 #include "Platform/Engine/StaticState.h"
 
 // A release overrides these with -DRINGWORD_APPSFLYER_APP_ID=<id> and -DRINGWORD_APPSFLYER_DEV_KEY=<key>.
@@ -45,6 +46,14 @@ engine::Event<const std::string&>& AppsFlyerEventsListener::OnAppOpenAttribution
 }
 
 engine::Event<const std::string&>& AppsFlyerEventsListener::OnOpenStoreLinkGenerated() { return State().storeLink; }
+
+// The events are reached when a report arrives, so that a fresh test world's listeners hear it.
+void AppsFlyerEventsListener::ForwardSdkReports() {
+    sdk::attribution::SetListener({[](const std::string& data) { OnConversionDataSuccessEvent().Invoke(data); },
+                                   [](const std::string& error) { OnConversionDataFailEvent().Invoke(error); },
+                                   [](const std::string& data) { OnAppOpenAttributionSuccessEvent().Invoke(data); },
+                                   [](const std::string& error) { OnAppOpenAttributionFailEvent().Invoke(error); }});
+}
 
 std::string_view AppsFlyerProvider::AppId() { return RINGWORD_APPSFLYER_APP_ID; }
 

@@ -14,6 +14,8 @@ public:
     static engine::Event<const std::string&>& OnAppOpenAttributionSuccessEvent();
     static engine::Event<const std::string&>& OnAppOpenAttributionFailEvent();
     static engine::Event<const std::string&>& OnOpenStoreLinkGenerated();
+    // The SDK's reports are raised as the events above from now on; calling again changes nothing.
+    static void ForwardSdkReports();
 };
 
 // The framework's attribution account. Its developer key is a secret of each release's build settings and

@@ -5,6 +5,7 @@
 #include "GameSetup/HXCore/GameSettings.h"
 #include "GameSetup/HXCore/Md5.h"
 #include "GameSetup/HXCore/ServerObjectFactory.h"
+#include "Platform/Consent/ConsentManager.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Engine/SystemInfo.h"
@@ -89,9 +90,25 @@ bool GameSettingsAccess::Receive(std::string_view text) {
     return true;
 }
 
-std::string GDPRAccess::GetPrivacyButtonText() const { return {}; }
+std::string GDPRAccess::GetPrivacyButtonText() const { return sdk::consent::PrivacyButtonText(); }
 
-void GDPRAccess::OnPrivacyButtonClicked() {}
+void GDPRAccess::OnPrivacyButtonClicked(std::function<void()> onClosed) {
+    const auto closed = [onClosed = std::move(onClosed)] {
+        if (onClosed) {
+            onClosed();
+        }
+    };
+    if (!sdk::consent::IsAvailable()) {
+        closed();
+        return;
+    }
+    sdk::consent::ShowPrivacyOptions([closed](const std::optional<std::string>& error) {
+        if (error) {
+            LVDebug::LogWarning(LogTag::System, "The privacy options could not be shown: " + *error);
+        }
+        closed();
+    });
+}
 
 void HapticsAccess::SetEnabled(bool enabled) { State().hapticsEnabled = enabled; }
 

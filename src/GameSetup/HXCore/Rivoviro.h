@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,8 +45,9 @@ class GDPRAccess {
 public:
     // Empty without a consent manager.
     std::string GetPrivacyButtonText() const;
-    // Opens the consent manager's privacy flow; nothing without one.
-    void OnPrivacyButtonClicked();
+    // Opens the consent manager's privacy flow; `onClosed` runs when the player closed it, or at once when
+    // there is no consent manager or its form cannot be shown (the reason is logged).
+    void OnPrivacyButtonClicked(std::function<void()> onClosed = nullptr);
 };
 
 class HapticsAccess {

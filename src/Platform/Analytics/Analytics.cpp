@@ -31,6 +31,7 @@ namespace {
 struct Recorder {
     bool initialized = false;
     std::string userId;
+    int dataResets = 0;
     std::vector<LoggedEvent> events;
     std::filesystem::path unwritableFolder;  // the last folder that refused the file, said once
 };
@@ -97,5 +98,12 @@ bool IsInitialized() { return TheRecorder().initialized; }
 
 void SetUserId(std::string_view userId) { TheRecorder().userId = std::string(userId); }
 const std::string& UserId() { return TheRecorder().userId; }
+void ResetAnalyticsData() {
+    Recorder& recorder = TheRecorder();
+    ++recorder.dataResets;
+    recorder.userId.clear();
+}
+
+int DataResets() { return TheRecorder().dataResets; }
 
 }  // namespace sdk::analytics

@@ -45,5 +45,10 @@ bool IsInitialized();
 // The user id the service files the events under.
 void SetUserId(std::string_view userId);
 const std::string& UserId();
+// Forgets the player: the service's own install id, user id and user properties are cleared. The events already
+// sent stay in the record.
+void ResetAnalyticsData();
+// How often the data was reset.
+int DataResets();
 
 }  // namespace sdk::analytics

@@ -15,6 +15,8 @@ struct State {
     ScriptedOutcomes<std::string> conversions;
     std::string conversionData = "{}";
     int starts = 0;
+    bool anonymized = false;
+    std::vector<AttributionTesting::LoggedAdRevenue> adRevenues;
 };
 
 State& TheState() { return engine::StaticState::Fresh<State>(); }
@@ -49,6 +51,14 @@ void Start() {
 
 bool IsStarted() { return TheState().starts > 0; }
 
+void LogAdRevenue(const AdRevenueData& data, const TextPairs& additionalParameters) {
+    TheState().adRevenues.push_back({data, additionalParameters});
+}
+
+void AnonymizeUser(bool anonymize) { TheState().anonymized = anonymize; }
+
+bool IsUserAnonymized() { return TheState().anonymized; }
+
 std::optional<std::map<std::string, std::string>> ParseCallbackData(std::string_view text) {
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (!document.is_object()) {
@@ -75,5 +85,9 @@ void AttributionTesting::FailAppOpen(const std::string& error) {
 }
 
 int AttributionTesting::StartCount() { return TheState().starts; }
+
+const std::vector<AttributionTesting::LoggedAdRevenue>& AttributionTesting::AdRevenues() {
+    return TheState().adRevenues;
+}
 
 }  // namespace sdk::attribution

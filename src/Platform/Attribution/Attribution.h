@@ -37,6 +37,21 @@ void SetListener(Listener listener);
 void Start();
 bool IsStarted();
 
+// One paid ad impression as the SDK takes it: the network that showed the ad, the mediation that chose it,
+// the currency (ISO 4217) and the amount.
+struct AdRevenueData {
+    std::string monetizationNetwork;
+    std::string mediationNetwork;
+    std::string currencyIso4217Code;
+    double eventRevenue = 0.0;
+};
+
+void LogAdRevenue(const AdRevenueData& data, const TextPairs& additionalParameters);
+
+// The player had their data deleted: from now on the SDK reports nothing that identifies them.
+void AnonymizeUser(bool anonymize);
+bool IsUserAnonymized();
+
 // The SDK's parser of a report's text: a JSON object becomes its keys with their values as text (texts as
 // they are, other values in their JSON form); anything else is none.
 std::optional<std::map<std::string, std::string>> ParseCallbackData(std::string_view text);
@@ -50,6 +65,13 @@ public:
     static void OpenApp(const std::string& attributionText);
     static void FailAppOpen(const std::string& error);
     static int StartCount();
+
+    struct LoggedAdRevenue {
+        AdRevenueData data;
+        TextPairs parameters;
+    };
+    // The ad revenue reported, oldest first.
+    static const std::vector<LoggedAdRevenue>& AdRevenues();
 };
 
 }  // namespace sdk::attribution

@@ -81,10 +81,12 @@ protected:
         return instance;
     }
 
-    static std::vector<std::string> EventNames() {
+    // The names of the events logged from the `from`-th on.
+    static std::vector<std::string> EventNames(std::size_t from = 0) {
         std::vector<std::string> names;
-        for (const auto& event : sdk::analytics::LoggedEvents()) {
-            names.push_back(event.name);
+        const auto& events = sdk::analytics::LoggedEvents();
+        for (std::size_t i = from; i < events.size(); ++i) {
+            names.push_back(events[i].name);
         }
         return names;
     }

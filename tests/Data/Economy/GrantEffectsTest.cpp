@@ -123,8 +123,12 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         ServicesHandler::CreateInstance();
+        host_.Advance(1.0f);  // what the hub's own start reports is left out of what the tests read
+        eventsAtStart_ = sdk::analytics::LoggedEvents().size();
         sdk::analytics::Initialize();
     }
+
+    std::size_t eventsAtStart_ = 0;
 
     static std::vector<const sdk::analytics::LoggedEvent*> Named(const std::string& name) {
         std::vector<const sdk::analytics::LoggedEvent*> found;
@@ -142,9 +146,9 @@ TEST_F(EarnSpendEventsTest, GrantsOfCurrenciesAndItemsReportTheEarnFirst) {
     ASSERT_NE(Resource(ResType::Currency, 30, "CO").Grant("level", "won", false), nullptr);
     ASSERT_NE(Resource(ResType::CatalogItem, 1, "avatar_a").Grant("shop", "buy", false), nullptr);
     host_.Advance(1.0f);  // the hub spaces the gateway's events; the product-analytics ones go at once
-    EXPECT_EQ(EventNames(), (std::vector<std::string>{"earn_virtual_currency", "earn_virtual_currency", "item_granted",
+    EXPECT_EQ(EventNames(eventsAtStart_), (std::vector<std::string>{"earn_virtual_currency", "earn_virtual_currency", "item_granted",
                                                       "item_granted"}));
-    const auto& p = sdk::analytics::LoggedEvents()[0].parameters;
+    const auto& p = Named("earn_virtual_currency")[0]->parameters;
     EXPECT_EQ(std::get<std::string>(p.at("virtual_currency_name")), "CO");
     EXPECT_EQ(std::get<std::int64_t>(p.at("value")), 30);
     EXPECT_EQ(std::get<std::string>(p.at("placement")), "level");
@@ -175,9 +179,9 @@ TEST_F(EarnSpendEventsTest, PaymentsReportTheSpendAtOnceAndSpentCurrencyThroughT
     Resource(ResType::CatalogItem, 2, "key_a").Pay("shop", "exchange", "xp", nullptr);
     User().SoftCurrency->Get("xp")->Balance = 3;
     Resource(ResType::Soft, 3, "xp").Pay("l", "c", "i", nullptr);
-    EXPECT_EQ(EventNames(), (std::vector<std::string>{"spend_virtual_currency", "spend_virtual_currency"}));
+    EXPECT_EQ(EventNames(eventsAtStart_), (std::vector<std::string>{"spend_virtual_currency", "spend_virtual_currency"}));
     host_.Advance(1.0f);
-    EXPECT_EQ(EventNames(), (std::vector<std::string>{"spend_virtual_currency", "spend_virtual_currency",
+    EXPECT_EQ(EventNames(eventsAtStart_), (std::vector<std::string>{"spend_virtual_currency", "spend_virtual_currency",
                                                       "spent_currency", "spent_currency"}));
     const auto& p = Named("spend_virtual_currency")[0]->parameters;
     EXPECT_EQ(std::get<std::string>(p.at("virtual_currency_name")), "DI");
