@@ -22,6 +22,7 @@
 #include "PlayFab/PurchaseManager.h"
 #include "PlayFab/ServerSettings.h"
 #include "Services/Ads/AdManager.h"
+#include "Shop/NewShopData.h"
 #include "Utilities/AnalyticsEvents.h"
 
 namespace {
@@ -91,6 +92,7 @@ void ConnectEconomy() {
             manager->ConsumeItemsCall(granted, prices);
         }
     });
+    PurchaseManager::StoreReady().Subscribe(NewShopData::CheckPurchasesInitialized);
     ModelEvents::PurchaseCounted().Subscribe([] {
         ServicesHandler::SendCampaignEvent();
         if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
