@@ -6,21 +6,18 @@
 #include <optional>
 #include <string>
 
-#include "Data/Config/ConfigValues.h"
 #include "Data/Economy/UserInventory.h"
 #include "Data/Journey/FinishLevelResult.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/TravelPlayerTask.h"
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Gameplay/Missions/MissionWidget.h"
 #include "Platform/Ads/RewardedAdsTesting.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
-#include "PlayFab/PlayFabManager.h"
-#include "Services/Ads/AdManager.h"
 #include "Services/Ads/DistanceAdPanel.h"
+#include "Services/Ads/DistanceOfferWorld.h"
 #include "UI/UIController.h"
 #include "UI/UIScreens.h"
 
@@ -34,9 +31,7 @@ protected:
 
     void SetUp() override {
         RegisterUIScreens();
-        auto config = std::make_shared<ConfigValues>();
-        config->extraDistancePercentage = 25;
-        PlayFabManager::CreateInstance().TitleData().SetConfigValues(config);
+        distance_offer_world::SetUp();
         UIController::CreateInstance();
         auto feature = std::make_shared<sdk::playfab::ItemInstance>();
         feature->ItemId = "default_trackDoubler";
@@ -89,8 +84,6 @@ TEST_F(LevelWonScreenTest, ALevelWithExtraDistanceWaitsForTheOfferThenKeepsTheTa
         SCOPED_TRACE(c.name);
         host_.Relaunch();
         SetUp();
-        ServicesHandler::SetAdManager(std::make_shared<AdManager>());
-        sdk::ads::RewardedAdsTesting::SetInitialized(true);
         sdk::ads::RewardedAdsTesting::SetLoaded(true);
         auto task = std::make_shared<PlayerTask>();
         task->status.currentAmount = 70;

@@ -4,22 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "Data/Config/ConfigValues.h"
 #include "Data/Economy/UserInventory.h"
 #include "Data/Journey/FinishLevelResult.h"
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Platform/Ads/RewardedAdsTesting.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
-#include "PlayFab/PendingCloudCall.h"
-#include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PurchaseManager.h"
-#include "Services/Ads/AdManager.h"
 #include "Services/Ads/DistanceAdPanel.h"
+#include "Services/Ads/DistanceOfferWorld.h"
 #include "Services/Ads/LoggedAdEvents.h"
 #include "UI/TopBar.h"
 #include "UI/UIController.h"
@@ -38,11 +34,7 @@ protected:
 
     void SetUp() override {
         RegisterUIScreens();
-        auto config = std::make_shared<ConfigValues>();
-        config->extraDistancePercentage = 25;
-        PlayFabManager::CreateInstance().TitleData().SetConfigValues(config);
-        ServicesHandler::SetAdManager(std::make_shared<AdManager>());
-        sdk::ads::RewardedAdsTesting::SetInitialized(true);
+        distance_offer_world::SetUp();
         result_->BasicProgressEarned = 4800;
         hub_ = UIController::CreateInstance();
     }
@@ -70,15 +62,7 @@ protected:
         return nullptr;
     }
 
-    std::vector<std::string> DistanceCallPlacements() const {
-        std::vector<std::string> placements;
-        for (const auto& call : PlayFabManager::GetInstance()->PendingCalls()) {
-            if (call.functionName == "distanceAdWatched") {
-                placements.push_back(call.parameters["placement"]);
-            }
-        }
-        return placements;
-    }
+    static std::vector<std::string> DistanceCallPlacements() { return distance_offer_world::DistanceCallPlacements(); }
 };
 
 TEST_F(DistanceAdOfferTest, WithoutTheFeatureOrExtraDistanceTheFlowGoesOnWithoutThePanel) {
