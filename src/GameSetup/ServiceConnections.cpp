@@ -23,6 +23,7 @@
 #include "PlayFab/ServerSettings.h"
 #include "Services/Ads/AdManager.h"
 #include "Services/Ads/AdPlacementEvents.h"
+#include "Shop/NewShopData.h"
 #include "Utilities/AnalyticsEvents.h"
 
 namespace {
@@ -92,6 +93,7 @@ void ConnectEconomy() {
             manager->ConsumeItemsCall(granted, prices);
         }
     });
+    PurchaseManager::StoreReady().Subscribe(NewShopData::CheckPurchasesInitialized);
     ModelEvents::PurchaseCounted().Subscribe([] {
         ServicesHandler::SendCampaignEvent();
         if (PlayFabManager* manager = PlayFabManager::GetInstance()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Data/Config/TitleDataManager.h"
 #include "Data/Player/PlayerDataResult.h"
 #include "Data/Player/SavedSections.h"
 #include "Data/Player/UserData.h"
@@ -20,6 +21,7 @@
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "PlayFab/QueuedPlayFabRequest.h"
 #include "Services/Deeplinking/DeepLinksManager.h"
+#include "Shop/NewShopData.h"
 #include "Utilities/LVDebug.h"
 
 // The title id of each environment is a deployment setting: a build is given its own with
@@ -284,6 +286,9 @@ void PlayFabManager::OnAdditionalReadOnlyDataDone() {
 }
 
 void PlayFabManager::OnAllFinishedLoading() {
+    if (titleData_->Shop()) {
+        NewShopData::CheckPurchasesInitialized();
+    }
     if (ServicesHandler* hub = ServicesHandler::Instance()) {
         hub->HandleNotifications();
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
     struct ShownResult {
         Shown how;
         std::shared_ptr<FinishLevelResult> result;
+        // How the level's flow went on past the extra-distance offer: with the bonus or without it. Unset
+        // while the offer waits for the player, and for a travel task, whose ride decides.
+        std::optional<bool> withDistanceBonus;
     };
 
     // Hands the screen to the callback, making it on first use.
@@ -30,5 +34,10 @@ public:
     const std::vector<ShownResult>& ShownResults() const { return m_Shown; }
 
 private:
+    // A task level not yet won offers the distance bonus; a won one goes on without it.
+    void ContinueLevelComplete(const std::shared_ptr<FinishLevelResult>& result);
+    static void GoOnAfterOffer(const std::shared_ptr<FinishLevelResult>& result, bool withDistanceBonus);
+    static void NoteFlowGoesOn(const std::shared_ptr<FinishLevelResult>& result, bool withDistanceBonus);
+
     std::vector<ShownResult> m_Shown;
 };

@@ -107,6 +107,13 @@ int NewShopData::CompareOrder(const NewShopWidgetData& a, const NewShopWidgetDat
     return Strings::AlphaNumericCompare(a.id, b.id);
 }
 
+void NewShopData::CheckPurchasesInitialized() { PurchasesInitialized().Invoke(); }
+
+engine::Event<>& NewShopData::PurchasesInitialized() {
+    static engine::Event<> event;
+    return event;
+}
+
 SERIAL_DEFINE(NewShopIAPData)
 SERIAL_DEFINE(NewShopWidgetData)
 SERIAL_DEFINE(NewShopSectionData)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Data/Config/SegmentValue.h"
+#include "Platform/Engine/Event.h"
 #include "Platform/Json/Json.h"
 #include "Platform/Json/Record.h"
 #include "Utilities/IDItem.h"
@@ -117,6 +118,12 @@ public:
     // Display order inside a section: order, place in the section, global priority, priority, then the ids
     // in natural order. Negative when `a` comes first.
     static int CompareOrder(const NewShopWidgetData& a, const NewShopWidgetData& b);
+
+    // The store's products are known (or the store gave up): the screens refresh the shop's buttons, the
+    // main menu's bottom buttons among them, through PurchasesInitialized. Called when the store is ready
+    // and when the game has finished loading with a shop.
+    static void CheckPurchasesInitialized();
+    static engine::Event<>& PurchasesInitialized();
 
     static auto SerialMembers() {
         using T = NewShopData;

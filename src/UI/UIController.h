@@ -13,7 +13,12 @@
 #include "UI/XPRewardRoad.h"
 #include "Utilities/PersistentSingleton.h"
 
+class DistanceAdPanel;
+class FinishLevelResult;
 class LockHolder;
+namespace ui {
+class RectTransform;
+}
 
 // The UI hub. Holds the cloud transition that covers scene changes and the top bar.
 class UIController : public PersistentSingleton<UIController> {
@@ -78,12 +83,34 @@ public:
     // prompt, which its configuration gates.
     static void CheckReviewPopup();
 
+    // After a won level: the extra-distance offer, when the feature "default_trackDoubler" is unlocked and the
+    // level promises extra distance. A golden-ticket subscriber is paid at once and the flow goes on through
+    // `onAdFinished`; anyone else gets the offer's panel (made on first use in the safe area, behind the top
+    // bar), whose showing ends in `onAdFinished` (bonus paid) or `onCancel`. Without an offer the panel, if
+    // any, closes and `onCancel` runs.
+    static void TryShowDistanceAd(const std::shared_ptr<FinishLevelResult>& finishLevelResult,
+                                  std::function<void()> onAdFinished, std::function<void()> onCancel);
+    // The offer's panel exists and waits for the player's choice.
+    bool IsDistanceAdActive() const;
+
+    // The rectangle the hub's screens are made in, made under the hub on first use.
+    ui::RectTransform* SafeArea();
+
     // The dictionary and help buttons go once a level is won.
     void UpdateInterfaceForLevelWon();
     bool ShowsLevelButtons() const { return m_ShowsLevelButtons; }
 
 private:
+    // True when the bonus was offered: paid to a subscriber or the panel shown.
+    static bool OfferDistanceBonus(const std::shared_ptr<FinishLevelResult>& finishLevelResult,
+                                   std::function<void()>& onAdFinished, std::function<void()>& onCancel);
+    DistanceAdPanel* LoadDistanceAd();
+    // Puts a screen of the safe area directly behind the top bar, so the bar stays in front of it.
+    void PlaceBehindTopBar(engine::Transform& screen) const;
+
     engine::Ref<XPRewardRoad> m_VizurXPRewardRoad;
+    engine::Ref<DistanceAdPanel> m_DistanceAd;
+    engine::Ref<ui::RectTransform> m_SafeArea;
     std::vector<MessageTab> m_MessagesShown;
     bool m_ShowsLevelButtons = true;
 };

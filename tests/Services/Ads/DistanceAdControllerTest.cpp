@@ -16,6 +16,7 @@
 #include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayFabManager.h"
 #include "Services/Ads/AdManager.h"
+#include "Services/Ads/DistanceOfferWorld.h"
 #include "Services/Ads/LoggedAdEvents.h"
 
 namespace {
@@ -28,15 +29,7 @@ protected:
 
     void SetUp() override { manager_ = &PlayFabManager::CreateInstance(); }
 
-    std::vector<std::string> DistanceCallPlacements() const {
-        std::vector<std::string> placements;
-        for (const auto& call : manager_->PendingCalls()) {
-            if (call.functionName == "distanceAdWatched") {
-                placements.push_back(call.parameters["placement"]);
-            }
-        }
-        return placements;
-    }
+    static std::vector<std::string> DistanceCallPlacements() { return distance_offer_world::DistanceCallPlacements(); }
 
     static std::int32_t AdsWatched() { return UserData::Instance().Stats->numAdsWatched; }
 };

@@ -20,6 +20,7 @@
 #include "PlayFab/PlayFabProvider.h"
 #include "Services/Ads/AdManager.h"
 #include "Services/Ads/DistanceAdPanel.h"
+#include "Services/Ads/DistanceOfferWorld.h"
 
 namespace {
 
@@ -32,11 +33,7 @@ protected:
     DistanceAdPanel* panel_ = nullptr;
 
     void SetUp() override {
-        auto config = std::make_shared<ConfigValues>();
-        config->extraDistancePercentage = 25;
-        PlayFabManager::CreateInstance().TitleData().SetConfigValues(config);
-        ServicesHandler::SetAdManager(std::make_shared<AdManager>());
-        sdk::ads::RewardedAdsTesting::SetInitialized(true);
+        distance_offer_world::SetUp();
         result_->BasicProgressEarned = 4800;
         engine::GameObject* root = engine::GameObject::Create("DistanceAd");
         assets::TemplateBuilder::Build(DistanceAdTemplate(), *root);

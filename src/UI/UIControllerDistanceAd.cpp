@@ -1,0 +1,97 @@
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "Data/Economy/UnlockedFeatures.h"
+#include "Data/Journey/FinishLevelResult.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/UI/RectTransform.h"
+#include "PlayFab/PurchaseManager.h"
+#include "Services/Ads/DistanceAdController.h"
+#include "Services/Ads/DistanceAdPanel.h"
+#include "UI/UIController.h"
+#include "Utilities/GameObjects.h"
+#include "Utilities/Keys.h"
+#include "Utilities/LVAddressables.h"
+
+namespace {
+
+constexpr std::string_view kTrackDoublerFeature = "default_trackDoubler";
+
+bool HasGoldenTicket() { return PurchaseManager::Instance().HasSubscription(Keys::GOLDEN_TICKET_KEY); }
+
+}  // namespace
+
+void UIController::TryShowDistanceAd(const std::shared_ptr<FinishLevelResult>& finishLevelResult,
+                                     std::function<void()> onAdFinished, std::function<void()> onCancel) {
+    if (UnlockedFeatures::IsUnlocked(kTrackDoublerFeature) &&
+        OfferDistanceBonus(finishLevelResult, onAdFinished, onCancel)) {
+        return;
+    }
+    // A panel left from an earlier level must not wait for a choice that no longer counts.
+    if (UIController* hub = Instance(); hub && hub->m_DistanceAd) {
+        hub->m_DistanceAd->StartClosing();
+    }
+    if (onCancel) {
+        onCancel();
+    }
+}
+
+bool UIController::OfferDistanceBonus(const std::shared_ptr<FinishLevelResult>& finishLevelResult,
+                                      std::function<void()>& onAdFinished, std::function<void()>& onCancel) {
+    if (!finishLevelResult) {
+        DistanceAdController::SendRewardedOfferEvent("no_task", 0);
+        return false;
+    }
+    const std::int32_t extra = finishLevelResult->PotentialExtraProgressReward();
+    if (extra <= 0) {
+        DistanceAdController::SendRewardedOfferEvent("no_distance", extra);
+        return false;
+    }
+    if (HasGoldenTicket()) {
+        DistanceAdController::GrantExtraDistanceReward(std::string(DistanceAdController::SubscriberSource),
+                                                       finishLevelResult);
+        if (onAdFinished) {
+            onAdFinished();
+        }
+        return true;
+    }
+    UIController* hub = Instance();
+    DistanceAdPanel* panel = hub ? hub->LoadDistanceAd() : nullptr;
+    if (panel == nullptr) {
+        return false;
+    }
+    panel->Show(finishLevelResult, std::move(onAdFinished), std::move(onCancel));
+    return true;
+}
+
+bool UIController::IsDistanceAdActive() const { return m_DistanceAd && m_DistanceAd->IsPanelActive(); }
+
+DistanceAdPanel* UIController::LoadDistanceAd() {
+    if (!m_DistanceAd) {
+        m_DistanceAd = LVAddressables::InstantiateGameObject<DistanceAdPanel>("prefabs/DistanceAd", SafeArea());
+        if (!m_DistanceAd) {
+            return nullptr;
+        }
+        PlaceBehindTopBar(*m_DistanceAd->transform());
+    }
+    return m_DistanceAd.Get();
+}
+
+void UIController::PlaceBehindTopBar(engine::Transform& screen) const {
+    if (!TopBar || TopBar->transform()->parent() != screen.parent()) {
+        return;
+    }
+    screen.SetAsLastSibling();
+    screen.SetSiblingIndex(TopBar->transform()->GetSiblingIndex());
+}
+
+ui::RectTransform* UIController::SafeArea() {
+    if (!m_SafeArea) {
+        m_SafeArea = GameObjects::NewChild<ui::RectTransform>(*transform(), "SafeArea");
+        m_SafeArea->SetAnchorMin({0.0F, 0.0F});
+        m_SafeArea->SetAnchorMax({1.0F, 1.0F});
+    }
+    return m_SafeArea.Get();
+}
