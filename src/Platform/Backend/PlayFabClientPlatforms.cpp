@@ -1,10 +1,9 @@
 #include "Platform/Backend/PlayFabClient.h"
 
-#include <optional>
-#include <set>
-
+#include "Platform/Backend/LocalBackend.h"
+#include "Platform/Backend/RestForm.h"
+#include "Platform/Backend/ServerCalls.h"
 #include "Platform/Engine/MainThread.h"
-#include "Platform/Engine/StaticState.h"
 #include "Platform/SignIn/AppleAuth.h"
 #include "Platform/SignIn/PlatformSignIn.h"
 
@@ -15,11 +14,6 @@ namespace {
 constexpr char kAppleService[] = "apple";
 constexpr char kFacebookService[] = "facebook";
 constexpr char kGoogleService[] = "google";
-
-// Google redeems each server auth code once.
-struct RedeemedCodes {
-    std::set<std::string> codes;
-};
 
 // What the backend learnt from a platform's credential: the identity's user, or its refusal of the credential.
 struct Verified {
@@ -39,10 +33,8 @@ Verified FacebookToken(const std::string& accessToken) {
 
 // A code that was redeemed before stands for nobody.
 Verified GoogleCode(const std::string& serverAuthCode) {
-    const std::string googleId = sdk::signin::GoogleIdOfServerAuthCode(serverAuthCode);
-    const bool fresh = !googleId.empty() && engine::StaticState::Fresh<RedeemedCodes>().codes.insert(serverAuthCode).second;
-    return {fresh ? googleId : std::string(),
-            PlayFabError("GoogleOAuthError", "The server auth code could not be redeemed", 0, 400)};
+    return {PlayFabClient::Backend().RedeemServerAuthCode(serverAuthCode).value_or(std::string()),
+            rest::CodeNotRedeemed()};
 }
 
 // Answered in a later frame, as every answer of the client.
@@ -91,16 +83,25 @@ void PlayFabClient::LinkFacebookAccount(const std::string& accessToken, bool for
 }
 
 void PlayFabClient::LoginWithGoogleAccount(const std::string& serverAuthCode, OnLogin onSuccess, OnError onError) {
-    LoginVerified(kGoogleService, GoogleCode(serverAuthCode), std::move(onSuccess), std::move(onError));
+    if (!CallServerLogin("/Client/LoginWithGoogleAccount", rest::GoogleLoginBody(TitleId(), serverAuthCode), onSuccess,
+                         onError)) {
+        LoginVerified(kGoogleService, GoogleCode(serverAuthCode), std::move(onSuccess), std::move(onError));
+    }
 }
 
 void PlayFabClient::LinkGoogleAccount(const std::string& serverAuthCode, bool force, OnDone onSuccess, OnError onError) {
-    LinkVerified(kGoogleService, GoogleCode(serverAuthCode), force, std::move(onSuccess), std::move(onError));
+    if (!CallServerSignedIn("/Client/LinkGoogleAccount", rest::GoogleLinkBody(serverAuthCode, force), onSuccess,
+                            onError)) {
+        LinkVerified(kGoogleService, GoogleCode(serverAuthCode), force, std::move(onSuccess), std::move(onError));
+    }
 }
 
 void PlayFabClient::LinkGooglePlayGamesServicesAccount(const std::string& serverAuthCode, bool force, OnDone onSuccess,
                                                        OnError onError) {
-    LinkGoogleAccount(serverAuthCode, force, std::move(onSuccess), std::move(onError));
+    if (!CallServerSignedIn("/Client/LinkGooglePlayGamesServicesAccount", rest::GoogleLinkBody(serverAuthCode, force),
+                            onSuccess, onError)) {
+        LinkVerified(kGoogleService, GoogleCode(serverAuthCode), force, std::move(onSuccess), std::move(onError));
+    }
 }
 
 }  // namespace sdk::playfab
