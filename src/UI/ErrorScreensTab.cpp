@@ -78,6 +78,9 @@ void ErrorScreensTab::UI__CloseAuthenticationError() {
     if (m_AuthenticationErrorScreen) {
         m_AuthenticationErrorScreen->SetActive(false);
     }
+    if (!m_RestartToContinueScreen || !m_RestartToContinueScreen->activeSelf()) {
+        gameObject()->SetActive(false);
+    }
     if (auto onClose = std::exchange(onCloseError_, nullptr)) {
         onClose();
     }

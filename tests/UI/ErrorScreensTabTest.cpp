@@ -116,6 +116,12 @@ TEST_F(ErrorScreensTabTest, ANewerErrorTakesTheScreenWithItsOwnClose) {
     tab->UI__CloseAuthenticationError();
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(tab->AuthenticationErrorShown());
+    EXPECT_FALSE(tab->gameObject()->activeSelf()) << "nothing left to show";
+
+    tab->OpenRestartToContinueError();
+    tab->OpenAuthenticationError({"1010", "not moved", nullptr});
+    tab->UI__CloseAuthenticationError();
+    EXPECT_TRUE(tab->RestartToContinueShown()) << "closing an error never uncovers the game";
 }
 
 }  // namespace
