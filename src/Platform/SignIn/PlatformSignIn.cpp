@@ -24,6 +24,7 @@ struct SignInState {
     std::string serverAuthCode;
     ScriptedOutcomes<Failure> refreshes;
     ScriptedOutcomes<MissingCode> codes;
+    PlayGamesConfiguration playGames{{"profile"}, true};
     int issued = 0;
     std::vector<std::string> secrets;
 };
@@ -41,7 +42,7 @@ std::string IssueAccessToken(const std::string& userId) {
 }
 
 std::string IssueServerAuthCode(const std::string& googleId) {
-    if (State().codes.Take()) {
+    if (State().codes.Take() || !State().playGames.requestServerAuthCode) {
         return {};
     }
     return Issue(std::string(kServerAuthCodePrefix) + serial::Base64Encode(googleId) + "." +
@@ -126,6 +127,12 @@ void PlatformSignIn::RefreshAccessToken(std::function<void(bool)> onRefreshed) {
         }
     });
 }
+
+void PlatformSignIn::InitializePlayGames(PlayGamesConfiguration configuration) {
+    State().playGames = std::move(configuration);
+}
+
+const PlayGamesConfiguration& PlatformSignIn::PlayGamesConfigurationInUse() { return State().playGames; }
 
 std::string PlatformSignIn::ServerAuthCode() { return State().serverAuthCode; }
 

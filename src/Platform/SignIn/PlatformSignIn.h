@@ -26,6 +26,16 @@ struct Failure {
 // Play Games hands out no server auth code for this request.
 struct MissingCode {};
 
+// What the game asks of Play Games when it starts it: the OAuth scopes of the sign-in, and whether each sign-in
+// brings a server auth code for the backend (`forceRefresh` would make Google ask the player again each time).
+struct PlayGamesConfiguration {
+    std::vector<std::string> scopes;
+    bool requestServerAuthCode = false;
+    bool forceRefresh = false;
+    bool enableDebugLog = false;
+    bool operator==(const PlayGamesConfiguration&) const = default;
+};
+
 // The device's platform accounts: each platform signs in the account the device holds for it. Answers
 // arrive in a later frame. A signed-in Facebook account carries an access token and a Play Games account a
 // server auth code: secrets the backend takes as proof of the identity, never to be written anywhere.
@@ -48,6 +58,10 @@ public:
     // Asks Facebook for a fresh access token of the signed-in account; `onRefreshed(true)` once it holds one.
     static void RefreshAccessToken(std::function<void(bool)> onRefreshed);
 
+    // Starts Play Games with the game's configuration; until then it runs with the one the game gives it
+    // ("profile", server auth codes). Without server auth codes the sign-ins and requests bring none.
+    static void InitializePlayGames(PlayGamesConfiguration configuration);
+    static const PlayGamesConfiguration& PlayGamesConfigurationInUse();
     // The Play Games server auth code of the last sign-in or request; empty when it came without one.
     static std::string ServerAuthCode();
     // A fresh one-time server auth code of the signed-in Play Games account, handed to `onCode` in a later

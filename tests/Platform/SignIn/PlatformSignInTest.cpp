@@ -67,6 +67,19 @@ TEST_F(PlatformSignInTest, ScriptedMissingServerAuthCodesComeInOrderFromSignInsA
     EXPECT_NE(RequestCode(), "");
 }
 
+TEST_F(PlatformSignInTest, PlayGamesStartedWithoutServerAuthCodesGivesNone) {
+    EXPECT_EQ(PlatformSignIn::PlayGamesConfigurationInUse(),
+              (sdk::signin::PlayGamesConfiguration{{"profile"}, true, false, false}))
+        << "the game's own configuration";
+    PlatformSignInTesting::SetAccount(Platform::Google, "g-1");
+    PlatformSignIn::InitializePlayGames({{"profile"}, false, false, true});
+    ASSERT_TRUE(SignIn(Platform::Google, true).identity);
+    EXPECT_EQ(PlatformSignIn::ServerAuthCode(), "");
+    EXPECT_EQ(RequestCode(), "");
+    PlatformSignIn::InitializePlayGames({{"profile"}, true, false, true});
+    EXPECT_NE(RequestCode(), "");
+}
+
 // The interactive sign-in without an account is the player closing the prompt; the silent one cannot prompt.
 TEST_F(PlatformSignInTest, ASilentSignInWithoutAnAccountFailsWhereTheInteractiveOneIsCancelled) {
     const Answer interactive = SignIn(Platform::Google, false);
