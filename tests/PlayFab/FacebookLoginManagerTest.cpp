@@ -21,11 +21,6 @@ using sdk::signin::PlatformSignInTesting;
 
 class FacebookLoginManagerTest : public FacebookAccountsTest {
 protected:
-    int LinesContaining(const std::string& text) const {
-        return static_cast<int>(std::count_if(host_.Logs().begin(), host_.Logs().end(), [&](const auto& line) {
-            return line.text.find(text) != std::string::npos;
-        }));
-    }
     void SignInToFacebook() {
         PlatformSignIn::SignIn(Platform::Facebook, nullptr, nullptr);
         Settle();

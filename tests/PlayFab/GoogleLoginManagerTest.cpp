@@ -24,11 +24,6 @@ constexpr char kNoServerAuthCode[] = "Successful authentication with Google. Aut
 class GoogleLoginManagerTest : public FacebookAccountsTest {
 protected:
     static void GiveGoogleAccount() { PlatformSignInTesting::SetAccount(Platform::Google, "g-1"); }
-    int LinesContaining(const std::string& text) const {
-        return static_cast<int>(std::count_if(host_.Logs().begin(), host_.Logs().end(), [&](const auto& line) {
-            return line.text.find(text) != std::string::npos;
-        }));
-    }
     // What a backend call of the manager ended with: nothing yet, done, or the backend error's name.
     struct Outcome {
         bool done = false;
