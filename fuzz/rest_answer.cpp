@@ -45,6 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (const auto purchase = rest::ReadPurchaseItemBody(body)) {
             (void)rest::PurchaseItemBody(*purchase).dump();
         }
+        if (const auto google = rest::ReadGoogleCodeBody(body)) {
+            const auto again = rest::ReadGoogleCodeBody(rest::GoogleLinkBody(google->serverAuthCode, google->force));
+            if (!again || again->serverAuthCode != google->serverAuthCode || again->force != google->force) {
+                __builtin_trap();
+            }
+        }
     }
     (void)rest::ReadFaultHeader(text);
     if (const auto time = rest::ReadIsoTime(text)) {

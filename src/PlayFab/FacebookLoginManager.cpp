@@ -1,15 +1,22 @@
 #include "PlayFab/FacebookLoginManager.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "Data/Config/TitleDataManager.h"
+#include "GameSetup/ResetManager.h"
 #include "Meta/FriendsConfig.h"
 #include "Platform/Backend/PlayFabClient.h"
 #include "Platform/SignIn/PlatformSignIn.h"
+#include "Utilities/CoroutineManager.h"
 #include "Utilities/LVDebug.h"
 
 namespace {
 
 using sdk::signin::Platform;
 using sdk::signin::PlatformSignIn;
+
+constexpr float kCheckLoginDelaySeconds = 1.0f;
 
 }  // namespace
 
@@ -20,36 +27,40 @@ bool FacebookLoginManager::IsLoggedIn() const {
 }
 
 bool FacebookLoginManager::IsLoggedInAndConnected() const {
-    return IsLoggedIn() && AccountHasIdentity() && ServiceUserId() == GetCurrentServiceID();
-}
-
-std::string FacebookLoginManager::GetCurrentServiceID() const {
     const auto identity = PlatformSignIn::Current(Platform::Facebook);
-    return identity ? identity->userId : std::string();
+    return IsLoggedIn() && AccountHasIdentity() && identity && ServiceUserId() == identity->userId;
 }
 
-std::string FacebookLoginManager::ReadPermissions() {
+std::string FacebookLoginManager::GetCurrentServiceID() const { return PlatformSignIn::AccessToken(); }
+
+std::vector<std::string> FacebookLoginManager::ReadPermissions() {
     const TitleDataManager* titleData = TitleDataManager::Instance();
     const bool friends =
         titleData && titleData->FriendsConfig() && titleData->FriendsConfig()->requestFacebookFriendsPermission;
-    return friends ? "public_profile,user_friends" : "public_profile";
+    std::vector<std::string> permissions{"public_profile"};
+    if (friends) {
+        permissions.emplace_back("user_friends");
+    }
+    return permissions;
 }
 
 void FacebookLoginManager::ConnectDeviceToPlatform(Finished onFinished) {
     LVDebug::Log(LogTag::Facebook, "log in with FB called ");
     PlatformSignIn::SignIn(
         Platform::Facebook,
-        [this, onFinished](const sdk::signin::Identity&) {
-            LVDebug::Log(LogTag::Facebook, "Logged in with permissions: [" + ReadPermissions() + "]");
+        [this, onFinished](const sdk::signin::Identity& identity) {
+            LVDebug::Log(LogTag::Facebook,
+                         fmt::format("Logged in with permissions: [{}]", fmt::join(identity.permissions, ",")));
             StartLink(onFinished);
         },
         [this, onFinished](const sdk::signin::Failure& failure) {
             if (!failure.cancelled) {
-                ShowError("1016", failure.message);
+                ShowError("1016", failure.message, [] { ResetManager::RestartGame(); });
             } else if (onFinished) {
                 onFinished(false, false);
             }
-        });
+        },
+        ReadPermissions());
 }
 
 void FacebookLoginManager::ConnectDeviceToPlatformQuick(Action onSuccess, Action failed) {
@@ -58,16 +69,53 @@ void FacebookLoginManager::ConnectDeviceToPlatformQuick(Action onSuccess, Action
         [failed](const sdk::signin::Failure&) { failed(); });
 }
 
+void FacebookLoginManager::WithAccessToken(const char* step, std::function<void(const std::string&)> use) {
+    const std::string token = PlatformSignIn::AccessToken();
+    if (!token.empty() || !PlatformSignIn::Current(Platform::Facebook)) {
+        use(token);
+        return;
+    }
+    PlatformSignIn::RefreshAccessToken([step, use = std::move(use)](bool) {
+        const std::string refreshed = PlatformSignIn::AccessToken();
+        if (refreshed.empty()) {
+            LVDebug::Log(LogTag::Facebook, fmt::format("{} no token found", step));
+        }
+        use(refreshed);
+    });
+}
+
 void FacebookLoginManager::LoginToPlayFabWithService(LoginCallback onResult, ErrorCallback onError) {
-    sdk::playfab::PlayFabClient::LoginWithIdentity(
-        ServiceName(), GetCurrentServiceID(),
-        [this, onResult](const sdk::playfab::LoginResult& result) { OnLoggedInToPlayFabWithService(result, onResult); },
-        std::move(onError));
+    WithAccessToken("LoginToPlayFabWithService", [this, onResult, onError](const std::string& token) {
+        sdk::playfab::PlayFabClient::LoginWithFacebook(
+            token,
+            [this, onResult](const sdk::playfab::LoginResult& result) {
+                OnLoggedInToPlayFabWithService(result, onResult);
+            },
+            onError);
+    });
 }
 
 void FacebookLoginManager::LinkServiceToPlayFabAccount(bool forceLink, Action onLinked, ErrorCallback onError) {
-    sdk::playfab::PlayFabClient::LinkIdentity(ServiceName(), GetCurrentServiceID(), forceLink, std::move(onLinked),
-                                              std::move(onError));
+    WithAccessToken("LinkServiceToPlayFabAccount", [forceLink, onLinked, onError](const std::string& token) {
+        sdk::playfab::PlayFabClient::LinkFacebookAccount(token, forceLink, onLinked, onError);
+    });
+}
+
+void FacebookLoginManager::CheckFacebookLogin(Action onSuccess, Action failed) {
+    CoroutineManager::RunAfterDelay(kCheckLoginDelaySeconds, [onSuccess, failed] {
+        if (!PlatformSignIn::Current(Platform::Facebook)) {
+            if (failed) {
+                failed();
+            }
+            return;
+        }
+        PlatformSignIn::RefreshAccessToken([onSuccess, failed](bool refreshed) {
+            const Action& answer = refreshed ? onSuccess : failed;
+            if (answer) {
+                answer();
+            }
+        });
+    });
 }
 
 void FacebookLoginManager::Logout(bool unlink, Action action) {

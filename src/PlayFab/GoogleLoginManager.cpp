@@ -17,10 +17,7 @@ bool GoogleLoginManager::IsLoggedIn() const {
     return !TempSuspendedLogin() && (m_Authenticated || PlatformSignIn::Current(Platform::Google).has_value());
 }
 
-std::string GoogleLoginManager::GetCurrentServiceID() const {
-    const auto identity = PlatformSignIn::Current(Platform::Google);
-    return identity ? identity->userId : std::string();
-}
+std::string GoogleLoginManager::GetCurrentServiceID() const { return PlatformSignIn::ServerAuthCode(); }
 
 void GoogleLoginManager::ConnectDeviceToPlatform(Finished onFinished) {
     PlatformSignIn::SignIn(
@@ -40,31 +37,61 @@ void GoogleLoginManager::ConnectDeviceToPlatform(Finished onFinished) {
 }
 
 void GoogleLoginManager::ConnectDeviceToPlatformQuick(Action /*onSuccess*/, Action failed) {
-    PlatformSignIn::SignIn(
-        Platform::Google, [this](const sdk::signin::Identity&) { m_Authenticated = true; }, nullptr);
-    failed();
+    QuickConnect();
+    if (failed) {
+        failed();
+    }
+}
+
+void GoogleLoginManager::QuickConnect() {
+    PlatformSignIn::SignInSilently(
+        Platform::Google,
+        [this](const sdk::signin::Identity&) {
+            if (!PlatformSignIn::ServerAuthCode().empty()) {
+                m_Authenticated = true;
+                return;
+            }
+            if (ConnectAttempts < 0) {
+                return;
+            }
+            --ConnectAttempts;
+            LVDebug::Log(LogTag::Account, "Successful authentication with Google. Auth But no ServerAuthCode");
+            PlatformSignIn::RequestServerAuthCode([this](const std::string&) { QuickConnect(); });
+        },
+        nullptr);
 }
 
 void GoogleLoginManager::LoginToPlayFabWithService(LoginCallback onResult, ErrorCallback onError) {
-    sdk::playfab::PlayFabClient::LoginWithIdentity(
-        ServiceName(), GetCurrentServiceID(),
-        [this, onResult](const sdk::playfab::LoginResult& result) {
-            m_ConnectedToPlayfab = true;
-            OnLoggedInToPlayFabWithService(result, onResult);
-        },
-        std::move(onError));
+    PlatformSignIn::RequestServerAuthCode([this, onResult, onError](const std::string& code) {
+        sdk::playfab::PlayFabClient::LoginWithGoogleAccount(
+            code,
+            [this, onResult](const sdk::playfab::LoginResult& result) {
+                m_ConnectedToPlayfab = true;
+                OnLoggedInToPlayFabWithService(result, onResult);
+            },
+            onError);
+    });
+}
+
+GoogleLoginManager::Action GoogleLoginManager::Connected(Action onLinked) {
+    return [this, onLinked = std::move(onLinked)] {
+        m_ConnectedToPlayfab = true;
+        if (onLinked) {
+            onLinked();
+        }
+    };
 }
 
 void GoogleLoginManager::LinkServiceToPlayFabAccount(bool forceLink, Action onLinked, ErrorCallback onError) {
-    sdk::playfab::PlayFabClient::LinkIdentity(
-        ServiceName(), GetCurrentServiceID(), forceLink,
-        [this, onLinked = std::move(onLinked)] {
-            m_ConnectedToPlayfab = true;
-            if (onLinked) {
-                onLinked();
-            }
-        },
-        std::move(onError));
+    PlatformSignIn::RequestServerAuthCode([this, forceLink, onLinked, onError](const std::string& code) {
+        sdk::playfab::PlayFabClient::LinkGoogleAccount(code, forceLink, Connected(onLinked), onError);
+    });
+}
+
+void GoogleLoginManager::LinkServiceToNewGoogleAccount(bool forceLink, Action onLinked, ErrorCallback onError,
+                                                       const std::string& code) {
+    sdk::playfab::PlayFabClient::LinkGooglePlayGamesServicesAccount(code, forceLink, Connected(std::move(onLinked)),
+                                                                    std::move(onError));
 }
 
 void GoogleLoginManager::SignOut() {

@@ -63,6 +63,11 @@ engine::Event<>& LoginManager::RestartToContinueRequested() {
     return event;
 }
 
+engine::Event<const AuthenticationError&>& LoginManager::ErrorScreenRequested() {
+    static engine::Event<const AuthenticationError&> event;
+    return event;
+}
+
 void LoginManager::StartLink(Finished onFinished) {
     finishAuthentication_ = std::move(onFinished);
     LinkServiceToPlayFabAccount(false);
@@ -121,9 +126,10 @@ void LoginManager::OnLinkError(const sdk::playfab::PlayFabError& error, bool for
     Logout();
 }
 
-void LoginManager::ShowError(std::string code, const std::string& details) {
+void LoginManager::ShowError(std::string code, const std::string& details, Action onClose) {
     LVDebug::LogWarning(LogTag::Account, fmt::format("Login: error {} ({})", code, details));
-    lastErrorCode_ = std::move(code);
+    lastErrorCode_ = code;
+    ErrorScreenRequested().Invoke(AuthenticationError{std::move(code), details, std::move(onClose)});
 }
 
 void LoginManager::WhenQueueIsEmpty(Action then) {

@@ -15,6 +15,14 @@ class MiniPlayerStats;
 // Guest is named only in analytics, for a player who goes on without signing in.
 enum class LoginService : std::int32_t { Facebook = 0, Apple = 1, Google = 2, Test = 3, Guest = 4 };
 
+// An error screen of sign-in and linking: its code, the details under it, and what closing it does (nothing
+// when empty).
+struct AuthenticationError {
+    std::string code;
+    std::string details;
+    std::function<void()> onClose;
+};
+
 // A platform identity (Facebook, Sign in with Apple, Play Games) attached to the player's backend account:
 // linking it, signing in with it, and settling an identity that already belongs to another account, where the
 // player compares both accounts and chooses which one stays on this device. Each service's platform calls are
@@ -97,6 +105,8 @@ public:
     // The same moment for the screens, which know no manager: every manager raises it. Not fresh state: the
     // screens subscribe once at start-up.
     static engine::Event<>& RestartToContinueRequested();
+    // Raised by every error of the flows, for the error screens. Not fresh state, as above.
+    static engine::Event<const AuthenticationError&>& ErrorScreenRequested();
     bool TempSuspendedLogin() const { return tempSuspendedLogin_; }
 
 protected:
@@ -116,7 +126,7 @@ protected:
     void UnlinkIdentity(Action onUnlinked, ErrorCallback onError);
     // Whether the backend's account info records an identity of this service.
     bool AccountHasIdentity() const;
-    void ShowError(std::string code, const std::string& details);
+    void ShowError(std::string code, const std::string& details, Action onClose = nullptr);
 
 private:
     void OnLinkSuccess();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
@@ -13,11 +15,14 @@ class GameObject;
 }
 namespace ui {
 class Button;
+class Text;
 }
+struct AuthenticationError;
 
-// The blocking error screens of sign-in and account linking. The restart-to-continue screen, shown once an
-// account or an identity has moved, has no way out but its restart button: a tap anywhere else does nothing,
-// and nothing hides it until the application ends.
+// The blocking error screens of sign-in and account linking. The authentication error screen shows an error's
+// code and details until the player closes it, and the close runs the error's own action (most have none).
+// The restart-to-continue screen, shown once an account or an identity has moved, has no way out but its
+// restart button: a tap anywhere else does nothing, and nothing hides it until the application ends.
 class ErrorScreensTab : public engine::Script {
 public:
     // Made under the UI hub from "prefabs/ErrorScreensTab" on first use and kept; none without a UI hub.
@@ -27,18 +32,30 @@ public:
     // The restart button's handler.
     void UI__RestartGame();
 
+    // A newer error takes the screen, and its close action replaces the older one's.
+    void OpenAuthenticationError(const AuthenticationError& error);
+    // The close button's handler: hides the screen, then runs the shown error's close action.
+    void UI__CloseAuthenticationError();
+
     bool RestartToContinueShown() const;
+    bool AuthenticationErrorShown() const;
     std::int32_t RestartToContinueShowCount() const { return restartToContinueShows_; }
 
     engine::Ref<engine::GameObject> m_RestartToContinueScreen;
     engine::Ref<ui::Button> m_RestartButton;
+    engine::Ref<engine::GameObject> m_AuthenticationErrorScreen;
+    engine::Ref<ui::Text> m_ErrorCodeText;
+    engine::Ref<ui::Text> m_ErrorDetailsText;
+    engine::Ref<ui::Button> m_CloseErrorButton;
 
 protected:
     void Awake() override;
 
 private:
     std::int32_t restartToContinueShows_ = 0;
+    std::function<void()> onCloseError_;
 };
 
-// "prefabs/ErrorScreensTab": the tab hidden, its restart-to-continue screen hidden inside it.
+// "prefabs/ErrorScreensTab": the tab hidden, its authentication error and restart-to-continue screens hidden
+// inside it.
 const assets::TemplateTable& ErrorScreensTabTemplate();

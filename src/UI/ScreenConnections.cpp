@@ -38,6 +38,12 @@ void OpenRestartToContinue() {
     }
 }
 
+void OpenAuthenticationError(const AuthenticationError& error) {
+    if (ErrorScreensTab* errors = ErrorScreensTab::Load()) {
+        errors->OpenAuthenticationError(error);
+    }
+}
+
 void ShowSettingsNews() {
     const UIController* ui = UIController::Instance();
     if (ui && ui->TopBar && ui->TopBar->m_SettingsNotification) {
@@ -66,5 +72,6 @@ void ConnectScreens() {
         AdManager::NoAdAvailable().Subscribe(FloatNoAdAvailable);
         PurchaseManager::StoreNotReadyDialog().Subscribe(ShowStoreNotReady);
         LoginManager::RestartToContinueRequested().Subscribe(OpenRestartToContinue);
+        LoginManager::ErrorScreenRequested().Subscribe(OpenAuthenticationError);
     });
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <variant>
 
@@ -37,6 +38,12 @@ protected:
         const auto answer = Backend().LoginWithIdentity("facebook", "fb-1");
         const auto* login = std::get_if<sdk::playfab::LoginResult>(&answer);
         return login ? login->PlayFabId : std::string();
+    }
+
+    int LinesContaining(const std::string& text) const {
+        return static_cast<int>(std::count_if(host_.Logs().begin(), host_.Logs().end(), [&](const auto& line) {
+            return line.text.find(text) != std::string::npos;
+        }));
     }
 
     void Settle() {

@@ -6,7 +6,10 @@
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/SignIn/PlatformSignIn.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/Text.h"
+#include "PlayFab/GoogleLoginManager.h"
 #include "PlayFab/FacebookAccountsFixture.h"
 #include "UI/UIController.h"
 #include "UI/UIScreens.h"
@@ -21,6 +24,10 @@ protected:
         RegisterUIScreens();
         UIController::CreateInstance();
         OtherAccountHoldsTheIdentity();
+    }
+    static ErrorScreensTab* ErrorShown() {
+        ErrorScreensTab* tab = ErrorScreensTab::Load();
+        return tab != nullptr && tab->AuthenticationErrorShown() ? tab : nullptr;
     }
     static ErrorScreensTab* Shown() {
         ErrorScreensTab* tab = ErrorScreensTab::Load();
@@ -64,6 +71,57 @@ TEST_F(ErrorScreensTabTest, AFailedMoveShowsNoRestartScreen) {
     Settle();
     EXPECT_EQ(facebook_.LastErrorCode(), "1010");
     EXPECT_EQ(Shown(), nullptr);
+}
+
+struct CloseCase {
+    const char* code;
+    bool restarts;
+};
+
+// Closing an error screen does nothing but hide it, except after a failed Facebook sign-in, which restarts.
+TEST_F(ErrorScreensTabTest, ClosingAnErrorScreenRestartsOnlyAfterAFailedFacebookSignIn) {
+    const CloseCase cases[] = {{"1013", false}, {"1016", true}};
+    GoogleLoginManager google;
+    for (const auto& c : cases) {
+        if (std::string(c.code) == "1016") {
+            sdk::signin::PlatformSignInTesting::SignIns().FailNext(1, {false, "network"});
+            facebook_.ConnectDeviceToPlatform(nullptr);
+        } else {
+            google.Logout(true);  // nothing is linked to unlink
+        }
+        Settle();
+        ErrorScreensTab* tab = ErrorShown();
+        ASSERT_NE(tab, nullptr) << c.code;
+        ASSERT_TRUE(tab->m_ErrorCodeText);
+        EXPECT_EQ(tab->m_ErrorCodeText->text(), c.code);
+        host_.Frames(10);
+        EXPECT_NE(ErrorShown(), nullptr) << "it waits for the player";
+        ASSERT_TRUE(tab->m_CloseErrorButton);
+        EXPECT_TRUE(tab->m_CloseErrorButton->Press());
+        EXPECT_EQ(ErrorShown(), nullptr) << c.code;
+        EXPECT_EQ(engine::Application::quitRequested(), c.restarts) << c.code;
+    }
+}
+
+// Only the error on screen decides what its close does.
+TEST_F(ErrorScreensTabTest, ANewerErrorTakesTheScreenWithItsOwnClose) {
+    int closed = 0;
+    ErrorScreensTab* tab = ErrorScreensTab::Load();
+    ASSERT_NE(tab, nullptr);
+    tab->OpenAuthenticationError({"1016", "network", [&] { closed += 100; }});
+    tab->OpenAuthenticationError({"1004", "refused", [&] { ++closed; }});
+    ASSERT_TRUE(tab->m_ErrorDetailsText);
+    EXPECT_EQ(tab->m_ErrorDetailsText->text(), "refused");
+    tab->UI__CloseAuthenticationError();
+    tab->UI__CloseAuthenticationError();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(tab->AuthenticationErrorShown());
+    EXPECT_FALSE(tab->gameObject()->activeSelf()) << "nothing left to show";
+
+    tab->OpenRestartToContinueError();
+    tab->OpenAuthenticationError({"1010", "not moved", nullptr});
+    tab->UI__CloseAuthenticationError();
+    EXPECT_TRUE(tab->RestartToContinueShown()) << "closing an error never uncovers the game";
 }
 
 }  // namespace

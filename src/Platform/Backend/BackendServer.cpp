@@ -31,6 +31,16 @@ void AnswerData(httplib::Response& response, const nlohmann::json& data) {
     response.set_content(rest::DataEnvelope(data), kJson);
 }
 
+// The store's answer: its result as `write` writes it, or its error.
+template <class Result, class Write>
+void AnswerResult(httplib::Response& response, const std::variant<Result, PlayFabError>& answer, Write write) {
+    if (const auto* result = std::get_if<Result>(&answer)) {
+        AnswerData(response, write(*result));
+    } else {
+        AnswerError(response, std::get<PlayFabError>(answer));
+    }
+}
+
 // The connection ends inside the answer, as when the server dies before it has answered.
 void DropAnswer(httplib::Response& response) {
     response.status = 200;
@@ -123,6 +133,9 @@ void BackendServer::Route() {
     route("/Client/GetTitleData", &BackendServer::GetTitleData);
     route("/Client/GetCatalogItems", &BackendServer::GetCatalogItems);
     route("/Client/GetPlayerSegments", &BackendServer::GetPlayerSegments);
+    route("/Client/LoginWithGoogleAccount", &BackendServer::LoginWithGoogleAccount);
+    route("/Client/LinkGoogleAccount", &BackendServer::LinkGoogleAccount);
+    route("/Client/LinkGooglePlayGamesServicesAccount", &BackendServer::LinkGoogleAccount);
     route(R"(/api/([A-Za-z0-9_]+))", &BackendServer::ExecuteDirect);
 }
 
@@ -138,6 +151,43 @@ void BackendServer::Login(const httplib::Request& request, httplib::Response& re
         AnswerData(response, rest::LoginData(backend_->LoginWithDevice(device->get<std::string>())));
     } catch (const std::exception& failure) {
         AnswerError(response, PlayFabError("ServiceUnavailable", failure.what(), 1123, 503));
+    }
+}
+
+void BackendServer::LoginWithGoogleAccount(const httplib::Request& request, httplib::Response& response) {
+    const auto body = ReadBody(request);
+    const auto code = body ? rest::ReadGoogleCodeBody(*body) : std::nullopt;
+    if (!code) {
+        AnswerError(response, InvalidBody());
+        return;
+    }
+    std::lock_guard lock(storeMutex_);
+    const std::optional<std::string> googleId = backend_->RedeemServerAuthCode(code->serverAuthCode);
+    if (!googleId) {
+        AnswerError(response, rest::CodeNotRedeemed());
+        return;
+    }
+    AnswerResult(response, backend_->LoginWithIdentity("google", *googleId), rest::LoginData);
+}
+
+void BackendServer::LinkGoogleAccount(const httplib::Request& request, httplib::Response& response) {
+    const auto body = ReadBody(request);
+    const auto code = body ? rest::ReadGoogleCodeBody(*body) : std::nullopt;
+    std::lock_guard lock(storeMutex_);
+    if (const auto refused = RefusalOfSignedIn(request, code.has_value())) {
+        AnswerError(response, *refused);
+        return;
+    }
+    const std::optional<std::string> googleId = backend_->RedeemServerAuthCode(code->serverAuthCode);
+    if (!googleId) {
+        AnswerError(response, rest::CodeNotRedeemed());
+        return;
+    }
+    const auto refused = backend_->LinkIdentity(TicketOf(request, "X-Authorization"), "google", *googleId, code->force);
+    if (refused) {
+        AnswerError(response, *refused);
+    } else {
+        AnswerData(response, nlohmann::json::object());
     }
 }
 
@@ -223,12 +273,7 @@ void BackendServer::GetUserInventory(const httplib::Request& request, httplib::R
         AnswerError(response, *refused);
         return;
     }
-    const auto answer = backend_->GetUserInventory(TicketOf(request, "X-Authorization"));
-    if (const auto* inventory = std::get_if<UserInventoryResult>(&answer)) {
-        AnswerData(response, rest::UserInventoryData(*inventory));
-    } else {
-        AnswerError(response, std::get<PlayFabError>(answer));
-    }
+    AnswerResult(response, backend_->GetUserInventory(TicketOf(request, "X-Authorization")), rest::UserInventoryData);
 }
 
 void BackendServer::PurchaseItem(const httplib::Request& request, httplib::Response& response) {
@@ -239,12 +284,8 @@ void BackendServer::PurchaseItem(const httplib::Request& request, httplib::Respo
         AnswerError(response, *refused);
         return;
     }
-    const auto answer = backend_->PurchaseItem(TicketOf(request, "X-Authorization"), *purchase);
-    if (const auto* bought = std::get_if<PurchaseItemResult>(&answer)) {
-        AnswerData(response, rest::PurchaseItemData(*bought));
-    } else {
-        AnswerError(response, std::get<PlayFabError>(answer));
-    }
+    AnswerResult(response, backend_->PurchaseItem(TicketOf(request, "X-Authorization"), *purchase),
+                 rest::PurchaseItemData);
 }
 
 std::optional<PlayFabError> BackendServer::RefusalOfSignedIn(const httplib::Request& request, bool readable) {

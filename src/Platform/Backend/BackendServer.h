@@ -59,6 +59,9 @@ private:
     void GetTitleData(const httplib::Request& request, httplib::Response& response);
     void GetCatalogItems(const httplib::Request& request, httplib::Response& response);
     void GetPlayerSegments(const httplib::Request& request, httplib::Response& response);
+    void LoginWithGoogleAccount(const httplib::Request& request, httplib::Response& response);
+    // Both forms of the Google link.
+    void LinkGoogleAccount(const httplib::Request& request, httplib::Response& response);
     // The refusal of a call that needs a ticket the store knows and a body that reads, else nothing; runs
     // under the store's lock.
     std::optional<PlayFabError> RefusalOfSignedIn(const httplib::Request& request, bool readable);

@@ -16,6 +16,7 @@
 #include "Platform/Backend/SqliteStatement.h"
 #include "Platform/Backend/StoreFile.h"
 #include "Platform/Json/Base64.h"
+#include "Platform/SignIn/PlatformSignIn.h"
 #include "Platform/Json/Gzip.h"
 
 namespace sdk::playfab {
@@ -731,6 +732,14 @@ std::variant<LoginResult, PlayFabError> LocalBackend::LoginWithIdentity(const st
     AddCombinedInfo(result);
     transaction.Commit();
     return result;
+}
+
+std::optional<std::string> LocalBackend::RedeemServerAuthCode(const std::string& code) {
+    std::string googleId = sdk::signin::GoogleIdOfServerAuthCode(code);
+    if (googleId.empty() || !redeemedCodes_.insert(code).second) {
+        return std::nullopt;
+    }
+    return googleId;
 }
 
 std::optional<PlayFabError> LocalBackend::LinkIdentity(const std::string& ticket, const std::string& service,

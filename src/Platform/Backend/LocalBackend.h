@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -47,6 +48,9 @@ public:
     // Signs in the account a platform identity is linked to; never creates one.
     std::variant<LoginResult, PlayFabError> LoginWithIdentity(const std::string& service, const std::string& userId);
     // Links the platform identity to the ticket's account; held by another account, it moves only with `force`.
+    // Google's redemption of a Play Games server auth code: the Google id it was issued for, once; none for a
+    // code that does not read or was redeemed before.
+    std::optional<std::string> RedeemServerAuthCode(const std::string& code);
     // Takes the service's identity off the signed-in account; error 1014 when none is linked.
     std::optional<PlayFabError> UnlinkIdentity(const std::string& ticket, const std::string& service);
     // The signed-in account's info, as the sign-in answers it.
@@ -110,6 +114,7 @@ private:
     std::filesystem::path content_;
     sqlite3* db_ = nullptr;
     std::int64_t nextTicket_ = 1;
+    std::set<std::string> redeemedCodes_;
 };
 
 }  // namespace sdk::playfab

@@ -9,6 +9,7 @@
 #include "Platform/Backend/LocalBackend.h"
 #include "Platform/Backend/PlayFabClientTesting.h"
 #include "Platform/Backend/RestClient.h"
+#include "Platform/Backend/ServerCalls.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/MainThread.h"
 #include "Platform/Engine/StaticState.h"
@@ -87,6 +88,39 @@ void PostDoneOrError(std::optional<PlayFabError> error, PlayFabClient::OnDone on
 
 }  // namespace
 
+bool CallServerLogin(const char* path, nlohmann::json body, PlayFabClient::OnLogin onSuccess,
+                     PlayFabClient::OnError onError) {
+    RestClient* server = Server();
+    if (!server) {
+        return false;
+    }
+    auto signIn = [onSuccess = std::move(onSuccess)](const LoginResult& result) {
+        State().login = result;
+        if (onSuccess) {
+            onSuccess(result);
+        }
+    };
+    server->Call(path, std::move(body), {},
+                 Reading(rest::ReadLoginData, PlayFabClient::OnLogin(std::move(signIn)), onError), onError);
+    return true;
+}
+
+bool CallServerSignedIn(const char* path, nlohmann::json body, PlayFabClient::OnDone onSuccess,
+                        PlayFabClient::OnError onError) {
+    RestClient* server = Server();
+    if (!server) {
+        return false;
+    }
+    server->Call(path, std::move(body), SignedIn("X-Authorization", PlayFabClient::SessionTicket()),
+                 [onSuccess = std::move(onSuccess)](const nlohmann::json&) {
+                     if (onSuccess) {
+                         onSuccess();
+                     }
+                 },
+                 std::move(onError));
+    return true;
+}
+
 LocalBackend& PlayFabClient::Backend() {
     auto& backend = State().backend;
     if (!backend) {
@@ -106,15 +140,8 @@ void PlayFabClient::LoginWithDevice(const std::string& deviceId, OnLogin onSucce
         });
         return;
     }
-    if (RestClient* server = Server()) {
-        auto signIn = [onSuccess = std::move(onSuccess)](const LoginResult& result) {
-            State().login = result;
-            if (onSuccess) {
-                onSuccess(result);
-            }
-        };
-        server->Call("/Client/LoginWithAndroidDeviceID", rest::LoginBody(State().titleId, deviceId), {},
-                     Reading(rest::ReadLoginData, OnLogin(std::move(signIn)), onError), onError);
+    if (CallServerLogin("/Client/LoginWithAndroidDeviceID", rest::LoginBody(State().titleId, deviceId), onSuccess,
+                        onError)) {
         return;
     }
     try {

@@ -37,6 +37,17 @@ public:
     // subject; a token it cannot read is refused.
     static void LoginWithApple(const std::string& identityToken, OnLogin onSuccess, OnError onError);
     static void LinkApple(const std::string& identityToken, bool force, OnDone onSuccess, OnError onError);
+    // Facebook: the backend checks the access token with Facebook and keys the identity ("facebook") by the
+    // token's user; a token Facebook does not know is refused.
+    static void LoginWithFacebook(const std::string& accessToken, OnLogin onSuccess, OnError onError);
+    static void LinkFacebookAccount(const std::string& accessToken, bool force, OnDone onSuccess, OnError onError);
+    // Play Games: the backend redeems the one-time server auth code for the player's Google id and keys the
+    // identity ("google") by it; a code it cannot redeem, or one redeemed before, is refused.
+    static void LoginWithGoogleAccount(const std::string& serverAuthCode, OnLogin onSuccess, OnError onError);
+    static void LinkGoogleAccount(const std::string& serverAuthCode, bool force, OnDone onSuccess, OnError onError);
+    // The Play Games Services form of the Google link, for codes of the newer Play Games sign-in.
+    static void LinkGooglePlayGamesServicesAccount(const std::string& serverAuthCode, bool force, OnDone onSuccess,
+                                                   OnError onError);
     // Takes the service's identity off the signed-in account (error 1014 when none is linked).
     static void UnlinkIdentity(const std::string& service, OnDone onSuccess, OnError onError);
     // The signed-in account's info.

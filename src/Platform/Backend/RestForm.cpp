@@ -119,6 +119,30 @@ json LoginBody(const std::string& titleId, const std::string& deviceId) {
             {"InfoRequestParameters", {{"GetUserAccountInfo", true}}}};
 }
 
+json GoogleLoginBody(const std::string& titleId, const std::string& serverAuthCode) {
+    return {{"TitleId", titleId},
+            {"ServerAuthCode", serverAuthCode},
+            {"CreateAccount", false},
+            {"InfoRequestParameters", {{"GetUserAccountInfo", true}}}};
+}
+
+json GoogleLinkBody(const std::string& serverAuthCode, bool force) {
+    return {{"ServerAuthCode", serverAuthCode}, {"ForceLink", force}};
+}
+
+std::optional<GoogleCodeBody> ReadGoogleCodeBody(const json& body) {
+    const json& code = Member(body, "ServerAuthCode");
+    const json& force = Member(body, "ForceLink");
+    if (!code.is_string()) {
+        return std::nullopt;
+    }
+    return GoogleCodeBody{code.get<std::string>(), force.is_boolean() && force.get<bool>()};
+}
+
+PlayFabError CodeNotRedeemed() {
+    return PlayFabError("GoogleOAuthError", "The server auth code could not be redeemed", 0, 400);
+}
+
 namespace {
 
 json InfoPayload(const LoginResult& login) {

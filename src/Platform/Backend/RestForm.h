@@ -37,6 +37,18 @@ nlohmann::json LoginBody(const std::string& titleId, const std::string& deviceId
 nlohmann::json LoginData(const LoginResult& login);
 std::optional<LoginResult> ReadLoginData(const nlohmann::json& data);
 
+// The Play Games sign-in and links: the server auth code, never creating an account; the links' answer
+// carries no data. The body reader gives the code and whether the link is forced, none for a body without a code.
+nlohmann::json GoogleLoginBody(const std::string& titleId, const std::string& serverAuthCode);
+nlohmann::json GoogleLinkBody(const std::string& serverAuthCode, bool force);
+struct GoogleCodeBody {
+    std::string serverAuthCode;
+    bool force = false;
+};
+std::optional<GoogleCodeBody> ReadGoogleCodeBody(const nlohmann::json& body);
+// The refusal of a code that does not read or was redeemed before.
+PlayFabError CodeNotRedeemed();
+
 // The cloud-function relay. The call id travels as the custom tag "CallId".
 nlohmann::json ExecuteFunctionBody(const ExecuteFunctionRequest& request, const std::string& entityId);
 // The request a body asks for, signed in with `ticket`; nothing when the body has no function name.

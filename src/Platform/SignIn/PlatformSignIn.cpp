@@ -1,32 +1,70 @@
 #include "Platform/SignIn/PlatformSignIn.h"
 
+#include <exception>
 #include <map>
+#include <string_view>
 
 #include "Platform/Engine/MainThread.h"
 #include "Platform/Engine/StaticState.h"
+#include "Platform/Json/Base64.h"
 
 namespace sdk::signin {
 
 namespace {
+
+constexpr std::string_view kServerAuthCodePrefix = "4/";
+constexpr std::string_view kAccessTokenPrefix = "EAAG";
 
 struct SignInState {
     std::map<Platform, std::string> accounts;
     std::map<Platform, Identity> signedIn;
     ScriptedOutcomes<Failure> outcomes;
     std::map<Platform, bool> supported{{Platform::Facebook, true}, {Platform::Apple, false}, {Platform::Google, true}};
+    std::string accessToken;
+    std::string serverAuthCode;
+    ScriptedOutcomes<Failure> refreshes;
+    ScriptedOutcomes<MissingCode> codes;
+    PlayGamesConfiguration playGames{{"profile"}, true};
+    int issued = 0;
+    std::vector<std::string> secrets;
 };
 
 SignInState& State() { return engine::StaticState::Fresh<SignInState>(); }
 
-}  // namespace
+std::string Issue(std::string secret) {
+    State().secrets.push_back(secret);
+    return secret;
+}
 
-// A device without an account for the platform answers as a cancelled sign-in.
-void PlatformSignIn::SignIn(Platform platform, std::function<void(const Identity&)> onSignedIn,
-                            std::function<void(const Failure&)> onFailed) {
+// Each token differs from the last, as the service's do.
+std::string IssueAccessToken(const std::string& userId) {
+    return Issue(std::string(kAccessTokenPrefix) + serial::Base64Encode(userId + ":" + std::to_string(++State().issued)));
+}
+
+std::string IssueServerAuthCode(const std::string& googleId) {
+    if (State().codes.Take() || !State().playGames.requestServerAuthCode) {
+        return {};
+    }
+    return Issue(std::string(kServerAuthCodePrefix) + serial::Base64Encode(googleId) + "." +
+                 std::to_string(++State().issued));
+}
+
+// The platform's secrets come with each successful sign-in.
+void TakeSignIn(Platform platform, const Identity& identity) {
+    State().signedIn[platform] = identity;
+    if (platform == Platform::Facebook) {
+        State().accessToken = IssueAccessToken(identity.userId);
+    } else if (platform == Platform::Google) {
+        State().serverAuthCode = IssueServerAuthCode(identity.userId);
+    }
+}
+
+void Answer(Platform platform, Failure missingAccount, std::vector<std::string> permissions,
+            std::function<void(const Identity&)> onSignedIn, std::function<void(const Failure&)> onFailed) {
     std::optional<Failure> failure = State().outcomes.Take();
     const auto account = State().accounts.find(platform);
     if (!failure && account == State().accounts.end()) {
-        failure = Failure{true, "No account"};
+        failure = std::move(missingAccount);
     }
     if (failure) {
         engine::MainThread::Post([failure = *failure, onFailed = std::move(onFailed)] {
@@ -36,13 +74,26 @@ void PlatformSignIn::SignIn(Platform platform, std::function<void(const Identity
         });
         return;
     }
-    Identity identity{account->second};
+    Identity identity{account->second, std::move(permissions)};
     engine::MainThread::Post([platform, identity, onSignedIn = std::move(onSignedIn)] {
-        State().signedIn[platform] = identity;
+        TakeSignIn(platform, identity);
         if (onSignedIn) {
             onSignedIn(identity);
         }
     });
+}
+
+}  // namespace
+
+// A device without an account for the platform answers as a cancelled sign-in: the player closed the prompt.
+void PlatformSignIn::SignIn(Platform platform, std::function<void(const Identity&)> onSignedIn,
+                            std::function<void(const Failure&)> onFailed, std::vector<std::string> readPermissions) {
+    Answer(platform, Failure{true, "No account"}, std::move(readPermissions), std::move(onSignedIn), std::move(onFailed));
+}
+
+void PlatformSignIn::SignInSilently(Platform platform, std::function<void(const Identity&)> onSignedIn,
+                                    std::function<void(const Failure&)> onFailed) {
+    Answer(platform, Failure{false, "SignInRequired"}, {}, std::move(onSignedIn), std::move(onFailed));
 }
 
 std::optional<Identity> PlatformSignIn::Current(Platform platform) {
@@ -52,7 +103,80 @@ std::optional<Identity> PlatformSignIn::Current(Platform platform) {
 
 bool PlatformSignIn::IsSupported(Platform platform) { return State().supported[platform]; }
 
-void PlatformSignIn::SignOut(Platform platform) { State().signedIn.erase(platform); }
+void PlatformSignIn::SignOut(Platform platform) {
+    State().signedIn.erase(platform);
+    if (platform == Platform::Facebook) {
+        State().accessToken.clear();
+    } else if (platform == Platform::Google) {
+        State().serverAuthCode.clear();
+    }
+}
+
+std::string PlatformSignIn::AccessToken() { return State().accessToken; }
+
+void PlatformSignIn::RefreshAccessToken(std::function<void(bool)> onRefreshed) {
+    const std::optional<Failure> failure = State().refreshes.Take();
+    engine::MainThread::Post([failure, onRefreshed = std::move(onRefreshed)] {
+        const auto identity = Current(Platform::Facebook);
+        const bool refreshed = identity && !failure;
+        if (refreshed) {
+            State().accessToken = IssueAccessToken(identity->userId);
+        }
+        if (onRefreshed) {
+            onRefreshed(refreshed);
+        }
+    });
+}
+
+void PlatformSignIn::InitializePlayGames(PlayGamesConfiguration configuration) {
+    State().playGames = std::move(configuration);
+}
+
+const PlayGamesConfiguration& PlatformSignIn::PlayGamesConfigurationInUse() { return State().playGames; }
+
+std::string PlatformSignIn::ServerAuthCode() { return State().serverAuthCode; }
+
+void PlatformSignIn::RequestServerAuthCode(std::function<void(const std::string&)> onCode) {
+    engine::MainThread::Post([onCode = std::move(onCode)] {
+        const auto identity = Current(Platform::Google);
+        State().serverAuthCode = identity ? IssueServerAuthCode(identity->userId) : std::string();
+        if (onCode) {
+            onCode(State().serverAuthCode);
+        }
+    });
+}
+
+namespace {
+
+// Empty for a text that is not base64.
+std::string DecodedOrEmpty(std::string_view base64) {
+    try {
+        return serial::Base64Decode(base64);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+// "4/", the Google id in base64, ".", the code's number.
+std::string GoogleIdOfServerAuthCode(const std::string& code) {
+    const auto dot = code.rfind('.');
+    if (!code.starts_with(kServerAuthCodePrefix) || dot == std::string::npos || dot < kServerAuthCodePrefix.size()) {
+        return {};
+    }
+    return DecodedOrEmpty(std::string_view(code).substr(kServerAuthCodePrefix.size(), dot - kServerAuthCodePrefix.size()));
+}
+
+// "EAAG", then the user id, ":" and the token's number, in base64.
+std::string FacebookUserOfAccessToken(const std::string& accessToken) {
+    if (!accessToken.starts_with(kAccessTokenPrefix)) {
+        return {};
+    }
+    const std::string text = DecodedOrEmpty(std::string_view(accessToken).substr(kAccessTokenPrefix.size()));
+    const auto colon = text.rfind(':');
+    return colon == std::string::npos ? std::string() : text.substr(0, colon);
+}
 
 void PlatformSignInTesting::SetAccount(Platform platform, std::string userId) {
     State().accounts[platform] = std::move(userId);
@@ -61,5 +185,13 @@ void PlatformSignInTesting::SetAccount(Platform platform, std::string userId) {
 void PlatformSignInTesting::SetSupported(Platform platform, bool supported) { State().supported[platform] = supported; }
 
 ScriptedOutcomes<Failure>& PlatformSignInTesting::SignIns() { return State().outcomes; }
+
+void PlatformSignInTesting::LapseAccessToken() { State().accessToken.clear(); }
+
+ScriptedOutcomes<Failure>& PlatformSignInTesting::AccessTokenRefreshes() { return State().refreshes; }
+
+ScriptedOutcomes<MissingCode>& PlatformSignInTesting::ServerAuthCodes() { return State().codes; }
+
+const std::vector<std::string>& PlatformSignInTesting::IssuedSecrets() { return State().secrets; }
 
 }  // namespace sdk::signin

@@ -297,4 +297,22 @@ TEST(RestFormTest, ASegmentAnswerGivesItsNamesOrNoList) {
     }
 }
 
+TEST(RestFormTest, AGoogleCodeTravelsWithItsForceAndABodyWithoutOneAsksForNothing) {
+    const auto link = rest::ReadGoogleCodeBody(rest::GoogleLinkBody("4/code.1", true));
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->serverAuthCode, "4/code.1");
+    EXPECT_TRUE(link->force);
+    const auto login = rest::ReadGoogleCodeBody(rest::GoogleLoginBody("title", "4/code.2"));
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->serverAuthCode, "4/code.2");
+    EXPECT_FALSE(login->force);
+    EXPECT_EQ(rest::GoogleLoginBody("title", "c")["CreateAccount"], false) << "a Google sign-in never creates";
+    for (const char* text : {R"({})", R"({"ServerAuthCode":7})", R"({"ServerAuthCode":null,"ForceLink":true})", "[]"}) {
+        EXPECT_FALSE(rest::ReadGoogleCodeBody(nlohmann::json::parse(text))) << text;
+    }
+    const auto oddForce = rest::ReadGoogleCodeBody(nlohmann::json::parse(R"({"ServerAuthCode":"c","ForceLink":"yes"})"));
+    ASSERT_TRUE(oddForce);
+    EXPECT_FALSE(oddForce->force) << "only a true force forces";
+}
+
 }  // namespace

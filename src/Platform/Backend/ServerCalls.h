@@ -1,0 +1,18 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/Backend/PlayFabClient.h"
+
+namespace sdk::playfab {
+
+// The backend server's REST form for the client's own files, while `PlayFabClient::UseServer` names a server;
+// each returns false, sending nothing, while the backend runs in process.
+// A sign-in whose answer becomes the client's sign-in.
+bool CallServerLogin(const char* path, nlohmann::json body, PlayFabClient::OnLogin onSuccess,
+                     PlayFabClient::OnError onError);
+// A call of the signed-in player whose answer carries nothing to read.
+bool CallServerSignedIn(const char* path, nlohmann::json body, PlayFabClient::OnDone onSuccess,
+                        PlayFabClient::OnError onError);
+
+}  // namespace sdk::playfab
