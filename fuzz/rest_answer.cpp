@@ -30,6 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (rest::ReadPlayerSegmentsData(rest::PlayerSegmentsData(segments)).SegmentNames != segments.SegmentNames) {
             __builtin_trap();
         }
+        if (const auto account = rest::ReadAccountInfoData(*answer)) {
+            const nlohmann::json written = rest::AccountInfoData(*account);
+            const auto again = rest::ReadAccountInfoData(written);
+            if (!again || rest::AccountInfoData(*again) != written) {
+                __builtin_trap();
+            }
+        }
         if (const auto result = rest::ReadExecuteFunctionData(*answer)) {
             (void)rest::ExecuteFunctionData(*result).dump();
         }
@@ -49,6 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto again = rest::ReadGoogleCodeBody(rest::GoogleLinkBody(google->serverAuthCode, google->force));
             if (!again || again->serverAuthCode != google->serverAuthCode || again->force != google->force) {
                 __builtin_trap();
+            }
+        }
+        for (const char* field : {rest::kAccessToken, rest::kIdentityToken, rest::kAndroidDeviceId}) {
+            if (const auto credential = rest::ReadCredentialBody(body, field)) {
+                const auto again =
+                    rest::ReadCredentialBody(rest::CredentialLinkBody(field, credential->credential, credential->force), field);
+                if (!again || again->credential != credential->credential || again->force != credential->force) {
+                    __builtin_trap();
+                }
             }
         }
     }

@@ -101,6 +101,17 @@ protected:
         host_.Frames(1);
     }
 
+    // "done", or the backend error's name, once the answer of `call(onDone, onError)` has come.
+    template <class Call>
+    std::string Answer(Call call) {
+        std::optional<std::string> outcome;
+        call([&] { outcome = "done"; }, [&](const sdk::playfab::PlayFabError& error) { outcome = error.Error; });
+        for (int wait = 0; wait < kMaxWaits && !outcome; ++wait) {
+            WaitForAnswer();
+        }
+        return outcome.value_or("no answer");
+    }
+
     static PlayFabRequestQueue& Queue() { return PlayFabRequestQueue::Instance(); }
     // The store that answers the client.
     sdk::playfab::LocalBackend& Backend() { return server_ ? server_->Backend() : sdk::playfab::PlayFabClient::Backend(); }

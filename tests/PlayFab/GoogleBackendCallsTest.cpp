@@ -26,16 +26,6 @@ protected:
         PlatformSignIn::SignIn(Platform::Google, nullptr, nullptr);
         host_.Frames(1);
     }
-    // "done", or the backend error's name, once the answer has come.
-    template <class Call>
-    std::string Answer(Call call) {
-        std::optional<std::string> outcome;
-        call([&] { outcome = "done"; }, [&](const sdk::playfab::PlayFabError& error) { outcome = error.Error; });
-        for (int wait = 0; wait < 5000 && !outcome; ++wait) {
-            WaitForAnswer();
-        }
-        return outcome.value_or("no answer");
-    }
     std::string Link(const std::string& code, bool servicesForm = false) {
         return Answer([&](auto done, auto failed) {
             if (servicesForm) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "Platform/Backend/LocalBackend.h"
 #include "Platform/Backend/RestForm.h"
@@ -38,6 +39,15 @@ void AnswerResult(httplib::Response& response, const std::variant<Result, PlayFa
         AnswerData(response, write(*result));
     } else {
         AnswerError(response, std::get<PlayFabError>(answer));
+    }
+}
+
+// The answer of a call whose success carries no data.
+void AnswerDone(httplib::Response& response, const std::optional<PlayFabError>& refused) {
+    if (refused) {
+        AnswerError(response, *refused);
+    } else {
+        AnswerData(response, nlohmann::json::object());
     }
 }
 
@@ -133,10 +143,44 @@ void BackendServer::Route() {
     route("/Client/GetTitleData", &BackendServer::GetTitleData);
     route("/Client/GetCatalogItems", &BackendServer::GetCatalogItems);
     route("/Client/GetPlayerSegments", &BackendServer::GetPlayerSegments);
-    route("/Client/LoginWithGoogleAccount", &BackendServer::LoginWithGoogleAccount);
-    route("/Client/LinkGoogleAccount", &BackendServer::LinkGoogleAccount);
-    route("/Client/LinkGooglePlayGamesServicesAccount", &BackendServer::LinkGoogleAccount);
+    route("/Client/LinkAndroidDeviceID", &BackendServer::LinkDevice);
+    route("/Client/GetAccountInfo", &BackendServer::GetAccountInfo);
+    RoutePlatforms();
     route(R"(/api/([A-Za-z0-9_]+))", &BackendServer::ExecuteDirect);
+}
+
+void BackendServer::RoutePlatforms() {
+    struct PlatformRoutes {
+        const char* service;
+        const char* field;
+        std::vector<const char*> logins;
+        std::vector<const char*> links;
+        const char* unlink;
+    };
+    const PlatformRoutes platforms[] = {
+        {"facebook", rest::kAccessToken, {"/Client/LoginWithFacebook"}, {"/Client/LinkFacebookAccount"},
+         "/Client/UnlinkFacebookAccount"},
+        {"apple", rest::kIdentityToken, {"/Client/LoginWithApple"}, {"/Client/LinkApple"}, "/Client/UnlinkApple"},
+        {"google", rest::kServerAuthCode, {"/Client/LoginWithGoogleAccount"},
+         {"/Client/LinkGoogleAccount", "/Client/LinkGooglePlayGamesServicesAccount"}, "/Client/UnlinkGoogleAccount"},
+    };
+    for (const PlatformRoutes& platform : platforms) {
+        const std::string service = platform.service;
+        const char* field = platform.field;
+        for (const char* path : platform.logins) {
+            http_->Post(path, [this, service, field](const httplib::Request& request, httplib::Response& response) {
+                LoginWithCredential(request, response, service, field);
+            });
+        }
+        for (const char* path : platform.links) {
+            http_->Post(path, [this, service, field](const httplib::Request& request, httplib::Response& response) {
+                LinkCredential(request, response, service, field);
+            });
+        }
+        http_->Post(platform.unlink, [this, service](const httplib::Request& request, httplib::Response& response) {
+            Unlink(request, response, service);
+        });
+    }
 }
 
 void BackendServer::Login(const httplib::Request& request, httplib::Response& response) {
@@ -154,41 +198,67 @@ void BackendServer::Login(const httplib::Request& request, httplib::Response& re
     }
 }
 
-void BackendServer::LoginWithGoogleAccount(const httplib::Request& request, httplib::Response& response) {
+void BackendServer::LoginWithCredential(const httplib::Request& request, httplib::Response& response,
+                                        const std::string& service, const char* field) {
     const auto body = ReadBody(request);
-    const auto code = body ? rest::ReadGoogleCodeBody(*body) : std::nullopt;
-    if (!code) {
+    const auto credential = body ? rest::ReadCredentialBody(*body, field) : std::nullopt;
+    if (!credential) {
         AnswerError(response, InvalidBody());
         return;
     }
     std::lock_guard lock(storeMutex_);
-    const std::optional<std::string> googleId = backend_->RedeemServerAuthCode(code->serverAuthCode);
-    if (!googleId) {
-        AnswerError(response, rest::CodeNotRedeemed());
+    const std::optional<std::string> userId = backend_->UserOfCredential(service, credential->credential);
+    if (!userId) {
+        AnswerError(response, rest::CredentialRefused(service));
         return;
     }
-    AnswerResult(response, backend_->LoginWithIdentity("google", *googleId), rest::LoginData);
+    AnswerResult(response, backend_->LoginWithIdentity(service, *userId), rest::LoginData);
 }
 
-void BackendServer::LinkGoogleAccount(const httplib::Request& request, httplib::Response& response) {
+void BackendServer::LinkCredential(const httplib::Request& request, httplib::Response& response,
+                                   const std::string& service, const char* field) {
     const auto body = ReadBody(request);
-    const auto code = body ? rest::ReadGoogleCodeBody(*body) : std::nullopt;
+    const auto credential = body ? rest::ReadCredentialBody(*body, field) : std::nullopt;
     std::lock_guard lock(storeMutex_);
-    if (const auto refused = RefusalOfSignedIn(request, code.has_value())) {
+    if (const auto refused = RefusalOfSignedIn(request, credential.has_value())) {
         AnswerError(response, *refused);
         return;
     }
-    const std::optional<std::string> googleId = backend_->RedeemServerAuthCode(code->serverAuthCode);
-    if (!googleId) {
-        AnswerError(response, rest::CodeNotRedeemed());
+    const std::optional<std::string> userId = backend_->UserOfCredential(service, credential->credential);
+    if (!userId) {
+        AnswerError(response, rest::CredentialRefused(service));
         return;
     }
-    const auto refused = backend_->LinkIdentity(TicketOf(request, "X-Authorization"), "google", *googleId, code->force);
-    if (refused) {
+    AnswerDone(response, backend_->LinkIdentity(TicketOf(request, "X-Authorization"), service, *userId, credential->force));
+}
+
+void BackendServer::Unlink(const httplib::Request& request, httplib::Response& response, const std::string& service) {
+    std::lock_guard lock(storeMutex_);
+    if (const auto refused = RefusalOfSignedIn(request, true)) {
         AnswerError(response, *refused);
-    } else {
-        AnswerData(response, nlohmann::json::object());
+        return;
     }
+    AnswerDone(response, backend_->UnlinkIdentity(TicketOf(request, "X-Authorization"), service));
+}
+
+void BackendServer::LinkDevice(const httplib::Request& request, httplib::Response& response) {
+    const auto body = ReadBody(request);
+    const auto device = body ? rest::ReadCredentialBody(*body, rest::kAndroidDeviceId) : std::nullopt;
+    std::lock_guard lock(storeMutex_);
+    if (const auto refused = RefusalOfSignedIn(request, device && !device->credential.empty())) {
+        AnswerError(response, *refused);
+        return;
+    }
+    AnswerDone(response, backend_->LinkDevice(TicketOf(request, "X-Authorization"), device->credential, device->force));
+}
+
+void BackendServer::GetAccountInfo(const httplib::Request& request, httplib::Response& response) {
+    std::lock_guard lock(storeMutex_);
+    if (const auto refused = RefusalOfSignedIn(request, true)) {
+        AnswerError(response, *refused);
+        return;
+    }
+    AnswerResult(response, backend_->GetAccountInfo(TicketOf(request, "X-Authorization")), rest::AccountInfoData);
 }
 
 void BackendServer::ExecuteFunction(const httplib::Request& request, httplib::Response& response) {
@@ -260,11 +330,7 @@ void BackendServer::WritePlayerEvent(const httplib::Request& request, httplib::R
         return;
     }
     std::lock_guard lock(storeMutex_);
-    if (const auto refused = backend_->WritePlayerEvent(*event)) {
-        AnswerError(response, *refused);
-    } else {
-        AnswerData(response, nlohmann::json::object());
-    }
+    AnswerDone(response, backend_->WritePlayerEvent(*event));
 }
 
 void BackendServer::GetUserInventory(const httplib::Request& request, httplib::Response& response) {

@@ -59,9 +59,15 @@ private:
     void GetTitleData(const httplib::Request& request, httplib::Response& response);
     void GetCatalogItems(const httplib::Request& request, httplib::Response& response);
     void GetPlayerSegments(const httplib::Request& request, httplib::Response& response);
-    void LoginWithGoogleAccount(const httplib::Request& request, httplib::Response& response);
-    // Both forms of the Google link.
-    void LinkGoogleAccount(const httplib::Request& request, httplib::Response& response);
+    // The sign-ins, links and unlinks of each platform, its credential in its own field.
+    void RoutePlatforms();
+    void LoginWithCredential(const httplib::Request& request, httplib::Response& response, const std::string& service,
+                             const char* field);
+    void LinkCredential(const httplib::Request& request, httplib::Response& response, const std::string& service,
+                        const char* field);
+    void Unlink(const httplib::Request& request, httplib::Response& response, const std::string& service);
+    void LinkDevice(const httplib::Request& request, httplib::Response& response);
+    void GetAccountInfo(const httplib::Request& request, httplib::Response& response);
     // The refusal of a call that needs a ticket the store knows and a body that reads, else nothing; runs
     // under the store's lock.
     std::optional<PlayFabError> RefusalOfSignedIn(const httplib::Request& request, bool readable);

@@ -16,6 +16,7 @@
 #include "Platform/Backend/SqliteStatement.h"
 #include "Platform/Backend/StoreFile.h"
 #include "Platform/Json/Base64.h"
+#include "Platform/SignIn/AppleAuth.h"
 #include "Platform/SignIn/PlatformSignIn.h"
 #include "Platform/Json/Gzip.h"
 
@@ -740,6 +741,16 @@ std::optional<std::string> LocalBackend::RedeemServerAuthCode(const std::string&
         return std::nullopt;
     }
     return googleId;
+}
+
+std::optional<std::string> LocalBackend::UserOfCredential(const std::string& service, const std::string& credential) {
+    if (service == "google") {
+        return RedeemServerAuthCode(credential);
+    }
+    std::string userId = service == "apple"      ? sdk::signin::SubjectOfIdentityToken(credential)
+                         : service == "facebook" ? sdk::signin::FacebookUserOfAccessToken(credential)
+                                                 : std::string();
+    return userId.empty() ? std::nullopt : std::optional<std::string>(std::move(userId));
 }
 
 std::optional<PlayFabError> LocalBackend::LinkIdentity(const std::string& ticket, const std::string& service,

@@ -51,6 +51,9 @@ public:
     // Google's redemption of a Play Games server auth code: the Google id it was issued for, once; none for a
     // code that does not read or was redeemed before.
     std::optional<std::string> RedeemServerAuthCode(const std::string& code);
+    // The user a platform's credential stands for, as that platform tells the backend: Apple's identity token,
+    // Facebook's access token, Play Games' server auth code (redeemed here); none for a credential it refuses.
+    std::optional<std::string> UserOfCredential(const std::string& service, const std::string& credential);
     // Takes the service's identity off the signed-in account; error 1014 when none is linked.
     std::optional<PlayFabError> UnlinkIdentity(const std::string& ticket, const std::string& service);
     // The signed-in account's info, as the sign-in answers it.

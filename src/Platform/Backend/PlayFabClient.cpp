@@ -167,14 +167,20 @@ void PlayFabClient::LoginWithDevice(const std::string& deviceId, OnLogin onSucce
 }
 
 void PlayFabClient::LinkDeviceId(const std::string& deviceId, bool force, OnDone onSuccess, OnError onError) {
-    std::optional<PlayFabError> error =
-        IsClientLoggedIn() ? Backend().LinkDevice(SessionTicket(), deviceId, force) : std::optional<PlayFabError>(NotSignedIn());
-    PostDoneOrError(std::move(error), std::move(onSuccess), std::move(onError));
+    if (!IsClientLoggedIn()) {
+        PostDoneOrError(NotSignedIn(), nullptr, std::move(onError));
+        return;
+    }
+    if (CallServerSignedIn("/Client/LinkAndroidDeviceID", rest::CredentialLinkBody(rest::kAndroidDeviceId, deviceId, force),
+                           onSuccess, onError)) {
+        return;
+    }
+    PostDoneOrError(Backend().LinkDevice(SessionTicket(), deviceId, force), std::move(onSuccess), std::move(onError));
 }
 
-void PlayFabClient::LoginWithIdentity(const std::string& service, const std::string& userId, OnLogin onSuccess,
-                                      OnError onError) {
-    auto answer = Backend().LoginWithIdentity(service, userId);
+void LoginInProcess(const std::string& service, const std::string& userId, PlayFabClient::OnLogin onSuccess,
+                    PlayFabClient::OnError onError) {
+    auto answer = PlayFabClient::Backend().LoginWithIdentity(service, userId);
     engine::MainThread::Post([answer = std::move(answer), onSuccess = std::move(onSuccess), onError = std::move(onError)] {
         if (const auto* login = std::get_if<LoginResult>(&answer)) {
             State().login = *login;
@@ -187,22 +193,40 @@ void PlayFabClient::LoginWithIdentity(const std::string& service, const std::str
     });
 }
 
-void PlayFabClient::LinkIdentity(const std::string& service, const std::string& userId, bool force, OnDone onSuccess,
-                                 OnError onError) {
-    std::optional<PlayFabError> error = IsClientLoggedIn() ? Backend().LinkIdentity(SessionTicket(), service, userId, force)
-                                                           : std::optional<PlayFabError>(NotSignedIn());
+void LinkInProcess(const std::string& service, const std::string& userId, bool force, PlayFabClient::OnDone onSuccess,
+                   PlayFabClient::OnError onError) {
+    std::optional<PlayFabError> error = PlayFabClient::IsClientLoggedIn()
+                                            ? PlayFabClient::Backend().LinkIdentity(PlayFabClient::SessionTicket(), service,
+                                                                                    userId, force)
+                                            : std::optional<PlayFabError>(NotSignedIn());
     PostDoneOrError(std::move(error), std::move(onSuccess), std::move(onError));
 }
 
 void PlayFabClient::UnlinkIdentity(const std::string& service, OnDone onSuccess, OnError onError) {
-    std::optional<PlayFabError> error =
-        IsClientLoggedIn() ? Backend().UnlinkIdentity(SessionTicket(), service) : std::optional<PlayFabError>(NotSignedIn());
-    PostDoneOrError(std::move(error), std::move(onSuccess), std::move(onError));
+    if (!IsClientLoggedIn()) {
+        PostDoneOrError(NotSignedIn(), nullptr, std::move(onError));
+        return;
+    }
+    if (Server()) {
+        const char* path = rest::UnlinkPath(service);
+        if (!path) {
+            PostDoneOrError(rest::NotLinked(), nullptr, std::move(onError));
+            return;
+        }
+        CallServerSignedIn(path, nlohmann::json::object(), std::move(onSuccess), std::move(onError));
+        return;
+    }
+    PostDoneOrError(Backend().UnlinkIdentity(SessionTicket(), service), std::move(onSuccess), std::move(onError));
 }
 
 void PlayFabClient::GetAccountInfo(std::function<void(const UserAccountInfo&)> onSuccess, OnError onError) {
     if (!IsClientLoggedIn()) {
         PostDoneOrError(NotSignedIn(), nullptr, std::move(onError));
+        return;
+    }
+    if (RestClient* server = Server()) {
+        server->Call("/Client/GetAccountInfo", nlohmann::json::object(), SignedIn("X-Authorization", SessionTicket()),
+                     Reading(rest::ReadAccountInfoData, std::move(onSuccess), onError), onError);
         return;
     }
     auto answer = Backend().GetAccountInfo(SessionTicket());

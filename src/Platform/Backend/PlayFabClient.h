@@ -29,10 +29,8 @@ public:
     static void LoginWithDevice(const std::string& deviceId, OnLogin onSuccess, OnError onError);
     // Links another device id to the signed-in account; `force` takes it from the account that holds it.
     static void LinkDeviceId(const std::string& deviceId, bool force, OnDone onSuccess, OnError onError);
-    // Signs in with a platform identity ("facebook", "apple", "google"): only an account it is linked to.
-    static void LoginWithIdentity(const std::string& service, const std::string& userId, OnLogin onSuccess, OnError onError);
-    static void LinkIdentity(const std::string& service, const std::string& userId, bool force, OnDone onSuccess,
-                             OnError onError);
+    // The platform sign-ins below sign in only an account the platform's identity ("facebook", "apple",
+    // "google") is linked to.
     // Sign in with Apple: the backend verifies the identity token and keys the identity ("apple") by the token's
     // subject; a token it cannot read is refused.
     static void LoginWithApple(const std::string& identityToken, OnLogin onSuccess, OnError onError);

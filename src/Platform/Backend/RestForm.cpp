@@ -119,36 +119,129 @@ json LoginBody(const std::string& titleId, const std::string& deviceId) {
             {"InfoRequestParameters", {{"GetUserAccountInfo", true}}}};
 }
 
-json GoogleLoginBody(const std::string& titleId, const std::string& serverAuthCode) {
+json CredentialLoginBody(const std::string& titleId, const char* field, const std::string& credential) {
     return {{"TitleId", titleId},
-            {"ServerAuthCode", serverAuthCode},
+            {field, credential},
             {"CreateAccount", false},
             {"InfoRequestParameters", {{"GetUserAccountInfo", true}}}};
 }
 
+json CredentialLinkBody(const char* field, const std::string& credential, bool force) {
+    return {{field, credential}, {"ForceLink", force}};
+}
+
+std::optional<CredentialBody> ReadCredentialBody(const json& body, const char* field) {
+    const json& credential = Member(body, field);
+    const json& force = Member(body, "ForceLink");
+    if (!credential.is_string()) {
+        return std::nullopt;
+    }
+    return CredentialBody{credential.get<std::string>(), force.is_boolean() && force.get<bool>()};
+}
+
+json GoogleLoginBody(const std::string& titleId, const std::string& serverAuthCode) {
+    return CredentialLoginBody(titleId, kServerAuthCode, serverAuthCode);
+}
+
 json GoogleLinkBody(const std::string& serverAuthCode, bool force) {
-    return {{"ServerAuthCode", serverAuthCode}, {"ForceLink", force}};
+    return CredentialLinkBody(kServerAuthCode, serverAuthCode, force);
 }
 
 std::optional<GoogleCodeBody> ReadGoogleCodeBody(const json& body) {
-    const json& code = Member(body, "ServerAuthCode");
-    const json& force = Member(body, "ForceLink");
-    if (!code.is_string()) {
+    const auto code = ReadCredentialBody(body, kServerAuthCode);
+    if (!code) {
         return std::nullopt;
     }
-    return GoogleCodeBody{code.get<std::string>(), force.is_boolean() && force.get<bool>()};
+    return GoogleCodeBody{code->credential, code->force};
 }
 
 PlayFabError CodeNotRedeemed() {
     return PlayFabError("GoogleOAuthError", "The server auth code could not be redeemed", 0, 400);
 }
 
+PlayFabError CredentialRefused(const std::string& service) {
+    if (service == "google") {
+        return CodeNotRedeemed();
+    }
+    if (service == "apple") {
+        return PlayFabError("InvalidAppleToken", "The identity token could not be verified", 0, 400);
+    }
+    return PlayFabError("InvalidFacebookToken", "The access token could not be verified", 0, 400);
+}
+
+const char* UnlinkPath(const std::string& service) {
+    static const std::map<std::string, const char*> paths{{"facebook", "/Client/UnlinkFacebookAccount"},
+                                                          {"apple", "/Client/UnlinkApple"},
+                                                          {"google", "/Client/UnlinkGoogleAccount"}};
+    const auto found = paths.find(service);
+    return found == paths.end() ? nullptr : found->second;
+}
+
+PlayFabError NotLinked() {
+    return PlayFabError("AccountNotLinked", "No identity of that service is linked to the account", 1014, 400);
+}
+
 namespace {
+
+// Each platform's linked id, under the member the account info names it by.
+struct PlatformInfo {
+    const char* service;
+    const char* member;
+    const char* idField;
+};
+constexpr PlatformInfo kPlatformInfos[] = {{"facebook", "FacebookInfo", "FacebookId"},
+                                           {"apple", "AppleAccountInfo", "AppleSubjectId"},
+                                           {"google", "GoogleInfo", "GoogleId"}};
+
+json AccountInfoJson(const UserAccountInfo& account) {
+    json info{{"PlayFabId", account.PlayFabId}, {"Created", account.Created}};
+    if (const auto& title = account.TitleInfo) {
+        info["TitleInfo"] = {{"Created", title->Created}};
+        if (title->TitlePlayerAccount) {
+            info["TitleInfo"]["TitlePlayerAccount"] = {{"Id", title->TitlePlayerAccount->Id},
+                                                       {"Type", title->TitlePlayerAccount->Type}};
+        }
+    }
+    if (!account.AndroidDeviceId.empty()) {
+        info["AndroidDeviceInfo"] = {{"AndroidDeviceId", account.AndroidDeviceId}};
+    }
+    for (const PlatformInfo& platform : kPlatformInfos) {
+        if (const auto linked = account.PlatformUserIds.find(platform.service); linked != account.PlatformUserIds.end()) {
+            info[platform.member] = {{platform.idField, linked->second}};
+        }
+    }
+    return info;
+}
+
+std::int64_t MillisOf(const json& object, const char* key) {
+    const json& value = Member(object, key);
+    return value.is_number_integer() ? value.get<std::int64_t>() : 0;
+}
+
+UserAccountInfo ReadAccountInfo(const json& info, const std::string& fallbackId) {
+    UserAccountInfo account;
+    account.PlayFabId = TextOf(info, "PlayFabId", fallbackId);
+    account.Created = MillisOf(info, "Created");
+    if (const json& title = Member(info, "TitleInfo"); title.is_object()) {
+        UserTitleInfo& read = account.TitleInfo.emplace();
+        read.Created = MillisOf(title, "Created");
+        if (const json& entity = Member(title, "TitlePlayerAccount"); entity.is_object()) {
+            read.TitlePlayerAccount = EntityKey{TextOf(entity, "Id"), TextOf(entity, "Type")};
+        }
+    }
+    account.AndroidDeviceId = TextOf(Member(info, "AndroidDeviceInfo"), "AndroidDeviceId");
+    for (const PlatformInfo& platform : kPlatformInfos) {
+        if (std::string id = TextOf(Member(info, platform.member), platform.idField); !id.empty()) {
+            account.PlatformUserIds.emplace(platform.service, std::move(id));
+        }
+    }
+    return account;
+}
 
 json InfoPayload(const LoginResult& login) {
     json payload = json::object();
     if (login.AccountInfo) {
-        payload["AccountInfo"] = {{"PlayFabId", login.AccountInfo->PlayFabId}};
+        payload["AccountInfo"] = AccountInfoJson(*login.AccountInfo);
     }
     if (const auto& profile = login.PlayerProfile) {
         json tags = json::array();
@@ -208,12 +301,22 @@ std::optional<LoginResult> ReadLoginData(const json& data) {
     }
     const json& payload = Member(data, "InfoResultPayload");
     if (const json& account = Member(payload, "AccountInfo"); account.is_object()) {
-        login.AccountInfo.emplace().PlayFabId = TextOf(account, "PlayFabId", login.PlayFabId);
+        login.AccountInfo = ReadAccountInfo(account, login.PlayFabId);
     }
     if (const json& profile = Member(payload, "PlayerProfile"); profile.is_object()) {
         login.PlayerProfile = ReadProfile(profile);
     }
     return login;
+}
+
+json AccountInfoData(const UserAccountInfo& account) { return {{"AccountInfo", AccountInfoJson(account)}}; }
+
+std::optional<UserAccountInfo> ReadAccountInfoData(const json& data) {
+    const json& info = Member(data, "AccountInfo");
+    if (!info.is_object() || TextOf(info, "PlayFabId").empty()) {
+        return std::nullopt;
+    }
+    return ReadAccountInfo(info, {});
 }
 
 json ExecuteFunctionBody(const ExecuteFunctionRequest& request, const std::string& entityId) {

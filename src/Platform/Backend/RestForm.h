@@ -37,8 +37,22 @@ nlohmann::json LoginBody(const std::string& titleId, const std::string& deviceId
 nlohmann::json LoginData(const LoginResult& login);
 std::optional<LoginResult> ReadLoginData(const nlohmann::json& data);
 
-// The Play Games sign-in and links: the server auth code, never creating an account; the links' answer
-// carries no data. The body reader gives the code and whether the link is forced, none for a body without a code.
+// The platform sign-ins and links: each carries one credential in the platform's field (Play Games' server
+// auth code, Facebook's access token, Apple's identity token, or a device id), a sign-in never creates an
+// account, and the links' and unlinks' answers carry no data. The body reader gives the credential and whether
+// the link is forced, none for a body without the credential.
+inline constexpr char kServerAuthCode[] = "ServerAuthCode";
+inline constexpr char kAccessToken[] = "AccessToken";
+inline constexpr char kIdentityToken[] = "IdentityToken";
+inline constexpr char kAndroidDeviceId[] = "AndroidDeviceId";
+nlohmann::json CredentialLoginBody(const std::string& titleId, const char* field, const std::string& credential);
+nlohmann::json CredentialLinkBody(const char* field, const std::string& credential, bool force);
+struct CredentialBody {
+    std::string credential;
+    bool force = false;
+};
+std::optional<CredentialBody> ReadCredentialBody(const nlohmann::json& body, const char* field);
+// The Play Games forms of the above.
 nlohmann::json GoogleLoginBody(const std::string& titleId, const std::string& serverAuthCode);
 nlohmann::json GoogleLinkBody(const std::string& serverAuthCode, bool force);
 struct GoogleCodeBody {
@@ -48,6 +62,15 @@ struct GoogleCodeBody {
 std::optional<GoogleCodeBody> ReadGoogleCodeBody(const nlohmann::json& body);
 // The refusal of a code that does not read or was redeemed before.
 PlayFabError CodeNotRedeemed();
+// The refusal of the credential of `service` ("facebook", "apple", "google") the platform does not vouch for.
+PlayFabError CredentialRefused(const std::string& service);
+// The unlink operation of `service`, none for a service the backend has none for.
+const char* UnlinkPath(const std::string& service);
+PlayFabError NotLinked();
+
+// The signed-in account's info, as its own call and the sign-in's payload carry it.
+nlohmann::json AccountInfoData(const UserAccountInfo& account);
+std::optional<UserAccountInfo> ReadAccountInfoData(const nlohmann::json& data);
 
 // The cloud-function relay. The call id travels as the custom tag "CallId".
 nlohmann::json ExecuteFunctionBody(const ExecuteFunctionRequest& request, const std::string& entityId);

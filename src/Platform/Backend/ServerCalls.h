@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "Platform/Backend/PlayFabClient.h"
@@ -14,5 +16,11 @@ bool CallServerLogin(const char* path, nlohmann::json body, PlayFabClient::OnLog
 // A call of the signed-in player whose answer carries nothing to read.
 bool CallServerSignedIn(const char* path, nlohmann::json body, PlayFabClient::OnDone onSuccess,
                         PlayFabClient::OnError onError);
+
+// The embedded store's answers for a platform identity the backend has verified.
+void LoginInProcess(const std::string& service, const std::string& userId, PlayFabClient::OnLogin onSuccess,
+                    PlayFabClient::OnError onError);
+void LinkInProcess(const std::string& service, const std::string& userId, bool force, PlayFabClient::OnDone onSuccess,
+                   PlayFabClient::OnError onError);
 
 }  // namespace sdk::playfab

@@ -316,3 +316,63 @@ TEST(RestFormTest, AGoogleCodeTravelsWithItsForceAndABodyWithoutOneAsksForNothin
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RestFormTest, TheAccountInfoReadsBackWholeAndOddMembersArePassedOver) {
+    sdk::playfab::UserAccountInfo account;
+    account.PlayFabId = "P1";
+    account.Created = 1700000000123;
+    account.TitleInfo.emplace().TitlePlayerAccount = sdk::playfab::EntityKey{"P1", "title_player_account"};
+    account.AndroidDeviceId = "device-1";
+    account.PlatformUserIds = {{"apple", "apple-1"}, {"facebook", "fb-1"}, {"google", "g-1"}};
+    const auto read = rest::ReadAccountInfoData(rest::AccountInfoData(account));
+    ASSERT_TRUE(read && read->TitleInfo && read->TitleInfo->TitlePlayerAccount);
+    EXPECT_EQ(read->PlayFabId, "P1");
+    EXPECT_EQ(read->Created, 1700000000123);
+    EXPECT_EQ(read->TitleInfo->TitlePlayerAccount->Id, "P1");
+    EXPECT_EQ(read->TitleInfo->TitlePlayerAccount->Type, "title_player_account");
+    EXPECT_EQ(read->AndroidDeviceId, "device-1");
+    EXPECT_EQ(read->PlatformUserIds, account.PlatformUserIds);
+
+    sdk::playfab::LoginResult login;
+    login.PlayFabId = "P1";
+    login.SessionTicket = "T1";
+    login.AccountInfo = account;
+    const auto signedIn = rest::ReadLoginData(rest::LoginData(login));
+    ASSERT_TRUE(signedIn && signedIn->AccountInfo);
+    EXPECT_EQ(signedIn->AccountInfo->PlatformUserIds, account.PlatformUserIds) << "the sign-in carries the same info";
+    EXPECT_TRUE(signedIn->AccountInfo->TitleInfo);
+
+    const auto odd = rest::ReadAccountInfoData(nlohmann::json::parse(R"({"AccountInfo":{"PlayFabId":"P2",
+        "Created":"yesterday","TitleInfo":7,"AndroidDeviceInfo":[],"FacebookInfo":{"FacebookId":""},
+        "GoogleInfo":{"GoogleId":5},"AppleAccountInfo":{"AppleSubjectId":"apple-2"}}})"));
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->Created, 0);
+    EXPECT_FALSE(odd->TitleInfo);
+    EXPECT_EQ(odd->AndroidDeviceId, "");
+    EXPECT_EQ(odd->PlatformUserIds, (std::map<std::string, std::string>{{"apple", "apple-2"}}));
+    for (const char* text : {R"({})", R"({"AccountInfo":[]})", R"({"AccountInfo":{"PlayFabId":""}})", "[]"}) {
+        EXPECT_FALSE(rest::ReadAccountInfoData(nlohmann::json::parse(text))) << text;
+    }
+}
+
+TEST(RestFormTest, EachPlatformsCredentialTravelsInItsOwnField) {
+    for (const char* field : {rest::kAccessToken, rest::kIdentityToken, rest::kAndroidDeviceId}) {
+        SCOPED_TRACE(field);
+        const auto link = rest::ReadCredentialBody(rest::CredentialLinkBody(field, "secret", true), field);
+        ASSERT_TRUE(link);
+        EXPECT_EQ(link->credential, "secret");
+        EXPECT_TRUE(link->force);
+        const nlohmann::json login = rest::CredentialLoginBody("RW", field, "secret");
+        EXPECT_EQ(login["CreateAccount"], false) << "a platform sign-in never creates";
+        EXPECT_EQ(login["TitleId"], "RW");
+        EXPECT_FALSE(rest::ReadCredentialBody(login, field)->force);
+        EXPECT_FALSE(rest::ReadCredentialBody(rest::CredentialLinkBody(rest::kServerAuthCode, "c", true), field))
+            << "another platform's field";
+    }
+    EXPECT_EQ(rest::UnlinkPath("facebook"), std::string("/Client/UnlinkFacebookAccount"));
+    EXPECT_EQ(rest::UnlinkPath("myspace"), nullptr);
+}
+
+}  // namespace
