@@ -348,6 +348,8 @@ private:
     engine::Routine HandleNotificationsNextFrame();
     void RefreshBarText();
     void StartNotifications();
+    // Play Games asked for the "profile" scope and a server auth code with each sign-in, for the backend.
+    static void GoogleInitialization();
     void InstallSupportDesk();
     void ListenToRequestQueue();
     void OnSupportEvent(const std::string& eventName, const std::map<std::string, std::string>& data);

@@ -10,6 +10,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/SignIn/PlatformSignIn.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
@@ -125,9 +126,15 @@ void ServicesHandler::ListenToRequestQueue() {
 
 void ServicesHandler::InitializeSDKs() {
     barText_ = Translation("UI/loading_Initializing");
+    GoogleInitialization();
     DoTween::Init();
     InstallSupportDesk();
     SendAppsFlyerEvent("app_launch", AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab, AFData{});
+}
+
+void ServicesHandler::GoogleInitialization() {
+    sdk::signin::PlatformSignIn::InitializePlayGames(
+        {.scopes = {"profile"}, .requestServerAuthCode = true, .forceRefresh = false, .enableDebugLog = true});
 }
 
 void ServicesHandler::Initialize(std::function<void()> continueFlow) {

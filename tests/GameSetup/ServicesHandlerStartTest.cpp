@@ -13,6 +13,7 @@
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/SignIn/PlatformSignIn.h"
 #include "Platform/Support/SupportDesk.h"
 #include "PlayFab/AppVersion.h"
 #include "PlayFab/LVCallResult.h"
@@ -114,7 +115,12 @@ TEST_F(ServicesHandlerStartTest, TheFirstStepListensToTheAttributionAndStartsThe
 }
 
 TEST_F(ServicesHandlerStartTest, TheStartStepsSendTheirEventsAndMarkTheHub) {
+    sdk::signin::PlatformSignIn::InitializePlayGames({});  // as a device's Play Games before the game starts it
     hub->InitializeSDKs();
+    EXPECT_EQ(sdk::signin::PlatformSignIn::PlayGamesConfigurationInUse(),
+              (sdk::signin::PlayGamesConfiguration{
+                  .scopes = {"profile"}, .requestServerAuthCode = true, .forceRefresh = false, .enableDebugLog = true}))
+        << "each Play Games sign-in brings the server auth code the backend takes";
     bool flowed = false;
     hub->Initialize([&] { flowed = true; });
     EXPECT_TRUE(flowed);
