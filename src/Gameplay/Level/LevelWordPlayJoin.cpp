@@ -64,6 +64,9 @@ void LevelManager::ConnectWordPlay(WordManager& words) {
     level.IsWaitingForPinPoint = AskLevel(
         self, false, [](LevelManager& live) { return live.LevelState() == LevelActivityState::LevelStateHintPinPoint; });
     level.IsPastPlaying = AskLevel(self, false, [](LevelManager& live) { return IsPastPlaying(live.LevelState()); });
+    level.AvailableHintTypes = AskLevel(self, std::vector<std::string>{}, [](LevelManager& live) {
+        return live.AvailableHintTypes().value_or(std::vector<std::string>{});
+    });
     // `CacheLevelProgress` stays unjoined: the level's own progress-cache triggers answer pause, focus loss
     // and quit, holding a quit until the words sent have left, where the word controller's hook would let the
     // quit go at once and, asked every frame of a quit, send the words once a frame.

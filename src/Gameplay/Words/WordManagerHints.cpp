@@ -58,6 +58,11 @@ void WordManagerHints::ProcessHintPower(const std::vector<LetterOrb*>& touchedLe
 
 // ---- The level ----------------------------------------------------------------------------------------
 
+std::vector<std::string> WordManagerHints::AvailableHintTypes() const {
+    const auto& ask = m_Words.Seams.level.AvailableHintTypes;
+    return ask ? ask() : std::vector<std::string>{};
+}
+
 Mission* WordManagerHints::GetMission() const { return m_Words.CurrentMission().get(); }
 
 bool WordManagerHints::IsPlaying() const { return m_Words.IsLevelPlaying(); }

@@ -28,9 +28,6 @@ public:
 
     WordHints& Hints() { return m_Hints; }
     AutoWordHints& Auto() { return m_Auto; }
-    // The hint types of the level's hint buttons.
-    std::vector<std::string> m_AvailableHintTypes;
-
     // After each correct word: the hint powers of the word's orbs, in touch order.
     void ProcessHintPower(const std::vector<LetterOrb*>& touchedLetters);
 
@@ -41,7 +38,7 @@ public:
     std::string LetterSet() const override;
     bool IsPointerDown() const override;
     LevelState* State() const override;
-    std::vector<std::string> AvailableHintTypes() const override { return m_AvailableHintTypes; }
+    std::vector<std::string> AvailableHintTypes() const override;
     void AddRevealedLetter(int tileIndex, const std::string& hintType) override;
     void SetRewardedHintTile(int tileIndex) override;
     int RewardedHintTile() const override;

@@ -72,6 +72,13 @@ void WordPlayScene::Build(ui::RectTransform& screen) {
     for (std::size_t i = 0; i < types.size(); ++i) {
         AddHintButton(screen, types[i], first + kHintButtonSpacing * static_cast<float>(i));
     }
+    words->Seams.level.AvailableHintTypes = [this] {
+        std::vector<std::string> shown;
+        for (const HintControl& hint : m_HintControls) {
+            shown.push_back(hint.button->m_HintType);
+        }
+        return shown;
+    };
 }
 
 void WordPlayScene::AddHintButton(ui::RectTransform& screen, const std::string& hintType, float x) {
@@ -90,7 +97,6 @@ void WordPlayScene::AddHintButton(ui::RectTransform& screen, const std::string& 
     const engine::Vector3 spawner = rect->position();
     button->m_HintSpawner = HintButton::Position{spawner.x, spawner.y};
     control->onClick().AddListener([hint = button.get()] { hint->UI__DoHint(); });
-    words.Hints().m_AvailableHintTypes.push_back(hintType);
     m_HintControls.push_back({std::move(button), control});
 }
 

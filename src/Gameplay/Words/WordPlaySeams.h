@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 #include <utility>
 
 class DictionaryDialog;
@@ -22,6 +24,8 @@ struct WordPlaySeams {
         std::function<bool()> IsWaitingForPinPoint;
         // Waiting for a pin-point tile, ending or ended: new orbs stay hidden.
         std::function<bool()> IsPastPlaying;
+        // The hint types the level's hint buttons offer, which the letters' hint powers may give; none unset.
+        std::function<std::vector<std::string>()> AvailableHintTypes;
         // Saves what the level holds (the batch of words made, the unplayed word): the application pauses,
         // loses focus or quits.
         std::function<void()> CacheLevelProgress;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Data/Config/MissionTypeConfig.h"
+#include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/CurrencyManager.h"
 #include "Data/Journey/LevelState.h"
 #include "Data/Player/ProgressData.h"
@@ -11,6 +13,7 @@
 #include "Gameplay/Level/LevelFixture.h"
 #include "Gameplay/Words/LetterOrb.h"
 #include "Gameplay/Words/WordManager.h"
+#include "Gameplay/Words/WordManagerHints.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/UI/Interaction.h"
@@ -112,6 +115,14 @@ TEST_F(LevelPointerPlayTest, ALevelOfTheJourneyIsPlayedToFinishLevelWithThePoint
     EXPECT_EQ(Coins(), coins);
     const auto& state = ActiveTask()->levelState;
     EXPECT_TRUE(state == nullptr || state->wordsMade.empty()) << "a won level never resumes";
+}
+
+// The letters' hint powers may give only what the level's hint buttons offer: the ring asks the level.
+TEST_F(LevelPointerPlayTest, TheRingOffersTheHintTypesOfTheLevelsMissionType) {
+    PlayFabManager::Instance().TitleData().GetMissionType(MissionType::Crossword)->hints = {"oneHint", "wordHint"};
+    const LevelManager& level = PlayActiveLevel();
+    ASSERT_EQ(level.AvailableHintTypes(), (std::vector<std::string>{"oneHint", "wordHint"})) << "a crossword level";
+    EXPECT_EQ(Ring().Hints().AvailableHintTypes(), (std::vector<std::string>{"oneHint", "wordHint"}));
 }
 
 TEST_F(LevelPointerPlayTest, SlidingBackOverThePreviousOrbTakesItsLetterOffAndInputWaitsWhilePaused) {

@@ -56,7 +56,7 @@ TEST_F(WordRingTest, TheUndoHintBringsBackTheStreakAWrongWordBroke) {
 
 TEST_F(WordRingTest, TheHintPowersOfAWordsOrbsRevealTilesThatTheBatchKeeps) {
     StartLevel();
-    words_->Hints().m_AvailableHintTypes = {"oneHint"};
+    words_->Seams.level.AvailableHintTypes = [] { return std::vector<std::string>{"oneHint"}; };
     Trace("cat");
     // Without the power's configuration each orb of a correct word takes the one-tile hint.
     EXPECT_EQ(OrbOf('c')->ActiveHint, std::optional<std::string>("oneHint"));
