@@ -1,8 +1,6 @@
 #include "GameSetup/PendingNotificationsSerializer.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -133,11 +131,6 @@ LocalNotification ReadOne(Reader& reader) {
     return notification;
 }
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 PendingNotificationsSerializer::PendingNotificationsSerializer(std::filesystem::path path) : path_(std::move(path)) {}
@@ -191,15 +184,11 @@ void PendingNotificationsSerializer::Serialize(const std::vector<LocalNotificati
 }
 
 std::vector<LocalNotification> PendingNotificationsSerializer::Deserialize() const {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path_, error)) {
+    const engine::FileAccess::Result read = engine::FileAccess::ReadRegularFile(path_, kLargestFile);
+    if (read.outcome == engine::FileAccess::Outcome::Missing) {
         return {};
     }
-    const std::uintmax_t size = std::filesystem::file_size(path_, error);
-    std::optional<std::vector<LocalNotification>> notifications;
-    if (!error && size <= kLargestFile) {
-        notifications = Decode(ReadAll(path_));
-    }
+    std::optional<std::vector<LocalNotification>> notifications = read.Read() ? Decode(read.bytes) : std::nullopt;
     if (!notifications) {
         LVDebug::LogWarning(LogTag::Notifications,
                             path_.filename().string() + " is damaged: the saved notifications are dropped");

@@ -109,7 +109,6 @@ void ServicesHandler::StartNotifications() {
 // hub's loading dialogs.
 void ServicesHandler::ListenToRequestQueue() {
     PlayFabRequestQueue& queue = PlayFabRequestQueue::Instance();
-    PlayFabRequestQueue::ShouldSendPlaystreamEventsSource() = [] { return ShouldSendPlaystreamEvents(); };
     queue.TooManyRequestsDialog().Subscribe([this](bool show) {
         if (show) {
             TurnOnTooManyRequestsDialog();

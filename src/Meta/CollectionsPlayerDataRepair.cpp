@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,26 +10,15 @@
 #include "Meta/CollectionsConfig.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Data/Player/UserData.h"
+#include "Utilities/Strings.h"
 
 namespace {
 
-// A number of a flag key; a part that is not a number counts as 0.
-std::int32_t NumberOrZero(std::string_view part) {
+// A page or sticker number of a flag key; nothing for a part that is not one.
+std::optional<std::int32_t> NumberOf(std::string_view part) {
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    return error == std::errc() && end == part.data() + part.size() ? value : 0;
-}
-
-std::vector<std::string_view> SplitKey(std::string_view key) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t at = key.find(StateFlagManager::Separator, start);
-        parts.push_back(key.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) {
-            return parts;
-        }
-        start = at + 1;
-    }
+    return error == std::errc() && end == part.data() + part.size() ? std::optional(value) : std::nullopt;
 }
 
 bool IsConfiguredCollection(std::string_view id) {
@@ -74,16 +64,18 @@ void CollectionPlayerData::GrantMissingRewardsOnStartupForPage(ResourceList& all
 bool CollectionsPlayerData::CheckWeirdFlags(StateFlagManager& flagsManager) const {
     std::vector<std::string> notEarned;
     for (const std::string& key : flagsManager.GetCategoryFlags(std::string(StateFlagManager::CompletedSticker))) {
-        const auto parts = SplitKey(key);
-        if (parts.size() < 4 || !IsConfiguredCollection(parts[1])) {
+        const auto parts = Strings::Split(key, StateFlagManager::Separator);
+        // A key whose page or sticker cannot be read says nothing about what was earned: it is left alone.
+        const auto page = parts.size() >= 4 ? NumberOf(parts[2]) : std::nullopt;
+        const auto sticker = parts.size() >= 4 ? NumberOf(parts[3]) : std::nullopt;
+        if (!page || !sticker || !IsConfiguredCollection(parts[1])) {
             continue;
         }
         const auto record = GetActiveCollection(parts[1]);
         const std::int32_t activePage = record ? record->activePageIdx : 0;
         const std::int32_t earnedOnPage = record ? record->activeStickerIdx : 1;
-        const std::int32_t page = NumberOrZero(parts[2]);
-        const std::int32_t sticker = NumberOrZero(parts[3]);
-        if (page > activePage || (page == activePage && std::int64_t{sticker} > std::int64_t{earnedOnPage} - 1)) {
+        if (*page > activePage ||
+            (*page == activePage && std::int64_t{*sticker} > std::int64_t{earnedOnPage} - 1)) {
             notEarned.push_back(key);
         }
     }

@@ -311,6 +311,7 @@ private:
     // by a call still queued): a sign-in again never replaces them with the backend's older copy.
     std::map<std::string, std::string> PendingSectionTexts() const;
     void CreateManagers();
+    void SortLoginManagers();
     // Adds what earlier calls could not deliver to this call's lists.
     void TakeUnsentResources(std::optional<ResourceList>& rewards, std::optional<ResourceList>& prices);
 

@@ -102,6 +102,10 @@ void PlayFabManager::SetLoginManagers(std::vector<std::shared_ptr<LoginManager>>
     for (const auto& manager : loginManagers_) {
         manager->Init();
     }
+    SortLoginManagers();
+}
+
+void PlayFabManager::SortLoginManagers() {
     std::stable_sort(loginManagers_.begin(), loginManagers_.end(),
                      [](const auto& a, const auto& b) { return a->Service() < b->Service(); });
 }
@@ -131,8 +135,9 @@ void PlayFabManager::QuickAuthenticateAllServices(std::size_t index, std::functi
     loginManagers_[index]->ConnectDeviceToPlatformQuick(next, next);
 }
 
+// The managers were set up when they were handed over; a sign-in again only keeps them in service order.
 void PlayFabManager::CreateManagers() {
-    SetLoginManagers(std::move(loginManagers_));
+    SortLoginManagers();
     Provider();
     signIn_ = {};
     cleanUpRewards_.clear();

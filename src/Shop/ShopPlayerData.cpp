@@ -107,7 +107,7 @@ std::string ShopPlayerData::GetJson(bool clearDirtyFlag) const {
 }
 
 void ShopPlayerData::OnThingShown(ShowCategory category, const std::string& thing) {
-    serial::Json& saved = EditableSaved();
+    serial::Json& saved = EditSaved();
     serial::Json& timestamps = saved[std::string(ShowTimestampsKey)];
     if (!timestamps.is_object()) {
         timestamps = serial::Json::object();

@@ -1,16 +1,9 @@
 #include "Story/CustomizationConfig.h"
 
-CustomizationConfig::CustomizationConfig(const std::string& itemId) {
+#include "Utilities/Strings.h"
+
+CustomizationConfig::CustomizationConfig(const std::string& itemId) : Parts(Strings::Split(itemId, '_')) {
     id = itemId;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = itemId.find('_', start);
-        Parts.push_back(itemId.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) {
-            break;
-        }
-        start = end + 1;
-    }
 }
 
 std::optional<std::string> CustomizationConfig::Segment(std::size_t index) const {

@@ -27,10 +27,6 @@ public:
     // The saved form, sparse like every section.
     std::string Text() const;
 
-protected:
-    // For a section that reads and changes some of its members in place, keeping the rest as it was read.
-    serial::Json& EditableSaved() { return saved_; }
-
 private:
     serial::Json saved_ = serial::Json::object();
 };

@@ -168,16 +168,8 @@ void UserData::OnLogin(sdk::playfab::UserAccountInfo accountInfo,
         for (const auto& tag : PlayerProfile->Tags) {
             AddPlayerTag(TitleTagName(tag.TagValue));
         }
-        // A sign-in again in the same run brings the same statistics: each is kept once, at its newer value.
-        for (const auto& statistic : PlayerProfile->Statistics) {
-            const auto held = std::find_if(Statistics.begin(), Statistics.end(),
-                                           [&](const auto& s) { return s.Name == statistic.Name; });
-            if (held == Statistics.end()) {
-                Statistics.push_back(statistic);
-            } else {
-                *held = statistic;
-            }
-        }
+        // The profile's statistics replace the last sign-in's, so a sign-in again in the same run keeps each once.
+        Statistics = PlayerProfile->Statistics;
         if (PlayerProfile->AvatarUrl.empty()) {
             PlayerProfile->AvatarUrl = "avatar_vizur";
         }

@@ -6,6 +6,7 @@
 
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/StaticState.h"
+#include "Platform/Json/Serial.h"
 
 namespace sdk::attribution {
 namespace {
@@ -59,15 +60,22 @@ void AnonymizeUser(bool anonymize) { TheState().anonymized = anonymize; }
 
 bool IsUserAnonymized() { return TheState().anonymized; }
 
+// The text comes from outside the game: the shared reader refuses it when it is nested deeper than any value
+// can be written back out.
 std::optional<std::map<std::string, std::string>> ParseCallbackData(std::string_view text) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    serial::Doc document;
+    try {
+        document = serial::ParseText(text);
+    } catch (const serial::Error&) {
+        return std::nullopt;
+    }
     if (!document.is_object()) {
         return std::nullopt;
     }
     std::map<std::string, std::string> values;
     for (const auto& [key, value] : document.items()) {
         values[key] = value.is_string() ? value.get<std::string>()
-                                        : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+                                        : value.dump(-1, ' ', false, serial::Doc::error_handler_t::replace);
     }
     return values;
 }

@@ -114,11 +114,14 @@ void AppleAuthManager::SetCredentialsRevokedCallback(std::function<void()> onRev
 }
 
 void AppleAuthManager::Update() {
-    // An answer may ask again; what it asks is delivered by the next update.
-    std::deque<std::function<void()>> due;
-    due.swap(answers_);
-    for (auto& answer : due) {
-        answer();
+    // An answer may ask again; what it asks is delivered by the next update. Most frames have none, and an
+    // empty queue costs nothing to look at.
+    if (!answers_.empty()) {
+        std::deque<std::function<void()>> due;
+        due.swap(answers_);
+        for (auto& answer : due) {
+            answer();
+        }
     }
     const int revocations = State().revocations;
     if (revocations != seenRevocations_) {
