@@ -7,11 +7,14 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayStatus.h"
+#include "PlayStatusNodes.h"
 #include "SampleJourney.h"
 
 void Boot::Register() {
     assets::TemplateBuilder::Register(BootScene());
     assets::TemplateBuilder::Register(LandmarkScene());
+    assets::TemplateBuilder::Register(PlayStatusTemplate());
 }
 
 // The loading scene's GameLoader drives the sign-in; a sign-in that stops loading (its reason is in the log)
@@ -20,6 +23,7 @@ void Boot::Start() {
     engine::Debug::Log("ringword " + engine::Application::version() + " booted");
     Rivoviro::Core().OnSplashCompleted();
     LevelRounds::TakeOverBootHandOver();
+    PlayStatus::Open();
     SampleJourney::Watch([] {
         engine::Debug::LogError("The game cannot start: its content or the player's data could not be loaded");
         engine::Application::Quit(kExitContentUnreadable);
