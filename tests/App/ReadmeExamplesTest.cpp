@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,7 +63,9 @@ TEST_F(ReadmeExamplesTest, ThePicturesSessionPasses) {
     ASSERT_THAT(readme_, HasSubstr("build/ringword --script docs/level.session"));
     std::string session = Read(RINGWORD_SOURCE_DIR "/docs/level.session");
     const std::string picture = (DataPath() / "level.png").string();
-    session = std::regex_replace(session, std::regex("screenshot docs/level.png"), "screenshot " + picture);
+    const std::string step = "screenshot docs/level.png";
+    ASSERT_NE(session.find(step), std::string::npos);
+    session.replace(session.find(step), step.size(), "screenshot " + picture);
     EXPECT_THAT(Replay(session), HasSubstr("screenshot " + picture + ": ok"));
     EXPECT_THAT(transcript_.Text(), HasSubstr("session passed"));
 }
@@ -79,11 +80,13 @@ TEST(ReadmeOptionsTest, EveryOptionItListsIsTheGames) {
         }
         pclose(pipe);
     }
-    const std::regex option("--[a-z]+");
     int listed = 0;
-    for (auto found = std::sregex_iterator(options.begin(), options.end(), option); found != std::sregex_iterator();
-         ++found, ++listed) {
-        EXPECT_THAT(help, HasSubstr(found->str()));
+    std::istringstream lines(options);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("--")) {
+            EXPECT_THAT(help, HasSubstr(line.substr(0, line.find(' '))));
+            ++listed;
+        }
     }
     EXPECT_GE(listed, 5);
 }
