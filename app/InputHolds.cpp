@@ -161,12 +161,22 @@ std::vector<InputHold> InputHolds::Current() {
     return holds;
 }
 
-std::string InputHolds::HoldingTheRing() {
+std::string InputHolds::HoldingTheRing() { return HoldingTheRing(Current()); }
+
+std::string InputHolds::HoldingTheRing(const std::vector<InputHold>& holds) {
     std::string holding;
-    for (const InputHold& hold : Current()) {
+    for (const InputHold& hold : holds) {
         if (hold.holdsRing) {
             holding += (holding.empty() ? "" : ", ") + hold.what;
         }
     }
     return holding;
+}
+
+std::string InputHolds::WhyTheRingTakesNoWord() {
+    if (const std::string holding = HoldingTheRing(); !holding.empty()) {
+        return "input held by: " + holding;
+    }
+    const LevelManager* level = LevelManager::Instance();
+    return level == nullptr || !level->IsLevelPlaying() ? "no level is at play" : std::string();
 }

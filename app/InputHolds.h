@@ -33,4 +33,8 @@ public:
     static std::vector<InputHold> Current();
     // "shuffle tutorial, level start blocker": the holds that keep words off the ring; empty when none does.
     static std::string HoldingTheRing();
+    static std::string HoldingTheRing(const std::vector<InputHold>& holds);
+    // Why the ring takes no word now: "input held by: shuffle tutorial", "no level is at play"; empty when it
+    // takes one.
+    static std::string WhyTheRingTakesNoWord();
 };

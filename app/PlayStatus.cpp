@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <memory>
 
 #include "Data/Economy/CurrencyManager.h"
@@ -140,13 +141,7 @@ void PlayStatus::ShowHolds() {
     if (m_Cover) {
         m_Cover->SetActive(!holds.empty());
     }
-    std::string holdingTheRing;
-    for (const InputHold& hold : holds) {
-        if (hold.holdsRing) {
-            holdingTheRing += (holdingTheRing.empty() ? "" : ", ") + hold.what;
-        }
-    }
-    LogSwallowedPress(holdingTheRing);
+    LogSwallowedPress(InputHolds::HoldingTheRing(holds));
     if (holds.empty()) {
         dismiss_ = nullptr;
         return;

@@ -62,14 +62,8 @@ std::string Upper(std::string text) {
 
 // Why a traced word got no answer.
 std::string IgnoredBecause() {
-    if (const std::string holding = InputHolds::HoldingTheRing(); !holding.empty()) {
-        return "ignored: input held by: " + holding;
-    }
-    const LevelManager* level = LevelManager::Instance();
-    if (level == nullptr || !level->IsLevelPlaying()) {
-        return "ignored: no level is at play";
-    }
-    return "ignored";
+    const std::string why = InputHolds::WhyTheRingTakesNoWord();
+    return why.empty() ? "ignored" : "ignored: " + why;
 }
 
 bool SceneCovered() {

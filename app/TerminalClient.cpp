@@ -130,8 +130,8 @@ void TerminalClient::SayAnswers() {
     if (traced_.empty() || --framesToAnswer_ > 0) {
         return;
     }
-    const std::string holding = InputHolds::HoldingTheRing();
-    Answer(traced_ + ": ignored" + (holding.empty() ? std::string() : " (input held by: " + holding + ")"));
+    const std::string why = InputHolds::WhyTheRingTakesNoWord();
+    Answer(traced_ + ": ignored" + (why.empty() ? std::string() : " (" + why + ")"));
     traced_.clear();
 }
 
