@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -149,9 +150,9 @@ TEST_F(PlayStatusTest, ATutorialWithAButtonOfItsOwnCanBeDismissedFromTheCover) {
     bool pressed = false;
     UIController::SetOnboardingActive(true, LevelManager::kOneHint);
     const auto view = OnboardingView::Create(LevelManager::kOneHint, OnboardingView::Character::Vizur, -1);
-    view->OnButtonClick = [&pressed, view] {
+    view->OnButtonClick = [&pressed, weak = std::weak_ptr<OnboardingView>(view)] {
         pressed = true;
-        OnboardingView::EndTutorial(view, LevelManager::kOneHint);
+        OnboardingView::EndTutorial(weak.lock(), LevelManager::kOneHint);
     };
     view->Show();
     Frames(1);
