@@ -19,6 +19,7 @@
 #include "Services/Ads/DistanceAdPanel.h"
 #include "Services/Ads/DistanceOfferWorld.h"
 #include "UI/UIController.h"
+#include "GameSetup/ServiceScreens.h"
 #include "UI/UIScreens.h"
 
 namespace {
@@ -30,6 +31,7 @@ protected:
     MissionWidget missionWidget_;
 
     void SetUp() override {
+        RegisterServiceScreens();
         RegisterUIScreens();
         distance_offer_world::SetUp();
         UIController::CreateInstance();

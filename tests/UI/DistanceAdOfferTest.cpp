@@ -19,6 +19,7 @@
 #include "Services/Ads/LoggedAdEvents.h"
 #include "UI/TopBar.h"
 #include "UI/UIController.h"
+#include "GameSetup/ServiceScreens.h"
 #include "UI/UIScreens.h"
 #include "Utilities/GameObjects.h"
 
@@ -33,6 +34,7 @@ protected:
     std::vector<std::string> outcomes_;
 
     void SetUp() override {
+        RegisterServiceScreens();
         RegisterUIScreens();
         distance_offer_world::SetUp();
         result_->BasicProgressEarned = 4800;

@@ -40,7 +40,7 @@ const assets::TemplateTable& DictionaryTemplate() {
          .make = Add<ui::RectTransform, ui::Image, ui::Button>(),
          .binds = {Bind<&DictionaryDialog::m_BackButton>()}},
     };
-    static const assets::TemplateTable table{.address = "prefabs/Dictionary", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kDictionary.address, .nodes = nodes};
     return table;
 }
 
@@ -69,7 +69,7 @@ const assets::TemplateTable& DictionaryWordListTemplate() {
          .make = Add<ui::RectTransform>(),
          .binds = {Bind<&DictionaryWordList::m_Content>()}},
     };
-    static const assets::TemplateTable table{.address = "prefabs/DictionaryWordList", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kDictionaryWordList.address, .nodes = nodes};
     return table;
 }
 
@@ -80,7 +80,7 @@ const assets::TemplateTable& DictionaryWordEntryTemplate() {
         {.id = N::Word, .name = "Word", .parent = N::Root, .make = Add<ui::RectTransform, ui::Text>()},
         {.id = N::Index, .name = "Index", .parent = N::Root, .make = Add<ui::RectTransform, ui::Text>()},
     };
-    static const assets::TemplateTable table{.address = "prefabs/DictionaryWordEntry", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kDictionaryWordEntry.address, .nodes = nodes};
     return table;
 }
 
@@ -120,6 +120,6 @@ const assets::TemplateTable& DictionaryItemTemplate() {
          .make = Add<ui::RectTransform, ui::Text>(),
          .binds = {Bind<&DictionaryItem::m_MeaningIndicator>()}},
     };
-    static const assets::TemplateTable table{.address = "prefabs/DictionaryItem", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kDictionaryItem.address, .nodes = nodes};
     return table;
 }
