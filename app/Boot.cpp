@@ -1,6 +1,7 @@
 #include "Boot.h"
 
 #include "BootNodes.h"
+#include "BootScreensNodes.h"
 #include "LevelRounds.h"
 #include "GameSetup/HXCore/Rivoviro.h"
 #include "Platform/Engine/Application.h"
@@ -12,6 +13,8 @@
 void Boot::Register() {
     ScreenRegistry::Register(kBootScene);
     ScreenRegistry::Register(kLandmarkScene);
+    ScreenRegistry::Register(kNoInternetPopup);
+    ScreenRegistry::Register(kForcedUpdateScreen);
 }
 
 // The loading scene's GameLoader drives the sign-in; a sign-in that stops loading (its reason is in the log)
