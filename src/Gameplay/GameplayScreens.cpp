@@ -3,6 +3,7 @@
 #include "Gameplay/Dictionary/DictionaryNodes.h"
 #include "Gameplay/Effects/ScoreManagerNodes.h"
 #include "Gameplay/Level/GameplaySceneNodes.h"
+#include "Gameplay/Missions/BoardCellNodes.h"
 #include "Gameplay/WordFrame/WordFrameNodes.h"
 #include "Utilities/Screens/ScreenRegistry.h"
 
@@ -14,5 +15,6 @@ void RegisterGameplayScreens() {
     ScreenRegistry::Register(kWordFrame);
     ScreenRegistry::Register(kFingerTrail);
     ScreenRegistry::Register(kScoreManager);
+    ScreenRegistry::Register(kBoardCell);
     ScreenRegistry::Register(kGameplayScene);
 }

@@ -4,6 +4,7 @@
 #include "Gameplay/Level/GameplaySceneNodes.h"
 #include "Gameplay/Level/LevelSideButton.h"
 #include "Gameplay/LevelManager.h"
+#include "Gameplay/Missions/BoardCellNodes.h"
 #include "Gameplay/Missions/BoardView.h"
 #include "Gameplay/Missions/MissionWidget.h"
 #include "Gameplay/Words/LetterStyler.h"
@@ -193,7 +194,7 @@ std::vector<assets::TemplateNode> GameplaySceneRows() {
          .name = "Board",
          .parent = N::Root,
          .make = Add<ui::RectTransform, BoardView>([](ui::RectTransform& rect, BoardView&) { Stretch(rect); }),
-         .binds = {Bind<&LevelManager::m_BoardView>()}},
+         .binds = {Bind<&LevelManager::m_BoardView>(), assets::BindTemplate<&BoardView::m_CellPrefab>(kBoardCell.address, N::Board)}},
         {.id = N::MissionBox,
          .name = "MissionBox",
          .parent = N::Board,
