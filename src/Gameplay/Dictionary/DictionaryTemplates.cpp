@@ -14,13 +14,16 @@
 
 using assets::Add;
 using assets::Bind;
+using assets::BindTemplate;
 
 const assets::TemplateTable& DictionaryTemplate() {
     using N = DictionaryNode;
     static const assets::TemplateNode nodes[] = {
         {.id = N::Root,
          .make = Add<ui::RectTransform, ui::CanvasGroup, DictionaryDialog>(),
-         .binds = {Bind<&DictionaryDialog::m_CanvasGroup>()}},
+         .binds = {Bind<&DictionaryDialog::m_CanvasGroup>(),
+                   BindTemplate<&DictionaryDialog::m_WordListPrefab>(kDictionaryWordList.address),
+                   BindTemplate<&DictionaryDialog::m_ItemPrefab>(kDictionaryItem.address)}},
         {.id = N::SwipeList,
          .name = "SwipeList",
          .parent = N::Root,
@@ -47,7 +50,9 @@ const assets::TemplateTable& DictionaryTemplate() {
 const assets::TemplateTable& DictionaryWordListTemplate() {
     using N = DictionaryWordListNode;
     static const assets::TemplateNode nodes[] = {
-        {.id = N::Root, .make = Add<ui::RectTransform, DictionaryWordList>()},
+        {.id = N::Root,
+         .make = Add<ui::RectTransform, DictionaryWordList>(),
+         .binds = {BindTemplate<&DictionaryWordList::m_EntryPrefab>(kDictionaryWordEntry.address)}},
         {.id = N::SortLabel,
          .name = "SortLabel",
          .parent = N::Root,
