@@ -20,8 +20,8 @@ class CanvasGroup;
 }
 
 // The game's own consent question (GDPRQuestionTabNodes.h): the privacy policy, the terms of service and an
-// accept button. The start-up does not open it (the publisher framework's consent manager asks); once accepted it is never
-// shown again on the device.
+// accept button. The start-up does not open it (the publisher framework's consent manager asks); once
+// accepted it is never shown again on the device.
 class GDPRQuestionTab : public engine::Script {
 public:
     // The device preference that remembers the answer (1 once accepted).

@@ -16,7 +16,11 @@ const assets::TemplateTable& GDPRQuestionTabTemplate() {
     };
     static const assets::TemplateNode nodes[] = {
         {.id = N::Root, .make = Add<T>()},
-        {.id = N::Panel, .name = "Panel", .parent = N::Root, .make = Add<ui::CanvasGroup>(), .binds = {Bind<&T::m_Panel>()}},
+        {.id = N::Panel,
+         .name = "Panel",
+         .parent = N::Root,
+         .make = Add<ui::CanvasGroup>(),
+         .binds = {Bind<&T::m_Panel>()}},
         button(N::PolicyButton, "PolicyButton", Bind<&T::m_PolicyButton>()),
         button(N::TOSButton, "TOSButton", Bind<&T::m_TOSButton>()),
         button(N::AcceptButton, "AcceptButton", Bind<&T::m_AcceptButton>()),

@@ -33,7 +33,8 @@ namespace {
 
 // A copy of the template the loading screen handed over; none when what it handed is no loaded template.
 RestartGameTab* NewDialog(engine::Transform* parent) {
-    engine::GameObject* copy = assets::Addressables::Instantiate(ServicesHandler::RestartGameTabPrefab()->gameObject(), parent);
+    engine::GameObject* prefab = ServicesHandler::RestartGameTabPrefab()->gameObject();
+    engine::GameObject* copy = assets::Addressables::Instantiate(prefab, parent);
     return copy != nullptr ? copy->GetComponent<RestartGameTab>() : nullptr;
 }
 

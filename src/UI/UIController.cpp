@@ -29,7 +29,8 @@ engine::Vector2 CentreOf(const UIController& hub) {
 
 template <class Screens>
 auto FindScreen(Screens& screens, std::string_view address) {
-    return std::find_if(screens.begin(), screens.end(), [address](const auto& screen) { return screen.address == address; });
+    return std::find_if(screens.begin(), screens.end(),
+                        [address](const auto& screen) { return screen.address == address; });
 }
 
 }  // namespace
@@ -78,7 +79,8 @@ void UIController::OnAwake() { gameObject()->AddComponent<ConnectionScreens>(); 
 
 engine::GameObject* UIController::OpenScreen(const ScreenDesc& desc, bool& made) {
     if (desc.parent == ScreenParent::Opener) {
-        throw std::logic_error("The screen '" + std::string(desc.address) + "' is made under the parent its opener names");
+        throw std::logic_error("The screen '" + std::string(desc.address) +
+                               "' is made under the parent its opener names");
     }
     auto kept = FindScreen(m_Screens, desc.address);
     if (kept == m_Screens.end()) {

@@ -64,9 +64,10 @@ public:
     // How often the descriptor's screen was opened since the hub was made.
     std::int32_t OpenCount(const ScreenDesc& desc) const;
 
-    // Shows the clouds (with their sound) of "prefabs/CloudTransition", made on first use: its object stays
-    // active while the clouds are shown and deactivates itself once "SceneReady" has played out. With
-    // preWait > 0 waits that long, then, unless preWait is negative, until the clouds cover the screen.
+    // Shows the clouds (with their sound) of the cloud transition (CloudTransitionNodes.h), made on first
+    // use: its object stays active while the clouds are shown and deactivates itself once "SceneReady" has
+    // played out. With preWait > 0 waits that long, then, unless preWait is negative, until the clouds cover
+    // the screen.
     engine::Routine ShowTransitionClouds(float preWait = 0.2f);
     // Ends once the clouds have closed (or there are none).
     engine::Routine WaitForCloudTransitionAppear();

@@ -33,12 +33,15 @@ protected:
 
     static std::vector<const ScreenDesc*> Screens(bool (*which)(const ScreenDesc&)) {
         std::vector<const ScreenDesc*> screens;
-        std::copy_if(ScreenRegistry::Registered().begin(), ScreenRegistry::Registered().end(), std::back_inserter(screens),
+        const auto& registered = ScreenRegistry::Registered();
+        std::copy_if(registered.begin(), registered.end(), std::back_inserter(screens),
                      [which](const ScreenDesc* desc) { return which(*desc); });
         return screens;
     }
     static bool OfTheHub(const ScreenDesc& desc) { return !desc.IsScene() && desc.parent != ScreenParent::Opener; }
-    static bool PlacedByItsOpener(const ScreenDesc& desc) { return !desc.IsScene() && desc.parent == ScreenParent::Opener; }
+    static bool PlacedByItsOpener(const ScreenDesc& desc) {
+        return !desc.IsScene() && desc.parent == ScreenParent::Opener;
+    }
     static bool AScene(const ScreenDesc& desc) { return desc.IsScene(); }
 };
 
@@ -57,7 +60,8 @@ void ExpectSiblingsNamedApart(const GameObject& object) {
 
 bool Registered(std::string_view address) {
     const auto& screens = ScreenRegistry::Registered();
-    return std::any_of(screens.begin(), screens.end(), [address](const ScreenDesc* desc) { return desc->address == address; });
+    return std::any_of(screens.begin(), screens.end(),
+                       [address](const ScreenDesc* desc) { return desc->address == address; });
 }
 
 std::vector<std::string> RootNames(const TemplateTable& table) {

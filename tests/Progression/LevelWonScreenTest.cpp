@@ -11,6 +11,7 @@
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/TravelPlayerTask.h"
 #include "Data/Player/UserData.h"
+#include "GameSetup/ServiceScreens.h"
 #include "Gameplay/Missions/MissionWidget.h"
 #include "Platform/Ads/RewardedAdsTesting.h"
 #include "Platform/Engine/TestHost.h"
@@ -19,7 +20,6 @@
 #include "Services/Ads/DistanceAdPanel.h"
 #include "Services/Ads/DistanceOfferWorld.h"
 #include "UI/UIController.h"
-#include "GameSetup/ServiceScreens.h"
 #include "UI/UIScreens.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "Data/Economy/UserInventory.h"
 #include "Data/Journey/FinishLevelResult.h"
 #include "Data/Player/UserData.h"
+#include "GameSetup/ServiceScreens.h"
 #include "Platform/Ads/RewardedAdsTesting.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/TestHost.h"
@@ -19,7 +20,6 @@
 #include "Services/Ads/LoggedAdEvents.h"
 #include "UI/TopBar.h"
 #include "UI/UIController.h"
-#include "GameSetup/ServiceScreens.h"
 #include "UI/UIScreens.h"
 #include "Utilities/GameObjects.h"
 

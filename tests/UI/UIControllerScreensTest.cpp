@@ -23,7 +23,9 @@ constexpr ScreenDesc kRoad{.address = "prefabs/Road", .parent = ScreenParent::Sa
 constexpr ScreenDesc kRow{.address = "prefabs/Road", .table = &RoadTemplate};
 
 const assets::TemplateTable& RoadTemplate() {
-    static const assets::TemplateNode nodes[] = {{.id = RoadNode::Root, .make = assets::Add<ui::RectTransform, XPRewardRoad>()}};
+    static const assets::TemplateNode nodes[] = {
+        {.id = RoadNode::Root, .make = assets::Add<ui::RectTransform, XPRewardRoad>()},
+    };
     static const assets::TemplateTable table{.address = "prefabs/Road", .nodes = nodes};
     return table;
 }

@@ -21,7 +21,8 @@ const assets::TemplateTable& DictionaryItemTemplate();
 // The dialog, in the UI hub's safe area; its pages and the word list's entries are made by the dialog.
 inline constexpr ScreenDesc kDictionary{
     .address = "prefabs/Dictionary", .parent = ScreenParent::SafeArea, .table = &DictionaryTemplate};
-inline constexpr ScreenDesc kDictionaryWordList{.address = "prefabs/DictionaryWordList", .table = &DictionaryWordListTemplate};
+inline constexpr ScreenDesc kDictionaryWordList{.address = "prefabs/DictionaryWordList",
+                                                .table = &DictionaryWordListTemplate};
 inline constexpr ScreenDesc kDictionaryWordEntry{.address = "prefabs/DictionaryWordEntry",
                                                  .table = &DictionaryWordEntryTemplate};
 inline constexpr ScreenDesc kDictionaryItem{.address = "prefabs/DictionaryItem", .table = &DictionaryItemTemplate};

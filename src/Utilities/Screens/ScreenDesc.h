@@ -31,7 +31,10 @@ struct ScreenDesc {
 
     // A dialog is made from "prefabs/" + its class name, in the safe area, directly behind the top bar.
     static constexpr ScreenDesc Dialog(std::string_view address, const assets::TemplateTable& (*table)()) {
-        return {.address = address, .parent = ScreenParent::SafeArea, .order = ScreenOrder::BehindTopBar, .table = table};
+        return {.address = address,
+                .parent = ScreenParent::SafeArea,
+                .order = ScreenOrder::BehindTopBar,
+                .table = table};
     }
     constexpr bool IsScene() const { return address.starts_with("Scenes/"); }
 };

@@ -15,7 +15,8 @@ public:
     // A new instance of the screen's template under `parent` (a mandatory load with local placement), put
     // where its order says beside `topBar` (none: there is no top bar). nullptr, with the loader's error,
     // when the address loads nothing.
-    static engine::GameObject* Make(const ScreenDesc& desc, engine::Transform* parent, engine::Transform* topBar = nullptr);
+    static engine::GameObject* Make(const ScreenDesc& desc, engine::Transform* parent,
+                                    engine::Transform* topBar = nullptr);
     // The same, handing over the screen's component T (nullptr when its root carries none).
     template <class T>
     static T* Make(const ScreenDesc& desc, engine::Transform* parent) {

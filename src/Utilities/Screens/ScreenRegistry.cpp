@@ -26,4 +26,6 @@ void ScreenRegistry::Register(const ScreenDesc& desc) {
     screens.push_back(&desc);
 }
 
-const std::vector<const ScreenDesc*>& ScreenRegistry::Registered() { return engine::StaticState::Fresh<Registry>().screens; }
+const std::vector<const ScreenDesc*>& ScreenRegistry::Registered() {
+    return engine::StaticState::Fresh<Registry>().screens;
+}

@@ -32,7 +32,10 @@ constexpr ScreenDesc kRow{.address = "prefabs/Row", .table = &RowTemplate};
 const assets::TemplateTable& RowTemplate() {
     static const assets::TemplateNode nodes[] = {
         {.id = RowNode::Root, .make = assets::Add<ui::RectTransform, ui::Image>()},
-        {.id = RowNode::Label, .name = "Label", .parent = RowNode::Root, .make = assets::Add<ui::RectTransform, ui::Text>()},
+        {.id = RowNode::Label,
+         .name = "Label",
+         .parent = RowNode::Root,
+         .make = assets::Add<ui::RectTransform, ui::Text>()},
     };
     static const assets::TemplateTable table{.address = kRow.address, .nodes = nodes};
     return table;
