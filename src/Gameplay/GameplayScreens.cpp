@@ -5,6 +5,7 @@
 #include "Gameplay/Level/GameplaySceneNodes.h"
 #include "Gameplay/Missions/BoardCellNodes.h"
 #include "Gameplay/WordFrame/WordFrameNodes.h"
+#include "Gameplay/Words/LetterOrbNodes.h"
 #include "Utilities/Screens/ScreenRegistry.h"
 
 void RegisterGameplayScreens() {
@@ -16,5 +17,6 @@ void RegisterGameplayScreens() {
     ScreenRegistry::Register(kFingerTrail);
     ScreenRegistry::Register(kScoreManager);
     ScreenRegistry::Register(kBoardCell);
+    ScreenRegistry::Register(kLetterOrb);
     ScreenRegistry::Register(kGameplayScene);
 }
