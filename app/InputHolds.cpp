@@ -10,8 +10,10 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
+#include "UI/ConnectionDialogNodes.h"
 #include "UI/ConnectionDialogs.h"
 #include "UI/ErrorScreensTab.h"
+#include "UI/ErrorScreensTabNodes.h"
 #include "UI/OnboardingView.h"
 #include "UI/UIController.h"
 
@@ -113,15 +115,19 @@ void AddLevelHolds(std::vector<InputHold>& holds) {
     }
 }
 
-void AddDialogs(std::vector<InputHold>& holds) {
-    for (const ConnectionDialog* dialog : engine::Object::FindObjectsOfType<ConnectionDialog>()) {
+void AddDialogs(const UIController& hub, std::vector<InputHold>& holds) {
+    for (const ScreenDesc* desc : {&kTooManyRequestsDialog, &kConnectionProblemPopup, &kRestartDialog}) {
+        const ConnectionDialog* dialog = hub.Kept<ConnectionDialog>(*desc);
+        if (dialog == nullptr || !dialog->IsShown()) {
+            continue;
+        }
         const ConnectionDialog::Texts& texts = dialog->Shown();
         const std::string said = texts.header.empty() ? texts.message : texts.header + ": " + texts.message;
         holds.push_back(Hold(InputHold::Kind::Dialog,
                              "dialog " + dialog->gameObject()->name() + (said.empty() ? "" : " (" + said + ")"),
                              "the backend"));
     }
-    ErrorScreensTab* errors = engine::Object::FindObjectOfType<ErrorScreensTab>();
+    ErrorScreensTab* errors = hub.Kept<ErrorScreensTab>(kErrorScreensTab);
     if (errors == nullptr) {
         return;
     }
@@ -141,9 +147,9 @@ void AddDialogs(std::vector<InputHold>& holds) {
     }
 }
 
-void AddSceneCover(std::vector<InputHold>& holds) {
-    const UIController* hub = UIController::Instance();
-    if (hub != nullptr && hub->CloudTransition && hub->CloudTransition->gameObject()->activeInHierarchy()) {
+void AddSceneCover(const UIController& hub, std::vector<InputHold>& holds) {
+    if (const engine::Animator* clouds = hub.CloudTransition();
+        clouds != nullptr && clouds->gameObject()->activeInHierarchy()) {
         holds.push_back(Hold(InputHold::Kind::Cover, "scene change cover", "the next scene"));
     }
 }
@@ -156,8 +162,10 @@ std::vector<InputHold> InputHolds::Current() {
         holds.push_back(std::move(*tutorial));
     }
     AddLevelHolds(holds);
-    AddDialogs(holds);
-    AddSceneCover(holds);
+    if (const UIController* hub = UIController::Instance()) {
+        AddDialogs(*hub, holds);
+        AddSceneCover(*hub, holds);
+    }
     return holds;
 }
 

@@ -15,7 +15,6 @@
 #include "Data/Player/UserData.h"
 #include "InputHolds.h"
 #include "PlayStatusNodes.h"
-#include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
@@ -25,6 +24,7 @@
 #include "Platform/UI/EventSystem.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Utilities/Screens/ScreenLoader.h"
 
 namespace {
 
@@ -77,8 +77,10 @@ PlayStatus* PlayStatus::Open() {
     if (Made()) {
         return Made().Get();
     }
-    engine::GameObject* root = engine::GameObject::Create("PlayStatus");
-    assets::TemplateBuilder::Build(PlayStatusTemplate(), *root);
+    engine::GameObject* root = ScreenLoader::Make(kPlayStatus, nullptr);
+    if (root == nullptr) {
+        return nullptr;
+    }
     engine::Object::DontDestroyOnLoad(root);
     Made() = root->GetComponent<PlayStatus>();
     return Made().Get();

@@ -23,8 +23,6 @@ class Text;
 // that hold ("input held by: shuffle tutorial").
 class PlayStatus : public engine::Script {
 public:
-    static constexpr const char* kAddress = "prefabs/PlayStatus";
-
     // Made on first use and kept through scene loads.
     static PlayStatus* Open();
     // The one made, or nullptr.

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-namespace assets {
-struct TemplateTable;
-}
+#include "Utilities/Screens/ScreenDesc.h"
 
 // The nodes of the front ends' status canvas, in drawing order: the cover of what holds the player's input
 // (four dimming bands around the hole it leaves, a marker over the hole, the panel saying what holds and what
@@ -31,5 +29,6 @@ enum class PlayStatusNode : std::uint8_t {
     TopLine,
 };
 
-// "prefabs/PlayStatus".
 const assets::TemplateTable& PlayStatusTemplate();
+// Made once by the boot, a root of its own kept through scene loads (`PlayStatus::Open`).
+inline constexpr ScreenDesc kPlayStatus{.address = "prefabs/PlayStatus", .table = &PlayStatusTemplate};

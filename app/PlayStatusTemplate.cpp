@@ -9,7 +9,7 @@
 #include "Platform/UI/Text.h"
 #include "PlayStatus.h"
 #include "PlayStatusNodes.h"
-#include "Utilities/GameObjects.h"
+#include "Utilities/Screens/ScreenLayout.h"
 
 using assets::Add;
 using assets::Bind;
@@ -40,20 +40,14 @@ void Centre(ui::RectTransform& rect, engine::Vector2 size, float y) {
 auto Plate(engine::Color color, void (*place)(ui::RectTransform&)) {
     return Add<ui::RectTransform, ui::Image>([color, place](ui::RectTransform& rect, ui::Image& image) {
         place(rect);
-        image.SetColor(color);
-        image.SetRaycastTarget(false);
+        layout::Paint(image, color);
     });
 }
 
 auto Line(engine::Vector2 size, float y, float fontSize, engine::Color color, std::string words = {}) {
     return Add<ui::RectTransform, ui::Text>([=](ui::RectTransform& rect, ui::Text& text) {
         Centre(rect, size, y);
-        text.SetText(words);
-        text.SetFontSize(fontSize);
-        text.SetColor(color);
-        text.SetHorizontalAlignment(ui::Text::HorizontalAlignment::Center);
-        text.SetVerticalAlignment(ui::Text::VerticalAlignment::Middle);
-        text.SetRaycastTarget(false);
+        layout::Write(text, words, fontSize, color);
     });
 }
 
@@ -77,28 +71,28 @@ std::vector<assets::TemplateNode> PlayStatusRows() {
         {.id = N::Cover,
          .name = "Cover",
          .parent = N::Root,
-         .make = Add<ui::RectTransform>(GameObjects::StretchAnchors),
+         .make = Add<ui::RectTransform>(layout::Stretch),
          .active = false,
          .binds = {Bind<&PlayStatus::m_Cover>()}},
         {.id = N::DimTop,
          .name = "DimTop",
          .parent = N::Cover,
-         .make = Plate(kDim, GameObjects::StretchAnchors),
+         .make = Plate(kDim, layout::Stretch),
          .binds = {Bind<&PlayStatus::m_DimTop>()}},
         {.id = N::DimBottom,
          .name = "DimBottom",
          .parent = N::Cover,
-         .make = Plate(kDim, GameObjects::StretchAnchors),
+         .make = Plate(kDim, layout::Stretch),
          .binds = {Bind<&PlayStatus::m_DimBottom>()}},
         {.id = N::DimLeft,
          .name = "DimLeft",
          .parent = N::Cover,
-         .make = Plate(kDim, GameObjects::StretchAnchors),
+         .make = Plate(kDim, layout::Stretch),
          .binds = {Bind<&PlayStatus::m_DimLeft>()}},
         {.id = N::DimRight,
          .name = "DimRight",
          .parent = N::Cover,
-         .make = Plate(kDim, GameObjects::StretchAnchors),
+         .make = Plate(kDim, layout::Stretch),
          .binds = {Bind<&PlayStatus::m_DimRight>()}},
         // Stands on the hole's top edge, pointing the way in.
         {.id = N::HoleMarker,
@@ -182,6 +176,6 @@ std::vector<assets::TemplateNode> PlayStatusRows() {
 
 const assets::TemplateTable& PlayStatusTemplate() {
     static const std::vector<assets::TemplateNode> nodes = PlayStatusRows();
-    static const assets::TemplateTable table{.address = PlayStatus::kAddress, .nodes = nodes};
+    static const assets::TemplateTable table{.address = kPlayStatus.address, .nodes = nodes};
     return table;
 }

@@ -204,7 +204,7 @@ const assets::TemplateTable& WordFrameTemplate() {
          .make = Add<ui::RectTransform, ui::Text>(MessageLine),
          .binds = {Bind<&WordFrameMessage::m_LabelText>(N::SpecialWord)}},
     };
-    static const assets::TemplateTable table{.address = "prefabs/WordFrame", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kWordFrame.address, .nodes = nodes};
     return table;
 }
 
@@ -248,6 +248,6 @@ const assets::TemplateTable& FingerTrailTemplate() {
          .make = Add<ui::RectTransform, ui::Text>(CenteredLine),
          .binds = {Bind<&FingerTrail::m_CancelLabel>()}},
     };
-    static const assets::TemplateTable table{.address = "prefabs/FingerTrail", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kFingerTrail.address, .nodes = nodes};
     return table;
 }
