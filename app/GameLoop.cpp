@@ -82,7 +82,8 @@ int GameLoop::Run(const Options& options) {
     const QuitSignalHandlers handlers;
     QuitRequest signalled;
     int framesRun = 0;
-    while ((options.frames < 0 || framesRun < options.frames) && !engine::Application::quitRequested()) {
+    const auto stopped = [&options] { return options.host != nullptr && options.host->Stopped(); };
+    while ((options.frames < 0 || framesRun < options.frames) && !engine::Application::quitRequested() && !stopped()) {
         QuitOnSignal(signalled);
         const float step = options.pacer != nullptr ? options.pacer->WaitForNextFrame() : kFixedStep;
         if (options.host != nullptr) {
@@ -95,7 +96,7 @@ int GameLoop::Run(const Options& options) {
             options.host->AfterFrame();
         }
     }
-    if (!engine::Application::quitRequested()) {
+    if (!engine::Application::quitRequested() && !stopped()) {
         LeaveAsThePlayerWould(options.host);
     }
     engine::Runtime::Shutdown();

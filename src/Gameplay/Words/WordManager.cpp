@@ -53,6 +53,11 @@ engine::Event<char16_t, int>& WordManager::LetterUsedReported() {
     return engine::StaticState::Fresh<engine::Event<char16_t, int>, Tag>();
 }
 
+engine::Event<const std::string&, WordResult>& WordManager::WordAnswered() {
+    struct Tag;
+    return engine::StaticState::Fresh<engine::Event<const std::string&, WordResult>, Tag>();
+}
+
 WordManager::WordManager() : m_WordsToSend(std::make_unique<WordsToSend>()), m_ComboMeter(std::make_unique<::ComboMeter>()) {}
 
 WordManager::~WordManager() = default;

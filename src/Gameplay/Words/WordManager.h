@@ -99,6 +99,9 @@ public:
     static engine::Event<const std::string&, WordResult, int>& WordReported();
     static engine::Event<const Resource&, WordResult, bool>& CoinsForWordReported();
     static engine::Event<char16_t, int>& LetterUsedReported();
+    // The answer the player gets for every word submitted with at least one letter, known to the dictionary
+    // or not; the front ends show it.
+    static engine::Event<const std::string&, WordResult>& WordAnswered();
 
     // Level set-up and play.
     void OnLevelStart(const std::shared_ptr<Mission>& mission);
