@@ -444,13 +444,14 @@ void PlayFabRequestQueue::OnPlayFabLogin() {
 }
 
 // A call the backend refused because the device's view of the player is wrong is not handed on: sent again,
-// it would be refused again. The calls behind it were never sent, and are.
+// it would be refused again. The calls behind it were never sent, and are. A call of an earlier run stays in
+// the outbox, which sends it at the next start under its own id: handed on as well, it would be paid twice.
 void PlayFabRequestQueue::GiveUpAll(const LVCallResult& failed) {
     const bool refused =
         failed.ResultCode == ServerResultID::DeviceNotCurrent || failed.ResultCode == ServerResultID::EconomyDiscrepancy;
     const auto requests = m_RequestQueue;
     for (const auto& request : requests) {
-        if (!(refused && request == failed.QueuedRequest)) {
+        if (!(refused && request == failed.QueuedRequest) && !request->FromOutbox) {
             requestGivenUp_.Invoke(*request);
         }
     }
