@@ -151,9 +151,6 @@ public:
                                engine::Vector3 offset, ui::Image* piggyAnim);
     void AddToDictionary(const WordDefinition* wordDefinition);
 
-    // Pause, focus loss and quit save the level's progress; quitting is always allowed.
-    bool WantsToQuit();
-
     // The combo meter's answers that the orbs read.
     int CurrentComboCount() const;
     int ComboLevelForCount(int count) const;
@@ -164,9 +161,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationFocus(bool focused) override;
-    void OnApplicationQuit() override;
     void OnDestroy() override;
 
 private:
