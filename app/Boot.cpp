@@ -3,9 +3,11 @@
 #include "BootNodes.h"
 #include "LevelRounds.h"
 #include "GameSetup/HXCore/Rivoviro.h"
+#include "Gameplay/Dictionary/WordList.h"
 #include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayFabManager.h"
 #include "SampleJourney.h"
 
@@ -18,6 +20,8 @@ void Boot::Register() {
 // ends the run as a failure. No publisher splash plays here, so the framework is ready at once.
 void Boot::Start() {
     engine::Debug::Log("ringword " + engine::Application::version() + " booted");
+    // The first level needs it; read while the sign-in runs.
+    WordList::Prefetch(loc::Localization::CurrentLanguage());
     Rivoviro::Core().OnSplashCompleted();
     LevelRounds::TakeOverBootHandOver();
     SampleJourney::Watch([] {

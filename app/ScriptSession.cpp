@@ -5,8 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "Drawing.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Render/SurfaceRenderer.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
 #include "LevelText.h"
@@ -164,15 +164,15 @@ ScriptSession::Outcome ScriptSession::Back(const std::string&) {
 }
 
 ScriptSession::Outcome ScriptSession::Screenshot(const std::string& argument) {
+    std::string refused;
     try {
-        if (renderer_ == nullptr) {
-            renderer_ = std::make_unique<render::SurfaceRenderer>();
+        if (screenshots_ == nullptr) {
+            screenshots_ = drawing::OpenScreenshots();
         }
-        renderer_->DrawFrame();
+        refused = screenshots_->DrawAndSave(argument);
     } catch (const std::runtime_error& failure) {
         return {.ok = false, .detail = failure.what(), .frames = 0};
     }
-    const std::string refused = renderer_->SavePng(argument);
     return {.ok = refused.empty(), .detail = refused, .frames = 0};
 }
 

@@ -10,8 +10,8 @@
 #include "PointerDriver.h"
 #include "QuitRequest.h"
 
-namespace render {
-class SurfaceRenderer;
+namespace drawing {
+class Screenshots;
 }
 
 // A scripted session: steps replayed one after another over frames of a fixed step, so that a run is the same
@@ -78,5 +78,5 @@ private:
     bool finished_ = false;
     PointerDriver pointer_;
     QuitRequest quit_;
-    std::unique_ptr<render::SurfaceRenderer> renderer_;
+    std::unique_ptr<drawing::Screenshots> screenshots_;
 };

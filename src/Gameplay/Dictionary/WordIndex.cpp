@@ -65,9 +65,20 @@ void WordIndex::clear() {
     m_Long.clear();
 }
 
-void WordIndex::Grow() {
+void WordIndex::Reserve(std::size_t words) {
+    std::size_t size = m_Slots.empty() ? 1024 : m_Slots.size();
+    while (size < words * 2) {
+        size *= 2;
+    }
+    if (size > m_Slots.size()) {
+        Resize(size);
+    }
+}
+
+void WordIndex::Grow() { Resize(m_Slots.empty() ? 1024 : m_Slots.size() * 2); }
+
+void WordIndex::Resize(std::size_t size) {
     std::vector<Slot> old = std::move(m_Slots);
-    const std::size_t size = old.empty() ? 1024 : old.size() * 2;
     m_Slots.assign(size, Slot{});
     m_Shift = 64 - std::countr_zero(size);
     m_Count = 0;

@@ -22,6 +22,8 @@ public:
 
     // False, and nothing changes, when the word is held already.
     bool Insert(std::string_view word, const WordDefinition* definition);
+    // Makes room for this many packed words, so that inserting them never grows the table.
+    void Reserve(std::size_t words);
     const WordDefinition* Find(std::string_view word) const;
     std::size_t size() const { return m_Count + m_Long.size(); }
     void clear();
@@ -43,4 +45,5 @@ private:
 
     std::size_t SlotOf(uint64_t key) const;
     void Grow();
+    void Resize(std::size_t slots);
 };

@@ -1,6 +1,9 @@
 #include "Gameplay/Dictionary/WordList.h"
 
 #include <algorithm>
+#include <array>
+#include <future>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -9,6 +12,7 @@
 #include "Gameplay/Dictionary/DictionaryDialog.h"
 #include "Platform/Assets/DataAssets.h"
 #include "Platform/Assets/Resources.h"
+#include "Platform/Engine/StaticState.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
 
@@ -23,6 +27,18 @@ std::string Signature(std::string_view word) {
     std::string sorted(word);
     std::sort(sorted.begin(), sorted.end());
     return sorted;
+}
+
+// The word's letters sorted and packed (WordIndex::Pack) without a copy on the heap; nothing for a word that
+// does not pack.
+std::optional<uint64_t> PackedSignature(std::string_view word) {
+    if (word.size() > WordIndex::kMostPackedBytes) {
+        return std::nullopt;
+    }
+    std::array<char, WordIndex::kMostPackedBytes> sorted{};
+    std::copy(word.begin(), word.end(), sorted.begin());
+    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(word.size()));
+    return WordIndex::Pack(std::string_view(sorted.data(), word.size()));
 }
 
 std::array<int32_t, 256> Available(std::string_view letters) {
@@ -62,7 +78,42 @@ int32_t WordList::LetterCount(std::string_view text) {
 
 std::string WordList::ResourcePath(std::string_view language) { return fmt::format("Dictionary/{}/dictionary", language); }
 
+namespace {
+
+// A dictionary being read on a thread of its own; the future's end waits for the thread.
+struct Prefetched {
+    std::string language;
+    std::future<std::unique_ptr<WordList>> list;
+};
+
+Prefetched& ThePrefetched() { return engine::StaticState::Fresh<Prefetched>(); }
+
+// What the prefetch of the language read, once it is done; nullptr when none was started or the text needs the
+// full reader.
+std::unique_ptr<WordList> TakePrefetched(const std::string& language) {
+    Prefetched& prefetched = ThePrefetched();
+    if (!prefetched.list.valid() || prefetched.language != language) {
+        return nullptr;
+    }
+    return prefetched.list.get();
+}
+
+}  // namespace
+
+void WordList::Prefetch(const std::string& language) {
+    const auto* file = assets::Resources::Load<assets::TextAsset>(ResourcePath(language));
+    if (file == nullptr) {
+        return;  // Create reports it
+    }
+    Prefetched& prefetched = ThePrefetched();
+    prefetched.language = language;
+    prefetched.list = std::async(std::launch::async, [text = file->text(), language] { return FromPlainText(text, language); });
+}
+
 std::unique_ptr<WordList> WordList::Create(const std::string& language) {
+    if (auto prefetched = TakePrefetched(language)) {
+        return prefetched;
+    }
     const auto* file = assets::Resources::Load<assets::TextAsset>(ResourcePath(language));
     if (file == nullptr) {
         auto empty = std::make_unique<WordList>();
@@ -84,17 +135,26 @@ void WordList::Clear(std::string failure) {
     LVDebug::Verify(false, LogTag::Gameplay, m_LoadFailure);
 }
 
+void WordList::Reserve(std::size_t words) {
+    m_ByWord.Reserve(words);
+    m_BySignature.reserve(words);
+}
+
 bool WordList::Add(WordDefinition definition) {
     const int32_t length = LetterCount(definition.Word);
-    if (length < kShortest || length > kLongest || m_ByWord.Find(definition.Word) != nullptr) {
+    if (length < kShortest || length > kLongest) {
         return false;
     }
     const auto bucket = static_cast<uint8_t>(length - kShortest);
     Bucket& words = m_Words[bucket];
     const Place place{bucket, static_cast<uint32_t>(words.size())};
     const WordDefinition& added = words.emplace_back(std::move(definition));
-    m_ByWord.Insert(added.Word, &added);
-    if (const auto signature = WordIndex::Pack(Signature(added.Word))) {
+    // Placed first and taken back when known, so that the index is searched once per word.
+    if (!m_ByWord.Insert(added.Word, &added)) {
+        words.pop_back();
+        return false;
+    }
+    if (const auto signature = PackedSignature(added.Word)) {
         m_BySignature.emplace_back(*signature, place);
     } else {
         m_Unpacked.push_back(place);

@@ -33,8 +33,14 @@ public:
     // The dictionary of the language. A file that is missing or cannot be read is reported, and the list is
     // empty: no word validates, and the level can still be left.
     static std::unique_ptr<WordList> Create(const std::string& language);
+    // Starts reading the dictionary of the language on a thread of its own, so that the boot goes on
+    // meanwhile; the next Create of that language takes what it read.
+    static void Prefetch(const std::string& language);
     // Reads a dictionary text; on failure the list is empty and LoadFailure says why.
     static std::unique_ptr<WordList> FromText(std::string_view text, std::string language);
+    // Reads a text in the form the game's dictionaries are written in, touching nothing else (it may run on
+    // any thread); nullptr for a text in another form, which FromText reads.
+    static std::unique_ptr<WordList> FromPlainText(std::string_view text, std::string language);
     static std::string ResourcePath(std::string_view language);
     // The length of a text as the game counts letters: in UTF-16 units.
     static int32_t LetterCount(std::string_view text);
@@ -79,6 +85,8 @@ private:
     // Adds one definition at the end of its length; false (and nothing added) when its length is outside
     // 3 to 7 or it is known already. The search finds it once the signatures are indexed again.
     bool Add(WordDefinition definition);
+    // Makes room for this many words, so that reading a file grows nothing as it goes.
+    void Reserve(std::size_t words);
     void IndexSignatures();
     void Clear(std::string failure);
     // False, finding nothing, when the letters make too many sets to look up one by one.
@@ -86,4 +94,5 @@ private:
     void ScanSpelt(std::string_view letters, int32_t shortest, int32_t longest, std::vector<std::vector<uint32_t>>& found) const;
 
     friend class WordListReader;
+    friend class PlainDictionaryReader;
 };
