@@ -33,12 +33,10 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
     };
-    struct Slot {
-        uint64_t key = 0;  // 0 is a free slot: a packed word has a length
-        const WordDefinition* definition = nullptr;
-    };
-
-    std::vector<Slot> m_Slots;
+    // Slot by slot: the packed word (0 is a free slot: a packed word has a length) and its definition, apart
+    // so that a search reads only keys, eight to a cache line.
+    std::vector<uint64_t> m_Keys;
+    std::vector<const WordDefinition*> m_Definitions;
     std::size_t m_Count = 0;
     int m_Shift = 64;
     std::unordered_map<std::string, const WordDefinition*, Hash, std::equal_to<>> m_Long;

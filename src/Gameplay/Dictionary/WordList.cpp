@@ -146,14 +146,19 @@ bool WordList::Add(WordDefinition definition) {
         return false;
     }
     const auto bucket = static_cast<uint8_t>(length - kShortest);
+    m_Words[bucket].emplace_back(std::move(definition));
+    return IndexLast(bucket);
+}
+
+// Placed first and taken back when known, so that the index is searched once per word.
+bool WordList::IndexLast(uint8_t bucket) {
     Bucket& words = m_Words[bucket];
-    const Place place{bucket, static_cast<uint32_t>(words.size())};
-    const WordDefinition& added = words.emplace_back(std::move(definition));
-    // Placed first and taken back when known, so that the index is searched once per word.
+    const WordDefinition& added = words.back();
     if (!m_ByWord.Insert(added.Word, &added)) {
         words.pop_back();
         return false;
     }
+    const Place place{bucket, static_cast<uint32_t>(words.size() - 1)};
     if (const auto signature = PackedSignature(added.Word)) {
         m_BySignature.emplace_back(*signature, place);
     } else {
@@ -162,9 +167,27 @@ bool WordList::Add(WordDefinition definition) {
     return true;
 }
 
+// A radix sort, a byte of the signature at a time from the lowest, each pass keeping the order of the one
+// before; a byte that all signatures share is skipped. Several times quicker than comparing whole signatures
+// on a dictionary of tens of thousands of words.
 void WordList::IndexSignatures() {
-    std::sort(m_BySignature.begin(), m_BySignature.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<uint64_t, Place>> sorted(m_BySignature.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::array<std::size_t, 257> starts{};
+        for (const auto& entry : m_BySignature) {
+            ++starts[((entry.first >> shift) & 0xFF) + 1];
+        }
+        if (std::find(starts.begin(), starts.end(), m_BySignature.size()) != starts.end()) {
+            continue;
+        }
+        for (std::size_t digit = 1; digit < starts.size(); ++digit) {
+            starts[digit] += starts[digit - 1];
+        }
+        for (const auto& entry : m_BySignature) {
+            sorted[starts[(entry.first >> shift) & 0xFF]++] = entry;
+        }
+        m_BySignature.swap(sorted);
+    }
 }
 
 std::size_t WordList::WordCount() const { return m_ByWord.size(); }

@@ -41,6 +41,8 @@ public:
     // Reads a text in the form the game's dictionaries are written in, touching nothing else (it may run on
     // any thread); nullptr for a text in another form, which FromText reads.
     static std::unique_ptr<WordList> FromPlainText(std::string_view text, std::string language);
+    // Reads a text in any form JSON allows, as FromText does when it is not in the plain form.
+    static std::unique_ptr<WordList> FromJsonText(std::string_view text, std::string language);
     static std::string ResourcePath(std::string_view language);
     // The length of a text as the game counts letters: in UTF-16 units.
     static int32_t LetterCount(std::string_view text);
@@ -85,6 +87,9 @@ private:
     // Adds one definition at the end of its length; false (and nothing added) when its length is outside
     // 3 to 7 or it is known already. The search finds it once the signatures are indexed again.
     bool Add(WordDefinition definition);
+    // The definition last placed among the words of its length joins the index; false, and it is taken back,
+    // when its word is known already.
+    bool IndexLast(uint8_t bucket);
     // Makes room for this many words, so that reading a file grows nothing as it goes.
     void Reserve(std::size_t words);
     void IndexSignatures();

@@ -374,11 +374,14 @@ private:
         return Take(']');
     }
 
+    // The word is read in its place among the words of its length: a text that does not read is dropped whole,
+    // a word half read with it.
     bool Word(int32_t length) {
         if (!Take('{')) {
             return false;
         }
-        WordDefinition word;
+        const auto bucket = static_cast<uint8_t>(length - WordList::MIN_DICT_WORD_LENGTH);
+        WordDefinition& word = list_.m_Words[bucket].emplace_back();
         bool hasWord = false;
         do {
             std::string_view key;
@@ -405,7 +408,7 @@ private:
         if (!Take('}') || !hasWord || static_cast<int32_t>(word.Word.size()) != length) {
             return false;
         }
-        list_.Add(std::move(word));
+        list_.IndexLast(bucket);
         return true;
     }
 
@@ -452,6 +455,10 @@ std::unique_ptr<WordList> WordList::FromText(std::string_view text, std::string 
     if (auto plain = FromPlainText(text, language)) {
         return plain;
     }
+    return FromJsonText(text, std::move(language));
+}
+
+std::unique_ptr<WordList> WordList::FromJsonText(std::string_view text, std::string language) {
     auto list = std::make_unique<WordList>();
     list->Language = std::move(language);
     WordListReader reader(*list);
