@@ -1,5 +1,6 @@
-// The game executable loads the drawing libraries only for what draws: a run without a window or a screenshot
-// never loads SDL, and a screenshot loads the drawing module from beside the executable and writes its picture.
+// The game executable loads the drawing libraries only for what draws, and libcurl only to talk HTTP: a run on
+// the embedded backend without a window or a screenshot loads neither, and a screenshot loads the drawing module
+// from beside the executable and writes its picture.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
     int status_ = -1;
 };
 
-TEST_F(DrawingModuleTest, AHeadlessRunAndTheHelpLoadNoDrawingLibrary) {
+TEST_F(DrawingModuleTest, AHeadlessRunAndTheHelpLoadNeitherTheDrawingLibrariesNorLibcurl) {
     for (const char* arguments : {"--help", "--frames 30"}) {
         const std::string output = Run(arguments);
         EXPECT_EQ(status_, 0) << arguments << "\n" << output;
@@ -45,6 +46,7 @@ TEST_F(DrawingModuleTest, AHeadlessRunAndTheHelpLoadNoDrawingLibrary) {
         EXPECT_THAT(output, Not(HasSubstr("libSDL2"))) << arguments;
         EXPECT_THAT(output, Not(HasSubstr("libpng"))) << arguments;
         EXPECT_THAT(output, Not(HasSubstr("ringword-drawing"))) << arguments;
+        EXPECT_THAT(output, Not(HasSubstr("libcurl"))) << arguments;
     }
 }
 

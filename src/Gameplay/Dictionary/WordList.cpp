@@ -135,9 +135,21 @@ void WordList::Clear(std::string failure) {
     LVDebug::Verify(false, LogTag::Gameplay, m_LoadFailure);
 }
 
-void WordList::Reserve(std::size_t words) {
-    m_ByWord.Reserve(words);
-    m_BySignature.reserve(words);
+namespace {
+
+// A word's place with its share of the bucket's map of blocks.
+constexpr std::size_t kBytesPerWord = sizeof(WordDefinition) + 2 * sizeof(void*);
+constexpr std::size_t kLeastBlock = 4096;
+
+}  // namespace
+
+static_assert(WordList::MAX_DICT_WORD_LENGTH - WordList::MIN_DICT_WORD_LENGTH + 1 == 5, "a bucket for each length below");
+
+WordList::WordList(std::size_t expectedWords)
+    : m_Memory(std::max(expectedWords * kBytesPerWord, kLeastBlock)),
+      m_Words{Bucket(&m_Memory), Bucket(&m_Memory), Bucket(&m_Memory), Bucket(&m_Memory), Bucket(&m_Memory)} {
+    m_ByWord.Reserve(expectedWords);
+    m_BySignature.reserve(expectedWords);
 }
 
 bool WordList::Add(WordDefinition definition) {

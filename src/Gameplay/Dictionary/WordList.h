@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,9 +27,18 @@ class WordList {
 public:
     static constexpr int32_t MIN_DICT_WORD_LENGTH = 3;
     static constexpr int32_t MAX_DICT_WORD_LENGTH = 7;
-    using Bucket = std::deque<WordDefinition>;
+    // The words of one length. Their places stay while words are added, so that a definition handed out
+    // stays valid as long as the list.
+    using Bucket = std::pmr::deque<WordDefinition>;
 
     std::string Language;
+
+    WordList() : WordList(0) {}
+    // Takes room for about this many words at once, so that reading a dictionary allocates a few blocks
+    // rather than a small one for every few words.
+    explicit WordList(std::size_t expectedWords);
+    WordList(const WordList&) = delete;
+    WordList& operator=(const WordList&) = delete;
 
     // The dictionary of the language. A file that is missing or cannot be read is reported, and the list is
     // empty: no word validates, and the level can still be left.
@@ -75,6 +85,8 @@ private:
         uint32_t index;
     };
 
+    // Where the words' places come from; it goes with the list.
+    std::pmr::monotonic_buffer_resource m_Memory;
     std::array<Bucket, MAX_DICT_WORD_LENGTH - MIN_DICT_WORD_LENGTH + 1> m_Words;
     WordIndex m_ByWord;
     // Every word by its letters sorted and packed (WordIndex::Pack), in signature order once indexed, so
@@ -90,8 +102,6 @@ private:
     // The definition last placed among the words of its length joins the index; false, and it is taken back,
     // when its word is known already.
     bool IndexLast(uint8_t bucket);
-    // Makes room for this many words, so that reading a file grows nothing as it goes.
-    void Reserve(std::size_t words);
     void IndexSignatures();
     void Clear(std::string failure);
     // False, finding nothing, when the letters make too many sets to look up one by one.

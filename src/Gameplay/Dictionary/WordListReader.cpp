@@ -441,9 +441,8 @@ std::size_t MostWords(std::string_view text) {
 }  // namespace
 
 std::unique_ptr<WordList> WordList::FromPlainText(std::string_view text, std::string language) {
-    auto list = std::make_unique<WordList>();
+    auto list = std::make_unique<WordList>(MostWords(text));
     list->Language = std::move(language);
-    list->Reserve(MostWords(text));
     if (!PlainDictionaryReader(text, *list).Read()) {
         return nullptr;
     }
