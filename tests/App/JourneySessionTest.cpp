@@ -21,7 +21,6 @@
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/Mission.h"
 #include "LevelRounds.h"
-#include "Platform/Engine/Application.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Serial.h"
@@ -35,10 +34,12 @@ using Steps = std::vector<ScriptSession::Step>;
 
 // The frames between the last word of a level and the first of the next: the level's end and the next
 // one's start presentation.
-constexpr int kFramesBetweenLevels = 300;
+constexpr int kFramesBetweenLevels = 150;
 // A ring on screen from the second level on shuffles once, as the shuffle tutorial of the second level asks.
 constexpr int kFramesAfterShuffle = 60;
 constexpr int kMostLevels = 60;
+// Far more than a level of the sample takes from its start to the next one's.
+constexpr int kMostFramesOfALevel = 3000;
 
 // Every level of the built-in content with the words that solve it, in the order its puzzle lists them.
 std::map<std::string, std::vector<std::string>> LevelWords() {
@@ -89,7 +90,7 @@ struct Journey {
 };
 
 // Plays the journey level by level to learn its order: a session of the level's own steps starts whenever a
-// level the journey has not opened before is playing, and the run ends at the first level it opens again.
+// level the journey has not opened before is playing, and the play stops at the first level it opens again.
 class LevelByLevelHost final : public FrameHost {
 public:
     LevelByLevelHost(const std::map<std::string, std::vector<std::string>>& words, std::FILE* transcript)
@@ -112,6 +113,8 @@ public:
     }
 
     const Journey& journey() const { return journey_; }
+    // The journey opened a level again (or one the content does not hold, or too many).
+    bool done() const { return done_; }
     bool failed() const { return failed_ || (session_ != nullptr && session_->failed()); }
 
 private:
@@ -126,7 +129,7 @@ private:
         if (again || words == words_.end() || journey_.levels.size() == kMostLevels) {
             failed_ = failed_ || words == words_.end();
             session_.reset();
-            engine::Application::Quit(0);
+            done_ = true;
             return;
         }
         const bool hintHeld = !journey_.won.empty() && journey_.won.back().find("hints_hint1") != std::string::npos;
@@ -144,8 +147,25 @@ private:
     std::string playing_;
     bool hintHeld_ = false;
     bool failed_ = false;
+    bool done_ = false;
     Journey journey_;
 };
+
+// The frames the steps let run, as the script runner counts them; the run is bounded by them, so that a quit the
+// game refuses at the end cannot hold the test.
+int FramesOf(const Steps& steps) {
+    int frames = 0;
+    for (const ScriptSession::Step& step : steps) {
+        if (step.verb == "wait") {
+            frames += std::stoi(step.argument);
+        } else if (step.verb == "trace") {
+            frames += static_cast<int>(step.argument.size()) + 1;
+        } else {
+            frames += 2;
+        }
+    }
+    return frames;
+}
 
 // The progress and XP of a level's end line; nothing when it has none.
 std::optional<std::pair<int, int>> ProgressAndXP(const std::string& won) {
@@ -175,7 +195,12 @@ TEST(JourneySessionTest, EveryLevelTheJourneyOpensIsWonByItsOwnWordsInOneReplaye
         Boot();
         apptest::MemoryTranscript transcript;
         LevelByLevelHost learner(words, transcript.file());
-        GameLoop::Run({.frames = 100000, .pacer = nullptr, .host = &learner});
+        for (int frame = 0; frame < kMostLevels * kMostFramesOfALevel && !learner.done(); ++frame) {
+            learner.BeforeFrame();
+            host.Frames(1);
+            learner.AfterFrame();
+        }
+        ASSERT_TRUE(learner.done()) << transcript.Text();
         ASSERT_FALSE(learner.failed()) << transcript.Text();
         journey = learner.journey();
     }
@@ -201,8 +226,9 @@ TEST(JourneySessionTest, EveryLevelTheJourneyOpensIsWonByItsOwnWordsInOneReplaye
     engine::TestHost host;
     Boot();
     apptest::MemoryTranscript transcript;
+    const int frames = FramesOf(session) + kFramesBetweenLevels;
     ScriptSession replay(std::move(session), transcript.file());
-    GameLoop::Run({.frames = -1, .pacer = nullptr, .host = &replay});
+    GameLoop::Run({.frames = frames, .pacer = nullptr, .host = &replay});
     const std::string text = transcript.Text();
     EXPECT_FALSE(replay.failed()) << text;
     EXPECT_THAT(text, HasSubstr("session passed"));

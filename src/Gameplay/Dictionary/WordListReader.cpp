@@ -433,9 +433,11 @@ private:
 
 namespace {
 
-// The most word objects the text can hold: one opening brace each, and one for the file.
+// The most word objects the text can hold: one opening brace each, and none shorter than {"w":"abc"}, so
+// that a text of braces alone takes no more room than a dictionary of its size would.
 std::size_t MostWords(std::string_view text) {
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '{'));
+    constexpr std::size_t kShortestWordObject = 11;
+    return std::min(static_cast<std::size_t>(std::count(text.begin(), text.end(), '{')), text.size() / kShortestWordObject);
 }
 
 }  // namespace
