@@ -2,10 +2,11 @@
 // (target 8 ms) and a new player's run until the first level is on screen
 // (a scripted session that waits for it and checks its ring is there; target 25 ms), each with a data folder
 // of its own in memory (tmpfs). Beside them, in the same run, the baseline of starting any process at all
-// (/bin/true), and the help and the first level with the drawing libraries (SDL2, SDL2_ttf, libpng and what
-// they need) loaded at the start as a program linked to them loads them: what loading them only for a window
-// or a screenshot saves. Each figure is the mean over the iterations, and the least one ("_min") over five repetitions,
-// which a busy machine disturbs less.
+// (/bin/true), and the help and the first level with the libraries the game now loads only when it needs them
+// (SDL2, SDL2_ttf and libpng for a window or a screenshot, libcurl to talk HTTP, and what they need) loaded at
+// the start, as a program linked to them loads them: what loading them late saves. Each figure is the mean over
+// the iterations of a repetition, "_min" the least of five repetitions, and "best_ms" the quickest single run,
+// which a busy machine disturbs least.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -82,19 +84,24 @@ int Run(const std::vector<std::string>& arguments, const std::string& preload) {
     return WEXITSTATUS(status);
 }
 
-constexpr const char* kDrawingLibraries = "libSDL2-2.0.so.0:libSDL2_ttf-2.0.so.0:libpng16.so.16";
+constexpr const char* kLateLibraries = "libSDL2-2.0.so.0:libSDL2_ttf-2.0.so.0:libpng16.so.16:libcurl.so.4";
 
 void TimeProcess(benchmark::State& state, const std::vector<std::string>& arguments, const std::string& preload = {}) {
     RunTiming timing;
+    double best = 0.0;
     for (auto _ : state) {
         int status = 0;
+        const auto begin = std::chrono::steady_clock::now();
         timing.Time(state, [&] { status = Run(arguments, preload); });
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        best = best == 0.0 ? ms : std::min(best, ms);
         if (status != 0) {
             state.SkipWithError(("exit status " + std::to_string(status) + " of " + arguments.front()).c_str());
             break;
         }
     }
     timing.Report(state);
+    state.counters["best_ms"] = best;
 }
 
 std::string FirstLevelSession() {
@@ -109,11 +116,11 @@ void BM_Process_Help(benchmark::State& state) { TimeProcess(state, {RINGWORD_EXE
 void BM_Process_FirstLevelOnScreen(benchmark::State& state) {
     TimeProcess(state, {RINGWORD_EXECUTABLE, "--script", FirstLevelSession()});
 }
-void BM_Process_HelpWithDrawingLibrariesBaseline(benchmark::State& state) {
-    TimeProcess(state, {RINGWORD_EXECUTABLE, "--help"}, kDrawingLibraries);
+void BM_Process_HelpWithLateLibrariesBaseline(benchmark::State& state) {
+    TimeProcess(state, {RINGWORD_EXECUTABLE, "--help"}, kLateLibraries);
 }
-void BM_Process_FirstLevelWithDrawingLibrariesBaseline(benchmark::State& state) {
-    TimeProcess(state, {RINGWORD_EXECUTABLE, "--script", FirstLevelSession()}, kDrawingLibraries);
+void BM_Process_FirstLevelWithLateLibrariesBaseline(benchmark::State& state) {
+    TimeProcess(state, {RINGWORD_EXECUTABLE, "--script", FirstLevelSession()}, kLateLibraries);
 }
 
 double Least(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
@@ -125,7 +132,7 @@ double Least(const std::vector<double>& values) { return *std::min_element(value
 RINGWORD_PROCESS_RUN(BM_Process_StartAnyBaseline);
 RINGWORD_PROCESS_RUN(BM_Process_Help);
 RINGWORD_PROCESS_RUN(BM_Process_FirstLevelOnScreen);
-RINGWORD_PROCESS_RUN(BM_Process_HelpWithDrawingLibrariesBaseline);
-RINGWORD_PROCESS_RUN(BM_Process_FirstLevelWithDrawingLibrariesBaseline);
+RINGWORD_PROCESS_RUN(BM_Process_HelpWithLateLibrariesBaseline);
+RINGWORD_PROCESS_RUN(BM_Process_FirstLevelWithLateLibrariesBaseline);
 
 }  // namespace
