@@ -1,19 +1,22 @@
 #include "Boot.h"
 
 #include "BootNodes.h"
+#include "BootScreensNodes.h"
 #include "LevelRounds.h"
 #include "GameSetup/HXCore/Rivoviro.h"
 #include "Gameplay/Dictionary/WordList.h"
-#include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayFabManager.h"
 #include "SampleJourney.h"
+#include "Utilities/Screens/ScreenRegistry.h"
 
 void Boot::Register() {
-    assets::TemplateBuilder::Register(BootScene());
-    assets::TemplateBuilder::Register(LandmarkScene());
+    ScreenRegistry::Register(kBootScene);
+    ScreenRegistry::Register(kLandmarkScene);
+    ScreenRegistry::Register(kNoInternetPopup);
+    ScreenRegistry::Register(kForcedUpdateScreen);
 }
 
 // The loading scene's GameLoader drives the sign-in; a sign-in that stops loading (its reason is in the log)

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-namespace assets {
-struct TemplateTable;
-}
+#include "Utilities/Screens/ScreenDesc.h"
 
 // The rows of one side button, in this order: the button, its label, and the badges that show its hint
 // button's count of hint items held, its coin price or its ad price.
@@ -39,5 +37,6 @@ enum class GameplaySceneNode : std::uint8_t {
     LetterOrbs,
 };
 
-// "Scenes/GameplayScene" (`SplashLoader::GameplayScene`), where a level is played.
 const assets::TemplateTable& GameplaySceneTemplate();
+// Where a level is played (`SplashLoader::GameplayScene`).
+inline constexpr ScreenDesc kGameplayScene{.address = "Scenes/GameplayScene", .table = &GameplaySceneTemplate};

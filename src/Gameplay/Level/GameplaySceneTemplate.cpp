@@ -4,6 +4,7 @@
 #include "Gameplay/Level/GameplaySceneNodes.h"
 #include "Gameplay/Level/LevelSideButton.h"
 #include "Gameplay/LevelManager.h"
+#include "Gameplay/Missions/BoardCellNodes.h"
 #include "Gameplay/Missions/BoardView.h"
 #include "Gameplay/Missions/MissionWidget.h"
 #include "Gameplay/Words/LetterStyler.h"
@@ -17,9 +18,14 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "UI/InputUtils.h"
+#include "Utilities/Screens/ScreenLayout.h"
 
 using assets::Add;
 using assets::Bind;
+using layout::HangFromTop;
+using layout::Paint;
+using layout::Stretch;
+using layout::Write;
 
 namespace {
 
@@ -48,36 +54,6 @@ constexpr float kBadgeSize = 60;
 constexpr float kSideButtonInset = 15;
 // Heights of the side buttons' rows above the bottom of the screen; the shuffle button's is the level's.
 constexpr float kSideButtonRowY[] = {150, 330, 510};
-
-void Stretch(ui::RectTransform& rect) {
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({0, 0});
-}
-
-// A rectangle hung from the top centre of its parent.
-void HangFromTop(ui::RectTransform& rect, engine::Vector2 size, float y) {
-    rect.SetAnchorMin({0.5f, 1});
-    rect.SetAnchorMax({0.5f, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({0, y});
-}
-
-void Paint(ui::Image& image, engine::Color color) {
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-}
-
-void Write(ui::Text& text, std::string words, float fontSize, engine::Color color) {
-    text.SetText(std::move(words));
-    text.SetFontSize(fontSize);
-    text.SetColor(color);
-    text.SetHorizontalAlignment(ui::Text::HorizontalAlignment::Center);
-    text.SetVerticalAlignment(ui::Text::VerticalAlignment::Middle);
-    text.SetRaycastTarget(false);
-}
 
 // A side button on the left or the right edge, `row` rows up; it slides along x from there.
 void PlaceSideButton(ui::RectTransform& rect, bool rightEdge, int row) {
@@ -218,7 +194,8 @@ std::vector<assets::TemplateNode> GameplaySceneRows() {
          .name = "Board",
          .parent = N::Root,
          .make = Add<ui::RectTransform, BoardView>([](ui::RectTransform& rect, BoardView&) { Stretch(rect); }),
-         .binds = {Bind<&LevelManager::m_BoardView>()}},
+         .binds = {Bind<&LevelManager::m_BoardView>(),
+                   assets::BindTemplate<&BoardView::m_CellPrefab>(kBoardCell.address, N::Board)}},
         {.id = N::MissionBox,
          .name = "MissionBox",
          .parent = N::Board,
@@ -330,6 +307,6 @@ std::vector<assets::TemplateNode> GameplaySceneRows() {
 
 const assets::TemplateTable& GameplaySceneTemplate() {
     static const std::vector<assets::TemplateNode> nodes = GameplaySceneRows();
-    static const assets::TemplateTable table{.address = "Scenes/GameplayScene", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kGameplayScene.address, .nodes = nodes};
     return table;
 }

@@ -154,7 +154,7 @@ const assets::TemplateTable& WordFrameTemplate() {
          .make = Add<ui::RectTransform, ui::Text>(CenteredLine),
          .binds = {Bind<&WordFrameMessage::m_LabelText>(N::SpecialWord)}},
     };
-    static const assets::TemplateTable table{.address = "prefabs/WordFrame", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kWordFrame.address, .nodes = nodes};
     return table;
 }
 
@@ -198,6 +198,6 @@ const assets::TemplateTable& FingerTrailTemplate() {
          .make = Add<ui::RectTransform, ui::Text>(CenteredLine),
          .binds = {Bind<&FingerTrail::m_CancelLabel>()}},
     };
-    static const assets::TemplateTable table{.address = "prefabs/FingerTrail", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kFingerTrail.address, .nodes = nodes};
     return table;
 }

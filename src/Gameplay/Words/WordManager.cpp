@@ -133,6 +133,9 @@ void WordManager::CreateLetterOrbs() {
     engine::Transform& parent = m_LetterStyler ? *m_LetterStyler->transform() : *transform();
     for (int i = 0; i < n; ++i) {
         LetterOrb* orb = LetterOrb::Create(parent);
+        if (orb == nullptr) {
+            continue;
+        }
         orb->LetterStyler = m_LetterStyler;
         orb->HideLetter();
         orb->LetterSetIndex = i;

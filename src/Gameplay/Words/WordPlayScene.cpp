@@ -5,10 +5,12 @@
 #include "Data/Config/HintsConfig.h"
 #include "Gameplay/Batch/WordsToSend.h"
 #include "Gameplay/Effects/ScoreManager.h"
+#include "Gameplay/Effects/ScoreManagerNodes.h"
 #include "Gameplay/Hints/HintButton.h"
 #include "Gameplay/Missions/Mission.h"
 #include "Gameplay/WordFrame/FingerTrail.h"
 #include "Gameplay/WordFrame/WordFrame.h"
+#include "Gameplay/WordFrame/WordFrameNodes.h"
 #include "Gameplay/Words/LetterStyler.h"
 #include "Gameplay/Words/WordManager.h"
 #include "Gameplay/Words/WordManagerHints.h"
@@ -20,7 +22,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "UI/InputUtils.h"
 #include "Utilities/GameObjects.h"
-#include "Utilities/LVAddressables.h"
+#include "Utilities/Screens/ScreenLoader.h"
 
 namespace {
 
@@ -51,9 +53,9 @@ WordPlayScene* WordPlayScene::Open(ui::RectTransform& screen, const std::shared_
 }
 
 void WordPlayScene::Build(ui::RectTransform& screen) {
-    m_Score = LVAddressables::InstantiateGameObject<ScoreManager>("prefabs/ScoreManager", &screen);
-    m_Frame = LVAddressables::InstantiateGameObject<WordFrame>("prefabs/WordFrame", &screen);
-    m_Trail = LVAddressables::InstantiateGameObject<FingerTrail>("prefabs/FingerTrail", &screen);
+    m_Score = ScreenLoader::Make<ScoreManager>(kScoreManager, screen.transform());
+    m_Frame = ScreenLoader::Make<WordFrame>(kWordFrame, screen.transform());
+    m_Trail = ScreenLoader::Make<FingerTrail>(kFingerTrail, screen.transform());
     engine::GameObject* ring = GameObjects::NewChild(*screen.transform(), "Ring");
     GameObjects::EnsureComponent<ui::RectTransform>(ring);
     auto* styler = ring->AddComponent<LetterStyler>();
