@@ -10,11 +10,11 @@
 
 #include <fmt/format.h>
 
+#include "Drawing.h"
 #include "Gameplay/LevelManager.h"
 #include "InputHolds.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Render/SurfaceRenderer.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
 #include "LevelText.h"
@@ -296,15 +296,15 @@ ScriptSession::Outcome ScriptSession::Back(const std::string&) {
 }
 
 ScriptSession::Outcome ScriptSession::Screenshot(const std::string& argument) {
+    std::string refused;
     try {
-        if (renderer_ == nullptr) {
-            renderer_ = std::make_unique<render::SurfaceRenderer>();
+        if (screenshots_ == nullptr) {
+            screenshots_ = drawing::OpenScreenshots();
         }
-        renderer_->DrawFrame();
+        refused = screenshots_->DrawAndSave(argument);
     } catch (const std::runtime_error& failure) {
         return {.ok = false, .detail = failure.what(), .frames = 0, .verdict = {}};
     }
-    const std::string refused = renderer_->SavePng(argument);
     return {.ok = refused.empty(), .detail = refused, .frames = 0, .verdict = {}};
 }
 

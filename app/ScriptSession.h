@@ -15,8 +15,8 @@
 #include "QuitRequest.h"
 #include "WordAnswers.h"
 
-namespace render {
-class SurfaceRenderer;
+namespace drawing {
+class Screenshots;
 }
 
 // A scripted session: steps replayed one after another over frames of a fixed step, so that a run is the same
@@ -102,7 +102,7 @@ private:
     PointerDriver pointer_;
     QuitRequest quit_;
     WordAnswers answers_;
-    std::unique_ptr<render::SurfaceRenderer> renderer_;
+    std::unique_ptr<drawing::Screenshots> screenshots_;
     // The quit asked (by a `quit` step, or at the end of the steps), when and how many frames ago.
     bool quitting_ = false;
     std::uint64_t quittingToken_ = 0;
