@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,9 +33,6 @@ namespace {
 using ::testing::HasSubstr;
 using Steps = std::vector<ScriptSession::Step>;
 
-// The frames between the last word of a level and the first of the next: the level's end and the next
-// one's start presentation.
-constexpr int kFramesBetweenLevels = 150;
 // A ring on screen from the second level on shuffles once, as the shuffle tutorial of the second level asks.
 constexpr int kFramesAfterShuffle = 60;
 constexpr int kMostLevels = 60;
@@ -67,10 +65,12 @@ std::map<std::string, std::vector<std::string>> LevelWords() {
 
 // The steps that play one level from the moment the one before it ended (or the boot began): they let it
 // open, check how the one before ended, shuffle (from the second level on) and trace its words.
-Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, const std::string& before, bool hintHeld) {
-    Steps steps{{"wait", std::to_string(kFramesBetweenLevels), 0}};
+Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool hintHeld) {
+    // The level before ends (its show, the card that says it was won), and this one opens and comes to rest.
+    Steps steps{{"wait", "level", 0}};
     if (index > 0) {
-        steps.push_back({"expect", "level " + before + " won", 0});
+        // The top line counts the levels won: the one before was won and this one opened.
+        steps.push_back({"expect", "Level " + std::to_string(index + 1) + " \u00b7", 0});
         steps.push_back({"tap", "Shuffle", 0});
         steps.push_back({"wait", std::to_string(kFramesAfterShuffle), 0});
     }
@@ -83,7 +83,7 @@ Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, const
     return steps;
 }
 
-// What the journey did: the levels it opened, in order, and how each ended ("level X won: progress P, XP N...").
+// What the journey did: the levels it opened, in order, and how each ended ("Level N (X) won: +P progress, ...").
 struct Journey {
     std::vector<std::string> levels;
     std::vector<std::string> won;
@@ -134,8 +134,7 @@ private:
         }
         const bool hintHeld = !journey_.won.empty() && journey_.won.back().find("hints_hint1") != std::string::npos;
         hintHeld_ = hintHeld_ || hintHeld;
-        Steps steps = LevelSteps(words->second, journey_.levels.size(), journey_.levels.empty() ? "" : journey_.levels.back(),
-                                 hintHeld_);
+        Steps steps = LevelSteps(words->second, journey_.levels.size(), hintHeld_);
         steps.push_back({"wait", "100000", 0});  // until the next level opens
         journey_.levels.push_back(id);
         session_ = std::make_unique<ScriptSession>(std::move(steps), transcript_);
@@ -151,32 +150,19 @@ private:
     Journey journey_;
 };
 
-// The frames the steps let run, as the script runner counts them; the run is bounded by them, so that a quit the
-// game refuses at the end cannot hold the test.
-int FramesOf(const Steps& steps) {
-    int frames = 0;
-    for (const ScriptSession::Step& step : steps) {
-        if (step.verb == "wait") {
-            frames += std::stoi(step.argument);
-        } else if (step.verb == "trace") {
-            frames += static_cast<int>(step.argument.size()) + 1;
-        } else {
-            frames += 2;
-        }
-    }
-    return frames;
-}
-
-// The progress and XP of a level's end line; nothing when it has none.
+// The progress and XP of a level's end line ("Level 3 (intro_03) won: +14 progress, +14 XP, ..."); nothing when
+// it has none.
 std::optional<std::pair<int, int>> ProgressAndXP(const std::string& won) {
-    const auto progress = won.find("progress ");
-    const auto xp = won.find(", XP ");
+    constexpr std::string_view kProgress = "won: +";
+    constexpr std::string_view kXP = " progress, +";
+    const auto progress = won.find(kProgress);
+    const auto xp = won.find(kXP);
     if (progress == std::string::npos || xp == std::string::npos) {
         return std::nullopt;
     }
     std::pair<int, int> values;
-    std::from_chars(won.data() + progress + 9, won.data() + won.size(), values.first);
-    std::from_chars(won.data() + xp + 5, won.data() + won.size(), values.second);
+    std::from_chars(won.data() + progress + kProgress.size(), won.data() + won.size(), values.first);
+    std::from_chars(won.data() + xp + kXP.size(), won.data() + won.size(), values.second);
     return values;
 }
 
@@ -212,12 +198,11 @@ TEST(JourneySessionTest, EveryLevelTheJourneyOpensIsWonByItsOwnWordsInOneReplaye
     bool hintHeld = false;
     for (std::size_t index = 0; index < journey.levels.size(); ++index) {
         hintHeld = hintHeld || (index > 0 && journey.won[index - 1].find("hints_hint1") != std::string::npos);
-        const Steps level = LevelSteps(words.at(journey.levels[index]), index,
-                                       index > 0 ? journey.levels[index - 1] : "", hintHeld);
+        const Steps level = LevelSteps(words.at(journey.levels[index]), index, hintHeld);
         session.insert(session.end(), level.begin(), level.end());
     }
-    session.push_back({"wait", std::to_string(kFramesBetweenLevels), 0});
-    session.push_back({"expect", "level " + journey.levels.back() + " won", 0});
+    session.push_back({"wait", "level", 0});
+    session.push_back({"expect", "Level " + std::to_string(journey.levels.size() + 1) + " \u00b7", 0});
     for (std::size_t line = 0; line < session.size(); ++line) {
         session[line].line = static_cast<int>(line + 1);
     }
@@ -226,7 +211,8 @@ TEST(JourneySessionTest, EveryLevelTheJourneyOpensIsWonByItsOwnWordsInOneReplaye
     engine::TestHost host;
     Boot();
     apptest::MemoryTranscript transcript;
-    const int frames = FramesOf(session) + kFramesBetweenLevels;
+    // The session quits when its steps are done; the bound only stops a run that goes wrong.
+    const int frames = kMostLevels * kMostFramesOfALevel;
     ScriptSession replay(std::move(session), transcript.file());
     GameLoop::Run({.frames = frames, .pacer = nullptr, .host = &replay});
     const std::string text = transcript.Text();
