@@ -10,6 +10,7 @@
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
 #include "GameLoader.h"
+#include "LevelStartFeatures.h"
 #include "GameSetup/SplashLoader.h"
 #include "Gameplay/LevelManager.h"
 #include "Platform/Engine/Debug.h"
@@ -136,5 +137,5 @@ engine::Routine LevelRounds::CoStartActiveTasksLevel() {
         engine::Debug::LogWarning("No task is active: there is no level to play");
         co_return;
     }
-    level->StartGame(task, false, {});
+    level->StartGame(task, false, LevelStartFeatures::Introduce(*task));
 }

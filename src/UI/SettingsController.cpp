@@ -25,3 +25,5 @@ void SettingsController::SetVibrations(bool on) {
 }
 
 bool SettingsController::CalmMode() { return engine::PlayerPrefs::GetInt("CalmMode", 0) == 1; }
+
+bool SettingsController::DarkMode() { return engine::PlayerPrefs::GetInt("DarkMode", 0) == 1; }

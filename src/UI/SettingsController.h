@@ -18,4 +18,6 @@ public:
     static bool DontShowHintHand();
     // "CalmMode" is 1: combo effects fade in without moving.
     static bool CalmMode();
+    // "DarkMode" is 1: the level draws its dark-mode layer.
+    static bool DarkMode();
 };

@@ -18,6 +18,7 @@
 #include "Platform/Tween/Sequence.h"
 
 class FriendGameSummary;
+class LetterTarget;
 class MissionWidget;
 class PlayerTask;
 struct LevelContext;
@@ -85,6 +86,9 @@ public:
     virtual bool IsGridBased() const { return false; }
     virtual bool CanUseTileHints() const { return true; }
     virtual bool ShouldAnimateEndLevel() const { return false; }
+    // Where the word frame flies the letters of a made word instead of onto tiles; nullptr for a kind whose
+    // words fill its tiles.
+    virtual std::shared_ptr<LetterTarget> GetLetterTarget() { return nullptr; }
     // The letter tiles of the first tile list that spells the word; empty when none does.
     virtual TileList GetGridTilesForWord(std::string_view word) const;
     // Restores the saved hints, then makes the saved words again in order.
