@@ -31,6 +31,7 @@
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "Services/Ads/AdManager.h"
 #include "UI/LoadSceneTask.h"
+#include "UI/SettingsController.h"
 #include "UI/UIController.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/CoroutineManager.h"
@@ -130,6 +131,7 @@ void GameLoader::Awake() {
 
 void GameLoader::Start() {
     Statics().isLoading = true;
+    SettingsController::LoadSettings();
     ServicesHandler::RestartGameTabPrefab() =
         LVAddressables::LoadAssetGameObject<RestartGameTab>(std::string(kRestartGameTab.address));
     m_BarMax = m_LoadingBar->sizeDelta();

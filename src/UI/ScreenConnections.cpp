@@ -75,7 +75,7 @@ void ConnectScreens() {
     static std::once_flag connected;
     std::call_once(connected, [] {
         LVShaderControl::MapCurvingAllowed() = [] {
-            return SettingsController::m_IsInWorldMap && SettingsController::GFXQuality() != 0;
+            return SettingsController::IsInWorldMap() && SettingsController::GFXQuality() != GraphicsQuality::Low;
         };
         LevelData::MissionFactory() = CreateMission;
         ModelEvents::ActiveTaskChanged().Subscribe([] { LevelManager::ClearCurrentTask(); });
