@@ -5,6 +5,10 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
 
+namespace ui {
+class Button;
+}
+
 // The graphics quality the player chooses; the engine's quality level runs the other way (High is level 0).
 enum class GraphicsQuality : std::int32_t { Low = 0, Medium = 1, High = 2 };
 
@@ -83,11 +87,17 @@ public:
     static void HandleCalmModeObjectsInWorld(bool calmModeActive);
     static void HandleCalmModeObjectsInWorld();
 
+    engine::Ref<ui::Button> m_CloseButton;
+
     // The settings screen is open; the ring ignores touches meanwhile.
     static bool IsShowing();
-    // Opens or closes the screen. The screen's own panels are not built: it keeps how often it was shown.
+    // Opens or closes the screen. Its own panels are not built: it shows its title and its close button, and
+    // keeps how often it was shown.
     void ShowScreen(bool show);
     std::int32_t TimesShown() const { return m_TimesShown; }
+
+protected:
+    void Awake() override;
 
 private:
     static void ApplyGraphicsQuality(GraphicsQuality quality);
