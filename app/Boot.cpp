@@ -7,6 +7,8 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayStatus.h"
+#include "PlayStatusNodes.h"
 #include "SampleJourney.h"
 #include "Utilities/Screens/ScreenRegistry.h"
 
@@ -15,6 +17,7 @@ void Boot::Register() {
     ScreenRegistry::Register(kLandmarkScene);
     ScreenRegistry::Register(kNoInternetPopup);
     ScreenRegistry::Register(kForcedUpdateScreen);
+    ScreenRegistry::Register(kPlayStatus);
 }
 
 // The loading scene's GameLoader drives the sign-in; a sign-in that stops loading (its reason is in the log)
@@ -23,6 +26,7 @@ void Boot::Start() {
     engine::Debug::Log("ringword " + engine::Application::version() + " booted");
     Rivoviro::Core().OnSplashCompleted();
     LevelRounds::TakeOverBootHandOver();
+    PlayStatus::Open();
     SampleJourney::Watch([] {
         engine::Debug::LogError("The game cannot start: its content or the player's data could not be loaded");
         engine::Application::Quit(kExitContentUnreadable);

@@ -11,7 +11,8 @@ inline constexpr std::uint8_t kSideButtonParts = 8;
 
 // The nodes of the gameplay scene, a screen-space canvas, in drawing order: the background and the story
 // layer over it, the mission box with its view, the ring's area, the side buttons (the shuffle button and the
-// five hint slots), and the word controller whose orbs sit in the ring's area.
+// five hint slots), the word controller whose orbs sit in the ring's area, and the word frame over the ring
+// (in the word-message holder).
 enum class GameplaySceneNode : std::uint8_t {
     Root,
     Background,
@@ -35,6 +36,7 @@ enum class GameplaySceneNode : std::uint8_t {
     ScreenshotFriendCode,
     WordPlay,
     LetterOrbs,
+    WordFrame,
 };
 
 const assets::TemplateTable& GameplaySceneTemplate();

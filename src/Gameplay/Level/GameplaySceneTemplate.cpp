@@ -7,9 +7,12 @@
 #include "Gameplay/Missions/BoardCellNodes.h"
 #include "Gameplay/Missions/BoardView.h"
 #include "Gameplay/Missions/MissionWidget.h"
+#include "Gameplay/WordFrame/WordFrame.h"
+#include "Gameplay/WordFrame/WordFrameNodes.h"
 #include "Gameplay/Words/LetterStyler.h"
 #include "Gameplay/Words/WordManager.h"
 #include "Platform/Assets/TemplateBuilder.h"
+#include "Platform/Engine/Transform.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -41,6 +44,9 @@ constexpr float kStoryTextWidth = 900;
 constexpr float kStoryTextHeight = 200;
 // The ring's area rests this high at the bottom of the screen; the ring's centre is in its middle.
 constexpr engine::Vector2 kLetterOrbsAreaSize{1080, 760};
+// The word frame shows the word being traced in the middle of the ring (the area's resting place is 50 up from
+// the bottom), its messages just above.
+constexpr float kWordFrameY = 50 + kLetterOrbsAreaSize.y / 2;
 
 constexpr engine::Color kSideButton{0.20f, 0.42f, 0.70f, 1};
 constexpr engine::Color kHintsBadge{0.22f, 0.68f, 0.34f, 1};
@@ -232,7 +238,7 @@ std::vector<assets::TemplateNode> GameplaySceneRows() {
          .name = "PuzzleArea",
          .parent = N::MissionBox,
          .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { HangFromTop(rect, {0, 0}, 0); }),
-         .binds = {Bind<&BoardView::m_PuzzleArea>(N::Board)}},
+         .binds = {Bind<&BoardView::m_PuzzleArea>(N::Board), Bind<&WordFrame::m_TilesArea>(N::WordFrame)}},
         {.id = N::LetterOrbsArea,
          .name = "LetterOrbsArea",
          .parent = N::Root,
@@ -272,7 +278,7 @@ std::vector<assets::TemplateNode> GameplaySceneRows() {
         {.id = N::WordMessageHolder,
          .name = "WordMessageHolder",
          .parent = N::Root,
-         .make = Add<ui::RectTransform>(),
+         .make = Add<ui::RectTransform>(Stretch),
          .binds = {Bind<&LevelManager::m_WordMessageHolder>()}},
         {.id = N::MainItems,
          .name = "MainItems",
@@ -298,6 +304,19 @@ std::vector<assets::TemplateNode> GameplaySceneRows() {
          .make = Add<ui::RectTransform, LetterStyler>(
              [](ui::RectTransform& rect, LetterStyler&) { rect.SetAnchoredPosition({0, 0}); }),
          .binds = {Bind<&WordManager::m_LetterStyler>(N::WordPlay)}},
+        // Drawn over the ring, whose middle it stands in.
+        {.id = N::WordFrame,
+         .name = "WordFrame",
+         .parent = N::WordMessageHolder,
+         .make =
+             [](engine::GameObject& node) {
+                 assets::TemplateBuilder::Build(kWordFrame.table(), node);
+                 auto* rect = node.GetComponent<ui::RectTransform>();
+                 rect->SetAnchorMin({0.5f, 0});
+                 rect->SetAnchorMax({0.5f, 0});
+                 node.GetComponent<WordFrame>()->SetYPosition(kWordFrameY);
+             },
+         .binds = {Bind<&WordManager::m_WordFrame>(N::WordPlay)}},
     };
     rows.insert(rows.end(), rest.begin(), rest.end());
     return rows;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Data/Config/HintsConfig.h"
+#include "Gameplay/Batch/ProgressCacheTriggers.h"
 #include "Gameplay/Batch/WordsToSend.h"
 #include "Gameplay/Effects/ScoreManager.h"
 #include "Gameplay/Effects/ScoreManagerNodes.h"
@@ -49,6 +50,8 @@ WordPlayScene* WordPlayScene::Open(ui::RectTransform& screen, const std::shared_
     words.OnLevelStart(mission);
     words.CreateLetterOrbs();
     words.StartLevel(task != nullptr ? task->id : std::string(), task, storyFlow);
+    scene->m_Task = task;
+    scene->m_CacheTriggers = std::make_unique<ProgressCacheTriggers>([scene] { scene->Leave(); });
     return scene;
 }
 
@@ -65,8 +68,6 @@ void WordPlayScene::Build(ui::RectTransform& screen) {
     words->m_LetterStyler = styler;
     words->m_WordFrame = m_Frame;
     words->SetFingerTrail(m_Trail.Get());
-    // Whatever makes the level cache its progress (pause, focus loss, quit) hands the words made over.
-    words->Seams.level.CacheLevelProgress = [batch = &words->WordsMadeBatch()] { batch->SendWordsMade(); };
     m_Words = words;
 
     const std::vector<std::string>& types = HintButtonTypes();
@@ -120,7 +121,7 @@ ui::Button* WordPlayScene::FindHintControl(const std::string& hintType) const {
 
 void WordPlayScene::Leave() {
     if (WordManager* words = m_Words.Get()) {
-        words->WordsMadeBatch().SendWordsMade();
+        words->WordsMadeBatch().SendWordsMade(m_Task);
     }
 }
 
@@ -131,7 +132,11 @@ void WordPlayScene::Update() {
     }
 }
 
+WordPlayScene::WordPlayScene() = default;
+WordPlayScene::~WordPlayScene() = default;
+
 void WordPlayScene::OnDestroy() {
+    m_CacheTriggers.reset();
     // The buttons' listeners point at the buttons: the controls go quiet before the buttons go.
     for (HintControl& hint : m_HintControls) {
         if (ui::Button* control = hint.control.Get()) {
