@@ -6,6 +6,7 @@
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/CanvasScaler.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/Mask.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Progression/VizurXPTopBarWidget.h"
@@ -49,15 +50,20 @@ constexpr engine::Color kShine{1, 1, 1, 0.35F};
 constexpr engine::Color kBlockerShade{0, 0, 0, 0.45F};
 constexpr engine::Color kClear{0, 0, 0, 0};
 
+// The bar's pieces stand on its lower edge, their centres this high: the XP widget's place, where the hub
+// puts it back whenever the bar hides.
+constexpr float kPieceY = 45;
+constexpr float kPieceHeight = 90;
+constexpr engine::Vector2 kBarLeft{0, 0};
+constexpr engine::Vector2 kBarRight{1, 0};
 constexpr engine::Vector2 kLeftMiddle{0, 0.5F};
-constexpr engine::Vector2 kRightMiddle{1, 0.5F};
 
 // The sprites of the HUD, where the content has them.
 engine::Ref<ui::Sprite> Sprite(const char* address) { return LVAddressables::LoadAssetSprite(address, false); }
 
 auto BarButton(float x, engine::Vector2 anchor) {
     return Add<ui::RectTransform, ui::Image, ui::Button>([x, anchor](ui::RectTransform& rect, ui::Image& image, ui::Button&) {
-        Pin(rect, anchor, {110, 110}, {x, 0});
+        Pin(rect, anchor, {kPieceHeight, kPieceHeight}, {x, kPieceY});
         Block(image, kButton);
     });
 }
@@ -80,7 +86,7 @@ auto Number(engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 at, fl
 auto CurrencyWidget(const char* resource, const char* floaterTerm, float x, float width) {
     return Add<ui::RectTransform, ui::Image, TopBarCurrencyWidget>(
         [=](ui::RectTransform& rect, ui::Image& image, TopBarCurrencyWidget& widget) {
-            Pin(rect, kLeftMiddle, {width, 96}, {x, 0});
+            Pin(rect, kBarLeft, {width, kPieceHeight}, {x, kPieceY});
             Paint(image, kWidget);
             widget.ResourceID = resource;
             widget.m_FloaterTerm = floaterTerm;
@@ -89,7 +95,7 @@ auto CurrencyWidget(const char* resource, const char* floaterTerm, float x, floa
 
 auto CurrencyIcon(const char* sprite, engine::Color color) {
     return Add<ui::RectTransform, ui::Image>([sprite, color](ui::RectTransform& rect, ui::Image& image) {
-        Pin(rect, kLeftMiddle, {72, 72}, {44, 0});
+        Pin(rect, kLeftMiddle, {70, 70}, {44, 0});
         Paint(image, color);
         image.SetSprite(Sprite(sprite));
     });
@@ -148,7 +154,7 @@ const assets::TemplateTable& MainUIWidgetsTemplate() {
          .name = "SettingsButton",
          .parent = N::TopBar,
          .make = Add<ui::RectTransform, ui::Image, ui::Button>([](ui::RectTransform& rect, ui::Image& image, ui::Button& button) {
-             Pin(rect, kLeftMiddle, {110, 110}, {75, 0});
+             Pin(rect, kBarLeft, {kPieceHeight, kPieceHeight}, {65, kPieceY});
              Block(image, kButton);
              button.onClick().AddListener([] {
                  if (UIController* hub = UIController::Instance()) {
@@ -157,7 +163,7 @@ const assets::TemplateTable& MainUIWidgetsTemplate() {
              });
          }),
          .binds = {Bind<&TopBar::m_SettingsButton>(N::TopBar)}},
-        {.id = N::SettingsLabel, .name = "Label", .parent = N::SettingsButton, .make = ButtonLabel("UI/settings_button", 24)},
+        {.id = N::SettingsLabel, .name = "Label", .parent = N::SettingsButton, .make = ButtonLabel("UI/settings_button", 19)},
         {.id = N::SettingsNotification,
          .name = "Notification",
          .parent = N::SettingsButton,
@@ -174,7 +180,7 @@ const assets::TemplateTable& MainUIWidgetsTemplate() {
          .parent = N::TopBar,
          .make = Add<ui::RectTransform, ui::Image, ui::Button, VizurXPTopBarWidget>(
              [](ui::RectTransform& rect, ui::Image& image, ui::Button&, VizurXPTopBarWidget& widget) {
-                 Pin(rect, kLeftMiddle, {320, 96}, {310, 0});
+                 Pin(rect, kBarLeft, {320, kPieceHeight}, {290, kPieceY});
                  Block(image, kWidget);
                  widget.ResourceID = "xp";
                  widget.m_ActiveFrames = BarGlowFrames();
@@ -186,8 +192,8 @@ const assets::TemplateTable& MainUIWidgetsTemplate() {
         {.id = N::XPLevelIcon,
          .name = "LevelIcon",
          .parent = N::XPWidget,
-         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
-             Pin(rect, kLeftMiddle, {96, 96}, {48, 0});
+         .make = Add<ui::RectTransform, ui::Image, ui::Mask>([](ui::RectTransform& rect, ui::Image& image, ui::Mask&) {
+             Pin(rect, kLeftMiddle, {kPieceHeight, kPieceHeight}, {45, 0});
              Paint(image, kXPBadge);
              image.SetSprite(Sprite("ui/xp"));
          }),
@@ -195,13 +201,13 @@ const assets::TemplateTable& MainUIWidgetsTemplate() {
         {.id = N::XPLevelValue,
          .name = "Level",
          .parent = N::XPLevelIcon,
-         .make = Number({0.5F, 0.5F}, {96, 60}, {0, 8}, 44),
+         .make = Number({0.5F, 0.5F}, {kPieceHeight, 60}, {0, 8}, 44),
          .binds = {Bind<&VizurXPTopBarWidget::m_XPLevelValue>(N::XPWidget)}},
         {.id = N::XPBar,
          .name = "Bar",
          .parent = N::XPWidget,
          .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
-             Pin(rect, kLeftMiddle, {200, 40}, {206, 0});
+             Pin(rect, kLeftMiddle, {200, 40}, {200, 0});
              Paint(image, kXPBar);
              image.SetType(ui::Image::Type::Filled);
              image.SetFillMethod(ui::Image::FillMethod::Horizontal);
@@ -210,22 +216,22 @@ const assets::TemplateTable& MainUIWidgetsTemplate() {
         {.id = N::XPValue,
          .name = "Value",
          .parent = N::XPWidget,
-         .make = Number(kLeftMiddle, {200, 40}, {206, 0}, 30),
+         .make = Number(kLeftMiddle, {200, 40}, {200, 0}, 30),
          .binds = {Bind<&TopBarCurrencyWidget::m_Value>(N::XPWidget)}},
         {.id = N::XPTitle,
          .name = "Title",
          .parent = N::XPLevelIcon,
          .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
-             Pin(rect, {0.5F, 0}, {96, 26}, {0, 14});
+             Pin(rect, {0.5F, 0}, {kPieceHeight, 26}, {0, 14});
              Write(text, "", 20, engine::Color::white());
          }),
          .active = false,
          .binds = {Bind<&VizurXPTopBarWidget::m_IconTitle>(N::XPWidget)}},
         {.id = N::XPShine,
          .name = "Shine",
-         .parent = N::XPWidget,
+         .parent = N::XPLevelIcon,
          .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
-             Pin(rect, {0.5F, 0.5F}, {24, 96}, {-240, 0});
+             Pin(rect, {0.5F, 0.5F}, {24, kPieceHeight}, {-240, 0});
              Paint(image, kShine);
          }),
          .binds = {Bind<&VizurXPTopBarWidget::m_IconShine>(N::XPWidget)}},
@@ -233,7 +239,7 @@ const assets::TemplateTable& MainUIWidgetsTemplate() {
         {.id = N::CoinsWidget,
          .name = "CoinsWidget",
          .parent = N::TopBar,
-         .make = CurrencyWidget("CO", "UI/not_enough_coins", 640, 250),
+         .make = CurrencyWidget("CO", "UI/not_enough_coins", 615, 250),
          .binds = {Bind<&TopBar::m_CurrencyWidgets>(N::TopBar)}},
         {.id = N::CoinsIcon,
          .name = "Icon",
@@ -248,7 +254,7 @@ const assets::TemplateTable& MainUIWidgetsTemplate() {
         {.id = N::DiamondsWidget,
          .name = "DiamondsWidget",
          .parent = N::TopBar,
-         .make = CurrencyWidget("DI", "UI/not_enough_diamonds", 900, 220),
+         .make = CurrencyWidget("DI", "UI/not_enough_diamonds", 870, 220),
          .binds = {Bind<&TopBar::m_CurrencyWidgets>(N::TopBar)}},
         {.id = N::DiamondsIcon,
          .name = "Icon",
@@ -263,7 +269,7 @@ const assets::TemplateTable& MainUIWidgetsTemplate() {
         {.id = N::DictionaryButton,
          .name = "DictionaryButton",
          .parent = N::TopBar,
-         .make = BarButton(-75, kRightMiddle),
+         .make = BarButton(-65, kBarRight),
          .binds = {Bind<&TopBar::m_DictionaryButton>(N::TopBar)}},
         {.id = N::DictionaryLabel, .name = "Label", .parent = N::DictionaryButton, .make = ButtonLabel("UI/dictionary_button", 26)},
 
@@ -275,7 +281,7 @@ const assets::TemplateTable& MainUIWidgetsTemplate() {
              Block(image, kButton);
          }),
          .binds = {Bind<&UIController::InfoButton>()}},
-        {.id = N::InfoLabel, .name = "Label", .parent = N::InfoButton, .make = ButtonLabel("UI/info_button", 48)},
+        {.id = N::InfoLabel, .name = "Label", .parent = N::InfoButton, .make = ButtonLabel("UI/info_button", 34)},
 
         {.id = N::SkipButtonGroup,
          .name = "SkipButton",
@@ -343,7 +349,7 @@ const assets::TemplateTable& MainUIWidgetsTemplate() {
         {.id = N::JournalNextArrow,
          .name = "Arrow",
          .parent = N::JournalNextButton,
-         .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { Pin(rect, kRightMiddle, {40, 40}, {-30, 0}); }),
+         .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { Pin(rect, {1, 0.5F}, {40, 40}, {-30, 0}); }),
          .binds = {Bind<&UIController::m_JournalNextArrow>()}},
 
         {.id = N::OnboardingParent,

@@ -39,8 +39,8 @@ TEST_F(StoreNotReadyDialogTest, ThePurchaseFailsOnceWhenThePlayerConfirmsTheDial
     const std::vector<YesNoTab*> dialogs = hub.gameObject()->GetComponentsInChildren<YesNoTab>();
     ASSERT_EQ(dialogs.size(), 1u);
     YesNoTab& dialog = *dialogs[0];
-    EXPECT_EQ(dialog.m_Header->text(), "UI/purchase_failed") << "a term without a translation shows itself";
-    EXPECT_EQ(dialog.m_Text->text(), "UI/purchase_failed_store_not_initialized");
+    EXPECT_EQ(dialog.m_Header->text(), "Purchase failed");
+    EXPECT_EQ(dialog.m_Text->text(), "The store is not ready yet. Please try again later.");
     EXPECT_FALSE(dialog.m_No->gameObject()->activeSelf()) << "one button: a message";
     EXPECT_TRUE(failures_.empty()) << "the purchase waits for the player's OK";
 
