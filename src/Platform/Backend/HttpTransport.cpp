@@ -16,9 +16,22 @@ void InitialiseCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
+struct AnswerBody {
+    std::string& bytes;
+    std::size_t most;
+    bool tooLarge = false;
+};
+
+// Taking fewer bytes than were handed over ends the transfer.
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* into) {
+    auto& body = *static_cast<AnswerBody*>(into);
+    const std::size_t bytes = size * count;
+    if (bytes > body.most - body.bytes.size()) {
+        body.tooLarge = true;
+        return 0;
+    }
+    body.bytes.append(data, bytes);
+    return bytes;
 }
 
 struct HeaderList {
@@ -32,9 +45,10 @@ int AbortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_o
     return static_cast<const std::atomic<bool>*>(stopping)->load() ? 1 : 0;
 }
 
-HttpResponse Transfer(CURL* curl, const HttpRequest& request, const HttpTimeouts& timeouts,
+HttpResponse Transfer(CURL* curl, const HttpRequest& request, const HttpTimeouts& timeouts, std::size_t mostAnswerBytes,
                       const std::atomic<bool>& stopping) {
     HttpResponse response;
+    AnswerBody body{response.body, mostAnswerBytes};
     HeaderList headers;
     headers.Add("Content-Type: application/json");
     for (const auto& [name, value] : request.headers) {
@@ -47,7 +61,8 @@ HttpResponse Transfer(CURL* curl, const HttpRequest& request, const HttpTimeouts
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.list);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(mostAnswerBytes));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.total.count()));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -63,14 +78,20 @@ HttpResponse Transfer(CURL* curl, const HttpRequest& request, const HttpTimeouts
         return response;
     }
     response.body.clear();
-    response.failure = code == CURLE_OPERATION_TIMEDOUT ? HttpResponse::Failure::Timeout : HttpResponse::Failure::Connection;
-    response.failureText = curl_easy_strerror(code);
+    response.body.shrink_to_fit();
+    const bool tooLarge = body.tooLarge || code == CURLE_FILESIZE_EXCEEDED;
+    response.failure = tooLarge ? HttpResponse::Failure::TooLarge
+                       : code == CURLE_OPERATION_TIMEDOUT ? HttpResponse::Failure::Timeout
+                                                          : HttpResponse::Failure::Connection;
+    response.failureText = tooLarge ? "the answer is larger than " + std::to_string(mostAnswerBytes) + " bytes"
+                                    : curl_easy_strerror(code);
     return response;
 }
 
 }  // namespace
 
-HttpTransport::HttpTransport(HttpTimeouts timeouts) : timeouts_(timeouts) {
+HttpTransport::HttpTransport(HttpTimeouts timeouts, std::size_t mostAnswerBytes)
+    : timeouts_(timeouts), mostAnswerBytes_(mostAnswerBytes) {
     InitialiseCurlOnce();
     worker_ = std::thread([this] { Work(); });
 }
@@ -106,7 +127,7 @@ void HttpTransport::Work() {
         lock.unlock();
         HttpResponse response;
         if (curl) {
-            response = Transfer(curl.get(), job.request, timeouts_, stopping_);
+            response = Transfer(curl.get(), job.request, timeouts_, mostAnswerBytes_, stopping_);
         } else {
             response.failure = HttpResponse::Failure::Connection;
             response.failureText = "The HTTP client cannot start";

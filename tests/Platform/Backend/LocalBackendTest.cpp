@@ -7,17 +7,24 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <random>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
 #include <variant>
+#include <vector>
 
+#include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Base64.h"
 #include "Platform/Json/Gzip.h"
+#include "Platform/SignIn/PlatformTokens.h"
 
 namespace {
 
@@ -25,10 +32,36 @@ using sdk::playfab::BackendFault;
 using sdk::playfab::ExecuteFunctionRequest;
 using sdk::playfab::ExecuteFunctionResult;
 using sdk::playfab::LocalBackend;
+using sdk::playfab::LoginResult;
 using sdk::playfab::PlayFabError;
+using sdk::signin::Platform;
+using sdk::signin::PlatformTokens;
+
+constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+
+// Runs the statements on the store file through a connection of its own, as a tool or an attacker with the
+// file would; the first column of the last row read.
+std::string Sql(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string last;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+        sqlite3_exec(
+            db, sql.c_str(),
+            [](void* out, int, char** values, char**) {
+                *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+                return 0;
+            },
+            &last, nullptr);
+    }
+    sqlite3_close(db);
+    return last;
+}
 
 class LocalBackendTest : public ::testing::Test {
 protected:
+    // The data folder, where the platforms' secret is.
+    engine::TestHost host_;
+
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
                   ("ringword-backend-" + std::to_string(::getpid()) + "-" +
@@ -56,6 +89,15 @@ protected:
     LocalBackend::Answer Run(const ExecuteFunctionRequest& request, std::optional<BackendFault> fault = std::nullopt) {
         return backend_->ExecuteFunction(request, fault);
     }
+    // "applied", the function's "Result" name, or the error's name.
+    static std::string Outcome(const LocalBackend::Answer& answer) {
+        if (const auto* error = std::get_if<PlayFabError>(&answer)) {
+            return error->Error;
+        }
+        const auto& result = std::get<ExecuteFunctionResult>(answer).FunctionResult;
+        return result.contains("Result") ? result["Result"].get<std::string>() : "applied";
+    }
+    std::string Apply(const char* parameters, std::string callId) { return Outcome(Run(Call(parameters, std::move(callId)))); }
 
     std::filesystem::path folder_;
     std::unique_ptr<LocalBackend> backend_;
@@ -178,18 +220,18 @@ TEST_F(LocalBackendTest, AnExpiredTicketAnswersOnceThenEveryCallIsRefusedUntilAN
 
 TEST_F(LocalBackendTest, TheContentIsServedAsTitleDataCatalogueAndTheSignInsVersions) {
     const auto content = folder_ / "content";
-    std::filesystem::create_directories(content / "TitleData");
+    std::filesystem::create_directories(content / "TitleData" / "TitleData");
     const auto write = [&](const std::filesystem::path& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
     };
-    write(content / "TitleData" / "server", R"({"functions":[]})");
+    write(content / "TitleData" / "TitleData" / "server", R"({"functions":[]})");
     write(content / "catalog", R"([{"ItemId":"hat"}])");
     write(content / "catalogVersion", R"("catalog-3")");
-    write(content / "versions", R"({"keys":{"server":{"key":"server","tagVersion":"s-1"}}})");
+    write(content / "TitleData" / "versions", R"({"keys":{"server":{"key":"server","tagVersion":"s-1"}}})");
     write(folder_ / "secret", "outside");
     backend_ = std::make_unique<LocalBackend>(File(), content);
     login_ = backend_->LoginWithDevice("device-1");
-    const auto values = backend_->GetTitleData({"server", "missing", "../secret", "catalog"});
+    const auto values = backend_->GetTitleData({"server", "missing", "../secret", "catalog", "versions"});
     EXPECT_EQ(values, (std::map<std::string, std::string>{{"server", R"({"functions":[]})"}}));
     EXPECT_EQ(backend_->GetCatalogItems(), R"([{"ItemId":"hat"}])");
     auto request = Call("{}", "sign-in");
@@ -198,6 +240,27 @@ TEST_F(LocalBackendTest, TheContentIsServedAsTitleDataCatalogueAndTheSignInsVers
     EXPECT_EQ(answer["catalogVersion"], "catalog-3");
     EXPECT_EQ(answer["versions"][0]["keys"]["server"]["tagVersion"], "s-1");
     EXPECT_GT(answer["serverTime"].get<std::int64_t>(), 0);
+}
+
+// The game's own content folder, as the game and ringword-backend serve it by default: every key its version
+// map names is served.
+TEST_F(LocalBackendTest, TheGamesContentFolderServesEveryKeyOfItsVersionMap) {
+    backend_ = std::make_unique<LocalBackend>(File(), RINGWORD_CONTENT_DIR);
+    login_ = backend_->LoginWithDevice("device-1");
+    auto request = Call("{}", "sign-in");
+    request.FunctionName = "authenticate";
+    const auto versions = std::get<ExecuteFunctionResult>(Run(request)).FunctionResult["Data"]["versions"][0]["keys"];
+    ASSERT_TRUE(versions.is_object());
+    std::vector<std::string> keys;
+    for (const auto& [name, entry] : versions.items()) {
+        keys.push_back(entry.value("key", name));
+    }
+    ASSERT_FALSE(keys.empty());
+    const auto values = backend_->GetTitleData(keys);
+    for (const std::string& key : keys) {
+        EXPECT_TRUE(values.contains(key)) << key;
+    }
+    EXPECT_NE(backend_->GetCatalogItems(), "[]");
 }
 
 std::string IntegrityOf(const std::filesystem::path& file) {
@@ -252,6 +315,281 @@ TEST_F(LocalBackendTest, TheStoreSurvivesAProcessKilledAtAnyPoint) {
         EXPECT_EQ(reopened.Balance(login.PlayFabId, "CO"), 3 * applied);
     }
     EXPECT_GT(applied, 0) << "the kills fell among applied calls";
+}
+
+
+// What an attacker who saw a run of a 64-bit Mersenne Twister's outputs expects next: its state is its last 312
+// outputs with their tempering undone, so 312 outputs tell every later one.
+class TwisterForecast {
+public:
+    static std::vector<std::uint64_t> Next(const std::vector<std::uint64_t>& seen, std::size_t count) {
+        std::stringstream state;
+        for (std::size_t at = seen.size() - kStateWords; at < seen.size(); ++at) {
+            state << Untempered(seen[at]) << ' ';
+        }
+        state << kStateWords;
+        std::mt19937_64 twin;
+        state >> twin;
+        std::vector<std::uint64_t> next(count);
+        for (auto& word : next) {
+            word = twin();
+        }
+        return next;
+    }
+
+    static constexpr std::size_t kStateWords = 312;
+
+private:
+    static std::uint64_t UndoRight(std::uint64_t y, int shift, std::uint64_t mask) {
+        std::uint64_t x = y;
+        for (int round = 0; round < 64; ++round) {
+            x = y ^ ((x >> shift) & mask);
+        }
+        return x;
+    }
+    static std::uint64_t UndoLeft(std::uint64_t y, int shift, std::uint64_t mask) {
+        std::uint64_t x = y;
+        for (int round = 0; round < 64; ++round) {
+            x = y ^ ((x << shift) & mask);
+        }
+        return x;
+    }
+    static std::uint64_t Untempered(std::uint64_t y) {
+        y = UndoRight(y, 43, ~std::uint64_t{0});
+        y = UndoLeft(y, 37, 0xFFF7EEE000000000ULL);
+        y = UndoLeft(y, 17, 0x71D67FFFEDA60000ULL);
+        return UndoRight(y, 29, 0x5555555555555555ULL);
+    }
+};
+
+// The 64-bit words of a hexadecimal text, sixteen digits each.
+void AppendWords(const std::string& hex, std::vector<std::uint64_t>& words) {
+    for (std::size_t at = 0; at + 16 <= hex.size(); at += 16) {
+        words.push_back(std::stoull(hex.substr(at, 16), nullptr, 16));
+    }
+}
+
+std::string HexOf(const std::vector<std::uint64_t>& words, std::size_t first, std::size_t count, bool upper) {
+    std::string text;
+    for (std::size_t at = first; at < first + count; ++at) {
+        char word[17];
+        std::snprintf(word, sizeof word, upper ? "%016llX" : "%016llx", static_cast<unsigned long long>(words[at]));
+        text += word;
+    }
+    return text;
+}
+
+// New devices sign in one after another, each making an account id and a ticket; the attacker forecasts the
+// next ones as if they came from a seeded generator, and none of the forecasts is a ticket or an id.
+TEST_F(LocalBackendTest, NoTicketOrAccountIdCanBeForetoldFromTheOnesBefore) {
+    std::mt19937_64 twister(20240305);
+    std::vector<std::uint64_t> given(TwisterForecast::kStateWords);
+    for (auto& word : given) {
+        word = twister();
+    }
+    ASSERT_EQ(TwisterForecast::Next(given, 2), (std::vector<std::uint64_t>{twister(), twister()}))
+        << "the forecast foretells a seeded generator";
+
+    std::vector<std::uint64_t> seen;
+    std::set<std::string> tickets{login_.SessionTicket};
+    std::set<std::string> ids{login_.PlayFabId};
+    for (int device = 0; seen.size() < TwisterForecast::kStateWords; ++device) {
+        const LoginResult login = backend_->LoginWithDevice("new-device-" + std::to_string(device));
+        ASSERT_EQ(login.PlayFabId.size(), 32u) << "128 bits";
+        ASSERT_EQ(login.SessionTicket.size(), 64u) << "128 bits to look it up by and 128 bits of secret";
+        AppendWords(login.PlayFabId, seen);
+        AppendWords(login.SessionTicket, seen);
+        tickets.insert(login.SessionTicket);
+        ids.insert(login.PlayFabId);
+    }
+    EXPECT_EQ(tickets.size(), ids.size());
+    const std::vector<std::uint64_t> next = TwisterForecast::Next(seen, 10);
+    const std::string foretoldId = HexOf(next, 0, 2, true);
+    const std::string foretoldTicket = HexOf(next, 2, 4, false);
+    const std::string foretoldVictimTicket = HexOf(next, 6, 4, false);
+    EXPECT_FALSE(backend_->PlayerIdOfTicket(foretoldTicket));
+    const LoginResult newcomer = backend_->LoginWithDevice("newcomer");
+    EXPECT_NE(newcomer.PlayFabId, foretoldId);
+    EXPECT_NE(newcomer.SessionTicket, foretoldTicket);
+    const LoginResult victim = backend_->LoginWithDevice("device-1");
+    EXPECT_NE(victim.SessionTicket, foretoldVictimTicket);
+    EXPECT_FALSE(backend_->PlayerIdOfTicket(foretoldVictimTicket));
+    EXPECT_FALSE(backend_->PlayerIdOfTicket(victim.SessionTicket.substr(0, 32) + std::string(32, '0')))
+        << "the half a ticket is looked up by is not enough";
+}
+
+// The second device signs in with the Facebook account the first one linked; the calls of both go on.
+TEST_F(LocalBackendTest, AnAccountSignedInOnTwoDevicesKeepsBothTicketsAndEveryCallOfEach) {
+    const auto user = backend_->UserOfCredential("facebook", PlatformTokens::Issue(Platform::Facebook, "fb-1"));
+    ASSERT_EQ(std::get<std::string>(user), "fb-1");
+    ASSERT_FALSE(backend_->LinkIdentity(login_.SessionTicket, "facebook", "fb-1", false));
+    const auto second = backend_->LoginWithIdentity("facebook", "fb-1");
+    ASSERT_TRUE(std::holds_alternative<LoginResult>(second));
+    const std::string secondTicket = std::get<LoginResult>(second).SessionTicket;
+    EXPECT_EQ(std::get<LoginResult>(second).PlayFabId, login_.PlayFabId);
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        auto first = Call(R"({"rewards":[{"CO":1}]})", "first-" + std::to_string(round));
+        first.FunctionParameter["progress"] = "first " + std::to_string(round);
+        auto other = Call(R"({"rewards":[{"CO":1}]})", "second-" + std::to_string(round));
+        other.FunctionParameter["regionsData"] = "second " + std::to_string(round);
+        other.SessionTicket = secondTicket;
+        EXPECT_EQ(Outcome(Run(first)), "applied");
+        EXPECT_EQ(Outcome(Run(other)), "applied");
+    }
+    EXPECT_EQ(backend_->Balance(login_.PlayFabId, "CO"), 10);
+    EXPECT_EQ(backend_->Sections(login_.PlayFabId).at("progress"), "first 4");
+    EXPECT_EQ(backend_->Sections(login_.PlayFabId).at("regionsData"), "second 4");
+
+    const LoginResult again = backend_->LoginWithDevice("device-1");
+    EXPECT_FALSE(backend_->PlayerIdOfTicket(login_.SessionTicket)) << "the first device's earlier ticket ends";
+    EXPECT_EQ(backend_->PlayerIdOfTicket(again.SessionTicket), login_.PlayFabId);
+    EXPECT_EQ(backend_->PlayerIdOfTicket(secondTicket), login_.PlayFabId) << "the other device's stays";
+}
+
+TEST_F(LocalBackendTest, ATicketPastItsDayAnswersThatItExpiredThenIsRefused) {
+    Sql(File(), "UPDATE tickets SET expires = 0");
+    EXPECT_EQ(Apply("{}", "late"), "EntityTokenExpired");
+    EXPECT_EQ(Apply("{}", "late"), "InvalidSessionTicket");
+    EXPECT_FALSE(backend_->PlayerIdOfTicket(login_.SessionTicket));
+}
+
+// What an attacker who knows a victim's platform ids could hand the backend, beside what the platforms issue.
+TEST_F(LocalBackendTest, OnlyCredentialsThePlatformSignedForThisGameAndThatHoldAreTaken) {
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::string secret = PlatformTokens::LoadOrMakeSecret(PlatformTokens::SecretFile());
+    const auto signedWith = [&](const std::string& key, Platform platform, std::string audience, std::int64_t expiry) {
+        return PlatformTokens::Sign(key, platform, {"victim", std::move(audience), expiry, "id-1"});
+    };
+    const std::string app(PlatformTokens::kAppId);
+    const struct {
+        const char* what;
+        const char* service;
+        std::string credential;
+        const char* refusal;
+    } cases[] = {
+        {"forged", "facebook", signedWith(std::string(32, 'x'), Platform::Facebook, app, now + 60), "InvalidFacebookToken"},
+        {"unsigned", "apple", "eyJhbGciOiJSUzI1NiJ9." + serial::Base64Encode(R"({"sub":"victim"})") + ".signature",
+         "InvalidAppleToken"},
+        {"expired", "google", signedWith(secret, Platform::Google, app, now - 1), "GoogleOAuthError"},
+        {"for another game", "apple", signedWith(secret, Platform::Apple, "other-game", now + 60), "InvalidAppleToken"},
+        {"another platform's", "facebook", PlatformTokens::Issue(Platform::Google, "victim"), "InvalidFacebookToken"},
+        {"a service without tokens", "myspace", PlatformTokens::Issue(Platform::Facebook, "victim"), "InvalidFacebookToken"},
+    };
+    for (const auto& c : cases) {
+        const auto user = backend_->UserOfCredential(c.service, c.credential);
+        ASSERT_TRUE(std::holds_alternative<PlayFabError>(user)) << c.what;
+        EXPECT_EQ(std::get<PlayFabError>(user).Error, c.refusal) << c.what;
+    }
+    const std::string token = PlatformTokens::Issue(Platform::Facebook, "fb-1");
+    EXPECT_EQ(std::get<std::string>(backend_->UserOfCredential("facebook", token)), "fb-1");
+    EXPECT_EQ(std::get<std::string>(backend_->UserOfCredential("facebook", token)), "fb-1") << "an access token holds";
+}
+
+TEST_F(LocalBackendTest, AServerAuthCodeIsRedeemedOnceEvenAcrossARestart) {
+    const std::string code = PlatformTokens::Issue(Platform::Google, "g-1");
+    const std::string other = PlatformTokens::Issue(Platform::Google, "g-1");
+    EXPECT_EQ(std::get<std::string>(backend_->UserOfCredential("google", code)), "g-1");
+    const auto replayed = backend_->UserOfCredential("google", code);
+    ASSERT_TRUE(std::holds_alternative<PlayFabError>(replayed));
+    EXPECT_NE(std::get<PlayFabError>(replayed).ErrorMessage.find("redeemed before"), std::string::npos);
+    backend_ = std::make_unique<LocalBackend>(File());
+    EXPECT_TRUE(std::holds_alternative<PlayFabError>(backend_->UserOfCredential("google", code)));
+    EXPECT_EQ(std::get<std::string>(backend_->UserOfCredential("google", other)), "g-1") << "each code once";
+}
+
+TEST_F(LocalBackendTest, BalancesStopAtTheLargestAmountAndNeverWrap) {
+    const std::string most = std::to_string(kMost);
+    EXPECT_EQ(Apply(("{\"rewards\":[{\"CO\":" + most + "}]}").c_str(), "a"), "applied");
+    EXPECT_EQ(Apply(("{\"rewards\":[{\"CO\":" + most + "}]}").c_str(), "b"), "applied");
+    EXPECT_EQ(backend_->Balance(login_.PlayFabId, "CO"), kMost);
+    EXPECT_EQ(Sql(File(), "SELECT typeof(amount) FROM balances WHERE id = 'CO'"), "integer");
+    EXPECT_EQ(Apply(R"({"rewards":[{"CO":9223372036854775808},{"ID":"DI","Amount":18446744073709551615}]})", "c"),
+              "applied");
+    EXPECT_EQ(backend_->Balance(login_.PlayFabId, "CO"), kMost) << "an amount beyond the type grants nothing";
+    EXPECT_EQ(backend_->Balance(login_.PlayFabId, "DI"), 0);
+    EXPECT_EQ(Apply(("{\"prices\":[{\"CO\":" + most + "}]}").c_str(), "d"), "applied");
+    EXPECT_EQ(backend_->Balance(login_.PlayFabId, "CO"), 0);
+    EXPECT_EQ(Apply(R"({"prices":[{"CO":1}]})", "e"), "EconomyDiscrepancy");
+}
+
+TEST_F(LocalBackendTest, AnItemHeldBeyondCountIsListedAsTheMostInstances) {
+    const auto content = folder_ / "content";
+    std::filesystem::create_directories(content);
+    std::ofstream(content / "catalog") << R"([{"ItemId":"hat"}])";
+    backend_ = std::make_unique<LocalBackend>(File(), content);
+    login_ = backend_->LoginWithDevice("device-1");
+    EXPECT_EQ(Apply(("{\"rewards\":[{\"ID\":\"hat\",\"Amount\":" + std::to_string(kMost) + "}]}").c_str(), "hats"),
+              "applied");
+    const auto inventory = backend_->GetUserInventory(login_.SessionTicket);
+    ASSERT_TRUE(std::holds_alternative<sdk::playfab::UserInventoryResult>(inventory));
+    EXPECT_EQ(std::get<sdk::playfab::UserInventoryResult>(inventory).Inventory.size(),
+              static_cast<std::size_t>(LocalBackend::kMostListedInstances));
+}
+
+TEST_F(LocalBackendTest, ASectionBeyondTheLimitOrAnArgumentThatUnpacksBeyondItRefusesTheCall) {
+    backend_ = std::make_unique<LocalBackend>(File(), std::filesystem::path(), LocalBackend::Limits{1000});
+    login_ = backend_->LoginWithDevice("device-1");
+    auto call = Call(R"({"rewards":[{"CO":1}]})", "long");
+    call.FunctionParameter["progress"] = std::string(1001, 'x');
+    const auto refused = Run(call);
+    ASSERT_TRUE(std::holds_alternative<PlayFabError>(refused));
+    EXPECT_EQ(std::get<PlayFabError>(refused).ErrorCode, 1000);
+    EXPECT_NE(std::get<PlayFabError>(refused).ErrorMessage.find("\"progress\""), std::string::npos);
+    EXPECT_EQ(backend_->Balance(login_.PlayFabId, "CO"), 0) << "nothing of the call is applied";
+
+    call.FunctionParameter["progress"] = std::string(1000, 'x');
+    EXPECT_EQ(Outcome(Run(call)), "applied");
+
+    const std::string huge = "{\"progress\":\"" + std::string(std::size_t{17} << 20, ' ') + "\"}";
+    auto zipped = Call("{}", "bomb");
+    zipped.FunctionParameter = {{"zip", serial::Base64Encode(serial::GzipCompress(huge))}};
+    EXPECT_EQ(Outcome(Run(zipped)), "InvalidParams");
+}
+
+TEST_F(LocalBackendTest, AStoredAnswerThatDoesNotReadIsAnInternalErrorWhoseIdAloneIsAnswered) {
+    std::vector<std::pair<std::string, std::string>> logged;
+    backend_->SetFailureLog([&](const std::string& id, const std::string& what) { logged.emplace_back(id, what); });
+    ASSERT_EQ(Apply(R"({"rewards":[{"CO":1}]})", "call-1"), "applied");
+    Sql(File(), "UPDATE calls SET answer = 'not json {'");
+    const auto answer = Run(Call(R"({"rewards":[{"CO":1}]})", "call-1"));
+    ASSERT_TRUE(std::holds_alternative<PlayFabError>(answer));
+    const PlayFabError& error = std::get<PlayFabError>(answer);
+    EXPECT_EQ(error.ErrorCode, 1110);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(error.ErrorMessage, "Internal error " + logged[0].first);
+    EXPECT_NE(logged[0].second.find("call-1"), std::string::npos) << "the log tells what failed";
+    EXPECT_EQ(backend_->Balance(login_.PlayFabId, "CO"), 1) << "and nothing is applied twice";
+}
+
+TEST_F(LocalBackendTest, ConnectingAFriendTellsOnlyWhatFriendsSeeOfEachOther) {
+    const LoginResult friendLogin = backend_->LoginWithDevice("friend-device");
+    auto call = Call("{}", "connect");
+    call.FunctionName = "connectFriends";
+    call.FunctionParameter = {{"friendId", friendLogin.PlayFabId}};
+    const auto answer = std::get<ExecuteFunctionResult>(Run(call)).FunctionResult;
+    ASSERT_EQ(answer["Data"].size(), 1u);
+    EXPECT_EQ(answer["Data"][0], (nlohmann::json{{"playFabId", friendLogin.PlayFabId}, {"vizurLevel", 0}}));
+    call.FunctionParameter = {{"friendId", "0123456789ABCDEF0123456789ABCDEF"}};
+    call.CallId = "stranger";
+    EXPECT_EQ(Outcome(Run(call)), "FriendAccountNotFound");
+}
+
+// Calls committed together: each runs as in its own transaction, so a call that cannot pay is refused alone.
+TEST_F(LocalBackendTest, CallsRunTogetherAreEachAppliedOrRefusedOnTheirOwnAndCommittedOnce) {
+    std::vector<std::string> outcomes(4);
+    const char* parameters[] = {R"({"rewards":[{"CO":2}]})", R"({"prices":[{"CO":5}],"progress":"p"})",
+                                R"({"rewards":[{"CO":3}]})", R"({"rewards":[{"CO":3}]})"};
+    const char* ids[] = {"a", "b", "c", "c"};
+    std::vector<std::function<void()>> calls;
+    for (std::size_t n = 0; n < outcomes.size(); ++n) {
+        calls.push_back([&, n] { outcomes[n] = Outcome(Run(Call(parameters[n], ids[n]))); });
+    }
+    EXPECT_FALSE(backend_->RunTogether(calls));
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"applied", "EconomyDiscrepancy", "applied", "applied"}));
+    EXPECT_EQ(backend_->Balance(login_.PlayFabId, "CO"), 5) << "the repeated call id is applied once";
+    EXPECT_FALSE(backend_->Sections(login_.PlayFabId).contains("progress"));
+    EXPECT_EQ(backend_->AppliedCallCount(login_.PlayFabId), 2);
 }
 
 }  // namespace
