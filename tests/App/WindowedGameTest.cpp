@@ -1,11 +1,6 @@
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "SpawnedProcess.h"
 #include "VirtualDisplay.h"
 
 namespace {
@@ -31,125 +27,27 @@ constexpr std::chrono::seconds kBootDeadline{180};
 constexpr std::chrono::seconds kWordDeadline{60};
 constexpr std::chrono::seconds kQuitDeadline{60};
 
-// The environment of this process with `set` put in ("NAME=value" each), replacing what had those names.
-std::vector<std::string> EnvironmentWith(const std::vector<std::string>& set) {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string_view variable(*entry);
-        const bool replaced = std::any_of(set.begin(), set.end(), [variable](const std::string& ours) {
-            return variable.substr(0, variable.find('=') + 1) == ours.substr(0, ours.find('=') + 1);
-        });
-        if (!replaced) {
-            environment.emplace_back(variable);
-        }
-    }
-    environment.insert(environment.end(), set.begin(), set.end());
-    return environment;
-}
-
 // The ringword executable as a player starts it, in a window on `display`, over the embedded backend, with a
 // data folder of its own; its log (standard output and error) is read as it is written.
-class GamePlayer {
+class GamePlayer : public apptest::SpawnedProcess {
 public:
-    GamePlayer(const std::string& display, const std::string& dataFolder) {
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0) {
-            return;
-        }
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        // The display's own libraries keep allocations to the end of the process, which a sanitizer build's
-        // leak check would report as the game's.
-        const std::vector<std::string> environment = EnvironmentWith(
-            {"DISPLAY=" + display, "RINGWORD_DATA=" + dataFolder, "RINGWORD_BACKEND=",
-             "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0"});
-        std::vector<char*> pointers;
-        for (const std::string& variable : environment) {
-            pointers.push_back(const_cast<char*>(variable.c_str()));
-        }
-        pointers.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-        const char* arguments[] = {RINGWORD_EXECUTABLE, nullptr};
-        if (posix_spawn(&pid_, RINGWORD_EXECUTABLE, &actions, nullptr, const_cast<char**>(arguments),
-                        pointers.data()) != 0) {
-            pid_ = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        output_ = ends[0];
-    }
-    ~GamePlayer() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        if (output_ >= 0) {
-            close(output_);
-        }
-    }
-    GamePlayer(const GamePlayer&) = delete;
-    GamePlayer& operator=(const GamePlayer&) = delete;
+    GamePlayer(const std::string& display, const std::string& dataFolder)
+        : SpawnedProcess(RINGWORD_EXECUTABLE, {}, Environment(display, dataFolder)) {}
 
-    bool started() const { return pid_ > 0; }
-    const std::string& log() const { return log_; }
-
-    // The first line not read before that holds `part`, once the game has written it; none when the game
-    // ends or the deadline passes first.
-    std::optional<std::string> LineWith(std::string_view part, std::chrono::seconds deadline) {
-        const auto until = std::chrono::steady_clock::now() + deadline;
-        while (true) {
-            for (std::size_t end = log_.find('\n', read_); end != std::string::npos; end = log_.find('\n', read_)) {
-                std::string line = log_.substr(read_, end - read_);
-                read_ = end + 1;
-                if (line.find(part) != std::string::npos) {
-                    return line;
-                }
-            }
-            if (!ReadMore(until)) {
-                return std::nullopt;
-            }
-        }
-    }
-
+    bool started() const { return Pid() > 0; }
+    const std::string& log() const { return Log(); }
     // Sends SIGTERM and reads the log to its end; the game's exit status, or -1 when it did not end by the
     // deadline or ended by a signal.
-    int Terminate(std::chrono::seconds deadline) {
-        kill(pid_, SIGTERM);
-        const auto until = std::chrono::steady_clock::now() + deadline;
-        while (ReadMore(until)) {
-        }
-        int status = 0;
-        if (std::chrono::steady_clock::now() >= until || waitpid(pid_, &status, 0) != pid_) {
-            return -1;
-        }
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int Terminate(std::chrono::seconds deadline) { return Wait(deadline, SIGTERM); }
 
 private:
-    // Waits for more of the log until `until`; false at its end or the deadline.
-    bool ReadMore(std::chrono::steady_clock::time_point until) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-        pollfd waiting{.fd = output_, .events = POLLIN, .revents = 0};
-        if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) <= 0) {
-            return false;
-        }
-        char buffer[4096];
-        const ssize_t count = read(output_, buffer, sizeof buffer);
-        if (count <= 0) {
-            return false;
-        }
-        log_.append(buffer, static_cast<std::size_t>(count));
-        return true;
+    // The display's own libraries keep allocations to the end of the process, which a sanitizer build's
+    // leak check would report as the game's.
+    static std::vector<std::string> Environment(const std::string& display, const std::string& dataFolder) {
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        return {"DISPLAY=" + display, "RINGWORD_DATA=" + dataFolder, "RINGWORD_BACKEND=",
+                "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0"};
     }
-
-    pid_t pid_ = -1;
-    int output_ = -1;
-    std::string log_;
-    std::size_t read_ = 0;
 };
 
 struct Orb {

@@ -137,14 +137,18 @@ void MakeStoreFileIfMissing(const std::filesystem::path& file, const char* schem
     }
 }
 
+// Until the store has passed its check, closing the connection must not checkpoint the log into it: a store
+// moved aside stays exactly as it was found.
 sqlite3* OpenStoreFile(const std::filesystem::path& file, const char* schema) {
     MakeStoreFileIfMissing(file, schema);
     sqlite3* db = SqliteOpen(file.c_str());
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     std::string finding;
     try {
         finding = QuickCheck(db);
         if (finding.empty()) {
             Configure(db);
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
             return db;
         }
     } catch (const StoreError& failure) {

@@ -35,6 +35,11 @@ http::Answer StoreQueue::Run(Work work) {
     return answer.get();
 }
 
+std::size_t StoreQueue::Waiting() {
+    std::lock_guard lock(mutex_);
+    return pending_.size();
+}
+
 void StoreQueue::Loop() {
     std::unique_lock lock(mutex_);
     while (true) {
@@ -71,6 +76,7 @@ void StoreQueue::RunGroup(std::deque<Pending>& group) {
             answer = answerOfError_(*failed);
         }
     }
+    ++groups_;
     for (std::size_t n = 0; n < group.size(); ++n) {
         group[n].answer.set_value(std::move(answers[n]));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -33,6 +34,10 @@ public:
     // Runs the work with the store and waits for its group's commit.
     http::Answer Run(Work work);
 
+    // How many calls wait for the next group, and how many groups have been committed (or refused).
+    std::size_t Waiting();
+    std::size_t Groups() const { return groups_; }
+
 private:
     struct Pending {
         Work work;
@@ -49,6 +54,7 @@ private:
     std::condition_variable wake_;
     std::deque<Pending> pending_;
     bool stopping_ = false;
+    std::atomic<std::size_t> groups_ = 0;
     std::thread thread_;
 };
 

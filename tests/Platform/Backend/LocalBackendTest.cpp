@@ -1,5 +1,7 @@
 #include "Platform/Backend/LocalBackend.h"
 
+#include "Platform/Backend/StoreRows.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -38,24 +40,6 @@ using sdk::signin::Platform;
 using sdk::signin::PlatformTokens;
 
 constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
-
-// Runs the statements on the store file through a connection of its own, as a tool or an attacker with the
-// file would; the first column of the last row read.
-std::string Sql(const std::filesystem::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    std::string last;
-    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
-        sqlite3_exec(
-            db, sql.c_str(),
-            [](void* out, int, char** values, char**) {
-                *static_cast<std::string*>(out) = values[0] ? values[0] : "";
-                return 0;
-            },
-            &last, nullptr);
-    }
-    sqlite3_close(db);
-    return last;
-}
 
 class LocalBackendTest : public ::testing::Test {
 protected:
@@ -263,22 +247,6 @@ TEST_F(LocalBackendTest, TheGamesContentFolderServesEveryKeyOfItsVersionMap) {
     EXPECT_NE(backend_->GetCatalogItems(), "[]");
 }
 
-std::string IntegrityOf(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    std::string answer;
-    if (sqlite3_open(file.string().c_str(), &db) == SQLITE_OK) {
-        sqlite3_exec(
-            db, "PRAGMA integrity_check",
-            [](void* out, int, char** values, char**) {
-                *static_cast<std::string*>(out) += values[0] ? values[0] : "";
-                return 0;
-            },
-            &answer, nullptr);
-    }
-    sqlite3_close(db);
-    return answer;
-}
-
 // A child process applies calls in a loop and is killed at a random moment; after each kill the store
 // opens, is intact, and holds exactly the rewards of the calls it applied.
 TEST_F(LocalBackendTest, TheStoreSurvivesAProcessKilledAtAnyPoint) {
@@ -308,7 +276,7 @@ TEST_F(LocalBackendTest, TheStoreSurvivesAProcessKilledAtAnyPoint) {
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        EXPECT_EQ(IntegrityOf(File()), "ok");
+        EXPECT_EQ(StoreRows(File(), "PRAGMA integrity_check"), "ok");
         LocalBackend reopened(File());
         const auto login = reopened.LoginWithDevice("device-1");
         applied = reopened.AppliedCallCount(login.PlayFabId);
@@ -448,7 +416,7 @@ TEST_F(LocalBackendTest, AnAccountSignedInOnTwoDevicesKeepsBothTicketsAndEveryCa
 }
 
 TEST_F(LocalBackendTest, ATicketPastItsDayAnswersThatItExpiredThenIsRefused) {
-    Sql(File(), "UPDATE tickets SET expires = 0");
+    StoreRows(File(), "UPDATE tickets SET expires = 0");
     EXPECT_EQ(Apply("{}", "late"), "EntityTokenExpired");
     EXPECT_EQ(Apply("{}", "late"), "InvalidSessionTicket");
     EXPECT_FALSE(backend_->PlayerIdOfTicket(login_.SessionTicket));
@@ -503,7 +471,7 @@ TEST_F(LocalBackendTest, BalancesStopAtTheLargestAmountAndNeverWrap) {
     EXPECT_EQ(Apply(("{\"rewards\":[{\"CO\":" + most + "}]}").c_str(), "a"), "applied");
     EXPECT_EQ(Apply(("{\"rewards\":[{\"CO\":" + most + "}]}").c_str(), "b"), "applied");
     EXPECT_EQ(backend_->Balance(login_.PlayFabId, "CO"), kMost);
-    EXPECT_EQ(Sql(File(), "SELECT typeof(amount) FROM balances WHERE id = 'CO'"), "integer");
+    EXPECT_EQ(StoreRows(File(), "SELECT typeof(amount) FROM balances WHERE id = 'CO'"), "integer");
     EXPECT_EQ(Apply(R"({"rewards":[{"CO":9223372036854775808},{"ID":"DI","Amount":18446744073709551615}]})", "c"),
               "applied");
     EXPECT_EQ(backend_->Balance(login_.PlayFabId, "CO"), kMost) << "an amount beyond the type grants nothing";
@@ -551,7 +519,7 @@ TEST_F(LocalBackendTest, AStoredAnswerThatDoesNotReadIsAnInternalErrorWhoseIdAlo
     std::vector<std::pair<std::string, std::string>> logged;
     backend_->SetFailureLog([&](const std::string& id, const std::string& what) { logged.emplace_back(id, what); });
     ASSERT_EQ(Apply(R"({"rewards":[{"CO":1}]})", "call-1"), "applied");
-    Sql(File(), "UPDATE calls SET answer = 'not json {'");
+    StoreRows(File(), "UPDATE calls SET answer = 'not json {'");
     const auto answer = Run(Call(R"({"rewards":[{"CO":1}]})", "call-1"));
     ASSERT_TRUE(std::holds_alternative<PlayFabError>(answer));
     const PlayFabError& error = std::get<PlayFabError>(answer);
