@@ -1,7 +1,4 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Platform/Backend/LoopbackListener.h"
 #include "Platform/Backend/RawHttp.h"
 #include "Platform/Engine/TestHost.h"
 #include "SpawnedProcess.h"
@@ -23,16 +21,11 @@ using namespace std::chrono_literals;
 // Far beyond what a start needs, a sanitizer build on a busy machine included.
 constexpr auto kDeadline = 180s;
 
+// A port nothing listens on now.
 int FreePort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
+    int port = 0;
+    ::close(ListenOnLoopback(port));
+    return port;
 }
 
 // ringword-backend and ringword as a person starts them, each data folder under the test's own.

@@ -48,13 +48,17 @@ int AbortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_o
 HttpResponse Transfer(CURL* curl, const HttpRequest& request, const HttpTimeouts& timeouts, std::size_t mostAnswerBytes,
                       const std::atomic<bool>& stopping) {
     HttpResponse response;
+    if (!curl) {
+        response.failure = HttpResponse::Failure::Connection;
+        response.failureText = "The HTTP client cannot start";
+        return response;
+    }
     AnswerBody body{response.body, mostAnswerBytes};
     HeaderList headers;
     headers.Add("Content-Type: application/json");
     for (const auto& [name, value] : request.headers) {
         headers.Add(name + ": " + value);
     }
-    curl_easy_reset(curl);
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_POST, 1L);
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
@@ -72,10 +76,13 @@ HttpResponse Transfer(CURL* curl, const HttpRequest& request, const HttpTimeouts
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenStopping);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&stopping));
-    const CURLcode code = curl_easy_perform(curl);
+    CURLcode code = curl_easy_perform(curl);
     if (code == CURLE_OK) {
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
-        return response;
+        if (response.status >= 100 && response.status <= 599) {
+            return response;
+        }
+        code = CURLE_WEIRD_SERVER_REPLY;
     }
     response.body.clear();
     response.body.shrink_to_fit();
@@ -114,8 +121,13 @@ void HttpTransport::Post(HttpRequest request, OnAnswer onAnswer) {
     wake_.notify_one();
 }
 
+// A transfer of its own for every request, its connections kept in a cache they share, so that a request
+// still goes out over the kept-alive connection and nothing of one transfer's state reaches the next (libcurl
+// 7.88 unfolds a first header line into the previous transfer's freed last header when a handle is reused).
 void HttpTransport::Work() {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    const std::unique_ptr<CURLSH, decltype(&curl_share_cleanup)> connections(curl_share_init(), curl_share_cleanup);
+    curl_share_setopt(connections.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    curl_share_setopt(connections.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
     std::unique_lock lock(mutex_);
     while (true) {
         wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
@@ -125,13 +137,11 @@ void HttpTransport::Work() {
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
-        HttpResponse response;
+        const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
         if (curl) {
-            response = Transfer(curl.get(), job.request, timeouts_, mostAnswerBytes_, stopping_);
-        } else {
-            response.failure = HttpResponse::Failure::Connection;
-            response.failureText = "The HTTP client cannot start";
+            curl_easy_setopt(curl.get(), CURLOPT_SHARE, connections.get());
         }
+        HttpResponse response = Transfer(curl.get(), job.request, timeouts_, mostAnswerBytes_, stopping_);
         lock.lock();
         if (stopping_) {
             return;
