@@ -2,6 +2,7 @@
 // ($RINGWORD_DATA) of its own, until SIGINT or SIGTERM. One process at a time uses a data folder, as the game
 // does: a second server, or a game, on the same folder is refused.
 #include <CLI/CLI.hpp>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <cstdio>
@@ -23,6 +24,15 @@ constexpr int kExitDataFolderInUse = 2;
 constexpr int kExitStoreUnusable = 3;
 
 sdk::playfab::BackendServer* running = nullptr;
+
+// Hundreds of connections at once need more descriptors than a shell's default soft limit gives.
+void AllowAllDescriptors() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
 
 extern "C" void StopOnSignal(int) {
     if (running) {
@@ -61,6 +71,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ringword-backend cannot start: %s\n", failure.what());
         return kExitStoreUnusable;
     }
+    AllowAllDescriptors();
     running = server.get();
     std::signal(SIGINT, StopOnSignal);
     std::signal(SIGTERM, StopOnSignal);

@@ -1,6 +1,7 @@
 #include "Platform/Backend/HttpServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
@@ -63,7 +64,7 @@ Server::Server(Options options, Handler handler, FailureLog log)
 }
 
 Server::~Server() {
-    for (const int fd : {listener_, epoll_, wake_}) {
+    for (const int fd : {listener_, epoll_, wake_, spare_}) {
         if (fd >= 0) {
             ::close(fd);
         }
@@ -85,6 +86,7 @@ int Server::Bind(int port) {
         return -1;
     }
     epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
+    spare_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     wake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     epoll_event listening{EPOLLIN, {.u64 = kListenerId}};
     epoll_event waking{EPOLLIN, {.u64 = kWakeId}};
@@ -164,7 +166,9 @@ void Server::Work() {
             answer = handler_(job.request);
         } catch (const std::exception& failure) {
             const std::string id = engine::SecureRandom::Hex(8);
-            log_(id, failure.what());
+            if (log_) {
+                log_(id, failure.what());
+            }
             answer = options_.refusal(500, "internal error " + id);
         }
         lock.lock();
@@ -174,9 +178,17 @@ void Server::Work() {
     }
 }
 
+// Out of descriptors, a waiting connection could be neither taken nor left (the listener would wake the loop
+// at once, again and again): the spare descriptor is let go to take it and close it, then held again.
 void Server::Accept() {
     while (true) {
         const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0 && (errno == EMFILE || errno == ENFILE) && spare_ >= 0) {
+            ::close(spare_);
+            ::close(::accept(listener_, nullptr, nullptr));
+            spare_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            continue;
+        }
         if (fd < 0) {
             return;
         }

@@ -91,6 +91,7 @@ private:
     int listener_ = -1;
     int epoll_ = -1;
     int wake_ = -1;
+    int spare_ = -1;
     std::atomic<bool> stopping_ = false;
     std::uint64_t nextId_ = 2;
     std::unordered_map<std::uint64_t, std::unique_ptr<Connection>> connections_;
