@@ -1,7 +1,6 @@
-#include "Platform/Backend/BackendServer.h"
+#include "Platform/Backend/BackendServerFixture.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <optional>
@@ -12,9 +11,7 @@
 #include "Platform/Backend/LocalBackend.h"
 #include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Backend/PlayFabClientTesting.h"
-#include "Platform/Backend/RawHttp.h"
 #include "Platform/Engine/TestHost.h"
-#include "Platform/SignIn/PlatformTokens.h"
 
 namespace {
 
@@ -26,67 +23,6 @@ using sdk::playfab::PlayFabClient;
 using sdk::playfab::PlayFabClientTesting;
 using sdk::playfab::PlayFabError;
 
-// The game's backend client against the embedded backend served on loopback, in this process.
-class BackendServerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        server_.emplace(BackendServer::Options{host_.DataPath() / "server" / "store.sqlite", {}, true});
-        port_ = server_->Start();
-        ASSERT_GT(port_, 0);
-        PlayFabClient::UseServer(Url(), {std::chrono::milliseconds(2000), std::chrono::milliseconds(1000)});
-    }
-    void TearDown() override {
-        PlayFabClient::UseServer("");
-        server_->Stop();
-    }
-
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-    // Runs frames until `done`, for at most a few seconds of real time.
-    template <class Done>
-    bool FramesUntil(Done done) {
-        for (int frame = 0; frame < 5000 && !done(); ++frame) {
-            host_.Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-
-    void SignIn() {
-        bool signedIn = false;
-        PlayFabClient::LoginWithDevice("device-1", [&](const auto&) { signedIn = true; }, nullptr);
-        ASSERT_TRUE(FramesUntil([&] { return signedIn; }));
-    }
-
-    struct Outcome {
-        std::optional<ExecuteFunctionResult> result;
-        std::optional<PlayFabError> error;
-        bool done() const { return result || error; }
-    };
-
-    Outcome Call(std::string callId, const char* parameters = R"({"rewards":[{"CO":5}]})") {
-        ExecuteFunctionRequest request;
-        request.FunctionName = "storeWordsMade";
-        request.FunctionParameter = nlohmann::json::parse(parameters);
-        request.SessionTicket = PlayFabClient::SessionTicket();
-        request.CallId = std::move(callId);
-        Outcome outcome;
-        PlayFabClient::ExecuteFunction(
-            request, [&](const ExecuteFunctionResult& result) { outcome.result = result; },
-            [&](const PlayFabError& error) { outcome.error = error; });
-        EXPECT_TRUE(FramesUntil([&] { return outcome.done(); }));
-        return outcome;
-    }
-
-    std::int64_t Coins() {
-        const auto player = server_->Backend().PlayerIdOfTicket(PlayFabClient::SessionTicket());
-        return player ? server_->Backend().Balance(*player, "CO") : -1;
-    }
-
-    engine::TestHost host_;
-    std::optional<BackendServer> server_;
-    int port_ = 0;
-};
 
 TEST_F(BackendServerTest, SignsInAndAppliesACallOnTheServer) {
     SignIn();
@@ -288,67 +224,6 @@ TEST_F(BackendServerTest, DirectFormAnswersTheFunctionResultAsTheBody) {
     PlayFabClient::ExecuteDirectFunction(host, request, nullptr, [&](const PlayFabError& error) { unsent = error; });
     ASSERT_TRUE(FramesUntil([&] { return unsent.has_value(); }));
     EXPECT_NE(unsent->ErrorMessage.find("TitleId"), std::string::npos);
-}
-
-// The game's client on one device, a second device on a connection of its own signing in with the Facebook
-// account the first one linked: both devices' calls are applied.
-TEST_F(BackendServerTest, ASecondDeviceSigningInToTheAccountLeavesTheFirstOneSignedIn) {
-    SignIn();
-    const std::string token = sdk::signin::PlatformTokens::Issue(sdk::signin::Platform::Facebook, "fb-1");
-    bool linked = false;
-    PlayFabClient::LinkFacebookAccount(token, false, [&] { linked = true; }, nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return linked; }));
-
-    RawConnection secondDevice(port_);
-    std::string login;
-    ASSERT_TRUE(secondDevice.Send(
-        Post("/Client/LoginWithFacebook", nlohmann::json{{"TitleId", "ringword"}, {"AccessToken", token}}.dump())));
-    ASSERT_EQ(secondDevice.Answer(&login), 200) << login;
-    const std::string ticket = nlohmann::json::parse(login)["data"]["SessionTicket"];
-    for (int round = 0; round < 5; ++round) {
-        SCOPED_TRACE(round);
-        EXPECT_TRUE(Call("first-" + std::to_string(round)).result);
-        const nlohmann::json call = {{"FunctionName", "storeWordsMade"},
-                                     {"FunctionParameter", {{"rewards", {{{"CO", 1}}}}}},
-                                     {"CustomTags", {{"CallId", "second-" + std::to_string(round)}}}};
-        ASSERT_TRUE(secondDevice.Send(Post("/CloudScript/ExecuteFunction", call.dump(), "application/json",
-                                           "X-EntityToken: " + ticket + "\r\n")));
-        EXPECT_EQ(secondDevice.Answer(), 200);
-    }
-    EXPECT_EQ(Coins(), 5 * 5 + 5);
-}
-
-TEST_F(BackendServerTest, ABodyThatIsNotDeclaredJsonOrNestsTooDeeplyIsRefusedUnread) {
-    RawConnection connection(port_);
-    const std::string login = R"({"TitleId":"ringword","AndroidDeviceId":"device-1"})";
-    std::string body;
-    ASSERT_TRUE(connection.Send(Post("/Client/LoginWithAndroidDeviceID", login, "text/plain")));
-    EXPECT_EQ(connection.Answer(&body), 415);
-    EXPECT_NE(body.find("application/json"), std::string::npos);
-    ASSERT_TRUE(connection.Send(Post("/Client/LoginWithAndroidDeviceID", std::string(1000000, '['))));
-    EXPECT_EQ(connection.Answer(&body), 400);
-    ASSERT_TRUE(connection.Send(Post("/Client/LoginWithAndroidDeviceID", login, "application/json; charset=utf-8")));
-    EXPECT_EQ(connection.Answer(&body), 200);
-    ASSERT_TRUE(connection.Send(Post("/Client/NoSuchCall", "{}")));
-    EXPECT_EQ(connection.Answer(&body), 404);
-}
-
-TEST_F(BackendServerTest, AnInternalFailureIsAnsweredWithAnIdAloneAndLoggedInFull) {
-    std::vector<std::string> logged;
-    server_->Backend().SetFailureLog([&](const std::string& id, const std::string& what) { logged.push_back(id + " " + what); });
-    SignIn();
-    ASSERT_TRUE(Call("call-1").result);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((host_.DataPath() / "server" / "store.sqlite").c_str(), &db), SQLITE_OK);
-    sqlite3_exec(db, "UPDATE calls SET answer = 'SELECT * FROM secrets'", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    const Outcome outcome = Call("call-1");
-    ASSERT_TRUE(outcome.error);
-    EXPECT_EQ(outcome.error->ErrorCode, 1110);
-    EXPECT_EQ(outcome.error->HttpCode, 500);
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_EQ(outcome.error->ErrorMessage, "Internal error " + logged[0].substr(0, logged[0].find(' ')));
-    EXPECT_EQ(Coins(), 5);
 }
 
 TEST(BackendClientTest, AServerThatIsNotThereIsAServiceUnavailableError) {
