@@ -1,17 +1,23 @@
 #include "Boot.h"
 
 #include "BootNodes.h"
+#include "BootScreensNodes.h"
 #include "LevelRounds.h"
 #include "GameSetup/HXCore/Rivoviro.h"
-#include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayStatus.h"
+#include "PlayStatusNodes.h"
 #include "SampleJourney.h"
+#include "Utilities/Screens/ScreenRegistry.h"
 
 void Boot::Register() {
-    assets::TemplateBuilder::Register(BootScene());
-    assets::TemplateBuilder::Register(LandmarkScene());
+    ScreenRegistry::Register(kBootScene);
+    ScreenRegistry::Register(kLandmarkScene);
+    ScreenRegistry::Register(kNoInternetPopup);
+    ScreenRegistry::Register(kForcedUpdateScreen);
+    ScreenRegistry::Register(kPlayStatus);
 }
 
 // The loading scene's GameLoader drives the sign-in; a sign-in that stops loading (its reason is in the log)
@@ -20,6 +26,7 @@ void Boot::Start() {
     engine::Debug::Log("ringword " + engine::Application::version() + " booted");
     Rivoviro::Core().OnSplashCompleted();
     LevelRounds::TakeOverBootHandOver();
+    PlayStatus::Open();
     SampleJourney::Watch([] {
         engine::Debug::LogError("The game cannot start: its content or the player's data could not be loaded");
         engine::Application::Quit(kExitContentUnreadable);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "BootScreens.h"
+#include "BootScreensNodes.h"
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Journey/PlayerTask.h"
@@ -12,6 +13,7 @@
 #include "GameSetup/HXCore/Rivoviro.h"
 #include "GameSetup/ResetManager.h"
 #include "GameSetup/RestartGameTab.h"
+#include "GameSetup/RestartGameTabNodes.h"
 #include "GameSetup/ServicesHandler.h"
 #include "GameSetup/SplashLoader.h"
 #include "Platform/Engine/Input.h"
@@ -34,7 +36,9 @@
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/DoTween.h"
 #include "Utilities/GameObjects.h"
+#include "Utilities/LVAddressables.h"
 #include "Utilities/LVDebug.h"
+#include "Utilities/Screens/ScreenLoader.h"
 
 namespace {
 
@@ -126,8 +130,8 @@ void GameLoader::Awake() {
 
 void GameLoader::Start() {
     Statics().isLoading = true;
-    ServicesHandler::RestartGameTabPrefab() = GameObjects::New<RestartGameTab>("RestartGameTabTemplate");
-    ServicesHandler::RestartGameTabPrefab()->gameObject()->SetActive(false);
+    ServicesHandler::RestartGameTabPrefab() =
+        LVAddressables::LoadAssetGameObject<RestartGameTab>(std::string(kRestartGameTab.address));
     m_BarMax = m_LoadingBar->sizeDelta();
     m_LoadingBar->SetSizeDelta({0.0f, m_BarMax.y});
     SetBarText(Hub()->BarText());
@@ -193,8 +197,10 @@ engine::Routine GameLoader::CoVideoChecker() {
     if (Hub()->PlayerDataHasWrongVersion()) {
         auto* safeArea = GameObjects::New("SafeArea");
         safeArea->transform()->SetParent(m_Holder->transform(), false);
-        m_ForcedUpdateScreen = GameObjects::New<ForcedUpdateScreen>("ForcedUpdateScreen");
-        m_ForcedUpdateScreen->transform()->SetParent(safeArea->transform(), false);
+        m_ForcedUpdateScreen = ScreenLoader::Make<ForcedUpdateScreen>(kForcedUpdateScreen, safeArea->transform());
+        if (!m_ForcedUpdateScreen) {
+            co_return;
+        }
         const auto& previous = PlayFabManager::Instance().PrevAppVersion();
         const bool savedByNewer = previous && *previous > AppVersion::Current();
         m_ForcedUpdateScreen->Show(savedByNewer ? ForcedUpdateScreen::Reason::PlayerData
@@ -409,7 +415,10 @@ void GameLoader::UpdatePopups() {
         return;
     }
     if (!m_NoInternetPopup) {
-        m_NoInternetPopup = GameObjects::New<NoInternetPopup>("NoInternetPopup");
+        m_NoInternetPopup = ScreenLoader::Make<NoInternetPopup>(kNoInternetPopup, PopupParent());
+    }
+    if (!m_NoInternetPopup) {
+        return;
     }
     m_NoInternetPopup->transform()->SetParent(PopupParent(), false);
     m_NoInternetPopup->gameObject()->SetActive(true);
@@ -417,7 +426,10 @@ void GameLoader::UpdatePopups() {
 
 void GameLoader::SetConnectionProblemPopupActive(const LVCallResult& result) {
     if (!m_ConnectionProblemPopup) {
-        m_ConnectionProblemPopup = GameObjects::New<NoInternetPopup>("ConnectionProblemPopup");
+        m_ConnectionProblemPopup = ScreenLoader::Make<NoInternetPopup>(kNoInternetPopup, PopupParent());
+    }
+    if (!m_ConnectionProblemPopup) {
+        return;
     }
     m_ConnectionProblemPopup->transform()->SetParent(PopupParent(), true);
     m_ConnectionProblemPopup->gameObject()->SetActive(true);

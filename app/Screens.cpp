@@ -1,10 +1,12 @@
 #include "Screens.h"
 
 #include "Boot.h"
+#include "GameSetup/ServiceScreens.h"
 #include "Gameplay/GameplayScreens.h"
 #include "UI/UIScreens.h"
 
 void RegisterScreens() {
+    RegisterServiceScreens();
     RegisterUIScreens();
     RegisterGameplayScreens();
     Boot::Register();

@@ -11,6 +11,7 @@
 #include "Platform/Engine/SystemInfo.h"
 #include "Platform/Json/Json.h"
 #include "Platform/Json/Serial.h"
+#include "PlayFab/CloudCall.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/LoginManager.h"
 #include "PlayFab/PlayFabManager.h"
@@ -222,29 +223,40 @@ void PlayFabProvider::OnLoginError(const sdk::playfab::PlayFabError& error) {
     Manager().OnPlayFabError("UI/unable_to_log_in", error);
 }
 
+namespace {
+
+// A retried "authenticate" shows its tries on the loading screen; one given up keeps its result for the
+// connection dialog.
+void OnAuthenticateError(const LVCallResult& result) {
+    const bool retried = result.HasRetriesLeft() && result.ShouldRetryRequest();
+    if (const auto& request = result.QueuedRequest) {
+        const std::int32_t limit = result.ShouldRetryRequest() ? request->m_MaxRetries : 1;
+        Manager().RetryLoadingState(request->m_Tries, std::max(request->m_Tries, limit));
+    }
+    PlayFabManager::SignInState& state = Manager().SignIn();
+    if (retried) {
+        state.connectionError.reset();
+    } else {
+        state.connectionError = std::make_shared<LVCallResult>(result);
+    }
+}
+
+}  // namespace
+
 void PlayFabProvider::AuthenticateStep() {
     Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kAthenticate, 1);
-    Manager().ExeCloudScript(
-        "authenticate", false, 0, std::nullopt, std::nullopt, serial::Doc::object(),
-        [this](const LVCallResult& result) {
-            if (SuccessfulAuthenticationCall(result)) {
-                GetCatalogCall();
-            }
-        },
-        [](const LVCallResult& result) {
-            const bool retried = result.HasRetriesLeft() && result.ShouldRetryRequest();
-            if (const auto& request = result.QueuedRequest) {
-                const std::int32_t limit = result.ShouldRetryRequest() ? request->m_MaxRetries : 1;
-                Manager().RetryLoadingState(request->m_Tries, std::max(request->m_Tries, limit));
-            }
-            PlayFabManager::SignInState& state = Manager().SignIn();
-            if (retried) {
-                state.connectionError.reset();
-            } else {
-                state.connectionError = std::make_shared<LVCallResult>(result);
-            }
-        },
-        5);
+    Manager().ExeCloudScript({.function = "authenticate",
+                              .parameters = serial::Doc::object(),
+                              .skipIfEmpty = false,
+                              .onSuccess =
+                                  [this](const LVCallResult& result) {
+                                      if (SuccessfulAuthenticationCall(result)) {
+                                          GetCatalogCall();
+                                      }
+                                  },
+                              .onError = &OnAuthenticateError,
+                              .maxRetries = 5,
+                              .onlyAsks = true});
 }
 
 bool PlayFabProvider::SuccessfulAuthenticationCall(const LVCallResult& result) {

@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "Data/Config/LevelData.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Journey/VizurXPLevels.h"
 #include "Data/ModelEvents.h"
 #include "Gameplay/Missions/MissionFactory.h"
 #include "Gameplay/LevelManager.h"
@@ -11,10 +13,13 @@
 #include "PlayFab/LoginManager.h"
 #include "Services/Ads/AdManager.h"
 #include "UI/ErrorScreensTab.h"
+#include "UI/ErrorScreensTabNodes.h"
 #include "UI/NotificationCircle.h"
 #include "UI/SettingsController.h"
 #include "UI/TopBar.h"
 #include "UI/UIController.h"
+#include "UI/XPRewardRoad.h"
+#include "UI/XPRewardRoadNodes.h"
 #include "Utilities/LVShaderControl.h"
 
 namespace {
@@ -32,15 +37,28 @@ void ShowStoreNotReady(const std::function<void()>& ok) {
     }
 }
 
+// Without the hub there is no screen to show the error on.
+ErrorScreensTab* OpenErrorScreens() {
+    UIController* hub = UIController::Instance();
+    return hub != nullptr ? hub->Open<ErrorScreensTab>(kErrorScreensTab) : nullptr;
+}
+
 void OpenRestartToContinue() {
-    if (ErrorScreensTab* errors = ErrorScreensTab::Load()) {
+    if (ErrorScreensTab* errors = OpenErrorScreens()) {
         errors->OpenRestartToContinueError();
     }
 }
 
 void OpenAuthenticationError(const AuthenticationError& error) {
-    if (ErrorScreensTab* errors = ErrorScreensTab::Load()) {
+    if (ErrorScreensTab* errors = OpenErrorScreens()) {
         errors->OpenAuthenticationError(error);
+    }
+}
+
+// A road made for the Vizur XP table shows the title data's.
+void ShowVizurXPTable(XPRewardRoad& road) {
+    if (const TitleDataManager* titleData = TitleDataManager::Instance()) {
+        road.m_RoadConfig = titleData->VizurXPConfig();
     }
 }
 
@@ -63,7 +81,7 @@ void ConnectScreens() {
         ModelEvents::ActiveTaskChanged().Subscribe([] { LevelManager::ClearCurrentTask(); });
         ModelEvents::VizurXPRewardRoadRequested().Subscribe([] {
             if (UIController* hub = UIController::Instance()) {
-                if (XPRewardRoad* road = hub->LoadVizurXPRewardRoad()) {
+                if (XPRewardRoad* road = hub->Open<XPRewardRoad>(kVizurXPRewardRoad, ShowVizurXPTable)) {
                     road->Open();
                 }
             }

@@ -1,17 +1,19 @@
 #include "UI/UIController.h"
 
-#include "Data/Config/TitleDataManager.h"
-#include "Data/Journey/VizurXPLevels.h"
+#include <algorithm>
+#include <stdexcept>
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/UI/RectTransform.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/ServerSettings.h"
 
+#include "UI/CloudTransitionNodes.h"
 #include "UI/ConnectionDialogs.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/CoroutineManager.h"
-#include "Utilities/LVAddressables.h"
+#include "Utilities/Screens/ScreenLoader.h"
 
 namespace {
 
@@ -23,6 +25,12 @@ engine::Vector2 CentreOf(const UIController& hub) {
     }
     const engine::Vector3 position = hub.transform()->position();
     return {position.x, position.y};
+}
+
+template <class Screens>
+auto FindScreen(Screens& screens, std::string_view address) {
+    return std::find_if(screens.begin(), screens.end(),
+                        [address](const auto& screen) { return screen.address == address; });
 }
 
 }  // namespace
@@ -43,11 +51,8 @@ bool UIController::AutoSolve() {
 }
 
 engine::Routine UIController::ShowTransitionClouds(float preWait) {
-    if (!CloudTransition) {
-        CloudTransition = LVAddressables::InstantiateGameObject<engine::Animator>("prefabs/CloudTransition", this);
-    }
-    if (CloudTransition) {
-        CloudTransition->gameObject()->SetActive(true);
+    if (engine::Animator* clouds = Open<engine::Animator>(kCloudTransition)) {
+        clouds->gameObject()->SetActive(true);
     }
     AudioManager::PlaySound(SFXType::loading_steamclouds);
     if (preWait > 0.0f) {
@@ -59,8 +64,8 @@ engine::Routine UIController::ShowTransitionClouds(float preWait) {
 }
 
 engine::Routine UIController::WaitForCloudTransitionAppear() {
-    while (CloudTransition) {
-        const std::string state = CloudTransition->CurrentStateName();
+    while (engine::Animator* clouds = CloudTransition()) {
+        const std::string state = clouds->CurrentStateName();
         if (state != "trans_cloud" && state != "trans_cloud_start") {
             break;
         }
@@ -68,18 +73,37 @@ engine::Routine UIController::WaitForCloudTransitionAppear() {
     }
 }
 
+engine::Animator* UIController::CloudTransition() const { return Kept<engine::Animator>(kCloudTransition); }
+
 void UIController::OnAwake() { gameObject()->AddComponent<ConnectionScreens>(); }
 
-XPRewardRoad* UIController::LoadVizurXPRewardRoad() {
-    if (!m_VizurXPRewardRoad) {
-        m_VizurXPRewardRoad = LVAddressables::InstantiateGameObject<XPRewardRoad>("prefabs/VizurXPRewardRoad", this);
-        if (!m_VizurXPRewardRoad) {
-            return nullptr;
-        }
-        if (const TitleDataManager* titleData = TitleDataManager::Instance()) {
-            m_VizurXPRewardRoad->m_RoadConfig = titleData->VizurXPConfig();
-        }
+engine::GameObject* UIController::OpenScreen(const ScreenDesc& desc, bool& made) {
+    if (desc.parent == ScreenParent::Opener) {
+        throw std::logic_error("The screen '" + std::string(desc.address) +
+                               "' is made under the parent its opener names");
     }
-    m_VizurXPRewardRoad->transform()->SetAsLastSibling();
-    return m_VizurXPRewardRoad.Get();
+    auto kept = FindScreen(m_Screens, desc.address);
+    if (kept == m_Screens.end()) {
+        kept = m_Screens.insert(m_Screens.end(), Screen{.address = desc.address, .object = {}, .opens = 0});
+    }
+    ++kept->opens;
+    engine::Transform* topBar = TopBar ? TopBar->transform() : nullptr;
+    made = !kept->object;
+    if (made) {
+        engine::Transform* parent = desc.parent == ScreenParent::SafeArea ? SafeArea()->transform() : transform();
+        kept->object = ScreenLoader::Make(desc, parent, topBar);
+    } else {
+        ScreenLoader::Place(*kept->object->transform(), desc.order, topBar);
+    }
+    return kept->object.Get();
+}
+
+engine::GameObject* UIController::KeptScreen(const ScreenDesc& desc) const {
+    const auto kept = FindScreen(m_Screens, desc.address);
+    return kept != m_Screens.end() ? kept->object.Get() : nullptr;
+}
+
+std::int32_t UIController::OpenCount(const ScreenDesc& desc) const {
+    const auto kept = FindScreen(m_Screens, desc.address);
+    return kept != m_Screens.end() ? kept->opens : 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,29 +8,27 @@
 #include <vector>
 
 #include "Platform/Engine/Animator.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Routine.h"
 #include "UI/TextFloater.h"
 #include "UI/TopBar.h"
-#include "UI/XPRewardRoad.h"
 #include "Utilities/PersistentSingleton.h"
+#include "Utilities/Screens/ScreenDesc.h"
 
-class DistanceAdPanel;
 class FinishLevelResult;
 class LockHolder;
 namespace ui {
 class RectTransform;
 }
 
-// The UI hub. Holds the cloud transition that covers scene changes and the top bar.
+// The UI hub. Makes every screen on first use and keeps it, holds the top bar and the cloud transition that
+// covers scene changes.
 class UIController : public PersistentSingleton<UIController> {
 protected:
     // The screens of the request queue's feedback live on the hub.
     void OnAwake() override;
 
 public:
-    // Made on first use from "prefabs/CloudTransition" under the hub; its object stays active while the clouds
-    // are shown and deactivates itself once "SceneReady" has played out.
-    engine::Ref<engine::Animator> CloudTransition;
     engine::Ref<::TopBar> TopBar;
     // The template of floating texts; set by the hub's own template.
     engine::Ref<TextFloater> m_FloaterPrefab;
@@ -41,15 +40,39 @@ public:
     // The testers' automatic solver: the server settings' "autoSolve" switch; off without a backend manager.
     static bool AutoSolve();
 
-    // Shows the clouds (with their sound); with preWait > 0 waits that long, then, unless preWait is
-    // negative, until the clouds cover the screen.
+    // Opens the screen of a descriptor whose parent is the hub or its safe area: the one kept screen, made
+    // from its address when there is none (again once the one made is destroyed), put where its order says
+    // and counted. `onMade(T&)` runs on a screen just made, before it is handed back. nullptr when the
+    // template cannot be made or its root carries no T. Throws std::logic_error for a screen whose opener
+    // names its parent (those are made by `ScreenLoader::Make`).
+    template <class T, class OnMade = NothingToSet>
+    T* Open(const ScreenDesc& desc, OnMade onMade = {}) {
+        bool made = false;
+        engine::GameObject* screen = OpenScreen(desc, made);
+        T* opened = screen != nullptr ? screen->GetComponent<T>() : nullptr;
+        if (made && opened != nullptr) {
+            onMade(*opened);
+        }
+        return opened;
+    }
+    // The screen kept for the descriptor, without making one; nullptr while there is none.
+    template <class T>
+    T* Kept(const ScreenDesc& desc) const {
+        engine::GameObject* screen = KeptScreen(desc);
+        return screen != nullptr ? screen->GetComponent<T>() : nullptr;
+    }
+    // How often the descriptor's screen was opened since the hub was made.
+    std::int32_t OpenCount(const ScreenDesc& desc) const;
+
+    // Shows the clouds (with their sound) of the cloud transition (CloudTransitionNodes.h), made on first
+    // use: its object stays active while the clouds are shown and deactivates itself once "SceneReady" has
+    // played out. With preWait > 0 waits that long, then, unless preWait is negative, until the clouds cover
+    // the screen.
     engine::Routine ShowTransitionClouds(float preWait = 0.2f);
     // Ends once the clouds have closed (or there are none).
     engine::Routine WaitForCloudTransitionAppear();
-    // The road of the Vizur XP table, made on first use from "prefabs/VizurXPRewardRoad" under the hub with
-    // the title data's table, and put in front of the hub's other screens; the same one afterwards. nullptr
-    // when the template cannot be made.
-    XPRewardRoad* LoadVizurXPRewardRoad();
+    // The clouds' animator, once they were shown.
+    engine::Animator* CloudTransition() const;
 
     // The input blocker: the player cannot act while any of its holders holds it.
     static std::unique_ptr<LockHolder> AnimationBlocker(bool preLocked);
@@ -104,12 +127,16 @@ private:
     // True when the bonus was offered: paid to a subscriber or the panel shown.
     static bool OfferDistanceBonus(const std::shared_ptr<FinishLevelResult>& finishLevelResult,
                                    std::function<void()>& onAdFinished, std::function<void()>& onCancel);
-    DistanceAdPanel* LoadDistanceAd();
-    // Puts a screen of the safe area directly behind the top bar, so the bar stays in front of it.
-    void PlaceBehindTopBar(engine::Transform& screen) const;
+    engine::GameObject* OpenScreen(const ScreenDesc& desc, bool& made);
+    engine::GameObject* KeptScreen(const ScreenDesc& desc) const;
 
-    engine::Ref<XPRewardRoad> m_VizurXPRewardRoad;
-    engine::Ref<DistanceAdPanel> m_DistanceAd;
+    // A screen made on first use, by its descriptor's address.
+    struct Screen {
+        std::string_view address;
+        engine::Ref<engine::GameObject> object;
+        std::int32_t opens = 0;
+    };
+    std::vector<Screen> m_Screens;
     engine::Ref<ui::RectTransform> m_SafeArea;
     std::vector<MessageTab> m_MessagesShown;
     bool m_ShowsLevelButtons = true;

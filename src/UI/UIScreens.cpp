@@ -1,22 +1,20 @@
 #include "UI/UIScreens.h"
 
-#include "Platform/Assets/TemplateBuilder.h"
-#include "Services/Ads/DistanceAdPanel.h"
 #include "UI/CloudTransitionNodes.h"
-#include "UI/ConnectionDialogs.h"
-#include "UI/ErrorScreensTab.h"
-#include "UI/NoWifiIndicator.h"
+#include "UI/ConnectionDialogNodes.h"
+#include "UI/ErrorScreensTabNodes.h"
+#include "UI/NoWifiIndicatorNodes.h"
 #include "UI/TextFloaterNodes.h"
-#include "UI/XPRewardRoad.h"
+#include "UI/XPRewardRoadNodes.h"
+#include "Utilities/Screens/ScreenRegistry.h"
 
 void RegisterUIScreens() {
-    assets::TemplateBuilder::Register(CloudTransitionTemplate());
-    assets::TemplateBuilder::Register(TextFloaterTemplate());
-    assets::TemplateBuilder::Register(VizurXPRewardRoadTemplate());
-    assets::TemplateBuilder::Register(NoWifiIndicatorTemplate());
-    assets::TemplateBuilder::Register(TooManyRequestsDialogTemplate());
-    assets::TemplateBuilder::Register(ConnectionProblemPopupTemplate());
-    assets::TemplateBuilder::Register(RestartDialogTemplate());
-    assets::TemplateBuilder::Register(DistanceAdTemplate());
-    assets::TemplateBuilder::Register(ErrorScreensTabTemplate());
+    ScreenRegistry::Register(kCloudTransition);
+    ScreenRegistry::Register(kTextFloater);
+    ScreenRegistry::Register(kVizurXPRewardRoad);
+    ScreenRegistry::Register(kNoWifiIndicator);
+    ScreenRegistry::Register(kTooManyRequestsDialog);
+    ScreenRegistry::Register(kConnectionProblemPopup);
+    ScreenRegistry::Register(kRestartDialog);
+    ScreenRegistry::Register(kErrorScreensTab);
 }

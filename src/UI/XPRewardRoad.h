@@ -7,10 +7,6 @@
 
 class XPLevelsConfig;
 
-namespace assets {
-struct TemplateTable;
-}
-
 // The reward road of an XP table: one item per level with its rewards. The road's items and animations
 // are not drawn here; the screen keeps the table it shows and counts the times it was opened, so that the
 // flows that open it can be followed and tested.
@@ -25,6 +21,3 @@ public:
 private:
     std::int32_t openCount_ = 0;
 };
-
-// "prefabs/VizurXPRewardRoad": the road of the Vizur XP table.
-const assets::TemplateTable& VizurXPRewardRoadTemplate();

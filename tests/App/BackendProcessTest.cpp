@@ -4,18 +4,20 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Platform/Backend/LoopbackListener.h"
 #include "Platform/Backend/RawHttp.h"
 #include "Platform/Engine/TestHost.h"
-#include "SpawnedProcess.h"
+#include "GameProcess.h"
 
 namespace {
 
-using apptest::SpawnedProcess;
 using namespace std::chrono_literals;
 
 // Far beyond what a start needs, a sanitizer build on a busy machine included.
@@ -28,19 +30,39 @@ int FreePort() {
     return port;
 }
 
+// One of the project's executables as a person starts it, its output read as it is written.
+class Spawned : public apptest::GameProcess {
+public:
+    Spawned(const std::string& executable, std::vector<std::string> arguments, std::vector<std::string> environment) {
+        Spawn(executable, std::move(arguments), apptest::GameEnvironment(std::move(environment)));
+    }
+    const std::string& Log() const { return output(); }
+    int Wait(std::chrono::seconds deadline, int signal = 0) { return EndWith(signal, deadline); }
+
+    // The process's peak resident memory in bytes, as the system counts it.
+    std::size_t PeakMemory() const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:")) {
+                return std::stoul(line.substr(6)) * 1024;
+            }
+        }
+        return 0;
+    }
+};
+
 // ringword-backend and ringword as a person starts them, each data folder under the test's own.
 class BackendProcessTest : public ::testing::Test, public engine::TestHost {
 protected:
-    std::unique_ptr<SpawnedProcess> Server(const std::filesystem::path& folder, int port) {
-        auto server = std::make_unique<SpawnedProcess>(
+    std::unique_ptr<Spawned> Server(const std::filesystem::path& folder, int port) {
+        auto server = std::make_unique<Spawned>(
             RINGWORD_BACKEND_EXECUTABLE, std::vector<std::string>{"--port", std::to_string(port)},
             std::vector<std::string>{"RINGWORD_DATA=" + folder.string()});
         EXPECT_TRUE(server->LineWith("listening", kDeadline)) << server->Log();
         return server;
     }
-    SpawnedProcess Game(const std::filesystem::path& folder) {
-        return SpawnedProcess(RINGWORD_EXECUTABLE, {"--frames", "30"},
-                              {"RINGWORD_DATA=" + folder.string(), "RINGWORD_BACKEND="});
+    Spawned Game(const std::filesystem::path& folder) {
+        return Spawned(RINGWORD_EXECUTABLE, {"--frames", "30", "--verbose"}, {"RINGWORD_DATA=" + folder.string()});
     }
     // The player a run of the game signed in, as its log tells it.
     static std::string PlayerOf(const std::string& log) {
@@ -53,12 +75,12 @@ protected:
 TEST_F(BackendProcessTest, AServerOrAGameOnTheDataFolderOfARunningServerIsRefused) {
     const auto folder = DataPath() / "server";
     auto server = Server(folder, FreePort());
-    SpawnedProcess second(RINGWORD_BACKEND_EXECUTABLE, {"--port", std::to_string(FreePort())},
+    Spawned second(RINGWORD_BACKEND_EXECUTABLE, {"--port", std::to_string(FreePort())},
                           {"RINGWORD_DATA=" + folder.string()});
     EXPECT_EQ(second.Wait(kDeadline), 2);
     EXPECT_NE(second.Log().find("another ringword is already running on the data folder"), std::string::npos)
         << second.Log();
-    SpawnedProcess game = Game(folder);
+    Spawned game = Game(folder);
     EXPECT_EQ(game.Wait(kDeadline), 2) << game.Log();
     EXPECT_EQ(server->Wait(kDeadline, SIGTERM), 0) << server->Log();
 }
@@ -97,11 +119,11 @@ TEST_F(BackendProcessTest, AFolderOrAPipeAtTheDeviceIdentifierNeitherStopsTheGam
         const auto folder = DataPath() / what;
         std::filesystem::create_directories(folder);
         make(folder / "device_id");
-        SpawnedProcess first = Game(folder);
+        Spawned first = Game(folder);
         ASSERT_EQ(first.Wait(kDeadline), 0) << first.Log();
         EXPECT_NE(first.Log().find("moved aside to " + (folder / "device_id.bad").string()), std::string::npos)
             << first.Log();
-        SpawnedProcess again = Game(folder);
+        Spawned again = Game(folder);
         ASSERT_EQ(again.Wait(kDeadline), 0) << again.Log();
         EXPECT_EQ(again.Log().find("moved aside"), std::string::npos);
         EXPECT_FALSE(PlayerOf(first.Log()).empty());

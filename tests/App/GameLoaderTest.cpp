@@ -29,11 +29,13 @@
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "GameSetup/RestartGameTab.h"
+#include "GameSetup/RestartGameTabNodes.h"
 #include "Screens.h"
 #include "Platform/Engine/OpenURL.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Utilities/GameObjects.h"
+#include "Utilities/LVAddressables.h"
 
 namespace {
 
@@ -361,7 +363,8 @@ TEST_F(GameLoaderTest, TheShineFadesWhileALoadingDialogIsOpen) {
     const ui::Image& shiner = *loader->Shiner();
     ASSERT_EQ(shiner.color().a, 1.0f);
     PlayFabRequestQueue::Instance().TooManyRequestsDialog().Invoke(true);
-    ServicesHandler::RestartGameTabPrefab() = GameObjects::New<RestartGameTab>("template");
+    ServicesHandler::RestartGameTabPrefab() =
+        LVAddressables::LoadAssetGameObject<RestartGameTab>(std::string(kRestartGameTab.address));
     PlayFabRequestQueue::Instance().TooManyRequestsDialog().Invoke(true);
     Advance(GameLoader::ShineFadeSeconds / 2);
     EXPECT_TRUE(loader->ShinePaused());

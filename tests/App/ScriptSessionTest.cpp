@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -34,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Sessions, BadSessionTest,
                          ::testing::Values(BadSession{"jump 3", "line 1: no step \"jump\""},
                                            BadSession{"wait 1\n\n# a comment\n  swipe cat\n",
                                                       "line 4: no step \"swipe\""},
-                                           BadSession{"wait 1\nTap Play", "line 2: no step \"Tap\""}));
+                                           BadSession{"wait 1\nTap Play", "line 2: no step \"Tap\""},
+                                           BadSession{"wait 1\nquit\n\ntap Play", "line 4: no step runs after quit"}));
 
 TEST(ScriptSessionParseTest, StepsKeepTheirArgumentsAndLines) {
     std::string error;
@@ -56,13 +58,19 @@ TEST(ScriptSessionParseTest, AMissingFileIsReported) {
 
 class ScriptSessionTest : public apptest::FrontEndTest {
 protected:
-    // Runs the session to its end (or 200 frames); returns the frames it took.
-    int Play(const std::string& text) {
+    // Runs the session to its end (or `frames`); returns the frames it took. The session's clock moves a
+    // frame's time at each reading.
+    int Play(const std::string& text, int frames = 200) {
         std::string error;
-        ScriptSession session(ScriptSession::Parse(text, error), transcript_);
+        ScriptSession session(ScriptSession::Parse(text, error), transcript_, [this] {
+            clock_ += std::chrono::milliseconds(17);
+            return clock_;
+        });
         EXPECT_EQ(error, "");
-        return GameLoop::Run({.frames = 200, .pacer = nullptr, .host = &session});
+        return GameLoop::Run({.frames = frames, .pacer = nullptr, .host = &session});
     }
+
+    std::chrono::steady_clock::time_point clock_;
 };
 
 TEST_F(ScriptSessionTest, TapsByLabelAndByPathReachTheButtonAndThePassingSessionQuitsCleanly) {
@@ -82,8 +90,39 @@ TEST_F(ScriptSessionTest, FailedStepsAreReportedTheRestStillRunAndTheRunExitsNon
     EXPECT_THAT(transcript, HasSubstr("step 1: expect Game over: FAILED (not on screen)"));
     EXPECT_THAT(transcript, HasSubstr("step 2: tap Locked: FAILED (no button to press there)"));
     EXPECT_THAT(transcript, HasSubstr("step 3: tap Canvas/Nowhere: FAILED"));
-    EXPECT_THAT(transcript, HasSubstr("step 4: wait many: FAILED (not a number of frames)"));
+    EXPECT_THAT(transcript, HasSubstr("step 4: wait many: FAILED (not a number of frames or \"level\")"));
     EXPECT_THAT(transcript, HasSubstr("session FAILED: 4 of 5 steps failed"));
+}
+
+// As while backend calls are still queued: the game refuses a few quits, then takes one.
+TEST_F(ScriptSessionTest, AQuitStepGoesThroughTheGamesOwnQuit) {
+    int asked = 0;
+    engine::Application::AddWantsToQuit([&asked] { return ++asked > 3; });
+    const int frames = Play("tap Play\nquit\n");
+    EXPECT_EQ(asked, 4);
+    EXPECT_LT(frames, 20);
+    EXPECT_EQ(engine::Application::exitCode(), 0);
+    EXPECT_THAT(Transcript(), HasSubstr("step 2: quit: ok (the game quit)\nsession passed: 0 of 2 steps failed\n"));
+}
+
+// A game that never lets the player go fails the quit past its bound, and the run stops there.
+TEST_F(ScriptSessionTest, AQuitRefusedPastItsBoundFailsAndStopsTheRun) {
+    engine::Application::AddWantsToQuit([] { return false; });
+    const int frames = Play("quit\n", 10000);
+    EXPECT_GE(frames, ScriptSession::kQuitBoundFrames);
+    EXPECT_LT(frames, 10000);
+    EXPECT_EQ(engine::Application::exitCode(), ScriptSession::kExitStepFailed);
+    EXPECT_THAT(Transcript(), HasSubstr("step 1: quit: FAILED (the game refused the quit for 5 s)\n"
+                                        "session FAILED: 1 of 1 steps failed\n"));
+}
+
+// The end of the steps quits the same way: a session that ends while the game holds on fails too.
+TEST_F(ScriptSessionTest, TheEndOfTheStepsQuitsAsThePlayerWould) {
+    engine::Application::AddWantsToQuit([] { return false; });
+    Play("tap Play\n", 10000);
+    EXPECT_EQ(engine::Application::exitCode(), ScriptSession::kExitStepFailed);
+    EXPECT_THAT(Transcript(), HasSubstr("step 1: tap Play: ok\nthe game refused the quit for 5 s after the last step\n"
+                                        "session FAILED: 0 of 1 steps failed\n"));
 }
 
 TEST_F(ScriptSessionTest, AScreenshotStepWritesThePictureAndAnUnwritableOneFails) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,42 +15,29 @@
 #include <string_view>
 #include <vector>
 
-#include "SpawnedProcess.h"
+#include "BootedGameFixture.h"
+#include "GameProcess.h"
 #include "VirtualDisplay.h"
 
 namespace {
 
 using apptest::FirstLineOf;
+using apptest::kBootDeadline;
+using apptest::kQuitDeadline;
+using apptest::kWordDeadline;
 using apptest::kXdotool;
 using ::testing::HasSubstr;
 
-// Deadlines for what the game does in real time, far beyond what it needs (a sanitizer build on a busy
-// machine included).
-constexpr std::chrono::seconds kBootDeadline{180};
-constexpr std::chrono::seconds kWordDeadline{60};
-constexpr std::chrono::seconds kQuitDeadline{60};
-
 // The ringword executable as a player starts it, in a window on `display`, over the embedded backend, with a
-// data folder of its own; its log (standard output and error) is read as it is written.
-class GamePlayer : public apptest::SpawnedProcess {
+// data folder of its own; its log (shown on standard error by --verbose) is read as it is written.
+class GamePlayer : public apptest::GameProcess {
 public:
-    GamePlayer(const std::string& display, const std::string& dataFolder)
-        : SpawnedProcess(RINGWORD_EXECUTABLE, {}, Environment(display, dataFolder)) {}
-
-    bool started() const { return Pid() > 0; }
-    const std::string& log() const { return Log(); }
-    // Sends SIGTERM and reads the log to its end; the game's exit status, or -1 when it did not end by the
-    // deadline or ended by a signal.
-    int Terminate(std::chrono::seconds deadline) { return Wait(deadline, SIGTERM); }
-
-private:
-    // The display's own libraries keep allocations to the end of the process, which a sanitizer build's
-    // leak check would report as the game's.
-    static std::vector<std::string> Environment(const std::string& display, const std::string& dataFolder) {
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        return {"DISPLAY=" + display, "RINGWORD_DATA=" + dataFolder, "RINGWORD_BACKEND=",
-                "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0"};
+    GamePlayer(const std::string& display, const std::string& dataFolder) {
+        Spawn(RINGWORD_EXECUTABLE, {"--verbose"}, apptest::GameEnvironment({"DISPLAY=" + display, "RINGWORD_DATA=" + dataFolder}));
     }
+
+    const std::string& log() const { return output(); }
+    int Terminate(std::chrono::seconds deadline) { return EndWith(SIGTERM, deadline); }
 };
 
 struct Orb {
@@ -113,6 +103,7 @@ protected:
         return "DISPLAY=" + display_.name() + " " + kXdotool + " " + arguments;
     }
     int Xdotool(const std::string& arguments) const { return std::system(XdotoolCommand(arguments).c_str()); }
+    bool TypeUntilTaken(const std::string& word);
 
     // "mousemove --window W -- x y": the pointer to an orb, in the window's pixels (the "--" lets a point left
     // of or above the window through).
@@ -131,6 +122,7 @@ protected:
     std::optional<GamePlayer> game_;
     std::vector<Orb> ring_;
     std::string window_;
+    bool shuffled_ = false;
 };
 
 // The button goes down on the first orb, the pointer is dragged over the others a moment apart (a frame sees
@@ -150,11 +142,46 @@ TEST_F(WindowedGameTest, AWordTracedWithTheMouseIsMade) {
     ExpectCleanEndOnSigterm();
 }
 
+// A word typed and entered until the game takes it: while a tutorial holds the ring, the space bar presses the
+// shuffle button it waits for, as the tutorial asks.
+bool WindowedGameTest::TypeUntilTaken(const std::string& word) {
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        // "type" takes every argument after it as text: the Enter key is a command of its own.
+        if (Xdotool("type --delay 30 " + word) != 0 || Xdotool("key Return") != 0) {
+            return false;
+        }
+        if (const auto answer = game_->LineWith("word " + word + ": ", std::chrono::seconds(5))) {
+            return answer->find(": found") != std::string::npos || answer->find(": bonus word") != std::string::npos;
+        }
+        if (game_->log().find("input held by: shuffle tutorial") != std::string::npos && !shuffled_) {
+            shuffled_ = Xdotool("key space sleep 1.5") == 0;
+        }
+    }
+    return false;
+}
+
+// A new player types the words of the first three levels (the second asks for a shuffle first), each level
+// says it was won before the next opens, and the game quits cleanly.
+TEST_F(WindowedGameTest, ThreeLevelsWithAShuffleAndACleanQuit) {
+    const std::vector<std::vector<std::string>> levels = apptest::FirstLevelsWords(3);
+    ASSERT_EQ(levels.size(), 3u);
+    ASSERT_EQ(Xdotool(MoveTo(ring_.front()) + " sleep 0.5"), 0);
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        for (const std::string& word : levels[level]) {
+            ASSERT_TRUE(TypeUntilTaken(word)) << word << "\n" << game_->log();
+        }
+        EXPECT_TRUE(game_->LineWith("Level " + std::to_string(level + 1) + " (", kWordDeadline).has_value())
+            << game_->log();
+    }
+    EXPECT_TRUE(shuffled_) << "the second level's tutorial asked for the shuffle button";
+    ExpectCleanEndOnSigterm();
+}
+
 TEST_F(WindowedGameTest, AWordTypedAndEnteredIsTracedOverTheRingAndMade) {
     ASSERT_EQ(Xdotool(MoveTo(ring_.front()) + " sleep 0.5 type --delay 50 eatx"), 0);
     ASSERT_EQ(Xdotool("key --delay 50 BackSpace s Return"), 0);
 
-    EXPECT_TRUE(game_->LineWith("word eats: puzzle word", kWordDeadline).has_value()) << game_->log();
+    EXPECT_TRUE(game_->LineWith("word eats: found", kWordDeadline).has_value()) << game_->log();
     ExpectCleanEndOnSigterm();
 }
 

@@ -11,6 +11,7 @@
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/TravelPlayerTask.h"
 #include "Data/Player/UserData.h"
+#include "GameSetup/ServiceScreens.h"
 #include "Gameplay/Missions/MissionWidget.h"
 #include "Platform/Ads/RewardedAdsTesting.h"
 #include "Platform/Engine/TestHost.h"
@@ -30,6 +31,7 @@ protected:
     MissionWidget missionWidget_;
 
     void SetUp() override {
+        RegisterServiceScreens();
         RegisterUIScreens();
         distance_offer_world::SetUp();
         UIController::CreateInstance();

@@ -7,6 +7,7 @@
 #include "Data/Economy/UserInventory.h"
 #include "Data/Journey/FinishLevelResult.h"
 #include "Data/Player/UserData.h"
+#include "GameSetup/ServiceScreens.h"
 #include "Platform/Ads/RewardedAdsTesting.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/TestHost.h"
@@ -33,6 +34,7 @@ protected:
     std::vector<std::string> outcomes_;
 
     void SetUp() override {
+        RegisterServiceScreens();
         RegisterUIScreens();
         distance_offer_world::SetUp();
         result_->BasicProgressEarned = 4800;

@@ -468,6 +468,10 @@ engine::GameObject* Addressables::Instantiate(engine::GameObject* templateObject
     engine::GameObject* instance = Build(address, state.templates.builders.at(address), parent, worldPositionStays,
                                          templateObject->name() + "(Clone)");
     instance->SetActive(templateObject->activeSelf());
+    // A list makes and drops rows all game long: the handles of destroyed copies go before the list grows.
+    if (state.instances.size() == state.instances.capacity()) {
+        std::erase_if(state.instances, [](const engine::Ref<engine::GameObject>& made) { return !made; });
+    }
     state.instances.emplace_back(instance);
     return instance;
 }

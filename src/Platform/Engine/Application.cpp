@@ -84,6 +84,7 @@ void Application::Quit(int exitCode) {
 
 int Application::exitCode() { return State().exitCode; }
 bool Application::quitRequested() { return detail::TheWorld().quitRequested; }
+bool Application::quitTaken() { return detail::TheWorld().quitHandled; }
 
 Event<bool>& Application::focusChanged() { return State().focusChanged; }
 Event<bool>& Application::pauseChanged() { return State().pauseChanged; }
@@ -91,14 +92,14 @@ Event<>& Application::quitting() { return State().quitting; }
 void Application::AddWantsToQuit(std::function<bool()> handler) { State().wantsToQuit.push_back(std::move(handler)); }
 
 namespace detail {
-void HandleQuitRequest() {
+void HandleQuitRequest(bool asking) {
     World& world = TheWorld();
     if (!world.quitRequested || world.quitHandled) {
         return;
     }
     bool allowed = true;
     for (const auto& wantsToQuit : State().wantsToQuit) {
-        allowed = wantsToQuit() && allowed;
+        allowed = (!asking || wantsToQuit()) && allowed;
     }
     if (!allowed) {
         world.quitRequested = false;

@@ -31,6 +31,8 @@ public:
 
     static void Quit(int exitCode = 0);
     static bool quitRequested();
+    // Whether the quit has been taken: the `quitting` event and the scripts' quit hooks have run.
+    static bool quitTaken();
     // The code of the first quit that asked for a non-zero one, else 0.
     static int exitCode();
 
