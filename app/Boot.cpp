@@ -4,8 +4,10 @@
 #include "BootScreensNodes.h"
 #include "LevelRounds.h"
 #include "GameSetup/HXCore/Rivoviro.h"
+#include "Gameplay/Dictionary/WordList.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayStatus.h"
 #include "PlayStatusNodes.h"
@@ -24,6 +26,8 @@ void Boot::Register() {
 // ends the run as a failure. No publisher splash plays here, so the framework is ready at once.
 void Boot::Start() {
     engine::Debug::Log("ringword " + engine::Application::version() + " booted");
+    // The first level needs it; read while the sign-in runs.
+    WordList::Prefetch(loc::Localization::CurrentLanguage());
     Rivoviro::Core().OnSplashCompleted();
     LevelRounds::TakeOverBootHandOver();
     PlayStatus::Open();

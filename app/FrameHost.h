@@ -7,7 +7,4 @@ public:
     virtual ~FrameHost() = default;
     virtual void BeforeFrame() {}
     virtual void AfterFrame() {}
-    // The front end gives the run up (a session whose quit the game refused past its bound): the loop ends
-    // without waiting for the game to take a quit.
-    virtual bool Stopped() const { return false; }
 };

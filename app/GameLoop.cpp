@@ -125,8 +125,7 @@ int GameLoop::Run(const Options& options) {
     QuitRequest signalled;
     FramePacer waitingForQuit;
     int framesRun = 0;
-    const auto stopped = [&options] { return options.host != nullptr && options.host->Stopped(); };
-    while ((options.frames < 0 || framesRun < options.frames) && !engine::Application::quitTaken() && !stopped()) {
+    while ((options.frames < 0 || framesRun < options.frames) && !engine::Application::quitTaken()) {
         QuitOnSignal(signalled);
         if (EndsNow()) {
             break;
@@ -134,7 +133,7 @@ int GameLoop::Run(const Options& options) {
         RunFrame(options.host, NextStep(options.pacer, waitingForQuit));
         ++framesRun;
     }
-    if (!engine::Application::quitTaken() && !stopped()) {
+    if (!engine::Application::quitTaken()) {
         LeaveAsThePlayerWould(options.host, options.pacer, waitingForQuit);
     }
     QuitRequest::Settle();

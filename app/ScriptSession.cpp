@@ -8,11 +8,13 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "Drawing.h"
 #include "Gameplay/LevelManager.h"
 #include "InputHolds.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Render/SurfaceRenderer.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
 #include "LevelText.h"
@@ -168,14 +170,13 @@ std::vector<ScriptSession::Step> ScriptSession::Load(const std::string& path, st
     return steps;
 }
 
-ScriptSession::ScriptSession(std::vector<Step> steps, std::FILE* transcript, Clock now)
-    : steps_(std::move(steps)), transcript_(transcript), now_(std::move(now)) {
+ScriptSession::ScriptSession(std::vector<Step> steps, std::FILE* transcript)
+    : steps_(std::move(steps)), transcript_(transcript) {
     // The quit taken ends the run: no frame follows to report it in.
     quittingToken_ = engine::Application::quitting().Subscribe([this] {
-        if (stopped_) {
-            return;
-        }
-        if (!quitting_) {
+        if (QuitRequest::Current() == QuitRequest::Outcome::Forced) {
+            ReportQuitRefused();
+        } else if (!quitting_) {
             endFailed_ = true;
             std::fprintf(transcript_, "the run ended before the session did\n");
         } else if (pending_.has_value()) {
@@ -192,7 +193,7 @@ void ScriptSession::BeforeFrame() {
     PointerDriver::EnsureEventSystem();
     pointer_.BeforeFrame();
     quit_.BeforeFrame();
-    while (!stopped_) {
+    while (true) {
         if (framesToRun_ > 0) {
             --framesToRun_;
             return;
@@ -206,10 +207,6 @@ void ScriptSession::BeforeFrame() {
             if (pending_.has_value()) {
                 const Step step = *std::exchange(pending_, std::nullopt);
                 Report(step, *outcome);
-            }
-            if (stopped_) {
-                Summarise();
-                return;
             }
             framesToRun_ = outcome->frames;
             continue;
@@ -396,15 +393,15 @@ ScriptSession::Outcome ScriptSession::Back(const std::string&) {
 }
 
 ScriptSession::Outcome ScriptSession::Screenshot(const std::string& argument) {
+    std::string refused;
     try {
-        if (renderer_ == nullptr) {
-            renderer_ = std::make_unique<render::SurfaceRenderer>();
+        if (screenshots_ == nullptr) {
+            screenshots_ = drawing::OpenScreenshots();
         }
-        renderer_->DrawFrame();
+        refused = screenshots_->DrawAndSave(argument);
     } catch (const std::runtime_error& failure) {
         return {.ok = false, .detail = failure.what(), .frames = 0, .verdict = {}};
     }
-    const std::string refused = renderer_->SavePng(argument);
     return {.ok = refused.empty(), .detail = refused, .frames = 0, .verdict = {}};
 }
 
@@ -416,26 +413,22 @@ ScriptSession::Outcome ScriptSession::Expect(const std::string& argument) {
 }
 
 // The player's own quit, asked again each frame while the game refuses it; the game taking it ends the run
-// (reported by the `quitting` event).
+// (reported by the `quitting` event), and so does the frame loop once the game has refused it past the bound.
 ScriptSession::Outcome ScriptSession::Quit(const std::string&) {
     quitting_ = true;
-    quitFrames_ = 0;
-    quitAsked_ = now_();
     quit_.Ask(failures_ == 0 ? 0 : kExitStepFailed);
-    return {.ok = true, .detail = {}, .frames = 0, .verdict = [this] { return QuitVerdict(); }};
+    return {.ok = true, .detail = {}, .frames = 0, .verdict = [] { return std::optional<Outcome>{}; }};
 }
 
-std::optional<ScriptSession::Outcome> ScriptSession::QuitVerdict() {
-    if (++quitFrames_ < kQuitBoundFrames || now_() - quitAsked_ < kQuitBound) {
-        return std::nullopt;
-    }
-    // Past the bound the session gives up on the game: the run stops with the failure.
-    stopped_ = true;
+// The frame loop ended a run whose quit the game kept refusing: the quit step (or the end of the steps) fails.
+void ScriptSession::ReportQuitRefused() {
     engine::Application::Quit(kExitStepFailed);
-    const std::string refused = "the game refused the quit for " + std::to_string(kQuitBound.count()) + " s";
-    if (!pending_.has_value()) {
+    const std::string refused = fmt::format("the game refused the quit for {} s",
+                                            std::chrono::duration<double>(QuitRequest::kBound).count());
+    if (pending_.has_value()) {
+        Report(*pending_, {.ok = false, .detail = refused, .frames = 0, .verdict = {}});
+    } else {
         endFailed_ = true;
         std::fprintf(transcript_, "%s after the last step\n", refused.c_str());
     }
-    return Outcome{.ok = false, .detail = refused, .frames = 0, .verdict = {}};
 }

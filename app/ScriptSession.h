@@ -15,8 +15,8 @@
 #include "QuitRequest.h"
 #include "WordAnswers.h"
 
-namespace render {
-class SurfaceRenderer;
+namespace drawing {
+class Screenshots;
 }
 
 // A scripted session: steps replayed one after another over frames of a fixed step, so that a run is the same
@@ -39,7 +39,7 @@ class SurfaceRenderer;
 //   quit                quit as the player does; fails when the game refuses the quit past its bound
 // Each step's outcome goes to the transcript as it is known, a word's with the game's answer. When the steps are
 // done the session quits as the `quit` step does, with exit code 1 when a step failed; a quit the game still
-// refuses after `kQuitBound` fails the session and stops the run.
+// refuses when the frame loop gives up on it (`QuitRequest::kBound`) fails the session.
 class ScriptSession final : public FrameHost {
 public:
     struct Step {
@@ -48,10 +48,6 @@ public:
         int line = 0;
     };
     static constexpr int kExitStepFailed = 1;
-    // How long the game may refuse a quit (both in game time and in real time, so that neither a slow machine
-    // nor frames run back to back cut it short).
-    static constexpr int kQuitBoundFrames = 300;
-    static constexpr std::chrono::seconds kQuitBound{5};
     // How long `wait level` waits for a level, and `wait until` for its text.
     static constexpr int kLevelWaitFrames = 3600;
     static constexpr int kUntilWaitFrames = 600;
@@ -78,14 +74,10 @@ public:
     static std::vector<Step> Parse(std::string_view text, std::string& error);
     static std::vector<Step> Load(const std::string& path, std::string& error);
 
-    // Where the session reads real time, for its bound on a refused quit; tests give a clock of their own.
-    using Clock = std::function<std::chrono::steady_clock::time_point()>;
-
-    ScriptSession(std::vector<Step> steps, std::FILE* transcript, Clock now = std::chrono::steady_clock::now);
+    ScriptSession(std::vector<Step> steps, std::FILE* transcript);
     ~ScriptSession() override;
 
     void BeforeFrame() override;
-    bool Stopped() const override { return stopped_; }
     bool failed() const { return failures_ > 0 || endFailed_; }
 
     // What running a step did: whether it went as asked, a word on how, and the frames to let run after it.
@@ -116,14 +108,13 @@ private:
     Outcome Expect(const std::string& argument);
     Outcome Quit(const std::string& argument);
     Outcome TraceExpecting(const std::string& word, bool taken);
-    std::optional<Outcome> QuitVerdict();
+    void ReportQuitRefused();
     void Start(const Step& step);
     void Report(const Step& step, const Outcome& outcome);
     void Summarise();
 
     std::vector<Step> steps_;
     std::FILE* transcript_;
-    Clock now_;
     std::size_t next_ = 0;
     int framesToRun_ = 0;
     int failures_ = 0;
@@ -133,13 +124,10 @@ private:
     PointerDriver pointer_;
     QuitRequest quit_;
     WordAnswers answers_;
-    std::unique_ptr<render::SurfaceRenderer> renderer_;
+    std::unique_ptr<drawing::Screenshots> screenshots_;
     // The quit asked (by a `quit` step, or at the end of the steps), when and how many frames ago.
     bool quitting_ = false;
-    int quitFrames_ = 0;
-    std::chrono::steady_clock::time_point quitAsked_;
     std::uint64_t quittingToken_ = 0;
     // The session's end went wrong: the game refused the quit after the last step, or the run ended first.
     bool endFailed_ = false;
-    bool stopped_ = false;
 };

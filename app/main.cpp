@@ -10,6 +10,7 @@
 #include "BackendChoice.h"
 #include "Boot.h"
 #include "DataFolderLock.h"
+#include "Drawing.h"
 #include "FramePacer.h"
 #include "GameLoop.h"
 #include "UI/GameKinds.h"
@@ -22,7 +23,6 @@
 #include "Screens.h"
 #include "ScriptSession.h"
 #include "TerminalClient.h"
-#include "WindowClient.h"
 
 namespace {
 // The process's exit code when another instance holds the data folder or it cannot be locked.
@@ -54,7 +54,7 @@ void LogToFile(const std::filesystem::path& folder, bool verbose) {
 std::unique_ptr<FrameHost> InteractiveHost(bool text) {
     if (!text && render::Window::DisplayAvailable()) {
         try {
-            return std::make_unique<WindowClient>();
+            return drawing::OpenWindow();
         } catch (const std::runtime_error& failure) {
             engine::Debug::LogWarning(std::string(failure.what()) + "; playing in the terminal");
         }

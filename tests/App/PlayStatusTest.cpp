@@ -90,7 +90,7 @@ TEST_F(PlayStatusTest, AWonLevelSaysSoBeforeTheNextOpens) {
 TEST_F(PlayStatusTest, AWonLevelThatPaysLessXPSaysWhy) {
     for (const auto& currency : UserData::Instance().SoftCurrency->currencies) {
         if (currency->ID == "xp_ration") {
-            currency->Balance = 0;
+            currency->Balance = 2;
         }
     }
     ASSERT_TRUE(WinTheLevel());

@@ -119,6 +119,11 @@ TEST_F(TerminalPlayTest, ThreeLevelsWithAShuffleAndACleanQuit) {
     ASSERT_EQ(levels.size(), 3u);
     ASSERT_TRUE(game_->LineWith("ring ", kBootDeadline).has_value()) << game_->output();
     for (std::size_t level = 0; level < levels.size(); ++level) {
+        if (level == 1) {
+            // The tutorial comes once the shuffle button has slid in; a player who reads the screen meets it.
+            ASSERT_TRUE(game_->LineWith("Waits for a press on Shuffle", apptest::kWordDeadline).has_value())
+                << game_->output();
+        }
         for (const std::string& word : levels[level]) {
             ASSERT_TRUE(TypeUntilTaken(word).has_value()) << word << "\n" << game_->output();
         }
