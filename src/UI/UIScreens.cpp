@@ -2,6 +2,7 @@
 
 #include "UI/CloudTransitionNodes.h"
 #include "UI/ConnectionDialogNodes.h"
+#include "UI/DialogNodes.h"
 #include "UI/ErrorScreensTabNodes.h"
 #include "UI/MainUIWidgetsNodes.h"
 #include "UI/NoWifiIndicatorNodes.h"
@@ -20,6 +21,8 @@ void RegisterUIScreens() {
     ScreenRegistry::Register(kCloudTransition);
     ScreenRegistry::Register(kTextFloater);
     ScreenRegistry::Register(kYesNoTab);
+    ScreenRegistry::Register(kMessageDialog);
+    ScreenRegistry::Register(kDialogButton);
     ScreenRegistry::Register(kSettingsTab);
     ScreenRegistry::Register(kPiggyBankScreen);
     ScreenRegistry::Register(kVaultScreen);

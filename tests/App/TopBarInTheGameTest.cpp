@@ -18,6 +18,7 @@
 #include "UI/TopBarCurrencyWidget.h"
 #include "UI/UIController.h"
 #include "UI/YesNoTab.h"
+#include "Utilities/SpriteProvider.h"
 
 namespace {
 
@@ -51,6 +52,16 @@ protected:
     UIController* hub_ = nullptr;
     PointerDriver pointer_;
 };
+
+// The boot makes the sprite provider from its table too: the shared icons are there for every screen.
+TEST_F(TopBarInTheGameTest, TheSpriteProviderComesWithItsIcons) {
+    const SpriteProvider* sprites = SpriteProvider::Instance();
+    ASSERT_NE(sprites, nullptr);
+    ASSERT_NE(sprites->GetResourceIcon("CO"), nullptr);
+    EXPECT_EQ(sprites->GetResourceIcon("CO")->name(), "coin");
+    EXPECT_NE(sprites->GetMaterial("sepia", false), nullptr);
+    EXPECT_NE(sprites->GetFrameAnimation("splash"), nullptr);
+}
 
 TEST_F(TopBarInTheGameTest, TheTopBarIsListedOnOneLineWithItsCountersAndCountsAWordsCoinsAsTheyLand) {
     EXPECT_THAT(Lines(), HasSubstr("[1] Settings · [2] XP level 1, 0 XP · coins 0 · diamonds 0\n"));
