@@ -24,6 +24,29 @@ inline constexpr engine::Color kButton{0.20f, 0.42f, 0.70f, 1.0f};
 inline constexpr engine::Vector2 kPanelSize{900.0f, 620.0f};
 inline constexpr engine::Vector2 kButtonSize{360.0f, 120.0f};
 
+// A question's panel of `size` in the middle of the screen, taking the taps on it.
+inline auto Panel(engine::Vector2 size) {
+    return assets::Add<ui::RectTransform, ui::Image>([size](ui::RectTransform& rect, ui::Image& image) {
+        layout::Pin(rect, {0.5f, 0.5f}, size);
+        layout::Block(image, kPanel);
+    });
+}
+
+// The panel's header line and the body under it, for a panel `width` wide.
+inline auto Header(float width) {
+    return assets::Add<ui::RectTransform, ui::Text>([width](ui::RectTransform& rect, ui::Text& text) {
+        layout::HangFromTop(rect, {width - 80.0f, 110.0f}, -30.0f);
+        layout::Write(text, "", 54.0f, engine::Color::white());
+    });
+}
+
+inline auto Body(float width) {
+    return assets::Add<ui::RectTransform, ui::Text>([width](ui::RectTransform& rect, ui::Text& text) {
+        layout::HangFromTop(rect, {width - 100.0f, 200.0f}, -150.0f);
+        layout::Write(text, "", 40.0f, engine::Color::white());
+    });
+}
+
 // The rows without bindings: the script binds its own parts.
 template <class Node, class S>
 std::array<assets::TemplateNode, 6> Plain(const char* titleTerm) {

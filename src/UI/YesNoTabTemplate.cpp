@@ -57,26 +57,17 @@ const assets::TemplateTable& YesNoTabTemplate() {
         {.id = N::Background,
          .name = "Background",
          .parent = N::Root,
-         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
-             layout::Pin(rect, {0.5F, 0.5F}, kPanel);
-             layout::Block(image, dialog_rows::kPanel);
-         }),
+         .make = dialog_rows::Panel(kPanel),
          .binds = {Bind<&YesNoTab::m_Background>()}},
         {.id = N::Header,
          .name = "Header",
          .parent = N::Background,
-         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
-             layout::HangFromTop(rect, {kPanel.x - 80, 110}, -30);
-             layout::Write(text, "", 54, engine::Color::white());
-         }),
+         .make = dialog_rows::Header(kPanel.x),
          .binds = {Bind<&YesNoTab::m_Header>()}},
         {.id = N::Text,
          .name = "Text",
          .parent = N::Background,
-         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
-             layout::HangFromTop(rect, {kPanel.x - 100, 200}, -150);
-             layout::Write(text, "", 40, engine::Color::white());
-         }),
+         .make = dialog_rows::Body(kPanel.x),
          .binds = {Bind<&YesNoTab::m_Text>()}},
         {.id = N::Yes, .name = "Yes", .parent = N::Background, .make = AnswerButton(-210, dialog_rows::kButton),
          .binds = {Bind<&YesNoTab::m_Yes>()}},
