@@ -10,115 +10,27 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "Data/Config/LevelData.h"
-#include "Data/Journey/PlayerTask.h"
-#include "Data/Journey/RegionPlayerData.h"
-#include "Data/Journey/RegionsPlayerData.h"
+#include "Data/Economy/Resource.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/StatisticsData.h"
 #include "Data/Player/UserData.h"
-#include "Gameplay/Batch/WordsToSend.h"
-#include "Gameplay/GameplayScreens.h"
-#include "GameSetup/SplashLoader.h"
-#include "Gameplay/Level/LevelToStartObject.h"
 #include "Gameplay/Level/LevelWordPlay.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/Mission.h"
 #include "Gameplay/Words/LetterOrb.h"
 #include "Gameplay/Words/WordManager.h"
-#include "Platform/Assets/DataAssets.h"
-#include "Platform/Assets/Resources.h"
 #include "Platform/Engine/AllocationCounter.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Input.h"
-#include "Platform/Engine/Scene.h"
-#include "Platform/Engine/Screen.h"
-#include "Platform/Engine/TestHost.h"
-#include "Platform/Json/Serial.h"
-#include "Platform/UI/Canvas.h"
-#include "Platform/UI/EventSystem.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
+#include "main/LevelInPlay.h"
 
 namespace {
 
+using bench_level::LevelInPlay;
 using Clock = std::chrono::steady_clock;
-
-constexpr const char* kLevel = R"({"id":"bench5","t":"Crossword","letterSet":"tcaop","missionData":{"n":4,"W":"cat3o3p"}})";
-constexpr const char* kDictionary = R"({"words":[[{"w":"cat"},{"w":"top"}],[],[],[],[]]})";
-
-std::shared_ptr<WordMadeAt> Word(std::string text) {
-    auto made = std::make_shared<WordMadeAt>();
-    made->word = std::move(text);
-    made->makingTimeMs = 41'250;
-    made->orbs = {0, 3, 1};
-    return made;
-}
-
-// A signed-out device (the call waits in the queue) playing, in the level scene, a level of a task in the
-// player's regions whose state holds twelve words made; `tasks` tasks of twelve words each in all.
-struct LevelInPlay {
-    engine::TestHost host;
-    std::shared_ptr<PlayerTask> task = std::make_shared<PlayerTask>();
-    std::shared_ptr<LevelData> level;
-    LevelManager* controller = nullptr;
-
-    explicit LevelInPlay(int tasks = 1) {
-        PlayFabManager::CreateInstance().SetServerTimeAtLogin(1'709'622'000'000);
-        assets::Resources::Register("Dictionary/en-US/dictionary",
-                                    std::make_shared<assets::TextAsset>("dictionary", kDictionary));
-        RegisterGameplayScreens();
-        engine::Screen::SetResolution(1080, 1920);
-        engine::GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
-        task->id = "lm1_1";
-        task->levelState = std::make_shared<LevelState>("bench5");
-        for (int word = 0; word < 12; ++word) {
-            task->levelState->wordsMade.push_back(Word("word" + std::to_string(word)));
-        }
-        auto region = std::make_shared<RegionPlayerData>();
-        region->unlockedTasks.push_back(task);
-        for (int other = 1; other < tasks; ++other) {
-            region->unlockedTasks.push_back(TaskWithTwelveWords("lm1_" + std::to_string(other + 1)));
-        }
-        UserData::Instance().Regions->regions.push_back(region);
-        LevelManager::SetCurrentTask(task);
-        level = std::make_shared<LevelData>(serial::FromText<LevelData>(kLevel));
-    }
-
-    static std::shared_ptr<PlayerTask> TaskWithTwelveWords(std::string id) {
-        auto other = std::make_shared<PlayerTask>();
-        other->id = std::move(id);
-        other->levelState = std::make_shared<LevelState>("bench5");
-        for (int word = 0; word < 12; ++word) {
-            other->levelState->wordsMade.push_back(Word("word" + std::to_string(word)));
-        }
-        return other;
-    }
-
-    // The level scene opened on the level, as another screen's start request has it played, its start over.
-    bool Open() {
-        auto request = std::make_shared<LevelToStartObject>();
-        request->levelData = level;
-        LevelToStartObject::Current() = request;
-        engine::SceneManager::LoadScene(SplashLoader::GameplayScene);
-        host.Frames(1);
-        controller = LevelManager::Instance();
-        if (controller == nullptr) {
-            return false;
-        }
-        controller->StartGame(task, false, {});
-        host.Advance(3.0f);
-        return controller->IsLevelPlaying();
-    }
-
-    // The level state and the queue as they were, so that every word does the same work.
-    void Forget() {
-        task->levelState->wordsMade.resize(12);
-        PlayFabRequestQueue::Instance().ClearQueue();
-    }
-};
 
 // The orbs of the word, in its order.
 std::vector<LetterOrb*> OrbsOf(const WordManager& words, const std::string& word) {
@@ -218,9 +130,6 @@ void IdleFrames(benchmark::State& state, bool wordPlay) {
     if (wordPlay && !play.Open()) {
         state.SkipWithError("no word play");
         return;
-    }
-    if (!wordPlay) {
-        engine::GameObject::Create("Canvas")->AddComponent<ui::Canvas>();
     }
     // The ring's entrance and the first frames' set-up are over before the count starts.
     play.host.Advance(3.0f);

@@ -109,7 +109,8 @@ public:
     void ResetDone() { m_Done = false; }
     bool IsMissionDone() const { return m_Done; }
     void IncItemsFound() { ++m_NumItemsFound; }
-    int GetNumWordsInPuzzle() const { return static_cast<int>(GetAllWordsInPuzzle().size()); }
+    // Read at every frame of play by the automatic hints: a kind that knows its count cheaply says so.
+    virtual int GetNumWordsInPuzzle() const { return static_cast<int>(GetAllWordsInPuzzle().size()); }
     float GetPuzzleProgress() const;
     bool HasMadeWord(std::string_view word) const;
     const std::vector<std::string>& WordsDone() const { return m_WordsDone; }
