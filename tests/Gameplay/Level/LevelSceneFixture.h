@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Data/Config/LevelData.h"
+#include "Data/Economy/CurrencyManager.h"
 #include "Data/Journey/LevelState.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/RegionPlayerData.h"
@@ -86,8 +87,9 @@ protected:
         Drain();
     }
 
-    // Opens the level scene on the level and plays its start until the side buttons are in.
-    void Play(const char* levelJson = kCatTopLevel) {
+    // Opens the level scene on the level and plays its start until the side buttons are in; `shownFeatures`
+    // are those the level-start card introduced.
+    void Play(const char* levelJson = kCatTopLevel, std::vector<std::string> shownFeatures = {}) {
         level_ = std::make_shared<LevelData>(serial::FromText<LevelData>(levelJson));
         auto request = std::make_shared<LevelToStartObject>();
         request->levelData = level_;
@@ -96,7 +98,7 @@ protected:
         host_.Frames(1);
         controller_ = LevelManager::Instance();
         ASSERT_NE(controller_, nullptr);
-        controller_->StartGame(task_, false, {});
+        controller_->StartGame(task_, false, std::move(shownFeatures));
         host_.Advance(3.0f);
         mission_ = controller_->CurrentMission();
         ASSERT_NE(mission_, nullptr);
