@@ -12,8 +12,12 @@
 #include "Gameplay/Hints/WordHints.h"
 #include "Gameplay/Level/LevelSceneFixture.h"
 #include "Gameplay/Missions/MissionWidget.h"
+#include "Gameplay/Variations/InLevelCounter.h"
+#include "Gameplay/Variations/LevelGameplayHooks.h"
 #include "Gameplay/Words/LetterStyler.h"
 #include "Gameplay/Words/WordManagerHints.h"
+#include "Meta/EventConfig.h"
+#include "Meta/EventData.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
@@ -142,6 +146,49 @@ TEST_F(LevelSceneAroundTheRingTest, ThePinPointHintWaitsUnderItsCoverUntilItsClo
     EXPECT_FALSE(close->gameObject()->activeSelf());
     EXPECT_TRUE(Words().ComboMeter().Active);
     EXPECT_EQ(User().Currency->GetAmount("CO"), coins) << "a cancelled hint costs nothing";
+}
+
+// The very first level shows the way with the hint hand, once the ring has come in and not before.
+TEST_F(LevelSceneAroundTheRingTest, TheFirstLevelsHintHandWaitsForTheRingToArrive) {
+    Open(R"({"id":"story_intro_1","t":"Crossword","letterSet":"tcaop","missionData":{"n":4,"W":"cat3o3p"}})");
+    controller_->StartGame(task_, false, {});
+    host_.Frames(2);
+    const engine::GameObject& hand = *Words().m_Hand->gameObject();
+    EXPECT_FALSE(controller_->IsReadyForAutoWordTutorials());
+    EXPECT_FALSE(hand.activeSelf()) << "the ring is still on its way";
+    host_.Advance(3.0f);
+    ASSERT_TRUE(controller_->IsReadyForAutoWordTutorials());
+    EXPECT_TRUE(hand.activeSelf());
+    const engine::Vector2 first = Words().m_Hand->rectTransform()->anchoredPosition();
+    host_.Advance(0.5f);
+    EXPECT_FALSE(Words().m_Hand->rectTransform()->anchoredPosition() == first) << "the hand moves over the orbs";
+}
+
+bool PanelShown(const engine::Ref<InLevelCounter>& counter) {
+    return counter && counter->m_Panel && counter->m_Panel->gameObject()->activeSelf();
+}
+
+TEST_F(LevelSceneAroundTheRingTest, AnEventWithTokensShowsItsCounterAtTheTopWithThePlayersTokens) {
+    auto event = std::make_shared<EventConfig>();
+    event->id = "spring";
+    event->tokens = "rainbow";
+    Open();
+    Words().GameplayHooks().m_ActiveEventWithTokens = {event};
+    Start();
+    host_.Advance(1.0f);
+
+    EXPECT_TRUE(PanelShown(Words().m_EventTokenWidget));
+    EXPECT_EQ(Words().m_EventTokenWidget->m_ValueLabel->text(), "0");
+    EXPECT_FALSE(PanelShown(Words().m_CollectionCurrencyWidget)) << "the level plays no collection";
+    ASSERT_NE(event->FindEventData(), nullptr) << "the player's data of the event is made when it has none";
+}
+
+TEST_F(LevelSceneAroundTheRingTest, WithoutEventsOrCollectionsNoCounterComesIn) {
+    Play();
+    host_.Advance(1.0f);
+    EXPECT_TRUE(Words().GameplayHooks().m_ActiveEventWithTokens.empty()) << "no event with tokens runs";
+    EXPECT_FALSE(PanelShown(Words().m_EventTokenWidget));
+    EXPECT_FALSE(PanelShown(Words().m_CollectionCurrencyWidget));
 }
 
 }  // namespace

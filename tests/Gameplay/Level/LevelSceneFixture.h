@@ -90,6 +90,11 @@ protected:
     // Opens the level scene on the level and plays its start until the side buttons are in; `shownFeatures`
     // are those the level-start card introduced.
     void Play(const char* levelJson = kCatTopLevel, std::vector<std::string> shownFeatures = {}) {
+        Open(levelJson);
+        Start(std::move(shownFeatures));
+    }
+    // The scene opened and its first frame run: its parts are made and started, the level not yet.
+    void Open(const char* levelJson = kCatTopLevel) {
         level_ = std::make_shared<LevelData>(serial::FromText<LevelData>(levelJson));
         auto request = std::make_shared<LevelToStartObject>();
         request->levelData = level_;
@@ -97,6 +102,8 @@ protected:
         engine::SceneManager::LoadScene(SplashLoader::GameplayScene);
         host_.Frames(1);
         controller_ = LevelManager::Instance();
+    }
+    void Start(std::vector<std::string> shownFeatures = {}) {
         ASSERT_NE(controller_, nullptr);
         controller_->StartGame(task_, false, std::move(shownFeatures));
         host_.Advance(3.0f);
