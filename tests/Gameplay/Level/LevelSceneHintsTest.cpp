@@ -3,14 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "Gameplay/Combo/ComboMeter.h"
+#include "Gameplay/Hints/AutoWordHints.h"
 #include "Gameplay/Hints/WordHints.h"
 #include "Gameplay/Level/LevelSceneFixture.h"
 #include "Gameplay/Words/WordManagerHints.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
+#include "UI/MainUIWidgetsNodes.h"
+#include "UI/OnboardingView.h"
 #include "UI/UIController.h"
+#include "UI/UIScreens.h"
+#include "Utilities/Screens/ScreenLoader.h"
 
 namespace {
 
@@ -53,8 +61,14 @@ TEST_F(LevelSceneHintsTest, ThePinPointHintWaitsUnderItsCoverUntilItsCloseButton
     EXPECT_EQ(User().Currency->GetAmount("CO"), coins) << "a cancelled hint costs nothing";
 }
 
-// The very first level shows the way with the hint hand, once the ring has come in and not before.
+// The very first level shows the way with the hint hand and the swipe tutorial, once the ring has come in and
+// not before; the tutorial's view opens over the ring and the word frame.
 TEST_F(LevelSceneHintsTest, TheFirstLevelsHintHandWaitsForTheRingToArrive) {
+    // The hub keeps the tutorials.
+    RegisterUIScreens();
+    ScreenLoader::Make(kMainUIWidgets, nullptr);
+    ASSERT_NE(UIController::Instance(), nullptr);
+    UIController::Instance()->StartOfTheGame();
     Open(R"({"id":"story_intro_1","t":"Crossword","letterSet":"tcaop","missionData":{"n":4,"W":"cat3o3p"}})");
     controller_->StartGame(task_, false, {});
     host_.Frames(2);
@@ -64,6 +78,11 @@ TEST_F(LevelSceneHintsTest, TheFirstLevelsHintHandWaitsForTheRingToArrive) {
     host_.Advance(3.0f);
     ASSERT_TRUE(controller_->IsReadyForAutoWordTutorials());
     EXPECT_TRUE(hand.activeSelf());
+    EXPECT_EQ(UIController::ActiveOnboarding(), AutoWordHints::SwipeTutorialID);
+    const std::shared_ptr<OnboardingView> view = OnboardingView::Latest();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Subject, AutoWordHints::SwipeTutorialID);
+    EXPECT_EQ(view->HoleTargets, (std::vector<std::string>{"LetterOrbsArea", "WordFrame"}));
     const engine::Vector2 first = Words().m_Hand->rectTransform()->anchoredPosition();
     host_.Advance(0.5f);
     EXPECT_FALSE(Words().m_Hand->rectTransform()->anchoredPosition() == first) << "the hand moves over the orbs";
