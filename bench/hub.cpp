@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "Gameplay/Words/WordPlayScene.h"
 #include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/Engine/AllocationCounter.h"
 #include "Platform/Engine/GameObject.h"
@@ -96,8 +95,7 @@ BENCHMARK(BM_YesNoTabTableBuiltBare)->Unit(benchmark::kMicrosecond);
 void IdleLevelFrames(benchmark::State& state, bool withHub) {
     LevelInPlay play;
     RegisterHubScreens();
-    if (WordPlayScene::Open(*play.canvas, play.FreshMission(), play.task, false) == nullptr ||
-        (withHub && StartedHub() == nullptr)) {
+    if (!play.Open() || (withHub && StartedHub() == nullptr)) {
         state.SkipWithError("no level");
         return;
     }

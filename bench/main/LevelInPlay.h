@@ -2,7 +2,7 @@
 
 // A level in play for the benchmarks of word play and of what stands over it: a signed-out device (calls wait in
 // the queue) with a task of twelve words made, its level "bench5" over the letters "tcaop" and a dictionary of
-// two words, and a canvas with an event system on a 1080 x 1920 screen.
+// two words, and a canvas with an event system on a 1080 x 1920 screen; or the game's level scene opened on it.
 #include <memory>
 #include <string>
 
@@ -13,12 +13,15 @@
 #include "Data/Journey/RegionsPlayerData.h"
 #include "Data/Player/UserData.h"
 #include "Gameplay/Batch/WordsToSend.h"
+#include "GameSetup/SplashLoader.h"
 #include "Gameplay/GameplayScreens.h"
+#include "Gameplay/Level/LevelToStartObject.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/Mission.h"
 #include "Platform/Assets/DataAssets.h"
 #include "Platform/Assets/Resources.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Serial.h"
@@ -46,8 +49,10 @@ inline std::shared_ptr<WordMadeAt> Word(std::string text) {
 struct LevelInPlay {
     engine::TestHost host;
     std::shared_ptr<PlayerTask> task = std::make_shared<PlayerTask>();
-    std::unique_ptr<LevelData> level;
+    std::shared_ptr<LevelData> level;
+    // A bare canvas for word play set up by hand; the level scene's load takes it away.
     ui::RectTransform* canvas = nullptr;
+    LevelManager* controller = nullptr;
 
     explicit LevelInPlay(int tasks = 1) {
         PlayFabManager::CreateInstance().SetServerTimeAtLogin(1'709'622'000'000);
@@ -56,7 +61,9 @@ struct LevelInPlay {
         RegisterGameplayScreens();
         engine::Screen::SetResolution(1080, 1920);
         canvas = dynamic_cast<ui::RectTransform*>(engine::GameObject::Create("Canvas")->AddComponent<ui::Canvas>()->transform());
-        engine::GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+        engine::GameObject* eventSystem = engine::GameObject::Create("EventSystem");
+        eventSystem->AddComponent<ui::EventSystem>();
+        engine::Object::DontDestroyOnLoad(eventSystem);
         task->id = "lm1_1";
         task->levelState = std::make_shared<LevelState>("bench5");
         for (int word = 0; word < 12; ++word) {
@@ -69,7 +76,7 @@ struct LevelInPlay {
         }
         UserData::Instance().Regions->regions.push_back(region);
         LevelManager::SetCurrentTask(task);
-        level = std::make_unique<LevelData>(serial::FromText<LevelData>(kLevel));
+        level = std::make_shared<LevelData>(serial::FromText<LevelData>(kLevel));
     }
 
     static std::shared_ptr<PlayerTask> TaskWithTwelveWords(std::string id) {
@@ -86,6 +93,24 @@ struct LevelInPlay {
         std::shared_ptr<Mission> mission = level->Load();
         mission->CreatePuzzle();
         return mission;
+    }
+
+    // The game's level scene opened on the level, as another screen's start request has it played, its start
+    // over; whether the level then plays.
+    bool Open() {
+        auto request = std::make_shared<LevelToStartObject>();
+        request->levelData = level;
+        LevelToStartObject::Current() = request;
+        engine::SceneManager::LoadScene(SplashLoader::GameplayScene);
+        canvas = nullptr;
+        host.Frames(1);
+        controller = LevelManager::Instance();
+        if (controller == nullptr) {
+            return false;
+        }
+        controller->StartGame(task, false, {});
+        host.Advance(3.0f);
+        return controller->IsLevelPlaying();
     }
 
     // The level state and the queue as they were, so that every word does the same work.
