@@ -42,7 +42,6 @@ constexpr engine::Color kBar{0.07F, 0.09F, 0.17F, 0.92F};
 constexpr engine::Color kWidget{0.14F, 0.18F, 0.30F, 1};
 constexpr engine::Color kButton{0.20F, 0.42F, 0.70F, 1};
 constexpr engine::Color kBadge{0.90F, 0.20F, 0.20F, 1};
-constexpr engine::Color kCoin{0.96F, 0.76F, 0.20F, 1};
 constexpr engine::Color kDiamond{0.40F, 0.80F, 0.95F, 1};
 constexpr engine::Color kXPBadge{0.56F, 0.32F, 0.80F, 1};
 constexpr engine::Color kXPBar{0.40F, 0.80F, 0.35F, 1};
@@ -244,7 +243,7 @@ const assets::TemplateTable& MainUIWidgetsTemplate() {
         {.id = N::CoinsIcon,
          .name = "Icon",
          .parent = N::CoinsWidget,
-         .make = CurrencyIcon("ui/coin", kCoin),
+         .make = CurrencyIcon("ui/coin", layout::kCoinColour),
          .binds = {Bind<&TopBarCurrencyWidget::m_Icon>(N::CoinsWidget)}},
         {.id = N::CoinsValue,
          .name = "Value",

@@ -47,7 +47,11 @@ TEST_F(LevelSceneInTheGameTest, HoldsEveryPieceTheWordControllerDrives) {
     const ComboGauge* gauge = engine::Object::FindObjectOfType<ComboGauge>();
     ASSERT_NE(gauge, nullptr);
     EXPECT_EQ(gauge->m_Words.Get(), words_);
-    EXPECT_NE(ScoreManager::Instance(), nullptr) << "the score effects fly the level's coins";
+    const ScoreManager* effects = ScoreManager::Instance();
+    ASSERT_NE(effects, nullptr) << "the score effects fly the level's coins";
+    ASSERT_TRUE(effects->m_CoinPrefab);
+    EXPECT_NE(effects->m_CoinPrefab->sprite(), nullptr) << "a flying coin is drawn as the coin";
+    EXPECT_EQ(effects->m_ComboSparks.size(), 3u) << "the sparks have their pictures";
 }
 
 // The ripple's frames are the content's; they play under the orbs while the finger is down.

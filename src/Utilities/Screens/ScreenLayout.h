@@ -15,6 +15,9 @@ class Text;
 // `Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) { Stretch(rect); ... })`.
 namespace layout {
 
+// The coins' gold, shared by the top bar's coin icon and the coins that fly to it.
+inline constexpr engine::Color kCoinColour{0.96F, 0.76F, 0.20F, 1};
+
 // Fills the parent.
 void Stretch(ui::RectTransform& rect);
 // Hangs from the parent's top centre, `y` below it (negative: down), at `size`.
