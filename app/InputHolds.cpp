@@ -15,6 +15,7 @@
 #include "UI/ErrorScreensTab.h"
 #include "UI/ErrorScreensTabNodes.h"
 #include "UI/OnboardingView.h"
+#include "UI/SettingsController.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -192,6 +193,11 @@ std::string InputHolds::HoldingTheRing(const std::vector<InputHold>& holds) {
 std::string InputHolds::WhyTheRingTakesNoWord() {
     if (const std::string holding = HoldingTheRing(); !holding.empty()) {
         return "input held by: " + holding;
+    }
+    // The settings screen draws itself, so it is no hold of the status canvas; it keeps words off the ring all
+    // the same.
+    if (SettingsController::IsShowing()) {
+        return "input held by: settings screen";
     }
     const LevelManager* level = LevelManager::Instance();
     return level == nullptr || !level->IsLevelPlaying() ? "no level is at play" : std::string();

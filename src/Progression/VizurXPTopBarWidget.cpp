@@ -15,7 +15,7 @@
 #include "Platform/UI/Text.h"
 #include "Progression/LevelWonScreen.h"
 #include "UI/UIController.h"
-#include "UI/XPRewardRoad.h"
+#include "Progression/XPRewardRoad.h"
 #include "Utilities/DoTween.h"
 #include "Utilities/FrameAnimator.h"
 #include "Utilities/IFrameProvider.h"

@@ -20,7 +20,7 @@
 #include "UI/TopBar.h"
 #include "UI/UIController.h"
 #include "UI/SafeArea.h"
-#include "UI/XPRewardRoad.h"
+#include "Progression/XPRewardRoad.h"
 #include "Utilities/LVShaderControl.h"
 
 namespace {

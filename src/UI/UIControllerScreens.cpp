@@ -20,8 +20,8 @@
 #include "UI/UIController.h"
 #include "UI/VaultScreen.h"
 #include "UI/VaultScreenNodes.h"
-#include "UI/XPRewardRoad.h"
-#include "UI/XPRewardRoadNodes.h"
+#include "Progression/XPRewardRoad.h"
+#include "Progression/XPRewardRoadNodes.h"
 #include "Utilities/CoroutineManager.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "UI/SpriteProviderNodes.h"
 #include "UI/TextFloaterNodes.h"
 #include "UI/VaultScreenNodes.h"
-#include "UI/XPRewardRoadNodes.h"
 #include "UI/YesNoTabNodes.h"
 #include "Utilities/Screens/ScreenRegistry.h"
 
@@ -26,8 +25,6 @@ void RegisterUIScreens() {
     ScreenRegistry::Register(kSettingsTab);
     ScreenRegistry::Register(kPiggyBankScreen);
     ScreenRegistry::Register(kVaultScreen);
-    ScreenRegistry::Register(kVizurXPRewardRoad);
-    ScreenRegistry::Register(kFriendsXPRewardRoad);
     ScreenRegistry::Register(kNoWifiIndicator);
     ScreenRegistry::Register(kTooManyRequestsDialog);
     ScreenRegistry::Register(kConnectionProblemPopup);

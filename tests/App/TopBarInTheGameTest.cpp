@@ -8,6 +8,7 @@
 #include "BootedGameFixture.h"
 #include "Data/Economy/CurrencyManager.h"
 #include "Data/Player/UserData.h"
+#include "InputHolds.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
@@ -90,6 +91,7 @@ TEST_F(TopBarInTheGameTest, TheSettingsButtonOpensTheSettingsScreenWhichHoldsThe
     EXPECT_THAT(Lines(), HasSubstr("] Close\n"));
     ASSERT_TRUE(apptest::TraceAsAFinger(*this, pointer_, "east"));
     EXPECT_EQ(UserData::Instance().Currency->GetAmount("CO"), 0) << "the ring took no word under the screen";
+    EXPECT_EQ(InputHolds::WhyTheRingTakesNoWord(), "input held by: settings screen");
     TapOn("Close");
     EXPECT_FALSE(SettingsController::IsShowing());
     EXPECT_EQ(hub_->SettingsTab()->TimesShown(), 1);

@@ -18,8 +18,8 @@
 #include "Progression/LevelWonScreen.h"
 #include "UI/HubFixture.h"
 #include "UI/TopBar.h"
-#include "UI/XPRewardRoad.h"
-#include "UI/XPRewardRoadNodes.h"
+#include "Progression/XPRewardRoad.h"
+#include "Progression/XPRewardRoadNodes.h"
 #include "Utilities/FrameAnimator.h"
 
 namespace {
@@ -28,6 +28,8 @@ namespace {
 constexpr const char* kRoad = R"({"levels": [{"xp": 10}, {"xp": 40}, {"xp": 70}, {"xp": 100}, {"xp": 300}]})";
 // Levels 5 and 6 at the same 100 XP.
 constexpr const char* kFlatRoad = R"({"levels": [{"xp": 10}, {"xp": 40}, {"xp": 70}, {"xp": 100}, {"xp": 100}]})";
+// Level 6 at less XP than level 5.
+constexpr const char* kFallingRoad = R"({"levels": [{"xp": 10}, {"xp": 40}, {"xp": 70}, {"xp": 100}, {"xp": 80}]})";
 
 class VizurXPTopBarWidgetTest : public uitest::HubTest {
 protected:
@@ -78,13 +80,16 @@ TEST_F(VizurXPTopBarWidgetTest, TheTopLevelShowsTheFullBarOfTheLastLevelWithoutG
     EXPECT_FALSE(widget.m_Value->gameObject()->activeSelf());
 }
 
-// Two levels at one threshold leave the level nothing to gain: the next counts as reached, never a division by
-// zero.
-TEST_F(VizurXPTopBarWidgetTest, EqualThresholdsCountTheNextLevelAsReached) {
-    Road(kFlatRoad);
-    VizurXPTopBarWidget& widget = At(5, 100);
-    EXPECT_EQ(widget.m_Bar->fillAmount(), 1.0F);
-    EXPECT_TRUE(widget.IsGlowing());
+// A next level at the same threshold or below leaves the level nothing to gain: it counts as reached, never a
+// division by zero or a negative fill.
+TEST_F(VizurXPTopBarWidgetTest, EqualOrFallingThresholdsCountTheNextLevelAsReached) {
+    for (const char* road : {kFlatRoad, kFallingRoad}) {
+        SCOPED_TRACE(road);
+        Road(road);
+        VizurXPTopBarWidget& widget = At(5, 100);
+        EXPECT_EQ(widget.m_Bar->fillAmount(), 1.0F);
+        EXPECT_TRUE(widget.IsGlowing());
+    }
 }
 
 TEST_F(VizurXPTopBarWidgetTest, WhileAWonLevelsResultWaitsTheWidgetKeepsStill) {

@@ -11,7 +11,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "UI/SafeArea.h"
 #include "UI/UIController.h"
-#include "UI/XPRewardRoad.h"
+#include "Progression/XPRewardRoad.h"
 #include "Utilities/Screens/ScreenDesc.h"
 #include "Utilities/Screens/ScreenRegistry.h"
 

@@ -17,6 +17,7 @@
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "PlayFab/PlayFabManager.h"
 #include "Progression/RewardSequence.h"
 #include "Progression/RewardSequenceNodes.h"
 #include "Progression/VizurXPTopBarWidget.h"
@@ -221,6 +222,30 @@ TEST_F(UIControllerTest, ThePiggyBankKeepsOutOfTheEventsTutorialsWay) {
     Advance(0.5F);
     hub_->ShowPiggyBankScreen();
     EXPECT_FALSE(bank->IsOpeningOrOpen()) << "not even once it exists";
+}
+
+// The tester switches live in the signed-in server settings: off without a backend manager, whatever is set,
+// and each switch sets only its own member.
+TEST_F(UIControllerTest, TheDeveloperSwitchesAreTheServerSettingsOfTheSignIn) {
+    UIController::SetAutoSolve(true);
+    UIController::SetInstantlyCompleteTask(true);
+    EXPECT_FALSE(UIController::AutoSolve());
+    EXPECT_FALSE(UIController::InstantlyCompleteTask());
+    PlayFabManager::CreateInstance();
+    struct Case {
+        void (*set)(bool);
+        bool (*read)();
+        bool (*other)();
+    };
+    for (const Case& c : {Case{UIController::SetAutoSolve, UIController::AutoSolve, UIController::InstantlyCompleteTask},
+                          Case{UIController::SetInstantlyCompleteTask, UIController::InstantlyCompleteTask,
+                               UIController::AutoSolve}}) {
+        c.set(true);
+        EXPECT_TRUE(c.read());
+        EXPECT_FALSE(c.other());
+        c.set(false);
+        EXPECT_FALSE(c.read());
+    }
 }
 
 TEST_F(UIControllerTest, TheSafeAreaTheHubKeepsFollowsTheScreen) {

@@ -170,7 +170,7 @@ std::shared_ptr<FinishLevelResult> LevelManager::HandleTaskLevelWon() {
 
     auto earnings = task->CalcEarnings();
     const auto goal = task->Task != nullptr ? std::dynamic_pointer_cast<TaskCurrentAmountCondition>(task->Task->goal) : nullptr;
-    if (ServerSettings::Get(PlayFabManager::Instance().CurrentServerSettings().instantTaskFinish) && goal != nullptr) {
+    if (UIController::InstantlyCompleteTask() && goal != nullptr) {
         earnings.basic = std::max(earnings.basic, goal->amount);
     }
     SendLevelPlayedEvent(earnings.basic, earnings.extra, earnings.wallet);

@@ -1,7 +1,7 @@
 #include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/UI/RectTransform.h"
-#include "UI/XPRewardRoad.h"
-#include "UI/XPRewardRoadNodes.h"
+#include "Progression/XPRewardRoad.h"
+#include "Progression/XPRewardRoadNodes.h"
 
 namespace {
 
