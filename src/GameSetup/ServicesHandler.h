@@ -172,7 +172,7 @@ public:
                                                const std::string& item) const;
     void SendFirebaseLevelUpEvent(const std::string& character, std::int32_t level) const;
     void SendFirebaseUnlockAchievementEvent(const std::string& achievementID) const;
-    void SendFirebaseScoreEvent(const std::string& character, std::int32_t level, std::int32_t score) const;
+    void SendFirebaseScoreEvent(const std::string& character, const std::string& level, std::int32_t score) const;
     void SendFirebaseTutorialBeginEvent() const;
     void SendFirebaseTutorialCompleteEvent() const;
     void SendFirebaseLoginEvent(const std::string& method) const;

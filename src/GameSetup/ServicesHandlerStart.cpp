@@ -4,6 +4,7 @@
 
 #include "GameSetup/GameNotificationsManager.h"
 #include "GameSetup/ServicesHandler.h"
+#include "Platform/Analytics/Analytics.h"
 #include "Platform/Assets/Addressables.h"
 #include "Platform/Assets/DownloadOperation.h"
 #include "Platform/Backend/PlayFabClient.h"
@@ -136,8 +137,10 @@ void ServicesHandler::GoogleInitialization() {
         {.scopes = {"profile"}, .requestServerAuthCode = true, .forceRefresh = false, .enableDebugLog = true});
 }
 
+// This game never runs inside an engine's editor, so the product-analytics service starts in every build.
 void ServicesHandler::Initialize(std::function<void()> continueFlow) {
     barText_ = Translation("UI/loading_Connecting");
+    sdk::analytics::Initialize();
     if (continueFlow) {
         continueFlow();
     }

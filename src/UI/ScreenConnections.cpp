@@ -10,12 +10,14 @@
 #include "PlayFab/PurchaseManager.h"
 #include "PlayFab/LoginManager.h"
 #include "Services/Ads/AdManager.h"
+#include "Services/Deeplinking/DeepLinksManager.h"
 #include "UI/ErrorScreensTab.h"
 #include "UI/NotificationCircle.h"
 #include "UI/SettingsController.h"
 #include "UI/TopBar.h"
 #include "UI/UIController.h"
 #include "Utilities/LVShaderControl.h"
+#include "Utilities/Lockable.h"
 
 namespace {
 
@@ -51,6 +53,13 @@ void ShowSettingsNews() {
     }
 }
 
+// The level stays paused until the links are handled; the holder goes with the action that lets it go.
+std::function<void()> HoldLevelPaused() {
+    std::shared_ptr<LockHolder> pause = LevelManager::NewPauseHolder();
+    pause->Lock();
+    return [pause] { pause->Unlock(); };
+}
+
 }  // namespace
 
 void ConnectScreens() {
@@ -60,6 +69,7 @@ void ConnectScreens() {
             return SettingsController::m_IsInWorldMap && SettingsController::GFXQuality() != 0;
         };
         LevelData::MissionFactory() = CreateMission;
+        DeepLinksManager::Hooks().HoldLevel = HoldLevelPaused;
         ModelEvents::ActiveTaskChanged().Subscribe([] { LevelManager::ClearCurrentTask(); });
         ModelEvents::VizurXPRewardRoadRequested().Subscribe([] {
             if (UIController* hub = UIController::Instance()) {

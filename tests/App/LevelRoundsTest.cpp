@@ -8,26 +8,10 @@
 #include "BootedGameFixture.h"
 #include "Data/Config/LevelData.h"
 #include "Data/Player/ProgressData.h"
-#include "PointerDriver.h"
-#include "RingWord.h"
 
 namespace {
 
-class LevelRoundsTest : public apptest::BootedGameTest {
-protected:
-    // Traces the word over the ring through the pointer events, a frame for each touch.
-    void Trace(const std::string& word) {
-        const auto points = RingWord::TracePoints(word);
-        ASSERT_TRUE(points.has_value()) << word << " on " << RingWord::Letters();
-        pointer_.Trace(*points);
-        do {
-            Frames(1);
-            pointer_.BeforeFrame();
-        } while (!pointer_.ready());
-    }
-
-    PointerDriver pointer_;
-};
+using LevelRoundsTest = apptest::BootedGameTest;
 
 TEST_F(LevelRoundsTest, TheBootOpensTheActiveTasksLevelAndItsEndOpensTheNextOne) {
     PointerDriver::EnsureEventSystem();

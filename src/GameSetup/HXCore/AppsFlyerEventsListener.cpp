@@ -60,3 +60,12 @@ std::string_view AppsFlyerProvider::AppId() { return RINGWORD_APPSFLYER_APP_ID; 
 std::string_view AppsFlyerProvider::DevKey() { return RINGWORD_APPSFLYER_DEV_KEY; }
 
 bool& AppsFlyerProvider::LiveBuildSandboxEnabled() { return State().sandbox; }
+
+void AppsFlyerProvider::Start() {
+    if (sdk::attribution::IsStarted()) {
+        return;
+    }
+    AppsFlyerEventsListener::ForwardSdkReports();
+    sdk::attribution::Start();
+    AppsFlyerEventsListener::OnAppsFlyerStartedEvent().Invoke();
+}

@@ -26,4 +26,7 @@ public:
     static std::string_view DevKey();
     // Internal players' attribution goes to the SDK's sandbox; the backend sign-in sets it.
     static bool& LiveBuildSandboxEnabled();
+    // Starts the SDK once per run and raises OnAppsFlyerStartedEvent; the install's conversion data comes with
+    // the start, so the game's listeners subscribe first.
+    static void Start();
 };

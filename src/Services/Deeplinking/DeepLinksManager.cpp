@@ -208,13 +208,14 @@ void DeepLinksManager::ConnectFriends(const std::shared_ptr<DeepLinkData>& recor
         onDone();
         return;
     }
+    // The new friend may bring rewards: they are checked once the list holds the friend.
     hooks.ConnectFriends(*record, IsNewPlayer(),
-                         [onDone = std::move(onDone)](std::optional<DeepLinkData::FriendList> friends) {
+                         [this, onDone = std::move(onDone)](std::optional<DeepLinkData::FriendList> friends) mutable {
                              UserData* user = UserData::GetInstance();
                              if (friends && user != nullptr && user->Friends != nullptr) {
                                  user->Friends->SetFriendsList(friends);
                              }
-                             onDone();
+                             CheckFriendRewards(std::move(onDone));
                          });
 }
 
