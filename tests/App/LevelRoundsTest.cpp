@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
 #include "BootedGameFixture.h"
 #include "Data/Config/LevelData.h"
+#include "Data/Journey/FinishLevelResult.h"
 #include "Data/Player/ProgressData.h"
+#include "Platform/Analytics/Analytics.h"
 
 namespace {
 
@@ -42,6 +46,38 @@ TEST_F(LevelRoundsTest, TheBootOpensTheActiveTasksLevelAndItsEndOpensTheNextOne)
     EXPECT_TRUE(LevelRounds::LastWon().starts_with("level " + expected->id + " won: progress "))
         << LevelRounds::LastWon();
     EXPECT_FALSE(next->CurrentMission()->HasMadeWord(words.front()));
+}
+
+// The product-analytics service hears of each level: its start, its end and its score.
+TEST_F(LevelRoundsTest, AWonLevelReportsItsStartEndAndScore) {
+    LevelManager* level = RunUntilALevelPlays();
+    ASSERT_NE(level, nullptr);
+    const std::string id = level->CurrentLevel()->id;
+    const std::string task = LevelManager::CurrentTask()->id;
+    for (const std::string& word : level->CurrentMission()->GetAllWordsInPuzzle()) {
+        Trace(word);
+    }
+    ASSERT_NE(level->LastResult(), nullptr);
+    std::vector<std::string> reported;
+    for (const auto& event : sdk::analytics::LoggedEvents()) {
+        if (event.service != sdk::analytics::Service::ProductAnalytics) {
+            continue;
+        }
+        const auto text = [&event](const char* key) {
+            const auto found = event.parameters.find(key);
+            return found == event.parameters.end() ? std::string("-")
+                                                   : sdk::analytics::ToJsonValue(found->second).dump();
+        };
+        if (event.name == "level_start" || event.name == "level_end" || event.name == "post_score") {
+            reported.push_back(event.name + " " + text("level_name") + text("success") + text("character") +
+                               text("level") + text("score"));
+        }
+    }
+    const std::string score = std::to_string(level->LastResult()->FinalScoreTotal());
+    EXPECT_EQ(reported, (std::vector<std::string>{
+                            "level_start \"" + id + "\"----",
+                            "level_end \"" + id + "\"\"true\"---",
+                            "post_score --\"" + task + "\"\"" + id + "\"" + score}));
 }
 
 }  // namespace
