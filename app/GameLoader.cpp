@@ -14,14 +14,17 @@
 #include "GameSetup/RestartGameTab.h"
 #include "GameSetup/ServicesHandler.h"
 #include "GameSetup/SplashLoader.h"
+#include "Platform/Engine/Clipboard.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Tween/Tweener.h"
 #include "Platform/Tween/UITweens.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
 #include "Platform/Json/Json.h"
 #include "PlayFab/AppVersion.h"
 #include "PlayFab/LVCallResult.h"
@@ -29,6 +32,7 @@
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "Services/Ads/AdManager.h"
 #include "UI/LoadSceneTask.h"
+#include "UI/SettingsController.h"
 #include "UI/UIController.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/CoroutineManager.h"
@@ -90,12 +94,7 @@ float GameLoader::WaitLimitSeconds() {
 
 bool GameLoader::IsNewPlayer(const RegionPlayerData* region) {
     const PlayerTask* task = region != nullptr ? region->ActiveTask.get() : nullptr;
-    if (task == nullptr) {
-        return true;
-    }
-    const bool untouchedFirstTask = task->id == "lm1_1" && task->status.levelsPlayed == 0 && !task->IsCompleted();
-    const bool wordMade = task->levelState != nullptr && !task->levelState->wordsMade.empty();
-    return untouchedFirstTask && !wordMade;
+    return task == nullptr || task->IsNewUser();
 }
 
 void GameLoader::Awake() {
@@ -108,6 +107,7 @@ void GameLoader::Awake() {
     m_LoadingBar->SetSizeDelta(m_BarMax);
     m_Shine = GameObjects::NewChild<ui::RectTransform>(*m_LoadingBar->transform(), "Shine");
     m_Shiner = m_Shine->gameObject()->AddComponent<ui::Image>();
+    MakeButtons();
     ServicesHandler::CurrentGameLoader() = this;
     ServicesHandler::YesNoTabParentDuringLoad() = m_ErrorHolder->transform();
     m_HexleyInitEvent = EventsQueue::MakeEvent([loader = engine::Ref<GameLoader>(this)] {
@@ -124,8 +124,43 @@ void GameLoader::Awake() {
     UpdateIDButton();
 }
 
+namespace {
+
+ui::Button* NewLabelledButton(engine::Transform& parent, std::string_view name, ui::Text*& label) {
+    auto* rect = GameObjects::NewChild<ui::RectTransform>(parent, name);
+    rect->SetSizeDelta({240.0f, 48.0f});
+    rect->gameObject()->AddComponent<ui::Image>();
+    auto* button = rect->gameObject()->AddComponent<ui::Button>();
+    label = GameObjects::NewChild<ui::Text>(*rect->transform(), "Label");
+    rect->gameObject()->SetActive(false);
+    return button;
+}
+
+}  // namespace
+
+// Hidden until they have something to offer: the id once it is known, support after a while or at a failure.
+void GameLoader::MakeButtons() {
+    ui::Text* supportLabel = nullptr;
+    m_SupportButton = NewLabelledButton(*transform(), "SupportButton", supportLabel);
+    supportLabel->SetText("Support");
+    m_SupportButton->onClick().AddListener([] {
+        if (ServicesHandler* hub = Hub()) {
+            hub->ShowSupportConversation();
+        }
+    });
+    ui::Text* idLabel = nullptr;
+    m_IDButton = NewLabelledButton(*transform(), "IDButton", idLabel);
+    m_IDButtonLabel = idLabel;
+    m_IDButton->onClick().AddListener([label = engine::Ref<ui::Text>(idLabel)] {
+        if (label) {
+            engine::Clipboard::SetText(label->text());
+        }
+    });
+}
+
 void GameLoader::Start() {
     Statics().isLoading = true;
+    SettingsController::LoadSettings();
     ServicesHandler::RestartGameTabPrefab() = GameObjects::New<RestartGameTab>("RestartGameTabTemplate");
     ServicesHandler::RestartGameTabPrefab()->gameObject()->SetActive(false);
     m_BarMax = m_LoadingBar->sizeDelta();
@@ -289,10 +324,12 @@ void GameLoader::Update() {
     UpdateIDButton();
     if (m_SupportButtonDelay > 0.0f) {
         m_SupportButtonDelay -= engine::Time::deltaTime();
-        m_SupportButtonShown = m_SupportButtonShown || m_SupportButtonDelay <= 0.0f;
+        if (m_SupportButtonDelay <= 0.0f) {
+            ShowSupportButton();
+        }
     }
     if (Hub()->ConnectionError() != nullptr || Hub()->RetryLoadingCounter() > 0) {
-        m_SupportButtonShown = true;
+        ShowSupportButton();
     }
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         ResetManager::RestartGame();
@@ -382,12 +419,26 @@ void GameLoader::SetBarText(const std::string& text) {
 }
 
 void GameLoader::UpdateIDButton() {
-    if (m_IDButtonLabel.empty()) {
-        const std::string id = UserData::RecentPlayFabID();
-        if (!id.empty()) {
-            m_IDButtonLabel = "ID: " + id;
-        }
+    if (!m_IDButton || m_IDButton->gameObject()->activeSelf()) {
+        return;
     }
+    const std::string id = UserData::RecentPlayFabID();
+    if (!id.empty()) {
+        m_IDButtonLabel->SetText("ID: " + id);
+        m_IDButton->gameObject()->SetActive(true);
+    }
+}
+
+void GameLoader::ShowSupportButton() {
+    if (m_SupportButton) {
+        m_SupportButton->gameObject()->SetActive(true);
+    }
+}
+
+bool GameLoader::SupportButtonShown() const { return m_SupportButton && m_SupportButton->gameObject()->activeSelf(); }
+
+std::string GameLoader::IDButtonLabel() const {
+    return m_IDButton && m_IDButton->gameObject()->activeSelf() ? m_IDButtonLabel->text() : std::string();
 }
 
 void GameLoader::LateUpdate() {
@@ -395,7 +446,15 @@ void GameLoader::LateUpdate() {
     UpdateSceneSwitch();
 }
 
-engine::Transform* GameLoader::PopupParent() const { return ServicesHandler::YesNoTabParentDuringLoad().Get(); }
+// The UI hub's safe area once the hub is up, so that the popups sit with the game's other dialogs.
+engine::Transform* GameLoader::PopupParent() const {
+    if (UIController* ui = UIController::Instance()) {
+        if (ui::RectTransform* safeArea = ui->SafeArea()) {
+            return safeArea->transform();
+        }
+    }
+    return ServicesHandler::YesNoTabParentDuringLoad().Get();
+}
 
 void GameLoader::UpdatePopups() {
     const bool dialogsOpen = Hub() != nullptr && Hub()->HasLoadingDialogsOpen();

@@ -366,8 +366,6 @@ private:
     std::int32_t retryLoadingCounter_ = 0;
     std::int32_t retryLoadingMax_ = 0;
     std::shared_ptr<LVCallResult> connectionError_;
-    bool downloadCompleted_ = true;
-    float downloadPercentage_ = 1.0f;
     std::shared_ptr<assets::DownloadOperation> packDownloadHandle_;
     std::string lastBreadCrumbSent_;
     std::int32_t helpShiftNotificationCount_ = 0;

@@ -194,8 +194,9 @@ void ServicesHandler::HandleAddressableDownload() {
     packDownloadHandle_ = assets::Addressables::DownloadDependenciesAsync("packs/pack1");
 }
 
+// Only the download itself says the pack is in: before it has started, the pack is not.
 bool ServicesHandler::IsPackDownloaded() const {
-    return downloadCompleted_ || (packDownloadHandle_ && packDownloadHandle_->isDone() && downloadPercentage_ >= 1.0f);
+    return packDownloadHandle_ && packDownloadHandle_->isDone() && packDownloadHandle_->PercentComplete() >= 1.0f;
 }
 
 float ServicesHandler::GetDownloadPercentage() const {

@@ -14,6 +14,7 @@
 #include "Data/Economy/CatalogItemsManager.h"
 #include "Data/Economy/Resource.h"
 #include "Data/Fwd.h"
+#include "GameSetup/LoadingState.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Json/JsonFwd.h"
 #include "PlayFab/AppVersion.h"
@@ -70,7 +71,7 @@ public:
     void QuickAuthenticateAllServices(std::size_t index, std::function<void()> done);
     PlayFabProvider& Provider();
     // The steps of loading the loading screen names.
-    enum class LoadingState { kStart = 0, kLoginSuccess = 1, kAthenticate = 2, kCatalog = 3, kShop = 4, kTitleData = 5, kPlayerData = 6 };
+    using LoadingState = ::LoadingState;
     static constexpr std::int32_t kMaxLoadingCounter = 14;
     // Where the sign-in stands, for the boot sequence.
     struct SignInState {
@@ -90,7 +91,7 @@ public:
     const SignInState& SignIn() const { return signIn_; }
     SignInState& SignIn() { return signIn_; }
     // A loading step reached: the bar moves on by `advanceAmount` and the retries and the connection error of
-    // the step before are forgotten.
+    // the step before are forgotten. The services hub's loading bar is told the same.
     void AdvanceLoadingState(LoadingState state, std::int32_t advanceAmount);
     void RetryLoadingState(std::int32_t retries, std::int32_t max);
     // Stops loading: the breadcrumb, OnErrorDuringLoad, OnAllFinished(false) and the restart dialog's term.

@@ -24,7 +24,6 @@ bool ConnectionDialog::IsShown() const { return gameObject()->activeSelf(); }
 namespace {
 
 constexpr char kTooManyRequestsDialog[] = "prefabs/TooManyRequestsDialog";
-constexpr char kConnectionProblemPopup[] = "prefabs/ConnectionProblemPopup";
 constexpr char kRestartDialog[] = "prefabs/RestartDialog";
 
 // Subscribes `handler` to `event` and hands back how to undo it.
@@ -51,16 +50,6 @@ void ConnectionScreens::Awake() {
     unsubscribe_.push_back(Listen(queue_->TooManyRequestsDialog(), [this](bool up) {
         if (ConnectionDialog* dialog = TooManyRequestsDialog()) {
             up ? dialog->Show({}) : dialog->Hide();
-        }
-    }));
-    unsubscribe_.push_back(Listen(queue_->ConnectionProblem(), [this](const LVCallResult& result) {
-        if (ConnectionDialog* popup = ConnectionProblemPopup()) {
-            popup->Show(TextsOf(result));
-        }
-    }));
-    unsubscribe_.push_back(Listen(queue_->ConnectionRestored(), [this] {
-        if (connectionProblem_) {
-            connectionProblem_->Hide();
         }
     }));
     unsubscribe_.push_back(Listen(queue_->HardError(), [this](const LVCallResult& result) {
@@ -104,8 +93,6 @@ ConnectionDialog* ConnectionScreens::Dialog(engine::Ref<ConnectionDialog>& made,
 
 ConnectionDialog* ConnectionScreens::TooManyRequestsDialog() { return Dialog(tooManyRequests_, kTooManyRequestsDialog); }
 
-ConnectionDialog* ConnectionScreens::ConnectionProblemPopup() { return Dialog(connectionProblem_, kConnectionProblemPopup); }
-
 ConnectionDialog* ConnectionScreens::RestartDialog() { return Dialog(restart_, kRestartDialog); }
 
 namespace {
@@ -125,6 +112,5 @@ const assets::TemplateTable& DialogTemplate() {
 
 const assets::TemplateTable& TooManyRequestsDialogTemplate() { return DialogTemplate<kTooManyRequestsDialog>(); }
 
-const assets::TemplateTable& ConnectionProblemPopupTemplate() { return DialogTemplate<kConnectionProblemPopup>(); }
 
 const assets::TemplateTable& RestartDialogTemplate() { return DialogTemplate<kRestartDialog>(); }

@@ -40,13 +40,12 @@ private:
 };
 
 // The UI hub's screens of the request queue's feedback, each made under the hub on first use: the
-// no-connection icon, the too-many-requests dialog, the loader's connection-problem popup and the restart
-// dialog. It listens to the queue that is current when it wakes, until it is destroyed.
+// no-connection icon, the too-many-requests dialog and the restart dialog (the connection-problem popup of
+// loading is the loader's own). It listens to the queue that is current when it wakes, until it is destroyed.
 class ConnectionScreens : public engine::Script {
 public:
     NoWifiIndicator* Indicator();
     ConnectionDialog* TooManyRequestsDialog();
-    ConnectionDialog* ConnectionProblemPopup();
     ConnectionDialog* RestartDialog();
 
 protected:
@@ -59,14 +58,11 @@ private:
 
     engine::Ref<NoWifiIndicator> indicator_;
     engine::Ref<ConnectionDialog> tooManyRequests_;
-    engine::Ref<ConnectionDialog> connectionProblem_;
     engine::Ref<ConnectionDialog> restart_;
     PlayFabRequestQueue* queue_ = nullptr;
     std::vector<std::function<void()>> unsubscribe_;
 };
 
-// "prefabs/TooManyRequestsDialog", "prefabs/ConnectionProblemPopup" and "prefabs/RestartDialog": hidden
-// until shown.
+// "prefabs/TooManyRequestsDialog" and "prefabs/RestartDialog": hidden until shown.
 const assets::TemplateTable& TooManyRequestsDialogTemplate();
-const assets::TemplateTable& ConnectionProblemPopupTemplate();
 const assets::TemplateTable& RestartDialogTemplate();

@@ -1,5 +1,6 @@
 #include "UI/SettingsController.h"
 
+#include "GameSetup/HXCore/Rivoviro.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/StaticState.h"
 #include "Utilities/Vibration.h"
@@ -22,6 +23,9 @@ void SettingsController::SetVibrations(bool on) {
     engine::PlayerPrefs::SetInt("vibrations", on ? 1 : 0);
     engine::PlayerPrefs::Save();
     Vibration::m_DoVibration = on;
+    Rivoviro::Haptics().SetEnabled(on);
 }
+
+void SettingsController::LoadSettings() { Rivoviro::Haptics().SetEnabled(Vibrations()); }
 
 bool SettingsController::CalmMode() { return engine::PlayerPrefs::GetInt("CalmMode", 0) == 1; }

@@ -9,9 +9,11 @@ public:
     // "graphicsQuality"; 2 (high) when unset.
     static int GFXQuality();
     // "vibrations" (1 when unset); on for any stored value but 0. Setting it stores and saves the preference
-    // and switches `Vibration` to match.
+    // and switches `Vibration` and the publisher framework's haptics to match.
     static bool Vibrations();
     static void SetVibrations(bool on);
+    // Puts the stored switches to work at start-up: the framework's haptics follow `Vibrations`.
+    static void LoadSettings();
     // "HoldToDeployHint" = 1: a hint button runs its hint only when held. Off when unset.
     static bool HoldToDeployHint();
     // "DontShowHintHand" = 1: the hint hand never shows. Off when unset.

@@ -15,7 +15,6 @@ void RegisterUIScreens() {
     assets::TemplateBuilder::Register(VizurXPRewardRoadTemplate());
     assets::TemplateBuilder::Register(NoWifiIndicatorTemplate());
     assets::TemplateBuilder::Register(TooManyRequestsDialogTemplate());
-    assets::TemplateBuilder::Register(ConnectionProblemPopupTemplate());
     assets::TemplateBuilder::Register(RestartDialogTemplate());
     assets::TemplateBuilder::Register(DistanceAdTemplate());
     assets::TemplateBuilder::Register(ErrorScreensTabTemplate());

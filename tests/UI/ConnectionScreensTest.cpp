@@ -33,15 +33,15 @@ protected:
     ConnectionScreens* screens_ = nullptr;
 };
 
-TEST_F(ConnectionScreensTest, RetriesShowTheBlinkingIconAndTheLoaderHearsOfThemWhileLoading) {
+TEST_F(ConnectionScreensTest, RetriesShowTheBlinkingIconAndLeaveTheLoadingPopupToTheLoader) {
     ServicesHandler::SetPlayFabIsDoneLoading(false);
     Faults().FailNext(2, BackendFault::WithResult("InternalError"));
+    int loaderHeard = 0;
+    const auto token = Queue().ConnectionProblem().Subscribe([&](const LVCallResult&) { ++loaderHeard; });
     QueueCall();
     host_.Frames(3);
-    ConnectionDialog* popup = screens_->ConnectionProblemPopup();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->IsShown());
-    EXPECT_NE(popup->Shown().details.find("Function: storeWordsMade"), std::string::npos) << popup->Shown().details;
+    EXPECT_EQ(loaderHeard, 1);
+    EXPECT_EQ(screens_->transform()->Find("ConnectionProblemPopup(Clone)"), nullptr) << "one popup: the loader's";
     host_.Advance(3.5f);
     NoWifiIndicator* icon = screens_->Indicator();
     ASSERT_NE(icon, nullptr);
@@ -49,8 +49,8 @@ TEST_F(ConnectionScreensTest, RetriesShowTheBlinkingIconAndTheLoaderHearsOfThemW
     Drain();
     EXPECT_EQ(icon->BlinkCount(), 2) << "once per failed attempt";
     EXPECT_FALSE(icon->gameObject()->activeSelf()) << "hidden after the success";
-    EXPECT_FALSE(popup->IsShown());
-    EXPECT_EQ(popup->ShowCount(), 2);
+    EXPECT_EQ(loaderHeard, 2);
+    Queue().ConnectionProblem().Unsubscribe(token);
     EXPECT_FALSE(screens_->RestartDialog()->IsShown());
 }
 

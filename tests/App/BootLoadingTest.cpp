@@ -1,0 +1,132 @@
+// The loading screen as the game's own boot drives it: the bar and its texts, the popup of a failed call, the
+// id and support buttons, the content pack's download and the clock before the backend has answered.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "BootedGameFixture.h"
+#include "BootScreens.h"
+#include "GameLoader.h"
+#include "GameSetup/HXCore/Rivoviro.h"
+#include "GameSetup/ServicesHandler.h"
+#include "Platform/Assets/Addressables.h"
+#include "Platform/Backend/BackendFault.h"
+#include "Platform/Backend/PlayFabClient.h"
+#include "Platform/Backend/PlayFabClientTesting.h"
+#include "Platform/Engine/Clipboard.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Support/SupportDesk.h"
+#include "Platform/UI/Button.h"
+#include "PlayFab/PlayFabManager.h"
+#include "UI/UIController.h"
+
+namespace {
+
+using sdk::playfab::BackendFault;
+
+class BootLoadingTest : public apptest::BootedGameTest {
+protected:
+    static GameLoader* Loader() { return engine::Object::FindObjectOfType<GameLoader>(); }
+
+    // Whoever makes it: every object on screen named as a connection-problem popup.
+    static int ConnectionPopupsShown() {
+        int shown = 0;
+        for (const engine::Transform* object : engine::Object::FindObjectsOfType<engine::Transform>()) {
+            shown += object->gameObject()->name().starts_with("ConnectionProblemPopup") ? 1 : 0;
+        }
+        return shown;
+    }
+
+    // Runs frames until the loading is over (at most a minute), calling `each` after every frame.
+    template <class Each>
+    void RunLoading(Each each) {
+        for (int frame = 0; frame < 3600 && (frame < 2 || GameLoader::IsLoading()); ++frame) {
+            Frames(1);
+            if (Loader() != nullptr) {
+                each(*Loader());
+            }
+        }
+    }
+};
+
+TEST_F(BootLoadingTest, TheSignInMovesTheBarAndARetriedCallShowsItsCountAndOnePopup) {
+    loc::Localization::AddTerms(loc::Localization::CurrentLanguage(),
+                                {{"UI/loading_CheckingStatus", "Checking"}, {"UI/loading_ReceivingProgress", "Progress"}});
+    sdk::playfab::PlayFabClientTesting::Functions().FailNext(2, BackendFault::WithResult("InternalError"));
+    std::vector<std::string> texts;
+    int mostPopups = 0;
+    bool popupUnderTheHub = false;
+    RunLoading([&](GameLoader& loader) {
+        if (texts.empty() || texts.back() != loader.BarText()) {
+            texts.push_back(loader.BarText());
+        }
+        mostPopups = std::max(mostPopups, ConnectionPopupsShown());
+        if (const NoInternetPopup* popup = loader.ConnectionProblem(); popup && UIController::Instance()) {
+            popupUnderTheHub = popup->transform()->parent() == UIController::Instance()->SafeArea()->transform();
+        }
+    });
+    const auto shown = [&texts](const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_TRUE(shown("Checking <size=10>(1/5)</size>")) << ::testing::PrintToString(texts);
+    EXPECT_TRUE(shown("Checking <size=10>(2/5)</size>"));
+    EXPECT_TRUE(shown("Progress")) << "the player's data step";
+    EXPECT_EQ(mostPopups, 1) << "the loader's popup, and no second one from the UI hub";
+    EXPECT_TRUE(popupUnderTheHub);
+    EXPECT_EQ(ServicesHandler::Instance()->LoadingCounter(), ServicesHandler::MaxLoadingCounter - 4);
+    EXPECT_GT(Loader()->BarWidth(), 0.0f);
+}
+
+TEST_F(BootLoadingTest, TheIdButtonCopiesTheIdAndTheSupportButtonOpensTheConversation) {
+    sdk::playfab::PlayFabClientTesting::Functions().FailNext(1, BackendFault::WithResult("InternalError"));
+    bool supportShown = false;
+    RunLoading([&](GameLoader& loader) { supportShown = supportShown || loader.SupportButtonShown(); });
+    GameLoader* loader = Loader();
+    ASSERT_NE(loader, nullptr);
+    ASSERT_TRUE(supportShown) << "a retried call shows it at once";
+    const std::string id = sdk::playfab::PlayFabClient::PlayFabId();
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(loader->IDButtonLabel(), "ID: " + id);
+    ASSERT_TRUE(loader->IDButton()->Press());
+    EXPECT_EQ(engine::Clipboard::Text(), "ID: " + id);
+    ASSERT_TRUE(loader->SupportButton()->Press());
+    const auto& opened = sdk::support::SupportDeskTesting::Record().opened;
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), "conversation"), 1);
+}
+
+TEST_F(BootLoadingTest, AContentPackStillDownloadingShowsItsShareAndHoldsTheSupportButtonLonger) {
+    assets::Addressables::RegisterContentPack("packs/pack1", {"packs/pack1/levels"}, 60'000);
+    assets::Addressables::SetDownloadSpeed(1'000);
+    ASSERT_TRUE(Rivoviro::GameSettings().Receive(R"({"gameCoreSettings":{"bootWaitLimitSeconds":100}})"));
+    std::vector<std::string> texts;
+    for (int frame = 0; frame < 60 * 25; ++frame) {
+        Frames(1);
+        if (Loader() != nullptr && (texts.empty() || texts.back() != Loader()->BarText())) {
+            texts.push_back(Loader()->BarText());
+        }
+    }
+    ASSERT_NE(Loader(), nullptr);
+    EXPECT_TRUE(GameLoader::IsLoading()) << "the boot waits for the pack";
+    EXPECT_EQ(Loader()->LoadingTerm(), "loading_screen_download");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "33%"), texts.end()) << ::testing::PrintToString(texts);
+    EXPECT_FALSE(Loader()->SupportButtonShown()) << "50 s while downloading, not 20";
+}
+
+TEST_F(BootLoadingTest, BeforeTheBackendAnswersTheServerClockIsTheDeviceClock) {
+    sdk::playfab::PlayFabClientTesting::Functions().FailNext(1, BackendFault::Of(BackendFault::Kind::Slow, 2.0f));
+    for (int frame = 0; frame < 30 && PlayFabManager::GetInstance() == nullptr; ++frame) {
+        Frames(1);
+    }
+    ASSERT_NE(PlayFabManager::GetInstance(), nullptr);
+    ASSERT_FALSE(PlayFabManager::Instance().SignIn().authenticateDone);
+    using namespace std::chrono;
+    const auto device = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(static_cast<double>(PlayFabManager::ServerTime()), static_cast<double>(device), 60'000.0);
+}
+
+}  // namespace
