@@ -18,6 +18,7 @@
 #include "Platform/Backend/PlayFabClientTesting.h"
 #include "Platform/Engine/Clipboard.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Support/SupportDesk.h"
@@ -115,6 +116,13 @@ TEST_F(BootLoadingTest, AContentPackStillDownloadingShowsItsShareAndHoldsTheSupp
     EXPECT_EQ(Loader()->LoadingTerm(), "loading_screen_download");
     EXPECT_NE(std::find(texts.begin(), texts.end(), "33%"), texts.end()) << ::testing::PrintToString(texts);
     EXPECT_FALSE(Loader()->SupportButtonShown()) << "50 s while downloading, not 20";
+}
+
+TEST_F(BootLoadingTest, TheStartPutsTheStoredVibrationSwitchToTheFrameworksHaptics) {
+    Rivoviro::Haptics().SetEnabled(true);
+    engine::PlayerPrefs::SetInt("vibrations", 0);
+    Frames(2);
+    EXPECT_FALSE(Rivoviro::Haptics().IsEnabled());
 }
 
 TEST_F(BootLoadingTest, BeforeTheBackendAnswersTheServerClockIsTheDeviceClock) {

@@ -89,9 +89,11 @@ FileAccess::Result FileAccess::ReadRegularFile(const std::filesystem::path& path
     return result;
 }
 
-std::string FileAccess::ReplaceFile(const std::filesystem::path& target, std::string_view bytes) {
+// A temporary file left by a crash may carry a wider mode: it is removed, never reused.
+std::string FileAccess::ReplaceFile(const std::filesystem::path& target, std::string_view bytes, unsigned mode) {
     const std::filesystem::path temporary = target.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0) {
         return Describe(errno);
     }

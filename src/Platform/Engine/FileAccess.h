@@ -33,8 +33,13 @@ public:
 
     // Writes the bytes to a temporary file beside the target, flushes it to disk, renames it over the target
     // and flushes the folder, so that a crash at any point leaves the old file or the new one, whole, and a
-    // finished replace survives a power loss. The folder must exist. Returns the failure, or an empty text.
-    static std::string ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
+    // finished replace survives a power loss. The file is made with `mode` (narrowed by the process's umask)
+    // before a byte is written, so a secret is never readable by others, not even for a moment. The folder
+    // must exist. Returns the failure, or an empty text.
+    static constexpr unsigned kOwnerOnly = 0600;
+    static constexpr unsigned kShared = 0644;
+    static std::string ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
+                                   unsigned mode = kShared);
 
     static void SyncFolder(const std::filesystem::path& folder);
 };
