@@ -196,8 +196,8 @@ void ConnectDeepLinks() {
 void ConnectServices() {
     static std::once_flag connected;
     std::call_once(connected, [] {
-        AnalyticsEvents::Send().Subscribe([](std::string_view name, const AFData& data) {
-            ServicesHandler::SendAppsFlyerEvent(name, AppsFlyerContent::All, data);
+        AnalyticsEvents::Send().Subscribe([](std::string_view name, AppsFlyerContent content, const AFData& data) {
+            ServicesHandler::SendAppsFlyerEvent(name, content, data);
         });
         AnalyticsEvents::BreadCrumb().Subscribe([](std::string_view name) { ServicesHandler::LeaveBreadCrumb(name); });
         TitleDataManager::InstanceSource() = []() -> TitleDataManager* {

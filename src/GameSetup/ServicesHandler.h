@@ -32,40 +32,6 @@ class Script;
 class Transform;
 }
 
-// Which player context the analytics gateway adds to an event.
-enum class AppsFlyerContent {
-    None = 0,
-    BasicProgress = 1,
-    PlayFab = 2,
-    LevelInfo = 4,
-    SoftBalance = 8,
-    HintBalance = 16,
-    NoBalance = 7,
-    All = 31,
-};
-
-constexpr auto EnumTable(AppsFlyerContent) {
-    using Entry = engine::EnumEntry<AppsFlyerContent>;
-    return std::to_array<Entry>({{AppsFlyerContent::None, "None"},
-                                 {AppsFlyerContent::BasicProgress, "BasicProgress"},
-                                 {AppsFlyerContent::PlayFab, "PlayFab"},
-                                 {AppsFlyerContent::LevelInfo, "LevelInfo"},
-                                 {AppsFlyerContent::SoftBalance, "SoftBalance"},
-                                 {AppsFlyerContent::HintBalance, "HintBalance"},
-                                 {AppsFlyerContent::NoBalance, "NoBalance"},
-                                 {AppsFlyerContent::All, "All"}});
-}
-
-constexpr bool EnumIsFlags(AppsFlyerContent) { return true; }
-
-constexpr AppsFlyerContent operator|(AppsFlyerContent a, AppsFlyerContent b) {
-    return static_cast<AppsFlyerContent>(engine::EnumNumber(a) | engine::EnumNumber(b));
-}
-
-constexpr AppsFlyerContent operator&(AppsFlyerContent a, AppsFlyerContent b) {
-    return static_cast<AppsFlyerContent>(engine::EnumNumber(a) & engine::EnumNumber(b));
-}
-
 class AdManager;
 class DeepLinksManager;
 class LTReviewManager;

@@ -5,7 +5,13 @@
 #include "Data/Config/LevelData.h"
 #include "Data/ModelEvents.h"
 #include "Gameplay/Missions/MissionFactory.h"
+#include "Data/Journey/PlayerTask.h"
+#include "Data/Journey/RegionPlayerData.h"
+#include "Data/Player/UserData.h"
+#include "GameSetup/ServicesHandler.h"
+#include "Gameplay/Level/LevelToStartObject.h"
 #include "Gameplay/LevelManager.h"
+#include "Platform/Engine/EnumNames.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/PurchaseManager.h"
 #include "PlayFab/LoginManager.h"
@@ -18,6 +24,7 @@
 #include "UI/UIController.h"
 #include "Utilities/LVShaderControl.h"
 #include "Utilities/Lockable.h"
+#include "Utilities/Strings.h"
 
 namespace {
 
@@ -53,6 +60,23 @@ void ShowSettingsNews() {
     }
 }
 
+// The level fields of the analytics events: the level about to start, else the region's active task; then the
+// task and the level in play with its flow.
+void AddLevelInfo(AFData& data) {
+    const auto& start = LevelToStartObject::Current();
+    const UserData* user = UserData::GetInstance();
+    if (start != nullptr && start->levelData != nullptr) {
+        ServicesHandler::AddLevelEventData(start->levelData.get(), data);
+    } else if (user != nullptr && user->CurrentRegion != nullptr) {
+        ServicesHandler::AddPlayerTaskEventData(user->CurrentRegion->ActiveTask.get(), data);
+    }
+    ServicesHandler::AddPlayerTaskEventData(LevelManager::CurrentTask().get(), data);
+    if (const LevelManager* level = LevelManager::Instance()) {
+        data["flow_type"] = Strings::ToLowercase(std::string(engine::EnumName(level->FlowType())));
+        ServicesHandler::AddLevelEventData(level->CurrentLevel().get(), data);
+    }
+}
+
 // The level stays paused until the links are handled; the holder goes with the action that lets it go.
 std::function<void()> HoldLevelPaused() {
     std::shared_ptr<LockHolder> pause = LevelManager::NewPauseHolder();
@@ -70,6 +94,7 @@ void ConnectScreens() {
         };
         LevelData::MissionFactory() = CreateMission;
         DeepLinksManager::Hooks().HoldLevel = HoldLevelPaused;
+        ServicesHandler::LevelInfoSource() = AddLevelInfo;
         ModelEvents::ActiveTaskChanged().Subscribe([] { LevelManager::ClearCurrentTask(); });
         ModelEvents::VizurXPRewardRoadRequested().Subscribe([] {
             if (UIController* hub = UIController::Instance()) {

@@ -139,7 +139,7 @@ TEST(RegionsConfigRead, EachRegionKeepsItsOwnTasks) {
 TEST(RegionsConfigRead, AMistakeRepeatedOverEveryEntryIsReportedOnce) {
     engine::TestHost host;
     std::vector<std::string> reports;
-    const auto listening = AnalyticsEvents::Send().Subscribe([&reports](std::string_view name, const AFData& data) {
+    const auto listening = AnalyticsEvents::Send().Subscribe([&reports](std::string_view name, AppsFlyerContent, const AFData& data) {
         if (name == "assert") {
             reports.push_back(std::get<std::string>(data.at("message")));
         }
