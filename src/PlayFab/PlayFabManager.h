@@ -69,6 +69,15 @@ public:
     // The silent platform sign-ins from `index` on, one manager after another in service order, each going on
     // to the next whatever its outcome; managers whose service the device lacks are skipped. Then `done`.
     void QuickAuthenticateAllServices(std::size_t index, std::function<void()> done);
+    // Signs every platform out but `keep`'s: with `force` for good (Logout), else the light sign-out of a
+    // start-up sign-in (TryLogout).
+    void LogoutOtherServices(LoginService keep, bool force);
+    // Ends the game as a restart does on this platform: at once, whatever the delay's name says.
+    static void RestartGameIn2Seconds();
+    // One resource or task definition read from JSON as the backend client reads them; nullptr when it does not
+    // read (the reason is logged).
+    static ResourcePtr ParseResource(const serial::Json& json);
+    static std::shared_ptr<TaskData> GetParsedTask(const serial::Json& json);
     PlayFabProvider& Provider();
     // The steps of loading the loading screen names.
     using LoadingState = ::LoadingState;

@@ -136,6 +136,19 @@ void PlayFabManager::QuickAuthenticateAllServices(std::size_t index, std::functi
     loginManagers_[index]->ConnectDeviceToPlatformQuick(next, next);
 }
 
+void PlayFabManager::LogoutOtherServices(LoginService keep, bool force) {
+    for (const auto& manager : loginManagers_) {
+        if (manager->Service() == keep) {
+            continue;
+        }
+        if (force) {
+            manager->Logout();
+        } else {
+            manager->TryLogout();
+        }
+    }
+}
+
 // The managers were set up when they were handed over; a sign-in again only keeps them in service order.
 void PlayFabManager::CreateManagers() {
     SortLoginManagers();
