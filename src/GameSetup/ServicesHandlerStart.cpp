@@ -73,9 +73,12 @@ void ServicesHandler::PreGDPRInitialize(std::function<void()> onContinue) {
         return;
     }
     shouldSendPlaystreamEventsInitialized_ = true;
-    SetShouldSendPlaystreamEvents(engine::PlayerPrefs::GetInt(ShouldSendPlaystreamEventsKey, 0) == 1);
-    engine::PlayerPrefs::SetInt(ShouldSendPlaystreamEventsKey, 1);
-    engine::PlayerPrefs::Save();
+    const bool interrupted = engine::PlayerPrefs::GetInt(ShouldSendPlaystreamEventsKey, 0) == 1;
+    SetShouldSendPlaystreamEvents(interrupted);
+    if (!interrupted) {
+        engine::PlayerPrefs::SetInt(ShouldSendPlaystreamEventsKey, 1);
+        engine::PlayerPrefs::Save();
+    }
     ListenToRequestQueue();
     SubscribeToAttribution();
     SendAppsFlyerEvent("app_launched", AppsFlyerContent::None, AFData{});
@@ -147,10 +150,12 @@ void ServicesHandler::Initialize(std::function<void()> continueFlow) {
     isInitialized_ = true;
 }
 
+// The mark is cleared in memory only: the preferences are saved at quit and with the next change, so a start
+// that changes nothing writes them once. A run killed before any of those saves counts as interrupted, which
+// only copies its events to the backend once more.
 void ServicesHandler::StartOfTheGame() {
     gameReadyToStart_ = true;
     engine::PlayerPrefs::SetInt(ShouldSendPlaystreamEventsKey, 0);
-    engine::PlayerPrefs::Save();
 }
 
 void ServicesHandler::AdvanceLoadingState(LoadingState state, std::int32_t advanceAmount) {

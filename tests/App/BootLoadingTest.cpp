@@ -1,13 +1,17 @@
 // The loading screen as the game's own boot drives it: the bar and its texts, the popup of a failed call, the
 // id and support buttons, the content pack's download and the clock before the backend has answered.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "BootedGameFixture.h"
+#include "Boot.h"
 #include "BootScreens.h"
 #include "GameLoader.h"
 #include "GameSetup/HXCore/Rivoviro.h"
@@ -16,6 +20,7 @@
 #include "Platform/Backend/BackendFault.h"
 #include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Backend/PlayFabClientTesting.h"
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/Clipboard.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/PlayerPrefs.h"
@@ -135,6 +140,61 @@ TEST_F(BootLoadingTest, BeforeTheBackendAnswersTheServerClockIsTheDeviceClock) {
     using namespace std::chrono;
     const auto device = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     EXPECT_NEAR(static_cast<double>(PlayFabManager::ServerTime()), static_cast<double>(device), 60'000.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The content the backend serves names a version of the journey that it does not hold: the start stops with
+// the game's content error and says why, rather than starting a player with nothing to play.
+TEST_F(BootLoadingTest, AStartWhoseContentHoldsNoJourneyEndsWithTheContentErrorAndItsReason) {
+    const std::filesystem::path content = DataPath() / "content-without-journey";
+    std::filesystem::create_directories(content / "TitleData");
+    std::ofstream(content / "TitleData" / "versions")
+        << R"({"keys":{"regionsConfig":{"key":"regionsConfig","tagVersion":"gone"}},"version":"9.0.0.0"})";
+    std::ofstream(content / "TitleData" / "catalogVersion") << R"("catalog-12")";
+    sdk::playfab::PlayFabClientTesting::UseContent(content);
+    for (int frame = 0; frame < 600 && !engine::Application::quitRequested(); ++frame) {
+        Frames(1);
+    }
+    EXPECT_TRUE(engine::Application::quitRequested());
+    EXPECT_EQ(engine::Application::exitCode(), Boot::kExitContentUnreadable);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "holds no region to play"));
+}
+
+}  // namespace
+
+namespace {
+
+// A returning player's start that changes no setting writes the preferences once: the mark of a start under
+// way, which a start that never reaches the game leaves for the next run to find.
+TEST_F(BootLoadingTest, AReturningPlayersStartWritesThePreferencesOnce) {
+    ASSERT_NE(RunUntilALevelPlays(), nullptr);
+    // The player quits: asked again each frame, as the game loop does, until the calls on their way are in.
+    for (int frame = 0; frame < 600 && !engine::Application::quitRequested(); ++frame) {
+        engine::Application::Quit();
+        Frames(1);
+    }
+    ASSERT_TRUE(engine::Application::quitRequested());
+    Relaunch();
+    RegisterScreens();
+    engine::SceneManager::LoadScene(Boot::kSceneName);
+    const auto inode = [] {
+        struct stat file {};
+        return ::stat(engine::PlayerPrefs::FilePath().c_str(), &file) == 0 ? file.st_ino : ino_t{0};
+    };
+    ino_t last = inode();
+    int writes = 0;
+    for (int frame = 0; frame < 1200; ++frame) {
+        Frames(1);
+        if (const ino_t now = inode(); now != last) {
+            last = now;
+            ++writes;
+        }
+    }
+    ASSERT_NE(LevelManager::Instance(), nullptr) << "the level plays";
+    EXPECT_EQ(writes, 1);
 }
 
 }  // namespace

@@ -301,6 +301,7 @@ TEST_F(GameLoaderTest, ARunKilledDuringLoadingMakesTheNextRunCopyItsEventsToTheB
         if (reachTheGame) {
             PlayFabManager::Instance().SoftCurrencyChangedCall({});
             Advance(5.0f);
+            engine::PlayerPrefs::Save();  // the run is then left as a player leaves it: the quit saves
         }
         const auto events = BackendEvents();
         const bool copied = std::find(events.begin() + static_cast<std::ptrdiff_t>(std::min(seen, events.size())),

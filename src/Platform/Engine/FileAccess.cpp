@@ -114,6 +114,28 @@ std::string FileAccess::ReplaceFile(const std::filesystem::path& target, std::st
     return {};
 }
 
+std::string FileAccess::AppendToFile(const std::filesystem::path& target, std::string_view bytes,
+                                     std::uintmax_t* sizeAfter) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return Describe(errno);
+    }
+    struct stat before {};
+    std::string problem;
+    if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) {
+        problem = S_ISREG(before.st_mode) ? Describe(errno) : "not a regular file";
+    } else if (!WriteAll(fd, bytes)) {
+        problem = Describe(errno);
+        if (::ftruncate(fd, before.st_size) != 0) {
+            problem += " (and the part written could not be taken back)";
+        }
+    } else if (sizeAfter != nullptr) {
+        *sizeAfter = static_cast<std::uintmax_t>(before.st_size) + bytes.size();
+    }
+    ::close(fd);
+    return problem;
+}
+
 void FileAccess::SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {

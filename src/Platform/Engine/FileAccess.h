@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -40,6 +41,12 @@ public:
     static constexpr unsigned kShared = 0644;
     static std::string ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
                                    unsigned mode = kShared);
+
+    // Adds the bytes at the end of the file (made when missing) in one piece: a write that does not go through
+    // whole (a full disk) is taken back, so a reader never meets half of it. Returns the failure, or an empty
+    // text; `sizeAfter` (when given) gets the file's size once done.
+    static std::string AppendToFile(const std::filesystem::path& target, std::string_view bytes,
+                                    std::uintmax_t* sizeAfter = nullptr);
 
     static void SyncFolder(const std::filesystem::path& folder);
 };

@@ -243,3 +243,24 @@ TEST(RegionsConfigWrite, RoundTripKeepsConditionKinds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two definitions of one task would both show and play, while the player's data can record only one.
+TEST(RegionsConfigRead, ATaskListedTwiceKeepsItsFirstDefinitionAndTheLogSaysSo) {
+    engine::TestHost host;
+    const auto config = RegionsConfig::FromText(
+        R"({"regions": [{"id": "r", "landmarks": [{"id": "a"}],
+                         "tasks": [{"id": "t1", "type": "first"}, {"id": "t2"}, {"id": "t1", "type": "second"},
+                                   {"id": "t2"}]}]})");
+    ASSERT_NE(config, nullptr);
+    const auto& tasks = config->regions[0]->tasks;
+    ASSERT_EQ(tasks.size(), 2u);
+    EXPECT_EQ(tasks[0]->id, "t1");
+    EXPECT_EQ(tasks[0]->type, "first");
+    EXPECT_EQ(tasks[1]->id, "t2");
+    EXPECT_EQ(config->regions[0]->GetTask("t1")->type, "first");
+    EXPECT_TRUE(host.Logged(engine::LogType::Error, "lists 2 task(s) again; only the first of each is kept"));
+}
+
+}  // namespace
