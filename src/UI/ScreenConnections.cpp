@@ -9,6 +9,7 @@
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
+#include "Gameplay/Combo/GameplayTutorials.h"
 #include "Gameplay/Level/LevelToStartObject.h"
 #include "Gameplay/LevelManager.h"
 #include "Platform/Engine/EnumNames.h"
@@ -95,6 +96,7 @@ void ConnectScreens() {
         LevelData::MissionFactory() = CreateMission;
         DeepLinksManager::Hooks().HoldLevel = HoldLevelPaused;
         ServicesHandler::LevelInfoSource() = AddLevelInfo;
+        GameplayTutorials::AnyActive() = [] { return UIController::IsOnboardingActive(); };
         ModelEvents::ActiveTaskChanged().Subscribe([] { LevelManager::ClearCurrentTask(); });
         ModelEvents::VizurXPRewardRoadRequested().Subscribe([] {
             if (UIController* hub = UIController::Instance()) {
