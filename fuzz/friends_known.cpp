@@ -7,6 +7,7 @@
 #include "FuzzWorld.h"
 #include "Meta/FriendsConfig.h"
 #include "Meta/FriendsData.h"
+#include "Platform/Json/Error.h"
 #include "PlayFab/PlayFabManager.h"
 
 #include <cstddef>
@@ -35,7 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     config->rewardsForFriendLevelsUp = ResourceList{Resource::Make(ResType::Currency, 1, "CO")};
     PlayFabManager::CreateInstance().TitleData().SetFriendsConfig(config);
     FriendsData friends;
-    friends.FromJson(fuzz::AsText(data, size));
+    try {
+        friends.FromJson(fuzz::AsText(data, size));
+    } catch (const serial::Error&) {
+        // A text the reader refuses keeps the section as it was, as sign-in keeps it.
+    }
     friends.FriendsAreLoaded = true;
     friends.List = {Friend("F1", 7, "ME"), Friend("F2", 40, "")};
     (void)friends.CheckForFriendRewards();
