@@ -4,20 +4,28 @@
 #include <utility>
 
 #include "BootNodes.h"
+#include "BootScreensNodes.h"
 #include "GameLoader.h"
 #include "LevelRounds.h"
 #include "GameSetup/HXCore/Rivoviro.h"
 #include "GameSetup/ServicesHandler.h"
+#include "Gameplay/Dictionary/WordList.h"
 #include "Services/Deeplinking/DeepLinksManager.h"
-#include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayStatus.h"
+#include "PlayStatusNodes.h"
 #include "SampleJourney.h"
+#include "Utilities/Screens/ScreenRegistry.h"
 
 void Boot::Register() {
-    assets::TemplateBuilder::Register(BootScene());
-    assets::TemplateBuilder::Register(LandmarkScene());
+    ScreenRegistry::Register(kBootScene);
+    ScreenRegistry::Register(kLandmarkScene);
+    ScreenRegistry::Register(kNoInternetPopup);
+    ScreenRegistry::Register(kForcedUpdateScreen);
+    ScreenRegistry::Register(kPlayStatus);
 }
 
 namespace {
@@ -51,9 +59,12 @@ void HandOverDeepLinks() {
 // ends the run as a failure. No publisher splash plays here, so the framework is ready at once.
 void Boot::Start() {
     engine::Debug::Log("ringword " + engine::Application::version() + " booted");
+    // The first level needs it; read while the sign-in runs.
+    WordList::Prefetch(loc::Localization::CurrentLanguage());
     Rivoviro::Core().OnSplashCompleted();
     LevelRounds::TakeOverBootHandOver();
     HandOverDeepLinks();
+    PlayStatus::Open();
     SampleJourney::Watch([] {
         engine::Debug::LogError("The game cannot start: its content or the player's data could not be loaded");
         engine::Application::Quit(kExitContentUnreadable);

@@ -8,7 +8,7 @@ public:
     static constexpr const char* kSceneName = "Boot";
     // The process's exit code when the built-in content cannot be loaded.
     static constexpr int kExitContentUnreadable = 3;
-    // Registers the boot scene's table (BootScene()).
+    // Registers the app's own scenes and screens.
     static void Register();
 
 protected:

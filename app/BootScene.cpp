@@ -7,7 +7,7 @@ const assets::TemplateTable& BootScene() {
     static const assets::TemplateNode nodes[] = {
         {.id = BootNode::Root, .make = assets::Add<Boot, GameLoader>()},
     };
-    static const assets::TemplateTable table{.address = "Scenes/Boot", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kBootScene.address, .nodes = nodes};
     return table;
 }
 
@@ -15,6 +15,6 @@ const assets::TemplateTable& LandmarkScene() {
     static const assets::TemplateNode nodes[] = {
         {.id = BootNode::Root},
     };
-    static const assets::TemplateTable table{.address = "Scenes/LandmarkScene", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kLandmarkScene.address, .nodes = nodes};
     return table;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "BootScreens.h"
+#include "BootScreensNodes.h"
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Journey/PlayerTask.h"
@@ -12,6 +13,7 @@
 #include "GameSetup/HXCore/Rivoviro.h"
 #include "GameSetup/ResetManager.h"
 #include "GameSetup/RestartGameTab.h"
+#include "GameSetup/RestartGameTabNodes.h"
 #include "GameSetup/ServicesHandler.h"
 #include "GameSetup/SplashLoader.h"
 #include "Platform/Engine/Clipboard.h"
@@ -32,13 +34,19 @@
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "Services/Ads/AdManager.h"
 #include "UI/LoadSceneTask.h"
+#include "UI/MainUIWidgetsNodes.h"
+#include "UI/SafeArea.h"
 #include "UI/SettingsController.h"
+#include "UI/SpriteProviderNodes.h"
 #include "UI/UIController.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/DoTween.h"
 #include "Utilities/GameObjects.h"
+#include "Utilities/LVAddressables.h"
 #include "Utilities/LVDebug.h"
+#include "Utilities/Screens/ScreenLoader.h"
+#include "Utilities/SpriteProvider.h"
 
 namespace {
 
@@ -161,8 +169,8 @@ void GameLoader::MakeButtons() {
 void GameLoader::Start() {
     Statics().isLoading = true;
     SettingsController::LoadSettings();
-    ServicesHandler::RestartGameTabPrefab() = GameObjects::New<RestartGameTab>("RestartGameTabTemplate");
-    ServicesHandler::RestartGameTabPrefab()->gameObject()->SetActive(false);
+    ServicesHandler::RestartGameTabPrefab() =
+        LVAddressables::LoadAssetGameObject<RestartGameTab>(std::string(kRestartGameTab.address));
     m_BarMax = m_LoadingBar->sizeDelta();
     m_LoadingBar->SetSizeDelta({0.0f, m_BarMax.y});
     SetBarText(Hub()->BarText());
@@ -218,7 +226,7 @@ engine::Routine GameLoader::CoVideoChecker() {
     }
     AudioManager::CreateInstance();
     if (UIController::Instance() == nullptr) {
-        UIController::CreateInstance();
+        MakeMainUI();
         co_yield nullptr;
         Crumb("app_launch_4");
     }
@@ -228,8 +236,10 @@ engine::Routine GameLoader::CoVideoChecker() {
     if (Hub()->PlayerDataHasWrongVersion()) {
         auto* safeArea = GameObjects::New("SafeArea");
         safeArea->transform()->SetParent(m_Holder->transform(), false);
-        m_ForcedUpdateScreen = GameObjects::New<ForcedUpdateScreen>("ForcedUpdateScreen");
-        m_ForcedUpdateScreen->transform()->SetParent(safeArea->transform(), false);
+        m_ForcedUpdateScreen = ScreenLoader::Make<ForcedUpdateScreen>(kForcedUpdateScreen, safeArea->transform());
+        if (!m_ForcedUpdateScreen) {
+            co_return;
+        }
         const auto& previous = PlayFabManager::Instance().PrevAppVersion();
         const bool savedByNewer = previous && *previous > AppVersion::Current();
         m_ForcedUpdateScreen->Show(savedByNewer ? ForcedUpdateScreen::Reason::PlayerData
@@ -241,6 +251,18 @@ engine::Routine GameLoader::CoVideoChecker() {
         Crumb("app_launch_5");
     }
     OnVideoDone();
+}
+
+// The sprite provider and the main UI object with its hub. A hub whose template cannot be made still comes up
+// bare, so that the boot never waits for one that will not come.
+void GameLoader::MakeMainUI() {
+    if (SpriteProvider::Instance() == nullptr) {
+        ScreenLoader::Make(kSpriteProvider, nullptr);
+    }
+    if (ScreenLoader::Make(kMainUIWidgets, nullptr) == nullptr || UIController::Instance() == nullptr) {
+        LVDebug::LogError(LogTag::UI, "The main UI object cannot be made: the game goes on with a bare UI hub");
+        UIController::CreateInstance();
+    }
 }
 
 // A wait with no end of its own: after the limit the boot goes on without it, and says so.
@@ -287,6 +309,7 @@ engine::Routine GameLoader::CoLoader(std::function<void()> onLoadingDone) {
         co_yield nullptr;
     }
     Crumb("app_launch_11c");
+    UIController::Instance()->StartOfTheGame();
     if (AdManager* ads = ServicesHandler::AdManager()) {
         ads->UpdateShouldShowBanner();
     }
@@ -446,10 +469,11 @@ void GameLoader::LateUpdate() {
     UpdateSceneSwitch();
 }
 
-// The UI hub's safe area once the hub is up, so that the popups sit with the game's other dialogs.
+// The UI hub's safe area once the hub is shown, so that the popups sit with the game's other dialogs; the hub
+// waits hidden until the game is loaded, and a popup under it then would never be seen.
 engine::Transform* GameLoader::PopupParent() const {
-    if (UIController* ui = UIController::Instance()) {
-        if (ui::RectTransform* safeArea = ui->SafeArea()) {
+    if (UIController* ui = UIController::Instance(); ui != nullptr && ui->gameObject()->activeInHierarchy()) {
+        if (const ::SafeArea* safeArea = ui->SafeArea()) {
             return safeArea->transform();
         }
     }
@@ -468,7 +492,10 @@ void GameLoader::UpdatePopups() {
         return;
     }
     if (!m_NoInternetPopup) {
-        m_NoInternetPopup = GameObjects::New<NoInternetPopup>("NoInternetPopup");
+        m_NoInternetPopup = ScreenLoader::Make<NoInternetPopup>(kNoInternetPopup, PopupParent());
+    }
+    if (!m_NoInternetPopup) {
+        return;
     }
     m_NoInternetPopup->transform()->SetParent(PopupParent(), false);
     m_NoInternetPopup->gameObject()->SetActive(true);
@@ -476,7 +503,10 @@ void GameLoader::UpdatePopups() {
 
 void GameLoader::SetConnectionProblemPopupActive(const LVCallResult& result) {
     if (!m_ConnectionProblemPopup) {
-        m_ConnectionProblemPopup = GameObjects::New<NoInternetPopup>("ConnectionProblemPopup");
+        m_ConnectionProblemPopup = ScreenLoader::Make<NoInternetPopup>(kNoInternetPopup, PopupParent());
+    }
+    if (!m_ConnectionProblemPopup) {
+        return;
     }
     m_ConnectionProblemPopup->transform()->SetParent(PopupParent(), true);
     m_ConnectionProblemPopup->gameObject()->SetActive(true);

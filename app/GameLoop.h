@@ -23,10 +23,12 @@ public:
     // Runs frames until the game quits (`engine::Application::Quit`) or `frames` have run; then ends the run
     // the way the game's own quit does: the `quitting` event, every script's `OnApplicationQuit`, the
     // preferences saved, and the runtime shut down. SIGINT and SIGTERM ask the game to quit, as the player's
-    // quit does: a signal is seen between frames, never inside one, and the frames go on until the game takes
-    // the quit (one it refuses while backend calls are still queued is asked again each frame, until they have
-    // left). A second signal of the same kind ends the process at once, so that a quit that hangs can still be
-    // stopped. A run that reaches `frames` quits the same way: when the game refuses, frames go on (at most
-    // ten seconds of them) until it takes the quit. Returns the number of frames run before the quit was asked.
+    // quit does (QuitRequest): a signal is seen between frames, never inside one, and the frames go on until
+    // the game takes the quit (one it refuses while backend calls are still queued is asked again each frame,
+    // and the game lets it go once they have left or its time to deliver them is over). A run that reaches
+    // `frames` quits the same way. A quit the game still refuses past QuitRequest::kBound, or a second
+    // signal, ends the run at once, the game's quit run without asking it; a third signal ends the process.
+    // While a quit waits, an unpaced run's frames come at the paced rate, never spinning. Returns the number
+    // of frames run before the frame limit's quit was asked.
     static int Run(const Options& options);
 };

@@ -1,28 +1,75 @@
 #include "LevelRounds.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Data/Config/LevelData.h"
 #include "Data/Economy/Resource.h"
 #include "Data/Journey/FinishLevelResult.h"
 #include "Data/Journey/PlayerTask.h"
+#include "Data/Player/ProgressData.h"
+#include "Data/Player/UserData.h"
 #include "GameLoader.h"
 #include "GameSetup/SplashLoader.h"
 #include "Gameplay/LevelManager.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/StaticState.h"
+#include "Platform/Engine/Time.h"
+#include "PlayStatus.h"
+#include "Progression/LevelWonScreen.h"
 #include "UI/LoadSceneTask.h"
+#include "UI/UIController.h"
 #include "Utilities/CoroutineManager.h"
 
 namespace {
+
+// How long the card of a won level stays before the next level opens, unless the player presses Next.
+constexpr float kWonCardSeconds = 3;
 
 struct RoundsStatics {
     std::string lastWon;
 };
 
 RoundsStatics& Statics() { return engine::StaticState::Fresh<RoundsStatics>(); }
+
+// The level's number on the journey: one more than the levels the player has won.
+int LevelNumberNow() {
+    const UserData* user = UserData::GetInstance();
+    return user != nullptr && user->Progress != nullptr ? user->Progress->levelCounter() + 1 : 0;
+}
+
+std::string RewardName(const std::string& id) { return id == "CO" ? "coins" : id; }
+
+// Why a won level paid less XP than its progress: the XP ration (what XP is paid from) ran short.
+std::string XPShortfall(const FinishLevelResult& result) {
+    const int missed = result.VizurXPMissed();
+    if (missed <= 0) {
+        return {};
+    }
+    const int ration = result.VizurXPRationAtLevelWon();
+    return ration <= 0
+               ? " (no XP: the XP ration is empty)"
+               : " (" + std::to_string(missed) + " XP missed: the XP ration held only " + std::to_string(ration) + ")";
+}
+
+engine::Routine CoShowWonCard(std::string details) {
+    PlayStatus* status = PlayStatus::Instance();
+    if (status == nullptr) {
+        co_return;
+    }
+    const engine::Ref<PlayStatus> shown(status);
+    engine::Debug::Log(details);
+    status->ShowWon(details);
+    for (float waited = 0; shown && !shown->NextPressed() && waited < kWonCardSeconds;
+         waited += engine::Time::unscaledDeltaTime()) {
+        co_yield nullptr;
+    }
+    if (shown) {
+        shown->HideWon();
+    }
+}
 
 }  // namespace
 
@@ -48,30 +95,47 @@ engine::Routine LevelRounds::CoPlayLevels() {
         if (!level || !level->IsLevelPlaying()) {
             co_return;
         }
+        const int number = LevelNumberNow();
         while (level && !level->HasLevelEnded()) {
             co_yield nullptr;
         }
         if (!level) {
             co_return;
         }
-        KeepResultOf(*level);
+        if (KeepResultOf(*level, number)) {
+            co_yield CoShowWonCard(Statics().lastWon);
+        }
     }
 }
 
-void LevelRounds::KeepResultOf(const LevelManager& level) {
+bool LevelRounds::KeepResultOf(const LevelManager& level, int number) {
     const std::shared_ptr<FinishLevelResult>& result = level.LastResult();
     if (result == nullptr || level.CurrentLevel() == nullptr) {
-        return;
+        return false;
     }
-    std::string won = "level " + level.CurrentLevel()->id + " won: progress " +
-                      std::to_string(result->BasicProgressEarned) + ", XP " +
-                      std::to_string(result->VizurXPEarnedForLevel());
+    std::string won = "Level " + std::to_string(number) + " (" + level.CurrentLevel()->id + ") won: +" +
+                      std::to_string(result->BasicProgressEarned) + " progress, +" +
+                      std::to_string(result->VizurXPEarnedForLevel()) + " XP";
     for (const ResourcePtr& reward : result->RewardsForSequence) {
         if (reward != nullptr) {
-            won += ", " + reward->ID() + ' ' + std::to_string(reward->Amount);
+            won += ", +" + std::to_string(reward->Amount) + ' ' + RewardName(reward->ID());
         }
     }
-    Statics().lastWon = won;
+    Statics().lastWon = won + XPShortfall(*result);
+    return true;
+}
+
+// As the way into a level from the main screen would: the won level's result is let go, the top bar's numbers
+// catch up with the balances (what a won level paid without flying it there) and the bar comes in.
+void LevelRounds::ShowTheTopBar() {
+    LevelWonScreen::ClearData();
+    UIController* hub = UIController::Instance();
+    if (hub == nullptr) {
+        return;
+    }
+    hub->CancelCurrenciesReservation();
+    hub->UpdateCurrencies();
+    hub->SetUIVisible(std::nullopt, std::nullopt, std::nullopt, true, true);
 }
 
 // The task set for the level before is let go, so the level is the one of the task now active.
@@ -88,5 +152,6 @@ engine::Routine LevelRounds::CoStartActiveTasksLevel() {
         engine::Debug::LogWarning("No task is active: there is no level to play");
         co_return;
     }
+    ShowTheTopBar();
     level->StartGame(task, false, {});
 }

@@ -1,6 +1,7 @@
 #include "LevelText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <vector>
 
@@ -8,9 +9,11 @@
 #include "Gameplay/Missions/BoardView.h"
 #include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Missions/Mission.h"
+#include "Gameplay/WordFrame/WordFrame.h"
 #include "Gameplay/Words/LetterOrb.h"
 #include "Platform/Engine/GameObject.h"
-#include "LevelRounds.h"
+#include "Platform/UI/Text.h"
+#include "PlayStatus.h"
 #include "RingWord.h"
 
 namespace {
@@ -21,7 +24,8 @@ std::vector<GridTilePtr> TilesOf(const Mission& mission) {
     std::vector<GridTilePtr> tiles;
     for (const TileList& list : mission.Tiles().Lists) {
         for (const GridTilePtr& tile : list) {
-            if (tile != nullptr && !tile->IsEmpty() && tile->GridPosition.first >= 0 && tile->GridPosition.second >= 0) {
+            if (tile != nullptr && !tile->IsEmpty() && tile->GridPosition.first >= 0 &&
+                tile->GridPosition.second >= 0) {
                 tiles.push_back(tile);
             }
         }
@@ -32,24 +36,28 @@ std::vector<GridTilePtr> TilesOf(const Mission& mission) {
 }  // namespace
 
 std::string LevelText::Lines() {
-    std::string lines = LevelRounds::LastWon().empty() ? std::string() : LevelRounds::LastWon() + '\n';
-    const LevelManager* level = LevelManager::Instance();
-    if (level == nullptr || level->CurrentMission() == nullptr) {
-        return lines;
+    const std::string ring = RingLine();
+    return GridLines() + (ring.empty() ? std::string() : ring + '\n');
+}
+
+std::string LevelText::RingLine() {
+    std::string line;
+    for (const char letter : RingWord::Letters()) {
+        line += ' ';
+        line += static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     }
-    lines += GridLines();
-    const std::string ring = RingWord::NumberedLetters();
-    if (!ring.empty()) {
-        lines += "ring " + ring + '\n';
-    }
-    return lines;
+    return line.empty() ? line : "ring" + line;
 }
 
 bool LevelText::ShowsInLines(const engine::GameObject& object) {
     for (const engine::GameObject* above = &object; above != nullptr; above = above->ParentObject()) {
-        if (above->GetComponent<LetterOrb>() != nullptr) {
+        if (above->GetComponent<LetterOrb>() != nullptr || above->GetComponent<WordFrame>() != nullptr) {
             return true;
         }
+    }
+    if (const PlayStatus* status = PlayStatus::Instance();
+        status != nullptr && status->m_JourneyLine && status->m_JourneyLine->gameObject() == &object) {
+        return true;
     }
     const LevelManager* level = LevelManager::Instance();
     const BoardView* board = level != nullptr ? level->m_BoardView.Get() : nullptr;
@@ -58,6 +66,10 @@ bool LevelText::ShowsInLines(const engine::GameObject& object) {
 
 // Rows go down the screen as the grid's second coordinate grows.
 std::string LevelText::GridLines() {
+    const LevelManager* level = LevelManager::Instance();
+    if (level == nullptr || level->CurrentMission() == nullptr) {
+        return {};
+    }
     const std::vector<GridTilePtr> tiles = TilesOf(*LevelManager::Instance()->CurrentMission());
     int width = 0;
     int height = 0;

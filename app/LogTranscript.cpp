@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/StaticState.h"
 
 namespace {
 
@@ -21,16 +22,31 @@ std::string_view MarkOf(engine::LogType type) {
     return "error: ";
 }
 
+void Write(std::FILE* stream, std::string_view mark, const std::string& line) {
+    if (stream == nullptr) {
+        return;
+    }
+    std::fwrite(mark.data(), 1, mark.size(), stream);
+    std::fwrite(line.data(), 1, line.size(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+// Fresh with the log's own event, so that a token never names another world's subscriber.
+engine::Event<engine::LogType, const std::string&>::Token& Subscription() {
+    struct Tag;
+    return engine::StaticState::Fresh<engine::Event<engine::LogType, const std::string&>::Token, Tag>();
+}
+
 }  // namespace
 
-void LogTranscript::WriteTo(std::FILE* lines, std::FILE* problems) {
+void LogTranscript::WriteTo(std::FILE* lines, std::FILE* problems, std::FILE* everything) {
     engine::Debug::SetConsoleEcho(false);
-    engine::Debug::MessageReceived().Subscribe([lines, problems](engine::LogType type, const std::string& line) {
-        std::FILE* stream = type == engine::LogType::Log ? lines : problems;
-        const std::string_view mark = MarkOf(type);
-        std::fwrite(mark.data(), 1, mark.size(), stream);
-        std::fwrite(line.data(), 1, line.size(), stream);
-        std::fputc('\n', stream);
-        std::fflush(stream);
-    });
+    engine::Debug::MessageReceived().Unsubscribe(Subscription());
+    Subscription() = engine::Debug::MessageReceived().Subscribe(
+        [lines, problems, everything](engine::LogType type, const std::string& line) {
+            const std::string_view mark = MarkOf(type);
+            Write(type == engine::LogType::Log ? lines : problems, mark, line);
+            Write(everything, mark, line);
+        });
 }

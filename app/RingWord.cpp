@@ -65,15 +65,3 @@ std::optional<std::vector<engine::Vector2>> RingWord::TracePoints(std::string_vi
     }
     return points;
 }
-
-std::string RingWord::NumberedLetters() {
-    std::string numbered;
-    int number = 0;
-    for (const char letter : Letters()) {
-        if (number > 0) {
-            numbered += ' ';
-        }
-        numbered += std::to_string(++number) + ':' + static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    }
-    return numbered;
-}

@@ -18,6 +18,4 @@ public:
     // The screen points of the orbs that spell `word` (any case), each orb once, in the word's order; none
     // when no ring is on screen or it cannot spell the word.
     static std::optional<std::vector<engine::Vector2>> TracePoints(std::string_view word);
-    // "1:S 2:T 3:A": the ring's letters numbered in its order.
-    static std::string NumberedLetters();
 };

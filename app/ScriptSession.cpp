@@ -1,15 +1,24 @@
 #include "ScriptSession.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
+#include <fmt/format.h>
+
+#include "Drawing.h"
+#include "Gameplay/LevelManager.h"
+#include "InputHolds.h"
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Render/SurfaceRenderer.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
 #include "LevelText.h"
+#include "PlayStatus.h"
 #include "RingWord.h"
 #include "ScreenListing.h"
 #include "TrimmedLine.h"
@@ -19,6 +28,10 @@ namespace {
 // Taps and key presses hold for one frame and lift in the next, and the step after looks at the frame
 // that followed the lift.
 constexpr int kFramesOfAPress = 2;
+// A traced word's answer comes in the frame the finger lifts; one frame more is left for it.
+constexpr int kFramesToAnswer = 1;
+// `wait level`: the ring holds still this long once the level plays.
+constexpr int kStillFrames = 30;
 
 const ScriptSession::StepKind* KindOf(std::string_view verb) {
     for (const ScriptSession::StepKind& kind : ScriptSession::StepKinds()) {
@@ -29,24 +42,88 @@ const ScriptSession::StepKind* KindOf(std::string_view verb) {
     return nullptr;
 }
 
-ui::Button* ButtonAt(const std::string& pathOrLabel) {
-    if (pathOrLabel.find('/') == std::string::npos) {
-        return ScreenListing::OfCurrentScreens().ButtonLabelled(pathOrLabel);
+ui::Button* ButtonAt(const ScriptSession::TapTarget& target) {
+    if (target.path.empty()) {
+        return ScreenListing::OfCurrentScreens().ButtonLabelled(target.label, target.nth);
     }
-    engine::GameObject* object = ui::FindByPath(pathOrLabel);
+    engine::GameObject* object = ui::FindByPath(target.path);
     return object != nullptr ? object->GetComponent<ui::Button>() : nullptr;
+}
+
+// A whole decimal number from 1, without sign or leading zero.
+std::optional<int> CountFrom1(std::string_view digits) {
+    int count = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    if (digits.empty() || digits.front() == '0' || error != std::errc() || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return count;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+// "grid TEXT", "ring LETTERS", "screen TEXT" or plain TEXT, which means the screen.
+bool Shown(const std::string& argument) {
+    const auto space = argument.find(' ');
+    const std::string scope = argument.substr(0, space);
+    const std::string rest =
+        space == std::string::npos ? std::string() : std::string(TrimmedLine(argument.substr(space)));
+    if (scope == "grid") {
+        return LevelText::GridLines().find(rest) != std::string::npos && !LevelText::GridLines().empty();
+    }
+    if (scope == "ring") {
+        const std::string ring = Upper(RingWord::Letters());
+        return !ring.empty() && ring.find(Upper(rest)) != std::string::npos;
+    }
+    const std::string text = scope == "screen" ? rest : argument;
+    return ScreenListing::OfCurrentScreens().Shows(text) || PlayStatus::JourneyLine().find(text) != std::string::npos;
+}
+
+std::string NotShownDetail(const std::string& argument) {
+    const std::string scope = argument.substr(0, argument.find(' '));
+    return scope == "grid" || scope == "ring" ? "not in the " + scope : "not on screen";
+}
+
+// Why a traced word got no answer.
+std::string IgnoredBecause() {
+    const std::string why = InputHolds::WhyTheRingTakesNoWord();
+    return why.empty() ? "ignored" : "ignored: " + why;
+}
+
+bool SceneCovered() {
+    const std::vector<InputHold> holds = InputHolds::Current();
+    return std::any_of(holds.begin(), holds.end(),
+                       [](const InputHold& hold) { return hold.kind == InputHold::Kind::Cover; });
+}
+
+// A level not yet solved is at play (its tutorial may be showing), the scene's cover is gone, and the ring's
+// orbs stand where they stood last frame.
+bool LevelAtRest(std::vector<engine::Vector2>& orbsBefore) {
+    const LevelManager* level = LevelManager::Instance();
+    std::vector<engine::Vector2> orbs = RingWord::OrbPoints();
+    const bool still = !orbs.empty() && orbs == orbsBefore;
+    orbsBefore = std::move(orbs);
+    return still && level != nullptr && level->IsLevelPlaying() && !level->IsMissionAtEnd() && !SceneCovered();
 }
 
 }  // namespace
 
 const std::vector<ScriptSession::StepKind>& ScriptSession::StepKinds() {
     static const std::vector<StepKind> kinds = {
-        {"wait", &ScriptSession::Wait},
-        {"tap", &ScriptSession::Tap},
-        {"trace", &ScriptSession::Trace},
-        {"back", &ScriptSession::Back},
-        {"screenshot", &ScriptSession::Screenshot},
-        {"expect", &ScriptSession::Expect},
+        {"wait", &ScriptSession::Wait},     {"tap", &ScriptSession::Tap},
+        {"trace", &ScriptSession::Trace},   {"trace-invalid", &ScriptSession::TraceInvalid},
+        {"back", &ScriptSession::Back},     {"screenshot", &ScriptSession::Screenshot},
+        {"expect", &ScriptSession::Expect}, {"quit", &ScriptSession::Quit},
     };
     return kinds;
 }
@@ -66,6 +143,10 @@ std::vector<ScriptSession::Step> ScriptSession::Parse(std::string_view text, std
         const std::string_view verb = line.substr(0, space);
         if (KindOf(verb) == nullptr) {
             error = "line " + std::to_string(lineNumber) + ": no step \"" + std::string(verb) + "\"";
+            return {};
+        }
+        if (!steps.empty() && steps.back().verb == "quit") {
+            error = "line " + std::to_string(lineNumber) + ": no step runs after quit";
             return {};
         }
         const std::string_view argument = space == std::string_view::npos ? "" : TrimmedLine(line.substr(space));
@@ -90,96 +171,264 @@ std::vector<ScriptSession::Step> ScriptSession::Load(const std::string& path, st
 }
 
 ScriptSession::ScriptSession(std::vector<Step> steps, std::FILE* transcript)
-    : steps_(std::move(steps)), transcript_(transcript) {}
+    : steps_(std::move(steps)), transcript_(transcript) {
+    // The quit taken ends the run: no frame follows to report it in.
+    quittingToken_ = engine::Application::quitting().Subscribe([this] {
+        if (QuitRequest::Current() == QuitRequest::Outcome::Forced) {
+            ReportQuitRefused();
+        } else if (!quitting_) {
+            endFailed_ = true;
+            std::fprintf(transcript_, "the run ended before the session did\n");
+        } else if (pending_.has_value()) {
+            Report(*pending_, {.ok = true, .detail = "the game quit", .frames = 0, .verdict = {}});
+        }
+        pending_.reset();
+        Summarise();
+    });
+}
 
-ScriptSession::~ScriptSession() = default;
+ScriptSession::~ScriptSession() { engine::Application::quitting().Unsubscribe(quittingToken_); }
 
 void ScriptSession::BeforeFrame() {
     PointerDriver::EnsureEventSystem();
     pointer_.BeforeFrame();
     quit_.BeforeFrame();
-    if (finished_) {
+    while (true) {
+        if (framesToRun_ > 0) {
+            --framesToRun_;
+            return;
+        }
+        if (verdict_) {
+            std::optional<Outcome> outcome = verdict_();
+            if (!outcome.has_value()) {
+                return;
+            }
+            verdict_ = nullptr;
+            if (pending_.has_value()) {
+                const Step step = *std::exchange(pending_, std::nullopt);
+                Report(step, *outcome);
+            }
+            framesToRun_ = outcome->frames;
+            continue;
+        }
+        if (quitting_) {
+            return;
+        }
+        if (next_ < steps_.size()) {
+            Start(steps_[next_++]);
+            continue;
+        }
+        // The end of the steps quits as the player would.
+        verdict_ = Quit({}).verdict;
         return;
     }
-    while (framesToRun_ == 0 && next_ < steps_.size()) {
-        RunStep(steps_[next_++]);
-    }
-    if (framesToRun_ > 0) {
-        --framesToRun_;
-        return;
-    }
-    Finish();
 }
 
-void ScriptSession::RunStep(const Step& step) {
-    const Outcome outcome = (this->*KindOf(step.verb)->run)(step.argument);
+void ScriptSession::Start(const Step& step) {
+    Outcome outcome = (this->*KindOf(step.verb)->run)(step.argument);
     framesToRun_ = outcome.frames;
+    if (outcome.verdict) {
+        pending_ = step;
+        verdict_ = std::move(outcome.verdict);
+        return;
+    }
+    Report(step, outcome);
+}
+
+void ScriptSession::Report(const Step& step, const Outcome& outcome) {
     failures_ += outcome.ok ? 0 : 1;
-    std::fprintf(transcript_, "step %d: %s%s%s: %s%s\n", step.line, step.verb.c_str(),
-                 step.argument.empty() ? "" : " ", step.argument.c_str(), outcome.ok ? "ok" : "FAILED",
+    std::fprintf(transcript_, "step %d: %s%s%s: %s%s\n", step.line, step.verb.c_str(), step.argument.empty() ? "" : " ",
+                 step.argument.c_str(), outcome.ok ? "ok" : "FAILED",
                  outcome.detail.empty() ? "" : (" (" + outcome.detail + ")").c_str());
     std::fflush(transcript_);
 }
 
-void ScriptSession::Finish() {
-    finished_ = true;
-    std::fprintf(transcript_, "session %s: %d of %zu steps failed\n", failures_ == 0 ? "passed" : "FAILED",
-                 failures_, steps_.size());
+void ScriptSession::Summarise() {
+    std::fprintf(transcript_, "session %s: %d of %zu steps failed\n", failed() ? "FAILED" : "passed", failures_,
+                 steps_.size());
     std::fflush(transcript_);
-    quit_.Ask(failures_ == 0 ? 0 : kExitStepFailed);
+}
+
+std::optional<ScriptSession::WaitFor> ScriptSession::ReadWait(std::string_view argument) {
+    if (argument == "level") {
+        return WaitFor{.kind = WaitFor::Kind::Level, .frames = 0, .text = {}};
+    }
+    constexpr std::string_view kUntil = "until";
+    if (argument.starts_with(kUntil) && (argument.size() == kUntil.size() || argument[kUntil.size()] == ' ')) {
+        const std::string_view text = TrimmedLine(argument.substr(kUntil.size()));
+        if (text.empty()) {
+            return std::nullopt;
+        }
+        return WaitFor{.kind = WaitFor::Kind::Until, .frames = 0, .text = std::string(text)};
+    }
+    int frames = 0;
+    const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), frames);
+    if (argument.empty() || error != std::errc() || end != argument.data() + argument.size() || frames < 0) {
+        return std::nullopt;
+    }
+    return WaitFor{.kind = WaitFor::Kind::Frames, .frames = frames, .text = {}};
+}
+
+std::optional<ScriptSession::TapTarget> ScriptSession::ReadTapTarget(std::string_view argument) {
+    if (argument.find('/') != std::string_view::npos) {
+        return TapTarget{.path = std::string(argument), .label = {}, .nth = 1};
+    }
+    TapTarget target{.path = {}, .label = std::string(argument), .nth = 1};
+    const auto hash = argument.rfind('#');
+    const std::string_view after = hash == std::string_view::npos ? std::string_view{} : argument.substr(hash + 1);
+    if (!after.empty() && std::all_of(after.begin(), after.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        const std::optional<int> nth = CountFrom1(after);
+        if (!nth.has_value()) {
+            return std::nullopt;
+        }
+        target.label = std::string(argument.substr(0, hash));
+        target.nth = *nth;
+    }
+    if (target.label.empty()) {
+        return std::nullopt;
+    }
+    return target;
+}
+
+ScriptSession::Outcome ScriptSession::WaitUntil(const std::string& text) {
+    return {.ok = true,
+            .detail = {},
+            .frames = 0,
+            .verdict = [text, waited = 0]() mutable -> std::optional<Outcome> {
+                if (Shown(text)) {
+                    return Outcome{.ok = true, .detail = "after " + std::to_string(waited) + " frames", .frames = 0, .verdict = {}};
+                }
+                if (++waited >= kUntilWaitFrames) {
+                    return Outcome{.ok = false,
+                                   .detail = NotShownDetail(text) + " after " + std::to_string(kUntilWaitFrames) + " frames",
+                                   .frames = 0,
+                                   .verdict = {}};
+                }
+                return std::nullopt;
+            }};
 }
 
 ScriptSession::Outcome ScriptSession::Wait(const std::string& argument) {
-    int frames = 0;
-    const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), frames);
-    if (error != std::errc() || end != argument.data() + argument.size() || frames < 0) {
-        return {.ok = false, .detail = "not a number of frames", .frames = 0};
+    const std::optional<WaitFor> wait = ReadWait(argument);
+    if (!wait.has_value()) {
+        return {.ok = false, .detail = "not a number of frames, \"level\" or \"until TEXT\"", .frames = 0, .verdict = {}};
     }
-    return {.ok = true, .detail = {}, .frames = frames};
+    if (wait->kind == WaitFor::Kind::Until) {
+        return WaitUntil(wait->text);
+    }
+    if (wait->kind == WaitFor::Kind::Level) {
+        return {.ok = true,
+                .detail = {},
+                .frames = 0,
+                .verdict = [this, waited = 0, orbs = std::vector<engine::Vector2>(),
+                            still = 0]() mutable -> std::optional<Outcome> {
+                    still = LevelAtRest(orbs) ? still + 1 : 0;
+                    if (still >= kStillFrames) {
+                        return Outcome{};
+                    }
+                    if (++waited >= kLevelWaitFrames) {
+                        return Outcome{.ok = false, .detail = "no level came to play", .frames = 0, .verdict = {}};
+                    }
+                    return std::nullopt;
+                }};
+    }
+    return {.ok = true, .detail = {}, .frames = wait->frames, .verdict = {}};
 }
 
 ScriptSession::Outcome ScriptSession::Tap(const std::string& argument) {
-    ui::Button* button = ButtonAt(argument);
+    const std::optional<TapTarget> target = ReadTapTarget(argument);
+    if (!target.has_value()) {
+        return {.ok = false, .detail = "not a path, a label or LABEL#N with N from 1", .frames = 0, .verdict = {}};
+    }
+    ui::Button* button = ButtonAt(*target);
     if (button == nullptr || !button->IsActive() || !button->IsInteractable()) {
-        return {.ok = false, .detail = "no button to press there", .frames = 0};
+        return {.ok = false, .detail = "no button to press there", .frames = 0, .verdict = {}};
     }
     pointer_.Tap(ui::ScreenCenterOf(*button->gameObject()));
-    return {.ok = true, .detail = {}, .frames = kFramesOfAPress};
+    return {.ok = true, .detail = {}, .frames = kFramesOfAPress, .verdict = {}};
 }
 
-// The finger is down for the first orb's frame, a frame on each orb after it, and lifts in the next; the
-// step after looks at the frame that followed the lift.
-ScriptSession::Outcome ScriptSession::Trace(const std::string& argument) {
-    const auto points = RingWord::TracePoints(argument);
+// The finger is down for the first orb's frame, a frame on each orb after it, and lifts in the next, where the
+// game answers; the verdict looks at the frame after that. The step goes as asked when the game took the word
+// (`taken`) or, for a deliberate miss, answered that it does not take it; a word it ignored fails either way.
+ScriptSession::Outcome ScriptSession::TraceExpecting(const std::string& word, bool taken) {
+    const auto points = RingWord::TracePoints(word);
     if (!points.has_value()) {
-        return {.ok = false, .detail = "the ring's letters \"" + RingWord::Letters() + "\" cannot spell it", .frames = 0};
+        return {.ok = false,
+                .detail = "the ring's letters \"" + RingWord::Letters() + "\" cannot spell it",
+                .frames = 0,
+                .verdict = {}};
     }
+    answers_.Take();
     pointer_.Trace(*points);
-    return {.ok = true, .detail = {}, .frames = static_cast<int>(points->size()) + 1};
+    return {.ok = true,
+            .detail = {},
+            .frames = static_cast<int>(points->size()) + 1 + kFramesToAnswer,
+            .verdict = [this, word = Lower(word), taken]() -> std::optional<Outcome> {
+                const std::vector<WordAnswers::Answer> heard = answers_.Take();
+                if (heard.empty()) {
+                    return Outcome{.ok = false, .detail = IgnoredBecause(), .frames = 0, .verdict = {}};
+                }
+                const WordAnswers::Answer& answer = heard.back();
+                std::string detail = WordAnswers::NameOf(answer.result);
+                if (answer.word != word) {
+                    detail += ", as \"" + answer.word + "\"";
+                }
+                return Outcome{.ok = WordAnswers::Accepted(answer.result) == taken,
+                               .detail = std::move(detail),
+                               .frames = 0,
+                               .verdict = {}};
+            }};
+}
+
+ScriptSession::Outcome ScriptSession::Trace(const std::string& argument) { return TraceExpecting(argument, true); }
+
+ScriptSession::Outcome ScriptSession::TraceInvalid(const std::string& argument) {
+    return TraceExpecting(argument, false);
 }
 
 ScriptSession::Outcome ScriptSession::Back(const std::string&) {
     pointer_.Back();
-    return {.ok = true, .detail = {}, .frames = kFramesOfAPress};
+    return {.ok = true, .detail = {}, .frames = kFramesOfAPress, .verdict = {}};
 }
 
 ScriptSession::Outcome ScriptSession::Screenshot(const std::string& argument) {
+    std::string refused;
     try {
-        if (renderer_ == nullptr) {
-            renderer_ = std::make_unique<render::SurfaceRenderer>();
+        if (screenshots_ == nullptr) {
+            screenshots_ = drawing::OpenScreenshots();
         }
-        renderer_->DrawFrame();
+        refused = screenshots_->DrawAndSave(argument);
     } catch (const std::runtime_error& failure) {
-        return {.ok = false, .detail = failure.what(), .frames = 0};
+        return {.ok = false, .detail = failure.what(), .frames = 0, .verdict = {}};
     }
-    const std::string refused = renderer_->SavePng(argument);
-    return {.ok = refused.empty(), .detail = refused, .frames = 0};
+    return {.ok = refused.empty(), .detail = refused, .frames = 0, .verdict = {}};
 }
 
 ScriptSession::Outcome ScriptSession::Expect(const std::string& argument) {
-    if (ScreenListing::OfCurrentScreens().Shows(argument) ||
-        LevelText::Lines().find(argument) != std::string::npos) {
+    if (Shown(argument)) {
         return {};
     }
-    return {.ok = false, .detail = "not on screen", .frames = 0};
+    return {.ok = false, .detail = NotShownDetail(argument), .frames = 0, .verdict = {}};
+}
+
+// The player's own quit, asked again each frame while the game refuses it; the game taking it ends the run
+// (reported by the `quitting` event), and so does the frame loop once the game has refused it past the bound.
+ScriptSession::Outcome ScriptSession::Quit(const std::string&) {
+    quitting_ = true;
+    quit_.Ask(failures_ == 0 ? 0 : kExitStepFailed);
+    return {.ok = true, .detail = {}, .frames = 0, .verdict = [] { return std::optional<Outcome>{}; }};
+}
+
+// The frame loop ended a run whose quit the game kept refusing: the quit step (or the end of the steps) fails.
+void ScriptSession::ReportQuitRefused() {
+    engine::Application::Quit(kExitStepFailed);
+    const std::string refused = fmt::format("the game refused the quit for {} s",
+                                            std::chrono::duration<double>(QuitRequest::kBound).count());
+    if (pending_.has_value()) {
+        Report(*pending_, {.ok = false, .detail = refused, .frames = 0, .verdict = {}});
+    } else {
+        endFailed_ = true;
+        std::fprintf(transcript_, "%s after the last step\n", refused.c_str());
+    }
 }

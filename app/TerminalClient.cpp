@@ -5,13 +5,29 @@
 
 #include <charconv>
 
+#include "InputHolds.h"
+#include "LevelText.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
-#include "LevelText.h"
+#include "PlayStatus.h"
 #include "RingWord.h"
 #include "ScreenListing.h"
 #include "TrimmedLine.h"
+
+namespace {
+
+constexpr const char* kHelp =
+    "  WORD   trace the word over the ring; the game answers found, bonus word, already found, not a word...\n"
+    "  N      press the button shown as [N]\n"
+    "  back   press the back key\n"
+    "  quit   leave the game (so does the end of the input, Ctrl-D)\n"
+    "  help   this help";
+
+// The frames a traced word's answer may take after the lift.
+constexpr int kAnswerFrames = 2;
+
+}  // namespace
 
 TerminalClient::TerminalClient(int input, std::FILE* output) : input_(input), output_(output) {}
 
@@ -59,6 +75,10 @@ void TerminalClient::Run(const std::string& command) {
         pointer_.Back();
         return;
     }
+    if (command == "help") {
+        Answer(kHelp);
+        return;
+    }
     int number = 0;
     const auto [end, error] = std::from_chars(command.data(), command.data() + command.size(), number);
     if (error == std::errc() && end == command.data() + command.size()) {
@@ -71,21 +91,23 @@ void TerminalClient::Run(const std::string& command) {
 void TerminalClient::Press(int number) {
     ui::Button* button = ScreenListing::OfCurrentScreens().ButtonNumbered(number);
     if (button == nullptr) {
-        Answer("? type a button's number, a word, back or quit");
+        Answer("? no button [" + std::to_string(number) + "]: " + kHelpLine);
         return;
     }
     pointer_.Tap(ui::ScreenCenterOf(*button->gameObject()));
 }
 
 void TerminalClient::Trace(const std::string& word) {
-    const std::string ring = RingWord::Letters();
     const auto points = RingWord::TracePoints(word);
-    if (ring.empty()) {
-        Answer("? type a button's number, a word, back or quit");
+    if (RingWord::Letters().empty()) {
+        Answer("? no ring on screen to trace " + word + " over: " + kHelpLine);
     } else if (!points.has_value()) {
-        Answer("? the ring's letters " + ring + " cannot spell " + word);
+        Answer("? the ring's letters " + LevelText::RingLine().substr(5) + " cannot spell " + word);
     } else {
+        answers_.Take();
         pointer_.Trace(*points);
+        traced_ = word;
+        framesToAnswer_ = static_cast<int>(points->size()) + kAnswerFrames;
     }
 }
 
@@ -95,11 +117,36 @@ void TerminalClient::Answer(const std::string& line) {
 }
 
 void TerminalClient::AfterFrame() {
-    std::string lines = ScreenListing::OfCurrentScreens().Lines() + LevelText::Lines();
-    if (lines == shown_) {
+    SayAnswers();
+    PrintSettledScreen();
+}
+
+// Each answer as it comes; a word that got none in time was ignored, and the line says what held it.
+void TerminalClient::SayAnswers() {
+    for (const WordAnswers::Answer& answer : answers_.Take()) {
+        Answer(WordAnswers::LineOf(answer));
+        traced_.clear();
+    }
+    if (traced_.empty() || --framesToAnswer_ > 0) {
         return;
     }
-    shown_ = lines;
-    std::fprintf(output_, "\n%s> ", lines.empty() ? "(nothing on screen)\n" : lines.c_str());
+    const std::string why = InputHolds::WhyTheRingTakesNoWord();
+    Answer(traced_ + ": ignored" + (why.empty() ? std::string() : " (" + why + ")"));
+    traced_.clear();
+}
+
+// The first screen at once; after that a changed screen once it has held still, so that an animation prints
+// its end rather than every step of it.
+void TerminalClient::PrintSettledScreen() {
+    const std::string top = PlayStatus::JourneyLine();
+    const std::string screen =
+        (top.empty() ? std::string() : top + '\n') + ScreenListing::OfCurrentScreens().Lines() + LevelText::Lines();
+    stillFrames_ = screen == lastSeen_ ? stillFrames_ + 1 : 0;
+    lastSeen_ = screen;
+    if (screen == shown_ || (shown_.has_value() && stillFrames_ < kSettleFrames)) {
+        return;
+    }
+    shown_ = screen;
+    std::fprintf(output_, "\n%s%s\n> ", screen.empty() ? "(nothing on screen)\n" : screen.c_str(), kHelpLine);
     std::fflush(output_);
 }

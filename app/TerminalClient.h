@@ -7,14 +7,22 @@
 #include "FrameHost.h"
 #include "PointerDriver.h"
 #include "QuitRequest.h"
+#include "WordAnswers.h"
 
-// The game in a terminal: after each frame that changed what the screens show, it prints them as text
-// (ScreenListing, and the level's grid and ring by LevelText) and a prompt; between frames it reads the commands
-// typed (without ever waiting for them, so the game and its log go on): a number presses that button through
-// the pointer events, a word traces it over the ring's orbs the same way, "back" presses the back key, "quit"
-// (or the end of the input) leaves through the game's own quit.
+// The game in a terminal. Once what the screens show has held still for a moment after a change, it prints
+// them: the journey line, the top bar on one line, the screens' labels and buttons ("[1] Shuffle"; what holds
+// the player's input among them, PlayStatus), the level's grid and ring ("ring S E A T"), a line of help and
+// the prompt. Between frames it reads the commands typed, never waiting for them (so the game goes on): a number
+// presses that button through the pointer events, a word traces it over the ring's orbs the same way and the
+// game's answer comes back as a line ("sate: found", "tse: not a word", or why it was ignored), "back" presses
+// the back key, "help" explains the commands, "quit" (or the end of the input) leaves through the game's own
+// quit.
 class TerminalClient final : public FrameHost {
 public:
+    // The frames the screens must hold still before they are printed again.
+    static constexpr int kSettleFrames = 12;
+    static constexpr const char* kHelpLine = "type a word, [n] for a button, back, quit or help";
+
     TerminalClient(int input, std::FILE* output);
 
     void BeforeFrame() override;
@@ -27,12 +35,20 @@ private:
     void Press(int number);
     void Trace(const std::string& word);
     void Answer(const std::string& line);
+    void SayAnswers();
+    void PrintSettledScreen();
 
     int input_;
     std::FILE* output_;
     std::string pending_;
     std::optional<std::string> shown_;
+    std::string lastSeen_;
+    int stillFrames_ = 0;
     PointerDriver pointer_;
     QuitRequest quit_;
+    WordAnswers answers_;
+    // The word traced last, until its answer comes or the frames for it have run.
+    std::string traced_;
+    int framesToAnswer_ = 0;
     bool inputEnded_ = false;
 };

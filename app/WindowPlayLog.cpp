@@ -6,31 +6,11 @@
 #include <vector>
 
 #include "Gameplay/LevelManager.h"
-#include "Gameplay/Missions/WordResult.h"
-#include "Gameplay/Words/WordManager.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Render/Window.h"
 #include "RingWord.h"
 
 namespace {
-
-const char* NameOf(WordResult result) {
-    switch (result) {
-        case WordResult::TooShort:
-            return "too short";
-        case WordResult::DoesntExist:
-            return "not a word";
-        case WordResult::AlreadyMade:
-            return "already made";
-        case WordResult::BadWord:
-            return "bad word";
-        case WordResult::BonusWord:
-            return "bonus word";
-        case WordResult::PuzzleWord:
-            return "puzzle word";
-    }
-    return "?";
-}
 
 bool LevelAtPlay() {
     const LevelManager* level = LevelManager::Instance();
@@ -39,15 +19,10 @@ bool LevelAtPlay() {
 
 }  // namespace
 
-WindowPlayLog::WindowPlayLog(const render::Window& window) : window_(window) {
-    wordsToken_ = WordManager::WordReported().Subscribe([](const std::string& word, WordResult result, int) {
-        engine::Debug::Log("word " + word + ": " + NameOf(result));
-    });
-}
-
-WindowPlayLog::~WindowPlayLog() { WordManager::WordReported().Unsubscribe(wordsToken_); }
-
 void WindowPlayLog::AfterFrame() {
+    for (const WordAnswers::Answer& answer : answers_.Take()) {
+        engine::Debug::Log("word " + WordAnswers::LineOf(answer));
+    }
     const std::string orbs = LevelAtPlay() ? RingOrbs() : std::string();
     if (orbs.empty()) {
         lastSeen_.clear();

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 #include "BackendChoice.h"
 #include "Boot.h"
 #include "DataFolderLock.h"
+#include "Drawing.h"
 #include "FramePacer.h"
 #include "GameLoop.h"
 #include "UI/GameKinds.h"
@@ -21,7 +23,6 @@
 #include "Screens.h"
 #include "ScriptSession.h"
 #include "TerminalClient.h"
-#include "WindowClient.h"
 
 namespace {
 // The process's exit code when another instance holds the data folder or it cannot be locked.
@@ -30,21 +31,30 @@ constexpr int kExitDataFolderInUse = 2;
 constexpr int kExitSessionUnreadable = 4;
 // The process's exit code when the backend setting names no server.
 constexpr int kExitBackendUnusable = 5;
-// The frames a screenshot lets run first when --frames does not say.
-constexpr int kScreenshotFrames = 60;
+// The log file in the data folder, where the log goes unless --verbose shows it.
+constexpr const char* kLogFile = "ringword.log";
 
 struct Choices {
     int frames = -1;
     bool text = false;
+    bool verbose = false;
     std::string script;
     std::string screenshot;
 };
+
+// The log to its file, a new one each run (standard error takes the warnings and errors too, or everything
+// with --verbose); to standard error alone when the file cannot be written. The file stays open to the
+// process's end, as a line may be logged until then; each line is flushed as it is written.
+void LogToFile(const std::filesystem::path& folder, bool verbose) {
+    std::FILE* file = std::fopen((folder / kLogFile).c_str(), "w");
+    LogTranscript::WriteTo(verbose || file == nullptr ? stderr : nullptr, stderr, file);
+}
 
 // The window where a display is, else the terminal, which is also the fallback when the window cannot open.
 std::unique_ptr<FrameHost> InteractiveHost(bool text) {
     if (!text && render::Window::DisplayAvailable()) {
         try {
-            return std::make_unique<WindowClient>();
+            return drawing::OpenWindow();
         } catch (const std::runtime_error& failure) {
             engine::Debug::LogWarning(std::string(failure.what()) + "; playing in the terminal");
         }
@@ -64,18 +74,21 @@ int main(int argc, char** argv) {
                    "(by default the game plays in a window, or in the terminal without a display, until it quits, "
                    "Ctrl-C or SIGTERM)");
     app.add_flag("--text", choices.text, "play in the terminal even where a display is");
+    app.add_flag("--verbose", choices.verbose,
+                 std::string("show the log on standard error (it always goes to ") + kLogFile +
+                     " in the data folder; warnings and errors show on standard error anyway)");
     app.add_option("--script", choices.script, "replay the session in FILE, print its transcript and exit "
                                                "non-zero when a step fails");
     app.add_option("--screenshot", choices.screenshot,
-                   "run the frames (60 unless --frames says) without a display, then write the screens to FILE as "
-                   "a PNG");
+                   "without a display, let the first level come on screen (or run --frames N), then write the "
+                   "screens to FILE as a PNG");
     std::string backend;
     app.add_option("--backend", backend,
                    "the backend server's URL, e.g. http://127.0.0.1:8080 from ringword-backend (default: the URL "
                    "in $RINGWORD_BACKEND, else the embedded backend in process)");
     CLI11_PARSE(app, argc, argv);
 
-    LogTranscript::WriteTo(stdout, stderr);
+    LogTranscript::WriteTo(stderr, stderr);
     std::vector<ScriptSession::Step> steps;
     if (!choices.script.empty()) {
         std::string error;
@@ -85,7 +98,7 @@ int main(int argc, char** argv) {
             return kExitSessionUnreadable;
         }
     } else if (!choices.screenshot.empty()) {
-        steps = {{"wait", std::to_string(choices.frames < 0 ? kScreenshotFrames : choices.frames), 1},
+        steps = {{"wait", choices.frames < 0 ? std::string("level") : std::to_string(choices.frames), 1},
                  {"screenshot", choices.screenshot, 2}};
         choices.frames = -1;
     }
@@ -94,6 +107,7 @@ int main(int argc, char** argv) {
         engine::Debug::LogError("ringword cannot start: " + refused);
         return kExitDataFolderInUse;
     }
+    LogToFile(engine::Application::persistentDataPath(), choices.verbose);
     const BackendChoice chosen = BackendChoice::Choose(backend, std::getenv(BackendChoice::kEnvironmentVariable));
     if (!chosen.refused.empty()) {
         engine::Debug::LogError("ringword cannot start: " + chosen.refused);

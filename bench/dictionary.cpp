@@ -1,5 +1,6 @@
 // The language dictionary against plain containers on the full "en-US" dictionary: loading it against a plain
-// nlohmann parse of the same file (at most 2x), a word check against a std::unordered_set<std::string> lookup
+// nlohmann parse of the same file (target 3 ms, well under the parse; the game reads it off the main thread
+// while the boot signs in, so the first level does not wait for it), a word check against a std::unordered_set<std::string> lookup
 // of the same words (at most 2x, in ns per word), and every word spelt from a 7-letter ring (target under
 // 200 us per ring).
 #include <benchmark/benchmark.h>

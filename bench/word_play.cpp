@@ -16,6 +16,9 @@
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Journey/RegionsPlayerData.h"
+#include "Data/Player/ProgressData.h"
+#include "Data/Player/StateFlagManager.h"
+#include "Data/Player/StatisticsData.h"
 #include "Data/Player/UserData.h"
 #include "Gameplay/Batch/WordsToSend.h"
 #include "Gameplay/GameplayScreens.h"
@@ -39,66 +42,16 @@
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "Utilities/GameObjects.h"
+#include "main/LevelInPlay.h"
 
 namespace {
 
+using bench_level::LevelInPlay;
 using Clock = std::chrono::steady_clock;
-
-constexpr const char* kLevel = R"({"id":"bench5","t":"Crossword","letterSet":"tcaop","missionData":{"n":4,"W":"cat3o3p"}})";
-constexpr const char* kDictionary = R"({"words":[[{"w":"cat"},{"w":"top"}],[],[],[],[]]})";
-
-std::shared_ptr<WordMadeAt> Word(std::string text) {
-    auto made = std::make_shared<WordMadeAt>();
-    made->word = std::move(text);
-    made->makingTimeMs = 41'250;
-    made->orbs = {0, 3, 1};
-    return made;
-}
-
-// A signed-out device (the call waits in the queue) playing a level of a task in the player's regions whose
-// state holds twelve words made.
-struct LevelInPlay {
-    engine::TestHost host;
-    std::shared_ptr<PlayerTask> task = std::make_shared<PlayerTask>();
-    std::unique_ptr<LevelData> level;
-    ui::RectTransform* canvas = nullptr;
-
-    LevelInPlay() {
-        PlayFabManager::CreateInstance().SetServerTimeAtLogin(1'709'622'000'000);
-        assets::Resources::Register("Dictionary/en-US/dictionary",
-                                    std::make_shared<assets::TextAsset>("dictionary", kDictionary));
-        RegisterGameplayScreens();
-        engine::Screen::SetResolution(1080, 1920);
-        canvas = dynamic_cast<ui::RectTransform*>(engine::GameObject::Create("Canvas")->AddComponent<ui::Canvas>()->transform());
-        engine::GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
-        task->id = "lm1_1";
-        task->levelState = std::make_shared<LevelState>("bench5");
-        for (int word = 0; word < 12; ++word) {
-            task->levelState->wordsMade.push_back(Word("word" + std::to_string(word)));
-        }
-        auto region = std::make_shared<RegionPlayerData>();
-        region->unlockedTasks.push_back(task);
-        UserData::Instance().Regions->regions.push_back(region);
-        LevelManager::SetCurrentTask(task);
-        level = std::make_unique<LevelData>(serial::FromText<LevelData>(kLevel));
-    }
-
-    std::shared_ptr<Mission> FreshMission() const {
-        std::shared_ptr<Mission> mission = level->Load();
-        mission->CreatePuzzle();
-        return mission;
-    }
-
-    // The level state and the queue as they were, so that every word does the same work.
-    void Forget() {
-        task->levelState->wordsMade.resize(12);
-        PlayFabRequestQueue::Instance().ClearQueue();
-    }
-};
 
 // Untimed: a fresh puzzle and the finger over "cat"; timed: the release and the batch handed over.
 void BM_WordFromReleaseToQueuedCall(benchmark::State& state) {
-    LevelInPlay play;
+    LevelInPlay play(static_cast<int>(state.range(0)));
     engine::GameObject* ring = GameObjects::NewChild(*play.canvas->transform(), "Ring");
     GameObjects::EnsureComponent<ui::RectTransform>(ring);
     auto* words = GameObjects::New<WordManager>("WordManager");
@@ -128,7 +81,7 @@ void BM_WordFromReleaseToQueuedCall(benchmark::State& state) {
         }
         const auto start = Clock::now();
         words->OnTouchUpSubmit();
-        batch.SendWordsMade();
+        batch.SendWordsMade(play.task);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         made += mission->HasMadeWord("cat") ? 1 : 0;
         play.Forget();
@@ -137,20 +90,45 @@ void BM_WordFromReleaseToQueuedCall(benchmark::State& state) {
         state.SkipWithError("the word was not made");
     }
 }
-BENCHMARK(BM_WordFromReleaseToQueuedCall)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WordFromReleaseToQueuedCall)->UseManualTime()->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(10)->Arg(40);
 
 // Baseline: the same call queued straight from its reward list.
 void BM_StoreWordsMadeCallBaseline(benchmark::State& state) {
-    LevelInPlay play;
+    LevelInPlay play(static_cast<int>(state.range(0)));
     const ResourceList rewards = {Resource::Make(ResType::Currency, 1, "CO")};
     for (auto _ : state) {
         const auto start = Clock::now();
-        PlayFabManager::Instance().StoreWordsMadeCall(rewards, {});
+        PlayFabManager::Instance().StoreWordsMadeCall(rewards, {}, play.task);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         play.Forget();
     }
 }
-BENCHMARK(BM_StoreWordsMadeCallBaseline)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreWordsMadeCallBaseline)->UseManualTime()->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(10)->Arg(40);
+
+// Untimed: a word's "storeWordsMade" queued with the state flags, statistics and progress it changed; timed: the
+// backend's answer taken (the sections it carried marked sent).
+void BM_StoreWordsMadeAccepted(benchmark::State& state) {
+    LevelInPlay play(static_cast<int>(state.range(0)));
+    const ResourceList rewards = {Resource::Make(ResType::Currency, 1, "CO")};
+    PlayFabRequestQueue& queue = PlayFabRequestQueue::Instance();
+    UserData& user = UserData::Instance();
+    for (auto _ : state) {
+        user.StateFlags->AddFlag(StateFlagManager::Tutorial, "shuffle");
+        StatisticsData::SetDirty();
+        user.Progress->SetUserDataDirty();
+        PlayFabManager::Instance().StoreWordsMadeCall(rewards, {}, play.task);
+        const PlayFabRequestQueue::RequestPtr call = queue.Requests().back();
+        const auto start = Clock::now();
+        queue.RequestAccepted().Invoke(*call);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        play.Forget();
+    }
+    // The save mask still dirty after the last answer: 0 when every carried section counts as sent.
+    state.counters["dirty_after"] = PlayFabManager::DirtyTitleDataFlags();
+}
+// A fixed count: the answer itself takes so little that an automatic count would run the untimed call
+// building for minutes.
+BENCHMARK(BM_StoreWordsMadeAccepted)->UseManualTime()->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(40)->Iterations(2000);
 
 void IdleFrames(benchmark::State& state, bool wordPlay) {
     LevelInPlay play;

@@ -48,6 +48,8 @@ public:
         return made;
     }
 
+    const std::shared_ptr<PlayerTask>& Task() const { return task_; }
+
     // The level state and the queue as they were, so that every word does the same work.
     void Forget() {
         task_->levelState->wordsMade.resize(12);
@@ -76,7 +78,7 @@ void BM_WordFromBatchToQueuedCall(benchmark::State& state) {
     TimeEachWord(state, level, [&] {
         batch.AddCorrectWord(LevelInPlay::Word("trace"), true);
         batch.AddRewards({coin});
-        batch.SendWordsMade();
+        batch.SendWordsMade(level.Task());
     });
 }
 BENCHMARK(BM_WordFromBatchToQueuedCall)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -85,7 +87,7 @@ BENCHMARK(BM_WordFromBatchToQueuedCall)->UseManualTime()->Unit(benchmark::kMicro
 void BM_StoreWordsMadeCallBaseline(benchmark::State& state) {
     LevelInPlay level;
     const ResourceList rewards = {Resource::Make(ResType::Currency, 1, "CO")};
-    TimeEachWord(state, level, [&] { PlayFabManager::Instance().StoreWordsMadeCall(rewards, {}); });
+    TimeEachWord(state, level, [&] { PlayFabManager::Instance().StoreWordsMadeCall(rewards, {}, level.Task()); });
 }
 BENCHMARK(BM_StoreWordsMadeCallBaseline)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "GameSetup/GDPRQuestionTabNodes.h"
 #include "GameSetup/HXCore/GameSettings.h"
 #include "GameSetup/HXCore/Rivoviro.h"
 #include "GameSetup/ServicesHandler.h"
@@ -11,19 +12,9 @@
 #include "Platform/Json/Json.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
-#include "Platform/UI/RectTransform.h"
 #include "Utilities/DoTween.h"
-#include "Utilities/GameObjects.h"
+#include "Utilities/Screens/ScreenLoader.h"
 #include "Utilities/LVDebug.h"
-
-namespace {
-
-ui::Button* NewButton(engine::Transform& parent, std::string_view name) {
-    auto* rect = GameObjects::NewChild<ui::RectTransform>(parent, name);
-    return rect->gameObject()->AddComponent<ui::Button>();
-}
-
-}  // namespace
 
 GDPRQuestionTab* GDPRQuestionTab::TryShow(engine::Transform* parent, std::function<void()> onClose) {
     if (engine::PlayerPrefs::GetInt(AcceptedKey, 0) == 1) {
@@ -32,8 +23,10 @@ GDPRQuestionTab* GDPRQuestionTab::TryShow(engine::Transform* parent, std::functi
         }
         return nullptr;
     }
-    auto* tab = GameObjects::New<GDPRQuestionTab>("GDPRQuestionTab");
-    tab->transform()->SetParent(parent, false);
+    auto* tab = ScreenLoader::Make<GDPRQuestionTab>(kGDPRQuestionTab, parent);
+    if (tab == nullptr) {
+        return nullptr;
+    }
     tab->m_OnCloseCallback = std::move(onClose);
     ServicesHandler::SendAppsFlyerEvent("gdpr_show", AppsFlyerContent::None, AFData{});
     tab->gameObject()->SetActive(true);
@@ -41,14 +34,15 @@ GDPRQuestionTab* GDPRQuestionTab::TryShow(engine::Transform* parent, std::functi
 }
 
 void GDPRQuestionTab::Awake() {
-    m_Panel = GameObjects::NewChild<ui::CanvasGroup>(*transform(), "Panel");
-    engine::Transform& panel = *m_Panel->transform();
-    m_PolicyButton = NewButton(panel, "PolicyButton");
-    m_TOSButton = NewButton(panel, "TOSButton");
-    m_AcceptButton = NewButton(panel, "AcceptButton");
-    m_PolicyButton->onClick().AddListener([] { OpenLink(PolicyLinkKey); });
-    m_TOSButton->onClick().AddListener([] { OpenLink(TermsLinkKey); });
-    m_AcceptButton->onClick().AddListener([this] { Accept(); });
+    if (m_PolicyButton) {
+        m_PolicyButton->onClick().AddListener([] { OpenLink(PolicyLinkKey); });
+    }
+    if (m_TOSButton) {
+        m_TOSButton->onClick().AddListener([] { OpenLink(TermsLinkKey); });
+    }
+    if (m_AcceptButton) {
+        m_AcceptButton->onClick().AddListener([this] { Accept(); });
+    }
 }
 
 // A second tap while the panel fades changes nothing: the answer is stored and the callback kept for once.

@@ -8,6 +8,9 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
 
+namespace assets {
+struct TemplateTable;
+}
 namespace engine {
 class Transform;
 }
@@ -16,9 +19,9 @@ class Button;
 class CanvasGroup;
 }
 
-// The game's own consent question: the privacy policy, the terms of service and an accept button. The
-// start-up does not open it (the publisher framework's consent manager asks); once accepted it is never
-// shown again on the device.
+// The game's own consent question (GDPRQuestionTabNodes.h): the privacy policy, the terms of service and an
+// accept button. The start-up does not open it (the publisher framework's consent manager asks); once
+// accepted it is never shown again on the device.
 class GDPRQuestionTab : public engine::Script {
 public:
     // The device preference that remembers the answer (1 once accepted).
@@ -46,6 +49,7 @@ protected:
     void Awake() override;
 
 private:
+    friend const assets::TemplateTable& GDPRQuestionTabTemplate();
     void Accept();
 
     std::function<void()> m_OnCloseCallback;

@@ -1,6 +1,7 @@
 #include "GameSetup/ResetManager.h"
 #include "GameSetup/RestartGameTab.h"
 #include "GameSetup/ServicesHandler.h"
+#include "Platform/Assets/Addressables.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Engine/Transform.h"
 #include "Utilities/GameObjects.h"
@@ -30,12 +31,11 @@ engine::Transform* ServicesHandler::DialogParent() const { return YesNoTabParent
 
 namespace {
 
+// A copy of the template the loading screen handed over; none when what it handed is no loaded template.
 RestartGameTab* NewDialog(engine::Transform* parent) {
-    auto* tab = GameObjects::New<RestartGameTab>("RestartGameTab");
-    if (parent != nullptr) {
-        tab->transform()->SetParent(parent, false);
-    }
-    return tab;
+    engine::GameObject* prefab = ServicesHandler::RestartGameTabPrefab()->gameObject();
+    engine::GameObject* copy = assets::Addressables::Instantiate(prefab, parent);
+    return copy != nullptr ? copy->GetComponent<RestartGameTab>() : nullptr;
 }
 
 }  // namespace
@@ -46,6 +46,9 @@ void ServicesHandler::TurnOnRestartTab(const LVCallResult& callResult) {
     }
     if (!restartGameTab_) {
         restartGameTab_ = NewDialog(DialogParent());
+    }
+    if (!restartGameTab_) {
+        return;
     }
     restartGameTab_->ShowRestartGame(callResult);
     ResetManager::SetTryingShowRestartGameDialog(false);

@@ -2,17 +2,21 @@
 
 #include "Gameplay/Dictionary/DictionaryNodes.h"
 #include "Gameplay/Effects/ScoreManagerNodes.h"
-#include "Gameplay/WordFrame/WordFrameNodes.h"
 #include "Gameplay/Level/GameplaySceneNodes.h"
-#include "Platform/Assets/TemplateBuilder.h"
+#include "Gameplay/Missions/BoardCellNodes.h"
+#include "Gameplay/WordFrame/WordFrameNodes.h"
+#include "Gameplay/Words/LetterOrbNodes.h"
+#include "Utilities/Screens/ScreenRegistry.h"
 
 void RegisterGameplayScreens() {
-    assets::TemplateBuilder::Register(DictionaryTemplate());
-    assets::TemplateBuilder::Register(DictionaryWordListTemplate());
-    assets::TemplateBuilder::Register(DictionaryWordEntryTemplate());
-    assets::TemplateBuilder::Register(DictionaryItemTemplate());
-    assets::TemplateBuilder::Register(WordFrameTemplate());
-    assets::TemplateBuilder::Register(FingerTrailTemplate());
-    assets::TemplateBuilder::Register(ScoreManagerTemplate());
-    assets::TemplateBuilder::Register(GameplaySceneTemplate());
+    ScreenRegistry::Register(kDictionary);
+    ScreenRegistry::Register(kDictionaryWordList);
+    ScreenRegistry::Register(kDictionaryWordEntry);
+    ScreenRegistry::Register(kDictionaryItem);
+    ScreenRegistry::Register(kWordFrame);
+    ScreenRegistry::Register(kFingerTrail);
+    ScreenRegistry::Register(kScoreManager);
+    ScreenRegistry::Register(kBoardCell);
+    ScreenRegistry::Register(kLetterOrb);
+    ScreenRegistry::Register(kGameplayScene);
 }

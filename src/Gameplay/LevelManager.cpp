@@ -402,12 +402,13 @@ std::int64_t LevelManager::GrabTotalDuration() {
 
 void LevelManager::CacheLevelProgress() {
     GrabTotalDuration();
+    const std::shared_ptr<PlayerTask> task = CurrentTask();
     const auto& wordPlay = LevelWordPlay::Current();
     if (wordPlay.SendWordsMade) {
-        wordPlay.SendWordsMade();
+        wordPlay.SendWordsMade(task);
     }
     if (const WordManager* words = WordManager::Instance()) {
-        WordsToSend::SetUnplayedWord(words->m_AlreadyMadeWords);
+        WordsToSend::SetUnplayedWord(task, words->m_AlreadyMadeWords);
     }
     if (ServicesHandler* hub = ServicesHandler::Instance()) {
         hub->UpdateNotificationsBeforeQuit();

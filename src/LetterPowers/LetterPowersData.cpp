@@ -44,7 +44,7 @@ int LetterPowersData::TitleDataFlag() { return BitWhileDirty(UserData::Instance(
 
 std::string LetterPowersData::GetJson(bool markNotDirty) {
     if (markNotDirty) {
-        dirty_ = false;
+        dirty_.Clear();
     }
     return serial::ToText(*this, serial::Mode::Sparse);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Data/Player/DirtyMark.h"
 #include "LetterPowers/LetterPowersLetterData.h"
 #include "Platform/Json/Record.h"
 
@@ -18,8 +19,10 @@ public:
 
     // 262144 while the letter powers of UserData::Instance are dirty.
     static int TitleDataFlag();
-    bool IsUserDataDirty() const { return dirty_; }
-    void SetUserDataDirty() { dirty_ = true; }
+    bool IsUserDataDirty() const { return dirty_.IsSet(); }
+    void SetUserDataDirty() { dirty_.Set(); }
+    // The flag with its count of changes, for the backend calls that carry the section.
+    DirtyMark& UserDataDirtyMark() { return dirty_; }
     // The sparse saved form; `markNotDirty` when it is gathered into a backend call.
     std::string GetJson(bool markNotDirty);
 
@@ -42,5 +45,5 @@ public:
     static std::string Key(char16_t letter);
 
 private:
-    bool dirty_ = false;
+    DirtyMark dirty_;
 };

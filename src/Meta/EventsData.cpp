@@ -52,7 +52,7 @@ void EventsData::FromJson(std::string_view json) {
 
 std::string EventsData::GetJson(bool markNotDirty) {
     if (markNotDirty) {
-        dirty_ = false;
+        dirty_.Clear();
     }
     serial::Json list = serial::Json::array();
     for (const auto& entry : runningEvents) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Data/Journey/XPLevelsConfig.h"
+#include "Data/Player/DirtyMark.h"
 #include "Meta/EventChallengeData.h"
 #include "Meta/EventData.h"
 
@@ -25,8 +26,10 @@ public:
 
     // 32768 while the events of UserData::Instance are dirty.
     static int TitleDataFlag();
-    bool IsUserDataDirty() const { return dirty_; }
-    void SetUserDataDirty() { dirty_ = true; }
+    bool IsUserDataDirty() const { return dirty_.IsSet(); }
+    void SetUserDataDirty() { dirty_.Set(); }
+    // The flag with its count of changes, for the backend calls that carry the section.
+    DirtyMark& UserDataDirtyMark() { return dirty_; }
 
     // Reads the saved list at sign-in and links each entry to its configured event; entries of events no
     // longer configured are dropped. Null keeps the list; so does a text that is no list, which throws
@@ -56,5 +59,5 @@ private:
     // and is marked finished once it reaches its goal.
     void ProcessChallenges(const Hook& hook);
 
-    bool dirty_ = false;
+    DirtyMark dirty_;
 };

@@ -13,9 +13,9 @@
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Engine/RealtimeClock.h"
 #include "Platform/Json/Serial.h"
-#include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayFabProvider.h"
 #include "PlayFab/PlayFabRequestQueue.h"
+#include "PlayFab/RegionsCallText.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Timing.h"
 

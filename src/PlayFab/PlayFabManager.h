@@ -25,6 +25,8 @@
 class LVCallResult;
 class MiniPlayerStats;
 class QueuedPlayFabRequest;
+class RegionsCallText;
+struct CloudCall;
 enum class LVPurchaseFailureReason : std::int32_t;
 
 struct AuthenticateResult;
@@ -159,15 +161,13 @@ public:
 
     static constexpr std::int32_t kNoRetryLimit = 2147483647;
 
-    // The one road of a game action to the backend: the sections that `sections` names, the merged rewards
-    // and prices with the balances before the action ("totals"), the operation's parameters, "appInfo" and
-    // "deviceId", queued under `functionName`. With `skipIfEmpty`, an action that carries nothing makes no
-    // call and `onSuccess` runs at once with no result. The sections stay dirty until the backend accepted
-    // the call; what a call given up carried of rewards and prices travels with the next call.
-    void ExeCloudScript(const std::string& functionName, bool skipIfEmpty, int sections,
-                        std::optional<ResourceList> rewards, std::optional<ResourceList> prices,
-                        std::optional<serial::Doc> parameters, CallCallback onSuccess, CallCallback onError,
-                        std::int32_t maxRetries = kNoRetryLimit);
+    // The one road of a game action to the backend (PlayFab/CloudCall.h): the sections the call's mask names,
+    // the merged rewards and prices with the balances before the action ("totals"), the operation's
+    // parameters, "appInfo" and "deviceId", queued under the call's function. With `skipIfEmpty`, an action
+    // that carries nothing makes no call and `onSuccess` runs at once with no result. The sections stay dirty
+    // until the backend accepted the call; what a call given up carried of rewards and prices travels with the
+    // next call.
+    void ExeCloudScript(CloudCall call);
     // The call-form steps of ExeCloudScript.
     static serial::Doc GetTitleDataForCall(int sections, std::optional<serial::Doc> table, bool markNotDirty);
     static std::optional<serial::Doc> GetRewardsForCall(std::optional<ResourceList>& rewards,
@@ -196,7 +196,9 @@ public:
 
     // Level, words and tasks.
     void StartLevelCall();
-    void StoreWordsMadeCall(const ResourceList& rewards, const ResourceList& prices);
+    // `changedTask`: the task the words were merged into, the one part of the regions section they changed.
+    void StoreWordsMadeCall(const ResourceList& rewards, const ResourceList& prices,
+                            std::shared_ptr<const PlayerTask> changedTask = nullptr);
     void FinishLevelCall(const ResourceList& rewards, const ResourceList& prices);
     void UpdateRegionsDataCall();
     void FastTravelCall(const ResourceList& prices);
@@ -304,15 +306,10 @@ public:
     // the new level, carrying the rewards that were granted; it is retried without limit.
     void LevelUpCall(const LevelUpInfo& levelUpInfo, const ResourceList& rewardsToSend, const std::string& xpType);
 
-    // The recent calls built, newest last (at most kCallRecordLimit): what each carried.
-    const std::vector<PendingCloudCall>& PendingCalls() const { return pendingCalls_; }
-    static constexpr std::size_t kCallRecordLimit = 1024;
-
 private:
-    void RecordCall(const std::string& functionName, int sections, bool skipIfEmpty, const serial::Doc& carried,
-                    const std::optional<ResourceList>& rewards, const std::optional<ResourceList>& prices,
-                    std::int32_t maxRetries);
-    // The backend accepted a call: each section it carried is sent unless it changed since.
+    // The device information every call carries, made once for the application's version and platform.
+    const serial::Doc& DeviceInfo();
+    // The backend accepted a call: each section it carried is clean unless it changed since it was gathered.
     void OnCallAccepted(const QueuedPlayFabRequest& request);
     // A call was given up: its rewards and prices wait for the next call.
     void OnCallGivenUp(const QueuedPlayFabRequest& request);
@@ -348,7 +345,9 @@ private:
     ResourceList cleanUpRewards_;
     engine::Event<bool> onAllFinished_;
     engine::Event<> onPlayerDataLoaded_;
-    std::vector<PendingCloudCall> pendingCalls_;
+    std::unique_ptr<RegionsCallText> regionsText_;
+    std::unique_ptr<serial::Doc> deviceInfo_;
+    std::string deviceInfoFor_;
     engine::Event<> onTitleDataFinished_;
     engine::Event<> onDisplayNameChanged_;
     engine::Event<ui::Sprite*, ui::Sprite*> onAvatarURLChanged_;

@@ -15,6 +15,7 @@
 #include "Platform/Json/Json.h"
 #include "Platform/Json/Serial.h"
 #include "PlayFab/AuthenticateResult.h"
+#include "PlayFab/CloudCall.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/LoginManager.h"
 #include "PlayFab/PlayFabManager.h"
@@ -291,20 +292,23 @@ void PlayFabManager::OnPlayerDataReceived(PlayerDataResult& playerData) {
     }
     serial::Doc parameters = serial::Doc::object();
     parameters["additionalReadOnlyKeys"] = playerData.additionalReadOnlyKeys;
-    ExeCloudScript("additionalReadOnlyData", false, 0, std::nullopt, std::nullopt, std::move(parameters),
-                   [](const LVCallResult& result) {
-                       std::string reason;
-                       auto more = ReadPlayerDataResult(result.Data, &reason);
-                       if (!more) {
-                           LVDebug::LogError(LogTag::PlayFab, "The additional read-only data is unreadable: " + reason);
-                           return;
-                       }
-                       more->additionalReadOnlyKeys.clear();
-                       if (PlayFabManager* manager = GetInstance()) {
-                           manager->OnPlayerDataReceived(*more);
-                       }
-                   },
-                   nullptr);
+    ExeCloudScript({.function = "additionalReadOnlyData",
+                    .parameters = std::move(parameters),
+                    .skipIfEmpty = false,
+                    .onSuccess =
+                        [](const LVCallResult& result) {
+                            std::string reason;
+                            auto more = ReadPlayerDataResult(result.Data, &reason);
+                            if (!more) {
+                                LVDebug::LogError(LogTag::PlayFab, "The additional read-only data is unreadable: " + reason);
+                                return;
+                            }
+                            more->additionalReadOnlyKeys.clear();
+                            if (PlayFabManager* manager = GetInstance()) {
+                                manager->OnPlayerDataReceived(*more);
+                            }
+                        },
+                    .onlyAsks = true});
     TryCampaignTagCall();
 }
 

@@ -3,6 +3,7 @@
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Json/Json.h"
+#include "PlayFab/CloudCall.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
@@ -75,18 +76,19 @@ bool PlayFabManager::AddPlayerTagsCall(const std::vector<std::string>& tags, std
         return false;
     }
     // The backend's segments follow the tags, so they are asked again once the tags are in.
-    ExeCloudScript("addPlayerTags", false, 0, {}, {}, serial::Doc::object({{"tags", serial::Doc(added)}}),
-                   [done = std::move(done)](const LVCallResult&) {
-                       if (PlayFabManager* manager = GetInstance()) {
-                           manager->Provider().UpdatePlayerSegments([done](const auto&) {
-                               if (done) {
-                                   done();
-                               }
-                           },
-                                                                    nullptr, 1);
-                       }
-                   },
-                   nullptr);
+    ExeCloudScript({.function = "addPlayerTags",
+                    .parameters = serial::Doc::object({{"tags", serial::Doc(added)}}),
+                    .skipIfEmpty = false,
+                    .onSuccess = [done = std::move(done)](const LVCallResult&) {
+                        if (PlayFabManager* manager = GetInstance()) {
+                            manager->Provider().UpdatePlayerSegments([done](const auto&) {
+                                if (done) {
+                                    done();
+                                }
+                            },
+                                                                     nullptr, 1);
+                        }
+                    }});
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "Platform/Engine/SystemInfo.h"
 #include "Platform/Json/Json.h"
 #include "Platform/Json/Serial.h"
+#include "PlayFab/CloudCall.h"
 #include "PlayFab/LVCallResult.h"
 #include "Data/Journey/RegionsConfig.h"
 #include "PlayFab/LoginManager.h"
@@ -52,6 +53,20 @@ std::string RemoveEvery(std::string text, std::string_view part) {
 }
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+
+// A backend that leaves out keys its own version map names is misconfigured: the game goes on with what it
+// holds, and the log says what is missing.
+void ReportKeysNotServed(const std::vector<std::string>& asked, const std::map<std::string, std::string>& served) {
+    std::string missing;
+    for (const std::string& key : asked) {
+        if (!served.contains(key)) {
+            missing += (missing.empty() ? "" : ", ") + key;
+        }
+    }
+    if (!missing.empty()) {
+        LVDebug::LogError(LogTag::TitleData, "The backend did not serve the title data of " + missing);
+    }
+}
 
 // A text for a breadcrumb: at most 80 characters, a longer one cut to 77 and "...".
 std::string Cut80(std::string_view text) {
@@ -210,29 +225,40 @@ void PlayFabProvider::OnLoginError(const sdk::playfab::PlayFabError& error) {
     Manager().OnPlayFabError("UI/unable_to_log_in", error);
 }
 
+namespace {
+
+// A retried "authenticate" shows its tries on the loading screen; one given up keeps its result for the
+// connection dialog.
+void OnAuthenticateError(const LVCallResult& result) {
+    const bool retried = result.HasRetriesLeft() && result.ShouldRetryRequest();
+    if (const auto& request = result.QueuedRequest) {
+        const std::int32_t limit = result.ShouldRetryRequest() ? request->m_MaxRetries : 1;
+        Manager().RetryLoadingState(request->m_Tries, std::max(request->m_Tries, limit));
+    }
+    PlayFabManager::SignInState& state = Manager().SignIn();
+    if (retried) {
+        state.connectionError.reset();
+    } else {
+        state.connectionError = std::make_shared<LVCallResult>(result);
+    }
+}
+
+}  // namespace
+
 void PlayFabProvider::AuthenticateStep() {
     Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kAthenticate, 1);
-    Manager().ExeCloudScript(
-        "authenticate", false, 0, std::nullopt, std::nullopt, serial::Doc::object(),
-        [this](const LVCallResult& result) {
-            if (SuccessfulAuthenticationCall(result)) {
-                GetCatalogCall();
-            }
-        },
-        [](const LVCallResult& result) {
-            const bool retried = result.HasRetriesLeft() && result.ShouldRetryRequest();
-            if (const auto& request = result.QueuedRequest) {
-                const std::int32_t limit = result.ShouldRetryRequest() ? request->m_MaxRetries : 1;
-                Manager().RetryLoadingState(request->m_Tries, std::max(request->m_Tries, limit));
-            }
-            PlayFabManager::SignInState& state = Manager().SignIn();
-            if (retried) {
-                state.connectionError.reset();
-            } else {
-                state.connectionError = std::make_shared<LVCallResult>(result);
-            }
-        },
-        5);
+    Manager().ExeCloudScript({.function = "authenticate",
+                              .parameters = serial::Doc::object(),
+                              .skipIfEmpty = false,
+                              .onSuccess =
+                                  [this](const LVCallResult& result) {
+                                      if (SuccessfulAuthenticationCall(result)) {
+                                          GetCatalogCall();
+                                      }
+                                  },
+                              .onError = &OnAuthenticateError,
+                              .maxRetries = 5,
+                              .onlyAsks = true});
 }
 
 bool PlayFabProvider::SuccessfulAuthenticationCall(const LVCallResult& result) {
@@ -386,7 +412,9 @@ void PlayFabProvider::LoadTitleDataFromVersionsMap(std::function<void()> callbac
     }
     sdk::playfab::PlayFabClient::GetTitleData(
         local.backendKeysToRequest,
-        [this, callback = std::move(callback)](const std::map<std::string, std::string>& data) {
+        [this, asked = local.backendKeysToRequest, callback = std::move(callback)](
+            const std::map<std::string, std::string>& data) {
+            ReportKeysNotServed(asked, data);
             HandleTitleDataReceived(&data);
             callback();
         },

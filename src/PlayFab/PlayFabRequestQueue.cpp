@@ -10,12 +10,14 @@
 #include "Platform/Backend/RestClient.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Random.h"
+#include "Platform/Engine/Time.h"
 #include "Platform/Json/Base64.h"
 #include "Platform/Json/Gzip.h"
 #include "Platform/Text/Unicode.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/PlayFabManager.h"
 #include "Utilities/CoroutineManager.h"
+#include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
 
 namespace {
@@ -53,6 +55,12 @@ PlayFabRequestQueue::PlayFabRequestQueue() {
         PlayFabRequestQueue* queue = GetInstance();
         return queue == nullptr || queue->WantsToQuit();
     });
+    engine::Application::quitting().Subscribe([] {
+        if (PlayFabRequestQueue* queue = GetInstance()) {
+            queue->quitTaken_ = true;
+            queue->KeepInOutbox();
+        }
+    });
 }
 
 std::string PlayFabRequestQueue::NewCallId() { return callIdPrefix_ + std::to_string(++nextCallId_); }
@@ -62,7 +70,7 @@ std::string PlayFabRequestQueue::NewCallId() { return callIdPrefix_ + std::to_st
 void PlayFabRequestQueue::QueueCloudScript(std::string functionName, std::string_view endPointAppend,
                                            serial::Doc parameters, bool generatePlayStreamEvent, Callback callback,
                                            Callback onErrorCallback, std::int32_t maxRetries, bool needsClientLogin,
-                                           int sectionBits) {
+                                           QueuedPlayFabRequest::Notes notes) {
     auto request = std::make_shared<QueuedPlayFabRequest>();
     request->Type = RequestType::CloudScript;
     request->Name = endPointAppend.empty() ? std::move(functionName) : functionName + "-" + std::string(endPointAppend);
@@ -72,7 +80,8 @@ void PlayFabRequestQueue::QueueCloudScript(std::string functionName, std::string
     request->CloudscriptCallback = std::move(callback);
     request->OnErrorCallback = std::move(onErrorCallback);
     request->m_MaxRetries = maxRetries;
-    request->SectionBits = sectionBits;
+    request->Sections = std::move(notes.sections);
+    request->OnlyAsks = notes.onlyAsks;
     request->NeedsClientLogin = needsClientLogin;
     AddRequest(std::move(request));
 }
@@ -132,6 +141,11 @@ void PlayFabRequestQueue::AddRequest(RequestPtr request) {
     }
     request->CallId = NewCallId();
     m_RequestQueue.push_back(std::move(request));
+    // A call made once the quit was taken (a script's own quit hook) is never sent in this run.
+    if (quitTaken_) {
+        KeepInOutbox();
+        return;
+    }
     ExecuteRequestQueue();
 }
 
@@ -275,6 +289,15 @@ void PlayFabRequestQueue::OnCloudScriptResult(const LVCallResult& result) {
     if (std::find(m_RequestQueue.begin(), m_RequestQueue.end(), request) == m_RequestQueue.end()) {
         return;  // dropped while it was on the wire: a cleared queue or another player's call
     }
+    if (request->FromOutbox && !result.IsOKResult() && !result.ShouldRetryRequest() && !result.IsTimedOut()) {
+        // The backend refuses a call of an earlier run: sent again it would be refused again, and stopping the
+        // game for it would stop every later start too.
+        LVDebug::LogError(LogTag::PlayFab, fmt::format("The backend refused \"{}\" kept from an earlier run ({}): it is dropped",
+                                                       request->Name, result.GetMainErrorCode()));
+        request->IsSending = false;
+        FinishTopRequestFromQueue(request);
+        return;
+    }
     if (result.IsOKResult()) {
         m_IsShowingReconnectDialog = false;
         connectionRestored_.Invoke();
@@ -335,6 +358,9 @@ void PlayFabRequestQueue::FinishTopRequestFromQueue(const RequestPtr& request) {
     if (request) {
         request->IsSending = false;
         m_RequestQueue.erase(std::remove(m_RequestQueue.begin(), m_RequestQueue.end(), request), m_RequestQueue.end());
+        if (request->FromOutbox) {
+            LeaveOutbox(*request);
+        }
     }
     if (m_IsShowingTooManyRequestsDialog && m_RequestQueue.size() <= static_cast<std::size_t>(MaxQueuedRequests / 2)) {
         TurnOffTooManyRequestsDialog();
@@ -412,18 +438,20 @@ void PlayFabRequestQueue::OnPlayFabLogin() {
         m_BlockExcecutingRequest = false;
     }
     m_CachedPlayFabID = playerId;
+    TakeOutbox(playerId);
     ResetRetryDelay();
     ExecuteRequestQueue();
 }
 
 // A call the backend refused because the device's view of the player is wrong is not handed on: sent again,
-// it would be refused again. The calls behind it were never sent, and are.
+// it would be refused again. The calls behind it were never sent, and are. A call of an earlier run stays in
+// the outbox, which sends it at the next start under its own id: handed on as well, it would be paid twice.
 void PlayFabRequestQueue::GiveUpAll(const LVCallResult& failed) {
     const bool refused =
         failed.ResultCode == ServerResultID::DeviceNotCurrent || failed.ResultCode == ServerResultID::EconomyDiscrepancy;
     const auto requests = m_RequestQueue;
     for (const auto& request : requests) {
-        if (!(refused && request == failed.QueuedRequest)) {
+        if (!(refused && request == failed.QueuedRequest) && !request->FromOutbox) {
             requestGivenUp_.Invoke(*request);
         }
     }
@@ -449,9 +477,12 @@ void PlayFabRequestQueue::ClearQueue() {
     TurnOffTooManyRequestsDialog();
 }
 
+// A backend that does not answer (down, a full disk, a ticket another device replaced) cannot hold the quit:
+// after the bound the quit goes, and what is left waits in the outbox.
 bool PlayFabRequestQueue::WantsToQuit() {
     if (!m_RemainingRequestsPump) {
         m_RemainingRequestsPump = true;
+        quitAskedAt_ = engine::Time::realtimeSinceStartup();
         MinDurationBetweenCalls = 0.0f;
         m_DelayedRequestToken = 0;
         m_BlockExcecutingRequest = false;
@@ -466,5 +497,5 @@ bool PlayFabRequestQueue::WantsToQuit() {
             }
         }());
     }
-    return m_RequestQueue.empty();
+    return m_RequestQueue.empty() || engine::Time::realtimeSinceStartup() - quitAskedAt_ >= kQuitDeliveryBound;
 }

@@ -7,9 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Platform/Engine/Event.h"
 #include "Platform/Json/Json.h"
+#include "PlayFab/CallOutbox.h"
 #include "PlayFab/QueuedPlayFabRequest.h"
 #include "Utilities/ObjectSingleton.h"
 
@@ -19,7 +21,8 @@ class LVCallResult;
 // sent one at a time, spaced by a minimum interval. Follow-up calls of mergeable functions are merged into
 // the waiting one, long parameter texts travel compressed, failures are retried after a growing random delay
 // or after a new sign-in, and a hard error stops the game with the restart dialog. On quit what is left is
-// sent first.
+// sent first, for at most kQuitDeliveryBound seconds; the calls still left then wait in the outbox
+// (CallOutbox) and are sent first at the next sign-in of their player, under their own call ids.
 //
 // The screens hear what to show through the events below; the backend manager hears which calls were
 // accepted (their sections are then sent) and which were given up.
@@ -31,13 +34,15 @@ public:
     static constexpr std::size_t kZipThreshold = 40960;
     static constexpr std::size_t kMaxEventNameLength = 64;
     static constexpr float kMaxRetryDelay = 12.0f;
+    // How long a quit waits for the calls left to be delivered.
+    static constexpr float kQuitDeliveryBound = 2.0f;
 
     PlayFabRequestQueue();
 
     // Queues a cloud-function call. One that needs a signed-in client waits while there is no sign-in.
     void QueueCloudScript(std::string functionName, std::string_view endPointAppend, serial::Doc parameters,
                           bool generatePlayStreamEvent, Callback callback, Callback onErrorCallback,
-                          std::int32_t maxRetries, bool needsClientLogin, int sectionBits = 0);
+                          std::int32_t maxRetries, bool needsClientLogin, QueuedPlayFabRequest::Notes notes = {});
     // Queues a player event; dropped while signed out and while the queue is long.
     void QueuePlayStreamEvent(std::string eventName, serial::Doc parameters);
     // Writes a player event at once, outside the queue; its outcome is ignored.
@@ -59,7 +64,10 @@ public:
     float NextRetryDelay();
     float RetryDelay() const { return m_RetryDelay; }
     // Whether the application may quit now; the first request starts sending what is left back to back.
+    // Once the queue is empty, or kQuitDeliveryBound seconds after the first request, it may.
     bool WantsToQuit();
+    // The calls the quit kept in the outbox for the next start; 0 when it left none.
+    std::size_t CallsKeptAtQuit() const { return keptAtQuit_; }
 
     std::int32_t MaxQueuedRequestsForPlayStream() const;
 
@@ -111,6 +119,13 @@ private:
     void TurnOffTooManyRequestsDialog();
     void GiveUpAll(const LVCallResult& failed);
     std::string NewCallId();
+    // The previous runs' calls of the player who signed in go first, once a run.
+    void TakeOutbox(const std::string& playerId);
+    std::vector<OutboxCall>& Outbox();
+    // A call from the outbox was delivered, or dropped for good: the outbox no longer holds it.
+    void LeaveOutbox(const QueuedPlayFabRequest& request);
+    // The quit: every call left that changes the player's data joins the outbox.
+    void KeepInOutbox();
 
     std::deque<RequestPtr> m_RequestQueue;
     bool held_ = false;
@@ -125,6 +140,12 @@ private:
     std::uint64_t nextToken_ = 0;
     std::uint64_t nextCallId_ = 0;
     std::string callIdPrefix_;
+    // The outbox as on disk, read on first need.
+    std::optional<std::vector<OutboxCall>> outbox_;
+    std::string outboxTakenFor_;
+    float quitAskedAt_ = 0.0f;
+    bool quitTaken_ = false;
+    std::size_t keptAtQuit_ = 0;
 
     engine::Event<bool> tooManyRequestsDialog_;
     engine::Event<bool> connectionIcon_;

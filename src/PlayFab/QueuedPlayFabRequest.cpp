@@ -38,7 +38,7 @@ std::optional<ResourceList> QueuedPlayFabRequest::ResourcesOf(const char* key) c
 
 bool QueuedPlayFabRequest::IsCompatible(const QueuedPlayFabRequest& other, const ServerTitleData* server) const {
     return m_Tries == 0 && !CloudscriptCallback && !OnErrorCallback && !other.CloudscriptCallback &&
-           !other.OnErrorCallback && server && server->IsCollapsableCall(Name) && server->IsCollapsableCall(other.Name);
+           !other.OnErrorCallback && !FromOutbox && !other.FromOutbox && server && server->IsCollapsableCall(Name) && server->IsCollapsableCall(other.Name);
 }
 
 // Totals are balances before the action, not amounts: summing them reports balances the player never had.
@@ -80,5 +80,14 @@ void QueuedPlayFabRequest::MergeWith(const QueuedPlayFabRequest& other) {
     if (mergedTotals) {
         Params["totals"] = *mergedTotals;
     }
-    SectionBits |= other.SectionBits;
+    // The later request's sections replaced this one's, so their counts are the later ones.
+    for (const CarriedSection& later : other.Sections) {
+        const auto same = std::find_if(Sections.begin(), Sections.end(),
+                                       [&later](const CarriedSection& held) { return held.bit == later.bit; });
+        if (same != Sections.end()) {
+            *same = later;
+        } else {
+            Sections.push_back(later);
+        }
+    }
 }

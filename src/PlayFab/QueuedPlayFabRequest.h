@@ -35,16 +35,30 @@ public:
     bool IsSending = false;
     std::string CallId;
     std::string SessionTicket;
-    // The save-mask bits whose sections the parameters carry: they are marked sent only when the backend
-    // accepted the call.
-    int SectionBits = 0;
+    // A flagged section the parameters carry, with its count of changes when it was gathered: the backend's
+    // acceptance of the call makes it clean, unless it changed since.
+    struct CarriedSection {
+        int bit = 0;
+        std::uint64_t changes = 0;
+    };
+    // What the backend manager keeps of a call beside what is sent.
+    struct Notes {
+        std::vector<CarriedSection> sections;
+        // Only asks the backend something: not kept for the next start when it cannot be delivered.
+        bool onlyAsks = false;
+    };
+    std::vector<CarriedSection> Sections;
+    bool OnlyAsks = false;
     bool NeedsClientLogin = false;
+    // Sent again at this start under its own call id: the previous run could not deliver it.
+    bool FromOutbox = false;
 
     bool IsCloudScript() const { return Type == RequestType::CloudScript; }
     bool HasUnlimitedRetries() const { return m_MaxRetries == std::numeric_limits<std::int32_t>::max(); }
 
-    // Whether `other` may be merged into this request: this one was never sent, neither has a callback,
-    // and the server title data marks both functions as mergeable.
+    // Whether `other` may be merged into this request: this one was never sent, neither has a callback nor
+    // comes from the outbox (either may already have been applied under its own id), and the server title data
+    // marks both functions as mergeable.
     bool IsCompatible(const QueuedPlayFabRequest& other, const ServerTitleData* server) const;
     // The resource list the parameters hold under `key`; nothing when the key is missing or holds no list of
     // resources.

@@ -93,9 +93,9 @@ std::optional<std::string> CooldownReason(const std::string& name, std::int64_t 
 
 }  // namespace
 
-bool ShopPlayerData::IsDirty() { return SharedDirtyFlag<ShopPlayerData>(); }
+bool ShopPlayerData::IsDirty() { return SharedDirtyFlag<ShopPlayerData>().IsSet(); }
 
-void ShopPlayerData::SetDirty(bool dirty) { SharedDirtyFlag<ShopPlayerData>() = dirty; }
+void ShopPlayerData::SetDirty(bool dirty) { SharedDirtyFlag<ShopPlayerData>().Assign(dirty); }
 
 int ShopPlayerData::TitleDataFlag() { return IsDirty() ? static_cast<int>(TitleData::Shop) : 0; }
 

@@ -8,6 +8,6 @@ const assets::TemplateTable& CloudTransitionTemplate() {
     static const assets::TemplateNode nodes[] = {
         {.id = CloudTransitionNode::Root, .make = assets::Add<engine::Animator, CloudTransition>()},
     };
-    static const assets::TemplateTable table{.address = "prefabs/CloudTransition", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kCloudTransition.address, .nodes = nodes};
     return table;
 }

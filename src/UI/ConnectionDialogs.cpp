@@ -1,15 +1,14 @@
 #include "UI/ConnectionDialogs.h"
 
-#include <cstdint>
 #include <utility>
 
-#include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/UI/RectTransform.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/PlayFabRequestQueue.h"
+#include "UI/ConnectionDialogNodes.h"
 #include "UI/NoWifiIndicator.h"
-#include "Utilities/LVAddressables.h"
+#include "UI/NoWifiIndicatorNodes.h"
+#include "UI/UIController.h"
 
 void ConnectionDialog::Show(Texts texts) {
     texts_ = std::move(texts);
@@ -23,9 +22,6 @@ bool ConnectionDialog::IsShown() const { return gameObject()->activeSelf(); }
 
 namespace {
 
-constexpr char kTooManyRequestsDialog[] = "prefabs/TooManyRequestsDialog";
-constexpr char kRestartDialog[] = "prefabs/RestartDialog";
-
 // Subscribes `handler` to `event` and hands back how to undo it.
 template <class... Args, class Handler>
 std::function<void()> Listen(engine::Event<Args...>& event, Handler handler) {
@@ -35,25 +31,31 @@ std::function<void()> Listen(engine::Event<Args...>& event, Handler handler) {
 
 }  // namespace
 
+template <class T>
+T* ConnectionScreens::Open(const ScreenDesc& desc) {
+    UIController* hub = gameObject()->GetComponent<UIController>();
+    return hub != nullptr ? hub->Open<T>(desc) : nullptr;
+}
+
 void ConnectionScreens::Awake() {
     queue_ = &PlayFabRequestQueue::Instance();
     unsubscribe_.push_back(Listen(queue_->ConnectionIcon(), [this](bool visible) {
-        if (NoWifiIndicator* icon = Indicator()) {
+        if (NoWifiIndicator* icon = Open<NoWifiIndicator>(kNoWifiIndicator)) {
             icon->Show(visible);
         }
     }));
     unsubscribe_.push_back(Listen(queue_->ConnectionIconBlink(), [this] {
-        if (NoWifiIndicator* icon = Indicator()) {
+        if (NoWifiIndicator* icon = Open<NoWifiIndicator>(kNoWifiIndicator)) {
             icon->Blink();
         }
     }));
     unsubscribe_.push_back(Listen(queue_->TooManyRequestsDialog(), [this](bool up) {
-        if (ConnectionDialog* dialog = TooManyRequestsDialog()) {
+        if (ConnectionDialog* dialog = Open<ConnectionDialog>(kTooManyRequestsDialog)) {
             up ? dialog->Show({}) : dialog->Hide();
         }
     }));
     unsubscribe_.push_back(Listen(queue_->HardError(), [this](const LVCallResult& result) {
-        if (ConnectionDialog* dialog = RestartDialog()) {
+        if (ConnectionDialog* dialog = Open<ConnectionDialog>(kRestartDialog)) {
             dialog->m_ShowsWifiIcon = result.ShouldShowWifiIcon();
             dialog->Show(TextsOf(result));
         }
@@ -73,44 +75,3 @@ void ConnectionScreens::OnDestroy() {
 ConnectionDialog::Texts ConnectionScreens::TextsOf(const LVCallResult& result) {
     return {result.GetLocalizedHeader(), result.GetLocalizedDisplayMessage(), result.GetErrorDetails()};
 }
-
-NoWifiIndicator* ConnectionScreens::Indicator() {
-    if (!indicator_) {
-        indicator_ = LVAddressables::InstantiateGameObject<NoWifiIndicator>("prefabs/NoWifiIndicator", this);
-    }
-    return indicator_.Get();
-}
-
-ConnectionDialog* ConnectionScreens::Dialog(engine::Ref<ConnectionDialog>& made, const char* address) {
-    if (!made) {
-        made = LVAddressables::InstantiateGameObject<ConnectionDialog>(address, this);
-    }
-    if (made) {
-        made->transform()->SetAsLastSibling();
-    }
-    return made.Get();
-}
-
-ConnectionDialog* ConnectionScreens::TooManyRequestsDialog() { return Dialog(tooManyRequests_, kTooManyRequestsDialog); }
-
-ConnectionDialog* ConnectionScreens::RestartDialog() { return Dialog(restart_, kRestartDialog); }
-
-namespace {
-
-enum class ConnectionDialogNode : std::uint8_t { Root };
-
-template <const char* Address>
-const assets::TemplateTable& DialogTemplate() {
-    static const assets::TemplateNode nodes[] = {
-        {.id = ConnectionDialogNode::Root, .make = assets::Add<ui::RectTransform, ConnectionDialog>(), .active = false},
-    };
-    static const assets::TemplateTable table{.address = Address, .nodes = nodes};
-    return table;
-}
-
-}  // namespace
-
-const assets::TemplateTable& TooManyRequestsDialogTemplate() { return DialogTemplate<kTooManyRequestsDialog>(); }
-
-
-const assets::TemplateTable& RestartDialogTemplate() { return DialogTemplate<kRestartDialog>(); }

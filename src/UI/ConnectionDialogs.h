@@ -9,12 +9,10 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
 
-namespace assets {
-struct TemplateTable;
-}
 class LVCallResult;
 class NoWifiIndicator;
 class PlayFabRequestQueue;
+struct ScreenDesc;
 
 // One dialog of the backend's connection feedback: what it was last asked to show and how often.
 class ConnectionDialog : public engine::Script {
@@ -39,30 +37,21 @@ private:
     std::int32_t showCount_ = 0;
 };
 
-// The UI hub's screens of the request queue's feedback, each made under the hub on first use: the
-// no-connection icon, the too-many-requests dialog and the restart dialog (the connection-problem popup of
-// loading is the loader's own). It listens to the queue that is current when it wakes, until it is destroyed.
+// What the request queue asks the player to see, shown on the UI hub's screens (ConnectionDialogNodes.h,
+// NoWifiIndicatorNodes.h), each made on first use: the no-connection icon, the too-many-requests dialog and
+// the restart dialog (the connection-problem popup of loading is the loader's own). It sits on the hub's
+// object and listens to the queue that is current when it wakes, until it is destroyed.
 class ConnectionScreens : public engine::Script {
-public:
-    NoWifiIndicator* Indicator();
-    ConnectionDialog* TooManyRequestsDialog();
-    ConnectionDialog* RestartDialog();
-
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
     static ConnectionDialog::Texts TextsOf(const LVCallResult& result);
-    ConnectionDialog* Dialog(engine::Ref<ConnectionDialog>& made, const char* address);
+    // The hub's screen, opened; none on an object without the hub.
+    template <class T>
+    T* Open(const ScreenDesc& desc);
 
-    engine::Ref<NoWifiIndicator> indicator_;
-    engine::Ref<ConnectionDialog> tooManyRequests_;
-    engine::Ref<ConnectionDialog> restart_;
     PlayFabRequestQueue* queue_ = nullptr;
     std::vector<std::function<void()>> unsubscribe_;
 };
-
-// "prefabs/TooManyRequestsDialog" and "prefabs/RestartDialog": hidden until shown.
-const assets::TemplateTable& TooManyRequestsDialogTemplate();
-const assets::TemplateTable& RestartDialogTemplate();

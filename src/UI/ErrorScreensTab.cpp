@@ -3,53 +3,10 @@
 #include <utility>
 
 #include "GameSetup/ResetManager.h"
-#include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/StaticState.h"
 #include "Platform/UI/Button.h"
-#include "Platform/UI/Image.h"
-#include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "PlayFab/LoginManager.h"
-#include "UI/UIController.h"
-#include "Utilities/LVAddressables.h"
-
-namespace {
-
-constexpr char kErrorScreensTab[] = "prefabs/ErrorScreensTab";
-
-engine::Ref<ErrorScreensTab>& Loaded() {
-    struct Tag;
-    return engine::StaticState::Fresh<engine::Ref<ErrorScreensTab>, Tag>();
-}
-
-enum class ErrorScreensTabNode : std::uint8_t {
-    Root,
-    AuthenticationError,
-    ErrorCode,
-    ErrorDetails,
-    CloseButton,
-    RestartToContinue,
-    RestartButton
-};
-
-// Brings the tab in front of every other screen.
-void ShowTab(engine::GameObject& tab) {
-    tab.SetActive(true);
-    tab.transform()->SetAsLastSibling();
-}
-
-}  // namespace
-
-ErrorScreensTab* ErrorScreensTab::Load() {
-    engine::Ref<ErrorScreensTab>& tab = Loaded();
-    if (!tab) {
-        if (UIController* hub = UIController::Instance()) {
-            tab = LVAddressables::InstantiateGameObject<ErrorScreensTab>(kErrorScreensTab, hub);
-        }
-    }
-    return tab.Get();
-}
 
 void ErrorScreensTab::Awake() {
     if (m_RestartButton) {
@@ -61,7 +18,7 @@ void ErrorScreensTab::Awake() {
 }
 
 void ErrorScreensTab::OpenAuthenticationError(const AuthenticationError& error) {
-    ShowTab(*gameObject());
+    gameObject()->SetActive(true);
     if (m_ErrorCodeText) {
         m_ErrorCodeText->SetText(error.code);
     }
@@ -91,7 +48,7 @@ bool ErrorScreensTab::AuthenticationErrorShown() const {
 }
 
 void ErrorScreensTab::OpenRestartToContinueError() {
-    ShowTab(*gameObject());
+    gameObject()->SetActive(true);
     if (m_RestartToContinueScreen) {
         m_RestartToContinueScreen->SetActive(true);
     }
@@ -103,46 +60,3 @@ bool ErrorScreensTab::RestartToContinueShown() const {
 }
 
 void ErrorScreensTab::UI__RestartGame() { ResetManager::UI__RestartGame(); }
-
-const assets::TemplateTable& ErrorScreensTabTemplate() {
-    using N = ErrorScreensTabNode;
-    using assets::Add;
-    using assets::Bind;
-    static const assets::TemplateNode nodes[] = {
-        {.id = N::Root, .make = Add<ui::RectTransform, ErrorScreensTab>(), .active = false},
-        {.id = N::AuthenticationError,
-         .name = "AuthenticationErrorScreen",
-         .parent = N::Root,
-         .make = Add<ui::RectTransform, ui::Image>(),
-         .active = false,
-         .binds = {Bind<&ErrorScreensTab::m_AuthenticationErrorScreen>()}},
-        {.id = N::ErrorCode,
-         .name = "ErrorCode",
-         .parent = N::AuthenticationError,
-         .make = Add<ui::RectTransform, ui::Text>(),
-         .binds = {Bind<&ErrorScreensTab::m_ErrorCodeText>()}},
-        {.id = N::ErrorDetails,
-         .name = "ErrorDetails",
-         .parent = N::AuthenticationError,
-         .make = Add<ui::RectTransform, ui::Text>(),
-         .binds = {Bind<&ErrorScreensTab::m_ErrorDetailsText>()}},
-        {.id = N::CloseButton,
-         .name = "CloseButton",
-         .parent = N::AuthenticationError,
-         .make = Add<ui::RectTransform, ui::Image, ui::Button>(),
-         .binds = {Bind<&ErrorScreensTab::m_CloseErrorButton>()}},
-        {.id = N::RestartToContinue,
-         .name = "RestartToContinueScreen",
-         .parent = N::Root,
-         .make = Add<ui::RectTransform, ui::Image>(),
-         .active = false,
-         .binds = {Bind<&ErrorScreensTab::m_RestartToContinueScreen>()}},
-        {.id = N::RestartButton,
-         .name = "RestartButton",
-         .parent = N::RestartToContinue,
-         .make = Add<ui::RectTransform, ui::Image, ui::Button>(),
-         .binds = {Bind<&ErrorScreensTab::m_RestartButton>()}},
-    };
-    static const assets::TemplateTable table{.address = kErrorScreensTab, .nodes = nodes};
-    return table;
-}

@@ -7,9 +7,6 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
 
-namespace assets {
-struct TemplateTable;
-}
 namespace engine {
 class GameObject;
 }
@@ -22,12 +19,10 @@ struct AuthenticationError;
 // The blocking error screens of sign-in and account linking. The authentication error screen shows an error's
 // code and details until the player closes it, and the close runs the error's own action (most have none).
 // The restart-to-continue screen, shown once an account or an identity has moved, has no way out but its
-// restart button: a tap anywhere else does nothing, and nothing hides it until the application ends.
+// restart button: a tap anywhere else does nothing, and nothing hides it until the application ends. The UI
+// hub opens it (ErrorScreensTabNodes.h).
 class ErrorScreensTab : public engine::Script {
 public:
-    // Made under the UI hub from "prefabs/ErrorScreensTab" on first use and kept; none without a UI hub.
-    static ErrorScreensTab* Load();
-
     void OpenRestartToContinueError();
     // The restart button's handler.
     void UI__RestartGame();
@@ -55,7 +50,3 @@ private:
     std::int32_t restartToContinueShows_ = 0;
     std::function<void()> onCloseError_;
 };
-
-// "prefabs/ErrorScreensTab": the tab hidden, its authentication error and restart-to-continue screens hidden
-// inside it.
-const assets::TemplateTable& ErrorScreensTabTemplate();

@@ -79,7 +79,7 @@ engine::Routine LoadSceneTask::CoLoadScene(std::string sceneName, bool withTrans
     }
 
     UIController* hub = UIController::Instance();
-    engine::Ref<engine::Animator> clouds = hub != nullptr ? hub->CloudTransition : nullptr;
+    engine::Ref<engine::Animator> clouds = hub != nullptr ? hub->CloudTransition() : nullptr;
     if (clouds && clouds->gameObject()->activeInHierarchy()) {
         // A failed load lifts the clouds too, or they would cover the game for good.
         if (withTransitionAtStart || !loaded) {

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Tween/Ease.h"
 #include "Platform/Tween/TransformTweens.h"
 #include "Platform/Tween/UITweens.h"
 #include "Platform/UI/Image.h"
-#include "Platform/UI/RectTransform.h"
 #include "Utilities/DoTween.h"
 
 void NoWifiIndicator::Show(bool visible) { gameObject()->SetActive(visible); }
@@ -92,36 +90,4 @@ void NoWifiIndicator::Blink() {
     blink->SetLoops(kFlashes * 2, tween::LoopType::Yoyo);
     blink->SetEase(tween::Ease::InOutSine);
     blink->SetId("BlinkColor");
-}
-
-namespace {
-
-enum class NoWifiIndicatorNode : std::uint8_t { Root, Glow, WifiIcon, AlertIcon };
-
-}  // namespace
-
-const assets::TemplateTable& NoWifiIndicatorTemplate() {
-    using N = NoWifiIndicatorNode;
-    using assets::Add;
-    using assets::Bind;
-    static const assets::TemplateNode nodes[] = {
-        {.id = N::Root, .make = Add<ui::RectTransform, NoWifiIndicator>(), .active = false},
-        {.id = N::Glow,
-         .name = "Glow",
-         .parent = N::Root,
-         .make = Add<ui::RectTransform, ui::Image>(),
-         .binds = {Bind<&NoWifiIndicator::m_Glow>()}},
-        {.id = N::WifiIcon,
-         .name = "WifiIcon",
-         .parent = N::Root,
-         .make = Add<ui::RectTransform, ui::Image>(),
-         .binds = {Bind<&NoWifiIndicator::m_WifiIcon>()}},
-        {.id = N::AlertIcon,
-         .name = "AlertIcon",
-         .parent = N::Root,
-         .make = Add<ui::RectTransform, ui::Image>(),
-         .binds = {Bind<&NoWifiIndicator::m_AlertIcon>()}},
-    };
-    static const assets::TemplateTable table{.address = "prefabs/NoWifiIndicator", .nodes = nodes};
-    return table;
 }

@@ -7,9 +7,6 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
 
-namespace assets {
-struct TemplateTable;
-}
 namespace ui {
 class Image;
 class Sprite;
@@ -50,6 +47,3 @@ private:
 
     std::int32_t blinkCount_ = 0;
 };
-
-// "prefabs/NoWifiIndicator": hidden until shown.
-const assets::TemplateTable& NoWifiIndicatorTemplate();

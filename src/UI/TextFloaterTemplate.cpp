@@ -23,6 +23,6 @@ const assets::TemplateTable& TextFloaterTemplate() {
          .make = Add<ui::RectTransform, ui::Text>(),
          .binds = {Bind<&TextFloater::m_Label>()}},
     };
-    static const assets::TemplateTable table{.address = "prefabs/TextFloater", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kTextFloater.address, .nodes = nodes};
     return table;
 }

@@ -6,14 +6,13 @@
 #include "Data/Journey/FinishLevelResult.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
-#include "Platform/UI/RectTransform.h"
 #include "PlayFab/PurchaseManager.h"
 #include "Services/Ads/DistanceAdController.h"
+#include "Services/Ads/DistanceAdNodes.h"
 #include "Services/Ads/DistanceAdPanel.h"
 #include "UI/UIController.h"
 #include "Utilities/GameObjects.h"
 #include "Utilities/Keys.h"
-#include "Utilities/LVAddressables.h"
 
 namespace {
 
@@ -30,8 +29,8 @@ void UIController::TryShowDistanceAd(const std::shared_ptr<FinishLevelResult>& f
         return;
     }
     // A panel left from an earlier level must not wait for a choice that no longer counts.
-    if (UIController* hub = Instance(); hub && hub->m_DistanceAd) {
-        hub->m_DistanceAd->StartClosing();
+    if (DistanceAdPanel* left = Instance() ? Instance()->Kept<DistanceAdPanel>(kDistanceAd) : nullptr) {
+        left->StartClosing();
     }
     if (onCancel) {
         onCancel();
@@ -58,7 +57,7 @@ bool UIController::OfferDistanceBonus(const std::shared_ptr<FinishLevelResult>& 
         return true;
     }
     UIController* hub = Instance();
-    DistanceAdPanel* panel = hub ? hub->LoadDistanceAd() : nullptr;
+    DistanceAdPanel* panel = hub ? hub->Open<DistanceAdPanel>(kDistanceAd) : nullptr;
     if (panel == nullptr) {
         return false;
     }
@@ -66,32 +65,7 @@ bool UIController::OfferDistanceBonus(const std::shared_ptr<FinishLevelResult>& 
     return true;
 }
 
-bool UIController::IsDistanceAdActive() const { return m_DistanceAd && m_DistanceAd->IsPanelActive(); }
-
-DistanceAdPanel* UIController::LoadDistanceAd() {
-    if (!m_DistanceAd) {
-        m_DistanceAd = LVAddressables::InstantiateGameObject<DistanceAdPanel>("prefabs/DistanceAd", SafeArea());
-        if (!m_DistanceAd) {
-            return nullptr;
-        }
-        PlaceBehindTopBar(*m_DistanceAd->transform());
-    }
-    return m_DistanceAd.Get();
-}
-
-void UIController::PlaceBehindTopBar(engine::Transform& screen) const {
-    if (!TopBar || TopBar->transform()->parent() != screen.parent()) {
-        return;
-    }
-    screen.SetAsLastSibling();
-    screen.SetSiblingIndex(TopBar->transform()->GetSiblingIndex());
-}
-
-ui::RectTransform* UIController::SafeArea() {
-    if (!m_SafeArea) {
-        m_SafeArea = GameObjects::NewChild<ui::RectTransform>(*transform(), "SafeArea");
-        m_SafeArea->SetAnchorMin({0.0F, 0.0F});
-        m_SafeArea->SetAnchorMax({1.0F, 1.0F});
-    }
-    return m_SafeArea.Get();
+bool UIController::IsDistanceAdActive() const {
+    const DistanceAdPanel* panel = Kept<DistanceAdPanel>(kDistanceAd);
+    return panel != nullptr && panel->IsPanelActive();
 }

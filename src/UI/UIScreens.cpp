@@ -1,21 +1,35 @@
 #include "UI/UIScreens.h"
 
-#include "Platform/Assets/TemplateBuilder.h"
-#include "Services/Ads/DistanceAdPanel.h"
 #include "UI/CloudTransitionNodes.h"
-#include "UI/ConnectionDialogs.h"
-#include "UI/ErrorScreensTab.h"
-#include "UI/NoWifiIndicator.h"
+#include "UI/ConnectionDialogNodes.h"
+#include "UI/DialogNodes.h"
+#include "UI/ErrorScreensTabNodes.h"
+#include "UI/MainUIWidgetsNodes.h"
+#include "UI/NoWifiIndicatorNodes.h"
+#include "UI/PiggyBankScreenNodes.h"
+#include "UI/SettingsTabNodes.h"
+#include "UI/SpriteProviderNodes.h"
 #include "UI/TextFloaterNodes.h"
-#include "UI/XPRewardRoad.h"
+#include "UI/VaultScreenNodes.h"
+#include "UI/XPRewardRoadNodes.h"
+#include "UI/YesNoTabNodes.h"
+#include "Utilities/Screens/ScreenRegistry.h"
 
 void RegisterUIScreens() {
-    assets::TemplateBuilder::Register(CloudTransitionTemplate());
-    assets::TemplateBuilder::Register(TextFloaterTemplate());
-    assets::TemplateBuilder::Register(VizurXPRewardRoadTemplate());
-    assets::TemplateBuilder::Register(NoWifiIndicatorTemplate());
-    assets::TemplateBuilder::Register(TooManyRequestsDialogTemplate());
-    assets::TemplateBuilder::Register(RestartDialogTemplate());
-    assets::TemplateBuilder::Register(DistanceAdTemplate());
-    assets::TemplateBuilder::Register(ErrorScreensTabTemplate());
+    ScreenRegistry::Register(kMainUIWidgets);
+    ScreenRegistry::Register(kSpriteProvider);
+    ScreenRegistry::Register(kCloudTransition);
+    ScreenRegistry::Register(kTextFloater);
+    ScreenRegistry::Register(kYesNoTab);
+    ScreenRegistry::Register(kMessageDialog);
+    ScreenRegistry::Register(kDialogButton);
+    ScreenRegistry::Register(kSettingsTab);
+    ScreenRegistry::Register(kPiggyBankScreen);
+    ScreenRegistry::Register(kVaultScreen);
+    ScreenRegistry::Register(kVizurXPRewardRoad);
+    ScreenRegistry::Register(kFriendsXPRewardRoad);
+    ScreenRegistry::Register(kNoWifiIndicator);
+    ScreenRegistry::Register(kTooManyRequestsDialog);
+    ScreenRegistry::Register(kRestartDialog);
+    ScreenRegistry::Register(kErrorScreensTab);
 }

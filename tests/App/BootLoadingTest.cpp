@@ -29,6 +29,8 @@
 #include "Platform/Support/SupportDesk.h"
 #include "Platform/UI/Button.h"
 #include "PlayFab/PlayFabManager.h"
+#include "UI/ConnectionDialogs.h"
+#include "UI/SafeArea.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -39,11 +41,15 @@ class BootLoadingTest : public apptest::BootedGameTest {
 protected:
     static GameLoader* Loader() { return engine::Object::FindObjectOfType<GameLoader>(); }
 
-    // Whoever makes it: every object on screen named as a connection-problem popup.
-    static int ConnectionPopupsShown() {
+    // Whoever makes it: every popup that tells of a failed call and is switched on, the loader's and the UI
+    // hub's dialogs alike, seen or waiting for the hub to show (the loader's no-internet popup is not one).
+    static int ConnectionPopupsShown(const GameLoader& loader) {
         int shown = 0;
-        for (const engine::Transform* object : engine::Object::FindObjectsOfType<engine::Transform>()) {
-            shown += object->gameObject()->name().starts_with("ConnectionProblemPopup") ? 1 : 0;
+        for (const NoInternetPopup* popup : engine::Object::FindObjectsOfType<NoInternetPopup>(true)) {
+            shown += popup != loader.NoInternet() && popup->gameObject()->activeSelf() ? 1 : 0;
+        }
+        for (const ConnectionDialog* dialog : engine::Object::FindObjectsOfType<ConnectionDialog>(true)) {
+            shown += dialog->IsShown() ? 1 : 0;
         }
         return shown;
     }
@@ -66,14 +72,14 @@ TEST_F(BootLoadingTest, TheSignInMovesTheBarAndARetriedCallShowsItsCountAndOnePo
     sdk::playfab::PlayFabClientTesting::Functions().FailNext(2, BackendFault::WithResult("InternalError"));
     std::vector<std::string> texts;
     int mostPopups = 0;
-    bool popupUnderTheHub = false;
+    bool popupSeen = false;
     RunLoading([&](GameLoader& loader) {
         if (texts.empty() || texts.back() != loader.BarText()) {
             texts.push_back(loader.BarText());
         }
-        mostPopups = std::max(mostPopups, ConnectionPopupsShown());
-        if (const NoInternetPopup* popup = loader.ConnectionProblem(); popup && UIController::Instance()) {
-            popupUnderTheHub = popup->transform()->parent() == UIController::Instance()->SafeArea()->transform();
+        mostPopups = std::max(mostPopups, ConnectionPopupsShown(loader));
+        if (const NoInternetPopup* popup = loader.ConnectionProblem()) {
+            popupSeen = popupSeen || popup->gameObject()->activeInHierarchy();
         }
     });
     const auto shown = [&texts](const std::string& text) {
@@ -83,7 +89,7 @@ TEST_F(BootLoadingTest, TheSignInMovesTheBarAndARetriedCallShowsItsCountAndOnePo
     EXPECT_TRUE(shown("Checking <size=10>(2/5)</size>"));
     EXPECT_TRUE(shown("Progress")) << "the player's data step";
     EXPECT_EQ(mostPopups, 1) << "the loader's popup, and no second one from the UI hub";
-    EXPECT_TRUE(popupUnderTheHub);
+    EXPECT_TRUE(popupSeen) << "not under the UI hub while the hub waits hidden";
     EXPECT_EQ(ServicesHandler::Instance()->LoadingCounter(), ServicesHandler::MaxLoadingCounter - 4);
     EXPECT_GT(Loader()->BarWidth(), 0.0f);
 }

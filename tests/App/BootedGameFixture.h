@@ -4,21 +4,86 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Boot.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Player/UserData.h"
+#include "Gameplay/Level/LevelSideButton.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/Mission.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/TestHost.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Interaction.h"
 #include "PointerDriver.h"
 #include "RingWord.h"
 #include "Screens.h"
 
 namespace apptest {
+
+// Runs frames (at most `seconds` of them) until the scene of the level `before` is gone and a level is playing
+// with its start sequence over; nullptr when none comes.
+inline LevelManager* RunUntilALevelPlays(engine::TestHost& host, const engine::Ref<LevelManager>& before = {},
+                                         float seconds = 60.0f) {
+    for (float run = 0.0f; run < seconds; run += engine::TestHost::kFrameStep) {
+        host.Frames(1);
+        LevelManager* level = LevelManager::Instance();
+        if (level != nullptr && !before && level->IsLevelPlaying()) {
+            host.Advance(2.0f);
+            return level;
+        }
+    }
+    return nullptr;
+}
+
+// Traces the word over the ring through the pointer events, a frame for each touch; false when the ring
+// cannot spell it.
+inline bool TraceAsAFinger(engine::TestHost& host, PointerDriver& pointer, const std::string& word) {
+    const auto points = RingWord::TracePoints(word);
+    if (!points.has_value()) {
+        return false;
+    }
+    pointer.Trace(*points);
+    do {
+        host.Frames(1);
+        pointer.BeforeFrame();
+    } while (!pointer.ready());
+    host.Frames(2);
+    return true;
+}
+
+// The puzzle words of the sample journey's first `count` levels, as a new player meets them: found by playing
+// the levels in process with the finger (pressing Shuffle where a tutorial asks for it), so that a test of the
+// executable itself knows what to type without a copy of the content. Runs in a world of its own.
+inline std::vector<std::vector<std::string>> FirstLevelsWords(int count) {
+    engine::TestHost host;
+    RegisterScreens();
+    engine::SceneManager::LoadScene(Boot::kSceneName);
+    PointerDriver::EnsureEventSystem();
+    PointerDriver pointer;
+    std::vector<std::vector<std::string>> levels;
+    engine::Ref<LevelManager> played;
+    for (int number = 0; number < count; ++number) {
+        LevelManager* level = RunUntilALevelPlays(host, played);
+        if (level == nullptr) {
+            break;
+        }
+        played = level;
+        levels.push_back(level->CurrentMission()->GetAllWordsInPuzzle());
+        for (const std::string& word : levels.back()) {
+            if (TraceAsAFinger(host, pointer, word) && !level->CurrentMission()->HasMadeWord(word) &&
+                level->m_ShuffleButton && level->m_ShuffleButton->m_Button) {
+                ui::Click(*level->m_ShuffleButton->m_Button);
+                host.Advance(1.0f);
+                TraceAsAFinger(host, pointer, word);
+            }
+        }
+    }
+    return levels;
+}
 
 // The program from its first scene, as its start-up opens it: a new player booted over the embedded backend.
 class BootedGameTest : public ::testing::Test, protected engine::TestHost {
@@ -48,15 +113,7 @@ protected:
     // Runs frames (at most `seconds` of them) until the scene of the level `before` is gone and a level is
     // playing with its start sequence over; nullptr when none comes.
     LevelManager* RunUntilALevelPlays(const engine::Ref<LevelManager>& before = {}, float seconds = 60.0f) {
-        for (float run = 0.0f; run < seconds; run += kFrameStep) {
-            Frames(1);
-            LevelManager* level = LevelManager::Instance();
-            if (level != nullptr && !before && level->IsLevelPlaying()) {
-                Advance(2.0f);
-                return level;
-            }
-        }
-        return nullptr;
+        return apptest::RunUntilALevelPlays(*this, before, seconds);
     }
 
     PointerDriver pointer_;

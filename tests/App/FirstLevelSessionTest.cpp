@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "BootedGameFixture.h"
 #include "FrontEndFixture.h"
@@ -29,8 +31,64 @@ TEST_F(FirstLevelSessionTest, BootsPlaysTheFirstLevelToItsEndAndSeesTheReward) {
     const std::string transcript = transcript_.Text();
     EXPECT_FALSE(session.failed()) << transcript;
     EXPECT_EQ(engine::Application::exitCode(), 0);
-    EXPECT_THAT(transcript, HasSubstr("step 7: trace seat: ok"));
-    EXPECT_THAT(transcript, HasSubstr("session passed"));
+    EXPECT_THAT(transcript, HasSubstr("step 6: trace sate: ok (found)\nstep 7: trace-invalid sate: ok (already found)\n"
+                                      "step 8: trace-invalid tse: ok (not a word)\n"));
+    EXPECT_THAT(transcript, HasSubstr("step 15: quit: ok (the game quit)\nsession passed"));
+}
+
+// The checked-in session of the top bar: the counters at the start, a word's coins held while they fly and
+// counted as they land.
+TEST_F(FirstLevelSessionTest, TheTopBarCountsAWordsCoinsAsTheyLand) {
+    std::string error;
+    auto steps = ScriptSession::Load(RINGWORD_SESSIONS_DIR "/top-bar.session", error);
+    ASSERT_EQ(error, "");
+    ScriptSession session(std::move(steps), transcript_.file());
+    GameLoop::Run({.frames = 2000, .pacer = nullptr, .host = &session});
+    const std::string transcript = transcript_.Text();
+    EXPECT_FALSE(session.failed()) << transcript;
+    EXPECT_THAT(transcript, HasSubstr("step 7: trace east: ok (found)\nstep 8: expect coins 0: ok\n"
+                                      "step 9: wait until coins 1: ok"));
+}
+
+// A session made from the first two levels' own words (found in a world of their own before this one boots):
+// the second level's tutorial holds the ring, which the step says, until the session presses Shuffle as it
+// asks; each scope of expect looks where it says.
+TEST(GeneratedSessionTest, AWordTheGameIgnoresFailsAndSaysWhatHeldIt) {
+    const std::vector<std::vector<std::string>> levels = apptest::FirstLevelsWords(2);
+    ASSERT_EQ(levels.size(), 2u);
+    engine::TestHost host;
+    RegisterScreens();
+    engine::SceneManager::LoadScene(Boot::kSceneName);
+    apptest::MemoryTranscript written;
+    std::vector<ScriptSession::Step> steps = {{"wait", "level", 1}};
+    for (const std::string& word : levels[0]) {
+        steps.push_back({"trace", word, 2});
+    }
+    const std::string word = levels[1].front();
+    const std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word.front()))));
+    steps.insert(steps.end(), {{"wait", "level", 3},
+                               {"trace", word, 4},
+                               {"expect", "Shuffle tutorial", 5},
+                               {"expect", "screen Waits for a press on Shuffle", 6},
+                               {"expect", "ring " + letter, 7},
+                               {"expect", "grid " + letter, 8},
+                               {"expect", letter, 9},
+                               {"tap", "Shuffle", 10},
+                               {"wait", "60", 11},
+                               {"trace", word, 12},
+                               {"expect", "grid " + letter, 13},
+                               {"quit", "", 14}});
+    ScriptSession session(std::move(steps), written.file());
+    GameLoop::Run({.frames = 20000, .pacer = nullptr, .host = &session});
+    const std::string transcript = written.Text();
+    EXPECT_THAT(transcript, HasSubstr("step 4: trace " + word + ": FAILED (ignored: input held by: shuffle tutorial)\n"
+                                      "step 5: expect Shuffle tutorial: ok\nstep 6: expect screen Waits for a press on "
+                                      "Shuffle: ok\nstep 7: expect ring " + letter + ": ok\n"
+                                      "step 8: expect grid " + letter + ": FAILED (not in the grid)\n"
+                                      "step 9: expect " + letter + ": FAILED (not on screen)\n"));
+    EXPECT_THAT(transcript, HasSubstr("step 12: trace " + word + ": ok (found)\nstep 13: expect grid " + letter +
+                                      ": ok\n"));
+    EXPECT_THAT(transcript, HasSubstr("session FAILED: 3 of"));
 }
 
 TEST_F(FirstLevelSessionTest, AWordTheRingCannotSpellFailsTheStepAndTheSession) {

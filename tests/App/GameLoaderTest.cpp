@@ -22,6 +22,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/QualitySettings.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Support/SupportDesk.h"
@@ -29,12 +30,14 @@
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "GameSetup/RestartGameTab.h"
+#include "GameSetup/RestartGameTabNodes.h"
 #include "Screens.h"
 #include "Platform/Engine/OpenURL.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "UI/UIController.h"
 #include "Utilities/GameObjects.h"
+#include "Utilities/LVAddressables.h"
 
 namespace {
 
@@ -92,6 +95,16 @@ TEST_F(GameLoaderTest, TheBootLeavesItsBreadCrumbsInOrderAndReportsReadyToPlay) 
     EXPECT_EQ(ready->parameters.count("pf_environment"), 1u);
     EXPECT_FALSE(GameLoader::IsLoading());
     EXPECT_TRUE(ServicesHandler::Instance()->GameReadyToStart());
+}
+
+// The device's settings hold from the loading screen on: its frame rate is what the frame pacer keeps.
+TEST_F(GameLoaderTest, TheStoredSettingsApplyWhenLoadingStarts) {
+    engine::PlayerPrefs::SetInt("FrameRate", 0);
+    engine::PlayerPrefs::SetInt("graphicsQuality", 0);
+    StartLoader();
+    Frames(1);
+    EXPECT_EQ(engine::Application::targetFrameRate(), 30);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 2);
 }
 
 TEST_F(GameLoaderTest, TheFirstSceneWaitsForTheFrameworkOrTwentySeconds) {
@@ -219,8 +232,7 @@ TEST_F(GameLoaderTest, TheNoInternetPopupStaysWhileLoadingWithoutNetwork) {
     Frames(3);
     ASSERT_NE(loader->NoInternet(), nullptr);
     ASSERT_NE(UIController::Instance(), nullptr);
-    EXPECT_EQ(loader->NoInternet()->transform()->parent(), UIController::Instance()->SafeArea()->transform())
-        << "with the game's other dialogs once the UI hub is up";
+    EXPECT_TRUE(loader->NoInternet()->gameObject()->activeInHierarchy()) << "seen while the UI hub waits hidden";
     sdk::playfab::PlayFabClientTesting::SetNetworkReachable(true);
     Frames(1);
     EXPECT_EQ(loader->NoInternet(), nullptr);
@@ -368,7 +380,8 @@ TEST_F(GameLoaderTest, TheShineFadesWhileALoadingDialogIsOpen) {
     const ui::Image& shiner = *loader->Shiner();
     ASSERT_EQ(shiner.color().a, 1.0f);
     PlayFabRequestQueue::Instance().TooManyRequestsDialog().Invoke(true);
-    ServicesHandler::RestartGameTabPrefab() = GameObjects::New<RestartGameTab>("template");
+    ServicesHandler::RestartGameTabPrefab() =
+        LVAddressables::LoadAssetGameObject<RestartGameTab>(std::string(kRestartGameTab.address));
     PlayFabRequestQueue::Instance().TooManyRequestsDialog().Invoke(true);
     Advance(GameLoader::ShineFadeSeconds / 2);
     EXPECT_TRUE(loader->ShinePaused());

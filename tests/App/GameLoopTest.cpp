@@ -26,12 +26,16 @@ std::vector<std::string>& Calls() {
 class Player : public engine::Script {
 public:
     std::function<void()> onThirdFrame;
+    std::function<void()> onFifthFrame;
 
 protected:
     void Update() override {
         engine::PlayerPrefs::SetInt("frame", ++frame_);
         if (frame_ == 3 && onThirdFrame) {
             onThirdFrame();
+        }
+        if (frame_ == 5 && onFifthFrame) {
+            onFifthFrame();
         }
     }
     void OnApplicationQuit() override { Calls().push_back("OnApplicationQuit"); }
@@ -96,6 +100,30 @@ TEST(GameLoopSignalTest, ASignalsQuitTheGameRefusesIsAskedAgainUntilTaken) {
     EXPECT_EQ(quitting, 1);
     host.Relaunch();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("frame"), 7);
+}
+
+// The player's patience is the second signal: the run ends after the frame it came in, its quit run without
+// asking the game (which would refuse it).
+TEST(GameLoopSignalTest, ASecondSignalEndsTheRunAtOnce) {
+    engine::TestHost host;
+    int asked = 0;
+    int quitting = 0;
+    engine::Application::AddWantsToQuit([&asked] {
+        ++asked;
+        return false;
+    });
+    engine::Application::quitting().Subscribe([&quitting] { ++quitting; });
+    auto* player = engine::GameObject::Create("player")->AddComponent<Player>();
+    player->onThirdFrame = [player] {
+        std::raise(SIGTERM);
+        player->onThirdFrame = nullptr;
+        player->onFifthFrame = [] { std::raise(SIGTERM); };
+    };
+
+    EXPECT_EQ(GameLoop::Run({.frames = 1000}), 5);
+    EXPECT_EQ(quitting, 1);
+    EXPECT_EQ(asked, 2) << "the first signal's quit was refused twice, the second's was not asked";
+    EXPECT_TRUE(host.Logged(engine::LogType::Log, "SIGTERM again: ending now"));
 }
 
 // A run cut by its frame limit while the game still has calls to send leaves as a signalled one does.

@@ -43,7 +43,8 @@ TEST_F(LevelRoundsTest, TheBootOpensTheActiveTasksLevelAndItsEndOpensTheNextOne)
     const auto nextExpected = ActiveTask()->FindCurrentLevelData();
     ASSERT_NE(nextExpected, nullptr);
     EXPECT_EQ(next->CurrentLevel()->id, nextExpected->id);
-    EXPECT_TRUE(LevelRounds::LastWon().starts_with("level " + expected->id + " won: progress "))
+    EXPECT_TRUE(LevelRounds::LastWon().starts_with("Level " + std::to_string(levelsBefore + 1) + " (" + expected->id +
+                                                   ") won: +"))
         << LevelRounds::LastWon();
     EXPECT_FALSE(next->CurrentMission()->HasMadeWord(words.front()));
 }

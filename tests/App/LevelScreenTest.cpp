@@ -144,7 +144,10 @@ TEST_F(LevelScreenTest, TheScreenListingLeavesTheRingAndTheGridToTheLevelsOwnLin
     for (const ScreenListing::Entry& entry : listing.entries()) {
         EXPECT_NE(entry.words.size(), 1u) << "a letter of the ring or the grid is listed: " << entry.words;
     }
-    EXPECT_NE(LevelText::Lines().find("ring 1:"), std::string::npos);
+    const std::string ring = LevelText::RingLine();
+    EXPECT_EQ(ring.size(), std::string("ring").size() + 2 * RingWord::Letters().size())
+        << "one letter a word: " << ring;
+    EXPECT_NE(LevelText::Lines().find(ring + "\n"), std::string::npos);
 }
 
 }  // namespace

@@ -61,4 +61,23 @@ TEST(LogTranscript, OrdinaryLinesAndProblemsGoToTheirOwnStreamsMarkedAndAtOnce) 
     engine::Debug::MessageReceived().Clear();
 }
 
+// Without --verbose the ordinary lines go to the log file alone; a later call takes the place of the first,
+// so no line is written twice.
+TEST(LogTranscript, EveryLineGoesToTheLogFileAndALaterCallReplacesTheStreams) {
+    engine::TestHost host;
+    const Pipe early;
+    const Pipe problems;
+    const Pipe file;
+    LogTranscript::WriteTo(early.Stream(), early.Stream());
+    LogTranscript::WriteTo(nullptr, problems.Stream(), file.Stream());
+
+    engine::Debug::Log("app_launch_2");
+    engine::Debug::LogWarning("slow");
+    EXPECT_EQ(early.ReadAll(), "");
+    EXPECT_EQ(problems.ReadAll(), "warning: slow\n");
+    EXPECT_EQ(file.ReadAll(), "app_launch_2\nwarning: slow\n");
+
+    engine::Debug::MessageReceived().Clear();
+}
+
 }  // namespace

@@ -41,7 +41,12 @@ TEST_F(PaymentEventTest, APaymentInALevelReportsTheBalancesButNotTheLevel) {
     EXPECT_EQ(paid->parameters.count("task_number"), 1u) << "basic progress";
     EXPECT_EQ(paid->parameters.count("level_hash"), 0u) << "no level fields";
     EXPECT_EQ(paid->parameters.count("flow_type"), 0u);
-    const sdk::analytics::LoggedEvent* everything = LastEvent("level_checked");
+    // It waits its turn behind the events the level's start queued.
+    const sdk::analytics::LoggedEvent* everything = nullptr;
+    for (int second = 0; second < 30 && everything == nullptr; ++second) {
+        Advance(1.0f);
+        everything = LastEvent("level_checked");
+    }
     ASSERT_NE(everything, nullptr);
     EXPECT_EQ(everything->parameters.count("flow_type"), 1u) << "an event of all contexts has them here";
 }

@@ -48,14 +48,17 @@ TEST_F(TerminalClientTest, ShowsTheScreenAndANumberPressesThatButtonThroughThePo
     EXPECT_EQ(clicks_, 2);
     EXPECT_LT(frames, 100);
     const std::string shown = Transcript();
-    EXPECT_THAT(shown, HasSubstr("Meadowvale\n[1] Play\n[-] Locked\n> "));
+    EXPECT_THAT(shown,
+                HasSubstr("Meadowvale\n[1] Play\n[-] Locked\n" + std::string(TerminalClient::kHelpLine) + "\n> "));
 }
 
 TEST_F(TerminalClientTest, AnUnknownCommandIsAnsweredAndTheEndOfInputQuits) {
-    const int frames = Play("7\nhello\n");
+    const int frames = Play("7\nhello\nhelp\n");
     EXPECT_EQ(clicks_, 0);
     EXPECT_LT(frames, 100);
-    EXPECT_THAT(Transcript(), HasSubstr("? type a button's number, a word, back or quit"));
+    EXPECT_THAT(Transcript(), HasSubstr("? no button [7]: " + std::string(TerminalClient::kHelpLine)));
+    EXPECT_THAT(Transcript(), HasSubstr("? no ring on screen to trace hello over"));
+    EXPECT_THAT(Transcript(), HasSubstr("  back   press the back key\n"));
 }
 
 // As while backend calls are still queued: the game refuses the first quits, and the player's quit stands
@@ -112,8 +115,9 @@ TEST_F(TerminalLevelTest, TheGridAndTheRingAreShownAndTypedWordsPlayTheLevelToIt
     Type("qqqqqq\n" + upperFirst + "\n", 60);
     EXPECT_TRUE(level->CurrentMission()->HasMadeWord(words.front())) << "a word is traced whatever its case";
     std::string shown = Transcript();
-    EXPECT_THAT(shown, HasSubstr("? the ring's letters " + RingWord::Letters() + " cannot spell qqqqqq"));
-    EXPECT_THAT(shown, HasSubstr("ring 1:" + std::string(1, static_cast<char>(std::toupper(RingWord::Letters()[0])))));
+    EXPECT_THAT(shown, HasSubstr("? the ring's letters " + LevelText::RingLine().substr(5) + " cannot spell qqqqqq"));
+    EXPECT_THAT(shown, HasSubstr("\n" + LevelText::RingLine() + "\n"));
+    EXPECT_THAT(shown, HasSubstr("> " + words.front() + ": found\n"));
     const std::string after = LevelText::Lines();
     EXPECT_THAT(shown, HasSubstr(before));
     EXPECT_THAT(shown, HasSubstr(after));
@@ -126,8 +130,8 @@ TEST_F(TerminalLevelTest, TheGridAndTheRingAreShownAndTypedWordsPlayTheLevelToIt
         rest += words[i] + "\n";
     }
     Type(rest, 60 * static_cast<int>(words.size()));
+    ASSERT_NE(RunUntilALevelPlays(played), nullptr);
     EXPECT_FALSE(played) << "the won level's scene made way for the next level";
-    ASSERT_NE(RunUntilALevelPlays(), nullptr);
     EXPECT_EQ(UserData::Instance().Progress->levelCounter(), levelsBefore + 1);
 }
 
@@ -142,8 +146,7 @@ TEST_F(TerminalLevelTest, TheLevelsButtonsAreListedWithTheirLabelsAndANumberPres
         words += word + "\n";
     }
     Type(words, 400);
-    ASSERT_FALSE(played);
-    ASSERT_NE(RunUntilALevelPlays(), nullptr);
+    ASSERT_NE(RunUntilALevelPlays(played), nullptr);
     const int shufflesBefore = WordManager::Instance()->m_ShuffleCount;
 
     Type("1\n", 10);

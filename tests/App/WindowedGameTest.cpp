@@ -1,9 +1,7 @@
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,139 +15,29 @@
 #include <string_view>
 #include <vector>
 
+#include "BootedGameFixture.h"
+#include "GameProcess.h"
 #include "VirtualDisplay.h"
 
 namespace {
 
 using apptest::FirstLineOf;
+using apptest::kBootDeadline;
+using apptest::kQuitDeadline;
+using apptest::kWordDeadline;
 using apptest::kXdotool;
 using ::testing::HasSubstr;
 
-// Deadlines for what the game does in real time, far beyond what it needs (a sanitizer build on a busy
-// machine included).
-constexpr std::chrono::seconds kBootDeadline{180};
-constexpr std::chrono::seconds kWordDeadline{60};
-constexpr std::chrono::seconds kQuitDeadline{60};
-
-// The environment of this process with `set` put in ("NAME=value" each), replacing what had those names.
-std::vector<std::string> EnvironmentWith(const std::vector<std::string>& set) {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string_view variable(*entry);
-        const bool replaced = std::any_of(set.begin(), set.end(), [variable](const std::string& ours) {
-            return variable.substr(0, variable.find('=') + 1) == ours.substr(0, ours.find('=') + 1);
-        });
-        if (!replaced) {
-            environment.emplace_back(variable);
-        }
-    }
-    environment.insert(environment.end(), set.begin(), set.end());
-    return environment;
-}
-
 // The ringword executable as a player starts it, in a window on `display`, over the embedded backend, with a
-// data folder of its own; its log (standard output and error) is read as it is written.
-class GamePlayer {
+// data folder of its own; its log (shown on standard error by --verbose) is read as it is written.
+class GamePlayer : public apptest::GameProcess {
 public:
     GamePlayer(const std::string& display, const std::string& dataFolder) {
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0) {
-            return;
-        }
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        // The display's own libraries keep allocations to the end of the process, which a sanitizer build's
-        // leak check would report as the game's.
-        const std::vector<std::string> environment = EnvironmentWith(
-            {"DISPLAY=" + display, "RINGWORD_DATA=" + dataFolder, "RINGWORD_BACKEND=",
-             "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0"});
-        std::vector<char*> pointers;
-        for (const std::string& variable : environment) {
-            pointers.push_back(const_cast<char*>(variable.c_str()));
-        }
-        pointers.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-        const char* arguments[] = {RINGWORD_EXECUTABLE, nullptr};
-        if (posix_spawn(&pid_, RINGWORD_EXECUTABLE, &actions, nullptr, const_cast<char**>(arguments),
-                        pointers.data()) != 0) {
-            pid_ = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        output_ = ends[0];
-    }
-    ~GamePlayer() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        if (output_ >= 0) {
-            close(output_);
-        }
-    }
-    GamePlayer(const GamePlayer&) = delete;
-    GamePlayer& operator=(const GamePlayer&) = delete;
-
-    bool started() const { return pid_ > 0; }
-    const std::string& log() const { return log_; }
-
-    // The first line not read before that holds `part`, once the game has written it; none when the game
-    // ends or the deadline passes first.
-    std::optional<std::string> LineWith(std::string_view part, std::chrono::seconds deadline) {
-        const auto until = std::chrono::steady_clock::now() + deadline;
-        while (true) {
-            for (std::size_t end = log_.find('\n', read_); end != std::string::npos; end = log_.find('\n', read_)) {
-                std::string line = log_.substr(read_, end - read_);
-                read_ = end + 1;
-                if (line.find(part) != std::string::npos) {
-                    return line;
-                }
-            }
-            if (!ReadMore(until)) {
-                return std::nullopt;
-            }
-        }
+        Spawn(RINGWORD_EXECUTABLE, {"--verbose"}, apptest::GameEnvironment({"DISPLAY=" + display, "RINGWORD_DATA=" + dataFolder}));
     }
 
-    // Sends SIGTERM and reads the log to its end; the game's exit status, or -1 when it did not end by the
-    // deadline or ended by a signal.
-    int Terminate(std::chrono::seconds deadline) {
-        kill(pid_, SIGTERM);
-        const auto until = std::chrono::steady_clock::now() + deadline;
-        while (ReadMore(until)) {
-        }
-        int status = 0;
-        if (std::chrono::steady_clock::now() >= until || waitpid(pid_, &status, 0) != pid_) {
-            return -1;
-        }
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    // Waits for more of the log until `until`; false at its end or the deadline.
-    bool ReadMore(std::chrono::steady_clock::time_point until) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-        pollfd waiting{.fd = output_, .events = POLLIN, .revents = 0};
-        if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) <= 0) {
-            return false;
-        }
-        char buffer[4096];
-        const ssize_t count = read(output_, buffer, sizeof buffer);
-        if (count <= 0) {
-            return false;
-        }
-        log_.append(buffer, static_cast<std::size_t>(count));
-        return true;
-    }
-
-    pid_t pid_ = -1;
-    int output_ = -1;
-    std::string log_;
-    std::size_t read_ = 0;
+    const std::string& log() const { return output(); }
+    int Terminate(std::chrono::seconds deadline) { return EndWith(SIGTERM, deadline); }
 };
 
 struct Orb {
@@ -215,6 +103,7 @@ protected:
         return "DISPLAY=" + display_.name() + " " + kXdotool + " " + arguments;
     }
     int Xdotool(const std::string& arguments) const { return std::system(XdotoolCommand(arguments).c_str()); }
+    bool TypeUntilTaken(const std::string& word);
 
     // "mousemove --window W -- x y": the pointer to an orb, in the window's pixels (the "--" lets a point left
     // of or above the window through).
@@ -233,6 +122,7 @@ protected:
     std::optional<GamePlayer> game_;
     std::vector<Orb> ring_;
     std::string window_;
+    bool shuffled_ = false;
 };
 
 // The button goes down on the first orb, the pointer is dragged over the others a moment apart (a frame sees
@@ -252,11 +142,46 @@ TEST_F(WindowedGameTest, AWordTracedWithTheMouseIsMade) {
     ExpectCleanEndOnSigterm();
 }
 
+// A word typed and entered until the game takes it: while a tutorial holds the ring, the space bar presses the
+// shuffle button it waits for, as the tutorial asks.
+bool WindowedGameTest::TypeUntilTaken(const std::string& word) {
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        // "type" takes every argument after it as text: the Enter key is a command of its own.
+        if (Xdotool("type --delay 30 " + word) != 0 || Xdotool("key Return") != 0) {
+            return false;
+        }
+        if (const auto answer = game_->LineWith("word " + word + ": ", std::chrono::seconds(5))) {
+            return answer->find(": found") != std::string::npos || answer->find(": bonus word") != std::string::npos;
+        }
+        if (game_->log().find("input held by: shuffle tutorial") != std::string::npos && !shuffled_) {
+            shuffled_ = Xdotool("key space sleep 1.5") == 0;
+        }
+    }
+    return false;
+}
+
+// A new player types the words of the first three levels (the second asks for a shuffle first), each level
+// says it was won before the next opens, and the game quits cleanly.
+TEST_F(WindowedGameTest, ThreeLevelsWithAShuffleAndACleanQuit) {
+    const std::vector<std::vector<std::string>> levels = apptest::FirstLevelsWords(3);
+    ASSERT_EQ(levels.size(), 3u);
+    ASSERT_EQ(Xdotool(MoveTo(ring_.front()) + " sleep 0.5"), 0);
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        for (const std::string& word : levels[level]) {
+            ASSERT_TRUE(TypeUntilTaken(word)) << word << "\n" << game_->log();
+        }
+        EXPECT_TRUE(game_->LineWith("Level " + std::to_string(level + 1) + " (", kWordDeadline).has_value())
+            << game_->log();
+    }
+    EXPECT_TRUE(shuffled_) << "the second level's tutorial asked for the shuffle button";
+    ExpectCleanEndOnSigterm();
+}
+
 TEST_F(WindowedGameTest, AWordTypedAndEnteredIsTracedOverTheRingAndMade) {
     ASSERT_EQ(Xdotool(MoveTo(ring_.front()) + " sleep 0.5 type --delay 50 eatx"), 0);
     ASSERT_EQ(Xdotool("key --delay 50 BackSpace s Return"), 0);
 
-    EXPECT_TRUE(game_->LineWith("word eats: puzzle word", kWordDeadline).has_value()) << game_->log();
+    EXPECT_TRUE(game_->LineWith("word eats: found", kWordDeadline).has_value()) << game_->log();
     ExpectCleanEndOnSigterm();
 }
 

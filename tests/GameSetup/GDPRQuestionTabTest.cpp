@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameSetup/HXCore/Rivoviro.h"
+#include "GameSetup/ServiceScreens.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/OpenURL.h"
@@ -20,6 +21,8 @@ namespace {
 
 class GDPRQuestionTabTest : public ::testing::Test, protected engine::TestHost {
 protected:
+    GDPRQuestionTabTest() { RegisterServiceScreens(); }
+
     static std::vector<std::string> EventNames() {
         std::vector<std::string> names;
         for (const auto& event : sdk::analytics::LoggedEvents()) {

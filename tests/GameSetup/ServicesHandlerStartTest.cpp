@@ -7,6 +7,8 @@
 #include "GameSetup/GameNotificationsManager.h"
 #include "GameSetup/ResetManager.h"
 #include "GameSetup/RestartGameTab.h"
+#include "GameSetup/RestartGameTabNodes.h"
+#include "GameSetup/ServiceScreens.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Attribution/Attribution.h"
@@ -22,7 +24,7 @@
 #include "Services/Ads/AdManager.h"
 #include "Services/Review/LTReviewManager.h"
 #include "Utilities/CoroutineManager.h"
-#include "Utilities/GameObjects.h"
+#include "Utilities/LVAddressables.h"
 
 namespace {
 
@@ -34,6 +36,13 @@ protected:
         hub = ServicesHandler::CreateInstance();
         hub->PreGDPRInitialize([this] { continued = true; });
         Frames(2);
+    }
+
+    // What the loading screen hands the hub to make its loading dialogs from.
+    static void HandOverRestartTemplate() {
+        RegisterServiceScreens();
+        ServicesHandler::RestartGameTabPrefab() =
+            LVAddressables::LoadAssetGameObject<RestartGameTab>(std::string(kRestartGameTab.address));
     }
 
     // The hub of a run that goes through the start steps and, when asked, reaches the start of the game and
@@ -264,7 +273,7 @@ TEST_F(ServicesHandlerStartTest, TheRestartDialogWaitsForTheTemplateAndShowsOnce
     Frames(3);
     EXPECT_TRUE(ResetManager::TryingShowRestartGameDialog());
     EXPECT_EQ(hub->RestartTab(), nullptr);
-    ServicesHandler::RestartGameTabPrefab() = GameObjects::New<RestartGameTab>("template");
+    HandOverRestartTemplate();
     Frames(2);
     ASSERT_NE(hub->RestartTab(), nullptr);
     EXPECT_EQ(hub->RestartTab()->Shown(), RestartGameTab::Form::RestartGame);
@@ -280,7 +289,7 @@ TEST_F(ServicesHandlerStartTest, TheRestartDialogWaitsForTheTemplateAndShowsOnce
 TEST_F(ServicesHandlerStartTest, TheTooManyRequestsDialogComesAndGoes) {
     hub->TurnOnTooManyRequestsDialog();
     EXPECT_EQ(hub->TooManyRequestsDialog(), nullptr) << "no template yet";
-    ServicesHandler::RestartGameTabPrefab() = GameObjects::New<RestartGameTab>("template");
+    HandOverRestartTemplate();
     hub->TurnOnTooManyRequestsDialog();
     ASSERT_NE(hub->TooManyRequestsDialog(), nullptr);
     EXPECT_EQ(hub->TooManyRequestsDialog()->Shown(), RestartGameTab::Form::TooManyRequests);

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(LetterPowersConversionTest, WithoutOldUpgradesNothingIsConvertedOrMarked) {
     GiveSoft("e_xp", 120);
-    Soft().m_IsUserDataDirty = false;
+    Soft().m_IsUserDataDirty.Clear();
     EXPECT_FALSE(Config()->ConvertOldLetterLevels());
     EXPECT_FALSE(Converted());
     EXPECT_EQ(Soft().GetAmount("e_xp"), 120);

@@ -7,9 +7,12 @@
 #include "Data/Economy/PiggyBankState.h"
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Economy/UnlockedFeatures.h"
+#include "Data/Player/StateFlagManager.h"
 #include "Data/Player/TitleData.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "PlayFab/BackendFixture.h"
+#include "PlayFab/CloudCall.h"
+#include "PlayFab/CloudCallRecorder.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/PendingCloudCall.h"
 #include "Meta/FriendsData.h"
@@ -77,17 +80,17 @@ TEST_F(CallFormTest, ABalanceSpentToZeroKeepsItsCurrencyInTheTotals) {
 TEST_F(CallFormTest, AnActionCarryingNothingMakesNoCallButAnEmptyListStillAsksForTotals) {
     SignIn();
     int answered = 0;
-    Manager().ExeCloudScript("claimSticker", true, PlayFabManager::DirtyTitleDataFlags(), {}, {}, {},
-                             [&](const LVCallResult& result) {
-                                 ++answered;
-                                 EXPECT_EQ(result.QueuedRequest, nullptr);
-                             },
-                             nullptr);
+    Manager().ExeCloudScript({.function = "claimSticker",
+                              .sections = PlayFabManager::DirtyTitleDataFlags(),
+                              .onSuccess = [&](const LVCallResult& result) {
+                                  ++answered;
+                                  EXPECT_EQ(result.QueuedRequest, nullptr);
+                              }});
     EXPECT_EQ(answered, 1) << "at once, with no result";
     EXPECT_EQ(Queue().NumRequests(), 0u);
-    Manager().ExeCloudScript("claimSticker", true, 0, ResourceList{}, {}, {}, nullptr, nullptr);
-    Manager().ExeCloudScript("readPersonalNotification", true, static_cast<int>(TitleData::PersonalNotificationsBox),
-                             {}, {}, {}, nullptr, nullptr);
+    Manager().ExeCloudScript({.function = "claimSticker", .rewards = ResourceList{}});
+    Manager().ExeCloudScript(
+        {.function = "readPersonalNotification", .sections = static_cast<int>(TitleData::PersonalNotificationsBox)});
     Drain();
     ASSERT_EQ(Sent().size(), 1u) << "the notification box adds no section";
     EXPECT_EQ(LastSentParameters()["totals"], nlohmann::json::array());
@@ -130,10 +133,10 @@ TEST_F(CallFormTest, OperationsNameTheirFunctionsSectionsAndParameters) {
         SCOPED_TRACE(c.function);
         User().SoftCurrency->Get("xp")->Balance += 1;
         User().SoftCurrency->SetUserDataDirty();
-        const std::size_t before = Manager().PendingCalls().size();
+        const std::size_t before = CloudCallRecorder::Calls().size();
         c.call(Manager());
-        ASSERT_EQ(Manager().PendingCalls().size(), before + 1);
-        const PendingCloudCall& call = Manager().PendingCalls().back();
+        ASSERT_EQ(CloudCallRecorder::Calls().size(), before + 1);
+        const PendingCloudCall& call = CloudCallRecorder::Calls().back();
         EXPECT_EQ(call.functionName, c.function);
         EXPECT_EQ(call.saveMask & ~static_cast<int>(TitleData::Stats), c.sections & ~static_cast<int>(TitleData::Stats));
         EXPECT_EQ(call.retryLimit, PlayFabManager::kNoRetryLimit);
@@ -177,6 +180,36 @@ TEST_F(CallFormTest, SectionsStayDirtyUntilTheBackendAcceptsAndAChangeInFlightIs
     Drain();
     EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0);
     EXPECT_EQ(Backend().Sections(PlayerId())["softCurrency"], R"([{"Balance":4,"ID":"xp"}])");
+}
+
+// The state flags' text carries the time it was written, which has moved on by the time the backend answers:
+// accepted unchanged, the section is clean all the same (else every later call, and every quit, would carry it
+// again).
+TEST_F(CallFormTest, ASectionAcceptedUnchangedIsCleanWhateverItsTextSaysNow) {
+    SignIn();
+    User().StateFlags->AddFlag(StateFlagManager::Tutorial, "shuffle");
+    Manager().StoreWordsMadeCall({}, {});
+    AdvanceMs(5000);
+    Drain();
+    EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0);
+    EXPECT_NE(Backend().Sections(PlayerId())["stateFlags"].find("tutorial+shuffle"), std::string::npos);
+}
+
+TEST_F(CallFormTest, AMergedCallMakesCleanWhatItsLatestPartCarried) {
+    SignIn();
+    MakeMergeable({"storeWordsMade"});
+    Faults().FailNext(1, sdk::playfab::BackendFault::Of(sdk::playfab::BackendFault::Kind::Slow, 1.0f));
+    Manager().StoreWordsMadeCall({Coins(1)}, {});
+    User().SoftCurrency->Get("xp")->Balance = 3;
+    User().SoftCurrency->SetUserDataDirty();
+    Manager().StoreWordsMadeCall({Coins(2)}, {});
+    User().SoftCurrency->Get("xp")->Balance = 4;
+    User().SoftCurrency->SetUserDataDirty();
+    Manager().StoreWordsMadeCall({Coins(3)}, {});
+    Drain();
+    EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0);
+    EXPECT_EQ(Backend().Sections(PlayerId())["softCurrency"], R"([{"Balance":4,"ID":"xp"}])");
+    EXPECT_EQ(Backend().Balance(PlayerId(), "CO"), 6);
 }
 
 TEST_F(CallFormTest, ACallMadeBeforeSignInIsSentOnceSignedIn) {

@@ -11,6 +11,7 @@
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Player/ProgressData.h"
+#include "PlayFab/CloudCallRecorder.h"
 #include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
@@ -54,8 +55,8 @@ TEST_F(PlayFabManagerTest, DirtySectionsTravelInMaskOrderUntilTheBackendAcceptsT
     User().PiggyBank->AddReward(10, Resource(ResType::Currency, 4, "CO"));
     EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 64 | 256 | 16384);
     Manager().SoftCurrencyChangedCall({Resource::Make(ResType::Soft, 3, "xp")});
-    ASSERT_EQ(Manager().PendingCalls().size(), 1u);
-    const auto& call = Manager().PendingCalls()[0];
+    ASSERT_EQ(CloudCallRecorder::Calls().size(), 1u);
+    const auto& call = CloudCallRecorder::Calls()[0];
     EXPECT_EQ(call.functionName, "softCurrencyChanged");
     EXPECT_EQ(call.saveMask, 64 | 256 | 16384);
     std::vector<std::string> keys;
@@ -71,7 +72,7 @@ TEST_F(PlayFabManagerTest, DirtySectionsTravelInMaskOrderUntilTheBackendAcceptsT
     EXPECT_TRUE(call.prices.empty());
     EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 64 | 256 | 16384) << "dirty until the backend accepted the call";
     Manager().ConsumeItemsCall({}, {Resource::Make(ResType::CatalogItem, 1, "x")});
-    EXPECT_EQ(Manager().PendingCalls()[1].saveMask, 64 | 256 | 16384) << "the next call carries them again";
+    EXPECT_EQ(CloudCallRecorder::Calls()[1].saveMask, 64 | 256 | 16384) << "the next call carries them again";
 }
 
 TEST_F(PlayFabManagerTest, GatheringOnlyTheNamedSections) {
@@ -156,8 +157,8 @@ TEST_F(TitleDataReceivedTest, ListenersAreToldOnceTheRootIsFilled) {
 TEST_F(TitleDataReceivedTest, TheProgressCallCarriesTheDirtySectionsAndNothingElse) {
     User().Progress->FinishTask();
     Manager().ProgressDataChangedCall();
-    ASSERT_EQ(Manager().PendingCalls().size(), 1u);
-    const auto& call = Manager().PendingCalls()[0];
+    ASSERT_EQ(CloudCallRecorder::Calls().size(), 1u);
+    const auto& call = CloudCallRecorder::Calls()[0];
     EXPECT_EQ(call.functionName, "claimSticker");
     EXPECT_EQ(call.saveMask, 128);
     EXPECT_TRUE(call.parameters.contains("progress"));

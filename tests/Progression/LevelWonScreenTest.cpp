@@ -11,6 +11,7 @@
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/TravelPlayerTask.h"
 #include "Data/Player/UserData.h"
+#include "GameSetup/ServiceScreens.h"
 #include "Gameplay/Missions/MissionWidget.h"
 #include "Platform/Ads/RewardedAdsTesting.h"
 #include "Platform/Engine/TestHost.h"
@@ -18,6 +19,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Services/Ads/DistanceAdPanel.h"
 #include "Services/Ads/DistanceOfferWorld.h"
+#include "UI/SafeArea.h"
 #include "UI/UIController.h"
 #include "UI/UIScreens.h"
 
@@ -30,6 +32,7 @@ protected:
     MissionWidget missionWidget_;
 
     void SetUp() override {
+        RegisterServiceScreens();
         RegisterUIScreens();
         distance_offer_world::SetUp();
         UIController::CreateInstance();

@@ -6,7 +6,9 @@
 #include "Platform/Engine/GameObject.h"
 #include "PlayFab/BackendFixture.h"
 #include "PlayFab/LVCallResult.h"
+#include "UI/ConnectionDialogNodes.h"
 #include "UI/NoWifiIndicator.h"
+#include "UI/NoWifiIndicatorNodes.h"
 #include "UI/UIController.h"
 #include "UI/UIScreens.h"
 
@@ -20,8 +22,8 @@ protected:
     void SetUp() override {
         BackendTest::SetUp();
         RegisterUIScreens();
-        screens_ = UIController::CreateInstance()->gameObject()->GetComponent<ConnectionScreens>();
-        ASSERT_NE(screens_, nullptr);
+        hub_ = UIController::CreateInstance();
+        ASSERT_NE(hub_->gameObject()->GetComponent<ConnectionScreens>(), nullptr);
         SignIn();
     }
 
@@ -30,7 +32,7 @@ protected:
                                  nullptr, PlayFabManager::kNoRetryLimit, true);
     }
 
-    ConnectionScreens* screens_ = nullptr;
+    UIController* hub_ = nullptr;
 };
 
 TEST_F(ConnectionScreensTest, RetriesShowTheBlinkingIconAndLeaveTheLoadingPopupToTheLoader) {
@@ -41,9 +43,9 @@ TEST_F(ConnectionScreensTest, RetriesShowTheBlinkingIconAndLeaveTheLoadingPopupT
     QueueCall();
     host_.Frames(3);
     EXPECT_EQ(loaderHeard, 1);
-    EXPECT_EQ(screens_->transform()->Find("ConnectionProblemPopup(Clone)"), nullptr) << "one popup: the loader's";
+    EXPECT_TRUE(hub_->gameObject()->GetComponentsInChildren<ConnectionDialog>(true).empty()) << "one popup: the loader's";
     host_.Advance(3.5f);
-    NoWifiIndicator* icon = screens_->Indicator();
+    NoWifiIndicator* icon = hub_->Kept<NoWifiIndicator>(kNoWifiIndicator);
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->gameObject()->activeSelf()) << "shown while the call is retried";
     Drain();
@@ -51,7 +53,7 @@ TEST_F(ConnectionScreensTest, RetriesShowTheBlinkingIconAndLeaveTheLoadingPopupT
     EXPECT_FALSE(icon->gameObject()->activeSelf()) << "hidden after the success";
     EXPECT_EQ(loaderHeard, 2);
     Queue().ConnectionProblem().Unsubscribe(token);
-    EXPECT_FALSE(screens_->RestartDialog()->IsShown());
+    EXPECT_EQ(hub_->Kept<ConnectionDialog>(kRestartDialog), nullptr) << "retried calls need no restart";
 }
 
 TEST_F(ConnectionScreensTest, ALongQueueShowsItsDialogUntilItShrinksToHalf) {
@@ -60,7 +62,7 @@ TEST_F(ConnectionScreensTest, ALongQueueShowsItsDialogUntilItShrinksToHalf) {
     for (int call = 0; call < 5; ++call) {
         QueueCall();
     }
-    ConnectionDialog* dialog = screens_->TooManyRequestsDialog();
+    ConnectionDialog* dialog = hub_->Kept<ConnectionDialog>(kTooManyRequestsDialog);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsShown());
     Queue().HoldSending(false);
@@ -73,7 +75,7 @@ TEST_F(ConnectionScreensTest, AHardErrorShowsTheRestartDialogWithTheResultsTexts
     Faults().FailNext(1, BackendFault::WithResult("NoSuchResult"));
     QueueCall();
     host_.Frames(4);
-    ConnectionDialog* dialog = screens_->RestartDialog();
+    ConnectionDialog* dialog = hub_->Kept<ConnectionDialog>(kRestartDialog);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsShown());
     EXPECT_EQ(dialog->ShowCount(), 1);

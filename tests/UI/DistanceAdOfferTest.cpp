@@ -7,6 +7,7 @@
 #include "Data/Economy/UserInventory.h"
 #include "Data/Journey/FinishLevelResult.h"
 #include "Data/Player/UserData.h"
+#include "GameSetup/ServiceScreens.h"
 #include "Platform/Ads/RewardedAdsTesting.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/TestHost.h"
@@ -18,6 +19,7 @@
 #include "Services/Ads/DistanceOfferWorld.h"
 #include "Services/Ads/LoggedAdEvents.h"
 #include "UI/TopBar.h"
+#include "UI/SafeArea.h"
 #include "UI/UIController.h"
 #include "UI/UIScreens.h"
 #include "Utilities/GameObjects.h"
@@ -33,6 +35,7 @@ protected:
     std::vector<std::string> outcomes_;
 
     void SetUp() override {
+        RegisterServiceScreens();
         RegisterUIScreens();
         distance_offer_world::SetUp();
         result_->BasicProgressEarned = 4800;

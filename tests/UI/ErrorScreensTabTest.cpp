@@ -11,6 +11,7 @@
 #include "Platform/UI/Text.h"
 #include "PlayFab/GoogleLoginManager.h"
 #include "PlayFab/FacebookAccountsFixture.h"
+#include "UI/ErrorScreensTabNodes.h"
 #include "UI/UIController.h"
 #include "UI/UIScreens.h"
 
@@ -26,11 +27,11 @@ protected:
         OtherAccountHoldsTheIdentity();
     }
     static ErrorScreensTab* ErrorShown() {
-        ErrorScreensTab* tab = ErrorScreensTab::Load();
+        ErrorScreensTab* tab = UIController::Instance()->Kept<ErrorScreensTab>(kErrorScreensTab);
         return tab != nullptr && tab->AuthenticationErrorShown() ? tab : nullptr;
     }
     static ErrorScreensTab* Shown() {
-        ErrorScreensTab* tab = ErrorScreensTab::Load();
+        ErrorScreensTab* tab = UIController::Instance()->Kept<ErrorScreensTab>(kErrorScreensTab);
         return tab != nullptr && tab->RestartToContinueShown() ? tab : nullptr;
     }
 };
@@ -106,7 +107,7 @@ TEST_F(ErrorScreensTabTest, ClosingAnErrorScreenRestartsOnlyAfterAFailedFacebook
 // Only the error on screen decides what its close does.
 TEST_F(ErrorScreensTabTest, ANewerErrorTakesTheScreenWithItsOwnClose) {
     int closed = 0;
-    ErrorScreensTab* tab = ErrorScreensTab::Load();
+    ErrorScreensTab* tab = UIController::Instance()->Open<ErrorScreensTab>(kErrorScreensTab);
     ASSERT_NE(tab, nullptr);
     tab->OpenAuthenticationError({"1016", "network", [&] { closed += 100; }});
     tab->OpenAuthenticationError({"1004", "refused", [&] { ++closed; }});

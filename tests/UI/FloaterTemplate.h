@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "UI/TextFloater.h"
+#include "UI/TextFloaterNodes.h"
 #include "UI/UIController.h"
 #include "UI/UIScreens.h"
 #include "Utilities/LVAddressables.h"
@@ -11,7 +13,7 @@
 // The floater template as the project ships it, loaded like any template.
 inline TextFloater* LoadFloaterTemplate() {
     RegisterUIScreens();
-    return LVAddressables::LoadAssetGameObject<TextFloater>("prefabs/TextFloater");
+    return LVAddressables::LoadAssetGameObject<TextFloater>(std::string(kTextFloater.address));
 }
 
 // The UI hub with its floater template, at the world origin.

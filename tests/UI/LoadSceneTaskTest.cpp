@@ -40,7 +40,7 @@ protected:
     }
 
     static engine::Animator* Clouds() {
-        return UIController::Instance() != nullptr ? UIController::Instance()->CloudTransition.Get() : nullptr;
+        return UIController::Instance() != nullptr ? UIController::Instance()->CloudTransition() : nullptr;
     }
 
     Routine Loaded() {

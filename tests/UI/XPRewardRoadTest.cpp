@@ -13,6 +13,7 @@
 #include "PlayFab/PlayFabManager.h"
 #include "UI/UIController.h"
 #include "UI/UIScreens.h"
+#include "UI/XPRewardRoadNodes.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(XPRewardRoadTest, BothTablesOfTheVizurRoadOpenTheOneRoadWithItsTable) {
     EXPECT_EQ(table_->vip->GetHelpButtonSubject(), HelpButtonSubjects::XPRewardRoad);
 
     table_->LoadUI();
-    XPRewardRoad* road = hub.LoadVizurXPRewardRoad();
+    XPRewardRoad* road = hub.Kept<XPRewardRoad>(kVizurXPRewardRoad);
     ASSERT_NE(road, nullptr);
     EXPECT_EQ(road->m_RoadConfig, table_);
     EXPECT_TRUE(road->gameObject()->activeSelf());
@@ -44,7 +45,7 @@ TEST_F(XPRewardRoadTest, BothTablesOfTheVizurRoadOpenTheOneRoadWithItsTable) {
     engine::GameObject* later = engine::GameObject::Create("Later");
     later->transform()->SetParent(hub.transform());
     table_->vip->LoadUI();
-    EXPECT_EQ(hub.LoadVizurXPRewardRoad(), road) << "made once";
+    EXPECT_EQ(hub.Kept<XPRewardRoad>(kVizurXPRewardRoad), road) << "made once";
     EXPECT_EQ(road->OpenCount(), 2);
     EXPECT_EQ(road->transform()->GetSiblingIndex(), hub.transform()->childCount() - 1) << "in front";
 }

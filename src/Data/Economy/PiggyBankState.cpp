@@ -42,7 +42,7 @@ std::shared_ptr<PiggyBankState> PiggyBankState::FromJson(std::string_view json) 
 
 std::string PiggyBankState::GetJson(bool markNotDirty) {
     if (markNotDirty) {
-        isUserDataDirty_ = false;
+        isUserDataDirty_.Clear();
     }
     return serial::ToText(*this, serial::Mode::Sparse);
 }

@@ -7,6 +7,7 @@
 
 #include "Data/Economy/PiggyBankUpgrade.h"
 #include "Data/Economy/Resource.h"
+#include "Data/Player/DirtyMark.h"
 #include "Platform/Json/Record.h"
 
 // The player's piggy bank (the saved section "piggyBank"): what levels saved into it, up to the active
@@ -27,8 +28,10 @@ public:
     // Reads a saved section; JSON null gives nullptr. Unreadable text throws serial::Error.
     static std::shared_ptr<PiggyBankState> FromJson(std::string_view json);
     std::string GetJson(bool markNotDirty);
-    void SetUserDataDirty() { isUserDataDirty_ = true; }
-    bool IsUserDataDirty() const { return isUserDataDirty_; }
+    void SetUserDataDirty() { isUserDataDirty_.Set(); }
+    bool IsUserDataDirty() const { return isUserDataDirty_.IsSet(); }
+    // The flag with its count of changes, for the backend calls that carry the section.
+    DirtyMark& UserDataDirtyMark() { return isUserDataDirty_; }
     static int TitleDataFlag();
 
     std::int32_t GetNumCoins() const;
@@ -59,5 +62,5 @@ private:
     std::int64_t lastCollectedTimestamp_ = 0;
     std::int64_t nextDayTimestamp_ = 0;
     std::int64_t featureUnlockTimestamp_ = 0;
-    bool isUserDataDirty_ = false;
+    DirtyMark isUserDataDirty_;
 };

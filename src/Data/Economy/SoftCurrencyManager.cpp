@@ -42,13 +42,13 @@ void SoftCurrencyManager::FromJson(std::string_view json) {
 
 std::string SoftCurrencyManager::GetJson(bool clearDirtyFlag) {
     if (clearDirtyFlag) {
-        m_IsUserDataDirty = false;
+        m_IsUserDataDirty.Clear();
     }
     return serial::ToText(currencies, serial::Mode::Sparse);
 }
 
 int SoftCurrencyManager::TitleDataFlag() {
-    return UserData::Instance().SoftCurrency->m_IsUserDataDirty ? static_cast<int>(TitleData::SoftCurrency) : 0;
+    return UserData::Instance().SoftCurrency->IsUserDataDirty() ? static_cast<int>(TitleData::SoftCurrency) : 0;
 }
 
 std::shared_ptr<SCModifierConfig> SoftCurrencyManager::FindModifierConfig(std::string_view id) {

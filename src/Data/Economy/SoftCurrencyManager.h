@@ -10,6 +10,7 @@
 #include "Data/Economy/Resource.h"
 #include "Data/Economy/SoftCurrency.h"
 #include "Data/Economy/UserInventory.h"
+#include "Data/Player/DirtyMark.h"
 
 class SCModifierConfig;
 
@@ -18,7 +19,7 @@ class SCModifierConfig;
 class SoftCurrencyManager {
 public:
     std::vector<std::shared_ptr<SoftCurrency>> currencies;
-    bool m_IsUserDataDirty = false;
+    DirtyMark m_IsUserDataDirty;
 
     struct CapPreview {
         std::int32_t cap = 0;
@@ -56,8 +57,10 @@ public:
     bool DeleteCurrency(std::string_view id);
     void FillCurrencyToMax(std::string_view id, const std::string& atLocation, const std::string& source);
 
-    bool IsUserDataDirty() const { return m_IsUserDataDirty; }
-    void SetUserDataDirty() { m_IsUserDataDirty = true; }
+    bool IsUserDataDirty() const { return m_IsUserDataDirty.IsSet(); }
+    void SetUserDataDirty() { m_IsUserDataDirty.Set(); }
+    // The flag with its count of changes, for the backend calls that carry the section.
+    DirtyMark& UserDataDirtyMark() { return m_IsUserDataDirty; }
 
 private:
     std::shared_ptr<SoftCurrency> Find(std::string_view id) const;

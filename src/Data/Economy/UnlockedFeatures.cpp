@@ -10,8 +10,8 @@
 #include "Platform/Json/Serial.h"
 
 // One dirty flag for the whole program, as the section's other users expect.
-bool UnlockedFeatures::IsUserDataDirty() { return SharedDirtyFlag<UnlockedFeatures>(); }
-void UnlockedFeatures::SetUserDataDirty(bool dirty) { SharedDirtyFlag<UnlockedFeatures>() = dirty; }
+bool UnlockedFeatures::IsUserDataDirty() { return SharedDirtyFlag<UnlockedFeatures>().IsSet(); }
+void UnlockedFeatures::SetUserDataDirty(bool dirty) { SharedDirtyFlag<UnlockedFeatures>().Assign(dirty); }
 
 void UnlockedFeatures::FromJson(std::string_view json) {
     const serial::Doc document = serial::ParseText(json);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Data/Player/DirtyMark.h"
 #include "Data/Player/TitleData.h"
 #include "Platform/Json/Json.h"
 #include "Platform/Json/Record.h"
@@ -36,17 +37,19 @@ class OwnDirtyKeptSection : public KeptSection {
 public:
     SERIAL_RECORD(OwnDirtyKeptSection);
 
-    bool IsUserDataDirty() const { return dirty_; }
-    void SetUserDataDirty() { dirty_ = true; }
+    bool IsUserDataDirty() const { return dirty_.IsSet(); }
+    void SetUserDataDirty() { dirty_.Set(); }
+    // The flag with its count of changes, for the backend calls that carry the section.
+    DirtyMark& UserDataDirtyMark() { return dirty_; }
     std::string GetJson(bool markNotDirty) {
         if (markNotDirty) {
-            dirty_ = false;
+            dirty_.Clear();
         }
         return Text();
     }
 
 private:
-    bool dirty_ = false;
+    DirtyMark dirty_;
 };
 
 // The save-mask bit while the section is there and dirty, else 0.

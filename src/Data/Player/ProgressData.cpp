@@ -98,7 +98,7 @@ int ProgressData::TitleDataFlag() {
 
 std::string ProgressData::GetJson(bool markNotDirty) {
     if (markNotDirty) {
-        dirty_ = false;
+        dirty_.Clear();
     }
     return serial::ToText(*this, serial::Mode::Sparse);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Data/Player/DirtyMark.h"
 #include "Platform/Json/Record.h"
 
 class SubscriptionConfig;
@@ -94,8 +95,10 @@ public:
     std::int32_t taskCounter() const { return taskCounter_; }
     void SetTaskCounter(std::int32_t value) { taskCounter_ = value; }
 
-    bool IsUserDataDirty() const { return dirty_; }
-    void SetUserDataDirty() { dirty_ = true; }
+    bool IsUserDataDirty() const { return dirty_.IsSet(); }
+    void SetUserDataDirty() { dirty_.Set(); }
+    // The flag with its count of changes, for the backend calls that carry the section.
+    DirtyMark& UserDataDirtyMark() { return dirty_; }
     // 128 while the progress of UserData::Instance is dirty.
     static int TitleDataFlag();
     std::string GetJson(bool markNotDirty);
@@ -131,5 +134,5 @@ private:
     std::int32_t totalDistance_ = 0;
     std::int32_t levelCounter_ = 0;
     std::int32_t taskCounter_ = 0;
-    bool dirty_ = false;
+    DirtyMark dirty_;
 };

@@ -40,9 +40,9 @@ std::int64_t MinutesToMilliseconds(std::int64_t minutes) {
 
 }  // namespace
 
-bool ReadNewsData::IsDirty() { return SharedDirtyFlag<ReadNewsData>(); }
+bool ReadNewsData::IsDirty() { return SharedDirtyFlag<ReadNewsData>().IsSet(); }
 
-void ReadNewsData::SetDirty(bool dirty) { SharedDirtyFlag<ReadNewsData>() = dirty; }
+void ReadNewsData::SetDirty(bool dirty) { SharedDirtyFlag<ReadNewsData>().Assign(dirty); }
 
 int ReadNewsData::TitleDataFlag() { return IsDirty() ? static_cast<int>(TitleData::News) : 0; }
 

@@ -70,16 +70,19 @@ std::string WriteUnflagged(UserData& user, bool /*markNotDirty*/) {
 
 // One flag for every object of the kind.
 template <class Section>
-bool SharedFlag(const UserData& /*user*/) {
-    return SharedDirtyFlag<Section>();
+DirtyMark* SharedFlag(const UserData& /*user*/) {
+    return &SharedDirtyFlag<Section>();
 }
 
 // The flag of the object the player's data holds.
 template <auto Member>
-bool OwnFlag(const UserData& user) {
+DirtyMark* OwnFlag(const UserData& user) {
     const auto& section = user.*Member;
-    return section && section->IsUserDataDirty();
+    return section ? &section->UserDataDirtyMark() : nullptr;
 }
+
+// The device copy of the flags stands in for the backend's only until the backend holds them.
+void StateFlagsAccepted(UserData& /*user*/) { StateFlagManager::MarkSent(); }
 
 // The one section sign-in makes again when something has dropped it.
 void MakeStateFlagsIfNone(UserData& user) {
@@ -156,7 +159,8 @@ constexpr SavedSection kSections[] = {
      .prepare = MakeStateFlagsIfNone,
      .read = ReadStateFlags,
      .write = Write<&UserData::StateFlags>,
-     .dirty = SharedFlag<StateFlagManager>},
+     .dirty = SharedFlag<StateFlagManager>,
+     .accepted = StateFlagsAccepted},
     {.bit = TitleData::Stats,
      .key = "stats",
      .read = ReadWhole<&UserData::Stats>,
@@ -260,7 +264,25 @@ static_assert(EachBitOnce(), "a bit, a key and a place in the call order belong 
 }  // namespace
 
 int SavedSection::DirtyBit(const UserData& user) const {
-    return dirty && dirty(user) ? static_cast<int>(bit) : 0;
+    const DirtyMark* mark = dirty ? dirty(user) : nullptr;
+    return mark && mark->IsSet() ? static_cast<int>(bit) : 0;
+}
+
+std::uint64_t SavedSection::Changes(const UserData& user) const {
+    const DirtyMark* mark = dirty ? dirty(user) : nullptr;
+    return mark ? mark->Changes() : 0;
+}
+
+void SavedSection::MarkAccepted(UserData& user, std::uint64_t changes) const {
+    DirtyMark* mark = dirty ? dirty(user) : nullptr;
+    if (mark == nullptr || mark->Changes() != changes) {
+        return;
+    }
+    if (accepted) {
+        accepted(user);
+    } else {
+        mark->Clear();
+    }
 }
 
 std::span<const SavedSection> SavedSections() { return kSections; }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Data/Fwd.h"
+#include "Data/Player/DirtyMark.h"
 #include "Data/Player/TitleData.h"
 
 struct PlayerDataResult;
@@ -35,9 +36,13 @@ struct SavedSection {
     void (*read)(UserData& user, std::string_view text);
     // The saved form; `markNotDirty` when it is gathered into a backend call.
     std::string (*write)(UserData& user, bool markNotDirty);
-    // Whether the section holds changes not sent yet. nullptr for a section without a dirty flag, which plain
-    // calls never carry: it travels only in a call that names its bit.
-    bool (*dirty)(const UserData& user) = nullptr;
+    // The section's dirty flag and its count of changes (set while it holds changes the backend has not
+    // accepted yet); nothing when the section is missing. nullptr for a section without a dirty flag, which
+    // plain calls never carry: it travels only in a call that names its bit.
+    DirtyMark* (*dirty)(const UserData& user) = nullptr;
+    // The backend accepted the section as it was gathered: its flag is cleared, and whatever else it keeps for
+    // changes not yet accepted goes. nullptr: only the flag is cleared.
+    void (*accepted)(UserData& user) = nullptr;
     // The sign-in step that follows the entry, read or not, before the next entry.
     void (*then)(UserData& user, const SectionLoad& load, EntryRead entry) = nullptr;
 
@@ -46,6 +51,10 @@ struct SavedSection {
     bool CarriedByPlainCalls() const { return dirty != nullptr; }
     // The bit while the section of `user` is dirty, else 0.
     int DirtyBit(const UserData& user) const;
+    // The count of the section's changes so far; 0 for a section without a dirty flag.
+    std::uint64_t Changes(const UserData& user) const;
+    // After the backend accepted a call that carried the section: clean, unless it changed after `changes`.
+    void MarkAccepted(UserData& user, std::uint64_t changes) const;
 };
 
 // Every saved section, in the order sign-in reads them: a step between two entries relies on what the entries

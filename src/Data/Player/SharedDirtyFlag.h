@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Data/Player/DirtyMark.h"
 #include "Platform/Engine/StaticState.h"
 
 // The one dirty flag that every object of a section kind shares (the kind is the template argument);
 // it starts clear, and clear again in every test.
 template <class Section>
-bool& SharedDirtyFlag() {
+DirtyMark& SharedDirtyFlag() {
     struct Tag;
-    return engine::StaticState::Fresh<bool, Tag>();
+    return engine::StaticState::Fresh<DirtyMark, Tag>();
 }

@@ -112,9 +112,14 @@ void DeleteDeviceCopy() {
 }  // namespace
 
 // One dirty flag for every flag set: the backend client asks the type, not an object.
-bool StateFlagManager::IsDirty() { return SharedDirtyFlag<StateFlagManager>(); }
-void StateFlagManager::SetDirty(bool dirty) { SharedDirtyFlag<StateFlagManager>() = dirty; }
+bool StateFlagManager::IsDirty() { return SharedDirtyFlag<StateFlagManager>().IsSet(); }
+void StateFlagManager::SetDirty(bool dirty) { SharedDirtyFlag<StateFlagManager>().Assign(dirty); }
 int StateFlagManager::TitleDataFlag() { return IsDirty() ? static_cast<int>(TitleData::StateFlags) : 0; }
+
+void StateFlagManager::MarkSent() {
+    SetDirty(false);
+    DeleteDeviceCopy();
+}
 
 std::string_view StateFlagManager::IdOf(std::string_view key) {
     const auto last = key.rfind(Separator);

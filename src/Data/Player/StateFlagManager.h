@@ -44,6 +44,8 @@ public:
     static bool IsDirty();
     static void SetDirty(bool dirty);
     static int TitleDataFlag();
+    // The backend holds the flags: the flag is cleared and the device copy, kept until then, goes.
+    static void MarkSent();
 
     void AddFlag(std::string_view category, std::string_view endTag);
     bool RemoveFlag(std::optional<std::string_view> key, bool ignoreCase);

@@ -21,13 +21,13 @@ void KeepFirstOfEach(std::vector<std::string>& names) {
 
 }  // namespace
 
-bool StatisticsData::IsDirty() { return SharedDirtyFlag<StatisticsData>(); }
-void StatisticsData::SetDirty() { SharedDirtyFlag<StatisticsData>() = true; }
+bool StatisticsData::IsDirty() { return SharedDirtyFlag<StatisticsData>().IsSet(); }
+void StatisticsData::SetDirty() { SharedDirtyFlag<StatisticsData>().Set(); }
 int StatisticsData::TitleDataFlag() { return IsDirty() ? static_cast<int>(TitleData::Stats) : 0; }
 
 std::string StatisticsData::GetJson(bool clearDirtyFlag) {
     if (clearDirtyFlag) {
-        SharedDirtyFlag<StatisticsData>() = false;
+        SharedDirtyFlag<StatisticsData>().Clear();
     }
     return serial::ToText(*this, serial::Mode::Sparse);
 }

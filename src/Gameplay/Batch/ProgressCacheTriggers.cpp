@@ -1,5 +1,6 @@
 #include "Gameplay/Batch/ProgressCacheTriggers.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "Platform/Engine/Application.h"
@@ -10,15 +11,15 @@ namespace {
 
 // The application keeps its quit handlers for the whole run, so one handler asks whichever triggers are live.
 struct QuitGuard {
-    const ProgressCacheTriggers* live = nullptr;
+    ProgressCacheTriggers* live = nullptr;
     bool handlerAdded = false;
 };
 
 QuitGuard& Guard() { return engine::StaticState::Fresh<QuitGuard>(); }
 
-bool QueueIsEmpty() {
+std::size_t QueuedCalls() {
     const PlayFabRequestQueue* queue = PlayFabRequestQueue::GetInstance();
-    return queue == nullptr || queue->NumRequests() == 0;
+    return queue == nullptr ? 0 : queue->NumRequests();
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ ProgressCacheTriggers::ProgressCacheTriggers(std::function<void()> cacheProgress
         // to the list being walked.
         PlayFabRequestQueue::Instance();
         engine::Application::AddWantsToQuit([] {
-            const ProgressCacheTriggers* live = Guard().live;
+            ProgressCacheTriggers* live = Guard().live;
             return live == nullptr || live->AllowQuit();
         });
     }
@@ -57,12 +58,16 @@ ProgressCacheTriggers::~ProgressCacheTriggers() {
     }
 }
 
-// A quit is asked again every frame until it is taken. While calls are on their way the sections they carry
-// still count as dirty, so caching again would only send them once more.
-bool ProgressCacheTriggers::AllowQuit() const {
-    if (!QueueIsEmpty()) {
-        return false;
+// A quit is asked again every frame until it is taken. The first ask caches even while calls are waiting: a
+// backend that does not answer must not keep the words made out of the outbox. Later asks leave a waiting
+// queue alone: while calls are on their way the sections they carry still count as dirty, so caching again
+// would only send them once more.
+bool ProgressCacheTriggers::AllowQuit() {
+    const std::size_t before = QueuedCalls();
+    if (cachedForQuit_ && before != 0) {
+        return true;
     }
+    cachedForQuit_ = true;
     cacheProgress_();
-    return QueueIsEmpty();
+    return QueuedCalls() <= before;
 }

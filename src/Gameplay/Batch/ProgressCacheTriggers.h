@@ -4,12 +4,12 @@
 #include <functional>
 
 // The moments the application leaves a level in play behind without the player choosing to: it pauses, it
-// loses focus, it quits. Each caches the level's progress (which sends the batch of words made). One set of
-// triggers is live at a time, the level's; a newer one replaces an older one.
+// loses focus, it quits. Each caches the level's progress (which sends the batch of words made); nothing else
+// does. One set of triggers is live at a time, the level's; a newer one replaces an older one.
 //
-// A quit is held until what the cache queued has left: the request queue lets a quit go as soon as it is
-// empty, so a call queued once the quit is under way would never be sent, and the words and coins it
-// carries would be lost to the backend.
+// A quit caches first, whatever the request queue still holds, and is held until the queue had its turn with
+// what the cache queued: the queue lets the quit go once it is empty, or once its time to deliver is over and
+// what is left waits in the outbox for the next start.
 class ProgressCacheTriggers {
 public:
     explicit ProgressCacheTriggers(std::function<void()> cacheProgress);
@@ -17,12 +17,13 @@ public:
     ProgressCacheTriggers(const ProgressCacheTriggers&) = delete;
     ProgressCacheTriggers& operator=(const ProgressCacheTriggers&) = delete;
 
-    // Asked with every quit request: once no call is waiting, caches, and lets the quit go when that queued
-    // nothing.
-    bool AllowQuit() const;
+    // Asked with every quit request: the first caches; later ones cache again once no call is waiting. Lets
+    // the quit go unless that cache queued a call.
+    bool AllowQuit();
 
 private:
     std::function<void()> cacheProgress_;
+    bool cachedForQuit_ = false;
     std::uint64_t pauseToken_ = 0;
     std::uint64_t focusToken_ = 0;
 };

@@ -6,7 +6,6 @@
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
-#include "Gameplay/LevelManager.h"
 #include "Meta/FriendsData.h"
 #include "PlayFab/PlayFabManager.h"
 #include "Utilities/Strings.h"
@@ -24,8 +23,8 @@ std::optional<std::string> WordsToSend::FindUnplayedWord(const LevelState& state
     return std::nullopt;
 }
 
-void WordsToSend::SetUnplayedWord(const std::vector<std::string>& alreadyMadeWords) {
-    const std::shared_ptr<PlayerTask>& task = LevelManager::CurrentTask();
+void WordsToSend::SetUnplayedWord(const std::shared_ptr<PlayerTask>& task,
+                                  const std::vector<std::string>& alreadyMadeWords) {
     ServicesHandler* hub = ServicesHandler::Instance();
     if (task == nullptr || task->levelState == nullptr || hub == nullptr) {
         return;
@@ -104,11 +103,10 @@ void WordsToSend::ClearRewardedHint() {
     }
 }
 
-void WordsToSend::TakeWordsMade(ResourceList* rewards, ResourceList* prices) {
+void WordsToSend::TakeWordsMade(const std::shared_ptr<PlayerTask>& task, ResourceList* rewards, ResourceList* prices) {
     if (!changeMade_) {
         return;
     }
-    const std::shared_ptr<PlayerTask>& task = LevelManager::CurrentTask();
     if (task != nullptr && task->levelState != nullptr) {
         task->levelState->WordsMade(batch_);
     }
@@ -125,18 +123,17 @@ void WordsToSend::TakeWordsMade(ResourceList* rewards, ResourceList* prices) {
     batch_.rvHint = standingRewardedHint;
 }
 
-void WordsToSend::SendWordsMade() {
+void WordsToSend::SendWordsMade(const std::shared_ptr<PlayerTask>& task) {
     if (!changeMade_ && PlayFabManager::DirtyTitleDataFlags() == 0) {
         return;
     }
     ResourceList rewards;
     ResourceList prices;
-    TakeWordsMade(&rewards, &prices);
+    TakeWordsMade(task, &rewards, &prices);
     PlayFabManager& manager = PlayFabManager::Instance();
-    const std::shared_ptr<PlayerTask>& task = LevelManager::CurrentTask();
     const auto* friendsTask = dynamic_cast<const FriendsPlayerTask*>(task.get());
     if (friendsTask == nullptr) {
-        manager.StoreWordsMadeCall(rewards, prices);
+        manager.StoreWordsMadeCall(rewards, prices, task);
         return;
     }
     if (friendsTask->FriendFeatureType == FriendsFeatureType::Doveva) {

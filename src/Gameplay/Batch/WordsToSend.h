@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Data/Economy/Resource.h"
+#include "Data/Fwd.h"
 #include "Data/Journey/LevelState.h"
 
 // Everything the player earned or spent in the level since the last merge: the correct words, the tiles
@@ -16,14 +17,13 @@
 // "storeWordsMade" whenever the level's progress is cached.
 class WordsToSend {
 public:
-
     // The first of the level's puzzle words that the player has made neither in upper nor in lower case; none
     // when every word was made or the state holds no puzzle words.
     static std::optional<std::string> FindUnplayedWord(const LevelState& state,
                                                        const std::vector<std::string>& alreadyMadeWords);
-    // Names the current task's first unplayed word for the reminder (the services hub's unplayed level word),
-    // right after the progress was cached; nothing changes without a hub or when every word was made.
-    static void SetUnplayedWord(const std::vector<std::string>& alreadyMadeWords);
+    // Names the task's first unplayed word for the reminder (the services hub's unplayed level word), right
+    // after the progress was cached; nothing changes without a hub or when every word was made.
+    static void SetUnplayedWord(const std::shared_ptr<PlayerTask>& task, const std::vector<std::string>& alreadyMadeWords);
 
     // The streak grows only while the combo meter counts.
     void AddCorrectWord(std::shared_ptr<WordMadeAt> wordMade, bool comboMeterEnabled);
@@ -38,12 +38,13 @@ public:
     // Empties the lists and forgets the rewarded-video hint; the streak stays.
     void Clear();
 
-    // Merges the batch into the current task's level state and appends its rewards and prices to the given
-    // lists (either may be none). Nothing happens when the batch did not change.
-    void TakeWordsMade(ResourceList* rewards, ResourceList* prices);
-    // Hands the batch to the backend: "storeWordsMade", or the friends-data save in a friends game. Nothing
-    // is sent when the batch did not change and no player-data section is dirty.
-    void SendWordsMade();
+    // Merges the batch into the level state of the task being played (the level controller's; none merges
+    // nothing) and appends its rewards and prices to the given lists (either may be none). Nothing happens
+    // when the batch did not change.
+    void TakeWordsMade(const std::shared_ptr<PlayerTask>& task, ResourceList* rewards, ResourceList* prices);
+    // Hands the batch of the task being played to the backend: "storeWordsMade", or the friends-data save in
+    // a friends game. Nothing is sent when the batch did not change and no player-data section is dirty.
+    void SendWordsMade(const std::shared_ptr<PlayerTask>& task);
 
     // The rewarded-video hint's tile; -1 for none.
     void SetRewardedHint(std::int32_t tileIndex);

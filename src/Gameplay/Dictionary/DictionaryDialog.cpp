@@ -2,10 +2,8 @@
 
 #include "Gameplay/Dictionary/DictionaryItem.h"
 #include "Gameplay/Dictionary/DictionaryManager.h"
-#include "Gameplay/Dictionary/DictionaryNodes.h"
 #include "Gameplay/Dictionary/DictionaryWordList.h"
 #include "Gameplay/LevelManager.h"
-#include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Engine/Transform.h"
@@ -15,13 +13,18 @@
 #include "UI/SwipeNavigateList.h"
 #include "Utilities/DoTween.h"
 #include "Utilities/Lockable.h"
+#include "Utilities/Screens/ListRows.h"
 
 namespace {
 
+// A copy of the page template, named for the page; none without the template.
 template <class Page>
-Page* BuildPage(const assets::TemplateTable& table, const std::string& name) {
-    engine::GameObject* page = engine::GameObject::Create(name);
-    assets::TemplateBuilder::Build(table, *page);
+Page* CopyPage(const engine::Ref<Page>& prefab, std::string name) {
+    engine::GameObject* page = prefab ? CopyListRow(*prefab->gameObject(), nullptr) : nullptr;
+    if (page == nullptr) {
+        return nullptr;
+    }
+    page->SetName(std::move(name));
     return page->GetComponent<Page>();
 }
 
@@ -70,7 +73,10 @@ void DictionaryDialog::SetInitialLevelValues() {
         return;
     }
     m_SwipeList->ClearList();
-    DictionaryWordList* page = BuildPage<DictionaryWordList>(DictionaryWordListTemplate(), "DictionaryWordList");
+    DictionaryWordList* page = CopyPage(m_WordListPrefab, "DictionaryWordList");
+    if (page == nullptr) {
+        return;
+    }
     page->Init([this](int index) { return OpenPage(index); });
     m_WordList = page;
     m_SwipeList->AddItem(*page);
@@ -81,8 +87,9 @@ void DictionaryDialog::AddItem(const WordDefinition& definition, bool restored) 
     if (m_WordList) {
         m_WordList->AddWordToList(definition);
     }
-    if (definition.MeaningText && m_SwipeList) {
-        auto* page = BuildPage<DictionaryItem>(DictionaryItemTemplate(), "DictionaryItem_" + definition.Word);
+    DictionaryItem* page =
+        definition.MeaningText && m_SwipeList ? CopyPage(m_ItemPrefab, "DictionaryItem_" + definition.Word) : nullptr;
+    if (page != nullptr) {
         page->SetWordItem(&definition, DictionaryManager::Create()->CurrentWordList());
         m_SwipeList->AddItem(*page);
     }

@@ -8,6 +8,7 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
 
+class DictionaryItem;
 class DictionaryWordList;
 class LockHolder;
 class SwipeNavigateList;
@@ -28,6 +29,9 @@ public:
     engine::Ref<SwipeNavigateList> m_SwipeList;
     engine::Ref<ui::Button> m_BackButton;
     engine::Ref<ui::CanvasGroup> m_CanvasGroup;
+    // The pages the dialog's pages are copies of (DictionaryNodes.h).
+    engine::Ref<DictionaryWordList> m_WordListPrefab;
+    engine::Ref<DictionaryItem> m_ItemPrefab;
 
     DictionaryDialog();
     ~DictionaryDialog() override;

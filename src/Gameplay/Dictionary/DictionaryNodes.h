@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-namespace assets {
-struct TemplateTable;
-}
+#include "Utilities/Screens/ScreenDesc.h"
 
 // "prefabs/Dictionary": the dialog, its swipe list with the explanation shown while no word was made, and
 // the back button.
@@ -20,3 +18,11 @@ const assets::TemplateTable& DictionaryTemplate();
 const assets::TemplateTable& DictionaryWordListTemplate();
 const assets::TemplateTable& DictionaryWordEntryTemplate();
 const assets::TemplateTable& DictionaryItemTemplate();
+// The dialog, in the UI hub's safe area; its pages and the word list's entries are made by the dialog.
+inline constexpr ScreenDesc kDictionary{
+    .address = "prefabs/Dictionary", .parent = ScreenParent::SafeArea, .table = &DictionaryTemplate};
+inline constexpr ScreenDesc kDictionaryWordList{.address = "prefabs/DictionaryWordList",
+                                                .table = &DictionaryWordListTemplate};
+inline constexpr ScreenDesc kDictionaryWordEntry{.address = "prefabs/DictionaryWordEntry",
+                                                 .table = &DictionaryWordEntryTemplate};
+inline constexpr ScreenDesc kDictionaryItem{.address = "prefabs/DictionaryItem", .table = &DictionaryItemTemplate};

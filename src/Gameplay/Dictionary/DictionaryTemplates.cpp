@@ -14,13 +14,16 @@
 
 using assets::Add;
 using assets::Bind;
+using assets::BindTemplate;
 
 const assets::TemplateTable& DictionaryTemplate() {
     using N = DictionaryNode;
     static const assets::TemplateNode nodes[] = {
         {.id = N::Root,
          .make = Add<ui::RectTransform, ui::CanvasGroup, DictionaryDialog>(),
-         .binds = {Bind<&DictionaryDialog::m_CanvasGroup>()}},
+         .binds = {Bind<&DictionaryDialog::m_CanvasGroup>(),
+                   BindTemplate<&DictionaryDialog::m_WordListPrefab>(kDictionaryWordList.address),
+                   BindTemplate<&DictionaryDialog::m_ItemPrefab>(kDictionaryItem.address)}},
         {.id = N::SwipeList,
          .name = "SwipeList",
          .parent = N::Root,
@@ -40,14 +43,16 @@ const assets::TemplateTable& DictionaryTemplate() {
          .make = Add<ui::RectTransform, ui::Image, ui::Button>(),
          .binds = {Bind<&DictionaryDialog::m_BackButton>()}},
     };
-    static const assets::TemplateTable table{.address = "prefabs/Dictionary", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kDictionary.address, .nodes = nodes};
     return table;
 }
 
 const assets::TemplateTable& DictionaryWordListTemplate() {
     using N = DictionaryWordListNode;
     static const assets::TemplateNode nodes[] = {
-        {.id = N::Root, .make = Add<ui::RectTransform, DictionaryWordList>()},
+        {.id = N::Root,
+         .make = Add<ui::RectTransform, DictionaryWordList>(),
+         .binds = {BindTemplate<&DictionaryWordList::m_EntryPrefab>(kDictionaryWordEntry.address)}},
         {.id = N::SortLabel,
          .name = "SortLabel",
          .parent = N::Root,
@@ -69,7 +74,7 @@ const assets::TemplateTable& DictionaryWordListTemplate() {
          .make = Add<ui::RectTransform>(),
          .binds = {Bind<&DictionaryWordList::m_Content>()}},
     };
-    static const assets::TemplateTable table{.address = "prefabs/DictionaryWordList", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kDictionaryWordList.address, .nodes = nodes};
     return table;
 }
 
@@ -80,7 +85,7 @@ const assets::TemplateTable& DictionaryWordEntryTemplate() {
         {.id = N::Word, .name = "Word", .parent = N::Root, .make = Add<ui::RectTransform, ui::Text>()},
         {.id = N::Index, .name = "Index", .parent = N::Root, .make = Add<ui::RectTransform, ui::Text>()},
     };
-    static const assets::TemplateTable table{.address = "prefabs/DictionaryWordEntry", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kDictionaryWordEntry.address, .nodes = nodes};
     return table;
 }
 
@@ -120,6 +125,6 @@ const assets::TemplateTable& DictionaryItemTemplate() {
          .make = Add<ui::RectTransform, ui::Text>(),
          .binds = {Bind<&DictionaryItem::m_MeaningIndicator>()}},
     };
-    static const assets::TemplateTable table{.address = "prefabs/DictionaryItem", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kDictionaryItem.address, .nodes = nodes};
     return table;
 }

@@ -5,8 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "Gameplay/Dictionary/DictionaryNodes.h"
-#include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Transform.h"
@@ -36,19 +34,31 @@ void DictionaryWordList::Init(std::function<bool(int)> openPage) {
     }
 }
 
+namespace {
+
+ui::Text* LabelOf(const ui::Button& entry, std::string_view part) {
+    const engine::Transform* label = entry.transform()->Find(part);
+    return label != nullptr ? label->gameObject()->GetComponent<ui::Text>() : nullptr;
+}
+
+}  // namespace
+
+// An entry that cannot be made leaves the list as it was: the list's labels and buttons stay one per word.
 void DictionaryWordList::AddWordToList(const WordDefinition& definition) {
     const std::size_t index = m_Entries.size();
-    engine::GameObject* entry = engine::GameObject::Create(fmt::format("Entry_{}", definition.Word));
-    const auto nodes = assets::TemplateBuilder::Build(DictionaryWordEntryTemplate(), *entry);
-    entry->transform()->SetParent(m_Content ? m_Content->transform() : transform(), false);
-    auto* word = nodes[static_cast<std::size_t>(DictionaryWordEntryNode::Word)]->GetComponent<ui::Text>();
+    m_Entries.Use(m_EntryPrefab.Get(), m_Content ? m_Content->transform() : transform());
+    ui::Button* entry = m_Entries.Add();
+    ui::Text* word = entry != nullptr ? LabelOf(*entry, "Word") : nullptr;
+    ui::Text* number = entry != nullptr ? LabelOf(*entry, "Index") : nullptr;
+    if (word == nullptr || number == nullptr) {
+        return;
+    }
+    entry->gameObject()->SetName(fmt::format("Entry_{}", definition.Word));
     word->SetText(definition.VisibleText());
-    nodes[static_cast<std::size_t>(DictionaryWordEntryNode::Index)]->GetComponent<ui::Text>()->SetText(
-        fmt::format("{0}", index + 1));
+    number->SetText(fmt::format("{0}", index + 1));
     m_Words.push_back(definition);
-    m_Entries.emplace_back(entry);
     m_WordLabels.emplace_back(word);
-    m_Buttons.emplace_back(entry->GetComponent<ui::Button>());
+    m_Buttons.emplace_back(entry);
     SetButtonAction(index, static_cast<int>(index) + 1);
     SortList();
     ScrollToTop();
@@ -108,12 +118,7 @@ void DictionaryWordList::SetHeight() {
 }
 
 void DictionaryWordList::ClearList() {
-    for (const auto& entry : m_Entries) {
-        if (entry) {
-            engine::Object::Destroy(entry.Get());
-        }
-    }
-    m_Entries.clear();
+    m_Entries.Clear();
     m_WordLabels.clear();
     m_Buttons.clear();
     m_Words.clear();

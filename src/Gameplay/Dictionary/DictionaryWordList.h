@@ -7,10 +7,8 @@
 #include "Gameplay/Dictionary/WordDefinition.h"
 #include "Platform/Engine/Object.h"
 #include "UI/SwipeNavigateList.h"
+#include "Utilities/Screens/ListRows.h"
 
-namespace engine {
-class GameObject;
-}
 namespace ui {
 class Button;
 class RectTransform;
@@ -33,6 +31,8 @@ public:
     engine::Ref<ui::Toggle> m_AlphabeticalToggle;
     engine::Ref<ui::ScrollRect> m_ScrollView;
     engine::Ref<ui::RectTransform> m_Content;
+    // The entry the list's entries are copies of (DictionaryNodes.h).
+    engine::Ref<ui::Button> m_EntryPrefab;
 
     // `openPage` moves the dialog to a page and tells whether it got there.
     void Init(std::function<bool(int page)> openPage);
@@ -50,7 +50,7 @@ public:
     int Columns() const { return m_Columns; }
 
 private:
-    std::vector<engine::Ref<engine::GameObject>> m_Entries;
+    ListRows<ui::Button> m_Entries;
     std::vector<engine::Ref<ui::Text>> m_WordLabels;
     std::vector<engine::Ref<ui::Button>> m_Buttons;
     std::vector<WordDefinition> m_Words;

@@ -22,16 +22,17 @@ bool WordIndex::Insert(std::string_view word, const WordDefinition* definition) 
     if (!key) {
         return m_Long.emplace(std::string(word), definition).second;
     }
-    if ((m_Count + 1) * 2 > m_Slots.size()) {
+    if ((m_Count + 1) * 2 > m_Keys.size()) {
         Grow();
     }
-    const std::size_t mask = m_Slots.size() - 1;
+    const std::size_t mask = m_Keys.size() - 1;
     for (std::size_t slot = SlotOf(*key);; slot = (slot + 1) & mask) {
-        if (m_Slots[slot].key == *key) {
+        if (m_Keys[slot] == *key) {
             return false;
         }
-        if (m_Slots[slot].key == 0) {
-            m_Slots[slot] = {*key, definition};
+        if (m_Keys[slot] == 0) {
+            m_Keys[slot] = *key;
+            m_Definitions[slot] = definition;
             ++m_Count;
             return true;
         }
@@ -44,43 +45,58 @@ const WordDefinition* WordIndex::Find(std::string_view word) const {
         const auto found = m_Long.find(word);
         return found == m_Long.end() ? nullptr : found->second;
     }
-    if (m_Slots.empty()) {
+    if (m_Keys.empty()) {
         return nullptr;
     }
-    const std::size_t mask = m_Slots.size() - 1;
+    const std::size_t mask = m_Keys.size() - 1;
     for (std::size_t slot = SlotOf(*key);; slot = (slot + 1) & mask) {
-        if (m_Slots[slot].key == *key) {
-            return m_Slots[slot].definition;
+        if (m_Keys[slot] == *key) {
+            return m_Definitions[slot];
         }
-        if (m_Slots[slot].key == 0) {
+        if (m_Keys[slot] == 0) {
             return nullptr;
         }
     }
 }
 
 void WordIndex::clear() {
-    m_Slots.clear();
+    m_Keys.clear();
+    m_Definitions.clear();
     m_Count = 0;
     m_Shift = 64;
     m_Long.clear();
 }
 
-void WordIndex::Grow() {
-    std::vector<Slot> old = std::move(m_Slots);
-    const std::size_t size = old.empty() ? 1024 : old.size() * 2;
-    m_Slots.assign(size, Slot{});
+void WordIndex::Reserve(std::size_t words) {
+    std::size_t size = m_Keys.empty() ? 1024 : m_Keys.size();
+    while (size < words * 2) {
+        size *= 2;
+    }
+    if (size > m_Keys.size()) {
+        Resize(size);
+    }
+}
+
+void WordIndex::Grow() { Resize(m_Keys.empty() ? 1024 : m_Keys.size() * 2); }
+
+void WordIndex::Resize(std::size_t size) {
+    const std::vector<uint64_t> oldKeys = std::move(m_Keys);
+    const std::vector<const WordDefinition*> oldDefinitions = std::move(m_Definitions);
+    m_Keys.assign(size, 0);
+    m_Definitions.assign(size, nullptr);
     m_Shift = 64 - std::countr_zero(size);
     m_Count = 0;
     const std::size_t mask = size - 1;
-    for (const Slot& moved : old) {
-        if (moved.key == 0) {
+    for (std::size_t old = 0; old < oldKeys.size(); ++old) {
+        if (oldKeys[old] == 0) {
             continue;
         }
-        std::size_t slot = SlotOf(moved.key);
-        while (m_Slots[slot].key != 0) {
+        std::size_t slot = SlotOf(oldKeys[old]);
+        while (m_Keys[slot] != 0) {
             slot = (slot + 1) & mask;
         }
-        m_Slots[slot] = moved;
+        m_Keys[slot] = oldKeys[old];
+        m_Definitions[slot] = oldDefinitions[old];
         ++m_Count;
     }
 }

@@ -22,6 +22,8 @@ public:
 
     // False, and nothing changes, when the word is held already.
     bool Insert(std::string_view word, const WordDefinition* definition);
+    // Makes room for this many packed words, so that inserting them never grows the table.
+    void Reserve(std::size_t words);
     const WordDefinition* Find(std::string_view word) const;
     std::size_t size() const { return m_Count + m_Long.size(); }
     void clear();
@@ -31,16 +33,15 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
     };
-    struct Slot {
-        uint64_t key = 0;  // 0 is a free slot: a packed word has a length
-        const WordDefinition* definition = nullptr;
-    };
-
-    std::vector<Slot> m_Slots;
+    // Slot by slot: the packed word (0 is a free slot: a packed word has a length) and its definition, apart
+    // so that a search reads only keys, eight to a cache line.
+    std::vector<uint64_t> m_Keys;
+    std::vector<const WordDefinition*> m_Definitions;
     std::size_t m_Count = 0;
     int m_Shift = 64;
     std::unordered_map<std::string, const WordDefinition*, Hash, std::equal_to<>> m_Long;
 
     std::size_t SlotOf(uint64_t key) const;
     void Grow();
+    void Resize(std::size_t slots);
 };

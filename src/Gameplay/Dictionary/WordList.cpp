@@ -1,6 +1,9 @@
 #include "Gameplay/Dictionary/WordList.h"
 
 #include <algorithm>
+#include <array>
+#include <future>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -9,6 +12,7 @@
 #include "Gameplay/Dictionary/DictionaryDialog.h"
 #include "Platform/Assets/DataAssets.h"
 #include "Platform/Assets/Resources.h"
+#include "Platform/Engine/StaticState.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
 
@@ -23,6 +27,18 @@ std::string Signature(std::string_view word) {
     std::string sorted(word);
     std::sort(sorted.begin(), sorted.end());
     return sorted;
+}
+
+// The word's letters sorted and packed (WordIndex::Pack) without a copy on the heap; nothing for a word that
+// does not pack.
+std::optional<uint64_t> PackedSignature(std::string_view word) {
+    if (word.size() > WordIndex::kMostPackedBytes) {
+        return std::nullopt;
+    }
+    std::array<char, WordIndex::kMostPackedBytes> sorted{};
+    std::copy(word.begin(), word.end(), sorted.begin());
+    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(word.size()));
+    return WordIndex::Pack(std::string_view(sorted.data(), word.size()));
 }
 
 std::array<int32_t, 256> Available(std::string_view letters) {
@@ -62,7 +78,42 @@ int32_t WordList::LetterCount(std::string_view text) {
 
 std::string WordList::ResourcePath(std::string_view language) { return fmt::format("Dictionary/{}/dictionary", language); }
 
+namespace {
+
+// A dictionary being read on a thread of its own; the future's end waits for the thread.
+struct Prefetched {
+    std::string language;
+    std::future<std::unique_ptr<WordList>> list;
+};
+
+Prefetched& ThePrefetched() { return engine::StaticState::Fresh<Prefetched>(); }
+
+// What the prefetch of the language read, once it is done; nullptr when none was started or the text needs the
+// full reader.
+std::unique_ptr<WordList> TakePrefetched(const std::string& language) {
+    Prefetched& prefetched = ThePrefetched();
+    if (!prefetched.list.valid() || prefetched.language != language) {
+        return nullptr;
+    }
+    return prefetched.list.get();
+}
+
+}  // namespace
+
+void WordList::Prefetch(const std::string& language) {
+    const auto* file = assets::Resources::Load<assets::TextAsset>(ResourcePath(language));
+    if (file == nullptr) {
+        return;  // Create reports it
+    }
+    Prefetched& prefetched = ThePrefetched();
+    prefetched.language = language;
+    prefetched.list = std::async(std::launch::async, [text = file->text(), language] { return FromPlainText(text, language); });
+}
+
 std::unique_ptr<WordList> WordList::Create(const std::string& language) {
+    if (auto prefetched = TakePrefetched(language)) {
+        return prefetched;
+    }
     const auto* file = assets::Resources::Load<assets::TextAsset>(ResourcePath(language));
     if (file == nullptr) {
         auto empty = std::make_unique<WordList>();
@@ -84,17 +135,43 @@ void WordList::Clear(std::string failure) {
     LVDebug::Verify(false, LogTag::Gameplay, m_LoadFailure);
 }
 
+namespace {
+
+// A word's place with its share of the bucket's map of blocks.
+constexpr std::size_t kBytesPerWord = sizeof(WordDefinition) + 2 * sizeof(void*);
+constexpr std::size_t kLeastBlock = 4096;
+
+}  // namespace
+
+static_assert(WordList::MAX_DICT_WORD_LENGTH - WordList::MIN_DICT_WORD_LENGTH + 1 == 5, "a bucket for each length below");
+
+WordList::WordList(std::size_t expectedWords)
+    : m_Memory(std::max(expectedWords * kBytesPerWord, kLeastBlock)),
+      m_Words{Bucket(&m_Memory), Bucket(&m_Memory), Bucket(&m_Memory), Bucket(&m_Memory), Bucket(&m_Memory)} {
+    m_ByWord.Reserve(expectedWords);
+    m_BySignature.reserve(expectedWords);
+}
+
 bool WordList::Add(WordDefinition definition) {
     const int32_t length = LetterCount(definition.Word);
-    if (length < kShortest || length > kLongest || m_ByWord.Find(definition.Word) != nullptr) {
+    if (length < kShortest || length > kLongest) {
         return false;
     }
     const auto bucket = static_cast<uint8_t>(length - kShortest);
+    m_Words[bucket].emplace_back(std::move(definition));
+    return IndexLast(bucket);
+}
+
+// Placed first and taken back when known, so that the index is searched once per word.
+bool WordList::IndexLast(uint8_t bucket) {
     Bucket& words = m_Words[bucket];
-    const Place place{bucket, static_cast<uint32_t>(words.size())};
-    const WordDefinition& added = words.emplace_back(std::move(definition));
-    m_ByWord.Insert(added.Word, &added);
-    if (const auto signature = WordIndex::Pack(Signature(added.Word))) {
+    const WordDefinition& added = words.back();
+    if (!m_ByWord.Insert(added.Word, &added)) {
+        words.pop_back();
+        return false;
+    }
+    const Place place{bucket, static_cast<uint32_t>(words.size() - 1)};
+    if (const auto signature = PackedSignature(added.Word)) {
         m_BySignature.emplace_back(*signature, place);
     } else {
         m_Unpacked.push_back(place);
@@ -102,9 +179,27 @@ bool WordList::Add(WordDefinition definition) {
     return true;
 }
 
+// A radix sort, a byte of the signature at a time from the lowest, each pass keeping the order of the one
+// before; a byte that all signatures share is skipped. Several times quicker than comparing whole signatures
+// on a dictionary of tens of thousands of words.
 void WordList::IndexSignatures() {
-    std::sort(m_BySignature.begin(), m_BySignature.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<uint64_t, Place>> sorted(m_BySignature.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::array<std::size_t, 257> starts{};
+        for (const auto& entry : m_BySignature) {
+            ++starts[((entry.first >> shift) & 0xFF) + 1];
+        }
+        if (std::find(starts.begin(), starts.end(), m_BySignature.size()) != starts.end()) {
+            continue;
+        }
+        for (std::size_t digit = 1; digit < starts.size(); ++digit) {
+            starts[digit] += starts[digit - 1];
+        }
+        for (const auto& entry : m_BySignature) {
+            sorted[starts[(entry.first >> shift) & 0xFF]++] = entry;
+        }
+        m_BySignature.swap(sorted);
+    }
 }
 
 std::size_t WordList::WordCount() const { return m_ByWord.size(); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,15 +27,32 @@ class WordList {
 public:
     static constexpr int32_t MIN_DICT_WORD_LENGTH = 3;
     static constexpr int32_t MAX_DICT_WORD_LENGTH = 7;
-    using Bucket = std::deque<WordDefinition>;
+    // The words of one length. Their places stay while words are added, so that a definition handed out
+    // stays valid as long as the list.
+    using Bucket = std::pmr::deque<WordDefinition>;
 
     std::string Language;
+
+    WordList() : WordList(0) {}
+    // Takes room for about this many words at once, so that reading a dictionary allocates a few blocks
+    // rather than a small one for every few words.
+    explicit WordList(std::size_t expectedWords);
+    WordList(const WordList&) = delete;
+    WordList& operator=(const WordList&) = delete;
 
     // The dictionary of the language. A file that is missing or cannot be read is reported, and the list is
     // empty: no word validates, and the level can still be left.
     static std::unique_ptr<WordList> Create(const std::string& language);
+    // Starts reading the dictionary of the language on a thread of its own, so that the boot goes on
+    // meanwhile; the next Create of that language takes what it read.
+    static void Prefetch(const std::string& language);
     // Reads a dictionary text; on failure the list is empty and LoadFailure says why.
     static std::unique_ptr<WordList> FromText(std::string_view text, std::string language);
+    // Reads a text in the form the game's dictionaries are written in, touching nothing else (it may run on
+    // any thread); nullptr for a text in another form, which FromText reads.
+    static std::unique_ptr<WordList> FromPlainText(std::string_view text, std::string language);
+    // Reads a text in any form JSON allows, as FromText does when it is not in the plain form.
+    static std::unique_ptr<WordList> FromJsonText(std::string_view text, std::string language);
     static std::string ResourcePath(std::string_view language);
     // The length of a text as the game counts letters: in UTF-16 units.
     static int32_t LetterCount(std::string_view text);
@@ -67,6 +85,8 @@ private:
         uint32_t index;
     };
 
+    // Where the words' places come from; it goes with the list.
+    std::pmr::monotonic_buffer_resource m_Memory;
     std::array<Bucket, MAX_DICT_WORD_LENGTH - MIN_DICT_WORD_LENGTH + 1> m_Words;
     WordIndex m_ByWord;
     // Every word by its letters sorted and packed (WordIndex::Pack), in signature order once indexed, so
@@ -79,6 +99,9 @@ private:
     // Adds one definition at the end of its length; false (and nothing added) when its length is outside
     // 3 to 7 or it is known already. The search finds it once the signatures are indexed again.
     bool Add(WordDefinition definition);
+    // The definition last placed among the words of its length joins the index; false, and it is taken back,
+    // when its word is known already.
+    bool IndexLast(uint8_t bucket);
     void IndexSignatures();
     void Clear(std::string failure);
     // False, finding nothing, when the letters make too many sets to look up one by one.
@@ -86,4 +109,5 @@ private:
     void ScanSpelt(std::string_view letters, int32_t shortest, int32_t longest, std::vector<std::vector<uint32_t>>& found) const;
 
     friend class WordListReader;
+    friend class PlainDictionaryReader;
 };

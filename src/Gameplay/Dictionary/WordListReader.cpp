@@ -1,5 +1,7 @@
 // Reads a dictionary file straight into the word list, without building a JSON document first: the
 // dictionary is the largest file the game reads at start-up.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -249,12 +251,219 @@ private:
     }
 };
 
+// The form the game's dictionaries are written in, read directly: word objects of "w", "n", "x" (texts of
+// printable ASCII without escapes), "m" (a list of such texts) and "b" (a whole number), the five lists under
+// "words" and a "Language" text, with any JSON white space between. Whatever else a file holds (escapes,
+// other letters, other keys, nulls, a mistake) stops it, and the whole file is read again by the JSON reader
+// above, which knows every form and says what is wrong; so a file reads to the same words either way.
+class PlainDictionaryReader {
+public:
+    PlainDictionaryReader(std::string_view text, WordList& list) : at_(text.data()), end_(text.data() + text.size()), list_(list) {}
+
+    bool Read() {
+        if (!Take('{')) {
+            return false;
+        }
+        bool sawWords = false;
+        do {
+            std::string_view key;
+            if (!Text(key) || !Take(':')) {
+                return false;
+            }
+            if (key == "words" && !sawWords) {
+                sawWords = true;
+                if (!Buckets()) {
+                    return false;
+                }
+            } else if (key != "Language" || !Text(key)) {
+                return false;
+            }
+        } while (Take(','));
+        if (!Take('}') || !sawWords) {
+            return false;
+        }
+        Space();
+        return at_ == end_;
+    }
+
+private:
+    static constexpr int32_t kBuckets = WordList::MAX_DICT_WORD_LENGTH - WordList::MIN_DICT_WORD_LENGTH + 1;
+
+    const char* at_;
+    const char* end_;
+    WordList& list_;
+
+    void Space() {
+        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) {
+            ++at_;
+        }
+    }
+
+    bool Take(char wanted) {
+        Space();
+        if (at_ == end_ || *at_ != wanted) {
+            return false;
+        }
+        ++at_;
+        return true;
+    }
+
+    bool Text(std::string_view& text) {
+        if (!Take('"')) {
+            return false;
+        }
+        const char* begin = at_;
+        while (at_ != end_ && *at_ != '"') {
+            const auto byte = static_cast<unsigned char>(*at_);
+            if (byte < 0x20 || byte >= 0x7F || byte == '\\') {
+                return false;
+            }
+            ++at_;
+        }
+        if (at_ == end_) {
+            return false;
+        }
+        text = std::string_view(begin, static_cast<std::size_t>(at_ - begin));
+        ++at_;
+        return true;
+    }
+
+    bool Number(bool& nonZero) {
+        Space();
+        const char* begin = at_;
+        if (at_ != end_ && *at_ == '-') {
+            ++at_;
+        }
+        const char* digits = at_;
+        while (at_ != end_ && *at_ >= '0' && *at_ <= '9') {
+            ++at_;
+        }
+        // JSON allows no leading zero; a fraction, an exponent or more digits than 64 bits hold make the JSON
+        // reader's number a decimal one, which a flag is not.
+        constexpr std::ptrdiff_t kMostDigits = 18;
+        const bool whole = at_ != digits && at_ - digits <= kMostDigits && (*digits != '0' || at_ - digits == 1) &&
+                           (at_ == end_ || (*at_ != '.' && *at_ != 'e' && *at_ != 'E'));
+        nonZero = std::any_of(digits, at_, [](char c) { return c != '0'; });
+        return whole && at_ != begin;
+    }
+
+    bool Buckets() {
+        if (!Take('[')) {
+            return false;
+        }
+        for (int32_t bucket = 0; bucket < kBuckets; ++bucket) {
+            if ((bucket > 0 && !Take(',')) || !Bucket(bucket + WordList::MIN_DICT_WORD_LENGTH)) {
+                return false;
+            }
+        }
+        return Take(']');
+    }
+
+    bool Bucket(int32_t length) {
+        if (!Take('[')) {
+            return false;
+        }
+        if (Take(']')) {
+            return true;
+        }
+        do {
+            if (!Word(length)) {
+                return false;
+            }
+        } while (Take(','));
+        return Take(']');
+    }
+
+    // The word is read in its place among the words of its length: a text that does not read is dropped whole,
+    // a word half read with it.
+    bool Word(int32_t length) {
+        if (!Take('{')) {
+            return false;
+        }
+        const auto bucket = static_cast<uint8_t>(length - WordList::MIN_DICT_WORD_LENGTH);
+        WordDefinition& word = list_.m_Words[bucket].emplace_back();
+        bool hasWord = false;
+        do {
+            std::string_view key;
+            std::string_view value;
+            if (!Text(key) || !Take(':')) {
+                return false;
+            }
+            if (key == "b") {
+                if (!Number(word.IsBadWord)) {
+                    return false;
+                }
+            } else if (key == "m") {
+                if (!Meanings(word)) {
+                    return false;
+                }
+            } else if ((key != "w" && key != "n" && key != "x") || !Text(value)) {
+                return false;
+            } else {
+                std::string& field = key == "w" ? word.Word : key == "n" ? word.DisplayName : word.CrossReference;
+                field.assign(value);
+                hasWord = hasWord || key == "w";
+            }
+        } while (Take(','));
+        if (!Take('}') || !hasWord || static_cast<int32_t>(word.Word.size()) != length) {
+            return false;
+        }
+        list_.IndexLast(bucket);
+        return true;
+    }
+
+    bool Meanings(WordDefinition& word) {
+        if (!Take('[')) {
+            return false;
+        }
+        word.MeaningText.emplace();
+        if (Take(']')) {
+            return true;
+        }
+        do {
+            std::string_view meaning;
+            if (!Text(meaning)) {
+                return false;
+            }
+            word.MeaningText->emplace_back(meaning);
+        } while (Take(','));
+        return Take(']');
+    }
+};
+
+namespace {
+
+// The most word objects the text can hold: one opening brace each, and none shorter than {"w":"abc"}, so
+// that a text of braces alone takes no more room than a dictionary of its size would.
+std::size_t MostWords(std::string_view text) {
+    constexpr std::size_t kShortestWordObject = 11;
+    return std::min(static_cast<std::size_t>(std::count(text.begin(), text.end(), '{')), text.size() / kShortestWordObject);
+}
+
+}  // namespace
+
+std::unique_ptr<WordList> WordList::FromPlainText(std::string_view text, std::string language) {
+    auto list = std::make_unique<WordList>(MostWords(text));
+    list->Language = std::move(language);
+    if (!PlainDictionaryReader(text, *list).Read()) {
+        return nullptr;
+    }
+    list->IndexSignatures();
+    return list;
+}
+
 std::unique_ptr<WordList> WordList::FromText(std::string_view text, std::string language) {
+    if (auto plain = FromPlainText(text, language)) {
+        return plain;
+    }
+    return FromJsonText(text, std::move(language));
+}
+
+std::unique_ptr<WordList> WordList::FromJsonText(std::string_view text, std::string language) {
     auto list = std::make_unique<WordList>();
     list->Language = std::move(language);
     WordListReader reader(*list);
-    const bool read = nlohmann::json::sax_parse(text.begin(), text.end(), &reader);
-    if (!read || !reader.Finished()) {
+    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &reader) || !reader.Finished()) {
         const std::string why = reader.Failure().empty() ? "no \"words\"" : reader.Failure();
         list->Clear(fmt::format("The dictionary of {} cannot be read: {}", list->Language, why));
     }

@@ -23,6 +23,6 @@ const assets::TemplateTable& ScoreManagerTemplate() {
          .active = false,
          .binds = {Bind<&ScoreManager::m_CoinPrefab>()}},
     };
-    static const assets::TemplateTable table{.address = "prefabs/ScoreManager", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kScoreManager.address, .nodes = nodes};
     return table;
 }

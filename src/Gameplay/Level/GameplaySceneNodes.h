@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-namespace assets {
-struct TemplateTable;
-}
+#include "Utilities/Screens/ScreenDesc.h"
 
 // The rows of one side button, in this order: the button, its label, and the badges that show its hint
 // button's count of hint items held, its coin price or its ad price.
@@ -13,7 +11,8 @@ inline constexpr std::uint8_t kSideButtonParts = 8;
 
 // The nodes of the gameplay scene, a screen-space canvas, in drawing order: the background and the story
 // layer over it, the mission box with its view, the ring's area, the side buttons (the shuffle button and the
-// five hint slots), and the word controller whose orbs sit in the ring's area.
+// five hint slots), the word controller whose orbs sit in the ring's area, and the word frame over the ring
+// (in the word-message holder).
 enum class GameplaySceneNode : std::uint8_t {
     Root,
     Background,
@@ -37,7 +36,9 @@ enum class GameplaySceneNode : std::uint8_t {
     ScreenshotFriendCode,
     WordPlay,
     LetterOrbs,
+    WordFrame,
 };
 
-// "Scenes/GameplayScene" (`SplashLoader::GameplayScene`), where a level is played.
 const assets::TemplateTable& GameplaySceneTemplate();
+// Where a level is played (`SplashLoader::GameplayScene`).
+inline constexpr ScreenDesc kGameplayScene{.address = "Scenes/GameplayScene", .table = &GameplaySceneTemplate};

@@ -4,11 +4,15 @@
 #include "Gameplay/Level/GameplaySceneNodes.h"
 #include "Gameplay/Level/LevelSideButton.h"
 #include "Gameplay/LevelManager.h"
+#include "Gameplay/Missions/BoardCellNodes.h"
 #include "Gameplay/Missions/BoardView.h"
 #include "Gameplay/Missions/MissionWidget.h"
+#include "Gameplay/WordFrame/WordFrame.h"
+#include "Gameplay/WordFrame/WordFrameNodes.h"
 #include "Gameplay/Words/LetterStyler.h"
 #include "Gameplay/Words/WordManager.h"
 #include "Platform/Assets/TemplateBuilder.h"
+#include "Platform/Engine/Transform.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -17,9 +21,14 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "UI/InputUtils.h"
+#include "Utilities/Screens/ScreenLayout.h"
 
 using assets::Add;
 using assets::Bind;
+using layout::HangFromTop;
+using layout::Paint;
+using layout::Stretch;
+using layout::Write;
 
 namespace {
 
@@ -35,6 +44,9 @@ constexpr float kStoryTextWidth = 900;
 constexpr float kStoryTextHeight = 200;
 // The ring's area rests this high at the bottom of the screen; the ring's centre is in its middle.
 constexpr engine::Vector2 kLetterOrbsAreaSize{1080, 760};
+// The word frame shows the word being traced in the middle of the ring (the area's resting place is 50 up from
+// the bottom), its messages just above.
+constexpr float kWordFrameY = 50 + kLetterOrbsAreaSize.y / 2;
 
 constexpr engine::Color kSideButton{0.20f, 0.42f, 0.70f, 1};
 constexpr engine::Color kHintsBadge{0.22f, 0.68f, 0.34f, 1};
@@ -48,36 +60,6 @@ constexpr float kBadgeSize = 60;
 constexpr float kSideButtonInset = 15;
 // Heights of the side buttons' rows above the bottom of the screen; the shuffle button's is the level's.
 constexpr float kSideButtonRowY[] = {150, 330, 510};
-
-void Stretch(ui::RectTransform& rect) {
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({0, 0});
-}
-
-// A rectangle hung from the top centre of its parent.
-void HangFromTop(ui::RectTransform& rect, engine::Vector2 size, float y) {
-    rect.SetAnchorMin({0.5f, 1});
-    rect.SetAnchorMax({0.5f, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({0, y});
-}
-
-void Paint(ui::Image& image, engine::Color color) {
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-}
-
-void Write(ui::Text& text, std::string words, float fontSize, engine::Color color) {
-    text.SetText(std::move(words));
-    text.SetFontSize(fontSize);
-    text.SetColor(color);
-    text.SetHorizontalAlignment(ui::Text::HorizontalAlignment::Center);
-    text.SetVerticalAlignment(ui::Text::VerticalAlignment::Middle);
-    text.SetRaycastTarget(false);
-}
 
 // A side button on the left or the right edge, `row` rows up; it slides along x from there.
 void PlaceSideButton(ui::RectTransform& rect, bool rightEdge, int row) {
@@ -218,7 +200,8 @@ std::vector<assets::TemplateNode> GameplaySceneRows() {
          .name = "Board",
          .parent = N::Root,
          .make = Add<ui::RectTransform, BoardView>([](ui::RectTransform& rect, BoardView&) { Stretch(rect); }),
-         .binds = {Bind<&LevelManager::m_BoardView>()}},
+         .binds = {Bind<&LevelManager::m_BoardView>(),
+                   assets::BindTemplate<&BoardView::m_CellPrefab>(kBoardCell.address, N::Board)}},
         {.id = N::MissionBox,
          .name = "MissionBox",
          .parent = N::Board,
@@ -255,7 +238,7 @@ std::vector<assets::TemplateNode> GameplaySceneRows() {
          .name = "PuzzleArea",
          .parent = N::MissionBox,
          .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { HangFromTop(rect, {0, 0}, 0); }),
-         .binds = {Bind<&BoardView::m_PuzzleArea>(N::Board)}},
+         .binds = {Bind<&BoardView::m_PuzzleArea>(N::Board), Bind<&WordFrame::m_TilesArea>(N::WordFrame)}},
         {.id = N::LetterOrbsArea,
          .name = "LetterOrbsArea",
          .parent = N::Root,
@@ -295,7 +278,7 @@ std::vector<assets::TemplateNode> GameplaySceneRows() {
         {.id = N::WordMessageHolder,
          .name = "WordMessageHolder",
          .parent = N::Root,
-         .make = Add<ui::RectTransform>(),
+         .make = Add<ui::RectTransform>(Stretch),
          .binds = {Bind<&LevelManager::m_WordMessageHolder>()}},
         {.id = N::MainItems,
          .name = "MainItems",
@@ -321,6 +304,19 @@ std::vector<assets::TemplateNode> GameplaySceneRows() {
          .make = Add<ui::RectTransform, LetterStyler>(
              [](ui::RectTransform& rect, LetterStyler&) { rect.SetAnchoredPosition({0, 0}); }),
          .binds = {Bind<&WordManager::m_LetterStyler>(N::WordPlay)}},
+        // Drawn over the ring, whose middle it stands in.
+        {.id = N::WordFrame,
+         .name = "WordFrame",
+         .parent = N::WordMessageHolder,
+         .make =
+             [](engine::GameObject& node) {
+                 assets::TemplateBuilder::Build(kWordFrame.table(), node);
+                 auto* rect = node.GetComponent<ui::RectTransform>();
+                 rect->SetAnchorMin({0.5f, 0});
+                 rect->SetAnchorMax({0.5f, 0});
+                 node.GetComponent<WordFrame>()->SetYPosition(kWordFrameY);
+             },
+         .binds = {Bind<&WordManager::m_WordFrame>(N::WordPlay)}},
     };
     rows.insert(rows.end(), rest.begin(), rest.end());
     return rows;
@@ -330,6 +326,6 @@ std::vector<assets::TemplateNode> GameplaySceneRows() {
 
 const assets::TemplateTable& GameplaySceneTemplate() {
     static const std::vector<assets::TemplateNode> nodes = GameplaySceneRows();
-    static const assets::TemplateTable table{.address = "Scenes/GameplayScene", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kGameplayScene.address, .nodes = nodes};
     return table;
 }

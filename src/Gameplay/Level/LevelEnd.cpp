@@ -149,10 +149,10 @@ void LevelManager::ShowLevelWonScreen(const std::shared_ptr<FinishLevelResult>& 
 std::shared_ptr<FinishLevelResult> LevelManager::HandleTaskLevelWon() {
     ResourceList rewards;
     ResourceList prices;
-    if (const auto& take = LevelWordPlay::Current().TakeWordsMade) {
-        take(rewards, prices);
-    }
     const auto task = CurrentTask();
+    if (const auto& take = LevelWordPlay::Current().TakeWordsMade) {
+        take(task, rewards, prices);
+    }
     const auto mission = CurrentMission();
     if (!LVDebug::Verify(task != nullptr && task->levelState != nullptr && mission != nullptr, LogTag::Gameplay,
                          "A level was won without its task, level state or puzzle")) {

@@ -67,9 +67,6 @@ void LevelManager::ConnectWordPlay(WordManager& words) {
     level.AvailableHintTypes = AskLevel(self, std::vector<std::string>{}, [](LevelManager& live) {
         return live.AvailableHintTypes().value_or(std::vector<std::string>{});
     });
-    // `CacheLevelProgress` stays unjoined: the level's own progress-cache triggers answer pause, focus loss
-    // and quit, holding a quit until the words sent have left, where the word controller's hook would let the
-    // quit go at once and, asked every frame of a quit, send the words once a frame.
     level.ShowPinPointHintState = [self](bool active) {
         if (LevelManager* live = self.Get()) {
             live->SetHintPinPoint(active);
@@ -98,16 +95,16 @@ void LevelManager::ConnectWordPlay(WordManager& words) {
 void LevelManager::ConnectBatchAndHints() {
     LevelWordPlay& play = LevelWordPlay::Current();
     if (!play.TakeWordsMade) {
-        play.TakeWordsMade = [](ResourceList& rewards, ResourceList& prices) {
+        play.TakeWordsMade = [](const std::shared_ptr<PlayerTask>& task, ResourceList& rewards, ResourceList& prices) {
             if (WordManager* words = WordManager::Instance()) {
-                words->WordsMadeBatch().TakeWordsMade(&rewards, &prices);
+                words->WordsMadeBatch().TakeWordsMade(task, &rewards, &prices);
             }
         };
     }
     if (!play.SendWordsMade) {
-        play.SendWordsMade = [] {
+        play.SendWordsMade = [](const std::shared_ptr<PlayerTask>& task) {
             if (WordManager* words = WordManager::Instance()) {
-                words->WordsMadeBatch().SendWordsMade();
+                words->WordsMadeBatch().SendWordsMade(task);
             }
         };
     }

@@ -12,13 +12,8 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
-#include "Utilities/GameObjects.h"
 
 namespace {
-
-// A letter's height on its cell, as a share of the cell.
-constexpr float kLetterSize = 0.7f;
-constexpr engine::Color kLetterColor = engine::Color::white();
 
 void SetText(ui::Text& label, const std::string& text) {
     if (label.text() != text) {
@@ -165,8 +160,10 @@ void BoardView::MakeCells(const std::shared_ptr<Mission>& mission) {
             }
         }
     }
-    while (m_Cells.size() < tiles.size()) {
-        m_Cells.push_back(NewCell());
+    m_CellCopies.Use(m_CellPrefab.Get(), m_PuzzleArea ? m_PuzzleArea->transform() : transform());
+    m_CellCopies.Show(tiles.size());
+    while (m_Cells.size() < m_CellCopies.size()) {
+        m_Cells.push_back(CellMadeAs(*m_CellCopies[m_Cells.size()]));
     }
     // Cells left over from a larger puzzle stay, hidden, for the next one.
     for (std::size_t i = 0; i < m_Cells.size(); ++i) {
@@ -174,25 +171,9 @@ void BoardView::MakeCells(const std::shared_ptr<Mission>& mission) {
     }
 }
 
-BoardView::Cell BoardView::NewCell() {
-    engine::Transform& area = m_PuzzleArea ? *m_PuzzleArea->transform() : *transform();
-    auto* image = GameObjects::NewChild<ui::Image>(area, "Cell");
-    auto* rect = GameObjects::EnsureComponent<ui::RectTransform>(image->gameObject());
-    // The tiles' places are measured from the puzzle area's top centre.
-    rect->SetAnchorMin({0.5f, 1.0f});
-    rect->SetAnchorMax({0.5f, 1.0f});
-    rect->SetSizeDelta({GridTile::GRID_SIZE - kCellGap, GridTile::GRID_SIZE - kCellGap});
-    image->SetRaycastTarget(false);
-    auto* label = GameObjects::NewChild<ui::Text>(*rect, "Letter");
-    auto* labelRect = GameObjects::EnsureComponent<ui::RectTransform>(label->gameObject());
-    labelRect->SetSizeDelta(rect->sizeDelta());
-    labelRect->SetAnchoredPosition({0, 0});
-    label->SetFontSize(GridTile::GRID_SIZE * kLetterSize);
-    label->SetHorizontalAlignment(ui::Text::HorizontalAlignment::Center);
-    label->SetVerticalAlignment(ui::Text::VerticalAlignment::Middle);
-    label->SetColor(kLetterColor);
-    label->SetRaycastTarget(false);
-    return {nullptr, rect, image, label};
+BoardView::Cell BoardView::CellMadeAs(ui::Image& copy) {
+    ui::Text* label = copy.gameObject()->GetComponentInChildren<ui::Text>(true);
+    return {nullptr, copy.rectTransform(), &copy, label};
 }
 
 void BoardView::ShowCell(const Cell& cell) {

@@ -7,6 +7,7 @@
 #include "Platform/Engine/Math.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
+#include "Utilities/Screens/ListRows.h"
 
 class GridTile;
 class Mission;
@@ -34,6 +35,9 @@ public:
     // The gap between neighbouring cells, in puzzle-area units.
     static constexpr float kCellGap = 6.0f;
 
+    // A letter's height on its cell, as a share of the cell.
+    static constexpr float kLetterSize = 0.7f;
+
     // Template parts.
     engine::Ref<ui::RectTransform> m_Box;
     engine::Ref<ui::CanvasGroup> m_Fader;
@@ -41,6 +45,8 @@ public:
     engine::Ref<ui::Text> m_Counter;
     engine::Ref<ui::Text> m_StoryText;
     engine::Ref<ui::RectTransform> m_PuzzleArea;
+    // The cell the others are copies of (BoardCellNodes.h).
+    engine::Ref<ui::Image> m_CellPrefab;
 
     BoardView();
     ~BoardView() override;
@@ -70,11 +76,12 @@ private:
     // Whether the cells stand for the tiles the puzzle has now.
     bool ShowsPuzzleOf(const std::shared_ptr<Mission>& mission) const;
     void MakeCells(const std::shared_ptr<Mission>& mission);
-    Cell NewCell();
+    static Cell CellMadeAs(ui::Image& copy);
     static void ShowCell(const Cell& cell);
 
     const MissionWidget* m_Widget = nullptr;
     std::shared_ptr<const Mission> m_ShownMission;
     std::size_t m_ShownTileCount = 0;
+    ListRows<ui::Image> m_CellCopies;
     std::vector<Cell> m_Cells;
 };

@@ -673,6 +673,17 @@ void WordFrame::ShowBadWordMessage() {
     }
 }
 
+void WordFrame::ShowRefusedWordMessage(WordResult result) {
+    if (!m_WordMessage) {
+        return;
+    }
+    if (result == WordResult::TooShort) {
+        m_WordMessage->ShowTooShortMessage();
+    } else if (result == WordResult::DoesntExist) {
+        m_WordMessage->ShowNotAWordMessage();
+    }
+}
+
 void WordFrame::ShowWordMessage(int combo, bool isBonusWord, bool showCombo) {
     if (m_WordMessage) {
         m_WordMessage->ShowWordMessage(combo, isBonusWord, showCombo);

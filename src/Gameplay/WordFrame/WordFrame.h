@@ -6,6 +6,7 @@
 
 #include "Gameplay/Effects/ScoreManager.h"
 #include "Gameplay/Missions/GridTiles.h"
+#include "Gameplay/Missions/WordResult.h"
 #include "Gameplay/WordFrame/LetterTarget.h"
 #include "Platform/Engine/Math.h"
 #include "Platform/Engine/Object.h"
@@ -113,6 +114,8 @@ public:
     void AnimateBonusWord(const std::string& word, int numCoins, const CharacterPlaces& positions);
 
     void ShowBadWordMessage();
+    // The answer to a word the game does not take (`TooShort`, `DoesntExist`); others show nothing.
+    void ShowRefusedWordMessage(WordResult result);
     void ShowWordMessage(int combo, bool isBonusWord, bool showCombo);
     void ShowDisplayWord(const WordDefinition* definition);
 

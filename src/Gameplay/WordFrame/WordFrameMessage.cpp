@@ -46,14 +46,20 @@ void WordFrameMessage::ShowWordMessage(int combo, bool isBonusWord, bool showCom
     ShowMessageBadge();
 }
 
-void WordFrameMessage::ShowAlreadyFoundMessage() {
+void WordFrameMessage::ShowAlreadyFoundMessage() { ShowRefusalMessage("ingame_word_already_found"); }
+
+void WordFrameMessage::ShowNotAWordMessage() { ShowRefusalMessage("ingame_word_not_a_word"); }
+
+void WordFrameMessage::ShowTooShortMessage() { ShowRefusalMessage("ingame_word_too_short"); }
+
+void WordFrameMessage::ShowRefusalMessage(std::string_view term) {
     if (!m_LabelText) {
         return;
     }
     m_LabelText->SetFont(m_BadWordFont);
     m_LabelMaterial.clear();
     m_LabelText->SetColor(engine::Color::black());
-    SetMessageTerm("ingame_word_already_found", false, false);
+    SetMessageTerm(term, false, false);
     ShowMessageBadge();
     SetBackground(Normal);
 }

@@ -16,8 +16,9 @@ class RectTransform;
 class Text;
 }  // namespace ui
 
-// The badge that pops up above the word frame for a combo, a word found before or a bad word, and the
-// display text of a made word: it drops in, holds a second and rises away.
+// The badge that pops up above the word frame for a combo, a bonus word, a word found before, a word the game
+// does not know or one too short, a bad word, and the display text of a made word: it drops in, holds a
+// second and rises away.
 class WordFrameMessage : public engine::Script {
 public:
     // Added to the text's preferred width to size the badge.
@@ -53,6 +54,8 @@ public:
     // word the bonus badge of that streak. A streak of 3 or less shows nothing but a bonus badge.
     void ShowWordMessage(int combo, bool isBonusWord, bool showCombo);
     void ShowAlreadyFoundMessage();
+    void ShowNotAWordMessage();
+    void ShowTooShortMessage();
     void ShowBadWordMessage();
     void ShowWordMadeMessage(const std::string& text);
     void SetMessageTerm(std::string_view term, bool combo, bool foul);
@@ -67,6 +70,8 @@ protected:
     void Awake() override;
 
 private:
+    // The look of a word the game does not take: the term in the dark font on the plain badge.
+    void ShowRefusalMessage(std::string_view term);
     void SetBadgeWidth(float width);
     void SetBadgeY(float y);
 

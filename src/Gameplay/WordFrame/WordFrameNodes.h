@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-namespace assets {
-struct TemplateTable;
-}
+#include "Utilities/Screens/ScreenDesc.h"
 
 // "prefabs/WordFrame": the strip with its four looks, the squiggles, the word label and the letter template,
 // the message badge above it and the display-word badge above that.
@@ -37,3 +35,6 @@ enum class FingerTrailNode : std::uint8_t { Root, Lines, Segment, SegmentLine, S
 
 const assets::TemplateTable& WordFrameTemplate();
 const assets::TemplateTable& FingerTrailTemplate();
+// Both made by the level under its own parent.
+inline constexpr ScreenDesc kWordFrame{.address = "prefabs/WordFrame", .table = &WordFrameTemplate};
+inline constexpr ScreenDesc kFingerTrail{.address = "prefabs/FingerTrail", .table = &FingerTrailTemplate};

@@ -17,6 +17,24 @@ namespace {
 
 constexpr float kStripHeight = 140;
 constexpr float kWordFontSize = 90;
+constexpr float kMessageFontSize = 60;
+
+// The looks in plain colours: the strip's under white letters, the badges' under their texts (dark on the
+// plain and refusal badge, white on the others).
+constexpr engine::Color kStripNormal{0.22f, 0.28f, 0.45f, 1};
+constexpr engine::Color kStripHighlight{0.95f, 0.58f, 0.20f, 1};
+constexpr engine::Color kStripBonus{0.45f, 0.30f, 0.75f, 1};
+constexpr engine::Color kStripWrong{0.80f, 0.22f, 0.22f, 1};
+constexpr engine::Color kSquiggles{1, 1, 1, 0.15f};
+constexpr engine::Color kBadgeNormal{0.96f, 0.92f, 0.82f, 1};
+constexpr engine::Color kBadgeBonus{0.45f, 0.30f, 0.75f, 1};
+constexpr engine::Color kBadgeComboDouble{0.90f, 0.50f, 0.12f, 1};
+constexpr engine::Color kBadgeComboTriple{0.85f, 0.20f, 0.30f, 1};
+constexpr engine::Color kBadgeFoul{0.55f, 0.08f, 0.10f, 1};
+// A plate stands this far beyond its text. The display word's badge is as wide as its text; the plain message
+// badge is sized far narrower (its padding is negative), so its plate is drawn wider by that much.
+constexpr float kPlateMargin = 40;
+constexpr float kPlainPlateWiden = -WordFrameMessage::NormalPadding + kPlateMargin;
 
 // A label that lays one line out around its middle, as the word and its letters need.
 void CenteredLine(ui::RectTransform& rect, ui::Text& label) {
@@ -33,6 +51,21 @@ void Stretched(ui::RectTransform& rect, ui::Image& image) {
     image.SetRaycastTarget(false);
 }
 
+// `widen`: how much wider than its badge the plate is drawn.
+auto Look(engine::Color color, float widen = 0) {
+    return Add<ui::RectTransform, ui::Image>([color, widen](ui::RectTransform& rect, ui::Image& image) {
+        Stretched(rect, image);
+        rect.SetSizeDelta({widen, 0});
+        image.SetColor(color);
+    });
+}
+
+// A badge's line, smaller than the word's.
+void MessageLine(ui::RectTransform& rect, ui::Text& label) {
+    CenteredLine(rect, label);
+    label.SetFontSize(kMessageFontSize);
+}
+
 // A message badge waits unseen until a message shows it.
 void HiddenBadge(ui::RectTransform& rect, ui::CanvasGroup& group) {
     rect.SetSizeDelta({0, 90});
@@ -43,25 +76,38 @@ void HiddenBadge(ui::RectTransform& rect, ui::CanvasGroup& group) {
 
 const assets::TemplateTable& WordFrameTemplate() {
     using N = WordFrameNode;
-    static const auto look = Add<ui::RectTransform, ui::Image>(Stretched);
     static const assets::TemplateNode nodes[] = {
         {.id = N::Root,
          .make = Add<ui::RectTransform, WordFrame>([](ui::RectTransform& rect, WordFrame&) {
              rect.SetSizeDelta({0, kStripHeight});
          })},
-        {.id = N::Normal, .name = "Normal", .parent = N::Root, .make = look, .binds = {Bind<&WordFrame::m_Normal>()}},
+        {.id = N::Normal,
+         .name = "Normal",
+         .parent = N::Root,
+         .make = Look(kStripNormal),
+         .binds = {Bind<&WordFrame::m_Normal>()}},
         {.id = N::Highlight,
          .name = "Highlight",
          .parent = N::Root,
-         .make = look,
+         .make = Look(kStripHighlight),
          .active = false,
          .binds = {Bind<&WordFrame::m_Higlight>()}},
-        {.id = N::Bonus, .name = "Bonus", .parent = N::Root, .make = look, .active = false, .binds = {Bind<&WordFrame::m_Bonus>()}},
-        {.id = N::Wrong, .name = "Wrong", .parent = N::Root, .make = look, .active = false, .binds = {Bind<&WordFrame::m_Wrong>()}},
+        {.id = N::Bonus,
+         .name = "Bonus",
+         .parent = N::Root,
+         .make = Look(kStripBonus),
+         .active = false,
+         .binds = {Bind<&WordFrame::m_Bonus>()}},
+        {.id = N::Wrong,
+         .name = "Wrong",
+         .parent = N::Root,
+         .make = Look(kStripWrong),
+         .active = false,
+         .binds = {Bind<&WordFrame::m_Wrong>()}},
         {.id = N::Squiggles,
          .name = "Squiggles",
          .parent = N::Root,
-         .make = look,
+         .make = Look(kSquiggles),
          .active = false,
          .binds = {Bind<&WordFrame::m_Squiggles>()}},
         {.id = N::Word,
@@ -87,46 +133,50 @@ const assets::TemplateTable& WordFrameTemplate() {
          .name = "Badge",
          .parent = N::Message,
          .make = Add<ui::RectTransform, ui::CanvasGroup>(HiddenBadge),
-         .binds = {Bind<&WordFrameMessage::m_Message>(N::Message), Bind<&WordFrameMessage::m_MessageCanvasGroup>(N::Message)}},
+         .binds = {Bind<&WordFrameMessage::m_Message>(N::Message),
+                   Bind<&WordFrameMessage::m_MessageCanvasGroup>(N::Message)}},
         {.id = N::MessageNormal,
          .name = "Normal",
          .parent = N::MessageBadge,
-         .make = look,
+         .make = Look(kBadgeNormal, kPlainPlateWiden),
          .active = false,
          .binds = {Bind<&WordFrameMessage::m_Normal>(N::Message)}},
         {.id = N::MessageBonus,
          .name = "Bonus",
          .parent = N::MessageBadge,
-         .make = look,
+         .make = Look(kBadgeBonus),
          .active = false,
          .binds = {Bind<&WordFrameMessage::m_Bonus>(N::Message)}},
         {.id = N::MessageComboDouble,
          .name = "ComboDouble",
          .parent = N::MessageBadge,
-         .make = look,
+         .make = Look(kBadgeComboDouble),
          .active = false,
          .binds = {Bind<&WordFrameMessage::m_ComboDouble>(N::Message)}},
         {.id = N::MessageComboTriple,
          .name = "ComboTriple",
          .parent = N::MessageBadge,
-         .make = look,
+         .make = Look(kBadgeComboTriple),
          .active = false,
          .binds = {Bind<&WordFrameMessage::m_ComboTriple>(N::Message)}},
         {.id = N::MessageFoul,
          .name = "Foul",
          .parent = N::MessageBadge,
-         .make = look,
+         .make = Look(kBadgeFoul),
          .active = false,
          .binds = {Bind<&WordFrameMessage::m_Foul>(N::Message)}},
         {.id = N::MessageBadWordLabel,
          .name = "BadWordLabel",
          .parent = N::MessageFoul,
-         .make = Add<ui::RectTransform, ui::Text>(CenteredLine),
+         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& label) {
+             MessageLine(rect, label);
+             label.SetText("Not in this game");
+         }),
          .binds = {Bind<&WordFrameMessage::m_BadWordLabelText>(N::Message)}},
         {.id = N::MessageLabel,
          .name = "Label",
          .parent = N::MessageBadge,
-         .make = Add<ui::RectTransform, ui::Text>(CenteredLine),
+         .make = Add<ui::RectTransform, ui::Text>(MessageLine),
          .binds = {Bind<&WordFrameMessage::m_LabelText>(N::Message)}},
         {.id = N::SpecialWord,
          .name = "SpecialWord",
@@ -145,16 +195,16 @@ const assets::TemplateTable& WordFrameTemplate() {
         {.id = N::SpecialNormal,
          .name = "Normal",
          .parent = N::SpecialBadge,
-         .make = look,
+         .make = Look(kBadgeNormal, kPlateMargin),
          .active = false,
          .binds = {Bind<&WordFrameMessage::m_Normal>(N::SpecialWord)}},
         {.id = N::SpecialLabel,
          .name = "Label",
          .parent = N::SpecialBadge,
-         .make = Add<ui::RectTransform, ui::Text>(CenteredLine),
+         .make = Add<ui::RectTransform, ui::Text>(MessageLine),
          .binds = {Bind<&WordFrameMessage::m_LabelText>(N::SpecialWord)}},
     };
-    static const assets::TemplateTable table{.address = "prefabs/WordFrame", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kWordFrame.address, .nodes = nodes};
     return table;
 }
 
@@ -198,6 +248,6 @@ const assets::TemplateTable& FingerTrailTemplate() {
          .make = Add<ui::RectTransform, ui::Text>(CenteredLine),
          .binds = {Bind<&FingerTrail::m_CancelLabel>()}},
     };
-    static const assets::TemplateTable table{.address = "prefabs/FingerTrail", .nodes = nodes};
+    static const assets::TemplateTable table{.address = kFingerTrail.address, .nodes = nodes};
     return table;
 }

@@ -5,6 +5,7 @@
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/TaskData.h"
+#include "Gameplay/Words/LetterOrbNodes.h"
 #include "Gameplay/Words/LetterOrbUpgradeButton.h"
 #include "Gameplay/Words/LetterStyler.h"
 #include "Gameplay/Words/LetterStylingStates.h"
@@ -26,6 +27,7 @@
 #include "Utilities/AudioManager.h"
 #include "Utilities/DoTween.h"
 #include "Utilities/GameObjects.h"
+#include "Utilities/Screens/ScreenLoader.h"
 #include "Utilities/SpriteProvider.h"
 
 namespace {
@@ -37,18 +39,6 @@ constexpr float kShineTime = 0.75f;
 constexpr float kHintIconGrownSize = 235.0f;
 constexpr float kHintIconTime = 0.2f;
 constexpr float kHintIconHold = 0.5f;
-
-// The orb's look: a square as wide as its touch circle with the letter on it, lit up while selected, with
-// the combo glows around it and the small icons at its corners.
-constexpr engine::Color kOrbColor{0.96f, 0.93f, 0.85f, 1.0f};
-constexpr engine::Color kSelectedColor{0.98f, 0.62f, 0.22f, 0.0f};
-constexpr engine::Color kLabelColor{0.12f, 0.16f, 0.30f, 1.0f};
-constexpr engine::Color kComboGlowColor{1.0f, 0.85f, 0.35f, 0.35f};
-constexpr float kComboGlowSize = 2.0f * LetterOrb::kTemplateRadius + 24.0f;
-constexpr float kLetterFontSize = 96.0f;
-constexpr float kScoreFontSize = 34.0f;
-constexpr float kIconSize = 56.0f;
-constexpr float kCorner = 48.0f;
 
 template <class T>
 std::shared_ptr<T> Eased(std::shared_ptr<T> tween, tween::Ease ease) {
@@ -67,35 +57,11 @@ std::string Utf8Of(char16_t letter) {
     return text;
 }
 
-void FillOrb(ui::Graphic& graphic) {
-    ui::RectTransform& rect = *graphic.rectTransform();
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetSizeDelta({0, 0});
-}
-
-void PlaceIcon(ui::Image* icon, engine::Vector2 at) {
-    icon->rectTransform()->SetSizeDelta({kIconSize, kIconSize});
-    icon->rectTransform()->SetAnchoredPosition(at);
-}
-
-ui::CanvasGroup* NewComboEffect(engine::Transform& parent, std::string_view name) {
-    auto* effect = GameObjects::NewChild<ui::CanvasGroup>(parent, name);
-    GameObjects::EnsureComponent<ui::RectTransform>(effect->gameObject());
-    effect->SetAlpha(0.0f);
-    for (int i = 0; i < 2; ++i) {
-        ui::Image* ring = GameObjects::NewImage(*effect, fmt::format("Ring{0}", i));
-        ring->rectTransform()->SetSizeDelta({kComboGlowSize, kComboGlowSize});
-        ring->SetColor(kComboGlowColor);
-    }
-    return effect;
-}
-
 ui::Text* NewLabel(engine::Transform& parent, std::string_view name) {
     auto* label = GameObjects::NewChild<ui::Text>(parent, name);
     GameObjects::EnsureComponent<ui::RectTransform>(label->gameObject());
     label->SetRaycastTarget(false);
-    label->SetColor(kLabelColor);
+    label->SetColor(LetterOrb::kLabelColor);
     label->SetHorizontalAlignment(ui::Text::HorizontalAlignment::Center);
     label->SetVerticalAlignment(ui::Text::VerticalAlignment::Middle);
     return label;
@@ -109,43 +75,11 @@ std::function<void(LetterOrb&)>& LetterOrb::ShowLetterPowerDetails() {
 }
 
 LetterOrb* LetterOrb::Create(engine::Transform& parent) {
-    engine::GameObject* object = GameObjects::NewChild(parent, "LetterOrb");
-    auto* rect = GameObjects::EnsureComponent<ui::RectTransform>(object);
-    rect->SetSizeDelta({2.0f * kTemplateRadius, 2.0f * kTemplateRadius});
-    auto* orb = object->AddComponent<LetterOrb>();
-    orb->MyTransform = rect;
-    orb->m_NormalImage = GameObjects::NewImage(*orb, "Normal");
-    orb->m_NormalImage->SetColor(kOrbColor);
-    FillOrb(*orb->m_NormalImage);
-    orb->m_SelectedImage = GameObjects::NewImage(*orb, "Selected");
-    orb->m_SelectedImage->SetColor(kSelectedColor);
-    FillOrb(*orb->m_SelectedImage);
-    orb->m_ComboEffect1 = NewComboEffect(*rect, "ComboEffect1");
-    orb->m_ComboEffect2 = NewComboEffect(*rect, "ComboEffect2");
-    orb->m_ComboEffect2Glow = GameObjects::NewImage(*orb->m_ComboEffect2.Get(), "Glow");
-    orb->UICharacter = NewLabel(*rect, "Letter");
-    FillOrb(*orb->UICharacter);
-    orb->UICharacter->SetFontSize(kLetterFontSize);
-    orb->ScoreValueText = NewLabel(*rect, "Score");
-    orb->ScoreValueText->rectTransform()->SetSizeDelta({kIconSize, kIconSize});
-    orb->ScoreValueText->rectTransform()->SetAnchoredPosition({kCorner, -kCorner});
-    orb->ScoreValueText->SetFontSize(kScoreFontSize);
-    orb->m_ShineImage = GameObjects::EnsureComponent<ui::RectTransform>(GameObjects::NewChild(*rect, "Shine"));
-    orb->TopLayer = GameObjects::EnsureComponent<ui::RectTransform>(GameObjects::NewChild(*rect, "TopLayer"));
-    orb->CoinIcon = GameObjects::NewImage(*orb, "CoinIcon");
-    orb->CollectionIcon = GameObjects::NewImage(*orb, "CollectionIcon");
-    orb->HintPowerIcon = GameObjects::NewImage(*orb, "HintPowerIcon");
-    orb->PiggyPowerIcon = GameObjects::NewImage(*orb, "PiggyPowerIcon");
-    PlaceIcon(orb->CoinIcon.Get(), {kCorner, kCorner});
-    // The collection icon's place is the styler's; the orb's creation puts it there.
-    orb->CollectionIcon->rectTransform()->SetSizeDelta({kIconSize, kIconSize});
-    PlaceIcon(orb->HintPowerIcon.Get(), {-kCorner, kCorner});
-    PlaceIcon(orb->PiggyPowerIcon.Get(), {-kCorner, -kCorner});
-    for (ui::Image* icon : {orb->CoinIcon.Get(), orb->CollectionIcon.Get(), orb->HintPowerIcon.Get(),
-                            orb->PiggyPowerIcon.Get()}) {
-        icon->gameObject()->SetActive(false);
+    LetterOrb* orb = ScreenLoader::Make<LetterOrb>(kLetterOrb, &parent);
+    if (orb == nullptr) {
+        return nullptr;
     }
-    orb->m_UpgradeButton = LetterOrbUpgradeButton::Create(*rect);
+    orb->gameObject()->SetName("LetterOrb");
     orb->WireTemplate();
     return orb;
 }

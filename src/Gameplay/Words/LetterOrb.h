@@ -40,6 +40,8 @@ public:
     static constexpr int POWER_MIN_VALUE = 1;
     // The touch radius in canvas units at scale 1, as the template gives it.
     static constexpr float kTemplateRadius = 80.0f;
+    // The colour of the orb's letter and of the figures it shows.
+    static constexpr engine::Color kLabelColor{0.12f, 0.16f, 0.30f, 1.0f};
     static constexpr float kSelectedScale = 1.15f;
     static constexpr float kSelectTime = 0.3f;
     static constexpr float kReleaseTime = 0.15f;
@@ -80,7 +82,8 @@ public:
     // Opens the letter-power details of the letter; set by the level scene.
     static std::function<void(LetterOrb&)>& ShowLetterPowerDetails();
 
-    // A new orb of the template under `parent`: released, inactive, its parts wired.
+    // A new orb, a copy of its template (LetterOrbNodes.h) under `parent`: released, inactive, its parts
+    // wired; none when the template cannot be made.
     static LetterOrb* Create(engine::Transform& parent);
 
     bool IsTouched() const { return m_IsTouched; }

@@ -9,32 +9,6 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Utilities/DoTween.h"
-#include "Utilities/GameObjects.h"
-
-namespace {
-
-// A small green button under the orb's letter, an arrow on it.
-constexpr engine::Vector2 kSize{64, 40};
-constexpr engine::Vector2 kPlace{0, -76};
-constexpr engine::Vector2 kArrowSize{24, 28};
-constexpr engine::Color kColor{0.22f, 0.68f, 0.34f, 1};
-
-}  // namespace
-
-LetterOrbUpgradeButton* LetterOrbUpgradeButton::Create(engine::Transform& parent) {
-    auto* widget = GameObjects::NewChild<LetterOrbUpgradeButton>(parent, "UpgradeButton");
-    engine::GameObject* object = widget->gameObject();
-    auto* rect = GameObjects::EnsureComponent<ui::RectTransform>(object);
-    rect->SetSizeDelta(kSize);
-    rect->SetAnchoredPosition(kPlace);
-    widget->CanvasGroup = object->AddComponent<ui::CanvasGroup>();
-    object->AddComponent<ui::Image>()->SetColor(kColor);
-    widget->Button = object->AddComponent<ui::Button>();
-    widget->Arrow = GameObjects::NewImage(*widget, "Arrow");
-    widget->Arrow->rectTransform()->SetSizeDelta(kArrowSize);
-    object->SetActive(false);
-    return widget;
-}
 
 void LetterOrbUpgradeButton::SetUpgradeActive(bool active) {
     if (active) {

@@ -11,8 +11,8 @@ class CanvasGroup;
 class Image;
 }  // namespace ui
 
-// The small upgrade widget of a letter orb, a button with an arrow, shown while the letter has letter-power
-// upgrades to do.
+// The small upgrade widget of a letter orb (LetterOrbNodes.h), a button with an arrow, shown while the letter
+// has letter-power upgrades to do.
 class LetterOrbUpgradeButton : public engine::Script {
 public:
     static constexpr float kFadeTime = 0.3f;
@@ -28,9 +28,6 @@ public:
     // The arrow rises and fades out; the orb puts it into its purchase sequence.
     tween::TweenPtr OnPurchaseAnimation();
     engine::Vector2 ArrowPosition() const { return m_ArrowPosition; }
-
-    // A widget with its button, arrow and canvas group under `parent`, hidden.
-    static LetterOrbUpgradeButton* Create(engine::Transform& parent);
 
 private:
     // The arrow's resting place; (0, 0) until first shown.

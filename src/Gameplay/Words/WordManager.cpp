@@ -19,7 +19,6 @@
 #include "Gameplay/Words/WordManagerHints.h"
 #include "Gameplay/WordFrame/FingerTrail.h"
 #include "Gameplay/WordFrame/WordFrame.h"
-#include "Platform/Engine/Application.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/StaticState.h"
@@ -53,6 +52,11 @@ engine::Event<char16_t, int>& WordManager::LetterUsedReported() {
     return engine::StaticState::Fresh<engine::Event<char16_t, int>, Tag>();
 }
 
+engine::Event<const std::string&, WordResult>& WordManager::WordAnswered() {
+    struct Tag;
+    return engine::StaticState::Fresh<engine::Event<const std::string&, WordResult>, Tag>();
+}
+
 WordManager::WordManager() : m_WordsToSend(std::make_unique<WordsToSend>()), m_ComboMeter(std::make_unique<::ComboMeter>()) {}
 
 WordManager::~WordManager() = default;
@@ -77,10 +81,6 @@ void WordManager::Start() {
     if (WordFrame* frame = m_WordFrame.Get()) {
         frame->Reset();
     }
-    engine::Application::AddWantsToQuit([self = engine::Ref<WordManager>(this)] {
-        WordManager* live = self.Get();
-        return live == nullptr || live->WantsToQuit();
-    });
     m_ComboMeter->Reset(false);
     m_ComboMeter->Show(false, false);
     m_ComboMeter->HideUndoHint();
@@ -133,6 +133,9 @@ void WordManager::CreateLetterOrbs() {
     engine::Transform& parent = m_LetterStyler ? *m_LetterStyler->transform() : *transform();
     for (int i = 0; i < n; ++i) {
         LetterOrb* orb = LetterOrb::Create(parent);
+        if (orb == nullptr) {
+            continue;
+        }
         orb->LetterStyler = m_LetterStyler;
         orb->HideLetter();
         orb->LetterSetIndex = i;
@@ -258,8 +261,9 @@ bool WordManager::IsMissionAtEnd() const {
     return mission != nullptr && mission->IsMissionDone();
 }
 
+// The settings screen lies over the ring while it is open: the ring takes no touch meanwhile.
 bool WordManager::IsInputBlocked() const {
-    return WordPlaySeams::Ask(Seams.level.IsInputBlocked, false) || IsMissionAtEnd();
+    return WordPlaySeams::Ask(Seams.level.IsInputBlocked, false) || IsMissionAtEnd() || SettingsController::IsShowing();
 }
 
 bool WordManager::IsLevelPastPlaying() const { return WordPlaySeams::Ask(Seams.level.IsPastPlaying, false); }
@@ -499,24 +503,3 @@ int WordManager::CurrentComboCount() const { return m_ComboMeter->CurrentComboCo
 int WordManager::ComboLevelForCount(int count) const { return ::ComboMeter::GetComboLevelForCount(count); }
 
 int WordManager::ComboCountForLevel(int level) const { return ::ComboMeter::GetComboCountForLevel(level); }
-
-// ---- Pause, focus and quit ----------------------------------------------------------------------------
-
-bool WordManager::WantsToQuit() {
-    WordPlaySeams::Announce(Seams.level.CacheLevelProgress);
-    return true;
-}
-
-void WordManager::OnApplicationPause(bool paused) {
-    if (paused) {
-        WantsToQuit();
-    }
-}
-
-void WordManager::OnApplicationFocus(bool focused) {
-    if (!focused) {
-        WantsToQuit();
-    }
-}
-
-void WordManager::OnApplicationQuit() { WantsToQuit(); }

@@ -99,6 +99,9 @@ public:
     static engine::Event<const std::string&, WordResult, int>& WordReported();
     static engine::Event<const Resource&, WordResult, bool>& CoinsForWordReported();
     static engine::Event<char16_t, int>& LetterUsedReported();
+    // The answer the player gets for every word submitted with at least one letter, known to the dictionary
+    // or not; the front ends show it.
+    static engine::Event<const std::string&, WordResult>& WordAnswered();
 
     // Level set-up and play.
     void OnLevelStart(const std::shared_ptr<Mission>& mission);
@@ -148,9 +151,6 @@ public:
                                engine::Vector3 offset, ui::Image* piggyAnim);
     void AddToDictionary(const WordDefinition* wordDefinition);
 
-    // Pause, focus loss and quit save the level's progress; quitting is always allowed.
-    bool WantsToQuit();
-
     // The combo meter's answers that the orbs read.
     int CurrentComboCount() const;
     int ComboLevelForCount(int count) const;
@@ -161,9 +161,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationFocus(bool focused) override;
-    void OnApplicationQuit() override;
     void OnDestroy() override;
 
 private:

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "Data/Config/HintsConfig.h"
+#include "Gameplay/Batch/ProgressCacheTriggers.h"
 #include "Gameplay/Batch/WordsToSend.h"
 #include "Gameplay/Effects/ScoreManager.h"
+#include "Gameplay/Effects/ScoreManagerNodes.h"
 #include "Gameplay/Hints/HintButton.h"
 #include "Gameplay/Missions/Mission.h"
 #include "Gameplay/WordFrame/FingerTrail.h"
 #include "Gameplay/WordFrame/WordFrame.h"
+#include "Gameplay/WordFrame/WordFrameNodes.h"
 #include "Gameplay/Words/LetterStyler.h"
 #include "Gameplay/Words/WordManager.h"
 #include "Gameplay/Words/WordManagerHints.h"
@@ -20,7 +23,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "UI/InputUtils.h"
 #include "Utilities/GameObjects.h"
-#include "Utilities/LVAddressables.h"
+#include "Utilities/Screens/ScreenLoader.h"
 
 namespace {
 
@@ -47,13 +50,15 @@ WordPlayScene* WordPlayScene::Open(ui::RectTransform& screen, const std::shared_
     words.OnLevelStart(mission);
     words.CreateLetterOrbs();
     words.StartLevel(task != nullptr ? task->id : std::string(), task, storyFlow);
+    scene->m_Task = task;
+    scene->m_CacheTriggers = std::make_unique<ProgressCacheTriggers>([scene] { scene->Leave(); });
     return scene;
 }
 
 void WordPlayScene::Build(ui::RectTransform& screen) {
-    m_Score = LVAddressables::InstantiateGameObject<ScoreManager>("prefabs/ScoreManager", &screen);
-    m_Frame = LVAddressables::InstantiateGameObject<WordFrame>("prefabs/WordFrame", &screen);
-    m_Trail = LVAddressables::InstantiateGameObject<FingerTrail>("prefabs/FingerTrail", &screen);
+    m_Score = ScreenLoader::Make<ScoreManager>(kScoreManager, screen.transform());
+    m_Frame = ScreenLoader::Make<WordFrame>(kWordFrame, screen.transform());
+    m_Trail = ScreenLoader::Make<FingerTrail>(kFingerTrail, screen.transform());
     engine::GameObject* ring = GameObjects::NewChild(*screen.transform(), "Ring");
     GameObjects::EnsureComponent<ui::RectTransform>(ring);
     auto* styler = ring->AddComponent<LetterStyler>();
@@ -63,8 +68,6 @@ void WordPlayScene::Build(ui::RectTransform& screen) {
     words->m_LetterStyler = styler;
     words->m_WordFrame = m_Frame;
     words->SetFingerTrail(m_Trail.Get());
-    // Whatever makes the level cache its progress (pause, focus loss, quit) hands the words made over.
-    words->Seams.level.CacheLevelProgress = [batch = &words->WordsMadeBatch()] { batch->SendWordsMade(); };
     m_Words = words;
 
     const std::vector<std::string>& types = HintButtonTypes();
@@ -118,7 +121,7 @@ ui::Button* WordPlayScene::FindHintControl(const std::string& hintType) const {
 
 void WordPlayScene::Leave() {
     if (WordManager* words = m_Words.Get()) {
-        words->WordsMadeBatch().SendWordsMade();
+        words->WordsMadeBatch().SendWordsMade(m_Task);
     }
 }
 
@@ -129,7 +132,11 @@ void WordPlayScene::Update() {
     }
 }
 
+WordPlayScene::WordPlayScene() = default;
+WordPlayScene::~WordPlayScene() = default;
+
 void WordPlayScene::OnDestroy() {
+    m_CacheTriggers.reset();
     // The buttons' listeners point at the buttons: the controls go quiet before the buttons go.
     for (HintControl& hint : m_HintControls) {
         if (ui::Button* control = hint.control.Get()) {

@@ -11,6 +11,7 @@ class FingerTrail;
 class HintButton;
 class Mission;
 class PlayerTask;
+class ProgressCacheTriggers;
 class ScoreManager;
 class WordFrame;
 class WordManager;
@@ -22,9 +23,13 @@ class RectTransform;
 // The word play of one level scene, built from the gameplay templates under the level's screen: the ring of
 // letter orbs with its controller, the word frame, the finger trail, the score effects, the combo gauge and a
 // hint button for each hint type the level offers. Each hint button is a control of the UI layer that a
-// touch presses. Leaving hands the words made to the backend.
+// touch presses. Leaving, and whatever makes the level cache its progress (pause, focus loss, quit), hands the
+// words made to the backend.
 class WordPlayScene : public engine::Script {
 public:
+    WordPlayScene();
+    ~WordPlayScene() override;
+
     // The hint buttons of a level, in their order on the screen.
     static const std::vector<std::string>& HintButtonTypes();
 
@@ -62,4 +67,6 @@ private:
     engine::Ref<FingerTrail> m_Trail;
     engine::Ref<ScoreManager> m_Score;
     std::vector<HintControl> m_HintControls;
+    std::shared_ptr<PlayerTask> m_Task;
+    std::unique_ptr<ProgressCacheTriggers> m_CacheTriggers;
 };

@@ -26,9 +26,6 @@ struct WordPlaySeams {
         std::function<bool()> IsPastPlaying;
         // The hint types the level's hint buttons offer, which the letters' hint powers may give; none unset.
         std::function<std::vector<std::string>()> AvailableHintTypes;
-        // Saves what the level holds (the batch of words made, the unplayed word): the application pauses,
-        // loses focus or quits.
-        std::function<void()> CacheLevelProgress;
         // The pin-point hint's waiting state: the level's state, its buttons, background and dark layer.
         std::function<void(bool active)> ShowPinPointHintState;
         // Asks a friend for help; `done` hears whether the sharing succeeded. Unset, it fails at once.

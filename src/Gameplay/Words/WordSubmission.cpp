@@ -118,6 +118,9 @@ float WordManager::OnTouchUpSubmit() {
     }
     // The hint hand reads the outcome of the last submission.
     autoHints.m_LastWordResult = context.wordResult;
+    if (touched > 0) {
+        WordAnswered().Invoke(word, context.wordResult);
+    }
 
     float delay = 0;
     if (IsCorrect(context.wordResult)) {
@@ -181,6 +184,8 @@ void WordManager::HandleWrongWord(LevelContext& context, int touched) {
     if (WordFrame* frame = m_WordFrame.Get()) {
         if (alreadyMade) {
             frame->ShowAlreadyFoundMessage(context);
+        } else if (touched > 0 && !slidBackToOne) {
+            frame->ShowRefusedWordMessage(context.wordResult);
         }
         frame->WrongWordMade(slidBackToOne ? 0.0f : alreadyMade ? 0.5f : 0.4f);
     }
@@ -280,7 +285,8 @@ float WordManager::HandleCorrectWordMade(LevelContext& context) {
     const float result = std::max(extraDelay, frameDelay);
     const int comboCount = m_WordsToSend->ComboCountForScore();
     if (!m_StoryFlow && frame != nullptr) {
-        frame->ShowWordMessage(comboCount, false, m_ComboMeter->ShouldShow());
+        // A bonus word says so on its badge: without it the player could not tell it from a word of the grid.
+        frame->ShowWordMessage(comboCount, context.wordResult == WordResult::BonusWord, m_ComboMeter->ShouldShow());
     }
     AddToDictionary(context.wordDefinition ? &*context.wordDefinition : nullptr);
     if (AudioManager* audio = AudioManager::Instance()) {

@@ -140,6 +140,11 @@ private:
                     AddAtlas(it.key(), it.value());
                 }
             }
+            if (auto fonts = manifest.find("fonts"); fonts != manifest.end()) {
+                for (auto it = fonts->begin(); it != fonts->end(); ++it) {
+                    assets[it.key()] = std::make_shared<Font>(it.value().at("face").get<std::string>());
+                }
+            }
             if (auto textures = manifest.find("textures"); textures != manifest.end()) {
                 for (auto it = textures->begin(); it != textures->end(); ++it) {
                     assets[it.key()] = std::make_shared<Texture2D>(LastSegment(it.key()),
@@ -468,6 +473,10 @@ engine::GameObject* Addressables::Instantiate(engine::GameObject* templateObject
     engine::GameObject* instance = Build(address, state.templates.builders.at(address), parent, worldPositionStays,
                                          templateObject->name() + "(Clone)");
     instance->SetActive(templateObject->activeSelf());
+    // A list makes and drops rows all game long: the handles of destroyed copies go before the list grows.
+    if (state.instances.size() == state.instances.capacity()) {
+        std::erase_if(state.instances, [](const engine::Ref<engine::GameObject>& made) { return !made; });
+    }
     state.instances.emplace_back(instance);
     return instance;
 }

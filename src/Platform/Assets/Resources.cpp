@@ -1,10 +1,9 @@
 #include "Platform/Assets/Resources.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "Platform/Assets/DataAssets.h"
+#include "Platform/Engine/FileAccess.h"
 #include "Platform/Engine/StaticState.h"
 
 namespace assets {
@@ -20,16 +19,14 @@ BuiltIns& Registered() {
     return engine::StaticState::Fresh<BuiltIns, Tag>();
 }
 
+// Read whole in one go into a text of the file's size: the dictionary, the largest, is read at every start.
 std::shared_ptr<engine::Object> ReadTextFile(const std::filesystem::path& folder, std::string_view path) {
     for (const char* extension : {".json", ".txt"}) {
         const std::filesystem::path file = folder / (std::string(path) + extension);
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            continue;
+        engine::FileAccess::Result read = engine::FileAccess::ReadRegularFile(file);
+        if (read.Read()) {
+            return std::make_shared<TextAsset>(file.stem().string(), std::move(read.bytes));
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        return std::make_shared<TextAsset>(file.stem().string(), text.str());
     }
     return nullptr;
 }

@@ -12,6 +12,10 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
 
+namespace engine {
+class Transform;
+}
+
 // Object templates and scenes written as tables: a row per node, in the order the nodes are made. This is the
 // form an authored prefab takes here, so that two hundred screens read alike and one builder makes them all.
 namespace assets {
@@ -39,7 +43,8 @@ struct NodeId {
 
 // Sets a script's member (an `engine::Ref<T>`, a `T*`, or a `std::vector<engine::Ref<T>>` that the rows fill
 // in order) to what a built node carries: its component T, or the node itself for T = engine::GameObject.
-// Made by `Bind<&Script::member>()`.
+// Made by `Bind<&Script::member>()`; `BindTemplate<&Script::member>(address)` gives the member the part of
+// another registered template instead (the loaded template, which the script copies: a list's row, a floater).
 struct Binding {
     // The node that carries the script.
     NodeId script = NodeId::Root();
@@ -47,6 +52,8 @@ struct Binding {
     bool (*set)(engine::GameObject& scriptNode, engine::GameObject& node) = nullptr;
     // True when the member refers to the node's part (for a list: holds it).
     bool (*holds)(engine::GameObject& scriptNode, engine::GameObject& node) = nullptr;
+    // Empty: the node is the binding's own row. Else the address of the template whose root is the node.
+    std::string_view templateAddress = {};
 
     explicit operator bool() const { return set != nullptr; }
 };
@@ -57,7 +64,8 @@ struct TemplateNode {
     // Unique among the node's siblings, as paths ("Panel/Title") find nodes by name. Empty for the root,
     // which is named after the table's address.
     std::string_view name = {};
-    // None for the root (row 0, the only row without a parent); every other row names an earlier row.
+    // None for the root (row 0). Every other row names an earlier row, except the further roots of a scene
+    // with several: rows of a scene table without a parent.
     NodeId parent = {};
     // Adds the node's components and gives them the settings that matter (see `Add`).
     std::function<void(engine::GameObject&)> make = {};
@@ -67,8 +75,9 @@ struct TemplateNode {
     std::vector<Binding> binds = {};
 };
 
-// "prefabs/TextFloater" for an object template, "Scenes/" + name for a scene (whose one root object takes the
-// scene's name). The rows live as long as the program: tables are function-local statics.
+// "prefabs/TextFloater" for an object template, "Scenes/" + name for a scene (whose first root object takes
+// the scene's name, its further roots their rows' names). The rows live as long as the program: tables are
+// function-local statics.
 struct TemplateTable {
     std::string_view address = {};
     std::span<const TemplateNode> nodes = {};
@@ -77,10 +86,15 @@ struct TemplateTable {
 class TemplateBuilder {
 public:
     // Builds the table on `root`, which becomes row 0: every other row a new object under its parent row's,
-    // in row order (so rows also give the sibling order), then binds the members. The objects by node id.
+    // in row order (so rows also give the sibling order), a scene's further roots under `rootsParent` (none:
+    // at the top of the scene being made), then binds the members. The objects by node id.
     // Throws std::logic_error, naming the address and the row, for rows out of step with their ids, a parent
-    // that is not an earlier row, or a binding whose script or part is missing.
-    static std::vector<engine::GameObject*> Build(const TemplateTable& table, engine::GameObject& root);
+    // that is not an earlier row, a second root of an object template, or a binding whose script or part is
+    // missing (a bound template that cannot load or that is being built itself, too).
+    static std::vector<engine::GameObject*> Build(const TemplateTable& table, engine::GameObject& root,
+                                                  engine::Transform* rootsParent = nullptr);
+    // The node a binding of `row` takes: the row itself, or the loaded template it names.
+    static engine::GameObject* BoundNode(const Binding& binding, engine::GameObject& row);
 
     // Makes the table what its address loads: a template of the asset loader or a scene of the scene manager.
     // A later table of the same address takes the place of the earlier one.
@@ -182,6 +196,15 @@ Binding Bind(NodeId script = NodeId::Root()) {
             return field.Get() == part;
         }
     };
+    return binding;
+}
+
+// The binding of `Member` to the part of the registered template at `address` (loaded once and kept): the
+// script copies it at run time, as a list makes its rows.
+template <auto Member>
+Binding BindTemplate(std::string_view address, NodeId script = NodeId::Root()) {
+    Binding binding = Bind<Member>(script);
+    binding.templateAddress = address;
     return binding;
 }
 

@@ -15,6 +15,7 @@ struct AppState {
     std::optional<std::string> dataPath;
     std::string version = "1.0.0";
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    int targetFrameRate = -1;
     bool focused = true;
     bool paused = false;
     int exitCode = 0;
@@ -51,6 +52,8 @@ std::string Application::version() { return State().version; }
 void Application::SetVersion(std::string version) { State().version = std::move(version); }
 RuntimePlatform Application::platform() { return State().platform; }
 void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
+int Application::targetFrameRate() { return State().targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
 bool Application::isFocused() { return State().focused; }
 bool Application::isPaused() { return State().paused; }
 
@@ -84,6 +87,7 @@ void Application::Quit(int exitCode) {
 
 int Application::exitCode() { return State().exitCode; }
 bool Application::quitRequested() { return detail::TheWorld().quitRequested; }
+bool Application::quitTaken() { return detail::TheWorld().quitHandled; }
 
 Event<bool>& Application::focusChanged() { return State().focusChanged; }
 Event<bool>& Application::pauseChanged() { return State().pauseChanged; }
@@ -91,14 +95,14 @@ Event<>& Application::quitting() { return State().quitting; }
 void Application::AddWantsToQuit(std::function<bool()> handler) { State().wantsToQuit.push_back(std::move(handler)); }
 
 namespace detail {
-void HandleQuitRequest() {
+void HandleQuitRequest(bool asking) {
     World& world = TheWorld();
     if (!world.quitRequested || world.quitHandled) {
         return;
     }
     bool allowed = true;
     for (const auto& wantsToQuit : State().wantsToQuit) {
-        allowed = wantsToQuit() && allowed;
+        allowed = (!asking || wantsToQuit()) && allowed;
     }
     if (!allowed) {
         world.quitRequested = false;

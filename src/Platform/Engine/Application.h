@@ -22,6 +22,9 @@ public:
     static void SetVersion(std::string version);
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);
+    // The frames a second the host paces the game to; -1 (unset) leaves the host's own pace.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
     static bool isPlaying() { return true; }
 
     static bool isFocused();
@@ -31,6 +34,8 @@ public:
 
     static void Quit(int exitCode = 0);
     static bool quitRequested();
+    // Whether the quit has been taken: the `quitting` event and the scripts' quit hooks have run.
+    static bool quitTaken();
     // The code of the first quit that asked for a non-zero one, else 0.
     static int exitCode();
 

@@ -49,6 +49,11 @@ public:
                                     std::uintmax_t* sizeAfter = nullptr);
 
     static void SyncFolder(const std::filesystem::path& folder);
+
+    // Moves what is at the path (a damaged file, a folder, a pipe) aside to the path with ".bad" added, or
+    // ".bad-2", ".bad-3" and on when that name is taken, never replacing anything; the new path, or an empty
+    // one when nothing could be moved.
+    static std::filesystem::path KeepAside(const std::filesystem::path& path);
 };
 
 }  // namespace engine

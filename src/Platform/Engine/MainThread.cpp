@@ -16,8 +16,10 @@ struct Queue {
     std::vector<std::function<void()>> running;  // kept between frames so that a quiet frame allocates nothing
 };
 
+// Never destroyed: a worker thread that finishes while the process exits (an HTTP call in flight at the
+// quit) still posts its answer after the statics are gone, into a queue nobody reads any more.
 Queue& TheQueue() {
-    static Queue queue;
+    static Queue& queue = *new Queue;
     static const bool registered = StaticState::Register([] {
         Queue& q = TheQueue();
         std::lock_guard lock(q.mutex);

@@ -63,6 +63,11 @@ bool Runtime::TryQuit() {
     return world.quitHandled;
 }
 
+void Runtime::ForceQuit() {
+    detail::TheWorld().quitRequested = true;
+    detail::HandleQuitRequest(false);
+}
+
 void Runtime::Shutdown() {
     TryQuit();
     TearDown();

@@ -14,6 +14,10 @@ public:
     // Asks the application to quit between frames; returns whether the quit has been taken (now or before).
     // The game may refuse it, as it does while it still has work to send.
     static bool TryQuit();
+    // Quits without asking the game, as a system ends an application that did not leave in time: the
+    // `quitting` event, every script's `OnApplicationQuit`, the preferences saved. Nothing when the quit has
+    // already been taken.
+    static void ForceQuit();
     // The end of a run: the application's quit (if it has not run yet), then `TearDown`.
     static void Shutdown();
 };

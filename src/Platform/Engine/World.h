@@ -116,8 +116,9 @@ void UnloadScene(int handle);
 void MoveRootToScene(Transform& root, SceneData& scene);
 // Runs the scene loads and unloads requested so far (and any they request).
 void ProcessSceneRequests();
-// Runs the application's quit once it was requested: the quitting event, the scripts' hooks, the prefs save.
-void HandleQuitRequest();
+// Runs the application's quit once it was requested and every quit handler allows it (`asking` false: without
+// asking them): the quitting event, the scripts' hooks, the prefs save.
+void HandleQuitRequest(bool asking = true);
 void OpenAwakeBatch();
 void CloseAwakeBatch();
 

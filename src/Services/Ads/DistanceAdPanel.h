@@ -8,9 +8,6 @@
 #include "Platform/Engine/Script.h"
 #include "Services/Ads/DistanceAdController.h"
 
-namespace assets {
-struct TemplateTable;
-}
 namespace ui {
 class Button;
 class Image;
@@ -18,7 +15,7 @@ class RectTransform;
 class Text;
 }  // namespace ui
 
-// The screen of the extra-distance offer ("prefabs/DistanceAd"): its option buttons with their blinking
+// The screen of the extra-distance offer (DistanceAdNodes.h): its option buttons with their blinking
 // overlays, the amount labels and the close texts. It draws what the offer's flow (DistanceAdController)
 // decides and hands the player's presses to it; the shop, the golden ticket and the active-task panel
 // reach it through the hooks the UI hub sets.
@@ -76,6 +73,3 @@ private:
     std::shared_ptr<DistanceAdController> m_Controller;
     bool m_Wired = false;
 };
-
-// "prefabs/DistanceAd": hidden until shown.
-const assets::TemplateTable& DistanceAdTemplate();

@@ -10,6 +10,7 @@
 #include "Data/Economy/SCModifierConfig.h"
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Economy/UserInventory.h"
+#include "PlayFab/CloudCallRecorder.h"
 #include "PlayFab/PendingCloudCall.h"
 
 namespace {
@@ -326,8 +327,8 @@ TEST_F(ConsumeItemsTest, ExchangesItemsForTheirContentsAndQueuesOneCall) {
     EXPECT_EQ(User().SoftCurrency->GetAmount("xp_ration"), 30);
     EXPECT_FALSE(User().Inventory->IsItemGranted("ration_pack"));
     EXPECT_TRUE(User().Inventory->IsItemGranted("avatar_a"));
-    ASSERT_EQ(Manager().PendingCalls().size(), 1u);
-    const auto& call = Manager().PendingCalls()[0];
+    ASSERT_EQ(CloudCallRecorder::Calls().size(), 1u);
+    const auto& call = CloudCallRecorder::Calls()[0];
     EXPECT_EQ(call.functionName, "softCurrencyChanged");
     EXPECT_EQ(Describe(call.rewards), "Soft xp_ration 30");
     EXPECT_EQ(Describe(call.prices), "CatalogItem ration_pack 3");
@@ -342,8 +343,8 @@ TEST_F(ConsumeItemsTest, WithoutRewardTheItemsArePaidAwayAndNothingIsGranted) {
     EXPECT_TRUE(User().Inventory->ConsumeItems(false, "shop", "buy").empty());
     EXPECT_FALSE(User().Inventory->IsItemGranted("ration_pack"));
     EXPECT_EQ(User().SoftCurrency->GetAmount("xp_ration"), 0);
-    ASSERT_EQ(Manager().PendingCalls().size(), 1u);
-    EXPECT_EQ(Describe(Manager().PendingCalls()[0].prices), "CatalogItem ration_pack 1");
+    ASSERT_EQ(CloudCallRecorder::Calls().size(), 1u);
+    EXPECT_EQ(Describe(CloudCallRecorder::Calls()[0].prices), "CatalogItem ration_pack 1");
 }
 
 // An instance of no uses left is exchanged as one use; its payment must take it, or every sign-in would
@@ -362,7 +363,7 @@ TEST_F(ConsumeItemsTest, AnItemWhoseContentsCannotBeGrantedIsKept) {
     Give("broken_pack");
     EXPECT_TRUE(User().Inventory->ConsumeItems(true, "login", "fix").empty());
     EXPECT_TRUE(User().Inventory->IsItemGranted("broken_pack"));
-    EXPECT_TRUE(Manager().PendingCalls().empty());
+    EXPECT_TRUE(CloudCallRecorder::Calls().empty());
 }
 
 TEST_F(ConsumeItemsTest, NothingToExchangeSendsNothing) {
@@ -370,7 +371,7 @@ TEST_F(ConsumeItemsTest, NothingToExchangeSendsNothing) {
     Give("avatar_a");
     Give("unknown_item");
     EXPECT_TRUE(User().Inventory->ConsumeItems(true, "login", "fix").empty());
-    EXPECT_TRUE(Manager().PendingCalls().empty());
+    EXPECT_TRUE(CloudCallRecorder::Calls().empty());
 }
 
 }  // namespace

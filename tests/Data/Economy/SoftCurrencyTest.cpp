@@ -183,14 +183,14 @@ TEST_F(SoftCurrencyTest, GrantPayGetDeleteAndDirtyFlag) {
     SoftCurrencyManager& soft = *User().SoftCurrency;
     EXPECT_EQ(soft.GetAmount("friend_xp"), 0);
     EXPECT_FALSE(soft.DoesCurrencyExist("friend_xp"));
-    EXPECT_FALSE(soft.m_IsUserDataDirty);
+    EXPECT_FALSE(soft.m_IsUserDataDirty.IsSet());
     soft.GrantCurrency(Resource(ResType::Soft, 5, "friend_xp"));
-    EXPECT_TRUE(soft.m_IsUserDataDirty);
+    EXPECT_TRUE(soft.m_IsUserDataDirty.IsSet());
     EXPECT_EQ(SoftCurrencyManager::TitleDataFlag(), 16384);
     soft.GetJson(true);
     EXPECT_EQ(SoftCurrencyManager::TitleDataFlag(), 0);
     EXPECT_FALSE(soft.PayCurrency(Resource(ResType::Soft, 6, "friend_xp")));
-    EXPECT_FALSE(soft.m_IsUserDataDirty);
+    EXPECT_FALSE(soft.m_IsUserDataDirty.IsSet());
     EXPECT_FALSE(soft.PayCurrency(Resource(ResType::Soft, -1, "friend_xp")));
     EXPECT_TRUE(soft.PayCurrency(Resource(ResType::Soft, 5, "friend_xp")));
     EXPECT_EQ(soft.GetAmount("friend_xp"), 0);
@@ -208,17 +208,17 @@ TEST_F(SoftCurrencyTest, OnlyAReadThatRefillsMarksTheSection) {
     soft.GetJson(true);
     AdvanceMinutes(5);
     EXPECT_EQ(RationAmount(), 0);
-    EXPECT_FALSE(soft.m_IsUserDataDirty) << "nothing was due";
+    EXPECT_FALSE(soft.m_IsUserDataDirty.IsSet()) << "nothing was due";
     AdvanceMinutes(10);
     EXPECT_EQ(RationAmount(), 1);
-    EXPECT_TRUE(soft.m_IsUserDataDirty);
+    EXPECT_TRUE(soft.m_IsUserDataDirty.IsSet());
     EXPECT_NE(soft.GetJson(true).find(R"("Balance":1)"), std::string::npos);
     Attach(Modifier<SCCapConfig>("cap", 1));
     AdvanceMinutes(20);
     EXPECT_EQ(RationAmount(), 1);
-    EXPECT_FALSE(soft.m_IsUserDataDirty) << "a full currency gained nothing";
+    EXPECT_FALSE(soft.m_IsUserDataDirty.IsSet()) << "a full currency gained nothing";
     EXPECT_EQ(soft.TimeUntilSoftCurrencyReplenish("xp_ration", kStart + 60 * kMinute), 600'000);
-    EXPECT_FALSE(soft.m_IsUserDataDirty);
+    EXPECT_FALSE(soft.m_IsUserDataDirty.IsSet());
 }
 
 TEST_F(SoftCurrencyTest, GrantNeverChangesTheGivenResource) {
@@ -238,7 +238,7 @@ TEST_F(SoftCurrencyTest, DefaultsAreAddedOnceWithEmptyModifiers) {
     auto xp = std::make_shared<SoftCurrency>();
     xp->ID = "xp";
     User().SoftCurrency->Get("xp")->Balance = 9;
-    User().SoftCurrency->m_IsUserDataDirty = false;
+    User().SoftCurrency->m_IsUserDataDirty.Clear();
     User().SoftCurrency->AddDefaultSoftCurrencies({ration, xp}, kStart);
     ASSERT_EQ(User().SoftCurrency->currencies.size(), 2u);
     const auto& added = User().SoftCurrency->currencies[1];
@@ -248,7 +248,7 @@ TEST_F(SoftCurrencyTest, DefaultsAreAddedOnceWithEmptyModifiers) {
     EXPECT_TRUE(added->Mods.empty());
     EXPECT_EQ(ration->Mods.size(), 1u) << "the default record is left as configured";
     EXPECT_EQ(User().SoftCurrency->GetAmount("xp"), 9);
-    EXPECT_TRUE(User().SoftCurrency->m_IsUserDataDirty);
+    EXPECT_TRUE(User().SoftCurrency->m_IsUserDataDirty.IsSet());
 }
 
 // The defaults are configuration shared by every sign-in of the run: what one player does with a starting
@@ -273,14 +273,14 @@ TEST_F(SoftCurrencyTest, InventoryItemsAttachModifiersAndRefreshDropsLostOnes) {
     Replenisher("repl", 600, 1);
     Modifier<SCBoosterConfig>("boost", 2);
     Ration();
-    User().SoftCurrency->m_IsUserDataDirty = false;
+    User().SoftCurrency->m_IsUserDataDirty.Clear();
     auto replItem = Give("repl", std::nullopt, "SoftCurrencyReplenisher");
     replItem->PurchaseDate = sdk::playfab::DateTime(std::chrono::milliseconds(kStart - 5 * kMinute));
     auto boostItem = Give("boost", std::nullopt, "SoftCurrencyBooster");
     boostItem->Expiration = sdk::playfab::DateTime(std::chrono::milliseconds(kStart + 60 * kMinute));
     Give("unrelated", std::nullopt, "Avatar");
     User().SoftCurrency->OnInventoryItemAdded(replItem, kStart, true);
-    EXPECT_TRUE(User().SoftCurrency->m_IsUserDataDirty);
+    EXPECT_TRUE(User().SoftCurrency->m_IsUserDataDirty.IsSet());
     User().SoftCurrency->RefreshCurrencyModifiers(*User().Inventory, kStart);
     ASSERT_EQ(Ration().Mods.size(), 2u);
     const auto replenisher = std::dynamic_pointer_cast<SoftCurrencyReplenisher>(Ration().Mods[0]);
@@ -298,7 +298,7 @@ TEST_F(SoftCurrencyTest, ItemForACurrencyThePlayerLacksAttachesNothing) {
     auto item = Give("repl", std::nullopt, "SoftCurrencyReplenisher");
     User().SoftCurrency->OnInventoryItemAdded(item, kStart, true);
     EXPECT_FALSE(User().SoftCurrency->DoesCurrencyExist("xp_ration"));
-    EXPECT_FALSE(User().SoftCurrency->m_IsUserDataDirty);
+    EXPECT_FALSE(User().SoftCurrency->m_IsUserDataDirty.IsSet());
 }
 
 TEST_F(SoftCurrencyTest, SavedFormRoundTripsWithTheReplenisherClass) {
@@ -400,14 +400,14 @@ TEST_F(XPOverflowTest, TheGrantIsSplitAtTheTopOfTheRoad) {
     for (const auto& c : cases) {
         Soft().currencies.clear();
         Soft().Get("xp")->Balance = c.balance;
-        Soft().m_IsUserDataDirty = false;
+        Soft().m_IsUserDataDirty.Clear();
         const ResourcePtr granted = Soft().GrantCurrency(Resource(ResType::Soft, c.amount, "xp"));
         const std::string name = std::to_string(c.balance) + " + " + std::to_string(c.amount);
         EXPECT_EQ(Soft().GetAmount("xp"), c.xp) << name;
         EXPECT_EQ(Soft().GetAmount("vip_xp"), c.vip) << name;
         EXPECT_EQ(Soft().DoesCurrencyExist("vip_xp"), c.vipExists) << name;
         EXPECT_EQ(granted->Amount, c.granted) << name;
-        EXPECT_TRUE(Soft().m_IsUserDataDirty) << name;
+        EXPECT_TRUE(Soft().m_IsUserDataDirty.IsSet()) << name;
     }
 }
 

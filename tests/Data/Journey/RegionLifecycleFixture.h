@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Data/Journey/RegionFixture.h"
+#include "PlayFab/CloudCallRecorder.h"
 #include "PlayFab/PendingCloudCall.h"
 
 // A region's life cycle: its progress loaded, tasks unlocked and activated, travels taken and given up.
@@ -33,7 +34,7 @@ protected:
 
     std::vector<PendingCloudCall> ActivateCalls() {
         std::vector<PendingCloudCall> calls;
-        for (const auto& call : Manager().PendingCalls()) {
+        for (const auto& call : CloudCallRecorder::Calls()) {
             if (call.functionName == "activateTask") {
                 calls.push_back(call);
             }

@@ -4,6 +4,7 @@
 #include "Data/Journey/RegionsPlayerData.h"
 #include "Data/Player/TitleData.h"
 #include "Platform/Json/Serial.h"
+#include "PlayFab/CloudCallRecorder.h"
 #include "PlayFab/PendingCloudCall.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(RegionsSectionJsonTest, ActivatingATaskCarriesTheRegionProgress) {
     Manager().ActivateTaskCall("lm2_1");
     Manager().CancelTravelTaskCall();
 
-    const auto& calls = Manager().PendingCalls();
+    const auto& calls = CloudCallRecorder::Calls();
     ASSERT_EQ(calls.size(), 2u);
     for (const auto& call : calls) {
         EXPECT_EQ(call.functionName, "activateTask");

@@ -18,6 +18,7 @@
 #include "Meta/EventsData.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Json/Serial.h"
+#include "PlayFab/CloudCallRecorder.h"
 #include "PlayFab/PendingCloudCall.h"
 
 namespace {
@@ -268,7 +269,7 @@ namespace {
 class LevelUpTest : public XPLevelsTest {
 protected:
     static std::int32_t Amount(ResType type, const std::string& id) { return Resource::GetAmountOfKind(type, id); }
-    const std::vector<PendingCloudCall>& Calls() { return Manager().PendingCalls(); }
+    const std::vector<PendingCloudCall>& Calls() { return CloudCallRecorder::Calls(); }
 };
 
 TEST_F(LevelUpTest, ABalanceOverSeveralLevelsGrantsTheirRewardsMergedAndQueuesOneCall) {

@@ -25,6 +25,7 @@
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Engine/RealtimeClockTesting.h"
 #include "Platform/Engine/TestHost.h"
+#include "PlayFab/CloudCallRecorder.h"
 #include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayFabManager.h"
 
@@ -251,7 +252,7 @@ private:
 
     // The calls the game queued itself reach the backend in order.
     void ReceiveQueuedCalls() {
-        const auto& calls = PlayFabManager::Instance().PendingCalls();
+        const auto& calls = CloudCallRecorder::Calls();
         for (; callsReceived_ < calls.size(); ++callsReceived_) {
             const PendingCloudCall& call = calls[callsReceived_];
             saved_.Apply(call.parameters, call.rewards, call.prices);

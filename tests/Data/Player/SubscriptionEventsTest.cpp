@@ -79,6 +79,8 @@ const RenewalCase kRenewalCases[] = {
 TEST_F(SubscriptionEventsTest, EachBillingDateSinceTheLastCheckIsLoggedOnce) {
     for (const auto& c : kRenewalCases) {
         engine::StaticState::ResetAll();
+        // Held still, as the fixture holds it: a slow case (a sanitizer build) must not see the server time move.
+        engine::RealtimeClockTesting::Set(0.0);
         PlayFabManager::CreateInstance().SetServerTimeAtLogin(kStart);
         sdk::store::StoreTesting::SetInitialized(true);
         Sell(kTicket, true);

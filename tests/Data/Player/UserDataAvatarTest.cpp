@@ -15,6 +15,7 @@
 #include "Platform/Backend/ProfileService.h"
 #include "Platform/Backend/ProfileServiceTesting.h"
 #include "Platform/UI/Sprite.h"
+#include "PlayFab/CloudCallRecorder.h"
 #include "PlayFab/PendingCloudCall.h"
 #include "Utilities/SpriteProvider.h"
 
@@ -131,17 +132,17 @@ TEST_F(UserDataAvatarTest, AnAvatarWithoutAnImageRaisesNoNotification) {
 
 TEST_F(UserDataAvatarTest, ANewOverlayIsSavedInTheProgressAndSent) {
     User().SetAvatarOverlayAndSubmit("");
-    EXPECT_TRUE(Manager().PendingCalls().empty()) << "unchanged";
+    EXPECT_TRUE(CloudCallRecorder::Calls().empty()) << "unchanged";
     EXPECT_FALSE(User().Progress->IsUserDataDirty());
     User().SetAvatarOverlayAndSubmit("gold");
     EXPECT_EQ(User().Progress->avatarOverlay, "gold");
-    ASSERT_EQ(Manager().PendingCalls().size(), 1u);
-    const PendingCloudCall& call = Manager().PendingCalls().front();
+    ASSERT_EQ(CloudCallRecorder::Calls().size(), 1u);
+    const PendingCloudCall& call = CloudCallRecorder::Calls().front();
     EXPECT_EQ(call.functionName, "claimSticker");
     ASSERT_TRUE(call.parameters.contains("progress"));
     EXPECT_EQ(serial::Json::parse(call.parameters["progress"].get<std::string>()).value("avatarOverlay", ""), "gold");
     User().SetAvatarOverlayAndSubmit("gold");
-    EXPECT_EQ(Manager().PendingCalls().size(), 1u) << "unchanged";
+    EXPECT_EQ(CloudCallRecorder::Calls().size(), 1u) << "unchanged";
 }
 
 }  // namespace

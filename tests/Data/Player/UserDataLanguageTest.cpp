@@ -17,6 +17,7 @@
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Localization/Localization.h"
+#include "PlayFab/CloudCallRecorder.h"
 #include "PlayFab/PendingCloudCall.h"
 #include "Utilities/Timing.h"
 
@@ -98,11 +99,11 @@ TEST_F(UserDataLanguageTest, AServerWithoutALanguageListRefusesNoNewLanguage) {
 TEST_F(UserDataLanguageTest, TheProgressIsSentOnlyOnceTheBackendDataHasLoaded) {
     StartInEnglish();
     ASSERT_TRUE(UserData::ChangeLanguageTo("fr-FR", false));
-    EXPECT_TRUE(Manager().PendingCalls().empty()) << "still signing in: the progress goes with a later call";
+    EXPECT_TRUE(CloudCallRecorder::Calls().empty()) << "still signing in: the progress goes with a later call";
     ServicesHandler::SetPlayFabIsDoneLoading(true);
     ASSERT_TRUE(UserData::ChangeLanguageTo("en-US", false));
-    ASSERT_EQ(Manager().PendingCalls().size(), 1u);
-    const PendingCloudCall& call = Manager().PendingCalls().front();
+    ASSERT_EQ(CloudCallRecorder::Calls().size(), 1u);
+    const PendingCloudCall& call = CloudCallRecorder::Calls().front();
     EXPECT_EQ(call.functionName, "claimSticker");
     ASSERT_TRUE(call.parameters.contains("progress"));
     EXPECT_EQ(serial::Json::parse(call.parameters["progress"].get<std::string>()).value("language", ""), "en-US");

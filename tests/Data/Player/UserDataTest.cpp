@@ -20,6 +20,7 @@
 #include "Platform/Backend/ProfileServiceTesting.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Localization/Localization.h"
+#include "PlayFab/CloudCallRecorder.h"
 #include "PlayFab/PendingCloudCall.h"
 
 namespace {
@@ -175,9 +176,9 @@ TEST_F(UserAccountTest, ACountedPurchaseIsSavedAndFiresItsCampaignEvent) {
     User().CountPurchaseMade();
     EXPECT_EQ(User().Stats->numPurchasesMade, 1);
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"first_buy"}));
-    ASSERT_EQ(Manager().PendingCalls().size(), 1u);
-    EXPECT_EQ(Manager().PendingCalls()[0].functionName, "softCurrencyChanged");
-    EXPECT_EQ(Manager().PendingCalls()[0].parameters["stats"],
+    ASSERT_EQ(CloudCallRecorder::Calls().size(), 1u);
+    EXPECT_EQ(CloudCallRecorder::Calls()[0].functionName, "softCurrencyChanged");
+    EXPECT_EQ(CloudCallRecorder::Calls()[0].parameters["stats"],
               R"({"campaignEventsSend":["first_buy"],"numPurchasesMade":1})");
     EXPECT_NE(StatisticsData::TitleDataFlag(), 0) << "dirty until the backend has accepted the call";
 }

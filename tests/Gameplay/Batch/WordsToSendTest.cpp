@@ -34,6 +34,10 @@ ResourcePtr Coins(int amount) { return Resource::Make(ResType::Currency, amount,
 // A level in play on a signed-in device: the task stands in the player's regions, so its level state
 // travels in the regions section.
 class WordsToSendTest : public BackendTest {
+public:
+    // The task the level controller holds, whose level state the batch merges into.
+    const std::shared_ptr<PlayerTask>& Task() const { return task_; }
+
 protected:
     void SetUp() override {
         BackendTest::SetUp();
@@ -107,7 +111,7 @@ class WordsToSendExitTest : public WordsToSendTest, public ::testing::WithParamI
 TEST_P(WordsToSendExitTest, EveryCoinGrantedOnTheDeviceReachesTheBackendOnce) {
     const ExitCase& exit = GetParam();
     const std::int64_t coinsBefore = User().Currency->GetAmount("CO");
-    ProgressCacheTriggers triggers([this] { batch_.SendWordsMade(); });
+    ProgressCacheTriggers triggers([this] { batch_.SendWordsMade(task_); });
     MakeWord("cat", 1);
     UseHint(4);
     MakeWord("act", 2);
@@ -138,7 +142,7 @@ TEST_P(WordsToSendExitTest, EveryCoinGrantedOnTheDeviceReachesTheBackendOnce) {
     EXPECT_EQ(task_->levelState->comboCounter, 3);
 }
 
-void LeaveLevel(WordsToSendTest&, WordsToSend& batch, engine::TestHost&) { batch.SendWordsMade(); }
+void LeaveLevel(WordsToSendTest& test, WordsToSend& batch, engine::TestHost&) { batch.SendWordsMade(test.Task()); }
 
 void PauseApplication(WordsToSendTest&, WordsToSend&, engine::TestHost& host) {
     engine::Application::SetPause(true);
@@ -174,10 +178,10 @@ void QuitApplication(WordsToSendTest&, WordsToSend&, engine::TestHost& host) {
     EXPECT_EQ(backendCoinsAtQuit, UserData::Instance().Currency->GetAmount("CO"));
 }
 
-void WinLevel(WordsToSendTest&, WordsToSend& batch, engine::TestHost&) {
+void WinLevel(WordsToSendTest& test, WordsToSend& batch, engine::TestHost&) {
     ResourceList rewards;
     ResourceList prices;
-    batch.TakeWordsMade(&rewards, &prices);
+    batch.TakeWordsMade(test.Task(), &rewards, &prices);
     PlayFabManager::Instance().FinishLevelCall(rewards, prices);
 }
 
@@ -191,25 +195,25 @@ INSTANTIATE_TEST_SUITE_P(Exits, WordsToSendExitTest,
 
 TEST_F(WordsToSendTest, TwoCachesInARowSendOneCallThenNone) {
     MakeWord("cat", 1);
-    batch_.SendWordsMade();
+    batch_.SendWordsMade(task_);
     Drain();
-    batch_.SendWordsMade();
+    batch_.SendWordsMade(task_);
     Drain();
     EXPECT_EQ(SentCalls("storeWordsMade").size(), 1u);
     EXPECT_EQ(BackendCoins(), User().Currency->GetAmount("CO"));
 }
 
 TEST_F(WordsToSendTest, NothingChangedAndNothingDirtySendsNothing) {
-    batch_.SendWordsMade();
+    batch_.SendWordsMade(task_);
     Drain();
     EXPECT_TRUE(SentCalls("storeWordsMade").empty());
 }
 
 TEST_F(WordsToSendTest, AWrongWordAloneIsSentForTheStreakItBroke) {
     MakeWord("cat", 1);
-    batch_.SendWordsMade();
+    batch_.SendWordsMade(task_);
     EXPECT_TRUE(batch_.MakeMistake());
-    batch_.SendWordsMade();
+    batch_.SendWordsMade(task_);
     Drain();
     EXPECT_EQ(SentCalls("storeWordsMade").size(), 2u);
     EXPECT_EQ(task_->levelState->comboCounter, 0);
@@ -227,7 +231,7 @@ TEST_F(WordsToSendTest, TheMergeKeepsWhatTheLevelStateHeldAndTheStreakGoesOn) {
     batch_.AddCorrectWord(Word("act"), true);
     batch_.AddRevealedLetter(4, "oneHint");
     batch_.AddRevealedLetter(7, "oneHint");
-    batch_.TakeWordsMade(nullptr, nullptr);
+    batch_.TakeWordsMade(task_, nullptr, nullptr);
 
     const LevelState& state = *task_->levelState;
     ASSERT_EQ(state.wordsMade.size(), 2u);
@@ -239,27 +243,27 @@ TEST_F(WordsToSendTest, TheMergeKeepsWhatTheLevelStateHeldAndTheStreakGoesOn) {
     EXPECT_TRUE(batch_.WordsMade().empty());
 
     batch_.AddCorrectWord(Word("tac"), true);
-    batch_.TakeWordsMade(nullptr, nullptr);
+    batch_.TakeWordsMade(task_, nullptr, nullptr);
     EXPECT_EQ(state.comboCounter, 5) << "clearing the batch keeps the streak";
 }
 
 TEST_F(WordsToSendTest, TheRewardedHintStandsInTheLevelStateUntilItIsCleared) {
     batch_.SetRewardedHint(9);
-    batch_.TakeWordsMade(nullptr, nullptr);
+    batch_.TakeWordsMade(task_, nullptr, nullptr);
     EXPECT_EQ(task_->levelState->rvHint, 9);
     batch_.AddCorrectWord(Word("cat"), true);
-    batch_.TakeWordsMade(nullptr, nullptr);
+    batch_.TakeWordsMade(task_, nullptr, nullptr);
     EXPECT_EQ(task_->levelState->rvHint, 9) << "the hint still shows on its tile";
     batch_.ClearRewardedHint();
     EXPECT_TRUE(batch_.ChangeMade());
-    batch_.TakeWordsMade(nullptr, nullptr);
+    batch_.TakeWordsMade(task_, nullptr, nullptr);
     EXPECT_EQ(task_->levelState->rvHint, -1);
 }
 
 TEST_F(WordsToSendTest, WithoutALevelStateTheRewardsStillTravel) {
     task_->levelState = nullptr;
     MakeWord("cat", 2);
-    batch_.SendWordsMade();
+    batch_.SendWordsMade(task_);
     Drain();
     ASSERT_EQ(SentCalls("storeWordsMade").size(), 1u);
     EXPECT_EQ(BackendCoins(), User().Currency->GetAmount("CO"));
@@ -270,7 +274,7 @@ TEST_F(WordsToSendTest, AFriendsWordGuessGameSavesTheFriendsDataWithItsLevelStat
     friendsTask->levelState = std::make_shared<LevelState>("doveva_1");
     LevelManager::SetCurrentTask(friendsTask);
     MakeWord("cat", 1);
-    batch_.SendWordsMade();
+    batch_.SendWordsMade(friendsTask);
     EXPECT_TRUE(User().Friends->IsUserDataDirty());
     Drain();
     EXPECT_TRUE(SentCalls("storeWordsMade").empty());
@@ -287,9 +291,9 @@ TEST_F(WordsToSendTest, AFriendsWordGuessGameSavesTheFriendsDataWithItsLevelStat
 TEST_F(WordsToSendTest, TheReminderNamesTheFirstPuzzleWordNotMadeInEitherCase) {
     task_->levelState->allWords = {"cat", "Act", "tac", "at"};
     ServicesHandler& hub = *ServicesHandler::CreateInstance();
-    WordsToSend::SetUnplayedWord({"CAT", "act"});
+    WordsToSend::SetUnplayedWord(task_, {"CAT", "act"});
     EXPECT_EQ(hub.UnplayedLevelWord, "tac");
-    WordsToSend::SetUnplayedWord({"cat", "act", "TAC", "at"});
+    WordsToSend::SetUnplayedWord(task_, {"cat", "act", "TAC", "at"});
     EXPECT_EQ(hub.UnplayedLevelWord, "tac") << "a level with every word made names none";
 }
 

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "Data/Config/MissionData.h"
 #include "Data/Config/MissionTypeConfig.h"
@@ -36,6 +37,23 @@ std::string Read(const fs::path& file) {
     text << in.rdbuf();
     return text.str();
 }
+
+// A plain word list of the content: one word a line, blank lines and # comments skipped.
+std::set<std::string> ReadList(const fs::path& file) {
+    std::set<std::string> words;
+    std::istringstream lines(Read(file));
+    for (std::string line; std::getline(lines, line);) {
+        line = line.substr(0, line.find('#'));
+        line.erase(line.find_last_not_of(" \t\r") + 1);
+        line.erase(0, line.find_first_not_of(" \t"));
+        if (!line.empty()) {
+            words.insert(line);
+        }
+    }
+    return words;
+}
+
+fs::path WordLists(const std::string& language) { return kSource / "content" / "WordLists" / language; }
 
 bool SpeltFrom(std::string word, std::string letters) {
     std::sort(word.begin(), word.end());
@@ -83,6 +101,7 @@ protected:
             const WordDefinition* known = dictionary.ValidateWord(word);
             ASSERT_NE(known, nullptr) << word;
             EXPECT_FALSE(known->IsBadWord) << word;
+            EXPECT_EQ(std::count(level.hiddenWords.begin(), level.hiddenWords.end(), word), 0) << word << " is hidden";
             EXPECT_TRUE(SpeltFrom(word, level.letterSet)) << word;
         }
         switch (type) {
@@ -210,6 +229,61 @@ TEST_F(GeneratedContentTest, TheCheckedInDictionariesMarkOffensiveWordsAndHoldTh
     }
 }
 
+// A new player meets the first hint early: the journey's first task hands out the feature that unlocks it,
+// the catalogue knows the feature, and every word level offers its button.
+TEST_F(GeneratedContentTest, TheFirstTaskUnlocksTheFirstHintThatEveryWordLevelOffers) {
+    const fs::path titleData = kSource / "content" / "TitleData";
+    const auto hints = nlohmann::json::parse(Read(titleData / "TitleData" / "hintsConfig"));
+    const std::string feature = hints.at("oneHint").at("featureId");
+    const auto regions = nlohmann::json::parse(Read(titleData / "TitleData" / "regionsConfig"));
+    const auto& firstTask = regions.at("regions").at(0).at("tasks").at(0);
+    EXPECT_TRUE(firstTask.at("unlockConditions").empty()) << "the journey starts with it";
+    EXPECT_NE(firstTask.at("rewards").dump().find("\"" + feature + "\""), std::string::npos) << firstTask.dump();
+    const auto catalogue = nlohmann::json::parse(Read(titleData / "catalog"));
+    EXPECT_TRUE(std::any_of(catalogue.begin(), catalogue.end(), [&](const nlohmann::json& item) {
+        return item.at("ItemId") == feature && item.at("ItemClass") == "Feature";
+    }));
+    for (const std::string& key :
+         serial::FromText<std::vector<std::string>>(Read(titleData / "TitleData" / "gameplayTypes"))) {
+        const auto config = MissionTypeConfig::FromText(Read(titleData / "TitleData" / key));
+        if (config->type != MissionType::Doveva) {
+            EXPECT_EQ(std::count(config->hints.begin(), config->hints.end(), "oneHint"), 1) << key;
+        }
+    }
+}
+
+// The lists the content tool reads: the entries of the word lists that are no words stay out of the
+// dictionary, and every blocked word it holds is marked, so that no level asks for one.
+TEST_F(GeneratedContentTest, TheDictionariesLeaveOutTheNoWordsAndMarkEveryBlockedWord) {
+    const fs::path content = kSource / "content";
+    for (const std::string language : {"en-US", "fr-FR"}) {
+        SCOPED_TRACE(language);
+        const auto dictionary = Dictionary(content, language);
+        const std::set<std::string> blocked = ReadList(WordLists(language) / "blocked.txt");
+        EXPECT_GT(blocked.size(), 20u);
+        std::size_t held = 0;
+        for (const std::string& word : blocked) {
+            if (const WordDefinition* known = dictionary->ValidateWord(word)) {
+                ++held;
+                EXPECT_TRUE(known->IsBadWord) << word;
+            }
+        }
+        EXPECT_GT(held, blocked.size() / 2);
+        for (const std::string& word : ReadList(WordLists(language) / "not-words.txt")) {
+            EXPECT_EQ(dictionary->ValidateWord(word), nullptr) << word;
+        }
+    }
+    const std::set<std::string> english = ReadList(WordLists("en-US") / "blocked.txt");
+    for (const char* word : {"nigger", "rape", "rapist", "slut", "fuck", "kill", "murder"}) {
+        EXPECT_TRUE(english.contains(word)) << word << ": slurs, sexual and violent words are blocked";
+    }
+    const auto dictionary = Dictionary(content, "en-US");
+    for (const char* number : {"xiv", "lxi", "viii"}) {
+        EXPECT_EQ(dictionary->ValidateWord(number), nullptr) << number;
+    }
+    EXPECT_NE(dictionary->ValidateWord("mix"), nullptr);
+}
+
 TEST_F(GeneratedContentTest, TheToolWritesTheSameCheckedContentFromTheSameWords) {
     const fs::path first = Generate("first");
     const fs::path second = Generate("second");
@@ -225,6 +299,10 @@ TEST_F(GeneratedContentTest, TheToolWritesTheSameCheckedContentFromTheSameWords)
     const auto english = Dictionary(first, "en-US");
     ASSERT_EQ(english->LoadFailure(), "");
     EXPECT_EQ(english->ValidateWord("paris"), nullptr) << "names are no words";
+    EXPECT_EQ(english->ValidateWord("amt"), nullptr) << "abbreviations are no words";
+    EXPECT_EQ(english->ValidateWord("xiv"), nullptr) << "numbers are no words";
+    ASSERT_NE(english->ValidateWord("rape"), nullptr);
+    EXPECT_TRUE(english->ValidateWord("rape")->IsBadWord);
     const std::set<MissionType> kinds = CheckLevels(first, *english);
     EXPECT_TRUE(kinds.contains(MissionType::Crossword));
     EXPECT_TRUE(kinds.contains(MissionType::Lingo));

@@ -149,6 +149,43 @@ TEST_F(WordListTest, AFileThatCannotBeReadIsReportedAndValidatesNoWord) {
     }
 }
 
+// The form the game writes its dictionaries in is read directly; the same words in any other form JSON allows
+// go to the JSON reader and read the same.
+TEST_F(WordListTest, ThePlainFormAndEveryOtherFormOfTheSameWordsReadAlike) {
+    const std::string plain = R"({"Language":"xx","words":[
+        [{"w":"tea","m":["a drink",""],"x":"eat"},{"w":"eat","b":1},{"w":"tea"}],
+        [{"w":"teal","n":"Teal","b":-0}],[],[],[{"w":"palette","m":[]}]]})";
+    const std::string others[] = {
+        R"({"words":[[{"w":"t\u0065a","m":["a drink",""],"x":"eat"},{"w":"eat","b":1},{"w":"tea"}],)"
+        R"([{"w":"teal","n":"Teal","b":0}],[],[],[{"w":"palette","m":[]}]],"Language":"xx"})",
+        R"({"words":[[{"w":"tea","m":["a drink",""],"x":"eat","deep":{"a":[1.5]}},{"w":"eat","b":1,"n":null},)"
+        R"({"w":"tea"}],[{"w":"teal","n":"Teal"}],[],[],[{"w":"palette","m":[]}]],"Language":7})",
+    };
+    const auto expected = WordList::FromPlainText(plain, "en-US");
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(expected->WordCount(), 4u) << "a word listed twice keeps its first definition";
+    EXPECT_TRUE(expected->ValidateWord("eat")->IsBadWord);
+    EXPECT_FALSE(expected->ValidateWord("teal")->IsBadWord);
+    for (const std::string& other : others) {
+        EXPECT_EQ(WordList::FromPlainText(other, "en-US"), nullptr) << other;
+        const auto read = WordList::FromText(other, "en-US");
+        ASSERT_EQ(read->LoadFailure(), "") << other;
+        for (int32_t length = WordList::MIN_DICT_WORD_LENGTH; length <= WordList::MAX_DICT_WORD_LENGTH; ++length) {
+            const auto& ours = *read->GetList(length);
+            const auto& theirs = *expected->GetList(length);
+            ASSERT_EQ(ours.size(), theirs.size()) << other;
+            for (std::size_t i = 0; i < ours.size(); ++i) {
+                EXPECT_EQ(ours[i].Word, theirs[i].Word);
+                EXPECT_EQ(ours[i].DisplayName, theirs[i].DisplayName);
+                EXPECT_EQ(ours[i].MeaningText, theirs[i].MeaningText);
+                EXPECT_EQ(ours[i].IsBadWord, theirs[i].IsBadWord);
+                EXPECT_EQ(ours[i].CrossReference, theirs[i].CrossReference);
+            }
+        }
+    }
+    EXPECT_EQ(expected->GetAllWordsWithLetters("alet", 3, 4, nullptr), (std::vector<std::string>{"teal", "tea", "eat"}));
+}
+
 class DictionaryManagerTest : public WordListTest {
 protected:
     DictionaryManagerTest() {
@@ -175,6 +212,21 @@ TEST_F(DictionaryManagerTest, TheDictionaryFollowsTheLanguageAndDropsLevelWordsW
     loc::Localization::SetCurrentLanguage("en-US");
     EXPECT_NE(DictionaryManager::WordList().ValidateWord("tea"), nullptr);
     EXPECT_EQ(DictionaryManager::WordList().ValidateWord("zed"), nullptr);
+}
+
+// The boot starts reading the dictionary of its language; the word list of that language is what it read, and
+// one of another language is read as ever.
+TEST_F(DictionaryManagerTest, ADictionaryReadAheadIsTheOneOfItsLanguageOnly) {
+    WordList::Prefetch("en-US");
+    const auto english = WordList::Create("en-US");
+    EXPECT_NE(english->ValidateWord("palette"), nullptr);
+    EXPECT_EQ(english->Language, "en-US");
+    WordList::Prefetch("fr-FR");
+    const auto other = WordList::Create("en-US");
+    EXPECT_NE(other->ValidateWord("palette"), nullptr);
+    const auto french = WordList::Create("fr-FR");
+    EXPECT_NE(french->ValidateWord("thé"), nullptr);
+    EXPECT_EQ(french->Language, "fr-FR");
 }
 
 TEST_F(DictionaryManagerTest, ALanguageWithoutADictionaryIsReportedAndValidatesNoWord) {

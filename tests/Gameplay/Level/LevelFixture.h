@@ -14,6 +14,7 @@
 #include "Data/Player/UserData.h"
 #include "GameSetup/SplashLoader.h"
 #include "Gameplay/GameplayScreens.h"
+#include "UI/UIScreens.h"
 #include "Gameplay/Level/LevelWordPlay.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/Mission.h"
@@ -26,6 +27,7 @@
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Backend/BackendFault.h"
 #include "Platform/Backend/PlayFabClientTesting.h"
+#include "PlayFab/CloudCallRecorder.h"
 #include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
@@ -42,8 +44,8 @@ public:
 
     WordPlayDouble() {
         auto& play = LevelWordPlay::Current();
-        play.TakeWordsMade = [this](ResourceList&, ResourceList&) { Merge(); };
-        play.SendWordsMade = [this] {
+        play.TakeWordsMade = [this](const std::shared_ptr<PlayerTask>&, ResourceList&, ResourceList&) { Merge(); };
+        play.SendWordsMade = [this](const std::shared_ptr<PlayerTask>&) {
             if (batch_.wordsMade.empty()) {
                 return;
             }
@@ -95,6 +97,7 @@ protected:
 
     void SignIn() {
         RegisterGameplayScreens();
+        RegisterUIScreens();
         engine::RealtimeClockTesting::Set(realtime_);
         bool loaded = false;
         PlayFabManager& manager = PlayFabManager::CreateInstance();
@@ -165,12 +168,12 @@ protected:
 
     // The calls of the function that this run built, whether sent yet or not.
     static int CallsOf(const std::string& function) {
-        const auto& built = PlayFabManager::Instance().PendingCalls();
+        const auto& built = CloudCallRecorder::Calls();
         return static_cast<int>(std::count_if(built.begin(), built.end(),
                                               [&function](const auto& call) { return call.functionName == function; }));
     }
     static const PendingCloudCall* LastCall(const std::string& function) {
-        const auto& built = PlayFabManager::Instance().PendingCalls();
+        const auto& built = CloudCallRecorder::Calls();
         const auto found = std::find_if(built.rbegin(), built.rend(),
                                         [&function](const auto& call) { return call.functionName == function; });
         return found != built.rend() ? &*found : nullptr;

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "Gameplay/GameplayScreens.h"
+#include "Gameplay/Missions/BoardCellNodes.h"
 #include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Missions/MissionFixture.h"
 #include "Gameplay/Missions/MissionWidget.h"
@@ -16,6 +18,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Utilities/GameObjects.h"
+#include "Utilities/LVAddressables.h"
 
 namespace {
 
@@ -94,6 +97,8 @@ protected:
         view_->m_Box = GameObjects::EnsureComponent<ui::RectTransform>(box->gameObject());
         view_->m_Fader = box;
         view_->m_PuzzleArea = GameObjects::EnsureComponent<ui::RectTransform>(GameObjects::NewChild(*box->transform(), "Area"));
+        RegisterGameplayScreens();
+        view_->m_CellPrefab = LVAddressables::LoadAssetGameObject<ui::Image>(std::string(kBoardCell.address));
         view_->Show(&box_);
     }
 

@@ -23,7 +23,9 @@ protected:
                                               {"ingame_word_bonus_triple", "Bonus triple"},
                                               {"ingame_word_combo_double", "Double combo"},
                                               {"ingame_word_combo_triple", "Triple combo"},
-                                              {"ingame_word_already_found", "Already found"}});
+                                              {"ingame_word_already_found", "Already found"},
+                                              {"ingame_word_not_a_word", "Not a word"},
+                                              {"ingame_word_too_short", "Too short"}});
         loc::Localization::SetCurrentLanguage("en-US");
         message_ = GameObjects::New<WordFrameMessage>("Message");
         auto* badge = GameObjects::NewChild<ui::RectTransform>(*message_->transform(), "Badge");
@@ -142,15 +144,27 @@ TEST_F(WordFrameMessageTest, ASecondBadgeRestartsTheFirst) {
     EXPECT_EQ(ShownBackground(), 3);
 }
 
+// A word the game does not take is answered on the plain badge in the dark font, whatever showed before.
 TEST_F(WordFrameMessageTest, TheDarkMessagesAndTheBadWordBadge) {
-    message_->ShowAlreadyFoundMessage();
-    EXPECT_EQ(message_->m_LabelText->text(), "Already found");
-    EXPECT_EQ(message_->m_LabelText->font(), "Dark");
-    EXPECT_EQ(message_->m_LabelMaterial, "");
-    EXPECT_EQ(message_->m_LabelText->color(), engine::Color::black());
-    EXPECT_EQ(ShownBackground(), 0);
-    EXPECT_FLOAT_EQ(message_->m_Message->sizeDelta().x,
-                    message_->m_LabelText->preferredWidth() + WordFrameMessage::NormalPadding);
+    struct Refusal {
+        void (WordFrameMessage::*show)();
+        const char* text;
+    };
+    for (const Refusal& refusal : {Refusal{&WordFrameMessage::ShowAlreadyFoundMessage, "Already found"},
+                                   Refusal{&WordFrameMessage::ShowNotAWordMessage, "Not a word"},
+                                   Refusal{&WordFrameMessage::ShowTooShortMessage, "Too short"}}) {
+        SCOPED_TRACE(refusal.text);
+        message_->ShowWordMessage(8, true, true);
+        (message_->*refusal.show)();
+        EXPECT_EQ(message_->m_LabelText->text(), refusal.text);
+        EXPECT_EQ(message_->m_LabelText->font(), "Dark");
+        EXPECT_EQ(message_->m_LabelMaterial, "");
+        EXPECT_EQ(message_->m_LabelText->color(), engine::Color::black());
+        EXPECT_EQ(ShownBackground(), 0);
+        EXPECT_TRUE(BadgeRunning());
+        EXPECT_FLOAT_EQ(message_->m_Message->sizeDelta().x,
+                        message_->m_LabelText->preferredWidth() + WordFrameMessage::NormalPadding);
+    }
 
     message_->ShowWordMadeMessage("Crème brûlée");
     EXPECT_EQ(message_->m_LabelText->text(), "Crème brûlée");

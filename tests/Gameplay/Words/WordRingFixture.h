@@ -66,7 +66,6 @@ protected:
     std::shared_ptr<ConfigValues> config_ = std::make_shared<ConfigValues>();
     WordFrame* frame_ = nullptr;
     FingerTrail* trail_ = nullptr;
-    int cached_ = 0;
     int missionDone_ = 0;
 
     void SetUp() override {
@@ -112,7 +111,6 @@ protected:
         trail_ = LVAddressables::InstantiateGameObject<FingerTrail>("prefabs/FingerTrail", canvas_->transform());
         words_->m_WordFrame = frame_;
         words_->SetFingerTrail(trail_);
-        words_->Seams.level.CacheLevelProgress = [this] { ++cached_; };
         words_->Seams.level.MissionDone = [this](float) { ++missionDone_; };
     }
 

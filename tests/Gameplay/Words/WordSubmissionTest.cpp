@@ -9,12 +9,16 @@
 #include "Gameplay/Effects/CurrencyCounters.h"
 #include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Variations/LevelGameplayHooks.h"
+#include "Gameplay/WordFrame/WordFrameMessage.h"
 #include "Gameplay/Words/WordManagerHints.h"
 #include "Gameplay/Words/WordRingFixture.h"
 #include "Meta/EventConfig.h"
 #include "Meta/EventsData.h"
 #include "Platform/Crash/CrashReporter.h"
 #include "Platform/Engine/Time.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Tween/Library.h"
+#include "Platform/UI/Text.h"
 
 namespace {
 
@@ -133,6 +137,41 @@ TEST_F(WordRingTest, OnlyWordsTheDictionaryKnowsAreReportedWithTheStreakBeforeTh
     Trace("act");
     WordManager::WordReported().Unsubscribe(token);
     EXPECT_EQ(reported, (std::vector<std::pair<std::string, int>>{{"cat", 0}, {"act", 0}}));
+}
+
+// Every word with a letter gets its answer: heard by the front ends, and on the frame's badge unless the
+// grid shows it (a puzzle word) or the finger slid back to one letter (no word meant).
+TEST_F(WordRingTest, EveryWordIsAnsweredToThePlayer) {
+    loc::Localization::AddTerms("en-US", {{"ingame_word_already_found", "Already found"},
+                                          {"ingame_word_not_a_word", "Not a word"},
+                                          {"ingame_word_too_short", "Too short"},
+                                          {"ingame_word_bonus", "Bonus word"}});
+    loc::Localization::SetCurrentLanguage("en-US");
+    std::vector<std::pair<std::string, WordResult>> answered;
+    const auto token = WordManager::WordAnswered().Subscribe(
+        [&answered](const std::string& word, WordResult result) { answered.emplace_back(word, result); });
+    StartLevel();
+    const WordFrameMessage& badge = *frame_->m_WordMessage;
+    struct Case {
+        const char* word;
+        WordResult result;
+        const char* shown;  // nullptr: no badge
+    };
+    for (const Case& c :
+         {Case{"cat", WordResult::PuzzleWord, nullptr}, Case{"cat", WordResult::AlreadyMade, "Already found"},
+          Case{"act", WordResult::BonusWord, "Bonus word"}, Case{"cop", WordResult::DoesntExist, "Not a word"},
+          Case{"ca", WordResult::TooShort, "Too short"}}) {
+        SCOPED_TRACE(c.word);
+        answered.clear();
+        Trace(c.word);
+        EXPECT_EQ(answered, (std::vector<std::pair<std::string, WordResult>>{{c.word, c.result}}));
+        EXPECT_EQ(tween::Library::IsTweening(badge.BadgeSequenceId()), c.shown != nullptr);
+        if (c.shown != nullptr) {
+            EXPECT_EQ(badge.m_LabelText->text(), c.shown);
+        }
+        host_.Advance(1.5f);
+    }
+    WordManager::WordAnswered().Unsubscribe(token);
 }
 
 TEST_F(WordRingTest, AMissingCollaboratorDropsTheSubmissionAndIsRecorded) {

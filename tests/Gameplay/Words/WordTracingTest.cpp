@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "Gameplay/Words/WordRingFixture.h"
-#include "Platform/Engine/Application.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 
@@ -164,19 +163,6 @@ TEST_F(WordRingTest, AReplacedTrailNoLongerCancelsTheWord) {
     EXPECT_EQ(Touched(), "ca");
     other->CancelWordRequested();
     EXPECT_EQ(Touched(), "");
-}
-
-TEST_F(WordRingTest, PauseFocusLossAndQuitEachCacheTheLevelAndQuittingIsAllowed) {
-    StartLevel();
-    engine::Application::SetPause(true);
-    EXPECT_EQ(cached_, 1);
-    engine::Application::SetPause(false);
-    engine::Application::SetFocus(false);
-    EXPECT_EQ(cached_, 2);
-    engine::Application::SetFocus(true);
-    EXPECT_EQ(cached_, 2);  // regaining focus or resuming does nothing here
-    EXPECT_TRUE(words_->WantsToQuit());
-    EXPECT_EQ(cached_, 3);
 }
 
 TEST_F(WordRingTest, ARestoredLevelKnowsItsMadeWordsAndItsStreak) {

@@ -157,6 +157,77 @@ TEST_F(TemplateBuilderTest, ASceneTableBuildsOneRootNamedAfterTheScene) {
     EXPECT_TRUE(roots[0]->GetComponent<Panel>()->titledAtAwake);
 }
 
+// A scene's rows without a parent are roots of their own, in row order after the first.
+TEST_F(TemplateBuilderTest, ASceneTableWithSeveralRootsBuildsEachAtTheTopOfTheScene) {
+    enum class WorldNode : std::uint8_t { Root, Map, Title, Camera };
+    static const TemplateNode nodes[] = {
+        {.id = WorldNode::Root, .make = Add<Panel>()},
+        {.id = WorldNode::Map, .name = "Map"},
+        {.id = WorldNode::Title, .name = "Title", .parent = WorldNode::Root, .make = Add<ui::Text>(),
+         .binds = {Bind<&Panel::m_Title>()}},
+        {.id = WorldNode::Camera, .name = "Camera", .make = Add<Entry>()},
+    };
+    static const TemplateTable world{.address = "Scenes/World", .nodes = nodes};
+    TemplateBuilder::Register(world);
+
+    engine::SceneManager::LoadScene("World");
+    Frames(1);
+    const std::vector<GameObject*> roots = engine::SceneManager::GetSceneByName("World").GetRootGameObjects();
+    std::vector<std::string> names;
+    for (const GameObject* root : roots) {
+        names.push_back(root->name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"World", "Map", "Camera"}));
+    EXPECT_EQ(ChildNames(*roots[0]), (std::vector<std::string>{"Title"}));
+    EXPECT_TRUE(roots[0]->GetComponent<Panel>()->titledAtAwake);
+}
+
+// What a list keeps to make its rows from: the loaded template, the same for every copy of the list.
+TEST_F(TemplateBuilderTest, AMemberBoundToAnotherTemplateHoldsThatTemplateLoadedOnce) {
+    class List : public engine::Script {
+    public:
+        engine::Ref<Entry> m_RowPrefab;
+        engine::Ref<GameObject> m_RowObject;
+    };
+    enum class RowNode : std::uint8_t { Root, Icon };
+    static const TemplateNode rowNodes[] = {
+        {.id = RowNode::Root, .make = Add<ui::RectTransform, Entry>()},
+        {.id = RowNode::Icon, .name = "Icon", .parent = RowNode::Root, .make = Add<ui::RectTransform, ui::Image>(),
+         .binds = {Bind<&Entry::m_Icon>()}},
+    };
+    static const TemplateTable row{.address = "prefabs/Row", .nodes = rowNodes};
+    enum class ListNode : std::uint8_t { Root };
+    static const TemplateNode listNodes[] = {
+        {.id = ListNode::Root,
+         .make = Add<List>(),
+         .binds = {assets::BindTemplate<&List::m_RowPrefab>(row.address),
+                   assets::BindTemplate<&List::m_RowObject>(row.address)}},
+    };
+    static const TemplateTable list{.address = "prefabs/List", .nodes = listNodes};
+    TemplateBuilder::Register(row);
+    TemplateBuilder::Register(list);
+
+    GameObject* first = assets::Addressables::Instantiate(
+        [] {
+            auto load = assets::Addressables::LoadAssetAsync<GameObject>("prefabs/List");
+            load->WaitForCompletion();
+            return load->ResultAs<GameObject>();
+        }(),
+        nullptr);
+    ASSERT_NE(first, nullptr);
+    const List& made = *first->GetComponent<List>();
+    auto loadRow = assets::Addressables::LoadAssetAsync<GameObject>("prefabs/Row");
+    loadRow->WaitForCompletion();
+    GameObject* loadedRow = loadRow->ResultAs<GameObject>();
+    EXPECT_EQ(made.m_RowPrefab.Get(), loadedRow->GetComponent<Entry>());
+    EXPECT_EQ(made.m_RowObject.Get(), loadedRow);
+    EXPECT_TRUE(made.m_RowPrefab->m_Icon) << "the bound template is wired too";
+
+    GameObject* second = GameObject::Create("List");
+    TemplateBuilder::Build(list, *second);
+    EXPECT_EQ(second->GetComponent<List>()->m_RowPrefab, made.m_RowPrefab);
+}
+
 TEST_F(TemplateBuilderTest, ALaterTableOfTheSameAddressTakesThePlaceOfTheEarlierOne) {
     static const TemplateNode bare[] = {{.id = PanelNode::Root, .make = Add<Entry>()}};
     static const TemplateTable other{.address = "prefabs/Panel", .nodes = bare};
@@ -183,7 +254,8 @@ TEST_F(TemplateBuilderTest, AMalformedTableIsRefusedNamingItsRow) {
         {"a parent that comes later",
          {{.id = Node::Root}, {.id = Node::A, .name = "A", .parent = Node::B}, {.id = Node::B, .name = "B", .parent = Node::Root}},
          "row 1 ('A'): its parent must be an earlier row"},
-        {"a second root", {{.id = Node::Root}, {.id = Node::A, .name = "A"}}, "row 1 ('A'): its parent"},
+        {"a second root of an object template", {{.id = Node::Root}, {.id = Node::A, .name = "A"}},
+         "row 1 ('A'): its parent must be an earlier row (only a scene has further roots)"},
         {"a root with a parent", {{.id = Node::Root, .parent = Node::Root}}, "row 0 (''): the root has no parent"},
         {"a binding whose node lacks the part",
          {{.id = Node::Root, .make = Add<Panel>()},
@@ -197,10 +269,17 @@ TEST_F(TemplateBuilderTest, AMalformedTableIsRefusedNamingItsRow) {
          {{.id = Node::Root}, {.id = Node::A, .name = "A", .parent = Node::Root, .make = Add<Panel, ui::Text>(),
                                .binds = {Bind<&Panel::m_Title>(Node::B)}}},
          "row 1 ('A'): a binding names no row"},
+        {"a binding of a template that cannot load",
+         {{.id = Node::Root, .make = Add<Panel>(), .binds = {assets::BindTemplate<&Panel::m_Body>("prefabs/Missing")}}},
+         "row 0 (''): the template 'prefabs/Missing' it binds cannot be loaded"},
+        {"a binding of the template itself",
+         {{.id = Node::Root, .make = Add<Panel>(), .binds = {assets::BindTemplate<&Panel::m_Body>("prefabs/Broken")}}},
+         "bound, through its own rows or a bound template's, to itself"},
         {"no rows", {}, "'prefabs/Broken' has no rows"},
     };
     for (const Case& c : cases) {
         const TemplateTable table{.address = "prefabs/Broken", .nodes = c.nodes};
+        TemplateBuilder::Register(table);
         GameObject* root = GameObject::Create("Broken");
         try {
             TemplateBuilder::Build(table, *root);

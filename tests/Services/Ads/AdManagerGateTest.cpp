@@ -18,6 +18,7 @@
 #include "Platform/Engine/EnumNames.h"
 #include "Platform/Engine/RealtimeClockTesting.h"
 #include "Platform/Engine/TestHost.h"
+#include "PlayFab/CloudCallRecorder.h"
 #include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayFabManager.h"
 #include "Services/Ads/AdManager.h"
@@ -65,7 +66,7 @@ protected:
 
     std::vector<std::int32_t> AdsWatchedStatistics() const {
         std::vector<std::int32_t> values;
-        for (const auto& call : manager_->PendingCalls()) {
+        for (const auto& call : CloudCallRecorder::Calls()) {
             if (call.functionName == "updateStatistics" &&
                 call.parameters["stats"][0]["StatisticName"] == "ads_watched") {
                 values.push_back(static_cast<std::int32_t>(call.parameters["stats"][0]["Value"]));

@@ -19,6 +19,7 @@
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
 #include "Services/Ads/AdManager.h"
+#include "Services/Ads/DistanceAdNodes.h"
 #include "Services/Ads/DistanceAdPanel.h"
 #include "Services/Ads/DistanceOfferWorld.h"
 

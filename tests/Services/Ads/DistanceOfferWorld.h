@@ -7,6 +7,7 @@
 #include "Data/Config/ConfigValues.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Ads/RewardedAdsTesting.h"
+#include "PlayFab/CloudCallRecorder.h"
 #include "PlayFab/PendingCloudCall.h"
 #include "PlayFab/PlayFabManager.h"
 #include "Services/Ads/AdManager.h"
@@ -26,7 +27,7 @@ inline void SetUp() {
 // The placement of each "distanceAdWatched" call waiting to be sent, in order.
 inline std::vector<std::string> DistanceCallPlacements() {
     std::vector<std::string> placements;
-    for (const auto& call : PlayFabManager::Instance().PendingCalls()) {
+    for (const auto& call : CloudCallRecorder::Calls()) {
         if (call.functionName == "distanceAdWatched") {
             placements.push_back(call.parameters["placement"]);
         }

@@ -1,0 +1,190 @@
+#include "PlayStatus.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <memory>
+
+#include "Data/Journey/PlayerTask.h"
+#include "Data/Journey/RegionPlayerData.h"
+#include "Data/Player/ProgressData.h"
+#include "Data/Player/UserData.h"
+#include "InputHolds.h"
+#include "PlayStatusNodes.h"
+#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Input.h"
+#include "Platform/Engine/Screen.h"
+#include "Platform/Engine/StaticState.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/EventSystem.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+#include "Utilities/Screens/ScreenLoader.h"
+
+namespace {
+
+engine::Ref<PlayStatus>& Made() { return engine::StaticState::Fresh<engine::Ref<PlayStatus>>(); }
+
+std::string JourneyPosition(const UserData& user) {
+    const auto& region = user.CurrentRegion;
+    if (region == nullptr) {
+        return {};
+    }
+    std::string position = " · at " + region->currentLandmark;
+    if (const std::shared_ptr<PlayerTask>& task = region->ActiveTask) {
+        position +=
+            fmt::format(", task {} {}/{}", task->id, task->status.currentAmount, task->GetGoalFromCondition(false));
+    }
+    return position;
+}
+
+bool OnAPressableButton(engine::Vector2 point) {
+    ui::EventSystem* events = ui::EventSystem::current();
+    for (const engine::GameObject* hit = events != nullptr ? events->RaycastTop(point) : nullptr; hit != nullptr;
+         hit = hit->ParentObject()) {
+        if (const auto* button = hit->GetComponent<ui::Button>(); button != nullptr && button->IsInteractable()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Anchor(ui::RectTransform* rect, engine::Vector2 min, engine::Vector2 max) {
+    if (rect != nullptr) {
+        rect->SetAnchorMin(min);
+        rect->SetAnchorMax(max);
+    }
+}
+
+}  // namespace
+
+PlayStatus* PlayStatus::Open() {
+    if (Made()) {
+        return Made().Get();
+    }
+    engine::GameObject* root = ScreenLoader::Make(kPlayStatus, nullptr);
+    if (root == nullptr) {
+        return nullptr;
+    }
+    engine::Object::DontDestroyOnLoad(root);
+    Made() = root->GetComponent<PlayStatus>();
+    return Made().Get();
+}
+
+PlayStatus* PlayStatus::Instance() { return Made().Get(); }
+
+std::string PlayStatus::JourneyLine() {
+    const UserData* user = UserData::GetInstance();
+    if (user == nullptr || user->Progress == nullptr) {
+        return {};
+    }
+    return fmt::format("Level {}{}", user->Progress->levelCounter() + 1, JourneyPosition(*user));
+}
+
+// The buttons are bound after the template's rows are made, so they are wired at the first frame.
+void PlayStatus::Start() {
+    if (m_Dismiss) {
+        m_Dismiss->onClick().AddListener([this] {
+            if (const auto dismiss = dismiss_) {
+                dismiss();
+            }
+        });
+    }
+    if (m_Next) {
+        m_Next->onClick().AddListener([this] { nextPressed_ = true; });
+    }
+}
+
+void PlayStatus::ShowWon(const std::string& details) {
+    nextPressed_ = false;
+    if (m_WonDetails) {
+        m_WonDetails->SetText(details);
+    }
+    if (m_WonCard) {
+        m_WonCard->SetActive(true);
+    }
+}
+
+void PlayStatus::HideWon() {
+    if (m_WonCard) {
+        m_WonCard->SetActive(false);
+    }
+}
+
+void PlayStatus::Update() {
+    if (m_JourneyLine) {
+        const std::string line = JourneyLine();
+        if (line != m_JourneyLine->text()) {
+            m_JourneyLine->SetText(line);
+        }
+    }
+    ShowHolds();
+}
+
+void PlayStatus::ShowHolds() {
+    const std::vector<InputHold> holds = InputHolds::Current();
+    if (m_Cover) {
+        m_Cover->SetActive(!holds.empty());
+    }
+    LogSwallowedPress(InputHolds::HoldingTheRing(holds));
+    if (holds.empty()) {
+        dismiss_ = nullptr;
+        return;
+    }
+    const InputHold& first = holds.front();
+    std::string title = first.what;
+    for (std::size_t more = 1; more < holds.size(); ++more) {
+        title += ", " + holds[more].what;
+    }
+    title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
+    if (m_HoldTitle && m_HoldTitle->text() != title) {
+        m_HoldTitle->SetText(title);
+    }
+    if (const std::string waits = "Waits for " + first.waitsFor; m_HoldWaits && m_HoldWaits->text() != waits) {
+        m_HoldWaits->SetText(waits);
+    }
+    dismiss_ = first.dismiss;
+    if (m_Dismiss) {
+        m_Dismiss->gameObject()->SetActive(static_cast<bool>(dismiss_));
+    }
+    CutHole(first.target);
+}
+
+// The bands dim the screen around the target's rectangle, left clear; without a target the top band dims it all.
+void PlayStatus::CutHole(const engine::GameObject* target) {
+    engine::Vector2 low{0, 0};
+    engine::Vector2 high{0, 0};
+    const auto* rect = target != nullptr ? dynamic_cast<const ui::RectTransform*>(target->transform()) : nullptr;
+    const float width = static_cast<float>(std::max(1, engine::Screen::width()));
+    const float height = static_cast<float>(std::max(1, engine::Screen::height()));
+    if (rect != nullptr && target->activeInHierarchy()) {
+        const std::array<engine::Vector3, 4> corners = rect->GetWorldCorners();
+        low = {std::clamp(corners[0].x / width, 0.0f, 1.0f), std::clamp(corners[0].y / height, 0.0f, 1.0f)};
+        high = {std::clamp(corners[2].x / width, 0.0f, 1.0f), std::clamp(corners[2].y / height, 0.0f, 1.0f)};
+    }
+    Anchor(m_DimTop.Get(), {0, high.y}, {1, 1});
+    Anchor(m_DimBottom.Get(), {0, 0}, {1, low.y});
+    Anchor(m_DimLeft.Get(), {0, low.y}, {low.x, high.y});
+    Anchor(m_DimRight.Get(), {high.x, low.y}, {1, high.y});
+    if (m_HoleMarker) {
+        m_HoleMarker->gameObject()->SetActive(high.x > low.x);
+        Anchor(m_HoleMarker.Get(), {(low.x + high.x) / 2, high.y}, {(low.x + high.x) / 2, high.y});
+    }
+}
+
+// Once for each hold: a press that lands on no button while a hold keeps words off the ring goes nowhere.
+void PlayStatus::LogSwallowedPress(const std::string& holdingTheRing) {
+    if (holdingTheRing.empty()) {
+        loggedHold_.clear();
+        return;
+    }
+    if (holdingTheRing == loggedHold_ || !engine::Input::GetMouseButtonDown(0) ||
+        OnAPressableButton(engine::Vector2(engine::Input::mousePosition()))) {
+        return;
+    }
+    loggedHold_ = holdingTheRing;
+    engine::Debug::Log("input held by: " + holdingTheRing);
+}

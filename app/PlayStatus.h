@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Script.h"
+
+namespace engine {
+class GameObject;
+}
+namespace ui {
+class Button;
+class RectTransform;
+class Text;
+}  // namespace ui
+
+// What the player needs to see that the game has no screen for yet, drawn over every scene on a canvas of its
+// own: the journey line along the bottom (the level number and where the journey stands; the hub's top bar
+// shows the coins, diamonds and XP), the cover of what holds the
+// player's input (InputHolds: dimmed around the hole it leaves, with what holds and what it waits for), and
+// the card that says a level was won before the next opens. The top bar, the tutorial overlay and the
+// level-complete screen of later work take their places. A press that a hold swallows is logged once for
+// that hold ("input held by: shuffle tutorial").
+class PlayStatus : public engine::Script {
+public:
+    // Made on first use and kept through scene loads.
+    static PlayStatus* Open();
+    // The one made, or nullptr.
+    static PlayStatus* Instance();
+    // "Level 2 · at lm1, task lm1_1 16/30"; empty before the player's data is loaded.
+    static std::string JourneyLine();
+
+    // The card of a won level: "Well done!", the details, and a Next button.
+    void ShowWon(const std::string& details);
+    void HideWon();
+    // Whether Next was pressed since the card showed.
+    bool NextPressed() const { return nextPressed_; }
+
+    engine::Ref<ui::Text> m_JourneyLine;
+    engine::Ref<engine::GameObject> m_Cover;
+    engine::Ref<ui::RectTransform> m_DimTop;
+    engine::Ref<ui::RectTransform> m_DimBottom;
+    engine::Ref<ui::RectTransform> m_DimLeft;
+    engine::Ref<ui::RectTransform> m_DimRight;
+    engine::Ref<ui::RectTransform> m_HoleMarker;
+    engine::Ref<ui::Text> m_HoldTitle;
+    engine::Ref<ui::Text> m_HoldWaits;
+    engine::Ref<ui::Button> m_Dismiss;
+    engine::Ref<engine::GameObject> m_WonCard;
+    engine::Ref<ui::Text> m_WonDetails;
+    engine::Ref<ui::Button> m_Next;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void ShowHolds();
+    void CutHole(const engine::GameObject* target);
+    void LogSwallowedPress(const std::string& holdingTheRing);
+
+    std::function<void()> dismiss_;
+    std::string loggedHold_;
+    bool nextPressed_ = false;
+};

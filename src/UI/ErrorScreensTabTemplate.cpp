@@ -1,0 +1,50 @@
+#include "Platform/Assets/TemplateBuilder.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+#include "UI/ErrorScreensTab.h"
+#include "UI/ErrorScreensTabNodes.h"
+
+const assets::TemplateTable& ErrorScreensTabTemplate() {
+    using N = ErrorScreensTabNode;
+    using assets::Add;
+    using assets::Bind;
+    static const assets::TemplateNode nodes[] = {
+        {.id = N::Root, .make = Add<ui::RectTransform, ErrorScreensTab>(), .active = false},
+        {.id = N::AuthenticationError,
+         .name = "AuthenticationErrorScreen",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Image>(),
+         .active = false,
+         .binds = {Bind<&ErrorScreensTab::m_AuthenticationErrorScreen>()}},
+        {.id = N::ErrorCode,
+         .name = "ErrorCode",
+         .parent = N::AuthenticationError,
+         .make = Add<ui::RectTransform, ui::Text>(),
+         .binds = {Bind<&ErrorScreensTab::m_ErrorCodeText>()}},
+        {.id = N::ErrorDetails,
+         .name = "ErrorDetails",
+         .parent = N::AuthenticationError,
+         .make = Add<ui::RectTransform, ui::Text>(),
+         .binds = {Bind<&ErrorScreensTab::m_ErrorDetailsText>()}},
+        {.id = N::CloseButton,
+         .name = "CloseButton",
+         .parent = N::AuthenticationError,
+         .make = Add<ui::RectTransform, ui::Image, ui::Button>(),
+         .binds = {Bind<&ErrorScreensTab::m_CloseErrorButton>()}},
+        {.id = N::RestartToContinue,
+         .name = "RestartToContinueScreen",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Image>(),
+         .active = false,
+         .binds = {Bind<&ErrorScreensTab::m_RestartToContinueScreen>()}},
+        {.id = N::RestartButton,
+         .name = "RestartButton",
+         .parent = N::RestartToContinue,
+         .make = Add<ui::RectTransform, ui::Image, ui::Button>(),
+         .binds = {Bind<&ErrorScreensTab::m_RestartButton>()}},
+    };
+    static const assets::TemplateTable table{.address = kErrorScreensTab.address, .nodes = nodes};
+    return table;
+}

@@ -1,0 +1,240 @@
+// The sample journey played by its own words, as the script runner replays a session: every level the journey
+// opens is won by tracing the words its definition in the content asks for, and the next one opens.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Boot.h"
+#include "Data/Config/GameVersionHandler.h"
+#include "Data/Config/LevelData.h"
+#include "Data/Config/MissionTypeConfig.h"
+#include "FrontEndFixture.h"
+#include "GameLoop.h"
+#include "Gameplay/LevelManager.h"
+#include "Gameplay/Missions/Mission.h"
+#include "LevelRounds.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/TestHost.h"
+#include "Platform/Json/Serial.h"
+#include "Screens.h"
+#include "ScriptSession.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using Steps = std::vector<ScriptSession::Step>;
+
+// A ring on screen from the second level on shuffles once, as the shuffle tutorial of the second level asks.
+constexpr int kFramesAfterShuffle = 60;
+constexpr int kMostLevels = 60;
+// Far more than a level of the sample takes from its start to the next one's.
+constexpr int kMostFramesOfALevel = 3000;
+
+// Every level of the built-in content with the words that solve it, in the order its puzzle lists them.
+std::map<std::string, std::vector<std::string>> LevelWords() {
+    std::map<std::string, std::vector<std::string>> words;
+    const auto kinds =
+        serial::FromText<std::vector<std::string>>(GameVersionHandler::ReadLocalDataFromBuild("TitleData/gameplayTypes"));
+    for (const std::string& kind : kinds) {
+        const auto config = MissionTypeConfig::FromText(GameVersionHandler::ReadLocalDataFromBuild("TitleData/" + kind));
+        std::vector<MissionTypeConfig::LevelPtr> levels = config->tasksLevels;
+        for (const auto& sized : config->levelsByWordSize) {
+            levels.insert(levels.end(), sized.begin(), sized.end());
+        }
+        for (const auto& level : levels) {
+            level->MissionType = config->type;
+            level->ResetMissionInstance();
+            if (const auto mission = level->Load()) {
+                mission->CreatePuzzle();
+                words[level->id] = mission->GetAllWordsInPuzzle();
+            }
+            level->ResetMissionInstance();
+        }
+    }
+    return words;
+}
+
+// The steps that play one level from the moment the one before it ended (or the boot began): they let it
+// open, check how the one before ended, shuffle (from the second level on) and trace its words.
+Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool hintHeld) {
+    // The level before ends (its show, the card that says it was won), and this one opens and comes to rest.
+    Steps steps{{"wait", "level", 0}};
+    if (index > 0) {
+        // The journey line counts the levels won: the one before was won and this one opened.
+        steps.push_back({"expect", "Level " + std::to_string(index + 1) + " \u00b7", 0});
+        steps.push_back({"tap", "Shuffle", 0});
+        steps.push_back({"wait", std::to_string(kFramesAfterShuffle), 0});
+    }
+    if (hintHeld) {
+        steps.push_back({"expect", "Hint", 0});
+    }
+    for (const std::string& word : words) {
+        steps.push_back({"trace", word, 0});
+    }
+    return steps;
+}
+
+// What the journey did: the levels it opened, in order, and how each ended ("Level N (X) won: +P progress, ...").
+struct Journey {
+    std::vector<std::string> levels;
+    std::vector<std::string> won;
+};
+
+// Plays the journey level by level to learn its order: a session of the level's own steps starts whenever a
+// level the journey has not opened before is playing, and the play stops at the first level it opens again.
+class LevelByLevelHost final : public FrameHost {
+public:
+    LevelByLevelHost(const std::map<std::string, std::vector<std::string>>& words, std::FILE* transcript)
+        : words_(words), transcript_(transcript) {}
+
+    void BeforeFrame() override {
+        const LevelManager* level = LevelManager::Instance();
+        if (level != nullptr && level->IsLevelPlaying() && level->CurrentLevel() != nullptr &&
+            level->CurrentLevel()->id != playing_) {
+            Open(level->CurrentLevel()->id);
+        }
+        if (session_ != nullptr) {
+            session_->BeforeFrame();
+        }
+    }
+    void AfterFrame() override {
+        if (session_ != nullptr) {
+            session_->AfterFrame();
+        }
+    }
+
+    const Journey& journey() const { return journey_; }
+    // The journey opened a level again (or one the content does not hold, or too many).
+    bool done() const { return done_; }
+    bool failed() const { return failed_ || (session_ != nullptr && session_->failed()); }
+
+private:
+    void Open(const std::string& id) {
+        failed_ = failed_ || (session_ != nullptr && session_->failed());
+        if (!playing_.empty()) {
+            journey_.won.push_back(LevelRounds::LastWon());
+        }
+        playing_ = id;
+        const auto words = words_.find(id);
+        const bool again = std::find(journey_.levels.begin(), journey_.levels.end(), id) != journey_.levels.end();
+        if (again || words == words_.end() || journey_.levels.size() == kMostLevels) {
+            failed_ = failed_ || words == words_.end();
+            session_.reset();
+            done_ = true;
+            return;
+        }
+        const bool hintHeld = !journey_.won.empty() && journey_.won.back().find("hints_hint1") != std::string::npos;
+        hintHeld_ = hintHeld_ || hintHeld;
+        Steps steps = LevelSteps(words->second, journey_.levels.size(), hintHeld_);
+        steps.push_back({"wait", "100000", 0});  // until the next level opens
+        journey_.levels.push_back(id);
+        session_ = std::make_unique<ScriptSession>(std::move(steps), transcript_);
+    }
+
+    const std::map<std::string, std::vector<std::string>>& words_;
+    std::FILE* transcript_;
+    std::unique_ptr<ScriptSession> session_;
+    std::string playing_;
+    bool hintHeld_ = false;
+    bool failed_ = false;
+    bool done_ = false;
+    Journey journey_;
+};
+
+// The progress and XP of a level's end line ("Level 3 (intro_03) won: +14 progress, +14 XP, ..."); nothing when
+// it has none.
+std::optional<std::pair<int, int>> ProgressAndXP(const std::string& won) {
+    constexpr std::string_view kProgress = "won: +";
+    constexpr std::string_view kXP = " progress, +";
+    const auto progress = won.find(kProgress);
+    const auto xp = won.find(kXP);
+    if (progress == std::string::npos || xp == std::string::npos) {
+        return std::nullopt;
+    }
+    std::pair<int, int> values;
+    std::from_chars(won.data() + progress + kProgress.size(), won.data() + won.size(), values.first);
+    std::from_chars(won.data() + xp + kXP.size(), won.data() + won.size(), values.second);
+    return values;
+}
+
+void Boot() {
+    RegisterScreens();
+    engine::SceneManager::LoadScene(Boot::kSceneName);
+}
+
+TEST(JourneySessionTest, EveryLevelTheJourneyOpensIsWonByItsOwnWordsInOneReplayedSession) {
+    Journey journey;
+    std::map<std::string, std::vector<std::string>> words;
+    {
+        engine::TestHost host;
+        words = LevelWords();
+        ASSERT_GT(words.size(), 20u);
+        Boot();
+        apptest::MemoryTranscript transcript;
+        LevelByLevelHost learner(words, transcript.file());
+        for (int frame = 0; frame < kMostLevels * kMostFramesOfALevel && !learner.done(); ++frame) {
+            learner.BeforeFrame();
+            host.Frames(1);
+            learner.AfterFrame();
+        }
+        ASSERT_TRUE(learner.done()) << transcript.Text();
+        ASSERT_FALSE(learner.failed()) << transcript.Text();
+        journey = learner.journey();
+    }
+    ASSERT_GT(journey.levels.size(), 10u);
+    EXPECT_EQ(journey.levels.front(), "intro_01");
+
+    // The whole journey as one session, replayed from a new player's first start.
+    Steps session;
+    bool hintHeld = false;
+    for (std::size_t index = 0; index < journey.levels.size(); ++index) {
+        hintHeld = hintHeld || (index > 0 && journey.won[index - 1].find("hints_hint1") != std::string::npos);
+        const Steps level = LevelSteps(words.at(journey.levels[index]), index, hintHeld);
+        session.insert(session.end(), level.begin(), level.end());
+    }
+    session.push_back({"wait", "level", 0});
+    session.push_back({"expect", "Level " + std::to_string(journey.levels.size() + 1) + " \u00b7", 0});
+    for (std::size_t line = 0; line < session.size(); ++line) {
+        session[line].line = static_cast<int>(line + 1);
+    }
+    EXPECT_TRUE(hintHeld) << "the first hint unlocks in the first levels";
+
+    engine::TestHost host;
+    Boot();
+    apptest::MemoryTranscript transcript;
+    // The session quits when its steps are done; the bound only stops a run that goes wrong.
+    const int frames = kMostLevels * kMostFramesOfALevel;
+    ScriptSession replay(std::move(session), transcript.file());
+    GameLoop::Run({.frames = frames, .pacer = nullptr, .host = &replay});
+    const std::string text = transcript.Text();
+    EXPECT_FALSE(replay.failed()) << text;
+    EXPECT_THAT(text, HasSubstr("session passed"));
+
+    // A new player's XP ration turns the first levels' gems into XP, one for one.
+    int ration = 0;
+    const auto player = nlohmann::json::parse(GameVersionHandler::ReadLocalDataFromBuild("TitleData/defaultPlayer"));
+    for (const auto& currency : player.at("softCurrencies")) {
+        ration = currency.at("ID") == "xp_ration" ? currency.at("Balance").get<int>() : ration;
+    }
+    EXPECT_GE(ration, 200);
+    int gems = 0;
+    for (std::size_t index = 0; index < journey.won.size(); ++index) {
+        const auto earned = ProgressAndXP(journey.won[index]);
+        ASSERT_TRUE(earned.has_value()) << journey.won[index];
+        gems += earned->first;
+        if (gems <= ration) {
+            EXPECT_EQ(earned->second, earned->first) << journey.won[index];
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "PlayStatus.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BootedGameFixture.h"
+#include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Journey/FinishLevelResult.h"
+#include "Gameplay/Level/LevelSideButton.h"
+#include "InputHolds.h"
+#include "LevelRounds.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Render/SurfaceRenderer.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
+#include "ScreenListing.h"
+#include "UI/OnboardingView.h"
+#include "UI/UIController.h"
+#include "Utilities/GameObjects.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+class PlayStatusTest : public apptest::BootedGameTest {
+protected:
+    void SetUp() override {
+        PointerDriver::EnsureEventSystem();
+        level_ = RunUntilALevelPlays();
+        ASSERT_NE(level_, nullptr);
+        ASSERT_NE(PlayStatus::Instance(), nullptr) << "the boot opens the status canvas";
+    }
+
+    bool Trace(const std::string& word) { return apptest::TraceAsAFinger(*this, pointer_, word); }
+
+    // Plays the level's words and runs frames until its card shows; false when it does not.
+    bool WinTheLevel() {
+        for (const std::string& word : level_->CurrentMission()->GetAllWordsInPuzzle()) {
+            Trace(word);
+        }
+        for (int frame = 0; frame < 600; ++frame) {
+            Frames(1);
+            if (PlayStatus::Instance()->m_WonCard->activeSelf()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static bool Listed(const std::string& text) { return ScreenListing::OfCurrentScreens().Shows(text); }
+
+    static int TimesLogged(const engine::TestHost& host, const std::string& line) {
+        const std::vector<std::string> logged = host.LogTexts(engine::LogType::Log);
+        return static_cast<int>(std::count(logged.begin(), logged.end(), line));
+    }
+
+    LevelManager* level_ = nullptr;
+    PointerDriver pointer_;
+};
+
+TEST_F(PlayStatusTest, TheJourneyLineShowsTheLevelAndTheJourney) {
+    EXPECT_EQ(PlayStatus::JourneyLine(), "Level 1 · at lm1, task lm1_1 0/30");
+    Frames(1);
+    EXPECT_EQ(PlayStatus::Instance()->m_JourneyLine->text(), PlayStatus::JourneyLine()) << "drawn along the bottom";
+}
+
+// A won level says so, with what it earned, until Next (or a few seconds) opens the next one.
+TEST_F(PlayStatusTest, AWonLevelSaysSoBeforeTheNextOpens) {
+    const engine::Ref<LevelManager> played(level_);
+    ASSERT_TRUE(WinTheLevel());
+    EXPECT_TRUE(Listed("Well done!"));
+    EXPECT_TRUE(Listed("Level 1 (intro_01) won: +16 progress, +16 XP"));
+    EXPECT_EQ(PlayStatus::Instance()->m_WonDetails->text(), LevelRounds::LastWon());
+    Advance(1);
+    EXPECT_TRUE(played) << "the next level waits while the card shows";
+
+    ui::Click(*PlayStatus::Instance()->m_Next);
+    Frames(2);
+    EXPECT_FALSE(PlayStatus::Instance()->m_WonCard->activeSelf()) << "Next goes on at once";
+    EXPECT_NE(RunUntilALevelPlays(played), nullptr);
+}
+
+// XP is paid from the XP ration: a level won with too little of it left says what it missed.
+TEST_F(PlayStatusTest, AWonLevelThatPaysLessXPSaysWhy) {
+    for (const auto& currency : UserData::Instance().SoftCurrency->currencies) {
+        if (currency->ID == "xp_ration") {
+            currency->Balance = 2;
+        }
+    }
+    ASSERT_TRUE(WinTheLevel());
+    const auto& result = level_->LastResult();
+    ASSERT_NE(result, nullptr);
+    ASSERT_GT(result->VizurXPMissed(), 0);
+    EXPECT_THAT(LevelRounds::LastWon(),
+                HasSubstr("+" + std::to_string(result->VizurXPEarnedForLevel()) + " XP (" +
+                          std::to_string(result->VizurXPMissed()) + " XP missed: the XP ration held only " +
+                          std::to_string(result->VizurXPRationAtLevelWon()) + ")"));
+}
+
+// The second level's tutorial holds the ring until Shuffle is pressed: it is listed and drawn with what it waits
+// for, the screen dimmed but for the button, and the word it swallows is logged once.
+TEST_F(PlayStatusTest, TheShuffleTutorialIsShownAndLetsGoAtAPressOfShuffle) {
+    const engine::Ref<LevelManager> first(level_);
+    ASSERT_TRUE(WinTheLevel());
+    level_ = RunUntilALevelPlays(first);
+    ASSERT_NE(level_, nullptr);
+    Advance(1);
+    const std::vector<InputHold> holds = InputHolds::Current();
+    ASSERT_EQ(holds.size(), 1u);
+    EXPECT_EQ(holds.front().what, "shuffle tutorial");
+    EXPECT_EQ(holds.front().waitsFor, "a press on Shuffle");
+    EXPECT_TRUE(Listed("Shuffle tutorial"));
+    EXPECT_TRUE(Listed("Waits for a press on Shuffle"));
+
+    render::SurfaceRenderer renderer;
+    renderer.DrawFrame();
+    const ui::Image& background = *GameObjects::FindObject(*level_->gameObject(), "Background")->GetComponent<ui::Image>();
+    const engine::Color32 plain = engine::Color32(background.color());
+    const engine::Color32 dimmed = renderer.PixelAt(renderer.width() - 5, renderer.height() / 2 + 400);
+    EXPECT_LT(dimmed.b, plain.b) << "the screen is dimmed around the hole";
+    const engine::Vector2 shuffle = ui::ScreenCenterOf(*level_->m_ShuffleButton->gameObject());
+    const engine::Color32 button = engine::Color32(level_->m_ShuffleButton->GetComponent<ui::Image>()->color());
+    const engine::Color32 seen = renderer.PixelAt(static_cast<int>(shuffle.x) - 60, static_cast<int>(shuffle.y) - 60);
+    EXPECT_LE(std::abs(seen.b - button.b), 1) << "the button it waits for is left clear";
+
+    const std::string word = level_->CurrentMission()->GetAllWordsInPuzzle().front();
+    Trace(word);
+    Trace(word);
+    EXPECT_FALSE(level_->CurrentMission()->HasMadeWord(word));
+    EXPECT_EQ(TimesLogged(*this, "input held by: shuffle tutorial"), 1);
+
+    ui::Click(*level_->m_ShuffleButton->m_Button);
+    Advance(1);
+    EXPECT_TRUE(InputHolds::Current().empty());
+    EXPECT_FALSE(PlayStatus::Instance()->m_Cover->activeSelf());
+    Trace(word);
+    EXPECT_TRUE(level_->CurrentMission()->HasMadeWord(word));
+}
+
+// A tutorial that ends by its own button, which has no picture yet, gets one on the cover.
+TEST_F(PlayStatusTest, ATutorialWithAButtonOfItsOwnCanBeDismissedFromTheCover) {
+    bool pressed = false;
+    UIController::SetOnboardingActive(true, LevelManager::kOneHint);
+    const auto view = OnboardingView::Create(LevelManager::kOneHint, OnboardingView::Character::Vizur, -1);
+    view->OnButtonClick = [&pressed, weak = std::weak_ptr<OnboardingView>(view)] {
+        pressed = true;
+        OnboardingView::EndTutorial(weak.lock(), LevelManager::kOneHint);
+    };
+    view->Show();
+    Frames(1);
+    EXPECT_TRUE(Listed("Hint tutorial"));
+    EXPECT_TRUE(Listed("Waits for its button"));
+    ui::Button* ok = ScreenListing::OfCurrentScreens().ButtonLabelled("OK");
+    ASSERT_NE(ok, nullptr);
+    ui::Click(*ok);
+    Frames(1);
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(InputHolds::Current().empty());
+}
+
+}  // namespace

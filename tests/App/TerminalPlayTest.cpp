@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BootedGameFixture.h"
+#include "GameProcess.h"
+#include "TerminalClient.h"
+
+namespace {
+
+using apptest::kBootDeadline;
+using apptest::kQuitDeadline;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// The ringword executable in a pseudo-terminal of its own, as a person starts it in a terminal window: what it
+// prints is read from the terminal's other side and what the person types is written there, echoed and given
+// to the game a line at a time.
+class TerminalPlayer : public apptest::GameProcess {
+public:
+    explicit TerminalPlayer(const std::string& dataFolder) {
+        std::vector<std::string> environment =
+            apptest::GameEnvironment({"RINGWORD_DATA=" + dataFolder, "TERM=xterm", "DISPLAY=", "WAYLAND_DISPLAY="});
+        std::vector<char*> pointers = apptest::PointersInto(environment);
+        int terminal = -1;
+        pid_ = forkpty(&terminal, nullptr, nullptr, nullptr);
+        if (pid_ == 0) {
+            const char* arguments[] = {RINGWORD_EXECUTABLE, "--text", nullptr};
+            execve(RINGWORD_EXECUTABLE, const_cast<char**>(arguments), pointers.data());
+            _exit(127);
+        }
+        output_ = terminal;
+    }
+
+    void Type(const std::string& line) {
+        const std::string typed = line + "\n";
+        EXPECT_EQ(write(output_, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    }
+};
+
+class TerminalPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dataFolder_ = std::filesystem::path(::testing::TempDir()) / ("ringword-terminal-" + std::to_string(getpid()));
+        std::filesystem::remove_all(dataFolder_);
+        game_.emplace(dataFolder_.string());
+        ASSERT_TRUE(game_->started());
+    }
+    void TearDown() override {
+        game_.reset();
+        std::filesystem::remove_all(dataFolder_);
+    }
+
+    // The word typed until the game answers that it took it, the way a person would go on: while no level is
+    // on screen yet the word is typed again a moment later, and while the shuffle tutorial holds the ring the
+    // number of the Shuffle button listed on the screen is typed first.
+    std::optional<std::string> TypeUntilTaken(const std::string& word) {
+        for (int attempt = 0; attempt < 60; ++attempt) {
+            game_->Type(word);
+            const std::optional<std::string> answer = AnswerTo(word);
+            if (answer.has_value() && (answer->find(word + ": found") != std::string::npos ||
+                                       answer->find(word + ": bonus word") != std::string::npos)) {
+                return answer;
+            }
+            if (answer.has_value() && answer->find("input held by: shuffle tutorial") != std::string::npos) {
+                game_->Type(ShuffleButtonNumber());
+                shuffled_ = true;
+            }
+            game_->ReadFor(std::chrono::milliseconds(700));
+        }
+        return std::nullopt;
+    }
+
+    // The game's line about the word: its answer, why it was ignored, or why it could not be traced; not the
+    // terminal's echo of it.
+    std::optional<std::string> AnswerTo(const std::string& word) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < until) {
+            std::optional<std::string> line = game_->LineWith(word, std::chrono::seconds(30));
+            if (!line.has_value()) {
+                return std::nullopt;
+            }
+            if (line->find(word + ":") != std::string::npos || line->find("?") != std::string::npos) {
+                return line;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // "3" of the last "[3] Shuffle" the screen listed.
+    std::string ShuffleButtonNumber() const {
+        const std::string& shown = game_->output();
+        const std::size_t label = shown.rfind("] Shuffle");
+        const std::size_t open = label == std::string::npos ? label : shown.rfind('[', label);
+        return open == std::string::npos ? std::string("1") : shown.substr(open + 1, label - open - 1);
+    }
+
+    std::filesystem::path dataFolder_;
+    std::optional<TerminalPlayer> game_;
+    bool shuffled_ = false;
+};
+
+// A new player in a real terminal: the screen shows the journey line, the top bar, the grid, the ring's letters without
+// numbers and the help, the log stays off the screen, every word gets its answer line, the second level's
+// tutorial says what it waits for and lets go after a press of Shuffle, each level says it was won, and quit
+// ends the game cleanly after three levels.
+TEST_F(TerminalPlayTest, ThreeLevelsWithAShuffleAndACleanQuit) {
+    const std::vector<std::vector<std::string>> levels = apptest::FirstLevelsWords(3);
+    ASSERT_EQ(levels.size(), 3u);
+    ASSERT_TRUE(game_->LineWith("ring ", kBootDeadline).has_value()) << game_->output();
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        if (level == 1) {
+            // The tutorial comes once the shuffle button has slid in; a player who reads the screen meets it.
+            ASSERT_TRUE(game_->LineWith("Waits for a press on Shuffle", apptest::kWordDeadline).has_value())
+                << game_->output();
+        }
+        for (const std::string& word : levels[level]) {
+            ASSERT_TRUE(TypeUntilTaken(word).has_value()) << word << "\n" << game_->output();
+        }
+        ASSERT_TRUE(game_->LineWith("Level " + std::to_string(level + 1) + " (", apptest::kWordDeadline).has_value())
+            << game_->output();
+    }
+    EXPECT_TRUE(shuffled_) << "the second level's tutorial asked for the shuffle button";
+    game_->Type("quit");
+    EXPECT_EQ(game_->EndWith(0, kQuitDeadline), 0) << game_->output();
+
+    const std::string& shown = game_->output();
+    EXPECT_THAT(shown, HasSubstr("Level 1 · at lm1"));
+    EXPECT_THAT(shown, HasSubstr("[1] Settings · [2] XP level 1, 0 XP · coins 0 · diamonds 0"));
+    EXPECT_THAT(shown, HasSubstr("Shuffle tutorial\r\nWaits for a press on Shuffle\r\n"));
+    EXPECT_THAT(shown, HasSubstr(TerminalClient::kHelpLine));
+    EXPECT_THAT(shown, HasSubstr("Well done!"));
+    EXPECT_THAT(shown, Not(HasSubstr("ring 1:")));
+    EXPECT_THAT(shown, Not(HasSubstr("app_launch"))) << "the log goes to its file";
+    EXPECT_THAT(shown, Not(HasSubstr("error:")));
+}
+
+}  // namespace
