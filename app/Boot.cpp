@@ -1,10 +1,16 @@
 #include "Boot.h"
 
+#include <functional>
+#include <utility>
+
 #include "BootNodes.h"
 #include "BootScreensNodes.h"
+#include "GameLoader.h"
 #include "LevelRounds.h"
 #include "GameSetup/HXCore/Rivoviro.h"
+#include "GameSetup/ServicesHandler.h"
 #include "Gameplay/Dictionary/WordList.h"
+#include "Services/Deeplinking/DeepLinksManager.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Localization/Localization.h"
@@ -22,6 +28,33 @@ void Boot::Register() {
     ScreenRegistry::Register(kPlayStatus);
 }
 
+namespace {
+
+// The boot waits for the links' senders to be looked up, handles the links that were waiting once the first
+// scene is chosen, and from then on the links that arrive are handled as they come.
+void HandOverDeepLinks() {
+    GameLoader::Hooks& hooks = GameLoader::BootHooks();
+    hooks.deepLinksLoaded = [] {
+        ServicesHandler* hub = ServicesHandler::Instance();
+        return hub == nullptr || hub->DeepLinks().DoneLoading();
+    };
+    hooks.handleDeepLinks = [](std::function<void()> done) {
+        if (ServicesHandler* hub = ServicesHandler::Instance()) {
+            hub->DeepLinks().HandleDeeplinks(std::move(done));
+        } else {
+            done();
+        }
+    };
+    hooks.setGameRunning = [] {
+        if (ServicesHandler* hub = ServicesHandler::Instance()) {
+            hub->DeepLinks().SetGameRunning();
+            hub->HandleDeeplinks();
+        }
+    };
+}
+
+}  // namespace
+
 // The loading scene's GameLoader drives the sign-in; a sign-in that stops loading (its reason is in the log)
 // ends the run as a failure. No publisher splash plays here, so the framework is ready at once.
 void Boot::Start() {
@@ -30,6 +63,7 @@ void Boot::Start() {
     WordList::Prefetch(loc::Localization::CurrentLanguage());
     Rivoviro::Core().OnSplashCompleted();
     LevelRounds::TakeOverBootHandOver();
+    HandOverDeepLinks();
     PlayStatus::Open();
     SampleJourney::Watch([] {
         engine::Debug::LogError("The game cannot start: its content or the player's data could not be loaded");

@@ -16,14 +16,17 @@
 #include "GameSetup/RestartGameTabNodes.h"
 #include "GameSetup/ServicesHandler.h"
 #include "GameSetup/SplashLoader.h"
+#include "Platform/Engine/Clipboard.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Tween/Tweener.h"
 #include "Platform/Tween/UITweens.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
 #include "Platform/Json/Json.h"
 #include "PlayFab/AppVersion.h"
 #include "PlayFab/LVCallResult.h"
@@ -32,6 +35,7 @@
 #include "Services/Ads/AdManager.h"
 #include "UI/LoadSceneTask.h"
 #include "UI/MainUIWidgetsNodes.h"
+#include "UI/SafeArea.h"
 #include "UI/SettingsController.h"
 #include "UI/SpriteProviderNodes.h"
 #include "UI/UIController.h"
@@ -98,12 +102,7 @@ float GameLoader::WaitLimitSeconds() {
 
 bool GameLoader::IsNewPlayer(const RegionPlayerData* region) {
     const PlayerTask* task = region != nullptr ? region->ActiveTask.get() : nullptr;
-    if (task == nullptr) {
-        return true;
-    }
-    const bool untouchedFirstTask = task->id == "lm1_1" && task->status.levelsPlayed == 0 && !task->IsCompleted();
-    const bool wordMade = task->levelState != nullptr && !task->levelState->wordsMade.empty();
-    return untouchedFirstTask && !wordMade;
+    return task == nullptr || task->IsNewUser();
 }
 
 void GameLoader::Awake() {
@@ -116,6 +115,7 @@ void GameLoader::Awake() {
     m_LoadingBar->SetSizeDelta(m_BarMax);
     m_Shine = GameObjects::NewChild<ui::RectTransform>(*m_LoadingBar->transform(), "Shine");
     m_Shiner = m_Shine->gameObject()->AddComponent<ui::Image>();
+    MakeButtons();
     ServicesHandler::CurrentGameLoader() = this;
     ServicesHandler::YesNoTabParentDuringLoad() = m_ErrorHolder->transform();
     m_HexleyInitEvent = EventsQueue::MakeEvent([loader = engine::Ref<GameLoader>(this)] {
@@ -130,6 +130,40 @@ void GameLoader::Awake() {
         [this](const LVCallResult& result) { SetConnectionProblemPopupActive(result); });
     m_ConnectionRestoredToken = queue.ConnectionRestored().Subscribe([this] { HideConnectionProblemPopup(); });
     UpdateIDButton();
+}
+
+namespace {
+
+ui::Button* NewLabelledButton(engine::Transform& parent, std::string_view name, ui::Text*& label) {
+    auto* rect = GameObjects::NewChild<ui::RectTransform>(parent, name);
+    rect->SetSizeDelta({240.0f, 48.0f});
+    rect->gameObject()->AddComponent<ui::Image>();
+    auto* button = rect->gameObject()->AddComponent<ui::Button>();
+    label = GameObjects::NewChild<ui::Text>(*rect->transform(), "Label");
+    rect->gameObject()->SetActive(false);
+    return button;
+}
+
+}  // namespace
+
+// Hidden until they have something to offer: the id once it is known, support after a while or at a failure.
+void GameLoader::MakeButtons() {
+    ui::Text* supportLabel = nullptr;
+    m_SupportButton = NewLabelledButton(*transform(), "SupportButton", supportLabel);
+    supportLabel->SetText("Support");
+    m_SupportButton->onClick().AddListener([] {
+        if (ServicesHandler* hub = Hub()) {
+            hub->ShowSupportConversation();
+        }
+    });
+    ui::Text* idLabel = nullptr;
+    m_IDButton = NewLabelledButton(*transform(), "IDButton", idLabel);
+    m_IDButtonLabel = idLabel;
+    m_IDButton->onClick().AddListener([label = engine::Ref<ui::Text>(idLabel)] {
+        if (label) {
+            engine::Clipboard::SetText(label->text());
+        }
+    });
 }
 
 void GameLoader::Start() {
@@ -313,10 +347,12 @@ void GameLoader::Update() {
     UpdateIDButton();
     if (m_SupportButtonDelay > 0.0f) {
         m_SupportButtonDelay -= engine::Time::deltaTime();
-        m_SupportButtonShown = m_SupportButtonShown || m_SupportButtonDelay <= 0.0f;
+        if (m_SupportButtonDelay <= 0.0f) {
+            ShowSupportButton();
+        }
     }
     if (Hub()->ConnectionError() != nullptr || Hub()->RetryLoadingCounter() > 0) {
-        m_SupportButtonShown = true;
+        ShowSupportButton();
     }
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         ResetManager::RestartGame();
@@ -406,12 +442,26 @@ void GameLoader::SetBarText(const std::string& text) {
 }
 
 void GameLoader::UpdateIDButton() {
-    if (m_IDButtonLabel.empty()) {
-        const std::string id = UserData::RecentPlayFabID();
-        if (!id.empty()) {
-            m_IDButtonLabel = "ID: " + id;
-        }
+    if (!m_IDButton || m_IDButton->gameObject()->activeSelf()) {
+        return;
     }
+    const std::string id = UserData::RecentPlayFabID();
+    if (!id.empty()) {
+        m_IDButtonLabel->SetText("ID: " + id);
+        m_IDButton->gameObject()->SetActive(true);
+    }
+}
+
+void GameLoader::ShowSupportButton() {
+    if (m_SupportButton) {
+        m_SupportButton->gameObject()->SetActive(true);
+    }
+}
+
+bool GameLoader::SupportButtonShown() const { return m_SupportButton && m_SupportButton->gameObject()->activeSelf(); }
+
+std::string GameLoader::IDButtonLabel() const {
+    return m_IDButton && m_IDButton->gameObject()->activeSelf() ? m_IDButtonLabel->text() : std::string();
 }
 
 void GameLoader::LateUpdate() {
@@ -419,7 +469,16 @@ void GameLoader::LateUpdate() {
     UpdateSceneSwitch();
 }
 
-engine::Transform* GameLoader::PopupParent() const { return ServicesHandler::YesNoTabParentDuringLoad().Get(); }
+// The UI hub's safe area once the hub is shown, so that the popups sit with the game's other dialogs; the hub
+// waits hidden until the game is loaded, and a popup under it then would never be seen.
+engine::Transform* GameLoader::PopupParent() const {
+    if (UIController* ui = UIController::Instance(); ui != nullptr && ui->gameObject()->activeInHierarchy()) {
+        if (const ::SafeArea* safeArea = ui->SafeArea()) {
+            return safeArea->transform();
+        }
+    }
+    return ServicesHandler::YesNoTabParentDuringLoad().Get();
+}
 
 void GameLoader::UpdatePopups() {
     const bool dialogsOpen = Hub() != nullptr && Hub()->HasLoadingDialogsOpen();

@@ -16,8 +16,10 @@ class NoInternetPopup;
 class RegionPlayerData;
 class RestartGameTab;
 namespace ui {
+class Button;
 class Image;
 class RectTransform;
+class Text;
 }
 
 // The loading scene's component: takes the game from a cold start to its first scene. It creates the services
@@ -92,10 +94,13 @@ public:
     ui::Image* Shiner() const;
     const std::string& BarText() const { return m_BarText; }
     const std::string& LoadingTerm() const { return m_LoadingTerm; }
-    bool SupportButtonShown() const { return m_SupportButtonShown; }
+    bool SupportButtonShown() const;
     // The bar's shine stops while a loading dialog covers the screen.
     bool ShinePaused() const { return m_ShinerPaused; }
-    const std::string& IDButtonLabel() const { return m_IDButtonLabel; }
+    // "ID: " and the player's id once the id button shows; empty while it is hidden.
+    std::string IDButtonLabel() const;
+    ui::Button* SupportButton() const { return m_SupportButton.Get(); }
+    ui::Button* IDButton() const { return m_IDButton.Get(); }
     NoInternetPopup* NoInternet() const;
     NoInternetPopup* ConnectionProblem() const;
     ForcedUpdateScreen* ForcedUpdate() const;
@@ -125,7 +130,9 @@ private:
     void UpdateBar();
     void TweenBarTo(float width);
     void StartShine();
+    void MakeButtons();
     void UpdateIDButton();
+    void ShowSupportButton();
     void UpdatePopups();
     void UpdateSceneSwitch();
     void SetBarText(const std::string& text);
@@ -149,8 +156,9 @@ private:
     engine::Ref<ui::Image> m_Shiner;
     std::string m_BarText;
     std::string m_LoadingTerm = "loading_screen";
-    std::string m_IDButtonLabel;
-    bool m_SupportButtonShown = false;
+    engine::Ref<ui::Button> m_SupportButton;
+    engine::Ref<ui::Button> m_IDButton;
+    engine::Ref<ui::Text> m_IDButtonLabel;
     // Counts down to showing the support button (set 0.5 s after the services chain); negative while unset.
     float m_SupportButtonDelay = -1.0f;
     engine::Ref<NoInternetPopup> m_NoInternetPopup;

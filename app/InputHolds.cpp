@@ -125,7 +125,7 @@ void AddLevelHolds(std::vector<InputHold>& holds) {
 }
 
 void AddDialogs(const UIController& hub, std::vector<InputHold>& holds) {
-    for (const ScreenDesc* desc : {&kTooManyRequestsDialog, &kConnectionProblemPopup, &kRestartDialog}) {
+    for (const ScreenDesc* desc : {&kTooManyRequestsDialog, &kRestartDialog}) {
         const ConnectionDialog* dialog = hub.Kept<ConnectionDialog>(*desc);
         if (dialog == nullptr || !dialog->IsShown()) {
             continue;

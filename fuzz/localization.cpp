@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!document.is_object() || !document.contains("terms")) {
         fuzz::Fail("a language loaded from a file without terms");
     }
+    // The last text of a term given twice is the one found, as this reader keeps it too.
     for (const auto& [term, text] : document["terms"].items()) {
         if (loc::Localization::GetTranslation(term) != text.get<std::string>()) {
             fuzz::Fail("the term \"" + term + "\" of a loaded language is not found with its text");

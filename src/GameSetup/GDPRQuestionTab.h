@@ -37,6 +37,8 @@ public:
     static std::optional<std::string> LinkFromSettings(std::string_view key);
     static constexpr std::string_view PolicyLinkKey = "privacyPolicyUrl";
     static constexpr std::string_view TermsLinkKey = "termsOfServiceUrl";
+    // Opens the link under `key` in the system browser; a missing one opens nothing and says so.
+    static void OpenLink(std::string_view key);
 
     ui::Button* PolicyButton() const;
     ui::Button* TOSButton() const;
@@ -49,7 +51,6 @@ protected:
 private:
     friend const assets::TemplateTable& GDPRQuestionTabTemplate();
     void Accept();
-    static void OpenLink(std::string_view key);
 
     std::function<void()> m_OnCloseCallback;
     engine::Ref<ui::Button> m_PolicyButton;

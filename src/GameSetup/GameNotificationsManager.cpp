@@ -1,6 +1,7 @@
 #include "GameSetup/GameNotificationsManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <charconv>
 #include <stdexcept>
 #include <utility>
@@ -35,14 +36,8 @@ std::int64_t ParseTimeOfDay(const std::string& text) {
     return (hours * 60 + minutes) * kTicksPerMinute;
 }
 
-// A generated id: the text's FNV-1a hash without its sign bit, so that it is never negative.
-std::int32_t IdFromText(const std::string& text) {
-    std::uint32_t hash = 2'166'136'261u;
-    for (const char c : text) {
-        hash = (hash ^ static_cast<std::uint8_t>(c)) * 16'777'619u;
-    }
-    return static_cast<std::int32_t>(hash & 0x7FFF'FFFFu);
-}
+// Generated ids stay clear of the configured ones (the reminders 100 and 101, the configuration's own).
+constexpr std::int32_t kFirstGeneratedId = 1'000'000;
 
 sdk::notifications::NotificationChannel Channel(const char* id, const char* name, const char* description) {
     sdk::notifications::NotificationChannel channel;
@@ -163,13 +158,34 @@ PendingNotification* GameNotificationsManager::ScheduleNotification(LocalNotific
     }
     if (InQueueMode() && notification.deliveryTime) {
         if (!notification.id) {
-            notification.id = IdFromText(LocalNotifications::LocalNow().ToString("yyMMddHHmmssffffff"));
+            notification.id = UnusedId();
         }
     } else {
         LocalNotifications::ScheduleNotification(notification);
     }
     PendingNotifications.push_back({false, std::move(notification)});
-    return &PendingNotifications.back();
+    // Queued while the game is away (a level caching its progress as focus goes), it would wait for a
+    // hand-over that only comes with the next focus loss, and the return to the front forgets the queue.
+    if (inForeground_ || !InQueueMode()) {
+        return &PendingNotifications.back();
+    }
+    const std::optional<std::int32_t> id = PendingNotifications.back().Notification.id;
+    HandOverQueue();
+    SaveScheduled();
+    const auto handedOver = std::find_if(PendingNotifications.begin(), PendingNotifications.end(),
+                                         [&id](const PendingNotification& pending) { return pending.Notification.id == id; });
+    return handedOver != PendingNotifications.end() ? &*handedOver : nullptr;
+}
+
+// One above every id in the queue: two notifications queued in one pass never share one.
+std::int32_t GameNotificationsManager::UnusedId() const {
+    std::int32_t highest = kFirstGeneratedId - 1;
+    for (const PendingNotification& pending : PendingNotifications) {
+        if (pending.Notification.id) {
+            highest = std::max(highest, *pending.Notification.id);
+        }
+    }
+    return highest < std::numeric_limits<std::int32_t>::max() ? highest + 1 : kFirstGeneratedId;
 }
 
 void GameNotificationsManager::CancelNotification(std::int32_t id) {
@@ -227,31 +243,35 @@ void GameNotificationsManager::OnBackground() {
     inForeground_ = false;
     LocalNotifications::OnBackground();
     if (InQueueMode()) {
-        const engine::DateTime soonest = Later(LocalNotifications::LocalNow(), MinimumNotificationTime);
-        std::erase_if(PendingNotifications, [&soonest](const PendingNotification& pending) {
-            return !pending.Notification.scheduled && pending.Notification.deliveryTime < soonest;
-        });
-        const bool numbered = autoBadging && std::none_of(PendingNotifications.begin(), PendingNotifications.end(),
-                                                          [](const PendingNotification& pending) {
-                                                              return pending.Notification.badgeNumber.has_value();
-                                                          });
-        if (numbered) {
-            NumberByDeliveryTime();
+        HandOverQueue();
+    }
+    SaveScheduled();
+}
+
+void GameNotificationsManager::HandOverQueue() {
+    const engine::DateTime soonest = Later(LocalNotifications::LocalNow(), MinimumNotificationTime);
+    std::erase_if(PendingNotifications, [&soonest](const PendingNotification& pending) {
+        return !pending.Notification.scheduled && pending.Notification.deliveryTime < soonest;
+    });
+    const bool numbered = autoBadging && std::none_of(PendingNotifications.begin(), PendingNotifications.end(),
+                                                      [](const PendingNotification& pending) {
+                                                          return pending.Notification.badgeNumber.has_value();
+                                                      });
+    if (numbered) {
+        NumberByDeliveryTime();
+    }
+    for (auto it = PendingNotifications.rbegin(); it != PendingNotifications.rend(); ++it) {
+        if (!it->Notification.scheduled) {
+            LocalNotifications::ScheduleNotification(it->Notification);
         }
-        for (auto it = PendingNotifications.rbegin(); it != PendingNotifications.rend(); ++it) {
-            if (!it->Notification.scheduled) {
-                LocalNotifications::ScheduleNotification(it->Notification);
-            }
-        }
-        if (numbered) {
-            for (PendingNotification& pending : PendingNotifications) {
-                if (pending.Notification.deliveryTime) {
-                    pending.Notification.badgeNumber.reset();
-                }
+    }
+    if (numbered) {
+        for (PendingNotification& pending : PendingNotifications) {
+            if (pending.Notification.deliveryTime) {
+                pending.Notification.badgeNumber.reset();
             }
         }
     }
-    SaveScheduled();
 }
 
 void GameNotificationsManager::SaveScheduled() const {

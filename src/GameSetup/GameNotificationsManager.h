@@ -103,6 +103,9 @@ private:
     // False when the delivery falls into quiet hours and the notification is to be dropped there.
     bool FitToQuietTime(sdk::notifications::LocalNotification& notification);
     void OnBackground();
+    // Hands the queue to the device: what is due too soon is dropped, the rest numbered and scheduled.
+    void HandOverQueue();
+    std::int32_t UnusedId() const;
     void OnForeground();
     void NumberByDeliveryTime();
     void SaveScheduled() const;

@@ -23,6 +23,8 @@
 #include "PlayFab/ServerSettings.h"
 #include "Services/Ads/AdManager.h"
 #include "Services/Ads/AdPlacementEvents.h"
+#include "Services/Deeplinking/DeepLinksManager.h"
+#include "Meta/FriendsData.h"
 #include "Shop/NewShopData.h"
 #include "Utilities/AnalyticsEvents.h"
 
@@ -157,6 +159,36 @@ void ConnectCampaignTags() {
     };
 }
 
+// A friend connection goes to the backend; the friend rewards it may bring are granted on the device and then
+// saved with the friends section.
+void ConnectDeepLinks() {
+    DeepLinkHooks& hooks = DeepLinksManager::Hooks();
+    hooks.ConnectFriends = [](const DeepLinkData& link, bool isNewPlayer,
+                              std::function<void(std::optional<DeepLinkData::FriendList>)> done) {
+        PlayFabManager* manager = PlayFabManager::GetInstance();
+        if (manager == nullptr) {
+            done(std::nullopt);
+            return;
+        }
+        manager->ConnectFriendsCall(link.DeepLinkID, link.SenderID, isNewPlayer, false,
+                                    [done = std::move(done)](std::optional<DeepLinkData::FriendList> friends,
+                                                             bool /*friendNotFound*/) { done(std::move(friends)); });
+    };
+    hooks.CheckForFriendRewards = [](std::function<void()> done) {
+        const auto& friends = UserData::Instance().Friends;
+        PlayFabManager* manager = PlayFabManager::GetInstance();
+        const auto records = friends != nullptr ? friends->CheckForFriendRewards() : std::vector<FriendsData::FriendReward>{};
+        if (!records.empty() && manager != nullptr) {
+            ResourceList granted;
+            for (const auto& record : records) {
+                granted.insert(granted.end(), record.granted.begin(), record.granted.end());
+            }
+            manager->UpdateFriendsDataCall(granted, {});
+        }
+        done();
+    };
+}
+
 }  // namespace
 
 // Each subscriber does what the announcing code did itself before it was moved below the services, and
@@ -164,8 +196,8 @@ void ConnectCampaignTags() {
 void ConnectServices() {
     static std::once_flag connected;
     std::call_once(connected, [] {
-        AnalyticsEvents::Send().Subscribe([](std::string_view name, const AFData& data) {
-            ServicesHandler::SendAppsFlyerEvent(name, AppsFlyerContent::All, data);
+        AnalyticsEvents::Send().Subscribe([](std::string_view name, AppsFlyerContent content, const AFData& data) {
+            ServicesHandler::SendAppsFlyerEvent(name, content, data);
         });
         AnalyticsEvents::BreadCrumb().Subscribe([](std::string_view name) { ServicesHandler::LeaveBreadCrumb(name); });
         TitleDataManager::InstanceSource() = []() -> TitleDataManager* {
@@ -215,5 +247,6 @@ void ConnectServices() {
         ConnectCampaignTags();
         ConnectSignInRepairs();
         ConnectAdRevenue();
+        ConnectDeepLinks();
     });
 }

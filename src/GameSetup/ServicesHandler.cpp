@@ -80,10 +80,9 @@ void ServicesHandler::SendFirebaseLevelUpEvent(const std::string& character, std
     LogProductEvent("level_up", {{"character", character}, {"level", std::int64_t{level}}});
 }
 
-void ServicesHandler::SendFirebaseScoreEvent(const std::string& character, std::int32_t level,
+void ServicesHandler::SendFirebaseScoreEvent(const std::string& character, const std::string& level,
                                              std::int32_t score) const {
-    LogProductEvent("post_score",
-                    {{"character", character}, {"level", std::to_string(level)}, {"score", std::int64_t{score}}});
+    LogProductEvent("post_score", {{"character", character}, {"level", level}, {"score", std::int64_t{score}}});
 }
 
 void ServicesHandler::SendFirebaseTutorialBeginEvent() const { LogProductEvent("tutorial_begin", {}); }

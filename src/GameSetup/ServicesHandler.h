@@ -32,40 +32,6 @@ class Script;
 class Transform;
 }
 
-// Which player context the analytics gateway adds to an event.
-enum class AppsFlyerContent {
-    None = 0,
-    BasicProgress = 1,
-    PlayFab = 2,
-    LevelInfo = 4,
-    SoftBalance = 8,
-    HintBalance = 16,
-    NoBalance = 7,
-    All = 31,
-};
-
-constexpr auto EnumTable(AppsFlyerContent) {
-    using Entry = engine::EnumEntry<AppsFlyerContent>;
-    return std::to_array<Entry>({{AppsFlyerContent::None, "None"},
-                                 {AppsFlyerContent::BasicProgress, "BasicProgress"},
-                                 {AppsFlyerContent::PlayFab, "PlayFab"},
-                                 {AppsFlyerContent::LevelInfo, "LevelInfo"},
-                                 {AppsFlyerContent::SoftBalance, "SoftBalance"},
-                                 {AppsFlyerContent::HintBalance, "HintBalance"},
-                                 {AppsFlyerContent::NoBalance, "NoBalance"},
-                                 {AppsFlyerContent::All, "All"}});
-}
-
-constexpr bool EnumIsFlags(AppsFlyerContent) { return true; }
-
-constexpr AppsFlyerContent operator|(AppsFlyerContent a, AppsFlyerContent b) {
-    return static_cast<AppsFlyerContent>(engine::EnumNumber(a) | engine::EnumNumber(b));
-}
-
-constexpr AppsFlyerContent operator&(AppsFlyerContent a, AppsFlyerContent b) {
-    return static_cast<AppsFlyerContent>(engine::EnumNumber(a) & engine::EnumNumber(b));
-}
-
 class AdManager;
 class DeepLinksManager;
 class LTReviewManager;
@@ -172,7 +138,7 @@ public:
                                                const std::string& item) const;
     void SendFirebaseLevelUpEvent(const std::string& character, std::int32_t level) const;
     void SendFirebaseUnlockAchievementEvent(const std::string& achievementID) const;
-    void SendFirebaseScoreEvent(const std::string& character, std::int32_t level, std::int32_t score) const;
+    void SendFirebaseScoreEvent(const std::string& character, const std::string& level, std::int32_t score) const;
     void SendFirebaseTutorialBeginEvent() const;
     void SendFirebaseTutorialCompleteEvent() const;
     void SendFirebaseLoginEvent(const std::string& method) const;
@@ -366,8 +332,6 @@ private:
     std::int32_t retryLoadingCounter_ = 0;
     std::int32_t retryLoadingMax_ = 0;
     std::shared_ptr<LVCallResult> connectionError_;
-    bool downloadCompleted_ = true;
-    float downloadPercentage_ = 1.0f;
     std::shared_ptr<assets::DownloadOperation> packDownloadHandle_;
     std::string lastBreadCrumbSent_;
     std::int32_t helpShiftNotificationCount_ = 0;

@@ -77,6 +77,7 @@ void ServicesHandler::SubscribeToAttribution() {
         toHub(&ServicesHandler::onAppOpenAttributionFailure));
     AppsFlyerEventsListener::OnConversionDataSuccessEvent().Subscribe(toHub(&ServicesHandler::onConversionDataSuccess));
     AppsFlyerEventsListener::OnConversionDataFailEvent().Subscribe(toHub(&ServicesHandler::onConversionDataFail));
+    AppsFlyerProvider::Start();
 }
 
 void ServicesHandler::CopyToCampaignData(const std::map<std::string, std::string>& values) {

@@ -4,6 +4,7 @@
 
 #include "GameSetup/GameNotificationsManager.h"
 #include "GameSetup/ServicesHandler.h"
+#include "Platform/Analytics/Analytics.h"
 #include "Platform/Assets/Addressables.h"
 #include "Platform/Assets/DownloadOperation.h"
 #include "Platform/Backend/PlayFabClient.h"
@@ -72,9 +73,12 @@ void ServicesHandler::PreGDPRInitialize(std::function<void()> onContinue) {
         return;
     }
     shouldSendPlaystreamEventsInitialized_ = true;
-    SetShouldSendPlaystreamEvents(engine::PlayerPrefs::GetInt(ShouldSendPlaystreamEventsKey, 0) == 1);
-    engine::PlayerPrefs::SetInt(ShouldSendPlaystreamEventsKey, 1);
-    engine::PlayerPrefs::Save();
+    const bool interrupted = engine::PlayerPrefs::GetInt(ShouldSendPlaystreamEventsKey, 0) == 1;
+    SetShouldSendPlaystreamEvents(interrupted);
+    if (!interrupted) {
+        engine::PlayerPrefs::SetInt(ShouldSendPlaystreamEventsKey, 1);
+        engine::PlayerPrefs::Save();
+    }
     ListenToRequestQueue();
     SubscribeToAttribution();
     SendAppsFlyerEvent("app_launched", AppsFlyerContent::None, AFData{});
@@ -136,18 +140,22 @@ void ServicesHandler::GoogleInitialization() {
         {.scopes = {"profile"}, .requestServerAuthCode = true, .forceRefresh = false, .enableDebugLog = true});
 }
 
+// This game never runs inside an engine's editor, so the product-analytics service starts in every build.
 void ServicesHandler::Initialize(std::function<void()> continueFlow) {
     barText_ = Translation("UI/loading_Connecting");
+    sdk::analytics::Initialize();
     if (continueFlow) {
         continueFlow();
     }
     isInitialized_ = true;
 }
 
+// The mark is cleared in memory only: the preferences are saved at quit and with the next change, so a start
+// that changes nothing writes them once. A run killed before any of those saves counts as interrupted, which
+// only copies its events to the backend once more.
 void ServicesHandler::StartOfTheGame() {
     gameReadyToStart_ = true;
     engine::PlayerPrefs::SetInt(ShouldSendPlaystreamEventsKey, 0);
-    engine::PlayerPrefs::Save();
 }
 
 void ServicesHandler::AdvanceLoadingState(LoadingState state, std::int32_t advanceAmount) {
@@ -191,8 +199,9 @@ void ServicesHandler::HandleAddressableDownload() {
     packDownloadHandle_ = assets::Addressables::DownloadDependenciesAsync("packs/pack1");
 }
 
+// Only the download itself says the pack is in: before it has started, the pack is not.
 bool ServicesHandler::IsPackDownloaded() const {
-    return downloadCompleted_ || (packDownloadHandle_ && packDownloadHandle_->isDone() && downloadPercentage_ >= 1.0f);
+    return packDownloadHandle_ && packDownloadHandle_->isDone() && packDownloadHandle_->PercentComplete() >= 1.0f;
 }
 
 float ServicesHandler::GetDownloadPercentage() const {

@@ -1,5 +1,7 @@
 #include "GameSetup/SplashLoader.h"
 
+#include "GameSetup/GDPRQuestionTab.h"
+
 #include "Platform/Assets/Addressables.h"
 
 namespace {
@@ -53,3 +55,7 @@ engine::Routine SplashLoader::UnloadSceneAsync(std::string sceneName) {
         co_yield unloading;
     }
 }
+
+void SplashLoader::UI__OpenPrivacyPolicy() { GDPRQuestionTab::OpenLink(GDPRQuestionTab::PolicyLinkKey); }
+
+void SplashLoader::OpenTermsOfService() { GDPRQuestionTab::OpenLink(GDPRQuestionTab::TermsLinkKey); }

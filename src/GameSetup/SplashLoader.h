@@ -29,4 +29,7 @@ public:
                                                                       std::function<void(bool)> callback = {});
     // Unloads the scene; an empty "Dummy" scene is loaded first when none is, so that one scene always remains.
     static engine::Routine UnloadSceneAsync(std::string sceneName);
+    // The publisher's legal pages in the system browser, at the addresses of the remote settings' links.
+    static void UI__OpenPrivacyPolicy();
+    static void OpenTermsOfService();
 };

@@ -204,8 +204,11 @@ std::shared_ptr<LevelData> LevelManager::ChooseLevel(const std::shared_ptr<Playe
 // A state of another level or another word list is reset rather than used. Every state a level starts with
 // carries the time it started, a fresh one included: the friends game reports that time as its start.
 void LevelManager::PrepareLevelState(PlayerTask& task, const Mission& mission) {
-    if (!task.CreateLevelState(m_LevelStateLevelId) &&
-        !task.levelState->CheckSimilarity(m_LevelStateLevelId, mission.GetAllWordsInPuzzle())) {
+    if (task.CreateLevelState(m_LevelStateLevelId)) {
+        if (const ServicesHandler* hub = ServicesHandler::Instance()) {
+            hub->SendFirebaseLevelStartEvent(m_LevelStateLevelId);
+        }
+    } else if (!task.levelState->CheckSimilarity(m_LevelStateLevelId, mission.GetAllWordsInPuzzle())) {
         task.levelState->SetStartTime();
         task.levelState->Clear();
         task.levelState->levelId = m_LevelStateLevelId;
@@ -428,6 +431,9 @@ void LevelManager::CacheLevelProgress() {
     }
     if (const WordManager* words = WordManager::Instance()) {
         WordsToSend::SetUnplayedWord(task, words->m_AlreadyMadeWords);
+    }
+    if (ServicesHandler* hub = ServicesHandler::Instance()) {
+        hub->UpdateNotificationsBeforeQuit();
     }
 }
 

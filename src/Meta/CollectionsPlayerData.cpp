@@ -46,7 +46,7 @@ void CollectionPlayerData::StickerFinished() {
         activeStickerIdx = 0;
     }
     if (IsCompleted() && AllConfiguredCollectionsCompleted()) {
-        AnalyticsEvents::Send()("eoc_collections", AFData{});
+        AnalyticsEvents::Send()("eoc_collections", AppsFlyerContent::PlayFab, AFData{});
     }
 }
 

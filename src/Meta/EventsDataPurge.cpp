@@ -89,7 +89,7 @@ void SendRunFinished(const serial::Json& run, const EventConfig& event, const Ev
     data["total"] = std::int64_t{instance.ChallengeCount()};
     data["is_claimed"] = Flag(run, "cl");
     AddRunFields(data, event, instance, active);
-    AnalyticsEvents::Send()("event_run_finished", data);
+    AnalyticsEvents::Send()("event_run_finished", AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab, data);
 }
 
 const char* ChallengeState(const serial::Json& challenge) {
@@ -111,7 +111,7 @@ void SendChallengeFinished(const serial::Json& challenge, std::int32_t index, co
     data["claimed"] = Flag(challenge, "c");
     data["state"] = std::string(ChallengeState(challenge));
     AddRunFields(data, event, instance, active);
-    AnalyticsEvents::Send()("challenge_finished", data);
+    AnalyticsEvents::Send()("challenge_finished", AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab, data);
 }
 
 // A run past its purge date: what it still owes joins `owed`.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Data/Journey/LevelState.h"
 #include "Data/Player/SectionReading.h"
 #include "Data/Player/UserData.h"
 #include "Meta/FriendGameSummary.h"
@@ -124,19 +125,28 @@ bool SameGame(const serial::Json& game, const FriendGameSummary& summary, const 
 
 }  // namespace
 
+serial::Json& FriendsData::EditStats(FriendsFeatureType type) {
+    serial::Json& allStats = EditSaved()["stats"];
+    if (!allStats.is_object()) {
+        allStats = serial::Json::object();
+    }
+    serial::Json& stats = allStats[FeatureKey(type)];
+    if (!stats.is_object()) {
+        stats = serial::Json::object();
+    }
+    return stats;
+}
+
+void FriendsData::SetGameLevelState(FriendsFeatureType type, const LevelState& state) {
+    EditStats(type)["levelState"] = serial::ToJson(state, serial::Mode::Sparse);
+    SetUserDataDirty();
+}
+
 void FriendsData::AddLocalGame(const std::shared_ptr<FriendGameSummary>& summary) {
     if (summary == nullptr) {
         return;
     }
-    serial::Json& saved = EditSaved();
-    serial::Json& allStats = saved["stats"];
-    if (!allStats.is_object()) {
-        allStats = serial::Json::object();
-    }
-    serial::Json& stats = allStats[FeatureKey(summary->Type())];
-    if (!stats.is_object()) {
-        stats = serial::Json::object();
-    }
+    serial::Json& stats = EditStats(summary->Type());
     stats["num"] = Count(stats, "num") + 1;
     if (summary->IsOnPar()) {
         stats["numPar"] = Count(stats, "numPar") + 1;

@@ -50,16 +50,12 @@ void AppleLoginManager::StoreCredential(const AppleCredential& credential) {
     if (!credential.fullName.empty()) {
         m_FullName = credential.fullName;
     }
-    KeyChain::SetKeyChainValue(emailKey, m_Email);
-    KeyChain::SetKeyChainValue(AppleIdentityToken, m_Token);
-    KeyChain::SetKeyChainValue(AppleUserIdKey, credential.user);
-    KeyChain::SetKeyChainValue(fullNameKey, m_FullName);
+    KeyChain::SetKeyChainValues(
+        {{emailKey, m_Email}, {AppleIdentityToken, m_Token}, {AppleUserIdKey, credential.user}, {fullNameKey, m_FullName}});
 }
 
 void AppleLoginManager::ForgetKeyChain() {
-    for (const char* key : {AppleUserIdKey, AppleIdentityToken, emailKey, fullNameKey}) {
-        KeyChain::DeleteKeyChainValue(key);
-    }
+    KeyChain::DeleteKeyChainValues({AppleUserIdKey, AppleIdentityToken, emailKey, fullNameKey});
 }
 
 void AppleLoginManager::ConnectDeviceToPlatform(Finished onFinished) {

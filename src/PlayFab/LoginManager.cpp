@@ -332,6 +332,30 @@ std::string LoginManager::ServiceUserId() const {
     return found == user->AccountInfo->PlatformUserIds.end() ? std::string() : found->second;
 }
 
+void LoginManager::LinkFromScreen(Finished onFinished) {
+    SendLoginStartEvent(service_);
+    ConnectDeviceToPlatform([this, onFinished = std::move(onFinished)](bool result, bool isGuest) {
+        SendLoginEndEvent(result, isGuest);
+        if (onFinished) {
+            onFinished(result, isGuest);
+        }
+    });
+}
+
+void LoginManager::SendLoginStartEvent(Services service) {
+    ServicesHandler::SendAppsFlyerEvent("account_link_start", kAccountEventContent,
+                                        AFData{{"service", ServiceNameOf(service)}});
+}
+
+void LoginManager::SendLoginEndEvent(bool result, bool isGuest) const {
+    if (isGuest) {
+        return;
+    }
+    ServicesHandler::SendAppsFlyerEvent(
+        "account_link_end", kAccountEventContent,
+        AFData{{"service", ServiceName()}, {"service_id", ServiceUserId()}, {"success", result}});
+}
+
 void LoginManager::ReportAccountMoved(const std::string& otherPlayFabId, bool chosenThisDevice) const {
     const UserData* user = UserData::GetInstance();
     ServicesHandler::SendAppsFlyerEvent("account_move", AppsFlyerContent::BasicProgress | AppsFlyerContent::SoftBalance,

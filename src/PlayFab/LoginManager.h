@@ -64,6 +64,13 @@ public:
 
     // The player's link from a screen: platform sign-in, then the link to the signed-in account.
     virtual void ConnectDeviceToPlatform(Finished onFinished) = 0;
+    // A screen's link as analytics sees it: "account_link_start", the link, then "account_link_end" (none for
+    // a guest); `onFinished` hears how it ended.
+    void LinkFromScreen(Finished onFinished);
+    // "account_link_start" for the service ("guest" for a player going on without signing in).
+    static void SendLoginStartEvent(Services service);
+    // "account_link_end" with the service, its id at the platform and the outcome; nothing for a guest.
+    void SendLoginEndEvent(bool result, bool isGuest) const;
     // The silent sign-in at start-up; one of the two runs.
     virtual void ConnectDeviceToPlatformQuick(Action onSuccess, Action failed) = 0;
     // Backend sign-in with the platform identity; never creates an account.

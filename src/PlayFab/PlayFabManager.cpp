@@ -22,7 +22,10 @@
 PlayFabManager::PlayFabManager()
     : titleData_(std::make_shared<::TitleDataManager>()),
       maxCallsInQueue_(::ConfigValues().maxCallsInQueue),
-      minDurationBetweenCalls_(::ConfigValues().minDurationBetweenCalls) {}
+      minDurationBetweenCalls_(::ConfigValues().minDurationBetweenCalls) {
+    // Until "authenticate" brings the server's time, the device clock stands in for it.
+    SetServerTimeAtLogin(DeviceClockMilliseconds());
+}
 
 PlayFabManager::~PlayFabManager() = default;
 

@@ -14,6 +14,7 @@
 #include "Data/Economy/CatalogItemsManager.h"
 #include "Data/Economy/Resource.h"
 #include "Data/Fwd.h"
+#include "GameSetup/LoadingState.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Json/JsonFwd.h"
 #include "PlayFab/AppVersion.h"
@@ -70,9 +71,18 @@ public:
     // The silent platform sign-ins from `index` on, one manager after another in service order, each going on
     // to the next whatever its outcome; managers whose service the device lacks are skipped. Then `done`.
     void QuickAuthenticateAllServices(std::size_t index, std::function<void()> done);
+    // Signs every platform out but `keep`'s: with `force` for good (Logout), else the light sign-out of a
+    // start-up sign-in (TryLogout).
+    void LogoutOtherServices(LoginService keep, bool force);
+    // Ends the game as a restart does on this platform: at once, whatever the delay's name says.
+    static void RestartGameIn2Seconds();
+    // One resource or task definition read from JSON as the backend client reads them; nullptr when it does not
+    // read (the reason is logged).
+    static ResourcePtr ParseResource(const serial::Json& json);
+    static std::shared_ptr<TaskData> GetParsedTask(const serial::Json& json);
     PlayFabProvider& Provider();
     // The steps of loading the loading screen names.
-    enum class LoadingState { kStart = 0, kLoginSuccess = 1, kAthenticate = 2, kCatalog = 3, kShop = 4, kTitleData = 5, kPlayerData = 6 };
+    using LoadingState = ::LoadingState;
     static constexpr std::int32_t kMaxLoadingCounter = 14;
     // Where the sign-in stands, for the boot sequence.
     struct SignInState {
@@ -92,7 +102,7 @@ public:
     const SignInState& SignIn() const { return signIn_; }
     SignInState& SignIn() { return signIn_; }
     // A loading step reached: the bar moves on by `advanceAmount` and the retries and the connection error of
-    // the step before are forgotten.
+    // the step before are forgotten. The services hub's loading bar is told the same.
     void AdvanceLoadingState(LoadingState state, std::int32_t advanceAmount);
     void RetryLoadingState(std::int32_t retries, std::int32_t max);
     // Stops loading: the breadcrumb, OnErrorDuringLoad, OnAllFinished(false) and the restart dialog's term.

@@ -99,8 +99,10 @@ std::optional<serial::Doc> PlayFabManager::GetRewardsForCall(std::optional<Resou
             (*table)["prices"] = ResourcesJson(*prices);
         }
     }
-    (*table)["totals"] = ResourcesJson(GetResourceTotalValues(rewards ? &*rewards : nullptr, prices ? &*prices : nullptr,
-                                                              alreadyUsed));
+    // A balance of 0 is a balance too: the totals keep each currency's id with its amount.
+    (*table)["totals"] = serial::Doc(serial::ToJson(
+        GetResourceTotalValues(rewards ? &*rewards : nullptr, prices ? &*prices : nullptr, alreadyUsed),
+        serial::Mode::Lean));
     return table;
 }
 

@@ -7,6 +7,7 @@
 #include "Data/Player/PlayerDataResult.h"
 #include "Data/Player/SavedSections.h"
 #include "Data/Player/UserData.h"
+#include "GameSetup/HXCore/AppsFlyerEventsListener.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/RealtimeClock.h"
@@ -136,6 +137,19 @@ void PlayFabManager::QuickAuthenticateAllServices(std::size_t index, std::functi
     loginManagers_[index]->ConnectDeviceToPlatformQuick(next, next);
 }
 
+void PlayFabManager::LogoutOtherServices(LoginService keep, bool force) {
+    for (const auto& manager : loginManagers_) {
+        if (manager->Service() == keep) {
+            continue;
+        }
+        if (force) {
+            manager->Logout();
+        } else {
+            manager->TryLogout();
+        }
+    }
+}
+
 // The managers were set up when they were handed over; a sign-in again only keeps them in service order.
 void PlayFabManager::CreateManagers() {
     SortLoginManagers();
@@ -160,7 +174,10 @@ void PlayFabManager::Login() {
             manager->Provider().Login();
         }
     });
+    // The clock reads on unchanged across the new anchor until "authenticate" sets the server's time.
+    const std::int64_t now = GetCurrentServerTimeMiliseconds();
     realtimeAtLogin_ = std::floor(engine::RealtimeClock::SecondsSinceStartup());
+    serverTimeAtLogin_ = now;
 }
 
 void PlayFabManager::AdvanceLoadingState(LoadingState state, std::int32_t advanceAmount) {
@@ -168,11 +185,17 @@ void PlayFabManager::AdvanceLoadingState(LoadingState state, std::int32_t advanc
     signIn_.connectionError.reset();
     signIn_.loadingState = state;
     signIn_.loadingCounter = std::min(signIn_.loadingCounter + advanceAmount, kMaxLoadingCounter);
+    if (ServicesHandler* hub = ServicesHandler::Instance()) {
+        hub->AdvanceLoadingState(state, advanceAmount);
+    }
 }
 
 void PlayFabManager::RetryLoadingState(std::int32_t retries, std::int32_t max) {
     signIn_.retryLoadingCounter = retries;
     signIn_.retryLoadingMax = max;
+    if (ServicesHandler* hub = ServicesHandler::Instance()) {
+        hub->RetryLoadingState(retries, max);
+    }
 }
 
 void PlayFabManager::OnPlayFabError(const std::string& titleTerm, const sdk::playfab::PlayFabError& error) {
@@ -187,7 +210,9 @@ bool PlayFabManager::OnAuthenticate(const AuthenticateResult& result) {
     if (result.settings) {
         serverSettings_ = *result.settings;
     }
-    engine::PlayerPrefs::SetInt("isInternal", ::ServerSettings::Get(serverSettings_.isInternal) ? 1 : 0);
+    const bool internal = ::ServerSettings::Get(serverSettings_.isInternal);
+    engine::PlayerPrefs::SetInt("isInternal", internal ? 1 : 0);
+    AppsFlyerProvider::SetLiveBuildSandboxEnabled(internal);
     if (const auto& environment = serverSettings_.environment;
         environment && !environment->empty() && *environment != GetTitleIDForPlayFab()) {
         titleId_ = *environment;

@@ -117,7 +117,7 @@ std::optional<std::vector<sdk::playfab::CatalogItem>> PlayFabProvider::GetCatalo
         return std::nullopt;
     }
     try {
-        if (serial::FromText<std::string>(heldVersion) != catalogVersion) {
+        if (GameVersionHandler::ReadCatalogVersion(heldVersion) != catalogVersion) {
             return std::nullopt;
         }
         return serial::FromText<std::vector<sdk::playfab::CatalogItem>>(held);

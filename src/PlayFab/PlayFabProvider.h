@@ -77,6 +77,8 @@ public:
     void GetCatalogCall();
     void HandleCatalogReceived(const std::vector<sdk::playfab::CatalogItem>& items);
     void LoadTitleDataFromVersionsMap(std::function<void()> callback);
+    // False, with loading stopped, when the title data holds no region.
+    bool HasAJourney() const;
     void HandleTitleDataReceived(const TitleDataManager::TitleDataMap* data);
     void ContinueLoginSuccessPlayerData();
     void OnLoginSequenceComplete();

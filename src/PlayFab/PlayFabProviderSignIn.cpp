@@ -4,6 +4,7 @@
 
 #include "Data/Config/GameVersionHandler.h"
 #include "Data/Config/PlayFabSegments.h"
+#include "Data/Journey/RegionsConfig.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Backend/PlayFabClient.h"
@@ -13,6 +14,7 @@
 #include "Platform/Json/Serial.h"
 #include "PlayFab/CloudCall.h"
 #include "PlayFab/LVCallResult.h"
+#include "Data/Journey/RegionsConfig.h"
 #include "PlayFab/LoginManager.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
@@ -375,8 +377,27 @@ void PlayFabProvider::StoreCatalog(const std::string& text) {
 void PlayFabProvider::HandleCatalogReceived(const std::vector<sdk::playfab::CatalogItem>& items) {
     Manager().FillCatalog(items);
     Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kTitleData, 2);
-    LoadTitleDataFromVersionsMap([this] { ContinueLoginSuccessPlayerData(); });
+    LoadTitleDataFromVersionsMap([this] {
+        if (HasAJourney()) {
+            ContinueLoginSuccessPlayerData();
+        }
+    });
     ForceNewLogin = false;
+}
+
+// Title data without a single region has no game in it (the content or its version map is missing): loading
+// stops with the reason rather than starting a player with nothing to play.
+bool PlayFabProvider::HasAJourney() const {
+    const auto& regions = Manager().TitleData().RegionsConfig();
+    if (regions != nullptr && !regions->regions.empty()) {
+        return true;
+    }
+    Manager().OnPlayFabError("error_technical_difficulties",
+                             {"TitleDataMissing",
+                              "the title data holds no region to play: the content, or its version map \"versions\", "
+                              "is missing",
+                              kInvalidRequest});
+    return false;
 }
 
 void PlayFabProvider::LoadTitleDataFromVersionsMap(std::function<void()> callback) {

@@ -510,6 +510,14 @@ void PurchaseManager::UpdateActiveSubscriptionsList(const UserInventory& invento
     UpdateSubscriptionItems("purchases_initialized");
 }
 
+bool PurchaseManager::IsSubscriptionProduct(std::string_view productId) {
+    if (!sdk::store::Store::IsInitialized()) {
+        return false;
+    }
+    const auto product = sdk::store::Store::FindProduct(productId);
+    return product && product->type == sdk::store::ProductType::Subscription;
+}
+
 bool PurchaseManager::HasStoreSubscription(std::string_view productId) const {
     if (m_StoreActiveSubscriptions.contains(productId)) {
         return true;

@@ -72,6 +72,8 @@ public:
     // True when the store reports the product running, or when the store does not know the product and the
     // inventory holds it, or when the inventory holds the product's ".retain" form.
     bool HasStoreSubscription(std::string_view productId) const;
+    // The store knows a subscription product of this id; false before the store has started.
+    static bool IsSubscriptionProduct(std::string_view productId);
     // Makes the inventory's subscription items and their contents match what the store reports, then logs
     // the renewals of the running subscription.
     void UpdateSubscriptionItems(const std::string& location);

@@ -5,7 +5,7 @@
 
 namespace {
 
-// The three dialogs differ in their address only.
+// The dialogs differ in their address only.
 template <const ScreenDesc& Desc>
 const assets::TemplateTable& DialogTemplate() {
     static const assets::TemplateNode nodes[] = {
@@ -18,7 +18,5 @@ const assets::TemplateTable& DialogTemplate() {
 }  // namespace
 
 const assets::TemplateTable& TooManyRequestsDialogTemplate() { return DialogTemplate<kTooManyRequestsDialog>(); }
-
-const assets::TemplateTable& ConnectionProblemPopupTemplate() { return DialogTemplate<kConnectionProblemPopup>(); }
 
 const assets::TemplateTable& RestartDialogTemplate() { return DialogTemplate<kRestartDialog>(); }

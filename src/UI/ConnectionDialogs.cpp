@@ -54,17 +54,6 @@ void ConnectionScreens::Awake() {
             up ? dialog->Show({}) : dialog->Hide();
         }
     }));
-    unsubscribe_.push_back(Listen(queue_->ConnectionProblem(), [this](const LVCallResult& result) {
-        if (ConnectionDialog* popup = Open<ConnectionDialog>(kConnectionProblemPopup)) {
-            popup->Show(TextsOf(result));
-        }
-    }));
-    unsubscribe_.push_back(Listen(queue_->ConnectionRestored(), [this] {
-        const UIController* hub = gameObject()->GetComponent<UIController>();
-        if (ConnectionDialog* popup = hub != nullptr ? hub->Kept<ConnectionDialog>(kConnectionProblemPopup) : nullptr) {
-            popup->Hide();
-        }
-    }));
     unsubscribe_.push_back(Listen(queue_->HardError(), [this](const LVCallResult& result) {
         if (ConnectionDialog* dialog = Open<ConnectionDialog>(kRestartDialog)) {
             dialog->m_ShowsWifiIcon = result.ShouldShowWifiIcon();

@@ -38,9 +38,9 @@ private:
 };
 
 // What the request queue asks the player to see, shown on the UI hub's screens (ConnectionDialogNodes.h,
-// NoWifiIndicatorNodes.h), each made on first use: the no-connection icon, the too-many-requests dialog,
-// the loader's connection-problem popup and the restart dialog. It sits on the hub's object and listens to
-// the queue that is current when it wakes, until it is destroyed.
+// NoWifiIndicatorNodes.h), each made on first use: the no-connection icon, the too-many-requests dialog and
+// the restart dialog (the connection-problem popup of loading is the loader's own). It sits on the hub's
+// object and listens to the queue that is current when it wakes, until it is destroyed.
 class ConnectionScreens : public engine::Script {
 protected:
     void Awake() override;

@@ -8,11 +8,19 @@
 #include "Data/ModelEvents.h"
 #include "Gameplay/Effects/CurrencyCounters.h"
 #include "Gameplay/Missions/MissionFactory.h"
+#include "Data/Journey/PlayerTask.h"
+#include "Data/Journey/RegionPlayerData.h"
+#include "Data/Player/UserData.h"
+#include "GameSetup/ServicesHandler.h"
+#include "Gameplay/Combo/GameplayTutorials.h"
+#include "Gameplay/Level/LevelToStartObject.h"
 #include "Gameplay/LevelManager.h"
 #include "Meta/FriendXPLevels.h"
+#include "Platform/Engine/EnumNames.h"
 #include "PlayFab/PurchaseManager.h"
 #include "PlayFab/LoginManager.h"
 #include "Services/Ads/AdManager.h"
+#include "Services/Deeplinking/DeepLinksManager.h"
 #include "UI/ErrorScreensTab.h"
 #include "UI/ErrorScreensTabNodes.h"
 #include "UI/NotificationCircle.h"
@@ -22,6 +30,8 @@
 #include "UI/SafeArea.h"
 #include "Progression/XPRewardRoad.h"
 #include "Utilities/LVShaderControl.h"
+#include "Utilities/Lockable.h"
+#include "Utilities/Strings.h"
 
 namespace {
 
@@ -96,6 +106,30 @@ void ShowSettingsNews() {
     }
 }
 
+// The level fields of the analytics events: the level about to start, else the region's active task; then the
+// task and the level in play with its flow.
+void AddLevelInfo(AFData& data) {
+    const auto& start = LevelToStartObject::Current();
+    const UserData* user = UserData::GetInstance();
+    if (start != nullptr && start->levelData != nullptr) {
+        ServicesHandler::AddLevelEventData(start->levelData.get(), data);
+    } else if (user != nullptr && user->CurrentRegion != nullptr) {
+        ServicesHandler::AddPlayerTaskEventData(user->CurrentRegion->ActiveTask.get(), data);
+    }
+    ServicesHandler::AddPlayerTaskEventData(LevelManager::CurrentTask().get(), data);
+    if (const LevelManager* level = LevelManager::Instance()) {
+        data["flow_type"] = Strings::ToLowercase(std::string(engine::EnumName(level->FlowType())));
+        ServicesHandler::AddLevelEventData(level->CurrentLevel().get(), data);
+    }
+}
+
+// The level stays paused until the links are handled; the holder goes with the action that lets it go.
+std::function<void()> HoldLevelPaused() {
+    std::shared_ptr<LockHolder> pause = LevelManager::NewPauseHolder();
+    pause->Lock();
+    return [pause] { pause->Unlock(); };
+}
+
 }  // namespace
 
 void ConnectScreens() {
@@ -105,6 +139,9 @@ void ConnectScreens() {
             return SettingsController::IsInWorldMap() && SettingsController::GFXQuality() != GraphicsQuality::Low;
         };
         LevelData::MissionFactory() = CreateMission;
+        DeepLinksManager::Hooks().HoldLevel = HoldLevelPaused;
+        ServicesHandler::LevelInfoSource() = AddLevelInfo;
+        GameplayTutorials::AnyActive() = [] { return UIController::IsOnboardingActive(); };
         ModelEvents::ActiveTaskChanged().Subscribe([] { LevelManager::ClearCurrentTask(); });
         ModelEvents::VizurXPRewardRoadRequested().Subscribe([] { OpenRoad(&UIController::LoadVizurXPRewardRoad); });
         FriendXPLevels::RewardRoadRequested().Subscribe([] { OpenRoad(&UIController::LoadFriendsXPRewardRoad); });

@@ -27,7 +27,6 @@ void RegisterUIScreens() {
     ScreenRegistry::Register(kVaultScreen);
     ScreenRegistry::Register(kNoWifiIndicator);
     ScreenRegistry::Register(kTooManyRequestsDialog);
-    ScreenRegistry::Register(kConnectionProblemPopup);
     ScreenRegistry::Register(kRestartDialog);
     ScreenRegistry::Register(kErrorScreensTab);
 }

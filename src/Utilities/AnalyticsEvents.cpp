@@ -1,8 +1,8 @@
 #include "Utilities/AnalyticsEvents.h"
 
 // Not fresh state: the subscription is made once at start-up and every test world keeps it.
-engine::Event<std::string_view, const AFData&>& AnalyticsEvents::Send() {
-    static engine::Event<std::string_view, const AFData&> event;
+engine::Event<std::string_view, AppsFlyerContent, const AFData&>& AnalyticsEvents::Send() {
+    static engine::Event<std::string_view, AppsFlyerContent, const AFData&> event;
     return event;
 }
 

@@ -90,7 +90,7 @@ void LVDebug::ReportError(LogTag tag, std::string_view text, const StackTracer& 
     data["tag"] = Enums::Name(tag);
     data["message"] = std::string(text);
     data["stack"] = stack.ToString();
-    AnalyticsEvents::Send()("assert", data);
+    AnalyticsEvents::Send()("assert", AppsFlyerContent::All, data);
 }
 
 void LVDebug::ThrowMessage(const std::string& text) { throw std::runtime_error(text); }
@@ -107,7 +107,7 @@ void LVDebug::HandleException(LogTag tag, const std::exception& exception, const
     data["message"] = Strings::Truncate(Systems::GetDescription(exception), kMaxDescriptionLength, "...");
     data["stack"] = std::string();  // exceptions carry no stack-trace text here
     data["type"] = Exceptions::ShortTypeName(exception);
-    AnalyticsEvents::Send()("assert", data);
+    AnalyticsEvents::Send()("assert", AppsFlyerContent::All, data);
 }
 
 std::string LVDebug::FlattenException(const std::exception& exception) {

@@ -98,11 +98,25 @@ protected:
         return region != nullptr ? region->ActiveTask : nullptr;
     }
 
+    // Traces the word over the ring through the pointer events, a frame for each touch.
+    void Trace(const std::string& word) {
+        const auto points = RingWord::TracePoints(word);
+        ASSERT_TRUE(points.has_value()) << word << " on " << RingWord::Letters();
+        PointerDriver::EnsureEventSystem();
+        pointer_.Trace(*points);
+        do {
+            Frames(1);
+            pointer_.BeforeFrame();
+        } while (!pointer_.ready());
+    }
+
     // Runs frames (at most `seconds` of them) until the scene of the level `before` is gone and a level is
     // playing with its start sequence over; nullptr when none comes.
     LevelManager* RunUntilALevelPlays(const engine::Ref<LevelManager>& before = {}, float seconds = 60.0f) {
         return apptest::RunUntilALevelPlays(*this, before, seconds);
     }
+
+    PointerDriver pointer_;
 };
 
 }  // namespace apptest

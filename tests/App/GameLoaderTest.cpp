@@ -35,6 +35,7 @@
 #include "Platform/Engine/OpenURL.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
+#include "UI/UIController.h"
 #include "Utilities/GameObjects.h"
 #include "Utilities/LVAddressables.h"
 
@@ -76,6 +77,8 @@ TEST_F(GameLoaderTest, TheBootLeavesItsBreadCrumbsInOrderAndReportsReadyToPlay) 
     Rivoviro::Core().OnSplashCompleted();
     StartLoader();
     ASSERT_TRUE(RunUntil("app_launch_13:ready_to_play"));
+    EXPECT_GT(ServicesHandler::Instance()->LoadingCounter(), 0) << "the sign-in moves the bar on";
+    Advance(GameLoader::BarTweenSeconds + 0.1f);
     EXPECT_EQ(loader->BarWidth(), loader->BarFullWidth() * static_cast<float>(ServicesHandler::Instance()->LoadingCounter()) /
                                       ServicesHandler::MaxLoadingCounter);
     ASSERT_TRUE(RunUntil("app_launch_20:transition"));
@@ -149,8 +152,9 @@ TEST_F(GameLoaderTest, WhoIsANewPlayer) {
     EXPECT_FALSE(GameLoader::IsNewPlayer(region)) << "a level played";
     task.status.levelsPlayed = 0;
     task.levelState = std::make_shared<LevelState>("intro_01");
-    task.levelState->wordsMade.push_back(std::make_shared<WordMadeAt>());
-    EXPECT_FALSE(GameLoader::IsNewPlayer(region)) << "a word made in the saved level";
+    EXPECT_TRUE(GameLoader::IsNewPlayer(region)) << "a level state that has no words yet";
+    task.levelState->allWords = {"seat"};
+    EXPECT_FALSE(GameLoader::IsNewPlayer(region)) << "the first level begun";
     task.levelState.reset();
     task.id = "lm1_2";
     EXPECT_FALSE(GameLoader::IsNewPlayer(region)) << "a later task";
@@ -227,7 +231,8 @@ TEST_F(GameLoaderTest, TheNoInternetPopupStaysWhileLoadingWithoutNetwork) {
     StartLoader();
     Frames(3);
     ASSERT_NE(loader->NoInternet(), nullptr);
-    EXPECT_EQ(loader->NoInternet()->transform()->parent(), ServicesHandler::YesNoTabParentDuringLoad().Get());
+    ASSERT_NE(UIController::Instance(), nullptr);
+    EXPECT_TRUE(loader->NoInternet()->gameObject()->activeInHierarchy()) << "seen while the UI hub waits hidden";
     sdk::playfab::PlayFabClientTesting::SetNetworkReachable(true);
     Frames(1);
     EXPECT_EQ(loader->NoInternet(), nullptr);
@@ -308,6 +313,7 @@ TEST_F(GameLoaderTest, ARunKilledDuringLoadingMakesTheNextRunCopyItsEventsToTheB
         if (reachTheGame) {
             PlayFabManager::Instance().SoftCurrencyChangedCall({});
             Advance(5.0f);
+            engine::PlayerPrefs::Save();  // the run is then left as a player leaves it: the quit saves
         }
         const auto events = BackendEvents();
         const bool copied = std::find(events.begin() + static_cast<std::ptrdiff_t>(std::min(seen, events.size())),
@@ -348,7 +354,7 @@ TEST_F(GameLoaderTest, TheShineSweepsOverTheBarWithoutEnd) {
 }
 
 TEST_F(GameLoaderTest, TheBarMovesToEachLoadingStepOverAFifthOfASecond) {
-    sdk::playfab::PlayFabClientTesting::SetNetworkReachable(false);
+    sdk::playfab::PlayFabClientTesting::Logins().FailNext(4, sdk::playfab::PlayFabError("ServiceUnavailable", "down", 1123, 503));
     StartLoader();
     Frames(3);
     ServicesHandler& hub = *ServicesHandler::Instance();

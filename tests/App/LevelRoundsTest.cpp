@@ -2,32 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
 #include "BootedGameFixture.h"
 #include "Data/Config/LevelData.h"
+#include "Data/Journey/FinishLevelResult.h"
 #include "Data/Player/ProgressData.h"
-#include "PointerDriver.h"
-#include "RingWord.h"
+#include "Platform/Analytics/Analytics.h"
 
 namespace {
 
-class LevelRoundsTest : public apptest::BootedGameTest {
-protected:
-    // Traces the word over the ring through the pointer events, a frame for each touch.
-    void Trace(const std::string& word) {
-        const auto points = RingWord::TracePoints(word);
-        ASSERT_TRUE(points.has_value()) << word << " on " << RingWord::Letters();
-        pointer_.Trace(*points);
-        do {
-            Frames(1);
-            pointer_.BeforeFrame();
-        } while (!pointer_.ready());
-    }
-
-    PointerDriver pointer_;
-};
+using LevelRoundsTest = apptest::BootedGameTest;
 
 TEST_F(LevelRoundsTest, TheBootOpensTheActiveTasksLevelAndItsEndOpensTheNextOne) {
     PointerDriver::EnsureEventSystem();
@@ -59,6 +47,38 @@ TEST_F(LevelRoundsTest, TheBootOpensTheActiveTasksLevelAndItsEndOpensTheNextOne)
                                                    ") won: +"))
         << LevelRounds::LastWon();
     EXPECT_FALSE(next->CurrentMission()->HasMadeWord(words.front()));
+}
+
+// The product-analytics service hears of each level: its start, its end and its score.
+TEST_F(LevelRoundsTest, AWonLevelReportsItsStartEndAndScore) {
+    LevelManager* level = RunUntilALevelPlays();
+    ASSERT_NE(level, nullptr);
+    const std::string id = level->CurrentLevel()->id;
+    const std::string task = LevelManager::CurrentTask()->id;
+    for (const std::string& word : level->CurrentMission()->GetAllWordsInPuzzle()) {
+        Trace(word);
+    }
+    ASSERT_NE(level->LastResult(), nullptr);
+    std::vector<std::string> reported;
+    for (const auto& event : sdk::analytics::LoggedEvents()) {
+        if (event.service != sdk::analytics::Service::ProductAnalytics) {
+            continue;
+        }
+        const auto text = [&event](const char* key) {
+            const auto found = event.parameters.find(key);
+            return found == event.parameters.end() ? std::string("-")
+                                                   : sdk::analytics::ToJsonValue(found->second).dump();
+        };
+        if (event.name == "level_start" || event.name == "level_end" || event.name == "post_score") {
+            reported.push_back(event.name + " " + text("level_name") + text("success") + text("character") +
+                               text("level") + text("score"));
+        }
+    }
+    const std::string score = std::to_string(level->LastResult()->FinalScoreTotal());
+    EXPECT_EQ(reported, (std::vector<std::string>{
+                            "level_start \"" + id + "\"----",
+                            "level_end \"" + id + "\"\"true\"---",
+                            "post_score --\"" + task + "\"\"" + id + "\"" + score}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -130,6 +132,7 @@ TEST_F(NotificationsTest, EachRunReplacesWhatWasScheduledBefore) {
     EXPECT_EQ(Queued().size(), 1u);
     manager_->OnApplicationFocus(false);
     ASSERT_EQ(LocalNotifications::Scheduled().size(), 1u);
+    manager_->OnApplicationFocus(true);
     hub_->HandleNotifications();
     EXPECT_TRUE(LocalNotifications::Scheduled().empty()) << "the device's copy is cancelled too";
     EXPECT_EQ(Queued().size(), 1u);
@@ -251,6 +254,29 @@ TEST_F(NotificationsTest, QuietHoursMoveADeliveryToSevenOrDropIt) {
             EXPECT_EQ(pending->Notification.deliveryTime, c.kept) << c.name;
         }
     }
+}
+
+TEST_F(NotificationsTest, NotificationsQueuedInOnePassGetIdsOfTheirOwn) {
+    const DateTime tomorrow = Later(kNoon, 24 * kHour);
+    std::set<std::int32_t> ids;
+    for (int queued = 0; queued < 5; ++queued) {
+        PendingNotification* pending = QueueAt(tomorrow, false);
+        ASSERT_NE(pending, nullptr);
+        ASSERT_TRUE(pending->Notification.id.has_value());
+        ids.insert(*pending->Notification.id);
+    }
+    EXPECT_EQ(ids.size(), 5u) << "the same instant gives five ids";
+    EXPECT_GE(*ids.begin(), 1'000'000) << "clear of the configured ids";
+}
+
+TEST_F(NotificationsTest, ANotificationQueuedWhileTheGameIsAwayGoesToTheDeviceAtOnce) {
+    manager_->OnApplicationFocus(false);
+    ASSERT_NE(QueueAt(Later(kNoon, 4 * kHour), false, "late"), nullptr);
+    ASSERT_EQ(LocalNotifications::Scheduled().size(), 1u) << "the next focus loss is too late";
+    EXPECT_EQ(LocalNotifications::Scheduled()[0].title, "late");
+    EXPECT_EQ(QueueAt(Later(kNoon, 10 * 60'000), false), nullptr) << "too soon for the background, as ever";
+    manager_->OnApplicationFocus(true);
+    EXPECT_EQ(manager_->PendingNotifications.size(), 1u) << "kept over the return to the front";
 }
 
 TEST_F(NotificationsTest, WithoutPermissionNothingIsQueued) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
@@ -44,10 +45,12 @@ protected:
             LVAddressables::LoadAssetGameObject<RestartGameTab>(std::string(kRestartGameTab.address));
     }
 
-    // The hub of a run that goes through the start steps and, when asked, reaches the start of the game.
+    // The hub of a run that goes through the start steps and, when asked, reaches the start of the game and
+    // is then left as a player leaves it (the preferences saved at quit, or with any later change).
     bool NextRunCopiesEvents(bool reachStartOfGame) {
         if (reachStartOfGame) {
             hub->StartOfTheGame();
+            engine::PlayerPrefs::Save();
         }
         Relaunch();
         StartHub();
@@ -77,6 +80,30 @@ TEST_F(ServicesHandlerStartTest, ARunKilledDuringLoadingMakesTheNextRunCopyItsEv
     EXPECT_FALSE(PlayFabRequestQueue::ShouldSendPlaystreamEventsSource()());
     EXPECT_TRUE(NextRunCopiesEvents(false));
     EXPECT_TRUE(PlayFabRequestQueue::ShouldSendPlaystreamEventsSource()()) << "the backend calls carry the copy";
+}
+
+// A start that changes nothing else writes the preferences once: the mark of a start under way. The start of
+// the game clears it in memory, for the next save; a run killed before that save only copies once more.
+TEST_F(ServicesHandlerStartTest, AStartWritesThePreferencesOnce) {
+    hub->StartOfTheGame();
+    engine::PlayerPrefs::Save();
+    Relaunch();
+    // Every save replaces the file by a new one: its inode tells one save from the next.
+    const auto written = [] {
+        struct stat file {};
+        return ::stat(engine::PlayerPrefs::FilePath().c_str(), &file) == 0 ? file.st_ino : ino_t{0};
+    };
+    const auto before = written();
+    StartHub();
+    const auto marked = written();
+    EXPECT_NE(marked, before) << "the mark of the start is written";
+    hub->StartOfTheGame();
+    EXPECT_EQ(written(), marked) << "and the start of the game writes nothing";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ServicesHandler::ShouldSendPlaystreamEventsKey), 0);
+    Relaunch();
+    StartHub();
+    EXPECT_TRUE(hub->ShouldSendPlaystreamEvents()) << "killed before any save: counted as interrupted";
+    EXPECT_EQ(written(), marked) << "a mark already set is not written again";
 }
 
 TEST_F(ServicesHandlerStartTest, TheCopyIsDecidedOncePerRun) {

@@ -82,7 +82,7 @@ TEST_F(ServicesHandlerTest, TheProductAnalyticsEventsUseTheServicesRecommendedNa
     hub.SendFirebaseLevelStartEvent("lvl_1");
     EXPECT_TRUE(sdk::analytics::LoggedEvents().empty()) << "the service has not started";
     sdk::analytics::Initialize();
-    hub.SendFirebaseScoreEvent("xp", 3, 120);
+    hub.SendFirebaseScoreEvent("xp", "3", 120);
     hub.SendFirebaseTutorialBeginEvent();
     hub.SendFirebaseTutorialCompleteEvent();
     hub.SendFirebaseLoginEvent("guest");

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "GameSetup/HXCore/Rivoviro.h"
+#include "Platform/Engine/OpenURL.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/TestHost.h"
 #include "Utilities/CoroutineManager.h"
@@ -50,6 +54,22 @@ TEST_F(SplashLoaderTest, UnloadingTheLastSceneLeavesTheDummyScene) {
     Frames(4);
     EXPECT_FALSE(engine::SceneManager::GetSceneByName("LandmarkScene").IsValid());
     EXPECT_TRUE(engine::SceneManager::GetSceneByName(SplashLoader::DummyScene).IsValid());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SplashLoaderLegalPagesTest, ThePrivacyPolicyAndTermsOpenTheRemoteSettingsLinks) {
+    engine::TestHost host;
+    SplashLoader::UI__OpenPrivacyPolicy();
+    EXPECT_TRUE(engine::OpenURLTesting::Opened().empty()) << "no settings, no page";
+    ASSERT_TRUE(Rivoviro::GameSettings().Receive(
+        R"({"links":{"privacyPolicyUrl":"https://example.com/privacy","termsOfServiceUrl":"https://example.com/terms"}})"));
+    SplashLoader::UI__OpenPrivacyPolicy();
+    SplashLoader::OpenTermsOfService();
+    EXPECT_EQ(engine::OpenURLTesting::Opened(),
+              (std::vector<std::string>{"https://example.com/privacy", "https://example.com/terms"}));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
         EconomyTest::SetUp();
         ReadEvents(24);
         analytics_ = AnalyticsEvents::Send().Subscribe(
-            [this](std::string_view name, const AFData&) { sent_.emplace_back(name); });
+            [this](std::string_view name, AppsFlyerContent, const AFData&) { sent_.emplace_back(name); });
     }
     void TearDown() override { AnalyticsEvents::Send().Unsubscribe(analytics_); }
 

@@ -5,6 +5,7 @@
 
 #include "Data/Economy/EconomyFixture.h"
 #include "GameSetup/ServicesHandler.h"
+#include "Platform/Attribution/Attribution.h"
 #include "Platform/Backend/CloudScriptModels.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Time.h"
@@ -79,6 +80,14 @@ TEST_F(AuthenticateTest, TheGameSpeedScalesTimeOnlyWhenItIsNotOneOrZero) {
         engine::Time::SetTimeScale(1.0f);
         ASSERT_TRUE(Authenticate({{"settings", {{"gameSpeed", speed}}}}));
         EXPECT_EQ(engine::Time::timeScale(), scale) << speed;
+    }
+}
+
+TEST_F(AuthenticateTest, AnInternalTesterSwitchesTheAttributionSandboxOnAndAPlayerOff) {
+    for (const bool internal : {true, false}) {
+        ASSERT_TRUE(Authenticate({{"settings", {{"isInternal", internal}}}}));
+        EXPECT_EQ(sdk::attribution::IsUsingSandbox(), internal);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("isInternal"), internal ? 1 : 0);
     }
 }
 

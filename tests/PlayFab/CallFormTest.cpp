@@ -65,6 +65,18 @@ TEST_F(CallFormTest, TotalsAreTheBalancesBeforeTheActionOnlyForActionsAlreadyApp
     EXPECT_FALSE(PlayFabManager::GetRewardsForCall(none, prices, true, std::nullopt)) << "no list, no totals";
 }
 
+TEST_F(CallFormTest, ABalanceSpentToZeroKeepsItsCurrencyInTheTotals) {
+    User().Currency->InitializeCurrencies(nullptr);
+    (*User().Currency)["CO"] = 0;
+    std::optional<ResourceList> rewards;
+    std::optional<ResourceList> prices = ResourceList{Coins(30)};
+    const auto applied = PlayFabManager::GetRewardsForCall(rewards, prices, true, std::nullopt);
+    ASSERT_TRUE(applied);
+    EXPECT_EQ((*applied)["totals"], serial::Doc::parse(R"([{"CO":30}])"));
+    const auto current = PlayFabManager::GetRewardsForCall(rewards, prices, false, std::nullopt);
+    EXPECT_EQ((*current)["totals"], serial::Doc::parse(R"([{"CO":0}])")) << "not {}, which names no currency";
+}
+
 TEST_F(CallFormTest, AnActionCarryingNothingMakesNoCallButAnEmptyListStillAsksForTotals) {
     SignIn();
     int answered = 0;

@@ -6,9 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Data/Config/TitleDataManager.h"
 #include "Meta/FriendsConfig.h"
+#include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/SignIn/PlatformSignIn.h"
 #include "PlayFab/FacebookAccountsFixture.h"
@@ -112,6 +114,31 @@ TEST_F(FacebookLoginManagerTest, TheSignInAsksForFriendsOnlyWhenTheFriendsConfig
         ASSERT_TRUE(identity);
         EXPECT_EQ(identity->permissions, FacebookLoginManager::ReadPermissions());
     }
+}
+
+// A link from a screen is told to analytics as it starts and as it ends, the end with its outcome.
+TEST_F(FacebookLoginManagerTest, ALinkFromAScreenIsFramedByItsStartAndEndEvents) {
+    std::optional<bool> finished;
+    facebook_.LinkFromScreen([&](bool success, bool) { finished = success; });
+    Settle();
+    host_.Advance(1.0f);
+    ASSERT_TRUE(finished.has_value());
+    std::vector<std::string> events;
+    for (const auto& event : sdk::analytics::LoggedEvents()) {
+        if (event.service == sdk::analytics::Service::Attribution && event.name.starts_with("account_link")) {
+            const auto success = event.parameters.find("success");
+            events.push_back(event.name + " " + std::get<std::string>(event.parameters.at("service")) +
+                             (success != event.parameters.end() ? " " + std::get<std::string>(success->second) : ""));
+        }
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"account_link_start facebook",
+                                                std::string("account_link_end facebook ") + (*finished ? "true" : "false")}));
+    LoginManager::SendLoginStartEvent(LoginService::Guest);
+    facebook_.SendLoginEndEvent(false, true);
+    host_.Advance(1.0f);
+    EXPECT_EQ(std::count_if(sdk::analytics::LoggedEvents().begin(), sdk::analytics::LoggedEvents().end(),
+                            [](const auto& event) { return event.name == "account_link_end"; }),
+              1) << "a guest sends no end event";
 }
 
 struct CheckCase {

@@ -103,6 +103,14 @@ protected:
     }
 };
 
+TEST_F(PurchaseStoreTest, OnlyAStartedStoreTellsWhichProductsAreSubscriptions) {
+    EXPECT_FALSE(PurchaseManager::IsSubscriptionProduct(kTicket)) << "the store has not started";
+    StartStore();
+    EXPECT_TRUE(PurchaseManager::IsSubscriptionProduct(kTicket));
+    EXPECT_FALSE(PurchaseManager::IsSubscriptionProduct(kNoAds));
+    EXPECT_FALSE(PurchaseManager::IsSubscriptionProduct("not.sold.here"));
+}
+
 TEST_F(PurchaseStoreTest, ABoughtProductIsConfirmedOnceItsBuyerHeardAndLoggedWithItsReceipt) {
     StartStore();
     Outcome outcome;

@@ -302,6 +302,20 @@ TEST_F(SampleJourneyContentTest, AnUnreadableCachedVersionMapGoesWithItsTextsAnd
     EXPECT_TRUE(host_.Logged(engine::LogType::Error, "cached title-data versions are unreadable"));
 }
 
+TEST_F(SampleJourneyContentTest, ACachedVersionStoredAsANumberMatchesItsText) {
+    const std::string held = GameVersionHandler::ReadLocalDataFromBuild("catalog");
+    ASSERT_FALSE(held.empty());
+    GameVersionHandler::CacheLocalData("catalog", held);
+    GameVersionHandler::CacheLocalData("catalogVersion", "7");
+    EXPECT_TRUE(PlayFabProvider::GetCatalogCall("7").has_value()) << "the copy on the device is used";
+    EXPECT_FALSE(PlayFabProvider::GetCatalogCall("8").has_value());
+    EXPECT_EQ(GameVersionHandler::ReadCatalogVersion("7"), "7");
+    EXPECT_EQ(GameVersionHandler::ReadCatalogVersion("\"7\""), "7");
+    for (const char* unreadable : {"7.5", "[7]", "null", "", "[[[[[[[[[[[[[[[["}) {
+        EXPECT_EQ(GameVersionHandler::ReadCatalogVersion(unreadable), std::nullopt) << unreadable;
+    }
+}
+
 TEST_F(SampleJourneyContentTest, TheCatalogueIsFetchedWhenForcedOrOfAnotherVersion) {
     EXPECT_FALSE(PlayFabProvider::GetCatalogCall("catalog-older").has_value());
     const std::string current = serial::FromText<std::string>(GameVersionHandler::ReadLocalDataFromBuild("catalogVersion"));

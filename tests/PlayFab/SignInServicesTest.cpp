@@ -104,6 +104,8 @@ TEST_F(SignInServicesTest, AnIdentityTheBackendRefusesIsSignedOutAndTheDeviceIdS
     EXPECT_FALSE(facebook_->IsLoggedIn());
 }
 
+#ifdef RINGWORD_DEVELOPER_BUILD
+
 // Testers sign in as a player of their own beside the device's.
 TEST_F(SignInServicesTest, TheDevelopersDeviceIdSuffixWinsOverASignedInIdentity) {
     AccountLinkedToFacebook();
@@ -114,6 +116,17 @@ TEST_F(SignInServicesTest, TheDevelopersDeviceIdSuffixWinsOverASignedInIdentity)
     EXPECT_EQ(PlayerId(), DeviceAccount("-tester"));
     EXPECT_NE(PlayerId(), DeviceAccount());
 }
+
+#else
+
+// A player's build signs in as the device's player whatever the preference says.
+TEST_F(SignInServicesTest, AReleaseBuildIgnoresTheDevelopersDeviceIdSuffix) {
+    engine::PlayerPrefs::SetString(PlayFabProvider::ForceDeviceIdKey, "-tester");
+    LoginAndDrain();
+    EXPECT_EQ(PlayerId(), DeviceAccount());
+}
+
+#endif
 
 // Support, crash reports and product analytics file what follows under the signed-in player.
 TEST_F(SignInServicesTest, TheSignedInPlayerBecomesTheUserOfTheSupportAndCrashServices) {

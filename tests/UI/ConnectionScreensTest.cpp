@@ -35,15 +35,15 @@ protected:
     UIController* hub_ = nullptr;
 };
 
-TEST_F(ConnectionScreensTest, RetriesShowTheBlinkingIconAndTheLoaderHearsOfThemWhileLoading) {
+TEST_F(ConnectionScreensTest, RetriesShowTheBlinkingIconAndLeaveTheLoadingPopupToTheLoader) {
     ServicesHandler::SetPlayFabIsDoneLoading(false);
     Faults().FailNext(2, BackendFault::WithResult("InternalError"));
+    int loaderHeard = 0;
+    const auto token = Queue().ConnectionProblem().Subscribe([&](const LVCallResult&) { ++loaderHeard; });
     QueueCall();
     host_.Frames(3);
-    ConnectionDialog* popup = hub_->Kept<ConnectionDialog>(kConnectionProblemPopup);
-    ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->IsShown());
-    EXPECT_NE(popup->Shown().details.find("Function: storeWordsMade"), std::string::npos) << popup->Shown().details;
+    EXPECT_EQ(loaderHeard, 1);
+    EXPECT_TRUE(hub_->gameObject()->GetComponentsInChildren<ConnectionDialog>(true).empty()) << "one popup: the loader's";
     host_.Advance(3.5f);
     NoWifiIndicator* icon = hub_->Kept<NoWifiIndicator>(kNoWifiIndicator);
     ASSERT_NE(icon, nullptr);
@@ -51,8 +51,8 @@ TEST_F(ConnectionScreensTest, RetriesShowTheBlinkingIconAndTheLoaderHearsOfThemW
     Drain();
     EXPECT_EQ(icon->BlinkCount(), 2) << "once per failed attempt";
     EXPECT_FALSE(icon->gameObject()->activeSelf()) << "hidden after the success";
-    EXPECT_FALSE(popup->IsShown());
-    EXPECT_EQ(popup->ShowCount(), 2);
+    EXPECT_EQ(loaderHeard, 2);
+    Queue().ConnectionProblem().Unsubscribe(token);
     EXPECT_EQ(hub_->Kept<ConnectionDialog>(kRestartDialog), nullptr) << "retried calls need no restart";
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameSetup/HXCore/Rivoviro.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Engine/Vibrator.h"
@@ -49,6 +50,9 @@ TEST_F(VibrationTest, TheSettingIsStoredAndReadBack) {
     EXPECT_FALSE(SettingsController::Vibrations());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("vibrations", -1), 0);
     EXPECT_FALSE(Vibration::m_DoVibration);
+    EXPECT_FALSE(Rivoviro::Haptics().IsEnabled()) << "the framework's haptics follow";
+    SettingsController::SetVibrations(true);
+    EXPECT_TRUE(Rivoviro::Haptics().IsEnabled());
     engine::PlayerPrefs::SetInt("vibrations", 2);
     EXPECT_TRUE(SettingsController::Vibrations());
 }

@@ -219,15 +219,25 @@ void GameVersionHandler::UpateLocalVersions(const std::shared_ptr<TitleDataVersi
     }
 }
 
+std::optional<std::string> GameVersionHandler::ReadCatalogVersion(std::string_view stored) {
+    try {
+        const serial::Doc version = serial::ParseText(stored);
+        if (version.is_string()) {
+            return version.get<std::string>();
+        }
+        if (version.is_number_integer()) {
+            return version.dump();
+        }
+    } catch (const serial::Error&) {
+        // Unreadable: no version, so the copy is not taken for current.
+    }
+    return std::nullopt;
+}
+
 // Built-in catalogue current (or unreadable): the cached copies go.
 void GameVersionHandler::ReconcileCatalogue(const std::string& catalogVersion) {
-    bool builtInIsCurrent = true;
-    try {
-        builtInIsCurrent = serial::FromText<std::string>(ReadLocalDataFromBuild("catalogVersion")) == catalogVersion;
-    } catch (const serial::Error&) {
-        builtInIsCurrent = true;
-    }
-    if (builtInIsCurrent) {
+    const std::optional<std::string> builtIn = ReadCatalogVersion(ReadLocalDataFromBuild("catalogVersion"));
+    if (!builtIn || *builtIn == catalogVersion) {
         ClearCachedLocalDataFile("catalogVersion");
         ClearCachedLocalDataFile("catalog");
     }

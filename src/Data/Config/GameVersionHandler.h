@@ -36,6 +36,9 @@ public:
 
     static std::shared_ptr<TitleDataVersionMap> GetCurrentVersionMap(
         const std::vector<std::shared_ptr<TitleDataVersionMap>>* versions);
+    // A stored catalogue version as text: a JSON text as it is, a whole number as its digits (older copies
+    // stored 7 for "7"); none for anything else.
+    static std::optional<std::string> ReadCatalogVersion(std::string_view stored);
     static void UpateLocalVersions(const std::shared_ptr<TitleDataVersionMap>& current, const std::string& catalogVersion);
     static void FixIfBroken();
 

@@ -136,6 +136,21 @@ std::optional<std::string> TitleDataManager::GetJson(std::string_view key, const
     return found->second;
 }
 
+namespace {
+
+bool HoldsNull(const std::optional<std::string>& text) {
+    if (!text) {
+        return false;
+    }
+    try {
+        return serial::ParseText(*text).is_null();
+    } catch (const serial::Error&) {
+        return false;  // an unreadable text is reported by its reader
+    }
+}
+
+}  // namespace
+
 void TitleDataManager::ReportUnreadableKey(std::string_view key, std::string_view problem) {
     LVDebug::LogError(LogTag::TitleData,
                       fmt::format("Title data \"{}\" could not be read and keeps its previous value: {}", key, problem));
@@ -160,6 +175,9 @@ void TitleDataManager::InitializeTitleData(const TestKeyMap* testKeyMap, const T
     SetVizurXPConfig(read(vizurXPConfig_, "vizurXP"));
     SetSoftCurrency(read(softCurrency_, "softCurrency"));
     defaultPlayer_ = read(defaultPlayer_, "defaultPlayer");
+    if (HoldsNull(GetJson("defaultPlayer", testKeyMap, titleData, keyMap))) {
+        ReportUnreadableKey("defaultPlayer", "it is null: a new player would start with nothing");
+    }
     treasures_ = read(treasures_, "treasures");
     SetEventsConfig(read(eventsConfig_, "events"));
     SetFriendsConfig(read(friendsConfig_, "friends"));

@@ -221,5 +221,5 @@ void CatalogItemsManager::SendGrantItemEvent(const std::string& itemId, std::int
     data["category"] = category;
     data["location"] = atLocation;
     data["source"] = source;
-    AnalyticsEvents::Send()("item_granted", data);
+    AnalyticsEvents::Send()("item_granted", AppsFlyerContent::All, data);
 }

@@ -533,6 +533,14 @@ void Resource::SendEarnEvent(const std::string& atLocation, const std::string& s
     }
 }
 
+namespace {
+
+// What a payment's event tells of the player: progress and both balances, not the level or backend fields.
+constexpr AppsFlyerContent kPayEventContent =
+    AppsFlyerContent::BasicProgress | AppsFlyerContent::SoftBalance | AppsFlyerContent::HintBalance;
+
+}  // namespace
+
 void Resource::SendPayEvent(const std::string& atLocation, const std::string& inCategory,
                             const std::string& forItem) const {
     AFData data;
@@ -541,7 +549,7 @@ void Resource::SendPayEvent(const std::string& atLocation, const std::string& in
     data["from_location"] = atLocation;
     data["category"] = inCategory;
     data["item"] = forItem;
-    AnalyticsEvents::Send()("spent_currency", data);
+    AnalyticsEvents::Send()("spent_currency", kPayEventContent, data);
 }
 
 ResourcePtr Resource::Grant(const std::string& atLocation, const std::string& source,

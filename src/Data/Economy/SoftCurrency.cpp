@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "Data/Economy/EconomyMath.h"
@@ -16,6 +17,26 @@ namespace {
 // Every modifier that expired since the last update gets a probe at its expiry, so that a booster or cap
 // applies to what was paid while it still ran. A capped currency that ends full drops the time it banked;
 // an uncapped one keeps the part of an interval its replenishers have not paid yet.
+std::int32_t SoftCurrency::Get(std::int64_t serverTime) {
+    Update(serverTime);
+    return Balance;
+}
+
+std::int32_t SoftCurrency::Add(std::int32_t amount, std::int64_t serverTime) {
+    Update(serverTime);
+    Balance = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{Balance} + amount, INT32_MIN, INT32_MAX));
+    return Balance;
+}
+
+bool SoftCurrency::Subtract(std::int32_t amount, std::int64_t serverTime) {
+    Update(serverTime);
+    if (Balance < amount) {
+        return false;
+    }
+    Balance -= amount;
+    return true;
+}
+
 bool SoftCurrency::Update(std::int64_t serverTime) {
     if (PreviousUpdateTime >= serverTime) {
         return false;

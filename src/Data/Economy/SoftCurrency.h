@@ -28,6 +28,12 @@ public:
 
     // True when the update refilled the balance.
     bool Update(std::int64_t serverTime);
+    // The balance once updated to `serverTime`.
+    std::int32_t Get(std::int64_t serverTime);
+    // Updates, then adds `amount` (no cap applies to what is given); the new balance.
+    std::int32_t Add(std::int32_t amount, std::int64_t serverTime);
+    // Updates, then takes `amount` when the balance holds it; false (and nothing taken) when it does not.
+    bool Subtract(std::int32_t amount, std::int64_t serverTime);
     void AddMod(const std::shared_ptr<SCModifierConfig>& config, const sdk::playfab::ItemInstance* itemInstance,
                 std::int64_t serverTime);
     // After an update: the soonest refill of any modifier, or the lowest 32-bit value when none refills.

@@ -97,18 +97,16 @@ bool EventCondition::IsConditionMet(const UserData& /*user*/, const PlayerTask* 
     const int64_t days = event->Days();
     for (const int64_t start : event->StartDates) {
         const int64_t opens = SaturatingSubtract(start, offsetMs);
-        if ((opens <= now && now < SaturatingAdd(start, days)) || IsStickyFor(pTask, opens, days, now)) {
+        if ((opens <= now && now < SaturatingAdd(start, days)) || IsStickyFor(pTask, opens, days)) {
             return true;
         }
     }
     return sticky && pTask != nullptr && pTask->TaskHasBeenPlayed();
 }
 
-// Only a run that has opened keeps a task: a run still to come would otherwise count every task unlocked
-// before it as met for ever.
-bool EventCondition::IsStickyFor(const PlayerTask* pTask, int64_t opens, int64_t days, int64_t now) const {
-    return sticky && pTask != nullptr && pTask->unlockMs > 0 && opens <= now &&
-           pTask->unlockMs < SaturatingAdd(opens, days);
+// Every run keeps the tasks unlocked before its sticky time ends, a run still to come included.
+bool EventCondition::IsStickyFor(const PlayerTask* pTask, int64_t opens, int64_t days) const {
+    return sticky && pTask != nullptr && pTask->unlockMs > 0 && pTask->unlockMs < SaturatingAdd(opens, days);
 }
 
 bool VizurLevelCondition::IsConditionMet(const UserData& user, const PlayerTask* /*pTask*/) {

@@ -84,7 +84,7 @@ public:
 private:
     // The configured event, remembered once found.
     std::shared_ptr<EventConfig> Event();
-    bool IsStickyFor(const PlayerTask* pTask, int64_t opens, int64_t days, int64_t now) const;
+    bool IsStickyFor(const PlayerTask* pTask, int64_t opens, int64_t days) const;
 
     std::shared_ptr<EventConfig> m_Event;
 };

@@ -360,7 +360,7 @@ void PlayerTask::SendTaskUnlockedBIEvent() {
     }
     AFData data;
     ModelEvents::DescribeTask()(*this, data);
-    AnalyticsEvents::Send()("task_unlocked", data);
+    AnalyticsEvents::Send()("task_unlocked", AppsFlyerContent::All, data);
 }
 
 void PlayerTask::SendTaskCompletedBIEvent(const FinishLevelResult* finishLevelResult, const std::string& method) {
@@ -371,7 +371,7 @@ void PlayerTask::SendTaskCompletedBIEvent(const FinishLevelResult* finishLevelRe
     ModelEvents::DescribeTask()(*this, data);
     data["exceeded_amount"] = std::int64_t{finishLevelResult != nullptr ? finishLevelResult->ExceededProgress() : 0};
     data["method"] = method;
-    AnalyticsEvents::Send()("task_finished", data);
+    AnalyticsEvents::Send()("task_finished", AppsFlyerContent::All, data);
 }
 
 SERIAL_DEFINE(RequirementStatus)

@@ -1,5 +1,8 @@
 #include "Data/Journey/RegionConfig.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <limits>
 #include <unordered_set>
@@ -33,6 +36,26 @@ void Report(std::vector<std::string>& problems, std::string problem) {
 }
 
 }  // namespace
+
+// A task listed again is left out, the first definition kept: two tasks of one id would both be shown and
+// played while the player's data can only record one of them. The log names them, once per region.
+void RegionConfig::DropDuplicateTasks(const std::string& region, std::vector<std::string>& problems) {
+    std::unordered_set<std::string> taskIds;
+    std::vector<std::string> dropped;
+    std::erase_if(tasks, [&](const TaskPtr& task) {
+        if (taskIds.insert(task->id).second) {
+            return false;
+        }
+        Report(problems, "Region " + region + " lists task " + Strings::Quoted(task->id) + " twice");
+        dropped.push_back(Strings::Quoted(task->id));
+        return true;
+    });
+    if (!dropped.empty()) {
+        LVDebug::LogError(LogTag::TitleData, fmt::format("Region {} lists {} task(s) again; only the first of each is "
+                                                         "kept: {}",
+                                                         region, dropped.size(), fmt::join(dropped, ", ")));
+    }
+}
 
 // The index answers what it knows, checked against the list; a definition it does not know, or one replaced
 // in place since, is looked for in the list itself, so the answer is always the list's first match.
@@ -284,12 +307,7 @@ std::vector<std::string> RegionConfig::Link() {
             Report(problems, "Region " + region + " lists landmark " + Strings::Quoted(landmark->id) + " twice");
         }
     }
-    std::unordered_set<std::string_view> taskIds;
-    for (const auto& task : tasks) {
-        if (!taskIds.insert(task->id).second) {
-            Report(problems, "Region " + region + " lists task " + Strings::Quoted(task->id) + " twice");
-        }
-    }
+    DropDuplicateTasks(region, problems);
     for (const auto& connection : connections) {
         const std::string link = Strings::Quoted(connection->start) + " - " + Strings::Quoted(connection->end);
         if (!landmarkIds.contains(connection->start) || !landmarkIds.contains(connection->end)) {

@@ -43,7 +43,8 @@ public:
                    int32_t& shortestDistance) const;
 
     // Checks the region for broken configuration (each problem is reported and returned), drops empty
-    // entries from its lists and builds the route graph. Run again after changing the lists.
+    // entries and tasks listed again from its lists and builds the route graph. Run again after changing the
+    // lists.
     std::vector<std::string> Link();
 
     // The desktop build's rewards for every task of the region.
@@ -60,6 +61,8 @@ public:
     SERIAL_RECORD(RegionConfig);
 
 private:
+    void DropDuplicateTasks(const std::string& region, std::vector<std::string>& problems);
+
     struct Neighbour {
         int32_t connection;
         int32_t node;

@@ -67,7 +67,7 @@ void RegionPlayerData::SendMainTasksCompletedEvent() const {
     AFData data;
     data["game_version"] = engine::Application::version();
     data["num_completed_tasks"] = static_cast<std::int64_t>(completedTasks.size());
-    AnalyticsEvents::Send()("eoc_main_tasks", data);
+    AnalyticsEvents::Send()("eoc_main_tasks", AppsFlyerContent::PlayFab, data);
 }
 
 bool RegionPlayerData::HasCompletedMainTasks() const {

@@ -235,7 +235,7 @@ void RegionPlayerData::SendTaskActivatedEvent(PlayerTask& newTask) const {
         data["canceled_travel_length"] = std::int64_t{travel.GetGoalFromCondition(false)};
     }
     ModelEvents::DescribeTask()(newTask, data);
-    AnalyticsEvents::Send()("task_activated", data);
+    AnalyticsEvents::Send()("task_activated", AppsFlyerContent::All, data);
 }
 
 void RegionPlayerData::CancelTravelTask() {

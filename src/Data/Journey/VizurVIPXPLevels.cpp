@@ -39,7 +39,7 @@ void VizurVIPXPLevels::SetCurrentLevel(std::int32_t level) {
     data["game_version"] = engine::Application::version();
     data["vizur_level"] = std::int64_t{progress.vizurLevel};
     data["vip_level"] = std::int64_t{level};
-    AnalyticsEvents::Send()("vip_level_increase", data);
+    AnalyticsEvents::Send()("vip_level_increase", AppsFlyerContent::PlayFab, data);
 }
 
 // The VIP item sits right after the Vizur road's last level.

@@ -29,7 +29,7 @@ void VizurXPLevels::SetCurrentLevel(std::int32_t level) {
             data["game_version"] = engine::Application::version();
             data["vip_level"] = std::int64_t{progress.vizurVIPLevel};
             data["vizur_level"] = std::int64_t{level};
-            AnalyticsEvents::Send()(name, data);
+            AnalyticsEvents::Send()(name, AppsFlyerContent::PlayFab, data);
         }
     }
 }

@@ -19,7 +19,7 @@ void UserData::SetAvatarURLAndSubmit(const std::string& avatar, std::function<vo
     AFData data;
     data["old_avatar"] = PlayerProfile->AvatarUrl;
     data["new_avatar"] = avatar;
-    AnalyticsEvents::Send()("avatar_changed", data);
+    AnalyticsEvents::Send()("avatar_changed", AppsFlyerContent::None, data);
     SetAvatarURL(avatar);
     OnAvatarURLChange();
     sdk::playfab::ProfileService::UpdateAvatarUrl(

@@ -20,7 +20,6 @@ struct Listeners {
     engine::Event<const std::string&> openSuccess;
     engine::Event<const std::string&> openFail;
     engine::Event<const std::string&> storeLink;
-    bool sandbox = false;
 };
 
 Listeners& State() { return engine::StaticState::Fresh<Listeners>(); }
@@ -59,4 +58,15 @@ std::string_view AppsFlyerProvider::AppId() { return RINGWORD_APPSFLYER_APP_ID; 
 
 std::string_view AppsFlyerProvider::DevKey() { return RINGWORD_APPSFLYER_DEV_KEY; }
 
-bool& AppsFlyerProvider::LiveBuildSandboxEnabled() { return State().sandbox; }
+bool AppsFlyerProvider::LiveBuildSandboxEnabled() { return sdk::attribution::IsUsingSandbox(); }
+
+void AppsFlyerProvider::SetLiveBuildSandboxEnabled(bool enabled) { sdk::attribution::UseSandbox(enabled); }
+
+void AppsFlyerProvider::Start() {
+    if (sdk::attribution::IsStarted()) {
+        return;
+    }
+    AppsFlyerEventsListener::ForwardSdkReports();
+    sdk::attribution::Start();
+    AppsFlyerEventsListener::OnAppsFlyerStartedEvent().Invoke();
+}

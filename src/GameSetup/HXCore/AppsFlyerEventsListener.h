@@ -25,5 +25,9 @@ public:
     static std::string_view AppId();
     static std::string_view DevKey();
     // Internal players' attribution goes to the SDK's sandbox; the backend sign-in sets it.
-    static bool& LiveBuildSandboxEnabled();
+    static bool LiveBuildSandboxEnabled();
+    static void SetLiveBuildSandboxEnabled(bool enabled);
+    // Starts the SDK once per run and raises OnAppsFlyerStartedEvent; the install's conversion data comes with
+    // the start, so the game's listeners subscribe first.
+    static void Start();
 };

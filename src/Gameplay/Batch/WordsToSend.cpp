@@ -5,20 +5,10 @@
 #include "Data/Journey/FriendsPlayerTask.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Player/UserData.h"
+#include "GameSetup/ServicesHandler.h"
 #include "Meta/FriendsData.h"
 #include "PlayFab/PlayFabManager.h"
 #include "Utilities/Strings.h"
-
-// The hooks are wired once; every test world keeps the wiring.
-WordsToSend::FriendsLevelStateHook& WordsToSend::StoreDovevaLevelState() {
-    static FriendsLevelStateHook store;
-    return store;
-}
-
-std::function<void(const std::string&)>& WordsToSend::NameUnplayedWord() {
-    static std::function<void(const std::string&)> name;
-    return name;
-}
 
 std::optional<std::string> WordsToSend::FindUnplayedWord(const LevelState& state,
                                                          const std::vector<std::string>& alreadyMadeWords) {
@@ -35,11 +25,12 @@ std::optional<std::string> WordsToSend::FindUnplayedWord(const LevelState& state
 
 void WordsToSend::SetUnplayedWord(const std::shared_ptr<PlayerTask>& task,
                                   const std::vector<std::string>& alreadyMadeWords) {
-    if (task == nullptr || task->levelState == nullptr || !NameUnplayedWord()) {
+    ServicesHandler* hub = ServicesHandler::Instance();
+    if (task == nullptr || task->levelState == nullptr || hub == nullptr) {
         return;
     }
-    if (const auto word = FindUnplayedWord(*task->levelState, alreadyMadeWords)) {
-        NameUnplayedWord()(*word);
+    if (auto word = FindUnplayedWord(*task->levelState, alreadyMadeWords)) {
+        hub->UnplayedLevelWord = std::move(*word);
     }
 }
 
@@ -146,11 +137,12 @@ void WordsToSend::SendWordsMade(const std::shared_ptr<PlayerTask>& task) {
         return;
     }
     if (friendsTask->FriendFeatureType == FriendsFeatureType::Doveva) {
-        if (const auto& friends = UserData::Instance().Friends) {
+        const auto& friends = UserData::Instance().Friends;
+        if (friends != nullptr) {
             friends->SetUserDataDirty();
-        }
-        if (const FriendsLevelStateHook& store = StoreDovevaLevelState()) {
-            store(task->levelState);
+            if (task->levelState != nullptr) {
+                friends->SetGameLevelState(FriendsFeatureType::Doveva, *task->levelState);
+            }
         }
     }
     manager.UpdateFriendsDataCall(rewards, prices);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,19 +17,12 @@
 // "storeWordsMade" whenever the level's progress is cached.
 class WordsToSend {
 public:
-    // Saves the friends game's own copy of its level state (the friends data's statistics of the daily
-    // word-guess game). The friends data section is marked dirty before it is asked.
-    using FriendsLevelStateHook = std::function<void(const std::shared_ptr<LevelState>&)>;
-    static FriendsLevelStateHook& StoreDovevaLevelState();
-    // Takes the word the reminder notification names (the services hub's unplayed level word); unset, there is
-    // no hub and nothing is named.
-    static std::function<void(const std::string&)>& NameUnplayedWord();
-
     // The first of the level's puzzle words that the player has made neither in upper nor in lower case; none
     // when every word was made or the state holds no puzzle words.
     static std::optional<std::string> FindUnplayedWord(const LevelState& state,
                                                        const std::vector<std::string>& alreadyMadeWords);
-    // Names the task's first unplayed word for the reminder, right after the progress was cached.
+    // Names the task's first unplayed word for the reminder (the services hub's unplayed level word), right
+    // after the progress was cached; nothing changes without a hub or when every word was made.
     static void SetUnplayedWord(const std::shared_ptr<PlayerTask>& task, const std::vector<std::string>& alreadyMadeWords);
 
     // The streak grows only while the combo meter counts.

@@ -218,6 +218,12 @@ std::shared_ptr<FinishLevelResult> LevelManager::HandleTaskLevelWon() {
     } else {
         PlayFabManager::Instance().FinishLevelCall(rewards, prices);
     }
+    if (ServicesHandler* hub = ServicesHandler::Instance()) {
+        hub->SendFirebaseLevelEndEvent(m_CurrentLevelObject->id, true);
+        hub->SendFirebaseScoreEvent(task->id, m_CurrentLevelObject->id, result->FinalScoreTotal());
+        // The won level has no word left to remind of.
+        hub->UnplayedLevelWord.clear();
+    }
     if (UIController* ui = UIController::Instance()) {
         ui->UpdateInterfaceForLevelWon();
     }

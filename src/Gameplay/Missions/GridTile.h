@@ -90,6 +90,9 @@ public:
     // A crossing cell's stand-in that collects its letter a second time at the level's end.
     bool IsFakeDouble = false;
     bool Shown = true;
+    // The icon a collection or variation puts on the tile: its sprite, made on first use, and whether it shows.
+    std::optional<std::string> CustomIcon;
+    bool CustomIconShown = false;
 
     // Bumps the tiles around this one by a range of cells; set by the puzzle the tile belongs to.
     std::function<void(const std::shared_ptr<GridTile>&, int)> BumpNeighbours;
@@ -164,6 +167,15 @@ public:
     void AnimateHintUsed(const std::string& hintType, std::pair<float, float> startPosition, float delay,
                          bool doBumpNeighbors);
     void SetDisabled() { DisabledShown = true; }
+    void AddIcon(std::string sprite) {
+        CustomIcon = std::move(sprite);
+        CustomIconShown = true;
+    }
+    void HideCustomIcon() { CustomIconShown = false; }
+    bool IsCustomIconActive() const { return CustomIcon.has_value() && CustomIconShown; }
+    // What the label shows now, a letter or any text written on the tile.
+    bool HasVisibleCharacter() const { return !LabelText.empty(); }
+    const std::string& GetVisibleCharacter() const { return LabelText; }
 
     // Puts the offer's button on the tile, popping it up when animated.
     void ShowRewardedVideoHint(const std::shared_ptr<::RewardedVideoHintButton>& button, bool animated);

@@ -630,7 +630,7 @@ void WordFrame::ShowAlreadyFoundMessage(const LevelContext& context) {
     }
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const GridTilePtr& tile = context.playedTiles[i];
-        if (tile == nullptr || engine::text::ToUpper(tile->LabelText) != engine::text::ToUpper(letters[i])) {
+        if (tile == nullptr || engine::text::ToUpper(tile->GetVisibleCharacter()) != engine::text::ToUpper(letters[i])) {
             return;
         }
     }

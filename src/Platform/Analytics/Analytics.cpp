@@ -1,7 +1,6 @@
 #include "Platform/Analytics/Analytics.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -10,6 +9,7 @@
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/FileAccess.h"
 #include "Platform/Engine/StaticState.h"
 
 namespace sdk::analytics {
@@ -58,13 +58,20 @@ std::string ToJsonLine(const LoggedEvent& event) {
     return ToJson(event).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+// Once the file has grown past its bound it becomes the one older file ("analytics.jsonl.1", replacing the
+// one before), so the log never holds more than about twice the bound.
 bool AppendLine(const std::filesystem::path& folder, const std::string& line) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    std::ofstream file(folder / kLogFileName, std::ios::app | std::ios::binary);
-    file << line << '\n';
-    file.flush();
-    return static_cast<bool>(file);
+    const std::filesystem::path file = folder / kLogFileName;
+    std::uintmax_t size = 0;
+    if (!engine::FileAccess::AppendToFile(file, line + '\n', &size).empty()) {
+        return false;
+    }
+    if (size >= kLogFileBound) {
+        std::filesystem::rename(file, file.string() + ".1", error);
+    }
+    return true;
 }
 
 // A missing or read-only folder must not stop the game from reporting; it is said once per folder.

@@ -11,8 +11,9 @@
 
 // The product-analytics service as the game uses it: named events with parameters. Every event is
 // recorded for tests and appended as one JSON line to "analytics.jsonl" in the application's persistent
-// data folder, so that a person can follow what the game reports; the attribution SDK's events
-// (sdk::attribution) join the same record, marked with their service.
+// data folder, so that a person can follow what the game reports (a line never half written, the file set
+// aside once it is large); the attribution SDK's events (sdk::attribution) join the same record, marked with
+// their service.
 namespace sdk::analytics {
 
 // std::monostate is a value that is none (a nullable field without a value).
@@ -32,6 +33,8 @@ struct LoggedEvent {
 nlohmann::ordered_json ToJsonValue(const ParameterValue& value);
 
 inline constexpr std::string_view kLogFileName = "analytics.jsonl";
+// The file is set aside as "analytics.jsonl.1" once it holds this many bytes.
+inline constexpr std::uintmax_t kLogFileBound = 4u << 20;
 
 void LogEvent(std::string_view name, const Parameters& parameters);
 // Adds one event of any service to the record and the file.

@@ -17,6 +17,7 @@ struct State {
     std::string conversionData = "{}";
     int starts = 0;
     bool anonymized = false;
+    bool sandbox = false;
     std::vector<AttributionTesting::LoggedAdRevenue> adRevenues;
 };
 
@@ -59,6 +60,10 @@ void LogAdRevenue(const AdRevenueData& data, const TextPairs& additionalParamete
 void AnonymizeUser(bool anonymize) { TheState().anonymized = anonymize; }
 
 bool IsUserAnonymized() { return TheState().anonymized; }
+
+void UseSandbox(bool sandbox) { TheState().sandbox = sandbox; }
+
+bool IsUsingSandbox() { return TheState().sandbox; }
 
 // The text comes from outside the game: the shared reader refuses it when it is nested deeper than any value
 // can be written back out.

@@ -52,6 +52,10 @@ void LogAdRevenue(const AdRevenueData& data, const TextPairs& additionalParamete
 void AnonymizeUser(bool anonymize);
 bool IsUserAnonymized();
 
+// A tester's events and installs go to the SDK's sandbox, apart from the players' own.
+void UseSandbox(bool sandbox);
+bool IsUsingSandbox();
+
 // The SDK's parser of a report's text: a JSON object becomes its keys with their values as text (texts as
 // they are, other values in their JSON form); anything else is none.
 std::optional<std::map<std::string, std::string>> ParseCallbackData(std::string_view text);

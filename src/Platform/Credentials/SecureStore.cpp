@@ -66,12 +66,10 @@ void WriteThrough() {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     const std::string content = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (const std::string problem = engine::FileAccess::ReplaceFile(path, content); !problem.empty()) {
+    const std::string problem = engine::FileAccess::ReplaceFile(path, content, engine::FileAccess::kOwnerOnly);
+    if (!problem.empty()) {
         engine::Debug::LogError("SecureStore: could not save " + path.string() + ": " + problem);
-        return;
     }
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::replace, error);
 }
 
 }  // namespace
@@ -87,10 +85,29 @@ void SecureStore::Set(std::string_view key, std::string value) {
     WriteThrough();
 }
 
+void SecureStore::SetAll(const std::vector<std::pair<std::string, std::string>>& values) {
+    Entries& entries = TheEntries();
+    for (const auto& [key, value] : values) {
+        entries.insert_or_assign(key, value);
+    }
+    WriteThrough();
+}
+
 void SecureStore::Delete(std::string_view key) {
     Entries& entries = TheEntries();
     if (const auto found = entries.find(key); found != entries.end()) {
         entries.erase(found);
+        WriteThrough();
+    }
+}
+
+void SecureStore::DeleteAll(const std::vector<std::string>& keys) {
+    Entries& entries = TheEntries();
+    std::size_t erased = 0;
+    for (const std::string& key : keys) {
+        erased += entries.erase(key);
+    }
+    if (erased > 0) {
         WriteThrough();
     }
 }

@@ -90,9 +90,11 @@ FileAccess::Result FileAccess::ReadRegularFile(const std::filesystem::path& path
     return result;
 }
 
-std::string FileAccess::ReplaceFile(const std::filesystem::path& target, std::string_view bytes) {
+// A temporary file left by a crash may carry a wider mode: it is removed, never reused.
+std::string FileAccess::ReplaceFile(const std::filesystem::path& target, std::string_view bytes, unsigned mode) {
     const std::filesystem::path temporary = target.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0) {
         return Describe(errno);
     }
@@ -111,6 +113,28 @@ std::string FileAccess::ReplaceFile(const std::filesystem::path& target, std::st
     }
     SyncFolder(target.parent_path());
     return {};
+}
+
+std::string FileAccess::AppendToFile(const std::filesystem::path& target, std::string_view bytes,
+                                     std::uintmax_t* sizeAfter) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return Describe(errno);
+    }
+    struct stat before {};
+    std::string problem;
+    if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) {
+        problem = S_ISREG(before.st_mode) ? Describe(errno) : "not a regular file";
+    } else if (!WriteAll(fd, bytes)) {
+        problem = Describe(errno);
+        if (::ftruncate(fd, before.st_size) != 0) {
+            problem += " (and the part written could not be taken back)";
+        }
+    } else if (sizeAfter != nullptr) {
+        *sizeAfter = static_cast<std::uintmax_t>(before.st_size) + bytes.size();
+    }
+    ::close(fd);
+    return problem;
 }
 
 std::filesystem::path FileAccess::KeepAside(const std::filesystem::path& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -33,8 +34,19 @@ public:
 
     // Writes the bytes to a temporary file beside the target, flushes it to disk, renames it over the target
     // and flushes the folder, so that a crash at any point leaves the old file or the new one, whole, and a
-    // finished replace survives a power loss. The folder must exist. Returns the failure, or an empty text.
-    static std::string ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
+    // finished replace survives a power loss. The file is made with `mode` (narrowed by the process's umask)
+    // before a byte is written, so a secret is never readable by others, not even for a moment. The folder
+    // must exist. Returns the failure, or an empty text.
+    static constexpr unsigned kOwnerOnly = 0600;
+    static constexpr unsigned kShared = 0644;
+    static std::string ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
+                                   unsigned mode = kShared);
+
+    // Adds the bytes at the end of the file (made when missing) in one piece: a write that does not go through
+    // whole (a full disk) is taken back, so a reader never meets half of it. Returns the failure, or an empty
+    // text; `sizeAfter` (when given) gets the file's size once done.
+    static std::string AppendToFile(const std::filesystem::path& target, std::string_view bytes,
+                                    std::uintmax_t* sizeAfter = nullptr);
 
     static void SyncFolder(const std::filesystem::path& folder);
 

@@ -1,6 +1,8 @@
 #include "Platform/Engine/SystemInfo.h"
 
+#include <charconv>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -58,6 +60,40 @@ std::string SystemInfo::deviceUniqueIdentifier() {
         Debug::LogError(fmt::format("The device identifier cannot be kept in {}: {}", file.string(), failure));
     }
     return id;
+}
+
+namespace {
+
+constexpr std::int64_t kMiB = 1024 * 1024;
+
+// "MemAvailable:  1234 kB" of /proc/meminfo, in kB.
+std::int64_t MemAvailableKB(std::string_view meminfo) {
+    constexpr std::string_view key = "MemAvailable:";
+    const std::size_t at = meminfo.find(key);
+    if (at == std::string_view::npos) {
+        return -1;
+    }
+    std::size_t digits = meminfo.find_first_not_of(' ', at + key.size());
+    if (digits == std::string_view::npos) {
+        return -1;
+    }
+    std::int64_t kb = -1;
+    const auto [end, error] = std::from_chars(meminfo.data() + digits, meminfo.data() + meminfo.size(), kb);
+    return error == std::errc() && kb >= 0 ? kb : -1;
+}
+
+}  // namespace
+
+std::int64_t SystemInfo::availableMemoryMB() {
+    const FileAccess::Result meminfo = FileAccess::ReadRegularFile("/proc/meminfo", 1 << 16);
+    const std::int64_t kb = meminfo.Read() ? MemAvailableKB(meminfo.bytes) : -1;
+    return kb < 0 ? -1 : kb * 1024 / kMiB;
+}
+
+std::int64_t SystemInfo::availableDiskSpaceMB() {
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(Application::persistentDataPath(), error);
+    return error ? -1 : static_cast<std::int64_t>(space.available / static_cast<std::uintmax_t>(kMiB));
 }
 
 }  // namespace engine

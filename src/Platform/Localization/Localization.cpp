@@ -5,6 +5,7 @@
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/FileAccess.h"
 #include "Platform/Engine/StaticState.h"
+#include "Platform/Json/Serial.h"
 
 namespace loc {
 namespace {
@@ -32,11 +33,13 @@ void ReadLanguage(Tables& tables, const std::filesystem::path& file) {
         return;
     }
     try {
-        const nlohmann::json document = nlohmann::json::parse(text.bytes);
+        // The shared reader refuses nesting deeper than any table has, before it can exhaust the stack.
+        const serial::Doc document = serial::ParseText(text.bytes);
         Language language;
         language.name = document.value("name", file.stem().string());
+        // A term given twice takes its last text, as JSON readers do.
         for (const auto& [term, text] : document.at("terms").items()) {
-            language.terms.emplace(term, text.get<std::string>());
+            language.terms.insert_or_assign(term, text.get<std::string>());
         }
         tables.languages.insert_or_assign(file.stem().string(), std::move(language));
     } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #include "Services/Ads/InterstitialAdsPlacement.h"
 
+#include <utility>
+
 #include "Services/Ads/AdPlacementEvents.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/LVDebug.h"
@@ -17,7 +19,16 @@ bool InterstitialAdsPlacement::IsInitialized() const { return sdk::ads::Intersti
 
 bool InterstitialAdsPlacement::IsLoaded() const { return sdk::ads::InterstitialAds::IsLoaded(); }
 
+// One load at a time: while a load or its retry is under way, asking again changes nothing, so a show that
+// finds no ad never starts a second retry chain beside the first.
 void InterstitialAdsPlacement::CreateAndLoadAd() {
+    if (std::exchange(m_Loading, true)) {
+        return;
+    }
+    Load();
+}
+
+void InterstitialAdsPlacement::Load() {
     std::weak_ptr<InterstitialAdsPlacement> self = weak_from_this();
     sdk::ads::InterstitialAds::Load([self](const std::optional<std::string>& error) {
         if (const auto placement = self.lock()) {
@@ -28,15 +39,21 @@ void InterstitialAdsPlacement::CreateAndLoadAd() {
 
 void InterstitialAdsPlacement::OnLoaded(const std::optional<std::string>& error) {
     if (!error) {
+        m_Loading = false;
         m_RetryAttempt = 0;
         SendEvent("interstitial_ad_loaded", "", false);
         return;
     }
+    RetryLoadLater();
+}
+
+void InterstitialAdsPlacement::RetryLoadLater() {
+    m_Loading = true;
     ++m_RetryAttempt;
     std::weak_ptr<InterstitialAdsPlacement> self = weak_from_this();
     CoroutineManager::RunAfterDelay(AdPlacementEvents::RetryDelaySeconds(m_RetryAttempt), [self] {
         if (const auto placement = self.lock()) {
-            placement->CreateAndLoadAd();
+            placement->Load();
         }
     });
 }
@@ -79,7 +96,7 @@ void InterstitialAdsPlacement::OnShown(const std::string& placement, sdk::ads::I
             return;
         case InterstitialResult::DisplayFailed:
             SendEvent("interstitial_ad_failed", placement, false, "display failed");
-            OnLoaded(std::string("display failed"));
+            RetryLoadLater();
             break;
         case InterstitialResult::Unavailable:
             SendEvent("interstitial_ad_unavailable", placement, false);

@@ -24,7 +24,10 @@ public:
                 std::function<void()> onAdFailed);
 
 private:
+    void Load();
     void OnLoaded(const std::optional<std::string>& error);
+    // The next load after the growing wait; the placement counts as loading meanwhile.
+    void RetryLoadLater();
     void OnShown(const std::string& placement, sdk::ads::InterstitialResult result,
                  const std::function<void(bool)>& onAdFinished, const std::function<void()>& onAdFailed);
     static void SendEvent(const std::string& name, const std::string& placement, bool immediate,
@@ -32,4 +35,6 @@ private:
 
     bool m_IsEnabled = false;
     int m_RetryAttempt = 0;
+    // A load or its retry is under way.
+    bool m_Loading = false;
 };

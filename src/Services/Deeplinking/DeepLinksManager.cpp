@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "Data/Journey/LevelState.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/RegionPlayerData.h"
-#include "Data/Journey/TaskData.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Meta/FriendsData.h"
@@ -47,10 +45,7 @@ bool IsNewPlayer() {
     if (user == nullptr || user->CurrentRegion == nullptr || user->CurrentRegion->ActiveTask == nullptr) {
         return true;
     }
-    const PlayerTask& task = *user->CurrentRegion->ActiveTask;
-    const bool firstTask = task.Task == nullptr || task.Task->id == RegionPlayerData::FirstTaskName;
-    const bool wordsTaken = task.levelState != nullptr && !task.levelState->allWords.empty();
-    return firstTask && task.status.levelsPlayed == 0 && !task.IsCompleted() && !wordsTaken;
+    return user->CurrentRegion->ActiveTask->IsNewUser();
 }
 
 }  // namespace
@@ -208,13 +203,14 @@ void DeepLinksManager::ConnectFriends(const std::shared_ptr<DeepLinkData>& recor
         onDone();
         return;
     }
+    // The new friend may bring rewards: they are checked once the list holds the friend.
     hooks.ConnectFriends(*record, IsNewPlayer(),
-                         [onDone = std::move(onDone)](std::optional<DeepLinkData::FriendList> friends) {
+                         [this, onDone = std::move(onDone)](std::optional<DeepLinkData::FriendList> friends) mutable {
                              UserData* user = UserData::GetInstance();
                              if (friends && user != nullptr && user->Friends != nullptr) {
                                  user->Friends->SetFriendsList(friends);
                              }
-                             onDone();
+                             CheckFriendRewards(std::move(onDone));
                          });
 }
 

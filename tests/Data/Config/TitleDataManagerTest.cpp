@@ -134,6 +134,18 @@ TEST_F(TitleDataManagerTest, AnUnreadableKeyIsReportedAndTheRestStillLoads) {
     }
 }
 
+TEST_F(TitleDataManagerTest, ANullDefaultPlayerIsReportedAndKeepsTheOneReadBefore) {
+    data["defaultPlayer"] = R"({"features": []})";
+    Load();
+    const auto before = titleData.DefaultPlayer();
+    ASSERT_NE(before, nullptr);
+    EXPECT_FALSE(Logged(engine::LogType::Error, "defaultPlayer"));
+    data["defaultPlayer"] = "null";
+    Load();
+    EXPECT_EQ(titleData.DefaultPlayer(), before);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "\"defaultPlayer\" could not be read and keeps its previous value: it is null"));
+}
+
 TEST_F(TitleDataManagerTest, LanguageShopItemsAreAddedOncePerShopRecord) {
     data["server"] = R"({"languages":[{"id":"en-US","isEnabled":true},{"id":"de-DE"},{"id":"fr-FR","isEnabled":true}]})";
     data["shop"] = R"({"widgets":[{"id":"main"}]})";

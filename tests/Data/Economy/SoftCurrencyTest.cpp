@@ -72,6 +72,20 @@ TEST_F(SoftCurrencyTest, ReplenisherUnderACapRefillsByWholeIntervalsAndResetsWhe
     EXPECT_EQ(User().SoftCurrency->GetCap("xp_ration"), 5);
 }
 
+TEST_F(SoftCurrencyTest, GetAddAndSubtractRefillFirst) {
+    auto replenisher = std::static_pointer_cast<SoftCurrencyReplenisher>(Attach(Replenisher("repl", 600, 1)));
+    replenisher->Evaluated = kStart;
+    Ration().Balance = 2;
+    AdvanceMinutes(10);
+    const std::int64_t now = Manager().GetCurrentServerTimeMiliseconds();
+    EXPECT_EQ(Ration().Get(now), 3) << "the interval that passed is paid first";
+    EXPECT_EQ(Ration().Add(4, now), 7);
+    EXPECT_FALSE(Ration().Subtract(8, now));
+    EXPECT_EQ(Ration().Balance, 7) << "nothing taken";
+    EXPECT_TRUE(Ration().Subtract(7, now));
+    EXPECT_EQ(Ration().Get(now), 0);
+}
+
 // A player who looks at the balance often still gets every refill: the part of an interval that has
 // passed is kept from one read to the next.
 TEST_F(SoftCurrencyTest, UncappedReplenisherKeepsThePartialInterval) {

@@ -81,22 +81,22 @@ TEST_F(EventConditionTest, OpenFromTheOffsetBeforeEachStartUntilTheRunEnds) {
     }
 }
 
-TEST_F(EventConditionTest, AStickyConditionKeepsTasksOfARunThatHasOpened) {
+TEST_F(EventConditionTest, AStickyConditionKeepsTasksUnlockedBeforeARunsStickyTimeEnds) {
     struct Case {
         const char* name;
         PlayerTask task;
         bool sticky;
         bool met;
     };
-    const int64_t closes = kOpen - kEarly + 2 * Timing::DAY;
+    const int64_t lastCloses = kSecondRun - kEarly + 2 * Timing::DAY;
     const Case cases[] = {
         {"unlocked during the run", Task(kOpen), true, true},
         {"unlocked long before the run", Task(kOpen - 30 * Timing::DAY), true, true},
-        {"unlocked as the sticky time ran out", Task(closes), true, false},
+        {"unlocked between runs: the next run's sticky time takes it", Task(kOpen + 3 * Timing::DAY - 1), true, true},
+        {"unlocked as the last run's sticky time ran out", Task(lastCloses), true, false},
         {"unlock time unknown", Task(0), true, false},
-        {"unlocked late but already played", Task(closes + 1, 1), true, true},
+        {"unlocked late but already played", Task(lastCloses + 1, 1), true, true},
         {"not sticky", Task(kOpen), false, false},
-        {"unlocked between runs: the next run has not opened yet", Task(kOpen + 3 * Timing::DAY - 1), true, false},
     };
     Now(kOpen + 3 * Timing::DAY);
     for (const Case& c : cases) {

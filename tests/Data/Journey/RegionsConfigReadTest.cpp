@@ -139,7 +139,7 @@ TEST(RegionsConfigRead, EachRegionKeepsItsOwnTasks) {
 TEST(RegionsConfigRead, AMistakeRepeatedOverEveryEntryIsReportedOnce) {
     engine::TestHost host;
     std::vector<std::string> reports;
-    const auto listening = AnalyticsEvents::Send().Subscribe([&reports](std::string_view name, const AFData& data) {
+    const auto listening = AnalyticsEvents::Send().Subscribe([&reports](std::string_view name, AppsFlyerContent, const AFData& data) {
         if (name == "assert") {
             reports.push_back(std::get<std::string>(data.at("message")));
         }
@@ -240,6 +240,27 @@ TEST(RegionsConfigWrite, RoundTripKeepsConditionKinds) {
     const auto again = RegionsConfig::FromText(written);
     EXPECT_EQ(serial::ToText(again, serial::Mode::Sparse), written);
     EXPECT_NE(written.find(R"("Class":"TaskNotFinishedCondition")"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Two definitions of one task would both show and play, while the player's data can record only one.
+TEST(RegionsConfigRead, ATaskListedTwiceKeepsItsFirstDefinitionAndTheLogSaysSo) {
+    engine::TestHost host;
+    const auto config = RegionsConfig::FromText(
+        R"({"regions": [{"id": "r", "landmarks": [{"id": "a"}],
+                         "tasks": [{"id": "t1", "type": "first"}, {"id": "t2"}, {"id": "t1", "type": "second"},
+                                   {"id": "t2"}]}]})");
+    ASSERT_NE(config, nullptr);
+    const auto& tasks = config->regions[0]->tasks;
+    ASSERT_EQ(tasks.size(), 2u);
+    EXPECT_EQ(tasks[0]->id, "t1");
+    EXPECT_EQ(tasks[0]->type, "first");
+    EXPECT_EQ(tasks[1]->id, "t2");
+    EXPECT_EQ(config->regions[0]->GetTask("t1")->type, "first");
+    EXPECT_TRUE(host.Logged(engine::LogType::Error, "lists 2 task(s) again; only the first of each is kept"));
 }
 
 }  // namespace

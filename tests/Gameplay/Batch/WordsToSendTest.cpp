@@ -10,12 +10,14 @@
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Journey/RegionsPlayerData.h"
+#include "GameSetup/ServicesHandler.h"
 #include "Gameplay/Batch/ProgressCacheTriggers.h"
 #include "Gameplay/Batch/WordsToSend.h"
 #include "Gameplay/LevelManager.h"
 #include "Meta/EventsData.h"
 #include "Meta/FriendsData.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Json/Serial.h"
 #include "PlayFab/BackendFixture.h"
 
 namespace {
@@ -271,30 +273,28 @@ TEST_F(WordsToSendTest, AFriendsWordGuessGameSavesTheFriendsDataWithItsLevelStat
     auto friendsTask = std::make_shared<FriendsPlayerTask>();
     friendsTask->levelState = std::make_shared<LevelState>("doveva_1");
     LevelManager::SetCurrentTask(friendsTask);
-    std::shared_ptr<LevelState> stored;
-    WordsToSend::StoreDovevaLevelState() = [&stored](const std::shared_ptr<LevelState>& state) { stored = state; };
     MakeWord("cat", 1);
     batch_.SendWordsMade(friendsTask);
-    WordsToSend::StoreDovevaLevelState() = nullptr;
     EXPECT_TRUE(User().Friends->IsUserDataDirty());
     Drain();
-    EXPECT_EQ(stored, friendsTask->levelState);
-    EXPECT_EQ(stored->wordsMade.size(), 1u);
     EXPECT_TRUE(SentCalls("storeWordsMade").empty());
     const auto saves = SentCalls("setFeaturesSeen");
     ASSERT_EQ(saves.size(), 1u);
-    EXPECT_TRUE(saves[0]->FunctionParameter.contains("friends"));
+    const auto friends = serial::Doc::parse(saves[0]->FunctionParameter.at("friends").get<std::string>());
+    const auto kept = serial::FromJson<LevelState>(friends.at("stats").at("doveva").at("levelState"));
+    EXPECT_EQ(kept.levelId, "doveva_1");
+    ASSERT_EQ(kept.wordsMade.size(), 1u);
+    EXPECT_EQ(kept.wordsMade[0]->word, "cat");
     EXPECT_EQ(BackendCoins(), User().Currency->GetAmount("CO"));
 }
 
 TEST_F(WordsToSendTest, TheReminderNamesTheFirstPuzzleWordNotMadeInEitherCase) {
     task_->levelState->allWords = {"cat", "Act", "tac", "at"};
-    std::vector<std::string> named;
-    WordsToSend::NameUnplayedWord() = [&named](const std::string& word) { named.push_back(word); };
+    ServicesHandler& hub = *ServicesHandler::CreateInstance();
     WordsToSend::SetUnplayedWord(task_, {"CAT", "act"});
+    EXPECT_EQ(hub.UnplayedLevelWord, "tac");
     WordsToSend::SetUnplayedWord(task_, {"cat", "act", "TAC", "at"});
-    WordsToSend::NameUnplayedWord() = nullptr;
-    EXPECT_EQ(named, std::vector<std::string>{"tac"}) << "a level with every word made names none";
+    EXPECT_EQ(hub.UnplayedLevelWord, "tac") << "a level with every word made names none";
 }
 
 TEST(WordsToSendStreakTest, TheStreakBreaksAndComesBackForTheUndoHint) {

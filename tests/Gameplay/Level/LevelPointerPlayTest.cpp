@@ -9,6 +9,7 @@
 #include "Data/Economy/CurrencyManager.h"
 #include "Data/Journey/LevelState.h"
 #include "Data/Player/ProgressData.h"
+#include "GameSetup/ServicesHandler.h"
 #include "Gameplay/Batch/WordsToSend.h"
 #include "Gameplay/Level/LevelFixture.h"
 #include "Gameplay/Words/LetterOrb.h"
@@ -151,12 +152,10 @@ TEST_F(LevelPointerPlayTest, CachingTheProgressNamesTheFirstWordNotTracedForTheR
     LevelManager& level = PlayActiveLevel();
     const auto words = level.CurrentMission()->GetAllWordsInPuzzle();
     ASSERT_GE(words.size(), 2u);
-    std::vector<std::string> named;
-    WordsToSend::NameUnplayedWord() = [&named](const std::string& word) { named.push_back(word); };
+    ServicesHandler& hub = *ServicesHandler::CreateInstance();
     Trace(words[0]);
     level.CacheLevelProgress();
-    WordsToSend::NameUnplayedWord() = nullptr;
-    EXPECT_EQ(named, std::vector<std::string>{words[1]});
+    EXPECT_EQ(hub.UnplayedLevelWord, words[1]);
 }
 
 // A story level's one word of five letters on the ring: never spelt around it, traced by the finger, and the

@@ -98,11 +98,14 @@ TEST_F(GridTileAnimationTest, AnyTextCanStandOnTheTileAndTheTileCanMoveAndHide) 
     tile_->SetVisibleCharacter("7", 0.1f);
     EXPECT_TRUE(tile_->IsShowingLetter);
     EXPECT_EQ(tile_->LabelText, "7");
+    EXPECT_TRUE(tile_->HasVisibleCharacter());
+    EXPECT_EQ(tile_->GetVisibleCharacter(), "7");
     EXPECT_FALSE(tile_->ActiveHint.has_value());
     host_.Advance(0.25f);
     EXPECT_TRUE(tile_->SelectedShown);
     tile_->SetVisibleCharacter("", 0);
     EXPECT_FALSE(tile_->IsShowingLetter);
+    EXPECT_FALSE(tile_->HasVisibleCharacter());
 
     tile_->MoveOffsetInstant(5, 0);
     tile_->MoveOffset(0, 10);
@@ -112,6 +115,20 @@ TEST_F(GridTileAnimationTest, AnyTextCanStandOnTheTileAndTheTileCanMoveAndHide) 
     EXPECT_FALSE(tile_->LabelShown);
     host_.Advance(0.15f);
     EXPECT_FLOAT_EQ(tile_->TileImageAlpha, 0);
+}
+
+TEST_F(GridTileAnimationTest, ACustomIconShowsUntilHiddenAndAgainWhenAdded) {
+    EXPECT_FALSE(tile_->IsCustomIconActive()) << "none until one is added";
+    tile_->HideCustomIcon();
+    EXPECT_FALSE(tile_->CustomIcon.has_value());
+    tile_->AddIcon("treasure_coin");
+    EXPECT_TRUE(tile_->IsCustomIconActive());
+    tile_->HideCustomIcon();
+    EXPECT_FALSE(tile_->IsCustomIconActive());
+    EXPECT_EQ(tile_->CustomIcon, "treasure_coin") << "kept for the next use";
+    tile_->AddIcon("rune_3");
+    EXPECT_TRUE(tile_->IsCustomIconActive());
+    EXPECT_EQ(tile_->CustomIcon, "rune_3");
 }
 
 TEST_F(GridTileAnimationTest, TheHintMarkerFollowsTheHintType) {

@@ -273,7 +273,7 @@ protected:
     void TearDown() override {
         GameplayTutorials::Requested().Unsubscribe(token_);
         LevelGameplayHooks::SetPiggyBankButtonSpeed() = nullptr;
-        GameplayTutorials::AnyActive() = nullptr;
+        GameplayTutorials::AnyActive() = anyActiveBefore_;
         LevelGameplayHooksTest::TearDown();
     }
 
@@ -286,6 +286,8 @@ protected:
     std::vector<std::string> shown_;
     std::vector<float> speeds_;
     GameplayTutorials::Done pressButton_;
+    // The screens' answer, wired once at start-up, comes back after the test.
+    const std::function<bool()> anyActiveBefore_ = GameplayTutorials::AnyActive();
     int flown_ = 0;
 
 private:
@@ -306,7 +308,7 @@ TEST_F(PiggyBankTutorialTest, TheFirstCoinWaitsForTheTutorialWhichRunsOnce) {
 TEST_F(PiggyBankTutorialTest, ACoinFliesOnAtOnceWhileAnotherTutorialShowsOrThePiggyBankWasSeen) {
     GameplayTutorials::AnyActive() = [] { return true; };
     EXPECT_EQ(FlyCoin(), 1);
-    GameplayTutorials::AnyActive() = nullptr;
+    GameplayTutorials::AnyActive() = anyActiveBefore_;
     User().Features->SetSeen(LevelGameplayHooks::kPiggyBankFeature);
     EXPECT_EQ(FlyCoin(), 1);
     EXPECT_TRUE(shown_.empty());

@@ -58,6 +58,19 @@ TEST_F(AnalyticsTest, EachEventIsAppendedAsOneJsonLine) {
     EXPECT_EQ(lines[1], R"({"event":"assert","params":{"tag":"Tasks"}})");
 }
 
+TEST_F(AnalyticsTest, AFullFileIsSetAsideOnceAndTheNewOneStartsEmpty) {
+    const std::string filler(2048, 'x');
+    for (std::uintmax_t written = 0; written < 2 * sdk::analytics::kLogFileBound; written += filler.size()) {
+        sdk::analytics::LogEvent("filler", {{"pad", filler}});
+    }
+    const fs::path older = FilePath().string() + ".1";
+    ASSERT_TRUE(fs::exists(older));
+    EXPECT_GE(fs::file_size(older), sdk::analytics::kLogFileBound);
+    EXPECT_LT(fs::file_size(older), sdk::analytics::kLogFileBound + 4096);
+    EXPECT_LT(fs::file_size(FilePath()), sdk::analytics::kLogFileBound);
+    EXPECT_FALSE(fs::exists(FilePath().string() + ".2")) << "one older file, never more";
+}
+
 TEST_F(AnalyticsTest, AMissingFolderIsCreated) {
     const fs::path deeper = DataPath() / "new" / "deeper";
     engine::Application::SetPersistentDataPath(deeper.string());

@@ -50,6 +50,26 @@ TEST_F(SecureStoreTest, OnlyTheAppsUserMayReadTheFile) {
     EXPECT_EQ(granted & (perms::group_all | perms::others_all), perms::none);
 }
 
+TEST_F(SecureStoreTest, ACredentialIsStoredWholeAndALeftoverTemporaryFileNeverWidensTheMode) {
+    SecureStore::Set("AppleUserId", "old");
+    const std::filesystem::path leftover = SecureStore::FilePath().string() + ".tmp";
+    std::ofstream(leftover) << "from a crash";
+    std::filesystem::permissions(leftover, std::filesystem::perms::all);
+    SecureStore::SetAll({{"AppleUserId", "001.abc"}, {"AppleIdentityToken", "token"}, {"fullName", "Ada"}});
+    using std::filesystem::perms;
+    const perms granted = std::filesystem::status(SecureStore::FilePath()).permissions();
+    EXPECT_EQ(granted & (perms::group_all | perms::others_all), perms::none);
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    Relaunch();
+    EXPECT_EQ(SecureStore::Get("AppleUserId"), "001.abc");
+    EXPECT_EQ(SecureStore::Get("AppleIdentityToken"), "token");
+    EXPECT_EQ(SecureStore::Get("fullName"), "Ada");
+    SecureStore::DeleteAll({"AppleUserId", "fullName", "never-stored"});
+    Relaunch();
+    EXPECT_EQ(SecureStore::Get("AppleUserId"), std::nullopt);
+    EXPECT_EQ(SecureStore::Get("AppleIdentityToken"), "token");
+}
+
 struct DamagedCase {
     const char* content;
     const char* kept;  // the key still readable, or empty

@@ -1,7 +1,10 @@
 #include "Platform/Engine/FileAccess.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -55,6 +58,26 @@ TEST_F(FileAccessTest, AReplacedFileHoldsExactlyTheNewBytes) {
     EXPECT_EQ(FileAccess::ReadRegularFile(Path()).bytes, std::string("b\0c", 3));
     EXPECT_FALSE(fs::exists(Path().string() + ".tmp"));
     EXPECT_NE(FileAccess::ReplaceFile(DataPath() / "none" / "file", "x"), "") << "the folder must exist";
+}
+
+// A disk that fills mid-write (here: the file size limit of the process) leaves the file as it was.
+TEST_F(FileAccessTest, AnAppendGoesOnWholeOrNotAtAll) {
+    Write("first\n");
+    std::uintmax_t size = 0;
+    EXPECT_EQ(FileAccess::AppendToFile(Path(), "second\n", &size), "");
+    EXPECT_EQ(size, 13u);
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 20;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string problem = FileAccess::AppendToFile(Path(), "a line that does not fit\n");
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_NE(problem, "");
+    EXPECT_EQ(FileAccess::ReadRegularFile(Path()).bytes, "first\nsecond\n") << "no half line";
+    EXPECT_NE(FileAccess::AppendToFile(DataPath(), "x"), "") << "a folder is no file";
 }
 
 }  // namespace

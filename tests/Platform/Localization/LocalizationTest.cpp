@@ -100,6 +100,22 @@ TEST_F(LocalizationTest, BrokenTableIsSkippedAndOthersLoad) {
     EXPECT_EQ(Localization::GetTranslation("t"), "T");
 }
 
+TEST_F(LocalizationTest, ATableNestedDeeperThanAnyTextIsSkippedWithoutExhaustingTheStack) {
+    const std::string deep = R"({"name":"Deep","terms":{"t":)" + std::string(5'000, '[') + std::string(5'000, ']') + "}}";
+    const auto folder = Folder({{"en-US.json", R"({"name":"English","terms":{"t":"T"}})"}, {"xx-XX.json", deep}});
+    std::vector<std::string> errors;
+    const auto token = engine::Debug::MessageReceived().Subscribe([&errors](engine::LogType type, const std::string& line) {
+        if (type == engine::LogType::Error) {
+            errors.push_back(line);
+        }
+    });
+    Localization::LoadFrom(folder);
+    engine::Debug::MessageReceived().Unsubscribe(token);
+    EXPECT_EQ(Localization::GetAllLanguagesCode(), (std::vector<std::string>{"en-US"}));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("nested deeper than"), std::string::npos) << errors[0];
+}
+
 TEST_F(LocalizationTest, ANamedPipeAmongTheTablesIsSkippedWithoutWaiting) {
     const auto folder = Folder({{"en-US.json", R"({"name":"English","terms":{"t":"T"}})"}});
     ASSERT_EQ(::mkfifo((folder / "fr-FR.json").c_str(), 0644), 0);

@@ -67,6 +67,23 @@ TEST_F(InterstitialPlacementTest, EachEndOfAnAdIsReportedAndTheNextIsAskedFor) {
     }
 }
 
+TEST_F(InterstitialPlacementTest, AShowThatFindsNoAdJoinsTheRetriesUnderWay) {
+    sdk::ads::InterstitialAdsTesting::Loads().FailNext(2, "no fill");
+    placement_->InitAdPlacement(false);
+    host_.Frames(1);
+    ASSERT_EQ(sdk::ads::InterstitialAds::LoadCount(), 1);
+    placement_->ShowAd("double_tracks", nullptr, nullptr);
+    placement_->ShowAd("double_tracks", nullptr, nullptr);
+    EXPECT_EQ(sdk::ads::InterstitialAds::LoadCount(), 1) << "the retry in 2 s stands for them";
+    host_.Advance(2.1F);
+    EXPECT_EQ(sdk::ads::InterstitialAds::LoadCount(), 2);
+    host_.Advance(4.1F);
+    EXPECT_EQ(sdk::ads::InterstitialAds::LoadCount(), 3);
+    EXPECT_TRUE(placement_->IsLoaded());
+    host_.Advance(64.0F);
+    EXPECT_EQ(sdk::ads::InterstitialAds::LoadCount(), 3) << "one chain, and it ended with the ad";
+}
+
 TEST_F(InterstitialPlacementTest, FailedLoadsWaitLongerEachTimeAndAnAdIsReportedAsAnInterstitial) {
     sdk::ads::InterstitialAdsTesting::Loads().FailNext(3, "no fill");
     placement_->InitAdPlacement(false);

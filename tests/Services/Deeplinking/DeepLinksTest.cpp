@@ -113,9 +113,9 @@ struct SenderCase {
 TEST_F(DeepLinksTest, OnlyAStrangersFriendLinkIsOfferedTheRestOnlyChecksTheRewards) {
     const SenderCase cases[] = {
         {"a stranger's invite", "friend_invite", "P5", false,
-         {"hold", "name panel P5", "connect friend_invite P5 new", "release"}},
+         {"hold", "name panel P5", "connect friend_invite P5 new", "rewards", "release"}},
         {"a stranger's hint request", "ask_friend", "P5", false,
-         {"hold", "hint screen P5", "connect ask_friend P5 new", "release"}},
+         {"hold", "hint screen P5", "connect ask_friend P5 new", "rewards", "release"}},
         {"the player's own invite", "friend_invite", "ME1", false, {"hold", "rewards", "release"}},
         {"a friend's hint request", "ask_friend", "P5", true, {"hold", "rewards", "release"}},
         {"a shared story", "story_share", "P5", false, {"hold", "rewards", "release"}},
@@ -176,8 +176,8 @@ TEST_F(DeepLinksTest, LinkUrlsAreRecordedByTheirKindOnceAndTheirValuesBecomeCamp
     EXPECT_EQ(tagCalls_, 0) << "nothing is handled before the game runs";
     Links().SetGameRunning();
     hub_->onDeepLinkActivated("https://example.com/open?deep_link_param=spring&c=spring_campaign");
-    EXPECT_EQ(steps_, (std::vector<std::string>{"hold", "name panel P5", "connect friend_invite P5 new", "release",
-                                                "hold", "hint screen P6", "connect ask_friend P6 new", "release",
+    EXPECT_EQ(steps_, (std::vector<std::string>{"hold", "name panel P5", "connect friend_invite P5 new", "rewards", "release",
+                                                "hold", "hint screen P6", "connect ask_friend P6 new", "rewards", "release",
                                                 "hold", "news", "rewards", "release"}));
     EXPECT_EQ(hub_->CampaignData.at("media_source"), "invite");
     EXPECT_EQ(hub_->CampaignData.at("c"), "spring_campaign");
@@ -189,10 +189,10 @@ TEST_F(DeepLinksTest, LinkUrlsAreRecordedByTheirKindOnceAndTheirValuesBecomeCamp
 }
 
 TEST_F(DeepLinksTest, AttributionReportsBecomeLinksAndCampaignDataFailuresOnlyAMessage) {
-    hub_->SubscribeToAttribution();
     sdk::attribution::AttributionTesting::SetConversionData(
         R"({"deep_link_value":"ask_friend","friend_PFID":"P9","af_status":"Non-organic","is_first_launch":true})");
-    sdk::attribution::Start();
+    hub_->SubscribeToAttribution();
+    EXPECT_TRUE(sdk::attribution::IsStarted()) << "the framework starts the SDK once the hub listens";
     ASSERT_EQ(Links().DeepLinkDatas.size(), 1u);
     EXPECT_EQ(Links().DeepLinkDatas[0]->DeepLinkID, "ask_friend");
     EXPECT_EQ(hub_->CampaignData.at("af_status"), "Non-organic");

@@ -1,0 +1,206 @@
+// The loading screen as the game's own boot drives it: the bar and its texts, the popup of a failed call, the
+// id and support buttons, the content pack's download and the clock before the backend has answered.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "BootedGameFixture.h"
+#include "Boot.h"
+#include "BootScreens.h"
+#include "GameLoader.h"
+#include "GameSetup/HXCore/Rivoviro.h"
+#include "GameSetup/ServicesHandler.h"
+#include "Platform/Assets/Addressables.h"
+#include "Platform/Backend/BackendFault.h"
+#include "Platform/Backend/PlayFabClient.h"
+#include "Platform/Backend/PlayFabClientTesting.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Clipboard.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Support/SupportDesk.h"
+#include "Platform/UI/Button.h"
+#include "PlayFab/PlayFabManager.h"
+#include "UI/ConnectionDialogs.h"
+#include "UI/SafeArea.h"
+#include "UI/UIController.h"
+
+namespace {
+
+using sdk::playfab::BackendFault;
+
+class BootLoadingTest : public apptest::BootedGameTest {
+protected:
+    static GameLoader* Loader() { return engine::Object::FindObjectOfType<GameLoader>(); }
+
+    // Whoever makes it: every popup that tells of a failed call and is switched on, the loader's and the UI
+    // hub's dialogs alike, seen or waiting for the hub to show (the loader's no-internet popup is not one).
+    static int ConnectionPopupsShown(const GameLoader& loader) {
+        int shown = 0;
+        for (const NoInternetPopup* popup : engine::Object::FindObjectsOfType<NoInternetPopup>(true)) {
+            shown += popup != loader.NoInternet() && popup->gameObject()->activeSelf() ? 1 : 0;
+        }
+        for (const ConnectionDialog* dialog : engine::Object::FindObjectsOfType<ConnectionDialog>(true)) {
+            shown += dialog->IsShown() ? 1 : 0;
+        }
+        return shown;
+    }
+
+    // Runs frames until the loading is over (at most a minute), calling `each` after every frame.
+    template <class Each>
+    void RunLoading(Each each) {
+        for (int frame = 0; frame < 3600 && (frame < 2 || GameLoader::IsLoading()); ++frame) {
+            Frames(1);
+            if (Loader() != nullptr) {
+                each(*Loader());
+            }
+        }
+    }
+};
+
+TEST_F(BootLoadingTest, TheSignInMovesTheBarAndARetriedCallShowsItsCountAndOnePopup) {
+    loc::Localization::AddTerms(loc::Localization::CurrentLanguage(),
+                                {{"UI/loading_CheckingStatus", "Checking"}, {"UI/loading_ReceivingProgress", "Progress"}});
+    sdk::playfab::PlayFabClientTesting::Functions().FailNext(2, BackendFault::WithResult("InternalError"));
+    std::vector<std::string> texts;
+    int mostPopups = 0;
+    bool popupSeen = false;
+    RunLoading([&](GameLoader& loader) {
+        if (texts.empty() || texts.back() != loader.BarText()) {
+            texts.push_back(loader.BarText());
+        }
+        mostPopups = std::max(mostPopups, ConnectionPopupsShown(loader));
+        if (const NoInternetPopup* popup = loader.ConnectionProblem()) {
+            popupSeen = popupSeen || popup->gameObject()->activeInHierarchy();
+        }
+    });
+    const auto shown = [&texts](const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_TRUE(shown("Checking <size=10>(1/5)</size>")) << ::testing::PrintToString(texts);
+    EXPECT_TRUE(shown("Checking <size=10>(2/5)</size>"));
+    EXPECT_TRUE(shown("Progress")) << "the player's data step";
+    EXPECT_EQ(mostPopups, 1) << "the loader's popup, and no second one from the UI hub";
+    EXPECT_TRUE(popupSeen) << "not under the UI hub while the hub waits hidden";
+    EXPECT_EQ(ServicesHandler::Instance()->LoadingCounter(), ServicesHandler::MaxLoadingCounter - 4);
+    EXPECT_GT(Loader()->BarWidth(), 0.0f);
+}
+
+TEST_F(BootLoadingTest, TheIdButtonCopiesTheIdAndTheSupportButtonOpensTheConversation) {
+    sdk::playfab::PlayFabClientTesting::Functions().FailNext(1, BackendFault::WithResult("InternalError"));
+    bool supportShown = false;
+    RunLoading([&](GameLoader& loader) { supportShown = supportShown || loader.SupportButtonShown(); });
+    GameLoader* loader = Loader();
+    ASSERT_NE(loader, nullptr);
+    ASSERT_TRUE(supportShown) << "a retried call shows it at once";
+    const std::string id = sdk::playfab::PlayFabClient::PlayFabId();
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(loader->IDButtonLabel(), "ID: " + id);
+    ASSERT_TRUE(loader->IDButton()->Press());
+    EXPECT_EQ(engine::Clipboard::Text(), "ID: " + id);
+    ASSERT_TRUE(loader->SupportButton()->Press());
+    const auto& opened = sdk::support::SupportDeskTesting::Record().opened;
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), "conversation"), 1);
+}
+
+TEST_F(BootLoadingTest, AContentPackStillDownloadingShowsItsShareAndHoldsTheSupportButtonLonger) {
+    assets::Addressables::RegisterContentPack("packs/pack1", {"packs/pack1/levels"}, 60'000);
+    assets::Addressables::SetDownloadSpeed(1'000);
+    ASSERT_TRUE(Rivoviro::GameSettings().Receive(R"({"gameCoreSettings":{"bootWaitLimitSeconds":100}})"));
+    std::vector<std::string> texts;
+    for (int frame = 0; frame < 60 * 25; ++frame) {
+        Frames(1);
+        if (Loader() != nullptr && (texts.empty() || texts.back() != Loader()->BarText())) {
+            texts.push_back(Loader()->BarText());
+        }
+    }
+    ASSERT_NE(Loader(), nullptr);
+    EXPECT_TRUE(GameLoader::IsLoading()) << "the boot waits for the pack";
+    EXPECT_EQ(Loader()->LoadingTerm(), "loading_screen_download");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "33%"), texts.end()) << ::testing::PrintToString(texts);
+    EXPECT_FALSE(Loader()->SupportButtonShown()) << "50 s while downloading, not 20";
+}
+
+TEST_F(BootLoadingTest, TheStartPutsTheStoredVibrationSwitchToTheFrameworksHaptics) {
+    Rivoviro::Haptics().SetEnabled(true);
+    engine::PlayerPrefs::SetInt("vibrations", 0);
+    Frames(2);
+    EXPECT_FALSE(Rivoviro::Haptics().IsEnabled());
+}
+
+TEST_F(BootLoadingTest, BeforeTheBackendAnswersTheServerClockIsTheDeviceClock) {
+    sdk::playfab::PlayFabClientTesting::Functions().FailNext(1, BackendFault::Of(BackendFault::Kind::Slow, 2.0f));
+    for (int frame = 0; frame < 30 && PlayFabManager::GetInstance() == nullptr; ++frame) {
+        Frames(1);
+    }
+    ASSERT_NE(PlayFabManager::GetInstance(), nullptr);
+    ASSERT_FALSE(PlayFabManager::Instance().SignIn().authenticateDone);
+    using namespace std::chrono;
+    const auto device = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(static_cast<double>(PlayFabManager::ServerTime()), static_cast<double>(device), 60'000.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The content the backend serves names a version of the journey that it does not hold: the start stops with
+// the game's content error and says why, rather than starting a player with nothing to play.
+TEST_F(BootLoadingTest, AStartWhoseContentHoldsNoJourneyEndsWithTheContentErrorAndItsReason) {
+    const std::filesystem::path content = DataPath() / "content-without-journey";
+    std::filesystem::create_directories(content / "TitleData");
+    std::ofstream(content / "TitleData" / "versions")
+        << R"({"keys":{"regionsConfig":{"key":"regionsConfig","tagVersion":"gone"}},"version":"9.0.0.0"})";
+    std::ofstream(content / "TitleData" / "catalogVersion") << R"("catalog-12")";
+    sdk::playfab::PlayFabClientTesting::UseContent(content);
+    for (int frame = 0; frame < 600 && !engine::Application::quitRequested(); ++frame) {
+        Frames(1);
+    }
+    EXPECT_TRUE(engine::Application::quitRequested());
+    EXPECT_EQ(engine::Application::exitCode(), Boot::kExitContentUnreadable);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "holds no region to play"));
+}
+
+}  // namespace
+
+namespace {
+
+// A returning player's start that changes no setting writes the preferences once: the mark of a start under
+// way, which a start that never reaches the game leaves for the next run to find.
+TEST_F(BootLoadingTest, AReturningPlayersStartWritesThePreferencesOnce) {
+    ASSERT_NE(RunUntilALevelPlays(), nullptr);
+    // The player quits: asked again each frame, as the game loop does, until the calls on their way are in.
+    for (int frame = 0; frame < 600 && !engine::Application::quitRequested(); ++frame) {
+        engine::Application::Quit();
+        Frames(1);
+    }
+    ASSERT_TRUE(engine::Application::quitRequested());
+    Relaunch();
+    RegisterScreens();
+    engine::SceneManager::LoadScene(Boot::kSceneName);
+    const auto inode = [] {
+        struct stat file {};
+        return ::stat(engine::PlayerPrefs::FilePath().c_str(), &file) == 0 ? file.st_ino : ino_t{0};
+    };
+    ino_t last = inode();
+    int writes = 0;
+    for (int frame = 0; frame < 1200; ++frame) {
+        Frames(1);
+        if (const ino_t now = inode(); now != last) {
+            last = now;
+            ++writes;
+        }
+    }
+    ASSERT_NE(LevelManager::Instance(), nullptr) << "the level plays";
+    EXPECT_EQ(writes, 1);
+}
+
+}  // namespace
