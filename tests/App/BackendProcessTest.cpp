@@ -85,6 +85,20 @@ TEST_F(BackendProcessTest, AServerOrAGameOnTheDataFolderOfARunningServerIsRefuse
     EXPECT_EQ(server->Wait(kDeadline, SIGTERM), 0) << server->Log();
 }
 
+// The word "listening" is what a script waits for before it connects: a server that cannot take the port never
+// says it, and says why.
+TEST_F(BackendProcessTest, AServerWhosePortIsTakenNeverSaysItListens) {
+    int port = 0;
+    const int taken = ListenOnLoopback(port);
+    ASSERT_GE(taken, 0);
+    Spawned server(RINGWORD_BACKEND_EXECUTABLE, {"--port", std::to_string(port)},
+                   {"RINGWORD_DATA=" + (DataPath() / "server").string()});
+    EXPECT_EQ(server.Wait(kDeadline), 1) << server.Log();
+    ::close(taken);
+    EXPECT_EQ(server.Log().find("listening"), std::string::npos) << server.Log();
+    EXPECT_NE(server.Log().find("cannot listen on 127.0.0.1:" + std::to_string(port)), std::string::npos) << server.Log();
+}
+
 // Hostile bodies one after another: each refused before it is parsed or kept.
 TEST_F(BackendProcessTest, BodiesBeyondTheLimitOrNestedBeyondTheDepthLeaveTheServerSmall) {
     const int port = FreePort();
@@ -93,6 +107,7 @@ TEST_F(BackendProcessTest, BodiesBeyondTheLimitOrNestedBeyondTheDepthLeaveTheSer
     const std::string deep(1000000, '[');
     for (int round = 0; round < 10; ++round) {
         RawConnection connection(port);
+        ASSERT_TRUE(connection.Connected()) << round;
         // The server may stop reading before the body is all sent: it answers as soon as it knows the length.
         connection.Send(Post("/Client/LoginWithAndroidDeviceID", huge));
         EXPECT_EQ(connection.Answer(), 413) << round;
