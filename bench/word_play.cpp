@@ -42,75 +42,12 @@
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "Utilities/GameObjects.h"
+#include "main/LevelInPlay.h"
 
 namespace {
 
+using bench_level::LevelInPlay;
 using Clock = std::chrono::steady_clock;
-
-constexpr const char* kLevel = R"({"id":"bench5","t":"Crossword","letterSet":"tcaop","missionData":{"n":4,"W":"cat3o3p"}})";
-constexpr const char* kDictionary = R"({"words":[[{"w":"cat"},{"w":"top"}],[],[],[],[]]})";
-
-std::shared_ptr<WordMadeAt> Word(std::string text) {
-    auto made = std::make_shared<WordMadeAt>();
-    made->word = std::move(text);
-    made->makingTimeMs = 41'250;
-    made->orbs = {0, 3, 1};
-    return made;
-}
-
-// A signed-out device (the call waits in the queue) playing a level of a task in the player's regions whose
-// state holds twelve words made; `tasks` tasks of twelve words each in all.
-struct LevelInPlay {
-    engine::TestHost host;
-    std::shared_ptr<PlayerTask> task = std::make_shared<PlayerTask>();
-    std::unique_ptr<LevelData> level;
-    ui::RectTransform* canvas = nullptr;
-
-    explicit LevelInPlay(int tasks = 1) {
-        PlayFabManager::CreateInstance().SetServerTimeAtLogin(1'709'622'000'000);
-        assets::Resources::Register("Dictionary/en-US/dictionary",
-                                    std::make_shared<assets::TextAsset>("dictionary", kDictionary));
-        RegisterGameplayScreens();
-        engine::Screen::SetResolution(1080, 1920);
-        canvas = dynamic_cast<ui::RectTransform*>(engine::GameObject::Create("Canvas")->AddComponent<ui::Canvas>()->transform());
-        engine::GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
-        task->id = "lm1_1";
-        task->levelState = std::make_shared<LevelState>("bench5");
-        for (int word = 0; word < 12; ++word) {
-            task->levelState->wordsMade.push_back(Word("word" + std::to_string(word)));
-        }
-        auto region = std::make_shared<RegionPlayerData>();
-        region->unlockedTasks.push_back(task);
-        for (int other = 1; other < tasks; ++other) {
-            region->unlockedTasks.push_back(TaskWithTwelveWords("lm1_" + std::to_string(other + 1)));
-        }
-        UserData::Instance().Regions->regions.push_back(region);
-        LevelManager::SetCurrentTask(task);
-        level = std::make_unique<LevelData>(serial::FromText<LevelData>(kLevel));
-    }
-
-    static std::shared_ptr<PlayerTask> TaskWithTwelveWords(std::string id) {
-        auto other = std::make_shared<PlayerTask>();
-        other->id = std::move(id);
-        other->levelState = std::make_shared<LevelState>("bench5");
-        for (int word = 0; word < 12; ++word) {
-            other->levelState->wordsMade.push_back(Word("word" + std::to_string(word)));
-        }
-        return other;
-    }
-
-    std::shared_ptr<Mission> FreshMission() const {
-        std::shared_ptr<Mission> mission = level->Load();
-        mission->CreatePuzzle();
-        return mission;
-    }
-
-    // The level state and the queue as they were, so that every word does the same work.
-    void Forget() {
-        task->levelState->wordsMade.resize(12);
-        PlayFabRequestQueue::Instance().ClearQueue();
-    }
-};
 
 // Untimed: a fresh puzzle and the finger over "cat"; timed: the release and the batch handed over.
 void BM_WordFromReleaseToQueuedCall(benchmark::State& state) {

@@ -3,10 +3,20 @@
 #include "UI/XPRewardRoad.h"
 #include "UI/XPRewardRoadNodes.h"
 
-const assets::TemplateTable& VizurXPRewardRoadTemplate() {
+namespace {
+
+// Both roads are the one road screen, each under its own address.
+template <const ScreenDesc& Road>
+const assets::TemplateTable& RoadTable() {
     static const assets::TemplateNode nodes[] = {
         {.id = XPRewardRoadNode::Root, .make = assets::Add<ui::RectTransform, XPRewardRoad>(), .active = false},
     };
-    static const assets::TemplateTable table{.address = kVizurXPRewardRoad.address, .nodes = nodes};
+    static const assets::TemplateTable table{.address = Road.address, .nodes = nodes};
     return table;
 }
+
+}  // namespace
+
+const assets::TemplateTable& VizurXPRewardRoadTemplate() { return RoadTable<kVizurXPRewardRoad>(); }
+
+const assets::TemplateTable& FriendsXPRewardRoadTemplate() { return RoadTable<kFriendsXPRewardRoad>(); }

@@ -261,8 +261,9 @@ bool WordManager::IsMissionAtEnd() const {
     return mission != nullptr && mission->IsMissionDone();
 }
 
+// The settings screen lies over the ring while it is open: the ring takes no touch meanwhile.
 bool WordManager::IsInputBlocked() const {
-    return WordPlaySeams::Ask(Seams.level.IsInputBlocked, false) || IsMissionAtEnd();
+    return WordPlaySeams::Ask(Seams.level.IsInputBlocked, false) || IsMissionAtEnd() || SettingsController::IsShowing();
 }
 
 bool WordManager::IsLevelPastPlaying() const { return WordPlaySeams::Ask(Seams.level.IsPastPlaying, false); }

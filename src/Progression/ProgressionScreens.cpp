@@ -1,0 +1,10 @@
+#include "Progression/ProgressionScreens.h"
+
+#include "Progression/RewardSequenceNodes.h"
+#include "Progression/VizurXPWalletInfoDialogNodes.h"
+#include "Utilities/Screens/ScreenRegistry.h"
+
+void RegisterProgressionScreens() {
+    ScreenRegistry::Register(kRewardSequence);
+    ScreenRegistry::Register(kVizurXPWalletInfoDialog);
+}
