@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
     bool takeFaults = false;
     std::string content = RINGWORD_CONTENT_DIR;
     std::size_t maxBody = std::size_t{1} << 20;
-    app.add_option("--port", port, "the port to listen on")->check(CLI::Range(1, 65535));
+    app.add_option("--port", port, "the port to listen on (0: a free one, said on the listening line)")
+        ->check(CLI::Range(0, 65535));
     app.add_option("--content", content, "the content folder the title data and catalogue come from");
     app.add_option("--max-body", maxBody, "the largest request body taken, in bytes (1 MiB unless set)")
         ->check(CLI::Range(std::size_t{1}, std::size_t{256} << 20));
@@ -75,11 +76,11 @@ int main(int argc, char** argv) {
     running = server.get();
     std::signal(SIGINT, StopOnSignal);
     std::signal(SIGTERM, StopOnSignal);
-    const auto announce = [port] {
-        std::printf("ringword-backend listening on http://127.0.0.1:%d\n", port);
+    const bool served = server->Listen(port, [](int bound) {
+        std::printf("ringword-backend listening on http://127.0.0.1:%d\n", bound);
         std::fflush(stdout);
-    };
-    if (!server->Listen(port, announce)) {
+    });
+    if (!served) {
         std::fprintf(stderr, "ringword-backend cannot listen on 127.0.0.1:%d\n", port);
         return 1;
     }

@@ -40,6 +40,10 @@ int LevelNumberNow() {
     return user != nullptr && user->Progress != nullptr ? user->Progress->levelCounter() + 1 : 0;
 }
 
+// The load hands over once its cover has gone, and the ring takes words a little before: a quick player may
+// be choosing a hint tile, or have won the level, by then.
+bool HasBegun(const LevelManager& level) { return level.LevelState() != LevelActivityState::LevelStateNone; }
+
 std::string RewardName(const std::string& id) { return id == "CO" ? "coins" : id; }
 
 // Why a won level paid less XP than its progress: the XP ration (what XP is paid from) ran short.
@@ -89,13 +93,13 @@ engine::Routine LevelRounds::CoHandOver() {
 
 engine::Routine LevelRounds::CoPlayLevels() {
     while (true) {
+        const int number = LevelNumberNow();
         co_yield LoadSceneTask::CoLoadScene(SplashLoader::GameplayScene, true,
                                             [] { return CoStartActiveTasksLevel(); }, {}, {}, 0.0f, true);
         const engine::Ref<LevelManager> level(LevelManager::Instance());
-        if (!level || !level->IsLevelPlaying()) {
+        if (!level || !HasBegun(*level)) {
             co_return;
         }
-        const int number = LevelNumberNow();
         while (level && !level->HasLevelEnded()) {
             co_yield nullptr;
         }

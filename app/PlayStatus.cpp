@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <memory>
+#include <utility>
 
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/RegionPlayerData.h"
@@ -129,6 +130,7 @@ void PlayStatus::ShowHolds() {
     if (m_Cover) {
         m_Cover->SetActive(!holds.empty());
     }
+    LogHoldsOnTheRing(holds);
     LogSwallowedPress(InputHolds::HoldingTheRing(holds));
     if (holds.empty()) {
         dismiss_ = nullptr;
@@ -173,6 +175,28 @@ void PlayStatus::CutHole(const engine::GameObject* target) {
         m_HoleMarker->gameObject()->SetActive(high.x > low.x);
         Anchor(m_HoleMarker.Get(), {(low.x + high.x) / 2, high.y}, {(low.x + high.x) / 2, high.y});
     }
+}
+
+// Whoever reads the log, or drives the game from outside, learns that words will go nowhere before trying one,
+// and when they go again.
+void PlayStatus::LogHoldsOnTheRing(const std::vector<InputHold>& holds) {
+    std::vector<HeldLine> lines;
+    for (const InputHold& hold : holds) {
+        if (hold.holdsRing) {
+            lines.push_back({hold.what, "holding input: " + hold.what + ", waits for " + hold.waitsFor});
+        }
+    }
+    for (const HeldLine& line : lines) {
+        if (std::ranges::find(heldLines_, line.text, &HeldLine::text) == heldLines_.end()) {
+            engine::Debug::Log(line.text);
+        }
+    }
+    for (const HeldLine& line : heldLines_) {
+        if (std::ranges::find(lines, line.what, &HeldLine::what) == lines.end()) {
+            engine::Debug::Log("input let go by: " + line.what);
+        }
+    }
+    heldLines_ = std::move(lines);
 }
 
 // Once for each hold: a press that lands on no button while a hold keeps words off the ring goes nowhere.

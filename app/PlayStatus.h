@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
@@ -9,6 +10,7 @@
 namespace engine {
 class GameObject;
 }
+struct InputHold;
 namespace ui {
 class Button;
 class RectTransform;
@@ -20,8 +22,10 @@ class Text;
 // shows the coins, diamonds and XP), the cover of what holds the
 // player's input (InputHolds: dimmed around the hole it leaves, with what holds and what it waits for), and
 // the card that says a level was won before the next opens. The top bar, the tutorial overlay and the
-// level-complete screen of later work take their places. A press that a hold swallows is logged once for
-// that hold ("input held by: shuffle tutorial").
+// level-complete screen of later work take their places. Each hold on the ring is logged as it comes and as
+// what it waits for changes ("holding input: shuffle tutorial, waits for a press on Shuffle") and as it ends
+// ("input let go by: shuffle tutorial"); a press that a hold swallows is logged once for that hold ("input held
+// by: shuffle tutorial").
 class PlayStatus : public engine::Script {
 public:
     // Made on first use and kept through scene loads.
@@ -58,9 +62,16 @@ protected:
 private:
     void ShowHolds();
     void CutHole(const engine::GameObject* target);
+    void LogHoldsOnTheRing(const std::vector<InputHold>& holds);
     void LogSwallowedPress(const std::string& holdingTheRing);
 
     std::function<void()> dismiss_;
+    // A hold on the ring as it was last logged.
+    struct HeldLine {
+        std::string what;
+        std::string text;
+    };
+    std::vector<HeldLine> heldLines_;
     std::string loggedHold_;
     bool nextPressed_ = false;
 };

@@ -8,6 +8,7 @@
 #include "InputHolds.h"
 #include "LevelText.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Time.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
 #include "PlayStatus.h"
@@ -141,9 +142,9 @@ void TerminalClient::PrintSettledScreen() {
     const std::string top = PlayStatus::JourneyLine();
     const std::string screen =
         (top.empty() ? std::string() : top + '\n') + ScreenListing::OfCurrentScreens().Lines() + LevelText::Lines();
-    stillFrames_ = screen == lastSeen_ ? stillFrames_ + 1 : 0;
+    stillSeconds_ = screen == lastSeen_ ? stillSeconds_ + engine::Time::unscaledDeltaTime() : 0;
     lastSeen_ = screen;
-    if (screen == shown_ || (shown_.has_value() && stillFrames_ < kSettleFrames)) {
+    if (screen == shown_ || (shown_.has_value() && stillSeconds_ < kSettleSeconds)) {
         return;
     }
     shown_ = screen;

@@ -19,8 +19,10 @@
 // quit.
 class TerminalClient final : public FrameHost {
 public:
-    // The frames the screens must hold still before they are printed again.
-    static constexpr int kSettleFrames = 12;
+    // How long, on the frame clock, the screens must hold still before they are printed again. The clock and
+    // not a count of frames: a screen shown for a while (the won card) holds still for the same time on a slow
+    // machine, whose frames are fewer and longer, and is printed there too.
+    static constexpr float kSettleSeconds = 0.2f;
     static constexpr const char* kHelpLine = "type a word, [n] for a button, back, quit or help";
 
     TerminalClient(int input, std::FILE* output);
@@ -43,7 +45,7 @@ private:
     std::string pending_;
     std::optional<std::string> shown_;
     std::string lastSeen_;
-    int stillFrames_ = 0;
+    float stillSeconds_ = 0;
     PointerDriver pointer_;
     QuitRequest quit_;
     WordAnswers answers_;

@@ -1,7 +1,6 @@
 #include "PlayFab/PlayFabRequestQueue.h"
 
 #include <algorithm>
-#include <random>
 
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Player/UserData.h"
@@ -10,6 +9,7 @@
 #include "Platform/Backend/RestClient.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Random.h"
+#include "Platform/Engine/SecureRandom.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Json/Base64.h"
 #include "Platform/Json/Gzip.h"
@@ -49,8 +49,10 @@ std::string ClientPlayerId() {
 }  // namespace
 
 PlayFabRequestQueue::PlayFabRequestQueue() {
-    std::random_device device;
-    callIdPrefix_ = std::to_string(device()) + std::to_string(device()) + "-";
+    // The backend keeps each call's answer under its id: ids of other devices and runs must never meet it.
+    std::uint32_t draws[2];
+    engine::SecureRandom::Fill(draws, sizeof(draws));
+    callIdPrefix_ = std::to_string(draws[0]) + std::to_string(draws[1]) + "-";
     engine::Application::AddWantsToQuit([] {
         PlayFabRequestQueue* queue = GetInstance();
         return queue == nullptr || queue->WantsToQuit();

@@ -6,7 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <random>
+
+#include "Platform/Engine/SecureRandom.h"
 
 namespace {
 
@@ -643,12 +644,13 @@ std::map<std::string, std::string> Strings::GetUrlParams(std::string_view s) {
     return params;
 }
 
+// Ids are kept in saves and sent to the backend: they come from the system's random source, so that no two
+// devices, nor two processes forked from one, make the same sequence. The first digit is drawn again until it is
+// a letter, which leaves the eight digits evenly spread.
 std::string Strings::GetNewUID() {
-    thread_local std::mt19937 generator{std::random_device{}()};
-    std::uniform_int_distribution<std::uint32_t> bits;
     std::uint32_t value = 0;
     do {
-        value = bits(generator);
+        engine::SecureRandom::Fill(&value, sizeof(value));
     } while ((value >> 28) < 0xA);
     char text[9];
     std::to_chars(text, text + 8, value, 16);

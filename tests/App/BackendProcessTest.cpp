@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,13 +23,6 @@ using namespace std::chrono_literals;
 
 // Far beyond what a start needs, a sanitizer build on a busy machine included.
 constexpr auto kDeadline = 180s;
-
-// A port nothing listens on now.
-int FreePort() {
-    int port = 0;
-    ::close(ListenOnLoopback(port));
-    return port;
-}
 
 // One of the project's executables as a person starts it, its output read as it is written.
 class Spawned : public apptest::GameProcess {
@@ -54,11 +48,16 @@ public:
 // ringword-backend and ringword as a person starts them, each data folder under the test's own.
 class BackendProcessTest : public ::testing::Test, public engine::TestHost {
 protected:
-    std::unique_ptr<Spawned> Server(const std::filesystem::path& folder, int port) {
-        auto server = std::make_unique<Spawned>(
-            RINGWORD_BACKEND_EXECUTABLE, std::vector<std::string>{"--port", std::to_string(port)},
-            std::vector<std::string>{"RINGWORD_DATA=" + folder.string()});
-        EXPECT_TRUE(server->LineWith("listening", kDeadline)) << server->Log();
+    // The server on a free port it takes itself (a port found free beforehand may be taken by another process
+    // before the server binds it), which its listening line tells in `port`.
+    std::unique_ptr<Spawned> Server(const std::filesystem::path& folder, int* port = nullptr) {
+        auto server = std::make_unique<Spawned>(RINGWORD_BACKEND_EXECUTABLE, std::vector<std::string>{"--port", "0"},
+                                                std::vector<std::string>{"RINGWORD_DATA=" + folder.string()});
+        const std::optional<std::string> listening = server->LineWith("listening on http://127.0.0.1:", kDeadline);
+        EXPECT_TRUE(listening.has_value()) << server->Log();
+        if (port != nullptr && listening.has_value()) {
+            *port = std::stoi(listening->substr(listening->rfind(':') + 1));
+        }
         return server;
     }
     Spawned Game(const std::filesystem::path& folder) {
@@ -74,8 +73,8 @@ protected:
 
 TEST_F(BackendProcessTest, AServerOrAGameOnTheDataFolderOfARunningServerIsRefused) {
     const auto folder = DataPath() / "server";
-    auto server = Server(folder, FreePort());
-    Spawned second(RINGWORD_BACKEND_EXECUTABLE, {"--port", std::to_string(FreePort())},
+    auto server = Server(folder);
+    Spawned second(RINGWORD_BACKEND_EXECUTABLE, {"--port", "0"},
                           {"RINGWORD_DATA=" + folder.string()});
     EXPECT_EQ(second.Wait(kDeadline), 2);
     EXPECT_NE(second.Log().find("another ringword is already running on the data folder"), std::string::npos)
@@ -88,22 +87,38 @@ TEST_F(BackendProcessTest, AServerOrAGameOnTheDataFolderOfARunningServerIsRefuse
 // What the server says is already true: a client that connects the moment it reads "listening" gets in.
 TEST_F(BackendProcessTest, TheServerSaysItListensOnlyOnceItTakesConnections) {
     for (int start = 0; start < 5; ++start) {
-        const int port = FreePort();
-        auto server = Server(DataPath() / ("server" + std::to_string(start)), port);
+        int port = 0;
+        auto server = Server(DataPath() / ("server" + std::to_string(start)), &port);
         RawConnection connection(port);
         EXPECT_TRUE(connection.Connected()) << start;
         EXPECT_EQ(server->Wait(kDeadline, SIGTERM), 0) << server->Log();
     }
 }
 
+// The word "listening" is what a script waits for before it connects: a server that cannot take the port never
+// says it, and says why.
+TEST_F(BackendProcessTest, AServerWhosePortIsTakenNeverSaysItListens) {
+    int port = 0;
+    const int taken = ListenOnLoopback(port);
+    ASSERT_GE(taken, 0);
+    Spawned server(RINGWORD_BACKEND_EXECUTABLE, {"--port", std::to_string(port)},
+                   {"RINGWORD_DATA=" + (DataPath() / "server").string()});
+    EXPECT_EQ(server.Wait(kDeadline), 1) << server.Log();
+    ::close(taken);
+    EXPECT_EQ(server.Log().find("listening"), std::string::npos) << server.Log();
+    EXPECT_NE(server.Log().find("cannot listen on 127.0.0.1:" + std::to_string(port)), std::string::npos) << server.Log();
+}
+
 // Hostile bodies one after another: each refused before it is parsed or kept.
 TEST_F(BackendProcessTest, BodiesBeyondTheLimitOrNestedBeyondTheDepthLeaveTheServerSmall) {
-    const int port = FreePort();
-    auto server = Server(DataPath() / "server", port);
+    int port = 0;
+    auto server = Server(DataPath() / "server", &port);
+    ASSERT_GT(port, 0);
     const std::string huge(std::size_t{2} << 20, '[');
     const std::string deep(1000000, '[');
     for (int round = 0; round < 10; ++round) {
         RawConnection connection(port);
+        ASSERT_TRUE(connection.Connected()) << round;
         // The server may stop reading before the body is all sent: it answers as soon as it knows the length.
         connection.Send(Post("/Client/LoginWithAndroidDeviceID", huge));
         EXPECT_EQ(connection.Answer(), 413) << round;

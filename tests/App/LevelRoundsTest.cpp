@@ -81,4 +81,22 @@ TEST_F(LevelRoundsTest, AWonLevelReportsItsStartEndAndScore) {
                             "post_score --\"" + task + "\"\"" + id + "\"" + score}));
 }
 
+// The ring takes words a little before the scene's load hands the level over: a player quick enough wins it in
+// that moment (here the level ends as its last word would end it, at its first frame of play), and the level
+// still says it was won and the next one opens.
+TEST_F(LevelRoundsTest, ALevelWonBeforeItsLoadHandsItOverStillOpensTheNext) {
+    PointerDriver::EnsureEventSystem();
+    LevelManager* level = nullptr;
+    for (int frame = 0; frame < 3600 && level == nullptr; ++frame) {
+        Frames(1);
+        LevelManager* now = LevelManager::Instance();
+        level = now != nullptr && now->IsLevelPlaying() ? now : nullptr;
+    }
+    ASSERT_NE(level, nullptr);
+    const engine::Ref<LevelManager> played(level);
+    level->MissionDone(0);
+    EXPECT_NE(RunUntilALevelPlays(played), nullptr);
+    EXPECT_TRUE(LevelRounds::LastWon().starts_with("Level 1 (")) << LevelRounds::LastWon();
+}
+
 }  // namespace

@@ -104,7 +104,8 @@ TEST_F(PlayStatusTest, AWonLevelThatPaysLessXPSaysWhy) {
 }
 
 // The second level's tutorial holds the ring until Shuffle is pressed: it is listed and drawn with what it waits
-// for, the screen dimmed but for the button, and the word it swallows is logged once.
+// for, the screen dimmed but for the button, the hold is logged as it comes and as it goes, and the word it
+// swallows once.
 TEST_F(PlayStatusTest, TheShuffleTutorialIsShownAndLetsGoAtAPressOfShuffle) {
     const engine::Ref<LevelManager> first(level_);
     ASSERT_TRUE(WinTheLevel());
@@ -134,11 +135,13 @@ TEST_F(PlayStatusTest, TheShuffleTutorialIsShownAndLetsGoAtAPressOfShuffle) {
     Trace(word);
     EXPECT_FALSE(level_->CurrentMission()->HasMadeWord(word));
     EXPECT_EQ(TimesLogged(*this, "input held by: shuffle tutorial"), 1);
+    EXPECT_EQ(TimesLogged(*this, "holding input: shuffle tutorial, waits for a press on Shuffle"), 1);
 
     ui::Click(*level_->m_ShuffleButton->m_Button);
     Advance(1);
     EXPECT_TRUE(InputHolds::Current().empty());
     EXPECT_FALSE(PlayStatus::Instance()->m_Cover->activeSelf());
+    EXPECT_EQ(TimesLogged(*this, "input let go by: shuffle tutorial"), 1);
     Trace(word);
     EXPECT_TRUE(level_->CurrentMission()->HasMadeWord(word));
 }

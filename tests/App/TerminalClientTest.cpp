@@ -81,19 +81,28 @@ class TerminalLevelTest : public apptest::BootedGameTest {
 protected:
     std::string Transcript() { return transcript_.Text(); }
 
-    // The client fed `typed` on a standard input that stays open, over `frames` frames.
-    void Type(const std::string& typed, int frames) {
+    // The client fed `typed` on a standard input that stays open, over `frames` frames of `step` seconds.
+    void Type(const std::string& typed, int frames, float step = kFrameStep) {
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
         ASSERT_EQ(write(ends[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
         TerminalClient client(ends[0], transcript_.file());
         for (int frame = 0; frame < frames; ++frame) {
             client.BeforeFrame();
-            Frames(1);
+            Step(step);
             client.AfterFrame();
         }
         close(ends[0]);
         close(ends[1]);
+    }
+
+    // The level's words, a line each, as a player who knows them types them.
+    static std::string LinesOfItsWords(const LevelManager& level) {
+        std::string lines;
+        for (const std::string& word : level.CurrentMission()->GetAllWordsInPuzzle()) {
+            lines += word + "\n";
+        }
+        return lines;
     }
 
     apptest::MemoryTranscript transcript_;
@@ -135,17 +144,24 @@ TEST_F(TerminalLevelTest, TheGridAndTheRingAreShownAndTypedWordsPlayTheLevelToIt
     EXPECT_EQ(UserData::Instance().Progress->levelCounter(), levelsBefore + 1);
 }
 
+// A slow machine runs fewer and longer frames (a quarter of a second each at most): the card that says the level
+// was won still holds still long enough on the screen to be printed before the next level opens.
+TEST_F(TerminalLevelTest, OnASlowMachineTheWonLevelIsPrintedBeforeTheNextOpens) {
+    LevelManager* first = RunUntilALevelPlays();
+    ASSERT_NE(first, nullptr);
+    const engine::Ref<LevelManager> played(first);
+    Type(LinesOfItsWords(*first), 200, 0.25f);
+    EXPECT_FALSE(played) << "the won level's scene made way for the next level";
+    EXPECT_THAT(Transcript(), HasSubstr("Well done!\nLevel 1 ("));
+}
+
 // From the second level on the level shows its shuffle button: the terminal lists it with its label, and its
 // number presses it.
 TEST_F(TerminalLevelTest, TheLevelsButtonsAreListedWithTheirLabelsAndANumberPressesOne) {
     LevelManager* first = RunUntilALevelPlays();
     ASSERT_NE(first, nullptr);
     const engine::Ref<LevelManager> played(first);
-    std::string words;
-    for (const std::string& word : first->CurrentMission()->GetAllWordsInPuzzle()) {
-        words += word + "\n";
-    }
-    Type(words, 400);
+    Type(LinesOfItsWords(*first), 400);
     ASSERT_NE(RunUntilALevelPlays(played), nullptr);
     const int shufflesBefore = WordManager::Instance()->m_ShuffleCount;
 

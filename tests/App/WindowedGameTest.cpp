@@ -122,7 +122,6 @@ protected:
     std::optional<GamePlayer> game_;
     std::vector<Orb> ring_;
     std::string window_;
-    bool shuffled_ = false;
 };
 
 // The button goes down on the first orb, the pointer is dragged over the others a moment apart (a frame sees
@@ -142,8 +141,7 @@ TEST_F(WindowedGameTest, AWordTracedWithTheMouseIsMade) {
     ExpectCleanEndOnSigterm();
 }
 
-// A word typed and entered until the game takes it: while a tutorial holds the ring, the space bar presses the
-// shuffle button it waits for, as the tutorial asks.
+// A word typed and entered until the game takes it: typed again while no level is on screen yet.
 bool WindowedGameTest::TypeUntilTaken(const std::string& word) {
     for (int attempt = 0; attempt < 40; ++attempt) {
         // "type" takes every argument after it as text: the Enter key is a command of its own.
@@ -152,9 +150,6 @@ bool WindowedGameTest::TypeUntilTaken(const std::string& word) {
         }
         if (const auto answer = game_->LineWith("word " + word + ": ", std::chrono::seconds(5))) {
             return answer->find(": found") != std::string::npos || answer->find(": bonus word") != std::string::npos;
-        }
-        if (game_->log().find("input held by: shuffle tutorial") != std::string::npos && !shuffled_) {
-            shuffled_ = Xdotool("key space sleep 1.5") == 0;
         }
     }
     return false;
@@ -167,13 +162,21 @@ TEST_F(WindowedGameTest, ThreeLevelsWithAShuffleAndACleanQuit) {
     ASSERT_EQ(levels.size(), 3u);
     ASSERT_EQ(Xdotool(MoveTo(ring_.front()) + " sleep 0.5"), 0);
     for (std::size_t level = 0; level < levels.size(); ++level) {
+        if (level == 1) {
+            // The tutorial comes once the shuffle button has slid in; the log says so before a word meets it. The
+            // space bar presses Shuffle, as the tutorial asks, and the log says when the ring is free again.
+            ASSERT_TRUE(game_->LineWith("holding input: shuffle tutorial, waits for a press on Shuffle", kWordDeadline)
+                            .has_value())
+                << game_->log();
+            ASSERT_EQ(Xdotool("key space"), 0);
+            ASSERT_TRUE(game_->LineWith("input let go by: shuffle tutorial", kWordDeadline).has_value()) << game_->log();
+        }
         for (const std::string& word : levels[level]) {
             ASSERT_TRUE(TypeUntilTaken(word)) << word << "\n" << game_->log();
         }
         EXPECT_TRUE(game_->LineWith("Level " + std::to_string(level + 1) + " (", kWordDeadline).has_value())
             << game_->log();
     }
-    EXPECT_TRUE(shuffled_) << "the second level's tutorial asked for the shuffle button";
     ExpectCleanEndOnSigterm();
 }
 

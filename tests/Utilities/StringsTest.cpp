@@ -1,6 +1,8 @@
 #include "Utilities/Strings.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <set>
 #include <string>
@@ -316,14 +318,50 @@ TEST(StringsTest, FormatFillsPositionalArgumentsInEnUsForms) {
 
 TEST(StringsTest, NewUidsAreEightHexCharactersStartingWithALetter) {
     std::set<std::string> seen;
+    std::set<char> firsts;
     for (int k = 0; k < 200; ++k) {
         const std::string uid = Strings::GetNewUID();
         ASSERT_EQ(uid.size(), 8u);
         EXPECT_TRUE(uid[0] >= 'a' && uid[0] <= 'f') << uid;
         EXPECT_EQ(uid.find_first_not_of("0123456789abcdef"), std::string::npos) << uid;
         seen.insert(uid);
+        firsts.insert(uid[0]);
     }
     EXPECT_GT(seen.size(), 190u);
+    EXPECT_EQ(firsts.size(), 6u) << "every letter may lead";
+}
+
+// The id a process makes next, read back through a pipe.
+std::string NextUidOfAForkedProcess() {
+    int ends[2];
+    if (::pipe(ends) != 0) {
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const std::string uid = Strings::GetNewUID();
+        [[maybe_unused]] const ssize_t written = ::write(ends[1], uid.data(), uid.size());
+        ::_exit(0);
+    }
+    ::close(ends[1]);
+    char text[8] = {};
+    const ssize_t got = child > 0 ? ::read(ends[0], text, sizeof(text)) : 0;
+    ::close(ends[0]);
+    ::waitpid(child, nullptr, 0);
+    return std::string(text, got > 0 ? static_cast<std::size_t>(got) : 0);
+}
+
+// A forked process starts with its parent's memory: ids drawn from a generator in that memory would repeat in
+// every child, and two devices restored from one image would share them.
+TEST(StringsTest, ProcessesForkedFromOneMakeIdsOfTheirOwn) {
+    // Drawn first here, so that whatever the ids come from is set going before the forks.
+    Strings::GetNewUID();
+    const std::string first = NextUidOfAForkedProcess();
+    const std::string second = NextUidOfAForkedProcess();
+    ASSERT_EQ(first.size(), 8u);
+    ASSERT_EQ(second.size(), 8u);
+    EXPECT_NE(first, second);
+    EXPECT_NE(first, Strings::GetNewUID()) << "the parent's next id is not its first child's";
 }
 
 TEST(StringsTest, ConstantsHoldTheirCharacters) {

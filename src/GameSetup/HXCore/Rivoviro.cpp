@@ -1,18 +1,15 @@
 #include "GameSetup/HXCore/Rivoviro.h"
 
-#include <fmt/format.h>
-
 #include "GameSetup/HXCore/GameSettings.h"
 #include "GameSetup/HXCore/Md5.h"
 #include "GameSetup/HXCore/ServerObjectFactory.h"
 #include "Platform/Consent/ConsentManager.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/SecureRandom.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Engine/SystemInfo.h"
 #include "Platform/Json/Json.h"
 #include "Utilities/LVDebug.h"
-
-#include <random>
 
 namespace {
 
@@ -31,10 +28,8 @@ FrameworkState& State() { return engine::StaticState::Fresh<FrameworkState>(); }
 
 std::string StoreKey(std::string_view key) { return std::string(kStorePrefix) + std::string(key); }
 
-std::string RandomVendorId() {
-    std::random_device device;
-    return fmt::format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device());
-}
+// Kept and sent as the device's id where the device has none: from the system's random source.
+std::string RandomVendorId() { return engine::SecureRandom::Hex(16); }
 
 }  // namespace
 

@@ -142,11 +142,12 @@ int BackendServer::Start(int port) {
     return bound;
 }
 
-bool BackendServer::Listen(int port, const std::function<void()>& listening) {
-    if (http_->Bind(port) < 0) {
+bool BackendServer::Listen(int port, const std::function<void(int bound)>& listening) {
+    const int bound = http_->Bind(port);
+    if (bound < 0) {
         return false;
     }
-    listening();
+    listening(bound);
     http_->Serve();
     return true;
 }

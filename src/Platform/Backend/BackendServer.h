@@ -47,9 +47,9 @@ public:
 
     // Listens on 127.0.0.1:`port` (0: a free port) on a thread of its own; the port, or -1 when it cannot bind.
     int Start(int port = 0);
-    // Listens on 127.0.0.1:`port` until Stop, telling `listening` once connections are taken (so that what it
-    // announces is already true); false when it cannot bind.
-    bool Listen(int port, const std::function<void()>& listening);
+    // Listens on 127.0.0.1:`port` (0: a free port) until Stop; false when it cannot bind. `listening` is called
+    // with the port once connections are taken, so that whoever waits for the word can connect at once.
+    bool Listen(int port, const std::function<void(int bound)>& listening);
     void Stop();
     // Asks a Listen to end soon; safe to call from a signal handler.
     void StopSoon();

@@ -91,7 +91,7 @@ private:
     bool ReadMore(std::chrono::steady_clock::time_point until) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         pollfd watch{fd_, POLLIN, 0};
-        if (closed_ || left.count() <= 0 || ::poll(&watch, 1, static_cast<int>(left.count())) <= 0) {
+        if (fd_ < 0 || closed_ || left.count() <= 0 || ::poll(&watch, 1, static_cast<int>(left.count())) <= 0) {
             return false;
         }
         char buffer[65536];
