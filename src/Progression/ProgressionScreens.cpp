@@ -1,10 +1,14 @@
 #include "Progression/ProgressionScreens.h"
 
 #include "Progression/RewardSequenceNodes.h"
+#include "Progression/TaskListNodes.h"
 #include "Progression/VizurXPWalletInfoDialogNodes.h"
 #include "Utilities/Screens/ScreenRegistry.h"
 
 void RegisterProgressionScreens() {
     ScreenRegistry::Register(kRewardSequence);
     ScreenRegistry::Register(kVizurXPWalletInfoDialog);
+    ScreenRegistry::Register(kTaskList);
+    ScreenRegistry::Register(kTaskListSection);
+    ScreenRegistry::Register(kTaskWidget);
 }
