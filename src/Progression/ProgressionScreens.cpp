@@ -11,4 +11,6 @@ void RegisterProgressionScreens() {
     ScreenRegistry::Register(kTaskList);
     ScreenRegistry::Register(kTaskListSection);
     ScreenRegistry::Register(kTaskWidget);
+    ScreenRegistry::Register(kQuestTaskListSection);
+    ScreenRegistry::Register(kTaskIndicator);
 }

@@ -78,10 +78,11 @@ void TaskListManager::Init() {
 }
 
 void TaskListManager::CreateSection(const TaskListSectionData& data) {
-    if (!m_TaskSectionPrefab || !m_Content) {
+    const engine::Ref<TaskListSection>& prefab = data.IsQuest() ? m_QuestPrefab : m_TaskSectionPrefab;
+    if (!prefab || !m_Content) {
         return;
     }
-    engine::GameObject* copy = CopyListRow(*m_TaskSectionPrefab->gameObject(), m_Content.Get());
+    engine::GameObject* copy = CopyListRow(*prefab->gameObject(), m_Content.Get());
     TaskListSection* section = copy != nullptr ? copy->GetComponent<TaskListSection>() : nullptr;
     if (section == nullptr) {
         return;

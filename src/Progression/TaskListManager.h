@@ -39,6 +39,8 @@ public:
     engine::Ref<ui::RectTransform> m_Content;
     // The section template every block of the list is a copy of (TaskListSectionNodes.h).
     engine::Ref<TaskListSection> m_TaskSectionPrefab;
+    // A quest's section (TaskListNodes.h).
+    engine::Ref<TaskListSection> m_QuestPrefab;
 
     OpenCloseState OpenState = OpenCloseState::Uninitialized;
 

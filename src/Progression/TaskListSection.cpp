@@ -2,12 +2,14 @@
 
 #include "Data/Journey/LandmarkConfig.h"
 #include "Data/Journey/PlayerTask.h"
+#include "Data/Journey/RegionPlayerData.h"
 #include "Data/Journey/TaskData.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Progression/TaskIndicators.h"
 #include "Utilities/TMP_Texts.h"
 
 void TaskListSection::Init(const TaskListSectionData& data, const TaskWidget::ClickHandler& onPlay) {
@@ -95,4 +97,19 @@ float TaskListSection::UpdateTaskSectionLayout() {
     }
     rect->SetSizeDelta({rect->sizeDelta().x, cursor});
     return cursor;
+}
+
+void QuestTaskListSection::Init(const TaskListSectionData& data, const TaskWidget::ClickHandler& onPlay) {
+    TaskListSection::Init(data, onPlay);
+    const UserData* user = UserData::GetInstance();
+    const RegionPlayerData* region = user != nullptr ? user->CurrentRegion.get() : nullptr;
+    if (m_TaskIndicators && region != nullptr) {
+        // A completion is shown ticked at once: its row is not stamped away yet.
+        m_TaskIndicators->Init(region->GetNumQuestTasks(SectionId()), region->GetNumCompletedQuestTasks(SectionId()),
+                               false, m_IndicatorOffsetY - TopPadding);
+    }
+    if (m_Footer) {
+        m_Footer->gameObject()->SetActive(ListItems().empty());
+        m_Footer->SetAnchoredPosition({m_Footer->anchoredPosition().x, m_FooterOffsetY - GetTopPadding()});
+    }
 }

@@ -31,7 +31,7 @@ public:
 
     // The section's rows made afresh: a row for each task the list shows, in the given order; a row shown
     // as new or as completed has its marker taken away, so that the next build no longer shows it so.
-    void Init(const TaskListSectionData& data, const TaskWidget::ClickHandler& onPlay);
+    virtual void Init(const TaskListSectionData& data, const TaskWidget::ClickHandler& onPlay);
     void ClearSection();
 
     const std::string& SectionId() const { return m_SectionId; }
@@ -42,11 +42,27 @@ public:
     // Shows or hides the section as it should, stacks its rows and returns its height.
     float UpdateTaskSectionLayout();
 
-private:
+protected:
     std::string HeaderTerm() const;
     static void MarkShown(PlayerTask& task);
 
+private:
     ListRows<TaskWidget> m_ListItems;
     std::string m_SectionId;
     TaskListSectionData::Kind m_Kind = TaskListSectionData::Kind::Train;
+};
+
+class TaskIndicators;
+
+// A quest's section (QuestTaskListSectionNodes in TaskListNodes.h): its steps as ticked marks under the header,
+// and a footer once the quest has no task left to list.
+class QuestTaskListSection : public TaskListSection {
+public:
+    static constexpr float m_IndicatorOffsetY = 35.0F;
+    static constexpr float m_FooterOffsetY = 50.0F;
+
+    engine::Ref<TaskIndicators> m_TaskIndicators;
+    engine::Ref<ui::RectTransform> m_Footer;
+
+    void Init(const TaskListSectionData& data, const TaskWidget::ClickHandler& onPlay) override;
 };

@@ -4,6 +4,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/ScrollRect.h"
 #include "Platform/UI/Text.h"
+#include "Progression/TaskIndicators.h"
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskListNodes.h"
 #include "Progression/TaskListSection.h"
@@ -24,8 +25,20 @@ constexpr engine::Color kBar{0.80f, 0.75f, 0.66f, 1.0f};
 constexpr engine::Color kFill{0.36f, 0.66f, 0.35f, 1.0f};
 constexpr engine::Color kPlay{0.30f, 0.62f, 0.28f, 1.0f};
 constexpr float kRowWidth = 960.0f;
+constexpr engine::Color kMark{0.80f, 0.75f, 0.66f, 1.0f};
+constexpr engine::Color kTick{0.36f, 0.66f, 0.35f, 1.0f};
+// The header's line and the row of step marks under it.
+constexpr float kQuestTopPadding = 200.0f;
 // Above the status line at the foot of the screen.
 constexpr float kPanelBottom = 90.0f;
+
+// A section's header line, above its rows.
+auto SectionHeader() {
+    return Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+        layout::HangFromTop(rect, {kRowWidth, 80.0f}, -5.0f);
+        layout::Write(text, "", 46.0f, kInk);
+    });
+}
 
 }  // namespace
 
@@ -89,7 +102,9 @@ const assets::TemplateTable& TaskListTemplate() {
          .name = "Content",
          .parent = N::Scroll,
          .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { layout::HangFromTop(rect, {kRowWidth, 0.0f}, 0.0f); }),
-         .binds = {Bind<&TaskListManager::m_Content>(), BindTemplate<&TaskListManager::m_TaskSectionPrefab>(kTaskListSection.address)}},
+         .binds = {Bind<&TaskListManager::m_Content>(),
+                   BindTemplate<&TaskListManager::m_TaskSectionPrefab>(kTaskListSection.address),
+                   BindTemplate<&TaskListManager::m_QuestPrefab>(kQuestTaskListSection.address)}},
     };
     static const assets::TemplateTable table{.address = kTaskList.address, .nodes = nodes};
     return table;
@@ -105,10 +120,7 @@ const assets::TemplateTable& TaskListSectionTemplate() {
         {.id = N::Header,
          .name = "Header",
          .parent = N::Root,
-         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
-             layout::HangFromTop(rect, {kRowWidth, 80.0f}, -5.0f);
-             layout::Write(text, "", 46.0f, kInk);
-         }),
+         .make = SectionHeader(),
          .binds = {Bind<&TaskListSection::m_HeaderText>()}},
         {.id = N::Items,
          .name = "Items",
@@ -196,5 +208,68 @@ const assets::TemplateTable& TaskWidgetTemplate() {
          })},
     };
     static const assets::TemplateTable table{.address = kTaskWidget.address, .nodes = nodes};
+    return table;
+}
+
+const assets::TemplateTable& QuestTaskListSectionTemplate() {
+    using N = QuestTaskListSectionNode;
+    static const assets::TemplateNode nodes[] = {
+        {.id = N::Root,
+         .make = Add<ui::RectTransform, QuestTaskListSection>([](ui::RectTransform& rect, QuestTaskListSection& section) {
+             layout::HangFromTop(rect, {kRowWidth, 0.0f}, 0.0f);
+             section.TopPadding = kQuestTopPadding;
+         })},
+        {.id = N::Header,
+         .name = "Header",
+         .parent = N::Root,
+         .make = SectionHeader(),
+         .binds = {Bind<&QuestTaskListSection::m_HeaderText>()}},
+        {.id = N::Indicators,
+         .name = "Indicators",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, TaskIndicators>([](ui::RectTransform& rect, TaskIndicators&) {
+             layout::HangFromTop(rect, {kRowWidth, 0.0f}, 0.0f);
+         }),
+         .binds = {Bind<&QuestTaskListSection::m_TaskIndicators>(), Bind<&TaskIndicators::m_IndicatorParent>(N::Indicators),
+                   BindTemplate<&TaskIndicators::m_Indicator>(kTaskIndicator.address, N::Indicators)}},
+        {.id = N::Items,
+         .name = "Items",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { layout::Stretch(rect); }),
+         .binds = {Bind<&QuestTaskListSection::m_ItemsParent>(),
+                   BindTemplate<&QuestTaskListSection::m_ItemPrefab>(kTaskWidget.address)}},
+        {.id = N::Footer,
+         .name = "Footer",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+             layout::HangFromTop(rect, {kRowWidth, 70.0f}, 0.0f);
+             layout::WriteTerm(text, "Tasks/quest_footer", 38.0f, kInk);
+         }),
+         .active = false,
+         .binds = {Bind<&QuestTaskListSection::m_Footer>()}},
+    };
+    static const assets::TemplateTable table{.address = kQuestTaskListSection.address, .nodes = nodes};
+    return table;
+}
+
+const assets::TemplateTable& TaskIndicatorTemplate() {
+    using N = TaskIndicatorNode;
+    static const assets::TemplateNode nodes[] = {
+        {.id = N::Root,
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             layout::HangFromTop(rect, {50.0f, 50.0f}, 0.0f);
+             rect.SetPivot({0.5f, 0.5f});
+             layout::Paint(image, kMark);
+         })},
+        {.id = N::Tick,
+         .name = "Tick",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             layout::Pin(rect, {0.5f, 0.5f}, {34.0f, 34.0f});
+             layout::Paint(image, kTick);
+         }),
+         .active = false},
+    };
+    static const assets::TemplateTable table{.address = kTaskIndicator.address, .nodes = nodes};
     return table;
 }

@@ -13,6 +13,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
 #include "Progression/ProgressionScreens.h"
+#include "Progression/TaskIndicators.h"
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskListSection.h"
 #include "Progression/TaskWidget.h"
@@ -100,6 +101,10 @@ TEST_F(TaskListManagerTest, TheHubsListShowsASectionPerBlockAndARowPerTask) {
     EXPECT_EQ(list.AllTaskWidgets().size(), 4U);
     EXPECT_NE(RowOf(list, "here"), nullptr);
     EXPECT_FALSE(list.Sections()[2]->gameObject()->activeSelf()) << "the empty train section hides";
+    auto* quest = dynamic_cast<QuestTaskListSection*>(list.Sections()[0].Get());
+    ASSERT_NE(quest, nullptr);
+    EXPECT_EQ(quest->m_TaskIndicators->Count(), 2U) << "a mark for each of the quest's steps";
+    EXPECT_FALSE(quest->m_Footer->gameObject()->activeSelf()) << "the quest still lists its tasks";
 
     list.Close(false);
     EXPECT_FALSE(list.IsOpen());

@@ -15,7 +15,11 @@
 #include "Platform/UI/Interaction.h"
 #include "Platform/UI/Text.h"
 #include "Progression/ProgressionScreens.h"
+#include "Progression/TaskIndicators.h"
 #include "Progression/TaskListNodes.h"
+#include "Progression/TaskListSection.h"
+#include "Platform/Engine/TestHost.h"
+#include "Platform/UI/RectTransform.h"
 #include "Progression/TaskWidget.h"
 #include "Utilities/Screens/ScreenLoader.h"
 
@@ -130,6 +134,56 @@ TEST_F(TaskWidgetTest, ProgressBeyondTheGoalStopsAtIt) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->m_Progress->text(), "5/5");
     EXPECT_FLOAT_EQ(row->m_Fill->fillAmount(), 1.0F);
+}
+
+}  // namespace
+
+namespace {
+
+// The step marks of a quest section made from its table.
+class TaskIndicatorsTest : public ::testing::Test {
+protected:
+    engine::TestHost host_;
+
+    TaskIndicators* Indicators() {
+        RegisterProgressionScreens();
+        auto* section = ScreenLoader::Make<QuestTaskListSection>(kQuestTaskListSection, nullptr);
+        return section != nullptr ? section->m_TaskIndicators.Get() : nullptr;
+    }
+
+    static float XOf(const TaskIndicators& indicators, std::size_t index) {
+        return indicators.Indicator(index)->gameObject()->GetComponent<ui::RectTransform>()->anchoredPosition().x;
+    }
+};
+
+TEST_F(TaskIndicatorsTest, TheMarksSpreadAtMost75ApartOver940CentredOnTheMiddle) {
+    struct Case {
+        int steps;
+        float spacing;
+    };
+    for (const Case c : {Case{7, 75.0F}, Case{15, 940.0F / 15.0F}, Case{1, 75.0F}}) {
+        SCOPED_TRACE(c.steps);
+        TaskIndicators* indicators = Indicators();
+        ASSERT_NE(indicators, nullptr);
+        indicators->Init(c.steps, 0, false, -120.0F);
+        ASSERT_EQ(indicators->Count(), static_cast<std::size_t>(c.steps));
+        EXPECT_FLOAT_EQ(indicators->Spacing(), c.spacing);
+        EXPECT_FLOAT_EQ(XOf(*indicators, 0), -c.spacing * static_cast<float>(c.steps - 1) / 2.0F);
+        EXPECT_FLOAT_EQ(XOf(*indicators, c.steps - 1), c.spacing * static_cast<float>(c.steps - 1) / 2.0F);
+    }
+}
+
+TEST_F(TaskIndicatorsTest, ACompletionStillToBeShownIsNotTickedYetAndTheRowIsKept) {
+    TaskIndicators* indicators = Indicators();
+    ASSERT_NE(indicators, nullptr);
+    indicators->Init(5, 2, true, -120.0F);
+    EXPECT_TRUE(indicators->IsTicked(0));
+    EXPECT_FALSE(indicators->IsTicked(1));
+    EXPECT_EQ(indicators->ActiveIndex(), 0);
+    indicators->Init(9, 2, false, -120.0F);
+    EXPECT_EQ(indicators->Count(), 5U) << "a row made once is reused";
+    EXPECT_TRUE(indicators->IsTicked(1));
+    EXPECT_FALSE(indicators->IsTicked(2));
 }
 
 }  // namespace
