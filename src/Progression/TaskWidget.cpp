@@ -11,7 +11,11 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
+#include "Data/Journey/RegionPlayerData.h"
+#include "UI/TextFloater.h"
+#include "UI/UIController.h"
 #include "Utilities/SpriteProvider.h"
+#include "Utilities/Transforms.h"
 #include "Utilities/TMP_Texts.h"
 
 std::string RewardContainerName(RewardContainerType type) {
@@ -106,11 +110,7 @@ void TaskWidget::Init(std::shared_ptr<PlayerTask> task, ClickHandler onPlay) {
         m_PlayButton->gameObject()->SetActive(!m_Task->IsFullyCompleted());
         // Listeners are replaced, never added: a row is bound again at every build.
         m_PlayButton->onClick().RemoveAllListeners();
-        m_PlayButton->onClick().AddListener([this] {
-            if (m_OnPlay) {
-                m_OnPlay(*this);
-            }
-        });
+        m_PlayButton->onClick().AddListener([this] { OnButtonClick(); });
     }
 }
 
@@ -159,4 +159,39 @@ void TaskWidget::ShowRewardItem() {
     ui::Sprite* sprite = icon.empty() ? nullptr : SpriteProvider::FindInAtlas(icon, SpriteProvider::task_icons, true);
     m_RewardItem->SetSprite(engine::Ref<ui::Sprite>(sprite));
     m_RewardItem->gameObject()->SetActive(sprite != nullptr);
+}
+
+// A row that cannot be played says why where it is tapped, unless its wait can be bought off at a landmark
+// where it can be played: the list offers that.
+void TaskWidget::OnButtonClick() {
+    if (m_Task == nullptr) {
+        return;
+    }
+    if (m_Task->WidgetShouldBeActive(true) ||
+        (!m_Task->HasActivateConditionTimer() && !m_Task->GetLandmarkWhereCanPlayNow().empty() &&
+         m_Task->CanSkipLevelTimerForPrice())) {
+        if (m_OnPlay) {
+            m_OnPlay(*this);
+        }
+        return;
+    }
+    ShowFloater(CannotPlayTerm());
+}
+
+std::string TaskWidget::CannotPlayTerm() const {
+    if (m_Task->HasActivateConditionTimer()) {
+        return "UI/cannot_play_task_timer";
+    }
+    const auto region = m_Task->RegionPlayerData();
+    return region != nullptr && region->HasTravelTask() ? "UI/cannot_play_task_traveling" : "UI/cannot_play_task_generic";
+}
+
+void TaskWidget::ShowFloater(const std::string& term) {
+    const UIController* hub = UIController::Instance();
+    if (hub == nullptr || !hub->m_FloaterPrefab) {
+        return;
+    }
+    m_LastFloater = TextFloater::CreateFloater(hub->m_FloaterPrefab.Get(), transform(), Transforms::CenterOf(this), term,
+                                               1.0F, engine::Color::white(), false, 30.0F, "TaskListManager.ShowFloater 1",
+                                               0.9F, 0.4F, 0.0F);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Platform/Engine/Object.h"
@@ -10,6 +11,7 @@
 
 class PlayerTask;
 class Resource;
+class TextFloater;
 namespace ui {
 class Button;
 class Image;
@@ -33,6 +35,11 @@ public:
     void Init(std::shared_ptr<PlayerTask> task, ClickHandler onPlay);
 
     const std::shared_ptr<PlayerTask>& Task() const { return m_Task; }
+    // The play button: an active row, or one whose wait can be bought off, goes to the list; any other says
+    // why it cannot be played.
+    void OnButtonClick();
+    // The floater the row showed last, while it shows.
+    TextFloater* LastFloater() const { return m_LastFloater.Get(); }
     // The goal's amount: 0 for a goal that is no amount.
     int TargetAmount() const { return m_TargetAmount; }
     int CurrentProgress() const { return m_CurrentProgress; }
@@ -45,12 +52,15 @@ public:
                                                       bool hasTaskStoryReward, bool forRewardSequence);
 
 private:
+    std::string CannotPlayTerm() const;
+    void ShowFloater(const std::string& term);
     void ShowProgress();
     void ShowLevelsLeft();
     void ShowRewardItem();
 
     std::shared_ptr<PlayerTask> m_Task;
     ClickHandler m_OnPlay;
+    engine::Ref<TextFloater> m_LastFloater;
     int m_TargetAmount = 0;
     int m_CurrentProgress = 0;
 };

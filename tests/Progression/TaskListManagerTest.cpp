@@ -18,6 +18,9 @@
 #include "Progression/TaskListSection.h"
 #include "Progression/TaskWidget.h"
 #include "UI/MainUIWidgetsNodes.h"
+#include "UI/TextFloater.h"
+#include "Platform/UI/Text.h"
+#include "Platform/Engine/Transform.h"
 #include "UI/UIController.h"
 #include "UI/UIScreens.h"
 #include "Utilities/Screens/ScreenLoader.h"
@@ -162,6 +165,44 @@ TEST_F(TaskListManagerTest, WithNoSectionToShowTheLandmarksEmptySectionIsForced)
     ASSERT_EQ(SectionIds(list), (std::vector<std::string>{"lm1", "train"}));
     EXPECT_TRUE(list.Sections()[0]->ForcedActiveBecauseListEmpty);
     EXPECT_TRUE(list.Sections()[0]->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TaskListManagerTest, ARowThatCannotBePlayedSaysWhyWhereItIsTapped) {
+    // A step of the quest held back until "here" is finished: no date to wait for.
+    auto after = Quest("after_here");
+    after->activateConditions = {journey_test::Finished("here")};
+    region_->tasks.push_back(after);
+    Unlocked(*progress_, after);
+    struct Case {
+        const char* name;
+        const char* task;
+        bool travelling;
+        const char* says;
+    };
+    for (const Case c : {Case{"waiting for its date", "later", false, "Not yet: this task opens later"},
+                         Case{"held back by another task", "after_here", false, "This task cannot be played here"},
+                         Case{"held back by another task while the train travels", "after_here", true,
+                              "Not while the train is travelling"}}) {
+        SCOPED_TRACE(c.name);
+        progress_->travelTask = nullptr;
+        if (c.travelling) {
+            progress_->travelTask = Travel("lm1", "lm2");
+            progress_->travelTask->task->goal = std::make_shared<TaskCurrentAmountCondition>(10);
+            progress_->travelTask->Task = progress_->travelTask->task;
+        }
+        TaskListManager& list = OpenList();
+        TaskWidget* row = RowOf(list, c.task);
+        ASSERT_NE(row, nullptr);
+        ui::Click(*row->m_PlayButton);
+        EXPECT_EQ(plays_, 0);
+        ASSERT_NE(row->LastFloater(), nullptr);
+        EXPECT_EQ(row->LastFloater()->Label()->text(), c.says);
+        EXPECT_EQ(row->LastFloater()->transform()->parent(), row->transform()) << "shown on the row";
+    }
 }
 
 }  // namespace
