@@ -1,8 +1,11 @@
 #include "LevelRounds.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Data/Config/LevelData.h"
 #include "Data/Economy/Resource.h"
@@ -19,6 +22,10 @@
 #include "Platform/Engine/Time.h"
 #include "PlayStatus.h"
 #include "Progression/LevelWonScreen.h"
+#include "Progression/TaskListManager.h"
+#include "Progression/TaskWidget.h"
+#include "Platform/UI/Button.h"
+#include "Platform/Engine/GameObject.h"
 #include "UI/LoadSceneTask.h"
 #include "UI/UIController.h"
 #include "Utilities/CoroutineManager.h"
@@ -27,9 +34,13 @@ namespace {
 
 // How long the card of a won level stays before the next level opens, unless the player presses Next.
 constexpr float kWonCardSeconds = 3;
+// How long the level scene just loaded may take to replace the level before, and its level to start.
+constexpr float kLevelStartSeconds = 30;
 
 struct RoundsStatics {
     std::string lastWon;
+    // From a play until its level has ended: a second press meanwhile starts nothing.
+    bool playing = false;
 };
 
 RoundsStatics& Statics() { return engine::StaticState::Fresh<RoundsStatics>(); }
@@ -83,33 +94,69 @@ void LevelRounds::TakeOverBootHandOver() {
     GameLoader::Hooks& hooks = GameLoader::BootHooks();
     hooks.toMainMenu = [] { return CoHandOver(); };
     hooks.playIntroStory = [](const std::string&) { return CoHandOver(); };
+    UIController::SetPlayAction([] {
+        if (!std::exchange(Statics().playing, true)) {
+            CoroutineManager::StartRoutine(CoPlayLevel());
+        }
+    });
 }
 
-// The levels go on in a routine of their own, so the boot's hand-over is over once it has begun them.
+// As the arrival on the main screen will: the player picks the next task from the list.
 engine::Routine LevelRounds::CoHandOver() {
-    CoroutineManager::StartRoutine(CoPlayLevels());
+    OpenTaskList();
     co_return;
 }
 
-engine::Routine LevelRounds::CoPlayLevels() {
-    while (true) {
-        const int number = LevelNumberNow();
-        co_yield LoadSceneTask::CoLoadScene(SplashLoader::GameplayScene, true,
-                                            [] { return CoStartActiveTasksLevel(); }, {}, {}, 0.0f, true);
-        const engine::Ref<LevelManager> level(LevelManager::Instance());
-        if (!level || !HasBegun(*level)) {
-            co_return;
-        }
+// With nothing in the list to play where the train stands (a travel, which the list shows once the explore
+// map is unlocked), the active task's level opens as the main screen's play button will open it.
+void LevelRounds::OpenTaskList() {
+    UIController* hub = UIController::Instance();
+    TaskListManager* list = hub != nullptr ? hub->LoadTaskList() : nullptr;
+    if (list == nullptr) {
+        return;
+    }
+    list->Open(true, true);
+    const std::vector<TaskWidget*> rows = list->AllTaskWidgets();
+    const bool playable = std::any_of(rows.begin(), rows.end(), [](TaskWidget* row) {
+        return row->Task() != nullptr && row->m_PlayButton && row->m_PlayButton->gameObject()->activeSelf() &&
+               row->Task()->CanPlayNow();
+    });
+    if (list->IsOpen() && !playable) {
+        hub->PlayActiveTask();
+    }
+}
+
+// As the level start screen will, the list closes once the level is on its way.
+engine::Routine LevelRounds::CoPlayLevel() {
+    UIController* hub = UIController::Instance();
+    if (hub != nullptr && hub->TaskList) {
+        hub->TaskList->Close(false);
+    }
+    const engine::Ref<LevelManager> before(LevelManager::Instance());
+    const int number = LevelNumberNow();
+    co_yield LoadSceneTask::CoLoadScene(SplashLoader::GameplayScene, true, [] { return CoStartActiveTasksLevel(); }, {},
+                                        {}, 0.0f, true);
+    // The level before may outlive the load by a frame or two: the level to wait for is the new one.
+    for (float waited = 0; before && LevelManager::Instance() == before.Get() && waited < kLevelStartSeconds;
+         waited += engine::Time::unscaledDeltaTime()) {
+        co_yield nullptr;
+    }
+    const engine::Ref<LevelManager> level(LevelManager::Instance());
+    // The new level comes to play once its start is over; one played quickly may be over by then.
+    for (float waited = 0; level && level != before && !HasBegun(*level) && waited < kLevelStartSeconds;
+         waited += engine::Time::unscaledDeltaTime()) {
+        co_yield nullptr;
+    }
+    if (level && level != before && HasBegun(*level)) {
         while (level && !level->HasLevelEnded()) {
             co_yield nullptr;
         }
-        if (!level) {
-            co_return;
-        }
-        if (KeepResultOf(*level, number)) {
+        if (level && KeepResultOf(*level, number)) {
             co_yield CoShowWonCard(Statics().lastWon);
         }
     }
+    Statics().playing = false;
+    OpenTaskList();
 }
 
 bool LevelRounds::KeepResultOf(const LevelManager& level, int number) {

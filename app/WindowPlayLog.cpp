@@ -5,10 +5,16 @@
 #include <cstddef>
 #include <vector>
 
+#include "Data/Journey/PlayerTask.h"
 #include "Gameplay/LevelManager.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Render/Window.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Interaction.h"
+#include "Progression/TaskListManager.h"
+#include "Progression/TaskWidget.h"
 #include "RingWord.h"
+#include "UI/UIController.h"
 
 namespace {
 
@@ -23,18 +29,39 @@ void WindowPlayLog::AfterFrame() {
     for (const WordAnswers::Answer& answer : answers_.Take()) {
         engine::Debug::Log("word " + WordAnswers::LineOf(answer));
     }
-    const std::string orbs = LevelAtPlay() ? RingOrbs() : std::string();
-    if (orbs.empty()) {
-        lastSeen_.clear();
-        written_.clear();
+    orbs_.See(LevelAtPlay() ? RingOrbs() : std::string());
+    plays_.See(TaskListPlays());
+}
+
+void WindowPlayLog::SettledLine::See(const std::string& line) {
+    if (line.empty()) {
+        lastSeen.clear();
+        written.clear();
         return;
     }
-    stillFrames_ = orbs == lastSeen_ ? stillFrames_ + 1 : 0;
-    lastSeen_ = orbs;
-    if (stillFrames_ >= kStillFrames && orbs != written_) {
-        engine::Debug::Log(orbs);
-        written_ = orbs;
+    stillFrames = line == lastSeen ? stillFrames + 1 : 0;
+    lastSeen = line;
+    if (stillFrames >= kStillFrames && line != written) {
+        engine::Debug::Log(line);
+        written = line;
     }
+}
+
+std::string WindowPlayLog::TaskListPlays() const {
+    const UIController* hub = UIController::Instance();
+    const TaskListManager* list = hub != nullptr ? hub->TaskList.Get() : nullptr;
+    if (list == nullptr || !list->IsOpen()) {
+        return {};
+    }
+    std::string line = "task list plays:";
+    for (const TaskWidget* row : list->AllTaskWidgets()) {
+        if (row->Task() == nullptr || !row->m_PlayButton || !row->m_PlayButton->gameObject()->activeInHierarchy()) {
+            continue;
+        }
+        const engine::Vector2 at = window_.WindowPointOf(ui::ScreenCenterOf(*row->m_PlayButton->gameObject()));
+        line += ' ' + row->Task()->id + ' ' + std::to_string(std::lround(at.x)) + ',' + std::to_string(std::lround(at.y));
+    }
+    return line;
 }
 
 std::string WindowPlayLog::RingOrbs() const {

@@ -11,7 +11,9 @@ class Window;
 // What the window writes to the log for the one who plays it, and for a program that drives it from outside
 // with real mouse events: "ring orbs: S 540,1400 T 700,1300 ..." (each orb's letter and centre in window
 // pixels, in the ring's order) once the ring of a level at play has held still for a moment, and again
-// whenever it settles elsewhere; and "word sate: found" for the answer to each word made (WordAnswers).
+// whenever it settles elsewhere; "task list plays: lm1_1 870,1020 ..." (each row's task and the centre of its
+// play button) once the open task list has held still as long; and "word sate: found" for the answer to each
+// word made (WordAnswers).
 class WindowPlayLog {
 public:
     // The frames the ring must hold still before its orbs are written.
@@ -22,11 +24,20 @@ public:
     void AfterFrame();
 
 private:
+    // A line written once it has held still for kStillFrames and differs from the one written last.
+    struct SettledLine {
+        std::string lastSeen;
+        std::string written;
+        int stillFrames = 0;
+
+        void See(const std::string& line);
+    };
+
     std::string RingOrbs() const;
+    std::string TaskListPlays() const;
 
     const render::Window& window_;
     WordAnswers answers_;
-    std::string lastSeen_;
-    std::string written_;
-    int stillFrames_ = 0;
+    SettledLine orbs_;
+    SettledLine plays_;
 };

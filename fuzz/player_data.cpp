@@ -4,9 +4,11 @@
 // "friendGames" fill the other members of the call result; every other key is a saved entry. Nothing may
 // fail, and once a sign-in has settled the data, what the game writes of each section reads back to the same
 // written form: a save loses nothing of what was read.
+// After each sign-in the task list's model is built from the data read: every listed task appears once.
 // Each sign-in builds the title data afresh, which makes an input slow; run it with -entropic=0, whose plain
 // schedule leaves out the per-input feature bookkeeping that otherwise takes a quarter of the time.
 #include "Data/Config/GameVersionHandler.h"
+#include "Data/Journey/PlayerTask.h"
 #include "Data/Player/PlayerDataResult.h"
 #include "Data/Player/SavedSections.h"
 #include "Data/Player/UserData.h"
@@ -17,6 +19,7 @@
 #include "Platform/Json/Json.h"
 #include "Platform/Json/Serial.h"
 #include "PlayFab/PlayFabManager.h"
+#include "Progression/TaskListModel.h"
 #include "ReadOrNothing.h"
 #include "SampleContent.h"
 #include "SampleJourney.h"
@@ -24,6 +27,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -93,13 +97,33 @@ std::map<std::string, std::string> WrittenSections(UserData& user) {
     return written;
 }
 
+// Builds the task list's model as an opening of the list would, once what the sign-in wrote has been kept.
+void CheckTaskList(UserData& user) {
+    if (user.CurrentRegion == nullptr || user.StateFlags == nullptr) {
+        return;
+    }
+    const TaskListModel model = TaskListModel::Build(*user.CurrentRegion, *user.StateFlags);
+    std::set<const PlayerTask*> listed;
+    for (const auto& section : model.sections) {
+        for (const auto& task : section.PlayerTasks) {
+            if (task == nullptr || !listed.insert(task.get()).second) {
+                fuzz::Fail("the task list lists " + std::string(task == nullptr ? "an empty task" : task->id + " twice") +
+                           " in section " + section.SectionId);
+            }
+        }
+    }
+}
+
 // The sections written by a sign-in with `written` as the saved entries of `result`.
 std::map<std::string, std::string> SaveAndSignInAgain(const std::map<std::string, std::string>& written,
                                                       PlayerDataResult result) {
     for (const auto& [key, text] : written) {
         result.readOnlyEntries[key] = text;
     }
-    return WrittenSections(SignIn(result));
+    UserData& user = SignIn(result);
+    auto sections = WrittenSections(user);
+    CheckTaskList(user);
+    return sections;
 }
 
 }  // namespace
@@ -110,7 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PlayFabManager::Instance().CheckDataIntegrityOnLogin(kServerTime);
     // The first sign-in may settle what the entries left open (the language of a player without one); from
     // then on every save must read back to itself.
-    const auto settled = SaveAndSignInAgain(WrittenSections(user), result);
+    const auto first = WrittenSections(user);
+    CheckTaskList(user);
+    const auto settled = SaveAndSignInAgain(first, result);
     const auto again = SaveAndSignInAgain(settled, result);
     for (const auto& [key, text] : settled) {
         if (again.at(key) != text) {

@@ -1,6 +1,7 @@
 #include "Progression/ProgressionScreens.h"
 
 #include "Progression/RewardSequenceNodes.h"
+#include "Progression/TaskListNodes.h"
 #include "Progression/VizurXPWalletInfoDialogNodes.h"
 #include "Progression/XPRewardRoadNodes.h"
 #include "Utilities/Screens/ScreenRegistry.h"
@@ -10,4 +11,9 @@ void RegisterProgressionScreens() {
     ScreenRegistry::Register(kVizurXPWalletInfoDialog);
     ScreenRegistry::Register(kVizurXPRewardRoad);
     ScreenRegistry::Register(kFriendsXPRewardRoad);
+    ScreenRegistry::Register(kTaskList);
+    ScreenRegistry::Register(kTaskListSection);
+    ScreenRegistry::Register(kTaskWidget);
+    ScreenRegistry::Register(kQuestTaskListSection);
+    ScreenRegistry::Register(kTaskIndicator);
 }

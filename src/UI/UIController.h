@@ -254,6 +254,13 @@ public:
     // The clouds' animator, once they were shown.
     engine::Animator* CloudTransition() const;
 
+    // The task list, made on first use (Progression/TaskListNodes.h) and kept in `TaskList`.
+    TaskListManager* LoadTaskList();
+    // The main screen's play: the level of the region's active task. How the level is opened is the game's
+    // to say (`SetPlayAction`); without one nothing happens.
+    void PlayActiveTask();
+    static void SetPlayAction(std::function<void()> play);
+
     // Leaves the level: the start request is dropped and the task forgets the status kept before the level.
     // How many times the player left a level since the hub was made.
     static void OnLevelQuitButton();

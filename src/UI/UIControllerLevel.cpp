@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "Data/Journey/PlayerTask.h"
 #include "Gameplay/Level/LevelToStartObject.h"
 #include "Gameplay/LevelManager.h"
@@ -8,6 +11,7 @@ namespace {
 
 struct LevelUIState {
     int levelsQuit = 0;
+    std::function<void()> play;
 };
 
 LevelUIState& State() {
@@ -28,3 +32,11 @@ void UIController::OnLevelQuitButton() {
 int UIController::LevelsQuit() { return State().levelsQuit; }
 
 void UIController::UpdateInterfaceForLevelWon() { m_ShowsLevelButtons = false; }
+
+void UIController::SetPlayAction(std::function<void()> play) { State().play = std::move(play); }
+
+void UIController::PlayActiveTask() {
+    if (State().play) {
+        State().play();
+    }
+}

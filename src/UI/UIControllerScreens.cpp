@@ -11,6 +11,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Progression/RewardSequence.h"
 #include "Progression/RewardSequenceNodes.h"
+#include "Progression/TaskListManager.h"
+#include "Progression/TaskListNodes.h"
 #include "Progression/VizurXPWalletInfoDialog.h"
 #include "Progression/VizurXPWalletInfoDialogNodes.h"
 #include "UI/PiggyBankScreen.h"
@@ -91,6 +93,11 @@ void UIController::ShowPiggyBankScreen() {
     if (!IsOnboardingActive(kEventsTutorial)) {
         ShowKeptDialog<PiggyBankScreen>(kPiggyBankScreen);
     }
+}
+
+TaskListManager* UIController::LoadTaskList() {
+    TaskList = engine::Ref<TaskListManager>(Open<TaskListManager>(kTaskList));
+    return TaskList.Get();
 }
 
 void UIController::ShowVaultScreen() { ShowKeptDialog<VaultScreen>(kVaultScreen); }

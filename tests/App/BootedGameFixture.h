@@ -19,17 +19,58 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
 #include "PointerDriver.h"
+#include "Progression/TaskListManager.h"
+#include "Progression/TaskWidget.h"
+#include "UI/UIController.h"
 #include "RingWord.h"
 #include "Screens.h"
 
 namespace apptest {
 
+// Presses a play button while the task list shows, as a player picks the task the game has ready: the active
+// task's row while it is not finished, else the first row that can be played now. The button's number among
+// the list's Play buttons (as `tap Play#N` counts them), or 0 while the list shows none of them.
+inline int PlayTheActiveTaskFromTheList() {
+    UIController* hub = UIController::Instance();
+    TaskListManager* list = hub != nullptr ? hub->TaskList.Get() : nullptr;
+    if (list == nullptr || !list->IsOpen()) {
+        return 0;
+    }
+    const UserData* user = UserData::GetInstance();
+    const std::string active = user != nullptr && user->CurrentRegion != nullptr ? user->CurrentRegion->currentActiveTask : "";
+    TaskWidget* chosen = nullptr;
+    int number = 0;
+    int chosenNumber = 0;
+    for (TaskWidget* row : list->AllTaskWidgets()) {
+        const auto& task = row->Task();
+        if (task == nullptr || !row->m_PlayButton || !row->m_PlayButton->gameObject()->activeSelf()) {
+            continue;
+        }
+        ++number;
+        if (task->id == active && !task->IsCompleted()) {
+            chosen = row;
+            chosenNumber = number;
+            break;
+        }
+        if (chosen == nullptr && task->CanPlayNow()) {
+            chosen = row;
+            chosenNumber = number;
+        }
+    }
+    if (chosen != nullptr) {
+        ui::Click(*chosen->m_PlayButton);
+    }
+    return chosenNumber;
+}
+
 // Runs frames (at most `seconds` of them) until the scene of the level `before` is gone and a level is playing
-// with its start sequence over; nullptr when none comes.
+// with its start sequence over, picking the active task from the task list when it shows; nullptr when none
+// comes.
 inline LevelManager* RunUntilALevelPlays(engine::TestHost& host, const engine::Ref<LevelManager>& before = {},
                                          float seconds = 60.0f) {
     for (float run = 0.0f; run < seconds; run += engine::TestHost::kFrameStep) {
         host.Frames(1);
+        PlayTheActiveTaskFromTheList();
         LevelManager* level = LevelManager::Instance();
         if (level != nullptr && !before && level->IsLevelPlaying()) {
             host.Advance(2.0f);

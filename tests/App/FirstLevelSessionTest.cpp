@@ -31,9 +31,9 @@ TEST_F(FirstLevelSessionTest, BootsPlaysTheFirstLevelToItsEndAndSeesTheReward) {
     const std::string transcript = transcript_.Text();
     EXPECT_FALSE(session.failed()) << transcript;
     EXPECT_EQ(engine::Application::exitCode(), 0);
-    EXPECT_THAT(transcript, HasSubstr("step 6: trace sate: ok (found)\nstep 7: trace-invalid sate: ok (already found)\n"
-                                      "step 8: trace-invalid tse: ok (not a word)\n"));
-    EXPECT_THAT(transcript, HasSubstr("step 15: quit: ok (the game quit)\nsession passed"));
+    EXPECT_THAT(transcript, HasSubstr("step 8: trace sate: ok (found)\nstep 9: trace-invalid sate: ok (already found)\n"
+                                      "step 10: trace-invalid tse: ok (not a word)\n"));
+    EXPECT_THAT(transcript, HasSubstr("step 17: quit: ok (the game quit)\nsession passed"));
 }
 
 // The checked-in session of the top bar: the counters at the start, a word's coins held while they fly and
@@ -46,8 +46,22 @@ TEST_F(FirstLevelSessionTest, TheTopBarCountsAWordsCoinsAsTheyLand) {
     GameLoop::Run({.frames = 2000, .pacer = nullptr, .host = &session});
     const std::string transcript = transcript_.Text();
     EXPECT_FALSE(session.failed()) << transcript;
-    EXPECT_THAT(transcript, HasSubstr("step 7: trace east: ok (found)\nstep 8: expect coins 0: ok\n"
-                                      "step 9: wait until coins 1: ok"));
+    EXPECT_THAT(transcript, HasSubstr("step 9: trace east: ok (found)\nstep 10: expect coins 0: ok\n"
+                                      "step 11: wait until coins 1: ok"));
+}
+
+// The checked-in session of the task list: the first task's row after the boot, its level through its play
+// button, and the row's progress moved on once the level is won.
+TEST_F(FirstLevelSessionTest, TheTaskListPlaysATaskAndShowsItsProgressAfterTheLevel) {
+    std::string error;
+    auto steps = ScriptSession::Load(RINGWORD_SESSIONS_DIR "/task-list.session", error);
+    ASSERT_EQ(error, "");
+    ScriptSession session(std::move(steps), transcript_.file());
+    GameLoop::Run({.frames = 4000, .pacer = nullptr, .host = &session});
+    const std::string transcript = transcript_.Text();
+    EXPECT_FALSE(session.failed()) << transcript;
+    EXPECT_THAT(transcript, HasSubstr("tap Play: ok"));
+    EXPECT_THAT(transcript, HasSubstr("expect 16/30: ok"));
 }
 
 // The checked-in session of the combo gauge: away for the first two levels, in with the third's ring once the
@@ -74,13 +88,15 @@ TEST(GeneratedSessionTest, AWordTheGameIgnoresFailsAndSaysWhatHeldIt) {
     RegisterScreens();
     engine::SceneManager::LoadScene(Boot::kSceneName);
     apptest::MemoryTranscript written;
-    std::vector<ScriptSession::Step> steps = {{"wait", "level", 1}};
+    std::vector<ScriptSession::Step> steps = {{"wait", "until Tasks", 1}, {"tap", "Play", 1}, {"wait", "level", 1}};
     for (const std::string& word : levels[0]) {
         steps.push_back({"trace", word, 2});
     }
     const std::string word = levels[1].front();
     const std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word.front()))));
-    steps.insert(steps.end(), {{"wait", "level", 3},
+    steps.insert(steps.end(), {{"wait", "until Tasks", 3},
+                               {"tap", "Play", 3},
+                               {"wait", "level", 3},
                                {"trace", word, 4},
                                {"expect", "Shuffle tutorial", 5},
                                {"expect", "screen Waits for a press on Shuffle", 6},

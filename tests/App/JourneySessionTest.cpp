@@ -9,11 +9,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "Boot.h"
+#include "BootedGameFixture.h"
 #include "Data/Config/GameVersionHandler.h"
 #include "Data/Config/LevelData.h"
 #include "Data/Config/MissionTypeConfig.h"
@@ -63,11 +65,17 @@ std::map<std::string, std::vector<std::string>> LevelWords() {
     return words;
 }
 
-// The steps that play one level from the moment the one before it ended (or the boot began): they let it
-// open, check how the one before ended, shuffle (from the second level on) and trace its words.
-Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool hintHeld) {
+// The steps that play one level from the moment the one before it ended (or the boot began): they pick its
+// task from the task list (the Play button numbered `play`, none for 0), let it open, check how the one before
+// ended, shuffle (from the second level on) and trace its words.
+Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool hintHeld, int play) {
+    Steps steps;
+    if (play > 0) {
+        steps.push_back({"wait", "until Tasks", 0});
+        steps.push_back({"tap", "Play#" + std::to_string(play), 0});
+    }
     // The level before ends (its show, the card that says it was won), and this one opens and comes to rest.
-    Steps steps{{"wait", "level", 0}};
+    steps.push_back({"wait", "level", 0});
     if (index > 0) {
         // The journey line counts the levels won: the one before was won and this one opened.
         steps.push_back({"expect", "Level " + std::to_string(index + 1) + " \u00b7", 0});
@@ -87,6 +95,8 @@ Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool 
 struct Journey {
     std::vector<std::string> levels;
     std::vector<std::string> won;
+    // The Play button of the task list that opened each level (0: the game opened it by itself).
+    std::vector<int> plays;
 };
 
 // Plays the journey level by level to learn its order: a session of the level's own steps starts whenever a
@@ -97,6 +107,10 @@ public:
         : words_(words), transcript_(transcript) {}
 
     void BeforeFrame() override {
+        // Between levels the task list shows: the player picks the task the game has ready.
+        if (const int play = apptest::PlayTheActiveTaskFromTheList(); play > 0) {
+            pickedPlay_ = play;
+        }
         const LevelManager* level = LevelManager::Instance();
         if (level != nullptr && level->IsLevelPlaying() && level->CurrentLevel() != nullptr &&
             level->CurrentLevel()->id != playing_) {
@@ -134,9 +148,11 @@ private:
         }
         const bool hintHeld = !journey_.won.empty() && journey_.won.back().find("hints_hint1") != std::string::npos;
         hintHeld_ = hintHeld_ || hintHeld;
-        Steps steps = LevelSteps(words->second, journey_.levels.size(), hintHeld_);
+        // The level is open already: its own steps start after the pick, which the replay makes.
+        Steps steps = LevelSteps(words->second, journey_.levels.size(), hintHeld_, 0);
         steps.push_back({"wait", "100000", 0});  // until the next level opens
         journey_.levels.push_back(id);
+        journey_.plays.push_back(std::exchange(pickedPlay_, 0));
         session_ = std::make_unique<ScriptSession>(std::move(steps), transcript_);
     }
 
@@ -144,6 +160,8 @@ private:
     std::FILE* transcript_;
     std::unique_ptr<ScriptSession> session_;
     std::string playing_;
+    // The Play button of the task list that opened the next level; 0 when the game opened it by itself.
+    int pickedPlay_ = 0;
     bool hintHeld_ = false;
     bool failed_ = false;
     bool done_ = false;
@@ -198,7 +216,7 @@ TEST(JourneySessionTest, EveryLevelTheJourneyOpensIsWonByItsOwnWordsInOneReplaye
     bool hintHeld = false;
     for (std::size_t index = 0; index < journey.levels.size(); ++index) {
         hintHeld = hintHeld || (index > 0 && journey.won[index - 1].find("hints_hint1") != std::string::npos);
-        const Steps level = LevelSteps(words.at(journey.levels[index]), index, hintHeld);
+        const Steps level = LevelSteps(words.at(journey.levels[index]), index, hintHeld, journey.plays[index]);
         session.insert(session.end(), level.begin(), level.end());
     }
     session.push_back({"wait", "level", 0});

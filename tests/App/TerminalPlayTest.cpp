@@ -73,7 +73,7 @@ protected:
                 return answer;
             }
             if (answer.has_value() && answer->find("input held by: shuffle tutorial") != std::string::npos) {
-                game_->Type(ShuffleButtonNumber());
+                game_->Type(ButtonNumber("Shuffle"));
                 shuffled_ = true;
             }
             game_->ReadFor(std::chrono::milliseconds(700));
@@ -98,9 +98,9 @@ protected:
     }
 
     // "3" of the last "[3] Shuffle" the screen listed.
-    std::string ShuffleButtonNumber() const {
+    std::string ButtonNumber(const std::string& name) const {
         const std::string& shown = game_->output();
-        const std::size_t label = shown.rfind("] Shuffle");
+        const std::size_t label = shown.rfind("] " + name);
         const std::size_t open = label == std::string::npos ? label : shown.rfind('[', label);
         return open == std::string::npos ? std::string("1") : shown.substr(open + 1, label - open - 1);
     }
@@ -117,8 +117,11 @@ protected:
 TEST_F(TerminalPlayTest, ThreeLevelsWithAShuffleAndACleanQuit) {
     const std::vector<std::vector<std::string>> levels = apptest::FirstLevelsWords(3);
     ASSERT_EQ(levels.size(), 3u);
-    ASSERT_TRUE(game_->LineWith("ring ", kBootDeadline).has_value()) << game_->output();
     for (std::size_t level = 0; level < levels.size(); ++level) {
+        // The task list comes first: its play button opens the level.
+        ASSERT_TRUE(game_->LineWith("] Play", kBootDeadline).has_value()) << game_->output();
+        game_->Type(ButtonNumber("Play"));
+        ASSERT_TRUE(game_->LineWith("ring ", kBootDeadline).has_value()) << game_->output();
         if (level == 1) {
             // The tutorial comes once the shuffle button has slid in; a player who reads the screen meets it.
             ASSERT_TRUE(game_->LineWith("Waits for a press on Shuffle", apptest::kWordDeadline).has_value())

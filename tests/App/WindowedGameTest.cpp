@@ -88,11 +88,12 @@ protected:
         std::filesystem::remove_all(dataFolder_);
         game_.emplace(display_.name(), dataFolder_.string());
         ASSERT_TRUE(game_->started());
+        window_ = FirstLineOf(XdotoolCommand("search --sync --name '^ringword$'"));
+        ASSERT_FALSE(window_.empty()) << "the game's window is on the display";
+        ASSERT_TRUE(PlayFromTheTaskList()) << game_->log();
         const std::optional<std::string> ring = game_->LineWith("ring orbs:", kBootDeadline);
         ASSERT_TRUE(ring.has_value()) << game_->log();
         ring_ = OrbsOf(*ring);
-        window_ = FirstLineOf(XdotoolCommand("search --name '^ringword$'"));
-        ASSERT_FALSE(window_.empty()) << "the game's window is on the display";
     }
     void TearDown() override {
         game_.reset();
@@ -104,6 +105,25 @@ protected:
     }
     int Xdotool(const std::string& arguments) const { return std::system(XdotoolCommand(arguments).c_str()); }
     bool TypeUntilTaken(const std::string& word);
+
+    // A click on the first row's play button once the task list shows, as the log places it ("task list
+    // plays: lm1_1 870,1020 ...").
+    bool PlayFromTheTaskList() {
+        const std::optional<std::string> plays = game_->LineWith("task list plays:", kBootDeadline);
+        if (!plays.has_value()) {
+            return false;
+        }
+        std::istringstream fields(plays->substr(plays->find(':') + 1));
+        std::string task;
+        int x = 0;
+        int y = 0;
+        char comma = 0;
+        if (!(fields >> task >> x >> comma >> y)) {
+            return false;
+        }
+        const std::string at = std::to_string(x) + " " + std::to_string(y);
+        return Xdotool("mousemove --window " + window_ + " -- " + at + " sleep 0.5 click 1 sleep 0.2") == 0;
+    }
 
     // "mousemove --window W -- x y": the pointer to an orb, in the window's pixels (the "--" lets a point left
     // of or above the window through).
@@ -176,6 +196,10 @@ TEST_F(WindowedGameTest, ThreeLevelsWithAShuffleAndACleanQuit) {
         }
         EXPECT_TRUE(game_->LineWith("Level " + std::to_string(level + 1) + " (", kWordDeadline).has_value())
             << game_->log();
+        if (level + 1 < levels.size()) {
+            ASSERT_TRUE(PlayFromTheTaskList()) << game_->log();
+            ASSERT_TRUE(game_->LineWith("ring orbs:", kWordDeadline).has_value()) << game_->log();
+        }
     }
     ExpectCleanEndOnSigterm();
 }

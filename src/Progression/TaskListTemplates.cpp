@@ -1,0 +1,275 @@
+#include "Platform/Assets/TemplateBuilder.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/ScrollRect.h"
+#include "Platform/UI/Text.h"
+#include "Progression/TaskIndicators.h"
+#include "Progression/TaskListManager.h"
+#include "Progression/TaskListNodes.h"
+#include "Progression/TaskListSection.h"
+#include "Progression/TaskWidget.h"
+#include "Utilities/Screens/ScreenLayout.h"
+
+namespace {
+
+using assets::Add;
+using assets::Bind;
+using assets::BindTemplate;
+
+constexpr engine::Color kBackdrop{0.0f, 0.0f, 0.0f, TaskListManager::BackdropAlpha};
+constexpr engine::Color kPanel{0.93f, 0.89f, 0.80f, 1.0f};
+constexpr engine::Color kRow{1.0f, 0.98f, 0.93f, 1.0f};
+constexpr engine::Color kInk{0.25f, 0.20f, 0.15f, 1.0f};
+constexpr engine::Color kBar{0.80f, 0.75f, 0.66f, 1.0f};
+constexpr engine::Color kFill{0.36f, 0.66f, 0.35f, 1.0f};
+constexpr engine::Color kPlay{0.30f, 0.62f, 0.28f, 1.0f};
+constexpr float kRowWidth = 960.0f;
+constexpr engine::Color kMark{0.80f, 0.75f, 0.66f, 1.0f};
+constexpr engine::Color kTick{0.36f, 0.66f, 0.35f, 1.0f};
+// The header's line and the row of step marks under it.
+constexpr float kQuestTopPadding = 200.0f;
+// Above the status line at the foot of the screen.
+constexpr float kPanelBottom = 90.0f;
+
+// A section's header line, above its rows.
+auto SectionHeader() {
+    return Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+        layout::HangFromTop(rect, {kRowWidth, 80.0f}, -5.0f);
+        layout::Write(text, "", 46.0f, kInk);
+    });
+}
+
+}  // namespace
+
+const assets::TemplateTable& TaskListTemplate() {
+    using N = TaskListNode;
+    static const assets::TemplateNode nodes[] = {
+        {.id = N::Root,
+         .make = Add<ui::RectTransform, TaskListManager>([](ui::RectTransform& rect, TaskListManager&) { layout::Stretch(rect); }),
+         .active = false},
+        {.id = N::Backdrop,
+         .name = "Backdrop",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Image, ui::Button>([](ui::RectTransform& rect, ui::Image& image, ui::Button&) {
+             layout::Stretch(rect);
+             layout::Block(image, kBackdrop);
+         }),
+         .binds = {Bind<&TaskListManager::m_DarkBackgroundInputBlocker>()}},
+        {.id = N::Panel,
+         .name = "Panel",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             // Anchored at the bottom: the panel grows upwards with its content.
+             layout::Pin(rect, {0.5f, 0.0f}, {1040.0f, 1500.0f});
+             rect.SetPivot({0.5f, 0.0f});
+             rect.SetAnchoredPosition({0.0f, kPanelBottom});
+             layout::Block(image, kPanel);
+         }),
+         .binds = {Bind<&TaskListManager::m_List>()}},
+        {.id = N::Header,
+         .name = "Header",
+         .parent = N::Panel,
+         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+             layout::HangFromTop(rect, {700.0f, 100.0f}, -20.0f);
+             layout::Write(text, "", 60.0f, kInk);
+         }),
+         .binds = {Bind<&TaskListManager::m_Header>()}},
+        {.id = N::CloseButton,
+         .name = "CloseButton",
+         .parent = N::Panel,
+         .make = Add<ui::RectTransform, ui::Image, ui::Button>([](ui::RectTransform& rect, ui::Image& image, ui::Button&) {
+             layout::Pin(rect, {1.0f, 1.0f}, {200.0f, 90.0f}, {-120.0f, -65.0f});
+             layout::Block(image, kBar);
+         }),
+         .binds = {Bind<&TaskListManager::m_CloseButton>()}},
+        {.id = N::CloseLabel,
+         .name = "CloseLabel",
+         .parent = N::CloseButton,
+         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+             layout::Stretch(rect);
+             layout::WriteTerm(text, "UI/button_close", 40.0f, kInk);
+         })},
+        {.id = N::Scroll,
+         .name = "Scroll",
+         .parent = N::Panel,
+         .make = Add<ui::RectTransform, ui::ScrollRect>([](ui::RectTransform& rect, ui::ScrollRect&) {
+             layout::Stretch(rect);
+             rect.SetOffsetMax({0.0f, -130.0f});
+         }),
+         .binds = {Bind<&TaskListManager::m_Scroll>()}},
+        {.id = N::Content,
+         .name = "Content",
+         .parent = N::Scroll,
+         .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { layout::HangFromTop(rect, {kRowWidth, 0.0f}, 0.0f); }),
+         .binds = {Bind<&TaskListManager::m_Content>(),
+                   BindTemplate<&TaskListManager::m_TaskSectionPrefab>(kTaskListSection.address),
+                   BindTemplate<&TaskListManager::m_QuestPrefab>(kQuestTaskListSection.address)}},
+    };
+    static const assets::TemplateTable table{.address = kTaskList.address, .nodes = nodes};
+    return table;
+}
+
+const assets::TemplateTable& TaskListSectionTemplate() {
+    using N = TaskListSectionNode;
+    static const assets::TemplateNode nodes[] = {
+        {.id = N::Root,
+         .make = Add<ui::RectTransform, TaskListSection>([](ui::RectTransform& rect, TaskListSection&) {
+             layout::HangFromTop(rect, {kRowWidth, 0.0f}, 0.0f);
+         })},
+        {.id = N::Header,
+         .name = "Header",
+         .parent = N::Root,
+         .make = SectionHeader(),
+         .binds = {Bind<&TaskListSection::m_HeaderText>()}},
+        {.id = N::Items,
+         .name = "Items",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { layout::Stretch(rect); }),
+         .binds = {Bind<&TaskListSection::m_ItemsParent>(), BindTemplate<&TaskListSection::m_ItemPrefab>(kTaskWidget.address)}},
+    };
+    static const assets::TemplateTable table{.address = kTaskListSection.address, .nodes = nodes};
+    return table;
+}
+
+const assets::TemplateTable& TaskWidgetTemplate() {
+    using N = TaskWidgetNode;
+    static const assets::TemplateNode nodes[] = {
+        {.id = N::Root,
+         .make = Add<ui::RectTransform, ui::Image, TaskWidget>([](ui::RectTransform& rect, ui::Image& image, TaskWidget&) {
+             layout::HangFromTop(rect, {kRowWidth, TaskListSection::RowHeight - 10.0f}, 0.0f);
+             rect.SetPivot({0.5f, 0.5f});
+             layout::Paint(image, kRow);
+         })},
+        {.id = N::Title,
+         .name = "Title",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+             layout::Pin(rect, {0.0f, 1.0f}, {600.0f, 70.0f}, {330.0f, -50.0f});
+             layout::Write(text, "", 42.0f, kInk);
+         }),
+         .binds = {Bind<&TaskWidget::m_Title>()}},
+        {.id = N::Bar,
+         .name = "Bar",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             layout::Pin(rect, {0.0f, 0.0f}, {520.0f, 56.0f}, {300.0f, 55.0f});
+             layout::Paint(image, kBar);
+         })},
+        {.id = N::Fill,
+         .name = "Fill",
+         .parent = N::Bar,
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             layout::Stretch(rect);
+             layout::Paint(image, kFill);
+             image.SetType(ui::Image::Type::Filled);
+             image.SetFillMethod(ui::Image::FillMethod::Horizontal);
+         }),
+         .binds = {Bind<&TaskWidget::m_Fill>()}},
+        {.id = N::Progress,
+         .name = "Progress",
+         .parent = N::Bar,
+         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+             layout::Stretch(rect);
+             layout::Write(text, "", 38.0f, kInk);
+         }),
+         .binds = {Bind<&TaskWidget::m_Progress>()}},
+        {.id = N::LevelsLeft,
+         .name = "LevelsLeft",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+             layout::Pin(rect, {0.0f, 0.0f}, {100.0f, 56.0f}, {620.0f, 55.0f});
+             layout::Write(text, "", 38.0f, kInk);
+         }),
+         .binds = {Bind<&TaskWidget::m_LevelsLeft>()}},
+        {.id = N::RewardItem,
+         .name = "RewardItem",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             layout::Pin(rect, {0.0f, 0.0f}, {96.0f, 96.0f}, {580.0f, 60.0f});
+             layout::Paint(image, engine::Color::white());
+         }),
+         .active = false,
+         .binds = {Bind<&TaskWidget::m_RewardItem>()}},
+        {.id = N::PlayButton,
+         .name = "PlayButton",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Image, ui::Button>([](ui::RectTransform& rect, ui::Image& image, ui::Button&) {
+             layout::Pin(rect, {1.0f, 0.5f}, {220.0f, 120.0f}, {-140.0f, 0.0f});
+             layout::Block(image, kPlay);
+         }),
+         .binds = {Bind<&TaskWidget::m_PlayButton>()}},
+        {.id = N::PlayLabel,
+         .name = "PlayLabel",
+         .parent = N::PlayButton,
+         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+             layout::Stretch(rect);
+             layout::WriteTerm(text, "UI/play", 46.0f, engine::Color::white());
+         })},
+    };
+    static const assets::TemplateTable table{.address = kTaskWidget.address, .nodes = nodes};
+    return table;
+}
+
+const assets::TemplateTable& QuestTaskListSectionTemplate() {
+    using N = QuestTaskListSectionNode;
+    static const assets::TemplateNode nodes[] = {
+        {.id = N::Root,
+         .make = Add<ui::RectTransform, QuestTaskListSection>([](ui::RectTransform& rect, QuestTaskListSection& section) {
+             layout::HangFromTop(rect, {kRowWidth, 0.0f}, 0.0f);
+             section.TopPadding = kQuestTopPadding;
+         })},
+        {.id = N::Header,
+         .name = "Header",
+         .parent = N::Root,
+         .make = SectionHeader(),
+         .binds = {Bind<&QuestTaskListSection::m_HeaderText>()}},
+        {.id = N::Indicators,
+         .name = "Indicators",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, TaskIndicators>([](ui::RectTransform& rect, TaskIndicators&) {
+             layout::HangFromTop(rect, {kRowWidth, 0.0f}, 0.0f);
+         }),
+         .binds = {Bind<&QuestTaskListSection::m_TaskIndicators>(), Bind<&TaskIndicators::m_IndicatorParent>(N::Indicators),
+                   BindTemplate<&TaskIndicators::m_Indicator>(kTaskIndicator.address, N::Indicators)}},
+        {.id = N::Items,
+         .name = "Items",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { layout::Stretch(rect); }),
+         .binds = {Bind<&QuestTaskListSection::m_ItemsParent>(),
+                   BindTemplate<&QuestTaskListSection::m_ItemPrefab>(kTaskWidget.address)}},
+        {.id = N::Footer,
+         .name = "Footer",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+             layout::HangFromTop(rect, {kRowWidth, 70.0f}, 0.0f);
+             layout::WriteTerm(text, "Tasks/quest_footer", 38.0f, kInk);
+         }),
+         .active = false,
+         .binds = {Bind<&QuestTaskListSection::m_Footer>()}},
+    };
+    static const assets::TemplateTable table{.address = kQuestTaskListSection.address, .nodes = nodes};
+    return table;
+}
+
+const assets::TemplateTable& TaskIndicatorTemplate() {
+    using N = TaskIndicatorNode;
+    static const assets::TemplateNode nodes[] = {
+        {.id = N::Root,
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             layout::HangFromTop(rect, {50.0f, 50.0f}, 0.0f);
+             rect.SetPivot({0.5f, 0.5f});
+             layout::Paint(image, kMark);
+         })},
+        {.id = N::Tick,
+         .name = "Tick",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             layout::Pin(rect, {0.5f, 0.5f}, {34.0f, 34.0f});
+             layout::Paint(image, kTick);
+         }),
+         .active = false},
+    };
+    static const assets::TemplateTable table{.address = kTaskIndicator.address, .nodes = nodes};
+    return table;
+}

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Data/Economy/Resource.h"
+#include "Data/Journey/PlayerTask.h"
+#include "Data/Journey/RegionFixture.h"
+#include "Data/Player/StateFlagManager.h"
+#include "Gameplay/GameplayScreens.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Interaction.h"
+#include "Progression/ProgressionScreens.h"
+#include "Progression/TaskIndicators.h"
+#include "Progression/TaskListManager.h"
+#include "Progression/TaskListSection.h"
+#include "Progression/TaskWidget.h"
+#include "UI/MainUIWidgetsNodes.h"
+#include "UI/TextFloater.h"
+#include "Platform/UI/Text.h"
+#include "Platform/Engine/Transform.h"
+#include "UI/UIController.h"
+#include "UI/UIScreens.h"
+#include "Utilities/Screens/ScreenLoader.h"
+
+namespace {
+
+// The hub as the start-up makes it, the train at lm1, quest "q1" with two tasks there and a plain task "here"
+// at lm1; "q1_a" is the active task.
+class TaskListManagerTest : public RegionTest {
+protected:
+    UIController* hub_ = nullptr;
+    std::shared_ptr<RegionPlayerData> progress_;
+    int plays_ = 0;
+
+    void SetUp() override {
+        RegionTest::SetUp();
+        RegisterUIScreens();
+        RegisterGameplayScreens();
+        RegisterProgressionScreens();
+        ScreenLoader::Make(kMainUIWidgets, nullptr);
+        hub_ = UIController::Instance();
+        ASSERT_NE(hub_, nullptr);
+        hub_->StartOfTheGame();
+        host_.Frames(1);
+        UIController::SetPlayAction([this] { ++plays_; });
+        progress_ = Progress({Quest("q1_a"), Quest("q1_b"), Plain("here"), HeldBack("later")});
+        progress_->currentLandmark = "lm1";
+        for (const auto& definition : region_->tasks) {
+            Unlocked(*progress_, definition);
+        }
+        progress_->currentActiveTask = "q1_a";
+    }
+
+    static std::shared_ptr<TaskData> Plain(const std::string& id) {
+        auto definition = Def(id, "pickup", {"lm1"});
+        SetCompletedAndHeldBack(*definition, false, false);
+        return definition;
+    }
+    static std::shared_ptr<TaskData> Quest(const std::string& id) {
+        auto definition = Plain(id);
+        definition->questTaskId = "q1";
+        return definition;
+    }
+    static std::shared_ptr<TaskData> HeldBack(const std::string& id) {
+        auto definition = Def(id, "pickup", {"lm1"});
+        SetCompletedAndHeldBack(*definition, false, true);
+        return definition;
+    }
+
+    TaskListManager& OpenList() {
+        TaskListManager* list = hub_->LoadTaskList();
+        EXPECT_NE(list, nullptr);
+        list->Open(false, false);
+        return *list;
+    }
+
+    static TaskWidget* RowOf(const TaskListManager& list, const std::string& taskId) {
+        for (TaskWidget* row : list.AllTaskWidgets()) {
+            if (row->Task() != nullptr && row->Task()->id == taskId) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+
+    static std::vector<std::string> SectionIds(const TaskListManager& list) {
+        std::vector<std::string> ids;
+        for (const auto& section : list.Sections()) {
+            ids.push_back(section->SectionId());
+        }
+        return ids;
+    }
+};
+
+TEST_F(TaskListManagerTest, TheHubsListShowsASectionPerBlockAndARowPerTask) {
+    TaskListManager& list = OpenList();
+    EXPECT_EQ(hub_->TaskList.Get(), &list);
+    EXPECT_TRUE(list.IsOpen());
+    EXPECT_TRUE(list.gameObject()->activeSelf());
+    EXPECT_EQ(SectionIds(list), (std::vector<std::string>{"q1", "lm1", "train"}));
+    EXPECT_EQ(list.AllTaskWidgets().size(), 4U);
+    EXPECT_NE(RowOf(list, "here"), nullptr);
+    EXPECT_FALSE(list.Sections()[2]->gameObject()->activeSelf()) << "the empty train section hides";
+    auto* quest = dynamic_cast<QuestTaskListSection*>(list.Sections()[0].Get());
+    ASSERT_NE(quest, nullptr);
+    EXPECT_EQ(quest->m_TaskIndicators->Count(), 2U) << "a mark for each of the quest's steps";
+    EXPECT_FALSE(quest->m_Footer->gameObject()->activeSelf()) << "the quest still lists its tasks";
+
+    list.Close(false);
+    EXPECT_FALSE(list.IsOpen());
+    EXPECT_TRUE(list.Sections().empty());
+    EXPECT_FALSE(list.gameObject()->activeSelf());
+}
+
+TEST_F(TaskListManagerTest, WhileTheRewardScreenIsUpTheListBuildsNothing) {
+    hub_->TryReceiveRewards({Resource::Make(ResType::Currency, 50, "CO")}, false, false, false, nullptr, {}, {}, {});
+    TaskListManager& list = OpenList();
+    EXPECT_FALSE(list.IsOpen());
+    EXPECT_TRUE(list.Sections().empty());
+}
+
+TEST_F(TaskListManagerTest, TheActiveTasksPlayGoesToItsLevelAndTheListStays) {
+    TaskListManager& list = OpenList();
+    ui::Click(*RowOf(list, "q1_a")->m_PlayButton);
+    EXPECT_EQ(plays_, 1);
+    EXPECT_EQ(progress_->currentActiveTask, "q1_a");
+    EXPECT_TRUE(list.IsOpen());
+}
+
+TEST_F(TaskListManagerTest, AnotherTasksPlayMakesItActiveFirstAndARefusedOneDoesNothing) {
+    TaskListManager& list = OpenList();
+    ui::Click(*RowOf(list, "later")->m_PlayButton);
+    EXPECT_EQ(plays_, 0) << "a task held back cannot be made active";
+    EXPECT_EQ(progress_->currentActiveTask, "q1_a");
+
+    ui::Click(*RowOf(list, "here")->m_PlayButton);
+    EXPECT_EQ(plays_, 1);
+    EXPECT_EQ(progress_->currentActiveTask, "here");
+}
+
+TEST_F(TaskListManagerTest, RowsShownAsNewOrCompletedLoseTheirMarkers) {
+    StateFlagManager& flags = *User().StateFlags;
+    flags.AddFlag(StateFlagManager::NewTask, "here");
+    progress_->GetPlayerTask("q1_b")->Task->goal = nullptr;
+    flags.AddFlag(StateFlagManager::CompletedTask, "q1_b");
+    TaskListManager& list = OpenList();
+    ASSERT_NE(RowOf(list, "q1_b"), nullptr) << "the completion is shown once";
+    EXPECT_FALSE(RowOf(list, "q1_b")->m_PlayButton->gameObject()->activeSelf());
+    EXPECT_FALSE(flags.HasFlag(StateFlagManager::NewTask, "here", false));
+    EXPECT_FALSE(flags.HasFlag(StateFlagManager::CompletedTask, "q1_b", false));
+
+    list.Open(false, false);
+    EXPECT_EQ(RowOf(list, "q1_b"), nullptr);
+    EXPECT_NE(RowOf(list, "here"), nullptr);
+}
+
+TEST_F(TaskListManagerTest, WithNoSectionToShowTheLandmarksEmptySectionIsForced) {
+    region_->tasks.clear();
+    progress_->unlockedTasks.clear();
+    TaskListManager& list = OpenList();
+    EXPECT_FLOAT_EQ(list.UpdateTaskListLayout(), 240.0F);
+    ASSERT_EQ(SectionIds(list), (std::vector<std::string>{"lm1", "train"}));
+    EXPECT_TRUE(list.Sections()[0]->ForcedActiveBecauseListEmpty);
+    EXPECT_TRUE(list.Sections()[0]->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TaskListManagerTest, ARowThatCannotBePlayedSaysWhyWhereItIsTapped) {
+    // A step of the quest held back until "here" is finished: no date to wait for.
+    auto after = Quest("after_here");
+    after->activateConditions = {journey_test::Finished("here")};
+    region_->tasks.push_back(after);
+    Unlocked(*progress_, after);
+    struct Case {
+        const char* name;
+        const char* task;
+        bool travelling;
+        const char* says;
+    };
+    for (const Case c : {Case{"waiting for its date", "later", false, "Not yet: this task opens later"},
+                         Case{"held back by another task", "after_here", false, "This task cannot be played here"},
+                         Case{"held back by another task while the train travels", "after_here", true,
+                              "Not while the train is travelling"}}) {
+        SCOPED_TRACE(c.name);
+        progress_->travelTask = nullptr;
+        if (c.travelling) {
+            progress_->travelTask = Travel("lm1", "lm2");
+            progress_->travelTask->task->goal = std::make_shared<TaskCurrentAmountCondition>(10);
+            progress_->travelTask->Task = progress_->travelTask->task;
+        }
+        TaskListManager& list = OpenList();
+        TaskWidget* row = RowOf(list, c.task);
+        ASSERT_NE(row, nullptr);
+        ui::Click(*row->m_PlayButton);
+        EXPECT_EQ(plays_, 0);
+        ASSERT_NE(row->LastFloater(), nullptr);
+        EXPECT_EQ(row->LastFloater()->Label()->text(), c.says);
+        EXPECT_EQ(row->LastFloater()->transform()->parent(), row->transform()) << "shown on the row";
+    }
+}
+
+}  // namespace
