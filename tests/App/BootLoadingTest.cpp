@@ -31,6 +31,7 @@
 #include "PlayFab/PlayFabManager.h"
 #include "UI/ConnectionDialogs.h"
 #include "UI/SafeArea.h"
+#include "Progression/TaskListManager.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -199,7 +200,8 @@ TEST_F(BootLoadingTest, AReturningPlayersStartWritesThePreferencesOnce) {
             ++writes;
         }
     }
-    ASSERT_NE(LevelManager::Instance(), nullptr) << "the level plays";
+    const UIController* hub = UIController::Instance();
+    ASSERT_TRUE(hub != nullptr && hub->TaskList && hub->TaskList->IsOpen()) << "the game reached its task list";
     EXPECT_EQ(writes, 1);
 }
 

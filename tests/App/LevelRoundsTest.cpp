@@ -89,6 +89,7 @@ TEST_F(LevelRoundsTest, ALevelWonBeforeItsLoadHandsItOverStillOpensTheNext) {
     LevelManager* level = nullptr;
     for (int frame = 0; frame < 3600 && level == nullptr; ++frame) {
         Frames(1);
+        apptest::PlayTheActiveTaskFromTheList();
         LevelManager* now = LevelManager::Instance();
         level = now != nullptr && now->IsLevelPlaying() ? now : nullptr;
     }

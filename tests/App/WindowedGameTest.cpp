@@ -182,22 +182,25 @@ TEST_F(WindowedGameTest, ThreeLevelsWithAShuffleAndACleanQuit) {
     ASSERT_EQ(levels.size(), 3u);
     ASSERT_EQ(Xdotool(MoveTo(ring_.front()) + " sleep 0.5"), 0);
     for (std::size_t level = 0; level < levels.size(); ++level) {
-        if (level == 1) {
-            // The tutorial comes once the shuffle button has slid in; the log says so before a word meets it. The
-            // space bar presses Shuffle, as the tutorial asks, and the log says when the ring is free again.
-            ASSERT_TRUE(game_->LineWith("holding input: shuffle tutorial, waits for a press on Shuffle", kWordDeadline)
-                            .has_value())
-                << game_->log();
-            ASSERT_EQ(Xdotool("key space"), 0);
-            ASSERT_TRUE(game_->LineWith("input let go by: shuffle tutorial", kWordDeadline).has_value()) << game_->log();
-        }
         for (const std::string& word : levels[level]) {
             ASSERT_TRUE(TypeUntilTaken(word)) << word << "\n" << game_->log();
         }
         EXPECT_TRUE(game_->LineWith("Level " + std::to_string(level + 1) + " (", kWordDeadline).has_value())
             << game_->log();
-        if (level + 1 < levels.size()) {
-            ASSERT_TRUE(PlayFromTheTaskList()) << game_->log();
+        if (level + 1 == levels.size()) {
+            break;
+        }
+        ASSERT_TRUE(PlayFromTheTaskList()) << game_->log();
+        if (level + 1 == 1) {
+            // The tutorial comes once the shuffle button has slid in, before the ring's orbs are placed; the log
+            // says so before a word meets it. The space bar presses Shuffle, as the tutorial asks, and the log
+            // says when the ring is free again.
+            ASSERT_TRUE(game_->LineWith("holding input: shuffle tutorial, waits for a press on Shuffle", kWordDeadline)
+                            .has_value())
+                << game_->log();
+            ASSERT_EQ(Xdotool("key space"), 0);
+            ASSERT_TRUE(game_->LineWith("input let go by: shuffle tutorial", kWordDeadline).has_value()) << game_->log();
+        } else {
             ASSERT_TRUE(game_->LineWith("ring orbs:", kWordDeadline).has_value()) << game_->log();
         }
     }
