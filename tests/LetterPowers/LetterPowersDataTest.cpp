@@ -6,7 +6,7 @@
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Player/PlayerDataResult.h"
-#include "Data/Player/TitleData.h"
+#include "Data/TitleData.h"
 #include "LetterPowers/LetterPowersConfig.h"
 #include "LetterPowers/LetterPowersData.h"
 #include "LetterPowersFixture.h"

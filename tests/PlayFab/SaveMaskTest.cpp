@@ -13,7 +13,7 @@
 #include "Data/Player/SavedSections.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/StatisticsData.h"
-#include "Data/Player/TitleData.h"
+#include "Data/TitleData.h"
 #include "LetterPowers/LetterPowersData.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Meta/EventsData.h"

@@ -2,8 +2,8 @@
 
 #include "Data/Journey/RegionLifecycleFixture.h"
 #include "Data/Player/StateFlagManager.h"
-#include "Data/Player/TitleData.h"
 #include "Data/Player/UserData.h"
+#include "Data/TitleData.h"
 #include "Gameplay/LevelManager.h"
 
 namespace {

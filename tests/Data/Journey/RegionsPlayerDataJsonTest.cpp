@@ -2,7 +2,7 @@
 
 #include "Data/Economy/EconomyFixture.h"
 #include "Data/Journey/RegionsPlayerData.h"
-#include "Data/Player/TitleData.h"
+#include "Data/TitleData.h"
 #include "Platform/Json/Serial.h"
 #include "PlayFab/CloudCallRecorder.h"
 #include "PlayFab/PendingCloudCall.h"

@@ -16,6 +16,7 @@
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/StatisticsData.h"
 #include "Data/Player/UserData.h"
+#include "Meta/MiniPlayerStats.h"
 #include "Platform/Backend/ProfileService.h"
 #include "Platform/Backend/ProfileServiceTesting.h"
 #include "Platform/Engine/PlayerPrefs.h"
