@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <string>
 
-// One game process per data folder: two would each save their own preferences and cache over the other's.
+// One process per data folder, game or backend server: two would each save their own preferences, cache or store
+// over the other's.
 // The lock is an exclusive advisory lock on a file in the folder, held for the life of this object; the
 // system lets go of it when the process ends, however it ends, so a crash never leaves the folder locked.
 class DataFolderLock {

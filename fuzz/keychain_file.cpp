@@ -1,9 +1,7 @@
-// Arbitrary bytes as the secure credential store's file, read on first use, and as an identity token whose
-// subject the backend reads. Nothing may fail, and every value the store read survives a write and the next
-// start.
+// Arbitrary bytes as the secure credential store's file, read on first use. Nothing may fail, and every value
+// the store read survives a write and the next start.
 #include "FuzzWorld.h"
 #include "Platform/Credentials/SecureStore.h"
-#include "Platform/SignIn/AppleAuth.h"
 #include "PlayFab/KeyChain.h"
 
 #include <cstddef>
@@ -16,7 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using sdk::credentials::SecureStore;
     fuzz::FreshWorldAndFolder();
     const std::string_view input = fuzz::AsText(data, size);
-    (void)sdk::signin::SubjectOfIdentityToken(std::string(input));
     fuzz::WriteFile(SecureStore::FilePath(), input);
     const auto keys = fuzz::KnownAndObjectKeys({"AppleUserId", "AppleIdentityToken", "email", "fullName"}, input);
     std::vector<std::optional<std::string>> before;

@@ -52,6 +52,20 @@ std::string RemoveEvery(std::string text, std::string_view part) {
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 
+// A backend that leaves out keys its own version map names is misconfigured: the game goes on with what it
+// holds, and the log says what is missing.
+void ReportKeysNotServed(const std::vector<std::string>& asked, const std::map<std::string, std::string>& served) {
+    std::string missing;
+    for (const std::string& key : asked) {
+        if (!served.contains(key)) {
+            missing += (missing.empty() ? "" : ", ") + key;
+        }
+    }
+    if (!missing.empty()) {
+        LVDebug::LogError(LogTag::TitleData, "The backend did not serve the title data of " + missing);
+    }
+}
+
 // A text for a breadcrumb: at most 80 characters, a longer one cut to 77 and "...".
 std::string Cut80(std::string_view text) {
     return text.size() <= 80 ? std::string(text) : std::string(text.substr(0, 77)) + "...";
@@ -377,7 +391,9 @@ void PlayFabProvider::LoadTitleDataFromVersionsMap(std::function<void()> callbac
     }
     sdk::playfab::PlayFabClient::GetTitleData(
         local.backendKeysToRequest,
-        [this, callback = std::move(callback)](const std::map<std::string, std::string>& data) {
+        [this, asked = local.backendKeysToRequest, callback = std::move(callback)](
+            const std::map<std::string, std::string>& data) {
+            ReportKeysNotServed(asked, data);
             HandleTitleDataReceived(&data);
             callback();
         },

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -122,6 +124,29 @@ public:
     }
 
 protected:
+    // Starts `executable` with the arguments and the environment, its standard output and error the output
+    // read, its standard input empty.
+    void Spawn(const std::string& executable, std::vector<std::string> arguments, std::vector<std::string> environment) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) {
+            return;
+        }
+        arguments.insert(arguments.begin(), executable);
+        std::vector<char*> argv = PointersInto(arguments);
+        std::vector<char*> variables = PointersInto(environment);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+        if (posix_spawn(&pid_, executable.c_str(), &actions, nullptr, argv.data(), variables.data()) != 0) {
+            pid_ = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        output_ = ends[0];
+    }
+
     // Waits for more of the output until `until`; false at its end or the deadline.
     bool ReadMore(std::chrono::steady_clock::time_point until) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());

@@ -1,9 +1,7 @@
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,26 +33,7 @@ using ::testing::HasSubstr;
 class GamePlayer : public apptest::GameProcess {
 public:
     GamePlayer(const std::string& display, const std::string& dataFolder) {
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0) {
-            return;
-        }
-        std::vector<std::string> environment =
-            apptest::GameEnvironment({"DISPLAY=" + display, "RINGWORD_DATA=" + dataFolder});
-        std::vector<char*> pointers = apptest::PointersInto(environment);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-        const char* arguments[] = {RINGWORD_EXECUTABLE, "--verbose", nullptr};
-        if (posix_spawn(&pid_, RINGWORD_EXECUTABLE, &actions, nullptr, const_cast<char**>(arguments),
-                        pointers.data()) != 0) {
-            pid_ = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        output_ = ends[0];
+        Spawn(RINGWORD_EXECUTABLE, {"--verbose"}, apptest::GameEnvironment({"DISPLAY=" + display, "RINGWORD_DATA=" + dataFolder}));
     }
 
     const std::string& log() const { return output(); }

@@ -7,6 +7,7 @@
 #include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Json/Base64.h"
 #include "Platform/SignIn/PlatformSignIn.h"
+#include "Platform/SignIn/PlatformTokens.h"
 #include "PlayFab/BackendFixture.h"
 
 namespace {
@@ -40,7 +41,7 @@ protected:
             return PlatformSignIn::AccessToken();
         }
         if (service == "apple") {
-            return "eyJhbGciOiJSUzI1NiJ9." + serial::Base64Encode(R"({"sub":"apple-1"})") + ".signature";
+            return sdk::signin::PlatformTokens::Issue(Platform::Apple, "apple-1");
         }
         PlatformSignIn::RequestServerAuthCode(nullptr);
         host_.Frames(1);
@@ -131,6 +132,9 @@ TEST_P(IdentityBackendCallsTest, EachPlatformLinksSignsInAndUnlinksAtTheStoreThe
 }
 
 TEST_P(IdentityBackendCallsTest, ACredentialThePlatformDoesNotVouchForIsRefused) {
+    using sdk::signin::PlatformTokens;
+    const std::string forged = PlatformTokens::Sign(std::string(PlatformTokens::kSecretSize, 'f'), Platform::Facebook,
+                                                    {"fb-1", std::string(PlatformTokens::kAppId), 4102444800, "forged"});
     const struct {
         const char* service;
         std::string credential;
@@ -138,8 +142,9 @@ TEST_P(IdentityBackendCallsTest, ACredentialThePlatformDoesNotVouchForIsRefused)
     } cases[] = {
         {"facebook", "", "InvalidFacebookToken"},
         {"facebook", "EAAG!!", "InvalidFacebookToken"},
+        {"facebook", forged, "InvalidFacebookToken"},
         {"apple", "", "InvalidAppleToken"},
-        {"apple", "header." + serial::Base64Encode(R"({"iss":"apple"})") + ".signature", "InvalidAppleToken"},
+        {"apple", "header." + serial::Base64Encode(R"({"sub":"apple-1"})") + ".signature", "InvalidAppleToken"},
         {"google", "not a code", "GoogleOAuthError"},
     };
     for (const auto& refused : cases) {
@@ -148,6 +153,13 @@ TEST_P(IdentityBackendCallsTest, ACredentialThePlatformDoesNotVouchForIsRefused)
         EXPECT_EQ(Login(refused.service, refused.credential), refused.refusal);
         EXPECT_EQ(LinkedAtTheStore(refused.service), "");
     }
+}
+
+TEST_P(IdentityBackendCallsTest, AServerAuthCodeSentAgainIsRefused) {
+    const std::string code = Credential("google");
+    EXPECT_EQ(Link("google", code), "done");
+    EXPECT_EQ(Login("google", code), "GoogleOAuthError") << "a code is good once";
+    EXPECT_EQ(Login("google", Credential("google")), "done");
 }
 
 TEST_P(IdentityBackendCallsTest, TheAccountInfoTellsTheDeviceTheTitleAccountAndTheLinkedIds) {

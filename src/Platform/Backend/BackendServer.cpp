@@ -1,60 +1,42 @@
 #include "Platform/Backend/BackendServer.h"
 
-#include <httplib.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
 
-#include "Platform/Backend/LocalBackend.h"
 #include "Platform/Backend/RestForm.h"
+#include "Platform/Backend/StoreQueue.h"
+#include "Platform/Json/BoundedParse.h"
 
 namespace sdk::playfab {
 
 namespace {
 
-constexpr const char* kLoopback = "127.0.0.1";
-constexpr const char* kJson = "application/json";
-constexpr std::size_t kLargestBody = 16 * 1024 * 1024;
+constexpr std::string_view kDirectPrefix = "/api/";
 
-void AnswerError(httplib::Response& response, const PlayFabError& error) {
-    response.status = error.HttpCode >= 100 && error.HttpCode <= 599 ? error.HttpCode : 500;
-    response.set_content(rest::ErrorEnvelope(error), kJson);
+http::Answer ErrorAnswer(const PlayFabError& error) {
+    return {error.HttpCode >= 100 && error.HttpCode <= 599 ? error.HttpCode : 500, rest::ErrorEnvelope(error)};
 }
 
-void AnswerData(httplib::Response& response, const nlohmann::json& data) {
-    response.status = 200;
-    response.set_content(rest::DataEnvelope(data), kJson);
-}
+http::Answer DataAnswer(const nlohmann::json& data) { return {200, rest::DataEnvelope(data)}; }
 
 // The store's answer: its result as `write` writes it, or its error.
 template <class Result, class Write>
-void AnswerResult(httplib::Response& response, const std::variant<Result, PlayFabError>& answer, Write write) {
+http::Answer ResultAnswer(const std::variant<Result, PlayFabError>& answer, Write write) {
     if (const auto* result = std::get_if<Result>(&answer)) {
-        AnswerData(response, write(*result));
-    } else {
-        AnswerError(response, std::get<PlayFabError>(answer));
+        return DataAnswer(write(*result));
     }
+    return ErrorAnswer(std::get<PlayFabError>(answer));
 }
 
 // The answer of a call whose success carries no data.
-void AnswerDone(httplib::Response& response, const std::optional<PlayFabError>& refused) {
-    if (refused) {
-        AnswerError(response, *refused);
-    } else {
-        AnswerData(response, nlohmann::json::object());
-    }
-}
-
-// The connection ends inside the answer, as when the server dies before it has answered.
-void DropAnswer(httplib::Response& response) {
-    response.status = 200;
-    response.set_content_provider(1, kJson, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+http::Answer DoneAnswer(const std::optional<PlayFabError>& refused) {
+    return refused ? ErrorAnswer(*refused) : DataAnswer(nlohmann::json::object());
 }
 
 PlayFabError InvalidBody() { return PlayFabError("InvalidParams", "The request body is not a JSON object", 1000, 400); }
@@ -63,6 +45,37 @@ PlayFabError NotAuthenticated() {
 }
 PlayFabError InvalidTicket() {
     return PlayFabError("InvalidSessionTicket", "The session ticket is not valid", 1100, 401);
+}
+
+// The answers of framing the server refuses: a full server and a request too slow to arrive are worth trying
+// again (1123), anything else is the request's own fault.
+http::Answer FramingRefusal(int status, const std::string& reason) {
+    const bool tryAgain = status == 503 || status == 408;
+    return ErrorAnswer(PlayFabError(tryAgain ? "ServiceUnavailable" : "InvalidRequest", "The request was refused: " + reason,
+                                    tryAgain ? 1123 : 1071, status));
+}
+
+// A body is JSON only by its declared type (parameters such as the charset aside).
+bool DeclaresJson(const http::Request& request) {
+    std::string type = request.Header("Content-Type");
+    type = type.substr(0, type.find(';'));
+    type.erase(std::remove_if(type.begin(), type.end(), [](char c) { return c == ' ' || c == '\t'; }), type.end());
+    std::transform(type.begin(), type.end(), type.begin(), [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
+    return type == "application/json";
+}
+
+std::optional<http::Answer> RefusalOfType(const http::Request& request) {
+    if (DeclaresJson(request)) {
+        return std::nullopt;
+    }
+    return ErrorAnswer(PlayFabError("InvalidContentType", "The request's body must be of type application/json", 1000, 415));
+}
+
+std::optional<nlohmann::json> ReadBody(const http::Request& request) {
+    nlohmann::json body = serial::ParseBounded(request.body);
+    return body.is_object() ? std::optional<nlohmann::json>(std::move(body)) : std::nullopt;
 }
 
 // The refusal of a call without a ticket or without a body that reads, else nothing.
@@ -76,33 +89,43 @@ std::optional<PlayFabError> RefusalOf(const std::string& ticket, bool readable) 
     return std::nullopt;
 }
 
-std::optional<nlohmann::json> ReadBody(const httplib::Request& request) {
-    nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
-    return body.is_object() ? std::optional<nlohmann::json>(std::move(body)) : std::nullopt;
+// The refusal of a call that needs a ticket the store knows and a body that reads, else nothing.
+std::optional<PlayFabError> RefusalOfSignedIn(LocalBackend& backend, const std::string& ticket, bool readable) {
+    if (ticket.empty()) {
+        return NotAuthenticated();
+    }
+    if (!backend.PlayerIdOfTicket(ticket)) {
+        return InvalidTicket();
+    }
+    return RefusalOf(ticket, readable);
 }
 
-std::string TicketOf(const httplib::Request& request, const char* header) { return request.get_header_value(header); }
+const std::string& TicketOf(const http::Request& request) { return request.Header("X-Authorization"); }
 
-void SleepFor(float seconds) {
-    std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+bool IsFunctionName(std::string_view name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    });
+}
+
+void LogToStandardError(const std::string& id, const std::string& what) {
+    std::fprintf(stderr, "ringword-backend: internal error %s: %s\n", id.c_str(), what.c_str());
+    std::fflush(stderr);
 }
 
 }  // namespace
 
 BackendServer::BackendServer(Options options)
     : options_(std::move(options)),
-      backend_(std::make_unique<LocalBackend>(options_.store, options_.content)),
-      http_(std::make_unique<httplib::Server>()) {
-    http_->set_payload_max_length(kLargestBody);
-    // An idle kept-alive connection is let go soon, so that stopping never waits long for one.
-    http_->set_keep_alive_timeout(1);
-    // Small answers go out at once: waiting to fill a segment would add the peer's delayed
-    // acknowledgement (tens of ms) to every call. Accepted sockets inherit the listener's options.
-    http_->set_socket_options([](socket_t socket) {
-        httplib::default_socket_options(socket);
-        const int on = 1;
-        ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
-    });
+      backend_(std::make_unique<LocalBackend>(options_.store, options_.content, options_.limits)) {
+    if (!options_.log) {
+        options_.log = LogToStandardError;
+    }
+    backend_->SetFailureLog(options_.log);
+    store_ = std::make_unique<StoreQueue>(*backend_, ErrorAnswer);
+    options_.http.refusal = FramingRefusal;
+    http_ = std::make_unique<http::Server>(
+        options_.http, [this](const http::Request& request) { return Answer(request); }, options_.log);
     Route();
 }
 
@@ -111,29 +134,47 @@ BackendServer::~BackendServer() { Stop(); }
 LocalBackend& BackendServer::Backend() { return *backend_; }
 
 int BackendServer::Start(int port) {
-    const int bound = port == 0 ? http_->bind_to_any_port(kLoopback)
-                                : (http_->bind_to_port(kLoopback, port) ? port : -1);
+    const int bound = http_->Bind(port);
     if (bound < 0) {
         return -1;
     }
-    listener_ = std::thread([this] { http_->listen_after_bind(); });
+    listener_ = std::thread([this] { http_->Serve(); });
     return bound;
 }
 
-bool BackendServer::Listen(int port) { return http_->listen(kLoopback, port); }
+bool BackendServer::Listen(int port) {
+    if (http_->Bind(port) < 0) {
+        return false;
+    }
+    http_->Serve();
+    return true;
+}
 
 void BackendServer::Stop() {
-    http_->stop();
+    http_->Stop();
     if (listener_.joinable()) {
         listener_.join();
     }
 }
 
+void BackendServer::StopSoon() { http_->Stop(); }
+
+http::Answer BackendServer::Answer(const http::Request& request) {
+    const auto route = routes_.find(request.path);
+    const bool direct = route == routes_.end() && request.path.starts_with(kDirectPrefix) &&
+                        IsFunctionName(std::string_view(request.path).substr(kDirectPrefix.size()));
+    if (route == routes_.end() && !direct) {
+        return ErrorAnswer(PlayFabError("APINotFound", "The backend has no such call", 1071, 404));
+    }
+    if (request.method != "POST") {
+        return ErrorAnswer(PlayFabError("InvalidRequest", "The backend's calls are posted", 1071, 405));
+    }
+    return direct ? ExecuteDirect(request) : route->second(request);
+}
+
 void BackendServer::Route() {
-    const auto route = [this](const char* path, void (BackendServer::*handler)(const httplib::Request&, httplib::Response&)) {
-        http_->Post(path, [this, handler](const httplib::Request& request, httplib::Response& response) {
-            (this->*handler)(request, response);
-        });
+    const auto route = [this](const char* path, Handler handler) {
+        routes_[path] = [this, handler](const http::Request& request) { return (this->*handler)(request); };
     };
     route("/Client/LoginWithAndroidDeviceID", &BackendServer::Login);
     route("/CloudScript/ExecuteFunction", &BackendServer::ExecuteFunction);
@@ -146,7 +187,6 @@ void BackendServer::Route() {
     route("/Client/LinkAndroidDeviceID", &BackendServer::LinkDevice);
     route("/Client/GetAccountInfo", &BackendServer::GetAccountInfo);
     RoutePlatforms();
-    route(R"(/api/([A-Za-z0-9_]+))", &BackendServer::ExecuteDirect);
 }
 
 void BackendServer::RoutePlatforms() {
@@ -168,229 +208,229 @@ void BackendServer::RoutePlatforms() {
         const std::string service = platform.service;
         const char* field = platform.field;
         for (const char* path : platform.logins) {
-            http_->Post(path, [this, service, field](const httplib::Request& request, httplib::Response& response) {
-                LoginWithCredential(request, response, service, field);
-            });
+            routes_[path] = [this, service, field](const http::Request& request) {
+                return LoginWithCredential(request, service, field);
+            };
         }
         for (const char* path : platform.links) {
-            http_->Post(path, [this, service, field](const httplib::Request& request, httplib::Response& response) {
-                LinkCredential(request, response, service, field);
-            });
+            routes_[path] = [this, service, field](const http::Request& request) {
+                return LinkCredential(request, service, field);
+            };
         }
-        http_->Post(platform.unlink, [this, service](const httplib::Request& request, httplib::Response& response) {
-            Unlink(request, response, service);
-        });
+        routes_[platform.unlink] = [this, service](const http::Request& request) { return Unlink(request, service); };
     }
 }
 
-void BackendServer::Login(const httplib::Request& request, httplib::Response& response) {
+http::Answer BackendServer::Login(const http::Request& request) {
+    if (auto refused = RefusalOfType(request)) {
+        return *refused;
+    }
     const auto body = ReadBody(request);
     const auto device = body ? body->find("AndroidDeviceId") : nlohmann::json::const_iterator();
     if (!body || device == body->end() || !device->is_string() || device->get<std::string>().empty()) {
-        AnswerError(response, InvalidBody());
-        return;
+        return ErrorAnswer(InvalidBody());
     }
-    try {
-        std::lock_guard lock(storeMutex_);
-        AnswerData(response, rest::LoginData(backend_->LoginWithDevice(device->get<std::string>())));
-    } catch (const std::exception& failure) {
-        AnswerError(response, PlayFabError("ServiceUnavailable", failure.what(), 1123, 503));
-    }
+    return store_->Run([deviceId = device->get<std::string>()](LocalBackend& backend) {
+        return DataAnswer(rest::LoginData(backend.LoginWithDevice(deviceId)));
+    });
 }
 
-void BackendServer::LoginWithCredential(const httplib::Request& request, httplib::Response& response,
-                                        const std::string& service, const char* field) {
+http::Answer BackendServer::LoginWithCredential(const http::Request& request, const std::string& service,
+                                                const char* field) {
+    if (auto refused = RefusalOfType(request)) {
+        return *refused;
+    }
     const auto body = ReadBody(request);
     const auto credential = body ? rest::ReadCredentialBody(*body, field) : std::nullopt;
     if (!credential) {
-        AnswerError(response, InvalidBody());
-        return;
+        return ErrorAnswer(InvalidBody());
     }
-    std::lock_guard lock(storeMutex_);
-    const std::optional<std::string> userId = backend_->UserOfCredential(service, credential->credential);
-    if (!userId) {
-        AnswerError(response, rest::CredentialRefused(service));
-        return;
-    }
-    AnswerResult(response, backend_->LoginWithIdentity(service, *userId), rest::LoginData);
+    return store_->Run([&](LocalBackend& backend) {
+        const auto user = backend.UserOfCredential(service, credential->credential);
+        if (const auto* refusal = std::get_if<PlayFabError>(&user)) {
+            return ErrorAnswer(*refusal);
+        }
+        return ResultAnswer(backend.LoginWithIdentity(service, std::get<std::string>(user)), rest::LoginData);
+    });
 }
 
-void BackendServer::LinkCredential(const httplib::Request& request, httplib::Response& response,
-                                   const std::string& service, const char* field) {
+http::Answer BackendServer::LinkCredential(const http::Request& request, const std::string& service,
+                                           const char* field) {
+    if (auto refused = RefusalOfType(request)) {
+        return *refused;
+    }
     const auto body = ReadBody(request);
     const auto credential = body ? rest::ReadCredentialBody(*body, field) : std::nullopt;
-    std::lock_guard lock(storeMutex_);
-    if (const auto refused = RefusalOfSignedIn(request, credential.has_value())) {
-        AnswerError(response, *refused);
-        return;
-    }
-    const std::optional<std::string> userId = backend_->UserOfCredential(service, credential->credential);
-    if (!userId) {
-        AnswerError(response, rest::CredentialRefused(service));
-        return;
-    }
-    AnswerDone(response, backend_->LinkIdentity(TicketOf(request, "X-Authorization"), service, *userId, credential->force));
+    return store_->Run([&](LocalBackend& backend) {
+        if (const auto refused = RefusalOfSignedIn(backend, TicketOf(request), credential.has_value())) {
+            return ErrorAnswer(*refused);
+        }
+        const auto user = backend.UserOfCredential(service, credential->credential);
+        if (const auto* refusal = std::get_if<PlayFabError>(&user)) {
+            return ErrorAnswer(*refusal);
+        }
+        return DoneAnswer(backend.LinkIdentity(TicketOf(request), service, std::get<std::string>(user), credential->force));
+    });
 }
 
-void BackendServer::Unlink(const httplib::Request& request, httplib::Response& response, const std::string& service) {
-    std::lock_guard lock(storeMutex_);
-    if (const auto refused = RefusalOfSignedIn(request, true)) {
-        AnswerError(response, *refused);
-        return;
-    }
-    AnswerDone(response, backend_->UnlinkIdentity(TicketOf(request, "X-Authorization"), service));
+http::Answer BackendServer::Unlink(const http::Request& request, const std::string& service) {
+    return store_->Run([&](LocalBackend& backend) {
+        if (const auto refused = RefusalOfSignedIn(backend, TicketOf(request), true)) {
+            return ErrorAnswer(*refused);
+        }
+        return DoneAnswer(backend.UnlinkIdentity(TicketOf(request), service));
+    });
 }
 
-void BackendServer::LinkDevice(const httplib::Request& request, httplib::Response& response) {
+http::Answer BackendServer::LinkDevice(const http::Request& request) {
+    if (auto refused = RefusalOfType(request)) {
+        return *refused;
+    }
     const auto body = ReadBody(request);
     const auto device = body ? rest::ReadCredentialBody(*body, rest::kAndroidDeviceId) : std::nullopt;
-    std::lock_guard lock(storeMutex_);
-    if (const auto refused = RefusalOfSignedIn(request, device && !device->credential.empty())) {
-        AnswerError(response, *refused);
-        return;
-    }
-    AnswerDone(response, backend_->LinkDevice(TicketOf(request, "X-Authorization"), device->credential, device->force));
+    return store_->Run([&](LocalBackend& backend) {
+        if (const auto refused = RefusalOfSignedIn(backend, TicketOf(request), device && !device->credential.empty())) {
+            return ErrorAnswer(*refused);
+        }
+        return DoneAnswer(backend.LinkDevice(TicketOf(request), device->credential, device->force));
+    });
 }
 
-void BackendServer::GetAccountInfo(const httplib::Request& request, httplib::Response& response) {
-    std::lock_guard lock(storeMutex_);
-    if (const auto refused = RefusalOfSignedIn(request, true)) {
-        AnswerError(response, *refused);
-        return;
-    }
-    AnswerResult(response, backend_->GetAccountInfo(TicketOf(request, "X-Authorization")), rest::AccountInfoData);
+http::Answer BackendServer::GetAccountInfo(const http::Request& request) {
+    return store_->Run([&](LocalBackend& backend) {
+        if (const auto refused = RefusalOfSignedIn(backend, TicketOf(request), true)) {
+            return ErrorAnswer(*refused);
+        }
+        return ResultAnswer(backend.GetAccountInfo(TicketOf(request)), rest::AccountInfoData);
+    });
 }
 
-void BackendServer::ExecuteFunction(const httplib::Request& request, httplib::Response& response) {
-    std::string ticket = TicketOf(request, "X-EntityToken");
+http::Answer BackendServer::FunctionAnswer(const LocalBackend::Answer& answer, const std::optional<BackendFault>& fault,
+                                          bool direct) {
+    if (fault && fault->kind == BackendFault::Kind::CrashAfterApplying) {
+        http::Answer dropped;
+        dropped.drop = true;
+        return dropped;
+    }
+    const auto* result = std::get_if<ExecuteFunctionResult>(&answer);
+    if (!result) {
+        return ErrorAnswer(std::get<PlayFabError>(answer));
+    }
+    return direct ? http::Answer{200, result->FunctionResult.dump()} : DataAnswer(rest::ExecuteFunctionData(*result));
+}
+
+http::Answer BackendServer::ExecuteFunction(const http::Request& request) {
+    if (auto refused = RefusalOfType(request)) {
+        return *refused;
+    }
+    std::string ticket = request.Header("X-EntityToken");
     if (ticket.empty()) {
-        ticket = TicketOf(request, "X-Authorization");
+        ticket = TicketOf(request);
     }
     const auto body = ReadBody(request);
     const auto call = body ? rest::ReadExecuteFunctionBody(*body, ticket) : std::nullopt;
     if (const auto refused = RefusalOf(ticket, call.has_value())) {
-        AnswerError(response, *refused);
-        return;
+        return ErrorAnswer(*refused);
     }
     const std::optional<BackendFault> fault =
-        options_.takeFaults ? rest::ReadFaultHeader(request.get_header_value(rest::kFaultHeader)) : std::nullopt;
-    LocalBackend::Answer answer;
-    {
-        std::lock_guard lock(storeMutex_);
-        answer = backend_->ExecuteFunction(*call, fault);
-    }
+        options_.takeFaults ? rest::ReadFaultHeader(request.Header(rest::kFaultHeader)) : std::nullopt;
+    const http::Answer answer = store_->Run(
+        [&](LocalBackend& backend) { return FunctionAnswer(backend.ExecuteFunction(*call, fault), fault, false); });
+    // A slow answer waits here, outside the store, so that it holds up no other player's call.
     if (fault && fault->kind == BackendFault::Kind::Slow) {
-        SleepFor(fault->seconds);
+        std::this_thread::sleep_for(std::chrono::duration<float>(fault->seconds));
     }
-    if (fault && fault->kind == BackendFault::Kind::CrashAfterApplying) {
-        DropAnswer(response);
-    } else if (const auto* result = std::get_if<ExecuteFunctionResult>(&answer)) {
-        AnswerData(response, rest::ExecuteFunctionData(*result));
-    } else {
-        AnswerError(response, std::get<PlayFabError>(answer));
-    }
+    return answer;
 }
 
-void BackendServer::ExecuteDirect(const httplib::Request& request, httplib::Response& response) {
-    const std::string ticket = TicketOf(request, "X-Authorization");
+http::Answer BackendServer::ExecuteDirect(const http::Request& request) {
+    if (auto refused = RefusalOfType(request)) {
+        return *refused;
+    }
+    const std::string& ticket = TicketOf(request);
     const auto body = ReadBody(request);
     if (const auto refused = RefusalOf(ticket, body.has_value())) {
-        AnswerError(response, *refused);
-        return;
+        return ErrorAnswer(*refused);
     }
     ExecuteFunctionRequest call;
-    call.FunctionName = request.matches[1];
+    call.FunctionName = request.path.substr(kDirectPrefix.size());
     call.SessionTicket = ticket;
-    call.CallId = request.get_header_value(rest::kCallIdHeader);
+    call.CallId = request.Header(rest::kCallIdHeader);
     if (const auto argument = body->find("FunctionArgument"); argument != body->end()) {
         call.FunctionParameter = *argument;
     }
     if (const auto event = body->find("GeneratePlayStreamEvent"); event != body->end() && event->is_boolean()) {
         call.GeneratePlayStreamEvent = event->get<bool>();
     }
-    LocalBackend::Answer answer;
-    {
-        std::lock_guard lock(storeMutex_);
-        answer = backend_->ExecuteFunction(call, std::nullopt);
-    }
-    if (const auto* result = std::get_if<ExecuteFunctionResult>(&answer)) {
-        response.status = 200;
-        response.set_content(result->FunctionResult.dump(), kJson);
-    } else {
-        AnswerError(response, std::get<PlayFabError>(answer));
-    }
+    return store_->Run(
+        [&](LocalBackend& backend) { return FunctionAnswer(backend.ExecuteFunction(call, std::nullopt), std::nullopt, true); });
 }
 
-void BackendServer::WritePlayerEvent(const httplib::Request& request, httplib::Response& response) {
-    const std::string ticket = TicketOf(request, "X-Authorization");
+http::Answer BackendServer::WritePlayerEvent(const http::Request& request) {
+    if (auto refused = RefusalOfType(request)) {
+        return *refused;
+    }
+    const std::string& ticket = TicketOf(request);
     const auto body = ReadBody(request);
     const auto event = body ? rest::ReadWritePlayerEventBody(*body, ticket) : std::nullopt;
     if (const auto refused = RefusalOf(ticket, event.has_value())) {
-        AnswerError(response, *refused);
-        return;
+        return ErrorAnswer(*refused);
     }
-    std::lock_guard lock(storeMutex_);
-    AnswerDone(response, backend_->WritePlayerEvent(*event));
+    return store_->Run([&](LocalBackend& backend) { return DoneAnswer(backend.WritePlayerEvent(*event)); });
 }
 
-void BackendServer::GetUserInventory(const httplib::Request& request, httplib::Response& response) {
-    std::lock_guard lock(storeMutex_);
-    if (const auto refused = RefusalOfSignedIn(request, true)) {
-        AnswerError(response, *refused);
-        return;
-    }
-    AnswerResult(response, backend_->GetUserInventory(TicketOf(request, "X-Authorization")), rest::UserInventoryData);
+http::Answer BackendServer::GetUserInventory(const http::Request& request) {
+    return store_->Run([&](LocalBackend& backend) {
+        if (const auto refused = RefusalOfSignedIn(backend, TicketOf(request), true)) {
+            return ErrorAnswer(*refused);
+        }
+        return ResultAnswer(backend.GetUserInventory(TicketOf(request)), rest::UserInventoryData);
+    });
 }
 
-void BackendServer::PurchaseItem(const httplib::Request& request, httplib::Response& response) {
+http::Answer BackendServer::PurchaseItem(const http::Request& request) {
+    if (auto refused = RefusalOfType(request)) {
+        return *refused;
+    }
     const auto body = ReadBody(request);
     const auto purchase = body ? rest::ReadPurchaseItemBody(*body) : std::nullopt;
-    std::lock_guard lock(storeMutex_);
-    if (const auto refused = RefusalOfSignedIn(request, purchase.has_value())) {
-        AnswerError(response, *refused);
-        return;
-    }
-    AnswerResult(response, backend_->PurchaseItem(TicketOf(request, "X-Authorization"), *purchase),
-                 rest::PurchaseItemData);
+    return store_->Run([&](LocalBackend& backend) {
+        if (const auto refused = RefusalOfSignedIn(backend, TicketOf(request), purchase.has_value())) {
+            return ErrorAnswer(*refused);
+        }
+        return ResultAnswer(backend.PurchaseItem(TicketOf(request), *purchase), rest::PurchaseItemData);
+    });
 }
 
-std::optional<PlayFabError> BackendServer::RefusalOfSignedIn(const httplib::Request& request, bool readable) {
-    const std::string ticket = TicketOf(request, "X-Authorization");
-    if (auto refused = RefusalOf(ticket, true)) {
-        return refused;
+http::Answer BackendServer::GetTitleData(const http::Request& request) {
+    if (auto refused = RefusalOfType(request)) {
+        return *refused;
     }
-    if (!backend_->PlayerIdOfTicket(ticket)) {
-        return InvalidTicket();
-    }
-    return RefusalOf(ticket, readable);
-}
-
-void BackendServer::GetTitleData(const httplib::Request& request, httplib::Response& response) {
     const auto body = ReadBody(request);
-    std::lock_guard lock(storeMutex_);
-    if (const auto refused = RefusalOfSignedIn(request, body.has_value())) {
-        AnswerError(response, *refused);
-    } else {
-        AnswerData(response, rest::TitleData(backend_->GetTitleData(rest::ReadTitleDataKeys(*body))));
-    }
+    return store_->Run([&](LocalBackend& backend) {
+        if (const auto refused = RefusalOfSignedIn(backend, TicketOf(request), body.has_value())) {
+            return ErrorAnswer(*refused);
+        }
+        return DataAnswer(rest::TitleData(backend.GetTitleData(rest::ReadTitleDataKeys(*body))));
+    });
 }
 
-void BackendServer::GetCatalogItems(const httplib::Request& request, httplib::Response& response) {
-    std::lock_guard lock(storeMutex_);
-    if (const auto refused = RefusalOfSignedIn(request, true)) {
-        AnswerError(response, *refused);
-    } else {
-        AnswerData(response, rest::CatalogData(backend_->GetCatalogItems()));
-    }
+http::Answer BackendServer::GetCatalogItems(const http::Request& request) {
+    return store_->Run([&](LocalBackend& backend) {
+        if (const auto refused = RefusalOfSignedIn(backend, TicketOf(request), true)) {
+            return ErrorAnswer(*refused);
+        }
+        return DataAnswer(rest::CatalogData(backend.GetCatalogItems()));
+    });
 }
 
-void BackendServer::GetPlayerSegments(const httplib::Request& request, httplib::Response& response) {
-    std::lock_guard lock(storeMutex_);
-    if (const auto refused = RefusalOfSignedIn(request, true)) {
-        AnswerError(response, *refused);
-    } else {
-        AnswerData(response, rest::PlayerSegmentsData(*backend_->GetPlayerSegments(TicketOf(request, "X-Authorization"))));
-    }
+http::Answer BackendServer::GetPlayerSegments(const http::Request& request) {
+    return store_->Run([&](LocalBackend& backend) {
+        if (const auto refused = RefusalOfSignedIn(backend, TicketOf(request), true)) {
+            return ErrorAnswer(*refused);
+        }
+        return ResultAnswer(backend.GetPlayerSegments(TicketOf(request)), rest::PlayerSegmentsData);
+    });
 }
 
 }  // namespace sdk::playfab

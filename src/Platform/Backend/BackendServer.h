@@ -1,27 +1,26 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 
-#include "Platform/Backend/ProfileService.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
+#include "Platform/Backend/HttpServer.h"
+#include "Platform/Backend/LocalBackend.h"
 
 namespace sdk::playfab {
 
-class LocalBackend;
+class StoreQueue;
 
 // The embedded backend served over HTTP on 127.0.0.1 only, in the REST form the client speaks and in the
-// developer's direct form of cloud functions ("/api/FUNCTION"). Every call but the sign-in needs a session
-// ticket the store knows. Calls run one at a time against the store; a slow answer waits outside of it.
+// developer's direct form of cloud functions ("/api/FUNCTION"). Every call but the sign-ins needs a session
+// ticket the store knows; a call that reads JSON needs the type "application/json" and a body within the
+// server's limit (1 MiB unless set), nested no deeper than the wire's depth. The calls of many players run at
+// once outside the store and are committed together (StoreQueue); a slow answer waits outside of it. An
+// internal failure is logged with an id, and the client is answered that id alone.
 //
 // A server made to take faults reads the fault header of a call and answers it so: error codes and
 // statuses, time-outs, expired sign-ins, slow answers, and a death after applying that drops the connection
@@ -29,9 +28,16 @@ class LocalBackend;
 class BackendServer {
 public:
     struct Options {
+        Options(std::filesystem::path storeFile, std::filesystem::path contentFolder = {}, bool faults = false)
+            : store(std::move(storeFile)), content(std::move(contentFolder)), takeFaults(faults) {}
+
         std::filesystem::path store;
         std::filesystem::path content;
         bool takeFaults = false;
+        http::Server::Options http;
+        LocalBackend::Limits limits;
+        // Where internal failures go (standard error unless set).
+        LocalBackend::FailureLog log;
     };
 
     explicit BackendServer(Options options);
@@ -44,38 +50,44 @@ public:
     // Listens on 127.0.0.1:`port` until Stop; false when it cannot bind.
     bool Listen(int port);
     void Stop();
+    // Asks a Listen to end soon; safe to call from a signal handler.
+    void StopSoon();
+
+    // One request as the server answers it, without a connection (what the server's fuzzing drives).
+    http::Answer Answer(const http::Request& request);
 
     // The store, for the tools and tests that check it while no call runs.
     LocalBackend& Backend();
 
 private:
+    using Handler = http::Answer (BackendServer::*)(const http::Request&);
+
     void Route();
-    void Login(const httplib::Request& request, httplib::Response& response);
-    void ExecuteFunction(const httplib::Request& request, httplib::Response& response);
-    void ExecuteDirect(const httplib::Request& request, httplib::Response& response);
-    void WritePlayerEvent(const httplib::Request& request, httplib::Response& response);
-    void GetUserInventory(const httplib::Request& request, httplib::Response& response);
-    void PurchaseItem(const httplib::Request& request, httplib::Response& response);
-    void GetTitleData(const httplib::Request& request, httplib::Response& response);
-    void GetCatalogItems(const httplib::Request& request, httplib::Response& response);
-    void GetPlayerSegments(const httplib::Request& request, httplib::Response& response);
+    http::Answer Login(const http::Request& request);
+    http::Answer ExecuteFunction(const http::Request& request);
+    http::Answer ExecuteDirect(const http::Request& request);
+    http::Answer WritePlayerEvent(const http::Request& request);
+    http::Answer GetUserInventory(const http::Request& request);
+    http::Answer PurchaseItem(const http::Request& request);
+    http::Answer GetTitleData(const http::Request& request);
+    http::Answer GetCatalogItems(const http::Request& request);
+    http::Answer GetPlayerSegments(const http::Request& request);
+    http::Answer LinkDevice(const http::Request& request);
+    http::Answer GetAccountInfo(const http::Request& request);
     // The sign-ins, links and unlinks of each platform, its credential in its own field.
     void RoutePlatforms();
-    void LoginWithCredential(const httplib::Request& request, httplib::Response& response, const std::string& service,
-                             const char* field);
-    void LinkCredential(const httplib::Request& request, httplib::Response& response, const std::string& service,
-                        const char* field);
-    void Unlink(const httplib::Request& request, httplib::Response& response, const std::string& service);
-    void LinkDevice(const httplib::Request& request, httplib::Response& response);
-    void GetAccountInfo(const httplib::Request& request, httplib::Response& response);
-    // The refusal of a call that needs a ticket the store knows and a body that reads, else nothing; runs
-    // under the store's lock.
-    std::optional<PlayFabError> RefusalOfSignedIn(const httplib::Request& request, bool readable);
+    http::Answer LoginWithCredential(const http::Request& request, const std::string& service, const char* field);
+    http::Answer LinkCredential(const http::Request& request, const std::string& service, const char* field);
+    http::Answer Unlink(const http::Request& request, const std::string& service);
+    // The answer of a function call the store has answered, or of its fault; `direct` in the direct form.
+    static http::Answer FunctionAnswer(const LocalBackend::Answer& answer, const std::optional<BackendFault>& fault,
+                                       bool direct);
 
     Options options_;
     std::unique_ptr<LocalBackend> backend_;
-    std::unique_ptr<httplib::Server> http_;
-    std::mutex storeMutex_;
+    std::unique_ptr<StoreQueue> store_;
+    std::map<std::string, std::function<http::Answer(const http::Request&)>> routes_;
+    std::unique_ptr<http::Server> http_;
     std::thread listener_;
 };
 

@@ -17,17 +17,19 @@ struct Curl {
     CURLcode (*globalInit)(long) = nullptr;
     CURL* (*easyInit)() = nullptr;
     void (*easyCleanup)(CURL*) = nullptr;
-    void (*easyReset)(CURL*) = nullptr;
     CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
     CURLcode (*easyPerform)(CURL*) = nullptr;
     CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
     const char* (*easyStrerror)(CURLcode) = nullptr;
     curl_slist* (*slistAppend)(curl_slist*, const char*) = nullptr;
     void (*slistFreeAll)(curl_slist*) = nullptr;
+    CURLSH* (*shareInit)() = nullptr;
+    CURLSHcode (*shareSetopt)(CURLSH*, CURLSHoption, ...) = nullptr;
+    CURLSHcode (*shareCleanup)(CURLSH*) = nullptr;
 
     bool loaded() const {
-        return globalInit && easyInit && easyCleanup && easyReset && easySetopt && easyPerform && easyGetinfo &&
-               easyStrerror && slistAppend && slistFreeAll;
+        return globalInit && easyInit && easyCleanup && easySetopt && easyPerform && easyGetinfo && easyStrerror &&
+               slistAppend && slistFreeAll && shareInit && shareSetopt && shareCleanup;
     }
 };
 
@@ -47,13 +49,15 @@ const Curl& Library() {
         Find(library, "curl_global_init", found.globalInit);
         Find(library, "curl_easy_init", found.easyInit);
         Find(library, "curl_easy_cleanup", found.easyCleanup);
-        Find(library, "curl_easy_reset", found.easyReset);
         Find(library, "curl_easy_setopt", found.easySetopt);
         Find(library, "curl_easy_perform", found.easyPerform);
         Find(library, "curl_easy_getinfo", found.easyGetinfo);
         Find(library, "curl_easy_strerror", found.easyStrerror);
         Find(library, "curl_slist_append", found.slistAppend);
         Find(library, "curl_slist_free_all", found.slistFreeAll);
+        Find(library, "curl_share_init", found.shareInit);
+        Find(library, "curl_share_setopt", found.shareSetopt);
+        Find(library, "curl_share_cleanup", found.shareCleanup);
         return found.loaded() ? found : Curl{};
     }();
     return curl;
@@ -72,12 +76,6 @@ CURL* curl_easy_init() { return Library().loaded() ? Library().easyInit() : null
 void curl_easy_cleanup(CURL* handle) {
     if (handle != nullptr) {
         Library().easyCleanup(handle);
-    }
-}
-
-void curl_easy_reset(CURL* handle) {
-    if (handle != nullptr) {
-        Library().easyReset(handle);
     }
 }
 
@@ -132,6 +130,25 @@ void curl_slist_free_all(curl_slist* list) {
     if (list != nullptr) {
         Library().slistFreeAll(list);
     }
+}
+
+CURLSH* curl_share_init() { return Library().loaded() ? Library().shareInit() : nullptr; }
+
+// The transport only names the kinds of data to share (connections, names looked up), which the library reads
+// as an int.
+CURLSHcode curl_share_setopt(CURLSH* share, CURLSHoption option, ...) {
+    if (share == nullptr) {
+        return CURLSHE_INVALID;
+    }
+    std::va_list arguments;
+    va_start(arguments, option);
+    const CURLSHcode code = Library().shareSetopt(share, option, va_arg(arguments, int));
+    va_end(arguments);
+    return code;
+}
+
+CURLSHcode curl_share_cleanup(CURLSH* share) {
+    return share != nullptr ? Library().shareCleanup(share) : CURLSHE_OK;
 }
 
 }  // extern "C"

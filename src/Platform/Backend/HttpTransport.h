@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -20,7 +21,7 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    enum class Failure { None, Timeout, Connection };
+    enum class Failure { None, Timeout, Connection, TooLarge };
 
     long status = 0;
     std::string body;
@@ -35,6 +36,10 @@ struct HttpTimeouts {
     std::chrono::milliseconds total{20000};
 };
 
+// The largest answer a transfer takes: a longer one fails (Failure::TooLarge) as soon as its length is known,
+// or once that much of it has come, so no server can make the game hold more.
+inline constexpr std::size_t kMostAnswerBytes = std::size_t{16} << 20;
+
 // POSTs JSON over libcurl on a worker thread of its own, one transfer at a time over a kept-alive
 // connection, with TLS certificates and host names verified. Each answer runs on the main thread, never
 // inside the call that sent it. Destroying the transport aborts the transfer in hand and drops the rest
@@ -43,7 +48,7 @@ class HttpTransport {
 public:
     using OnAnswer = std::function<void(const HttpResponse&)>;
 
-    explicit HttpTransport(HttpTimeouts timeouts = {});
+    explicit HttpTransport(HttpTimeouts timeouts = {}, std::size_t mostAnswerBytes = kMostAnswerBytes);
     ~HttpTransport();
     HttpTransport(const HttpTransport&) = delete;
     HttpTransport& operator=(const HttpTransport&) = delete;
@@ -59,6 +64,7 @@ private:
     void Work();
 
     HttpTimeouts timeouts_;
+    std::size_t mostAnswerBytes_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;

@@ -6,26 +6,36 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <random>
 #include <set>
 #include <stdexcept>
 
+#include "Platform/Backend/LocalBackendParts.h"
 #include "Platform/Backend/SqliteStatement.h"
 #include "Platform/Backend/StoreFile.h"
+#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/FileAccess.h"
+#include "Platform/Engine/SecureRandom.h"
 #include "Platform/Json/Base64.h"
-#include "Platform/SignIn/AppleAuth.h"
-#include "Platform/SignIn/PlatformSignIn.h"
+#include "Platform/Json/BoundedParse.h"
 #include "Platform/Json/Gzip.h"
+#include "Platform/SignIn/PlatformTokens.h"
 
 namespace sdk::playfab {
 
 namespace {
 
+using local::Guarded;
+using local::InvalidTicket;
+using local::NowMilliseconds;
+using local::Refusal;
+
 constexpr const char* kSchema = R"sql(
-CREATE TABLE IF NOT EXISTS accounts (player_id TEXT PRIMARY KEY, device_id TEXT UNIQUE NOT NULL, ticket TEXT);
+CREATE TABLE IF NOT EXISTS accounts (player_id TEXT PRIMARY KEY, device_id TEXT UNIQUE NOT NULL);
+CREATE TABLE IF NOT EXISTS tickets (selector TEXT PRIMARY KEY, verifier BLOB NOT NULL, player_id TEXT NOT NULL,
+                                    device TEXT NOT NULL, expires INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS tickets_of_players ON tickets (player_id, device);
+CREATE TABLE IF NOT EXISTS redeemed_tokens (token_id TEXT PRIMARY KEY, expires INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS sections (player_id TEXT, key TEXT, text TEXT, PRIMARY KEY (player_id, key));
 CREATE TABLE IF NOT EXISTS balances (player_id TEXT, id TEXT, amount INTEGER, PRIMARY KEY (player_id, id));
 CREATE TABLE IF NOT EXISTS statistics (player_id TEXT, name TEXT, value INTEGER, PRIMARY KEY (player_id, name));
@@ -36,10 +46,8 @@ CREATE TABLE IF NOT EXISTS identities (service TEXT, user_id TEXT, player_id TEX
 CREATE TABLE IF NOT EXISTS players (player_id TEXT PRIMARY KEY, first_login INTEGER, app_version TEXT);
 )sql";
 
-std::int64_t NowMilliseconds() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
+// A call's zipped argument unpacks to at most this much: every section at its limit, and room for the rest.
+constexpr std::size_t kMostUnpackedArgument = std::size_t{16} << 20;
 
 // The keys of a call's parameters that are not saved sections.
 bool IsSectionKey(const std::string& key) {
@@ -52,6 +60,17 @@ bool IsSectionKey(const std::string& key) {
         }
     }
     return false;
+}
+
+// A whole amount a signed 64-bit balance can take, else nothing (a larger unsigned number, a fraction).
+std::optional<std::int64_t> WholeAmount(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto amount = value.get<std::uint64_t>();
+        return amount <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                   ? std::optional<std::int64_t>(static_cast<std::int64_t>(amount))
+                   : std::nullopt;
+    }
+    return value.is_number_integer() ? std::optional<std::int64_t>(value.get<std::int64_t>()) : std::nullopt;
 }
 
 // One balance change a resource of the call form asks for: its id and amount; real money and ads are no
@@ -70,16 +89,18 @@ std::optional<BalanceChange> ReadResource(const nlohmann::json& resource) {
     }
     if (const auto id = resource.find("ID"); id != resource.end()) {
         const auto amount = resource.find("Amount");
-        if (!id->is_string() || (amount != resource.end() && !amount->is_number_integer())) {
+        const auto whole = amount == resource.end() ? std::optional<std::int64_t>(1) : WholeAmount(*amount);
+        if (!id->is_string() || !whole) {
             return std::nullopt;
         }
-        return BalanceChange{id->get<std::string>(), amount == resource.end() ? 1 : amount->get<std::int64_t>()};
+        return BalanceChange{id->get<std::string>(), *whole};
     }
     const auto only = resource.begin();
-    if (resource.size() != 1 || !only.value().is_number_integer()) {
+    const auto whole = WholeAmount(only.value());
+    if (resource.size() != 1 || !whole) {
         return std::nullopt;
     }
-    return BalanceChange{only.key(), only.value().get<std::int64_t>()};
+    return BalanceChange{only.key(), *whole};
 }
 
 std::vector<BalanceChange> ReadResources(const nlohmann::json& parameters, const char* key) {
@@ -104,7 +125,7 @@ std::set<std::string> SoftCurrenciesInSection(const nlohmann::json& parameters) 
     if (section == parameters.end() || !section->is_string()) {
         return ids;
     }
-    const nlohmann::json list = nlohmann::json::parse(section->get<std::string>(), nullptr, false);
+    const nlohmann::json list = serial::ParseBounded(section->get<std::string>());
     if (!list.is_array()) {
         return ids;
     }
@@ -114,11 +135,6 @@ std::set<std::string> SoftCurrenciesInSection(const nlohmann::json& parameters) 
         }
     }
     return ids;
-}
-
-std::string NewId(std::string_view prefix) {
-    static std::mt19937_64 random{std::random_device{}()};
-    return std::string(prefix) + std::to_string(random());
 }
 
 // The call's argument object; a {"zip": ...} argument is the Base64 of the gzip of the object's text. Nothing
@@ -132,7 +148,8 @@ std::optional<nlohmann::json> FunctionArgument(const nlohmann::json& argument) {
         return argument;
     }
     try {
-        nlohmann::json unpacked = nlohmann::json::parse(serial::GzipDecompress(serial::Base64Decode(zip->get<std::string>())));
+        nlohmann::json unpacked = serial::ParseBounded(
+            serial::GzipDecompress(serial::Base64Decode(zip->get<std::string>()), kMostUnpackedArgument));
         return unpacked.is_object() ? std::optional<nlohmann::json>(std::move(unpacked)) : std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -146,48 +163,23 @@ std::string TextMember(const nlohmann::json& object, const char* key) {
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-PlayFabError Refusal(std::int32_t code, std::int32_t http, std::string name, std::string message) {
-    PlayFabError error;
-    error.Error = std::move(name);
-    error.ErrorMessage = std::move(message);
-    error.ErrorCode = code;
-    error.HttpCode = http;
-    return error;
+void LogToEngine(const std::string& id, const std::string& what) {
+    engine::Debug::LogError(fmt::format("backend: internal error {}: {}", id, what));
 }
 
 }  // namespace
 
-// Rolls back unless committed: a failure inside a call leaves the store as it was before the call.
-class LocalBackend::Transaction {
-public:
-    explicit Transaction(LocalBackend& backend) : backend_(backend) { backend_.Exec("BEGIN IMMEDIATE"); }
-    ~Transaction() {
-        if (!committed_) {
-            sqlite3_exec(backend_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        }
-    }
-    void Commit() {
-        backend_.Exec("COMMIT");
-        committed_ = true;
-    }
-
-private:
-    LocalBackend& backend_;
-    bool committed_ = false;
-};
-
-LocalBackend::LocalBackend(std::filesystem::path file, std::filesystem::path content) : content_(std::move(content)) {
+LocalBackend::LocalBackend(std::filesystem::path file, std::filesystem::path content, Limits limits)
+    : content_(std::move(content)), limits_(limits), failureLog_(LogToEngine) {
     std::filesystem::create_directories(file.parent_path());
-    MakeStoreFileIfMissing(file, kSchema);
-    db_ = SqliteOpen(file.c_str());
-    sqlite3_busy_timeout(db_, 5000);
+    platformSecret_ = signin::PlatformTokens::LoadOrMakeSecret(signin::PlatformTokens::SecretFile());
+    db_ = OpenStoreFile(file, kSchema);
+    statements_ = std::make_unique<StatementCache>(db_);
     try {
-        // Write-ahead log with a sync at every commit: each call's commit is on the disk before it answers. A
-        // store made before the tables of this version gets the missing ones.
-        Exec("PRAGMA journal_mode=WAL");
-        Exec("PRAGMA synchronous=FULL");
+        // A store made before the tables of this version gets the missing ones.
         CreateTables();
     } catch (...) {
+        statements_.reset();
         sqlite3_close(db_);
         throw;
     }
@@ -201,63 +193,99 @@ void LocalBackend::CreateTables() {
         Exec(kSchema);
         Exec("COMMIT");
     } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        RollBack("ROLLBACK");
         throw;
     }
 }
 
-LocalBackend::~LocalBackend() { sqlite3_close(db_); }
+// Closing checkpoints the log into the store; when it cannot (a full disk), the log stays where it is and the
+// next open reads the commits from it.
+LocalBackend::~LocalBackend() {
+    statements_.reset();
+    if (sqlite3_close(db_) != SQLITE_OK) {
+        failureLog_(engine::SecureRandom::Hex(4), "the store did not close");
+    }
+}
+
+void LocalBackend::SetFailureLog(FailureLog log) { failureLog_ = log ? std::move(log) : FailureLog(LogToEngine); }
+
+PlayFabError LocalBackend::AnswerOfFailure(const std::exception& failure) const {
+    return AnswerOfFailure(failure, failureLog_);
+}
+
+PlayFabError LocalBackend::AnswerOfFailure(const std::exception& failure, const FailureLog& log) {
+    if (const auto* store = dynamic_cast<const StoreError*>(&failure); store && store->DiskFull()) {
+        return Refusal(kStoreFullErrorCode, 503, "ServiceUnavailable",
+                       "The backend's disk is full: the call was not applied, try it again later");
+    }
+    const std::string id = engine::SecureRandom::Hex(8);
+    (log ? log : FailureLog(LogToEngine))(id, failure.what());
+    return Refusal(1110, 500, "InternalServerError", "Internal error " + id);
+}
 
 void LocalBackend::Exec(const char* sql) { SqliteExec(db_, sql); }
 
-LoginResult LocalBackend::LoginWithDevice(const std::string& deviceId) {
-    Transaction transaction(*this);
-    LoginResult result;
-    SqliteStatement find(db_, "SELECT player_id FROM accounts WHERE device_id = ?1");
-    find.Bind(1, deviceId);
-    if (find.Step()) {
-        result.PlayFabId = find.Text(0);
-    } else {
-        result.PlayFabId = NewId("P");
-        result.NewlyCreated = true;
+// A rollback that fails leaves the transaction open; the next call's begin then fails and reports it.
+void LocalBackend::RollBack(const char* sql) {
+    if (!sqlite3_get_autocommit(db_) && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        failureLog_(engine::SecureRandom::Hex(4), std::string("rolling back: ") + sqlite3_errmsg(db_));
     }
-    result.SessionTicket = result.PlayFabId + "-" + std::to_string(nextTicket_++) + NewId("-");
-    SqliteStatement store(db_,
-                          "INSERT INTO accounts (player_id, device_id, ticket) VALUES (?1, ?2, ?3) "
-                          "ON CONFLICT(player_id) DO UPDATE SET ticket = excluded.ticket");
-    store.Bind(1, result.PlayFabId).Bind(2, deviceId).Bind(3, result.SessionTicket).Step();
-    AddCombinedInfo(result);
-    transaction.Commit();
-    return result;
 }
 
-std::optional<std::string> LocalBackend::PlayerIdOfTicket(const std::string& ticket) {
-    if (ticket.empty()) {
-        return std::nullopt;
+// A call that fails rolls back its own savepoint and answers its failure itself; one whose failure took the
+// whole transaction with it (SQLite rolls back everything on some errors, a full disk among them) ends the
+// group: the calls after it are not run, and none of the group is applied.
+std::optional<PlayFabError> LocalBackend::RunTogether(const std::vector<std::function<void()>>& calls) {
+    try {
+        Exec("BEGIN IMMEDIATE");
+    } catch (const std::exception& failure) {
+        return AnswerOfFailure(failure);
     }
-    SqliteStatement find(db_, "SELECT player_id FROM accounts WHERE ticket = ?1");
-    find.Bind(1, ticket);
-    return find.Step() ? std::optional<std::string>(find.Text(0)) : std::nullopt;
+    together_ = true;
+    bool intact = true;
+    for (const auto& call : calls) {
+        try {
+            call();
+        } catch (const std::exception& failure) {
+            (void)AnswerOfFailure(failure);
+        }
+        if (sqlite3_get_autocommit(db_)) {
+            intact = false;
+            break;
+        }
+    }
+    together_ = false;
+    try {
+        if (!intact) {
+            // What the store last failed at is what took the group's transaction.
+            ThrowStoreError(db_, "a call of a group");
+        }
+        Exec("COMMIT");
+        return std::nullopt;
+    } catch (const std::exception& failure) {
+        RollBack("ROLLBACK");
+        return AnswerOfFailure(failure);
+    }
 }
 
 LocalBackend::Answer LocalBackend::ExecuteFunction(const ExecuteFunctionRequest& request,
                                                    const std::optional<BackendFault>& fault) {
-    const auto playerId = PlayerIdOfTicket(request.SessionTicket);
-    if (!playerId) {
-        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
-    }
-    if (fault && fault->kind == BackendFault::Kind::ExpiredSignIn) {
-        SqliteStatement expire(db_, "UPDATE accounts SET ticket = NULL WHERE player_id = ?1");
-        expire.Bind(1, *playerId).Step();
-        ExecuteFunctionResult expired;
-        expired.FunctionName = request.FunctionName;
-        expired.FunctionResult = ResultOnly("EntityTokenExpired");
-        return expired;
-    }
     try {
-        return Run(*playerId, request, fault);
+        const TicketCheck ticket = CheckTicket(request.SessionTicket);
+        const bool expiredByFault = fault && fault->kind == BackendFault::Kind::ExpiredSignIn;
+        if (ticket.state == TicketState::Unknown) {
+            return InvalidTicket();
+        }
+        if (ticket.state == TicketState::Expired || expiredByFault) {
+            RevokeTicket(request.SessionTicket);
+            ExecuteFunctionResult expired;
+            expired.FunctionName = request.FunctionName;
+            expired.FunctionResult = ResultOnly("EntityTokenExpired");
+            return expired;
+        }
+        return Run(ticket.playerId, request, fault);
     } catch (const std::exception& failure) {
-        return Refusal(1110, 500, "InternalServerError", failure.what());
+        return AnswerOfFailure(failure);
     }
 }
 
@@ -278,7 +306,10 @@ LocalBackend::Answer LocalBackend::Run(const std::string& playerId, const Execut
     }
     Transaction transaction(*this);
     if (auto stored = StoredAnswer(playerId, request.CallId)) {
-        result.FunctionResult = nlohmann::json::parse(*stored);
+        result.FunctionResult = serial::ParseBounded(*stored);
+        if (result.FunctionResult.is_discarded()) {
+            return AnswerOfFailure(std::runtime_error("the stored answer of call " + request.CallId + " does not read"));
+        }
         return result;
     }
     const std::optional<nlohmann::json> unpacked = FunctionArgument(request.FunctionParameter);
@@ -286,6 +317,9 @@ LocalBackend::Answer LocalBackend::Run(const std::string& playerId, const Execut
         return Refusal(1000, 400, "InvalidParams", "The function argument is not an object");
     }
     const nlohmann::json& parameters = *unpacked;
+    if (auto refused = RefusalOfSections(parameters)) {
+        return *refused;
+    }
     const std::int64_t changesBefore = sqlite3_total_changes64(db_);
     if (!ApplyResources(playerId, parameters)) {
         result.FunctionResult = ResultOnly("EconomyDiscrepancy");
@@ -321,7 +355,7 @@ std::optional<std::string> LocalBackend::StoredAnswer(const std::string& playerI
     if (callId.empty()) {
         return std::nullopt;
     }
-    SqliteStatement find(db_, "SELECT answer FROM calls WHERE player_id = ?1 AND call_id = ?2");
+    SqliteStatement find(*statements_, "SELECT answer FROM calls WHERE player_id = ?1 AND call_id = ?2");
     find.Bind(1, playerId).Bind(2, callId);
     return find.Step() ? std::optional<std::string>(find.Text(0)) : std::nullopt;
 }
@@ -330,8 +364,19 @@ void LocalBackend::StoreAnswer(const std::string& playerId, const std::string& c
     if (callId.empty()) {
         return;
     }
-    SqliteStatement store(db_, "INSERT INTO calls (player_id, call_id, answer) VALUES (?1, ?2, ?3)");
+    SqliteStatement store(*statements_, "INSERT INTO calls (player_id, call_id, answer) VALUES (?1, ?2, ?3)");
     store.Bind(1, playerId).Bind(2, callId).Bind(3, answer).Step();
+}
+
+std::optional<PlayFabError> LocalBackend::RefusalOfSections(const nlohmann::json& parameters) const {
+    for (const auto& [key, value] : parameters.items()) {
+        if (IsSectionKey(key) && value.is_string() && value.get_ref<const std::string&>().size() > limits_.sectionBytes) {
+            return Refusal(1000, 400, "InvalidParams",
+                           fmt::format("The section \"{}\" holds {} bytes; a section holds at most {}", key,
+                                       value.get_ref<const std::string&>().size(), limits_.sectionBytes));
+        }
+    }
+    return std::nullopt;
 }
 
 // The call's rewards count towards its prices (a merged call may grant in one action what the next one pays).
@@ -356,10 +401,15 @@ bool LocalBackend::ApplyResources(const std::string& playerId, const nlohmann::j
     return true;
 }
 
+// A reward that would carry a balance past the largest 64-bit amount leaves it at that amount: the sum never
+// wraps and never turns into a fraction. A price is taken only from a balance that covers it, so nothing goes
+// below the smallest.
 void LocalBackend::AddToBalance(const std::string& playerId, const std::string& id, std::int64_t amount) {
-    SqliteStatement statement(db_,
+    SqliteStatement statement(*statements_,
                               "INSERT INTO balances (player_id, id, amount) VALUES (?1, ?2, ?3) "
-                              "ON CONFLICT(player_id, id) DO UPDATE SET amount = amount + excluded.amount");
+                              "ON CONFLICT(player_id, id) DO UPDATE SET amount = CASE "
+                              "WHEN excluded.amount > 0 AND amount > 9223372036854775807 - excluded.amount "
+                              "THEN 9223372036854775807 ELSE CAST(amount AS INTEGER) + excluded.amount END");
     statement.Bind(1, playerId).Bind(2, id).Bind(3, amount).Step();
 }
 
@@ -368,10 +418,10 @@ void LocalBackend::StoreSections(const std::string& playerId, const nlohmann::js
         if (!IsSectionKey(key) || !value.is_string()) {
             continue;
         }
-        SqliteStatement store(db_,
+        SqliteStatement store(*statements_,
                               "INSERT INTO sections (player_id, key, text) VALUES (?1, ?2, ?3) "
                               "ON CONFLICT(player_id, key) DO UPDATE SET text = excluded.text");
-        store.Bind(1, playerId).Bind(2, key).Bind(3, value.get<std::string>()).Step();
+        store.Bind(1, playerId).Bind(2, key).Bind(3, value.get_ref<const std::string&>()).Step();
     }
 }
 
@@ -381,15 +431,14 @@ void LocalBackend::StoreStatistics(const std::string& playerId, const nlohmann::
         return;
     }
     for (const auto& update : *stats) {
-        if (!update.is_object() || !update.contains("StatisticName") || !update["StatisticName"].is_string() ||
-            !update.contains("Value") || !update["Value"].is_number_integer()) {
+        const auto value = update.is_object() && update.contains("Value") ? WholeAmount(update["Value"]) : std::nullopt;
+        if (!value || !update.contains("StatisticName") || !update["StatisticName"].is_string()) {
             continue;
         }
-        SqliteStatement store(db_,
+        SqliteStatement store(*statements_,
                               "INSERT INTO statistics (player_id, name, value) VALUES (?1, ?2, ?3) "
                               "ON CONFLICT(player_id, name) DO UPDATE SET value = excluded.value");
-        store.Bind(1, playerId).Bind(2, update["StatisticName"].get<std::string>()).Bind(3, update["Value"].get<std::int64_t>());
-        store.Step();
+        store.Bind(1, playerId).Bind(2, update["StatisticName"].get<std::string>()).Bind(3, *value).Step();
     }
 }
 
@@ -400,104 +449,36 @@ void LocalBackend::StoreTags(const std::string& playerId, const nlohmann::json& 
     }
     for (const auto& tag : *tags) {
         if (tag.is_string()) {
-            SqliteStatement store(db_, "INSERT OR IGNORE INTO tags (player_id, tag) VALUES (?1, ?2)");
+            SqliteStatement store(*statements_, "INSERT OR IGNORE INTO tags (player_id, tag) VALUES (?1, ?2)");
             store.Bind(1, playerId).Bind(2, tag.get<std::string>()).Step();
         }
     }
 }
 
-UserAccountInfo LocalBackend::AccountInfo(const std::string& playerId) {
-    UserAccountInfo account;
-    account.PlayFabId = playerId;
-    account.TitleInfo.emplace().TitlePlayerAccount = EntityKey{playerId, "title_player_account"};
-    SqliteStatement device(db_, "SELECT device_id FROM accounts WHERE player_id = ?1");
-    device.Bind(1, playerId);
-    if (device.Step()) {
-        account.AndroidDeviceId = device.Text(0);
-    }
-    SqliteStatement identities(db_, "SELECT service, user_id FROM identities WHERE player_id = ?1 ORDER BY user_id");
-    identities.Bind(1, playerId);
-    while (identities.Step()) {
-        account.PlatformUserIds.emplace(identities.Text(0), identities.Text(1));
-    }
-    return account;
-}
-
-std::variant<UserAccountInfo, PlayFabError> LocalBackend::GetAccountInfo(const std::string& ticket) {
-    const auto playerId = PlayerIdOfTicket(ticket);
-    if (!playerId) {
-        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
-    }
-    return AccountInfo(*playerId);
-}
-
-std::optional<PlayFabError> LocalBackend::UnlinkIdentity(const std::string& ticket, const std::string& service) {
-    const auto playerId = PlayerIdOfTicket(ticket);
-    if (!playerId) {
-        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
-    }
-    Transaction transaction(*this);
-    SqliteStatement unlink(db_, "DELETE FROM identities WHERE player_id = ?1 AND service = ?2");
-    unlink.Bind(1, *playerId).Bind(2, service).Step();
-    if (sqlite3_changes(db_) == 0) {
-        return Refusal(1014, 400, "AccountNotLinked", "No identity of that service is linked to the account");
-    }
-    transaction.Commit();
-    return std::nullopt;
-}
-
-void LocalBackend::AddCombinedInfo(LoginResult& login) {
-    login.AccountInfo = AccountInfo(login.PlayFabId);
-    PlayerProfileModel& profile = login.PlayerProfile.emplace();
-    SqliteStatement tags(db_, "SELECT tag FROM tags WHERE player_id = ?1 ORDER BY tag");
-    tags.Bind(1, login.PlayFabId);
-    while (tags.Step()) {
-        profile.Tags.push_back({"title.ringword." + tags.Text(0)});
-    }
-    SqliteStatement statistics(db_, "SELECT name, value FROM statistics WHERE player_id = ?1 ORDER BY name");
-    statistics.Bind(1, login.PlayFabId);
-    while (statistics.Step()) {
-        profile.Statistics.push_back({statistics.Text(0), static_cast<std::int32_t>(statistics.Int(1)), 0});
-    }
-}
-
-std::optional<GetPlayerSegmentsResult> LocalBackend::GetPlayerSegments(const std::string& ticket) {
-    const auto playerId = PlayerIdOfTicket(ticket);
-    if (!playerId) {
-        return std::nullopt;
-    }
-    std::vector<std::string> names{"All Players"};
-    SqliteStatement tags(db_, "SELECT tag FROM tags WHERE player_id = ?1 ORDER BY tag");
-    tags.Bind(1, *playerId);
-    while (tags.Step()) {
-        names.push_back(tags.Text(0));
-    }
-    return GetPlayerSegmentsResult{std::move(names)};
-}
-
 void LocalBackend::LogEvent(const std::string& playerId, const std::string& name, const std::string& body) {
-    SqliteStatement store(db_, "INSERT INTO events (player_id, name, body) VALUES (?1, ?2, ?3)");
+    SqliteStatement store(*statements_, "INSERT INTO events (player_id, name, body) VALUES (?1, ?2, ?3)");
     store.Bind(1, playerId).Bind(2, name).Bind(3, body).Step();
 }
 
 // What the callers read of a function's answer: the versions and the server time for the sign-in, the
-// signed-in account's summary for the account comparison, lists for
-// the friends' functions, the player's balances for the economy functions.
+// signed-in account's summary for the account comparison, lists for the friends' functions, the player's
+// balances for the economy functions.
 nlohmann::json LocalBackend::PlayerSummary(const std::string& playerId) {
-    SqliteStatement first(db_, "SELECT first_login FROM players WHERE player_id = ?1");
+    SqliteStatement first(*statements_, "SELECT first_login FROM players WHERE player_id = ?1");
     first.Bind(1, playerId);
     return {{"playFabId", playerId},
             {"vizurLevel", Statistic(playerId, "vizurLevel")},
             {"createdDate", first.Step() ? first.Int(0) : 0}};
 }
 
-// A friend is any other account the store holds; the answer lists the friend connected (none after a
-// break-up), and an id of no other account answers "FriendAccountNotFound".
+// A friend is any other account the store holds, reached by its id (which only an invitation hands on); the
+// answer lists the friend connected (none after a break-up) with only what friends see of each other, its id
+// and its level, and an id of no other account answers "FriendAccountNotFound".
 nlohmann::json LocalBackend::ConnectFriends(const std::string& playerId, const nlohmann::json& parameters) {
     const auto friendId = parameters.find("friendId");
     std::optional<std::string> found;
     if (friendId != parameters.end() && friendId->is_string() && friendId->get<std::string>() != playerId) {
-        SqliteStatement account(db_, "SELECT player_id FROM accounts WHERE player_id = ?1");
+        SqliteStatement account(*statements_, "SELECT player_id FROM accounts WHERE player_id = ?1");
         account.Bind(1, friendId->get<std::string>());
         if (account.Step()) {
             found = account.Text(0);
@@ -508,7 +489,8 @@ nlohmann::json LocalBackend::ConnectFriends(const std::string& playerId, const n
     }
     const auto breakUp = parameters.find("breakUp");
     const bool leaving = breakUp != parameters.end() && breakUp->is_boolean() && breakUp->get<bool>();
-    return {{"Data", leaving ? nlohmann::json::array() : nlohmann::json::array({PlayerSummary(*found)})}};
+    const nlohmann::json seen = {{"playFabId", *found}, {"vizurLevel", Statistic(*found, "vizurLevel")}};
+    return {{"Data", leaving ? nlohmann::json::array() : nlohmann::json::array({seen})}};
 }
 
 nlohmann::json LocalBackend::FunctionData(const std::string& playerId, const std::string& function,
@@ -524,7 +506,7 @@ nlohmann::json LocalBackend::FunctionData(const std::string& playerId, const std
         return nlohmann::json::array();
     }
     nlohmann::json balances = nlohmann::json::object();
-    SqliteStatement all(db_, "SELECT id, amount FROM balances WHERE player_id = ?1 ORDER BY id");
+    SqliteStatement all(*statements_, "SELECT id, amount FROM balances WHERE player_id = ?1 ORDER BY id");
     all.Bind(1, playerId);
     while (all.Step()) {
         balances[all.Text(0)] = all.Int(1);
@@ -533,60 +515,68 @@ nlohmann::json LocalBackend::FunctionData(const std::string& playerId, const std
 }
 
 std::optional<PlayFabError> LocalBackend::WritePlayerEvent(const WriteClientPlayerEventRequest& request) {
-    const auto playerId = PlayerIdOfTicket(request.SessionTicket);
-    if (!playerId) {
-        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
-    }
-    LogEvent(*playerId, request.EventName, request.Body.dump());
-    return std::nullopt;
+    return Guarded<std::optional<PlayFabError>>(*this, [&]() -> std::optional<PlayFabError> {
+        std::string playerId;
+        if (auto refused = RefusalOfTicket(request.SessionTicket, playerId)) {
+            return refused;
+        }
+        LogEvent(playerId, request.EventName, request.Body.dump());
+        return std::nullopt;
+    });
 }
 
-// Only plain names reach the content folder: a key never walks out of it.
-std::optional<std::string> LocalBackend::ContentText(const std::string& name) const {
+// Only plain names reach the content folder: a key never walks out of it. Only a regular file is read, and
+// never more than a title-data value can be.
+std::optional<std::string> LocalBackend::ContentText(const std::filesystem::path& folder, const std::string& name) const {
+    constexpr std::size_t kLargestContentFile = std::size_t{16} << 20;
     const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
     });
     if (!plain || content_.empty()) {
         return std::nullopt;
     }
-    for (const auto& path : {content_ / "TitleData" / name, content_ / name}) {
-        std::ifstream in(path, std::ios::binary);
-        if (in && std::filesystem::is_regular_file(path)) {
-            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
+    engine::FileAccess::Result file = engine::FileAccess::ReadRegularFile(folder / name, kLargestContentFile);
+    return file.Read() ? std::optional<std::string>(std::move(file.bytes)) : std::nullopt;
+}
+
+// The catalogue and the version files beside the title data, or in the content folder itself.
+std::optional<std::string> LocalBackend::ContentFile(const std::string& name) const {
+    if (auto text = ContentText(content_ / "TitleData", name)) {
+        return text;
     }
-    return std::nullopt;
+    return ContentText(content_, name);
 }
 
 std::map<std::string, std::string> LocalBackend::GetTitleData(const std::vector<std::string>& keys) const {
     std::map<std::string, std::string> values;
     for (const auto& key : keys) {
-        if (auto text = ContentText(key); text && key != "versions" && key != "catalog" && key != "catalogVersion") {
+        if (auto text = ContentText(content_ / "TitleData" / "TitleData", key)) {
             values[key] = std::move(*text);
         }
     }
     return values;
 }
 
-std::string LocalBackend::GetCatalogItems() const { return ContentText("catalog").value_or("[]"); }
+std::string LocalBackend::GetCatalogItems() const { return ContentFile("catalog").value_or("[]"); }
 
 // The version map of the content and its catalogue version (a content file that does not read is left out),
 // the server clock, the app version the player's data was last stored with, and the player's data.
 nlohmann::json LocalBackend::AuthenticateData(const std::string& playerId) {
     nlohmann::json data = nlohmann::json::object();
     const auto read = [](const std::optional<std::string>& text) {
-        return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
+        return text ? serial::ParseBounded(*text) : nlohmann::json(nlohmann::json::value_t::discarded);
     };
-    if (const auto versions = read(ContentText("versions")); versions.is_object()) {
+    if (const auto versions = read(ContentFile("versions")); versions.is_object()) {
         data["versions"] = nlohmann::json::array({versions});
     }
-    if (const auto catalogVersion = read(ContentText("catalogVersion")); catalogVersion.is_string()) {
+    if (const auto catalogVersion = read(ContentFile("catalogVersion")); catalogVersion.is_string()) {
         data["catalogVersion"] = catalogVersion;
     }
     data["serverTime"] = NowMilliseconds();
-    SqliteStatement first(db_, "INSERT OR IGNORE INTO players (player_id, first_login) VALUES (?1, ?2)");
+    SqliteStatement first(*statements_, "INSERT OR IGNORE INTO players (player_id, first_login) VALUES (?1, ?2)");
     first.Bind(1, playerId).Bind(2, data["serverTime"].get<std::int64_t>()).Step();
-    SqliteStatement version(db_, "SELECT app_version FROM players WHERE player_id = ?1 AND app_version IS NOT NULL");
+    SqliteStatement version(*statements_,
+                            "SELECT app_version FROM players WHERE player_id = ?1 AND app_version IS NOT NULL");
     version.Bind(1, playerId);
     if (version.Step()) {
         data["prevVersion"] = version.Text(0);
@@ -599,7 +589,7 @@ nlohmann::json LocalBackend::AuthenticateData(const std::string& playerId) {
 // currency balance holds).
 UserInventoryResult LocalBackend::Inventory(const std::string& playerId) {
     std::set<std::string> itemIds;
-    if (const auto catalog = nlohmann::json::parse(GetCatalogItems(), nullptr, false); catalog.is_array()) {
+    if (const auto catalog = serial::ParseBounded(GetCatalogItems()); catalog.is_array()) {
         for (const auto& item : catalog) {
             if (item.is_object() && item.contains("ItemId") && item["ItemId"].is_string()) {
                 itemIds.insert(item["ItemId"].get<std::string>());
@@ -607,7 +597,7 @@ UserInventoryResult LocalBackend::Inventory(const std::string& playerId) {
         }
     }
     UserInventoryResult inventory;
-    SqliteStatement all(db_, "SELECT id, amount FROM balances WHERE player_id = ?1 ORDER BY id");
+    SqliteStatement all(*statements_, "SELECT id, amount FROM balances WHERE player_id = ?1 ORDER BY id");
     all.Bind(1, playerId);
     while (all.Step()) {
         const std::string id = all.Text(0);
@@ -617,7 +607,7 @@ UserInventoryResult LocalBackend::Inventory(const std::string& playerId) {
                 std::clamp<std::int64_t>(amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
             continue;
         }
-        for (std::int64_t n = 1; n <= amount; ++n) {
+        for (std::int64_t n = 1; n <= std::min(amount, kMostListedInstances); ++n) {
             auto instance = std::make_shared<ItemInstance>();
             instance->ItemId = id;
             instance->ItemInstanceId = fmt::format("{}-{}", id, n);
@@ -630,7 +620,7 @@ UserInventoryResult LocalBackend::Inventory(const std::string& playerId) {
 // The saved sections as read-only entries, and the inventory.
 nlohmann::json LocalBackend::PlayerData(const std::string& playerId) {
     nlohmann::json player = nlohmann::json::object();
-    SqliteStatement first(db_, "SELECT first_login FROM players WHERE player_id = ?1");
+    SqliteStatement first(*statements_, "SELECT first_login FROM players WHERE player_id = ?1");
     first.Bind(1, playerId);
     player["firstLoginTime"] = first.Step() ? first.Int(0) : 0;
     player["readOnlyEntries"] = nlohmann::json::object();
@@ -647,15 +637,18 @@ nlohmann::json LocalBackend::PlayerData(const std::string& playerId) {
 }
 
 std::variant<UserInventoryResult, PlayFabError> LocalBackend::GetUserInventory(const std::string& ticket) {
-    const auto playerId = PlayerIdOfTicket(ticket);
-    if (!playerId) {
-        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
-    }
-    return Inventory(*playerId);
+    using Result = std::variant<UserInventoryResult, PlayFabError>;
+    return Guarded<Result>(*this, [&]() -> Result {
+        std::string playerId;
+        if (auto refused = RefusalOfTicket(ticket, playerId)) {
+            return *refused;
+        }
+        return Inventory(playerId);
+    });
 }
 
 std::optional<nlohmann::json> LocalBackend::CatalogEntry(const std::string& itemId) const {
-    const auto catalog = nlohmann::json::parse(GetCatalogItems(), nullptr, false);
+    const auto catalog = serial::ParseBounded(GetCatalogItems());
     if (itemId.empty() || !catalog.is_array()) {
         return std::nullopt;
     }
@@ -669,37 +662,41 @@ std::optional<nlohmann::json> LocalBackend::CatalogEntry(const std::string& item
 
 std::variant<PurchaseItemResult, PlayFabError> LocalBackend::PurchaseItem(const std::string& ticket,
                                                                         const PurchaseItemRequest& request) {
-    const auto playerId = PlayerIdOfTicket(ticket);
-    if (!playerId) {
-        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
-    }
-    const auto item = CatalogEntry(request.ItemId);
-    if (!item) {
-        return Refusal(1047, 400, "ItemNotFound", "The catalogue has no item " + request.ItemId);
-    }
-    const auto prices = item->find("VirtualCurrencyPrices");
-    const bool sold = prices != item->end() && prices->is_object() && request.VirtualCurrency != "RM" &&
-                      prices->contains(request.VirtualCurrency) && (*prices)[request.VirtualCurrency].is_number_integer();
-    if (!sold) {
-        return Refusal(1079, 400, "WrongVirtualCurrency", "The item is not sold for " + request.VirtualCurrency);
-    }
-    if ((*prices)[request.VirtualCurrency].get<std::int64_t>() != request.Price) {
-        return Refusal(1080, 400, "WrongPrice", "The item's price has changed");
-    }
-    Transaction transaction(*this);
-    if (Balance(*playerId, request.VirtualCurrency) < request.Price) {
-        return Refusal(1059, 400, "InsufficientFunds", "The balance does not cover the price");
-    }
-    AddToBalance(*playerId, request.VirtualCurrency, -request.Price);
-    AddToBalance(*playerId, request.ItemId, 1);
-    transaction.Commit();
-    auto bought = std::make_shared<ItemInstance>();
-    bought->ItemId = request.ItemId;
-    bought->ItemInstanceId = fmt::format("{}-{}", request.ItemId, Balance(*playerId, request.ItemId));
-    bought->ItemClass = TextMember(*item, "ItemClass");
-    bought->CatalogVersion = TextMember(*item, "CatalogVersion");
-    bought->PurchaseDate = std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
-    return PurchaseItemResult{{std::move(bought)}};
+    using Result = std::variant<PurchaseItemResult, PlayFabError>;
+    return Guarded<Result>(*this, [&]() -> Result {
+        std::string playerId;
+        if (auto refused = RefusalOfTicket(ticket, playerId)) {
+            return *refused;
+        }
+        const auto item = CatalogEntry(request.ItemId);
+        if (!item) {
+            return Refusal(1047, 400, "ItemNotFound", "The catalogue has no item " + request.ItemId);
+        }
+        const auto prices = item->find("VirtualCurrencyPrices");
+        const bool sold = prices != item->end() && prices->is_object() && request.VirtualCurrency != "RM" &&
+                          prices->contains(request.VirtualCurrency) &&
+                          (*prices)[request.VirtualCurrency].is_number_integer();
+        if (!sold) {
+            return Refusal(1079, 400, "WrongVirtualCurrency", "The item is not sold for " + request.VirtualCurrency);
+        }
+        if ((*prices)[request.VirtualCurrency].get<std::int64_t>() != request.Price || request.Price < 0) {
+            return Refusal(1080, 400, "WrongPrice", "The item's price has changed");
+        }
+        Transaction transaction(*this);
+        if (Balance(playerId, request.VirtualCurrency) < request.Price) {
+            return Refusal(1059, 400, "InsufficientFunds", "The balance does not cover the price");
+        }
+        AddToBalance(playerId, request.VirtualCurrency, -request.Price);
+        AddToBalance(playerId, request.ItemId, 1);
+        transaction.Commit();
+        auto bought = std::make_shared<ItemInstance>();
+        bought->ItemId = request.ItemId;
+        bought->ItemInstanceId = fmt::format("{}-{}", request.ItemId, Balance(playerId, request.ItemId));
+        bought->ItemClass = TextMember(*item, "ItemClass");
+        bought->CatalogVersion = TextMember(*item, "CatalogVersion");
+        bought->PurchaseDate = std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+        return PurchaseItemResult{{std::move(bought)}};
+    });
 }
 
 // The app version the sign-in's closing call ("authenticated") names in its "appInfo": the version the player's
@@ -712,92 +709,15 @@ void LocalBackend::StoreAppVersion(const std::string& playerId, const nlohmann::
         !(*info)["appVersion"].is_string()) {
         return;
     }
-    SqliteStatement store(db_,
+    SqliteStatement store(*statements_,
                           "INSERT INTO players (player_id, first_login, app_version) VALUES (?1, ?2, ?3) "
                           "ON CONFLICT(player_id) DO UPDATE SET app_version = excluded.app_version");
     store.Bind(1, playerId).Bind(2, NowMilliseconds()).Bind(3, (*info)["appVersion"].get<std::string>()).Step();
 }
 
-std::variant<LoginResult, PlayFabError> LocalBackend::LoginWithIdentity(const std::string& service, const std::string& userId) {
-    Transaction transaction(*this);
-    SqliteStatement find(db_, "SELECT player_id FROM identities WHERE service = ?1 AND user_id = ?2");
-    find.Bind(1, service).Bind(2, userId);
-    if (!find.Step()) {
-        return Refusal(1001, 400, "AccountNotFound", "No account is linked to that identity");
-    }
-    LoginResult result;
-    result.PlayFabId = find.Text(0);
-    result.SessionTicket = result.PlayFabId + "-" + std::to_string(nextTicket_++) + NewId("-");
-    SqliteStatement store(db_, "UPDATE accounts SET ticket = ?1 WHERE player_id = ?2");
-    store.Bind(1, result.SessionTicket).Bind(2, result.PlayFabId).Step();
-    AddCombinedInfo(result);
-    transaction.Commit();
-    return result;
-}
-
-std::optional<std::string> LocalBackend::RedeemServerAuthCode(const std::string& code) {
-    std::string googleId = sdk::signin::GoogleIdOfServerAuthCode(code);
-    if (googleId.empty() || !redeemedCodes_.insert(code).second) {
-        return std::nullopt;
-    }
-    return googleId;
-}
-
-std::optional<std::string> LocalBackend::UserOfCredential(const std::string& service, const std::string& credential) {
-    if (service == "google") {
-        return RedeemServerAuthCode(credential);
-    }
-    std::string userId = service == "apple"      ? sdk::signin::SubjectOfIdentityToken(credential)
-                         : service == "facebook" ? sdk::signin::FacebookUserOfAccessToken(credential)
-                                                 : std::string();
-    return userId.empty() ? std::nullopt : std::optional<std::string>(std::move(userId));
-}
-
-std::optional<PlayFabError> LocalBackend::LinkIdentity(const std::string& ticket, const std::string& service,
-                                                       const std::string& userId, bool force) {
-    const auto playerId = PlayerIdOfTicket(ticket);
-    if (!playerId) {
-        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
-    }
-    Transaction transaction(*this);
-    SqliteStatement holder(db_, "SELECT player_id FROM identities WHERE service = ?1 AND user_id = ?2");
-    holder.Bind(1, service).Bind(2, userId);
-    if (holder.Step() && holder.Text(0) != *playerId && !force) {
-        return Refusal(1011, 400, "LinkedAccountAlreadyClaimed", "The identity belongs to another account");
-    }
-    SqliteStatement link(db_,
-                         "INSERT INTO identities (service, user_id, player_id) VALUES (?1, ?2, ?3) "
-                         "ON CONFLICT(service, user_id) DO UPDATE SET player_id = excluded.player_id");
-    link.Bind(1, service).Bind(2, userId).Bind(3, *playerId).Step();
-    transaction.Commit();
-    return std::nullopt;
-}
-
-std::optional<PlayFabError> LocalBackend::LinkDevice(const std::string& ticket, const std::string& deviceId, bool force) {
-    const auto playerId = PlayerIdOfTicket(ticket);
-    if (!playerId) {
-        return Refusal(1100, 401, "InvalidSessionTicket", "The session ticket is not valid");
-    }
-    Transaction transaction(*this);
-    SqliteStatement holder(db_, "SELECT player_id FROM accounts WHERE device_id = ?1");
-    holder.Bind(1, deviceId);
-    if (holder.Step() && holder.Text(0) != *playerId) {
-        if (!force) {
-            return Refusal(1012, 400, "LinkedDeviceAlreadyClaimed", "The device id belongs to another account");
-        }
-        // The other account keeps a device id of its own that no device signs in with.
-        SqliteStatement release(db_, "UPDATE accounts SET device_id = ?1 WHERE player_id = ?2");
-        release.Bind(1, NewId("released-")).Bind(2, holder.Text(0)).Step();
-    }
-    SqliteStatement link(db_, "UPDATE accounts SET device_id = ?1 WHERE player_id = ?2");
-    link.Bind(1, deviceId).Bind(2, *playerId).Step();
-    transaction.Commit();
-    return std::nullopt;
-}
-
 std::map<std::string, std::string> LocalBackend::Sections(const std::string& playerId) {
     std::map<std::string, std::string> sections;
-    SqliteStatement all(db_, "SELECT key, text FROM sections WHERE player_id = ?1");
+    SqliteStatement all(*statements_, "SELECT key, text FROM sections WHERE player_id = ?1");
     all.Bind(1, playerId);
     while (all.Step()) {
         sections[all.Text(0)] = all.Text(1);
@@ -806,20 +726,20 @@ std::map<std::string, std::string> LocalBackend::Sections(const std::string& pla
 }
 
 std::int64_t LocalBackend::Balance(const std::string& playerId, const std::string& id) {
-    SqliteStatement find(db_, "SELECT amount FROM balances WHERE player_id = ?1 AND id = ?2");
+    SqliteStatement find(*statements_, "SELECT amount FROM balances WHERE player_id = ?1 AND id = ?2");
     find.Bind(1, playerId).Bind(2, id);
     return find.Step() ? find.Int(0) : 0;
 }
 
 std::int64_t LocalBackend::AppliedCallCount(const std::string& playerId) {
-    SqliteStatement count(db_, "SELECT COUNT(*) FROM calls WHERE player_id = ?1");
+    SqliteStatement count(*statements_, "SELECT COUNT(*) FROM calls WHERE player_id = ?1");
     count.Bind(1, playerId);
     return count.Step() ? count.Int(0) : 0;
 }
 
 std::vector<std::string> LocalBackend::EventNames(const std::string& playerId) {
     std::vector<std::string> names;
-    SqliteStatement all(db_, "SELECT name FROM events WHERE player_id = ?1 ORDER BY seq");
+    SqliteStatement all(*statements_, "SELECT name FROM events WHERE player_id = ?1 ORDER BY seq");
     all.Bind(1, playerId);
     while (all.Step()) {
         names.push_back(all.Text(0));
@@ -828,7 +748,7 @@ std::vector<std::string> LocalBackend::EventNames(const std::string& playerId) {
 }
 
 std::int64_t LocalBackend::Statistic(const std::string& playerId, const std::string& name) {
-    SqliteStatement find(db_, "SELECT value FROM statistics WHERE player_id = ?1 AND name = ?2");
+    SqliteStatement find(*statements_, "SELECT value FROM statistics WHERE player_id = ?1 AND name = ?2");
     find.Bind(1, playerId).Bind(2, name);
     return find.Step() ? find.Int(0) : 0;
 }

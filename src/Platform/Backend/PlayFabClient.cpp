@@ -153,11 +153,8 @@ void PlayFabClient::LoginWithDevice(const std::string& deviceId, OnLogin onSucce
             }
         });
     } catch (const std::exception& failure) {
-        PlayFabError error;
-        error.Error = "ServiceUnavailable";
-        error.ErrorMessage = failure.what();
-        error.ErrorCode = 1123;
-        error.HttpCode = 503;
+        PlayFabError error = State().backend ? State().backend->AnswerOfFailure(failure)
+                                             : LocalBackend::AnswerOfFailure(failure, nullptr);
         engine::MainThread::Post([error = std::move(error), onError = std::move(onError)] {
             if (onError) {
                 onError(error);
@@ -440,13 +437,11 @@ void PlayFabClient::GetPlayerSegments(std::function<void(const GetPlayerSegments
                      Reading(read, std::move(onSuccess), onError), onError);
         return;
     }
-    AnswerSignedIn(std::move(onError), [&] {
-        return [segments = Backend().GetPlayerSegments(SessionTicket()), onSuccess = std::move(onSuccess)] {
-            if (onSuccess) {
-                onSuccess(segments.value_or(GetPlayerSegmentsResult{}));
-            }
-        };
-    });
+    if (!IsClientLoggedIn()) {
+        PostStoreAnswer<GetPlayerSegmentsResult>(NotSignedIn(), std::move(onSuccess), std::move(onError));
+        return;
+    }
+    PostStoreAnswer(Backend().GetPlayerSegments(SessionTicket()), std::move(onSuccess), std::move(onError));
 }
 
 bool PlayFabClient::IsNetworkReachable() { return !State().offline; }

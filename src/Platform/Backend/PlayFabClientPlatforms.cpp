@@ -1,5 +1,9 @@
 #include "Platform/Backend/PlayFabClient.h"
 
+#include <exception>
+#include <optional>
+#include <variant>
+
 #include "Platform/Backend/LocalBackend.h"
 #include "Platform/Backend/RestForm.h"
 #include "Platform/Backend/ServerCalls.h"
@@ -27,18 +31,32 @@ constexpr Platform kApple{"apple", rest::kIdentityToken};
 constexpr Platform kFacebook{"facebook", rest::kAccessToken};
 constexpr Platform kGoogle{"google", rest::kServerAuthCode};
 
+// The user the embedded backend takes the credential for; none, with the refusal or the store's failure
+// answered, when it takes it for nobody.
+std::optional<std::string> VerifiedUser(const Platform& platform, const std::string& credential,
+                                        PlayFabClient::OnError& onError) {
+    std::variant<std::string, PlayFabError> user;
+    try {
+        user = PlayFabClient::Backend().UserOfCredential(platform.service, credential);
+    } catch (const std::exception& failure) {
+        user = LocalBackend::AnswerOfFailure(failure, nullptr);
+    }
+    if (auto* refused = std::get_if<PlayFabError>(&user)) {
+        Refuse(std::move(*refused), std::move(onError));
+        return std::nullopt;
+    }
+    return std::get<std::string>(std::move(user));
+}
+
 void LoginWith(const Platform& platform, const char* path, const std::string& credential,
                PlayFabClient::OnLogin onSuccess, PlayFabClient::OnError onError) {
     if (CallServerLogin(path, rest::CredentialLoginBody(PlayFabClient::TitleId(), platform.field, credential), onSuccess,
                         onError)) {
         return;
     }
-    const auto userId = PlayFabClient::Backend().UserOfCredential(platform.service, credential);
-    if (!userId) {
-        Refuse(rest::CredentialRefused(platform.service), std::move(onError));
-        return;
+    if (const auto user = VerifiedUser(platform, credential, onError)) {
+        LoginInProcess(platform.service, *user, std::move(onSuccess), std::move(onError));
     }
-    LoginInProcess(platform.service, *userId, std::move(onSuccess), std::move(onError));
 }
 
 void LinkWith(const Platform& platform, const char* path, const std::string& credential, bool force,
@@ -46,12 +64,9 @@ void LinkWith(const Platform& platform, const char* path, const std::string& cre
     if (CallServerSignedIn(path, rest::CredentialLinkBody(platform.field, credential, force), onSuccess, onError)) {
         return;
     }
-    const auto userId = PlayFabClient::Backend().UserOfCredential(platform.service, credential);
-    if (!userId) {
-        Refuse(rest::CredentialRefused(platform.service), std::move(onError));
-        return;
+    if (const auto user = VerifiedUser(platform, credential, onError)) {
+        LinkInProcess(platform.service, *user, force, std::move(onSuccess), std::move(onError));
     }
-    LinkInProcess(platform.service, *userId, force, std::move(onSuccess), std::move(onError));
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ RestClient::RestClient(std::string baseUrl, HttpTimeouts timeouts)
 }
 
 PlayFabError RestClient::TransferError(const HttpResponse& response) {
+    if (response.failure == HttpResponse::Failure::TooLarge) {
+        return rest::UnreadableAnswer(0, "The backend's answer was refused: " + response.failureText);
+    }
     if (response.failure == HttpResponse::Failure::Timeout) {
         return PlayFabError("RequestTimeout", "The backend did not answer in time: " + response.failureText,
                             kNoAnswerErrorCode, 408);

@@ -16,7 +16,9 @@ namespace sdk::playfab {
 // The backend's REST form over HTTP(S) at one base URL ("https://TITLE.example.com" or
 // "http://127.0.0.1:PORT"): each call POSTs its body to base + path and hands the envelope's data, or the
 // error it carries, to the main thread in a later frame. A transfer that fails is an error result too:
-// a timeout answers HTTP 408, no connection 503, both with error 1123 so that the caller may try again.
+// a timeout answers HTTP 408, no connection 503, both with error 1123 so that the caller may try again; an
+// answer beyond the transport's size limit, or one nested deeper than the wire's depth, does not read (1123,
+// HTTP 503) and is never held whole.
 class RestClient {
 public:
     using OnData = std::function<void(const nlohmann::json& data)>;

@@ -7,6 +7,8 @@
 #include <limits>
 #include <utility>
 
+#include "Platform/Json/BoundedParse.h"
+
 namespace sdk::playfab::rest {
 
 namespace {
@@ -84,7 +86,7 @@ PlayFabError UnreadableAnswer(long httpStatus, std::string message) {
 }
 
 Reply ReadEnvelope(long httpStatus, std::string_view body) {
-    json envelope = json::parse(body.begin(), body.end(), nullptr, false);
+    json envelope = serial::ParseBounded(body);
     if (!envelope.is_object()) {
         return UnreadableAnswer(httpStatus, "The backend's answer is not an envelope");
     }
@@ -106,7 +108,7 @@ std::string ErrorEnvelope(const PlayFabError& error) {
                   {"errorCode", error.ErrorCode},
                   {"errorMessage", error.ErrorMessage}};
     if (!error.ErrorDetails.empty()) {
-        envelope["errorDetails"] = json::parse(error.ErrorDetails, nullptr, false);
+        envelope["errorDetails"] = serial::ParseBounded(error.ErrorDetails);
     }
     return envelope.dump();
 }
@@ -676,7 +678,7 @@ std::optional<PurchaseItemResult> ReadPurchaseItemData(const json& data) {
 }
 
 json CatalogData(const std::string& itemsText) {
-    json items = json::parse(itemsText, nullptr, false);
+    json items = serial::ParseBounded(itemsText);
     return {{"Catalog", items.is_array() ? std::move(items) : json::array()}};
 }
 
@@ -724,7 +726,7 @@ std::string FaultHeaderValue(const BackendFault& fault) {
 }
 
 std::optional<BackendFault> ReadFaultHeader(std::string_view value) {
-    const json fields = json::parse(value.begin(), value.end(), nullptr, false);
+    const json fields = serial::ParseBounded(value);
     const std::int32_t kind = fields.is_object() ? CodeOf(fields, "kind", -1) : -1;
     if (kind < 0 || kind > static_cast<int>(BackendFault::Kind::CrashAfterApplying)) {
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "Platform/Engine/FileAccess.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,6 +110,21 @@ std::string FileAccess::ReplaceFile(const std::filesystem::path& target, std::st
         return problem;
     }
     SyncFolder(target.parent_path());
+    return {};
+}
+
+std::filesystem::path FileAccess::KeepAside(const std::filesystem::path& path) {
+    constexpr int kMostTries = 100;
+    for (int attempt = 1; attempt <= kMostTries; ++attempt) {
+        const std::filesystem::path aside = path.string() + ".bad" + (attempt == 1 ? "" : "-" + std::to_string(attempt));
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            SyncFolder(path.parent_path());
+            return aside;
+        }
+        if (errno != EEXIST) {
+            return {};
+        }
+    }
     return {};
 }
 

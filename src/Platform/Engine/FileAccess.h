@@ -37,6 +37,11 @@ public:
     static std::string ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
 
     static void SyncFolder(const std::filesystem::path& folder);
+
+    // Moves what is at the path (a damaged file, a folder, a pipe) aside to the path with ".bad" added, or
+    // ".bad-2", ".bad-3" and on when that name is taken, never replacing anything; the new path, or an empty
+    // one when nothing could be moved.
+    static std::filesystem::path KeepAside(const std::filesystem::path& path);
 };
 
 }  // namespace engine

@@ -1,13 +1,10 @@
 #include "Platform/SignIn/AppleAuth.h"
 
 #include <deque>
-#include <exception>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "Platform/Engine/StaticState.h"
-#include "Platform/Json/Base64.h"
+#include "Platform/SignIn/PlatformTokens.h"
 
 namespace sdk::signin {
 
@@ -21,7 +18,6 @@ struct AppleState {
     AppleCredentialState state = AppleCredentialState::Authorized;
     // Apple hands over the name and the e-mail on the game's first authorisation only.
     bool authorisedBefore = false;
-    int issuedTokens = 0;
     // How often the player withdrew the authorisation; each manager tells its owner of the ones it has not seen.
     int revocations = 0;
     ScriptedOutcomes<AppleError> authorisations;
@@ -30,13 +26,8 @@ struct AppleState {
 
 AppleState& State() { return engine::StaticState::Fresh<AppleState>(); }
 
-// A token shaped like the service's: header, payload and signature, each part base64 and joined by dots; the
-// payload names the subject and is different for every token issued.
 std::vector<std::uint8_t> IssueToken(const std::string& user) {
-    AppleState& state = State();
-    const nlohmann::json payload = {{"sub", user}, {"nonce", ++state.issuedTokens}};
-    const std::string token = serial::Base64Encode(R"({"alg":"RS256"})") + "." + serial::Base64Encode(payload.dump()) +
-                              "." + serial::Base64Encode("signed:" + std::to_string(state.issuedTokens));
+    const std::string token = PlatformTokens::Issue(Platform::Apple, user);
     return {token.begin(), token.end()};
 }
 
@@ -129,22 +120,6 @@ void AppleAuthManager::Update() {
         if (onRevoked_) {
             onRevoked_();
         }
-    }
-}
-
-std::string SubjectOfIdentityToken(const std::string& identityToken) {
-    const auto first = identityToken.find('.');
-    const auto second = first == std::string::npos ? first : identityToken.find('.', first + 1);
-    if (second == std::string::npos) {
-        return {};
-    }
-    try {
-        const nlohmann::json payload =
-            nlohmann::json::parse(serial::Base64Decode(identityToken.substr(first + 1, second - first - 1)));
-        const auto sub = payload.find("sub");
-        return sub != payload.end() && sub->is_string() ? sub->get<std::string>() : std::string();
-    } catch (const std::exception&) {
-        return {};
     }
 }
 

@@ -62,10 +62,6 @@ private:
     int seenRevocations_ = 0;
 };
 
-// The identity token's readable part: the subject ("sub", the Apple user id) that the backend keys the account
-// by once it has verified the token. Empty for a text that is not such a token.
-std::string SubjectOfIdentityToken(const std::string& identityToken);
-
 // What tests script: the Apple account on the device, the state of its authorisation, and how the next
 // authorisations end.
 class AppleAuthTesting {

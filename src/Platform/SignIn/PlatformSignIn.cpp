@@ -1,19 +1,14 @@
 #include "Platform/SignIn/PlatformSignIn.h"
 
-#include <exception>
 #include <map>
-#include <string_view>
 
 #include "Platform/Engine/MainThread.h"
 #include "Platform/Engine/StaticState.h"
-#include "Platform/Json/Base64.h"
+#include "Platform/SignIn/PlatformTokens.h"
 
 namespace sdk::signin {
 
 namespace {
-
-constexpr std::string_view kServerAuthCodePrefix = "4/";
-constexpr std::string_view kAccessTokenPrefix = "EAAG";
 
 struct SignInState {
     std::map<Platform, std::string> accounts;
@@ -25,7 +20,6 @@ struct SignInState {
     ScriptedOutcomes<Failure> refreshes;
     ScriptedOutcomes<MissingCode> codes;
     PlayGamesConfiguration playGames{{"profile"}, true};
-    int issued = 0;
     std::vector<std::string> secrets;
 };
 
@@ -36,17 +30,13 @@ std::string Issue(std::string secret) {
     return secret;
 }
 
-// Each token differs from the last, as the service's do.
-std::string IssueAccessToken(const std::string& userId) {
-    return Issue(std::string(kAccessTokenPrefix) + serial::Base64Encode(userId + ":" + std::to_string(++State().issued)));
-}
+std::string IssueAccessToken(const std::string& userId) { return Issue(PlatformTokens::Issue(Platform::Facebook, userId)); }
 
 std::string IssueServerAuthCode(const std::string& googleId) {
     if (State().codes.Take() || !State().playGames.requestServerAuthCode) {
         return {};
     }
-    return Issue(std::string(kServerAuthCodePrefix) + serial::Base64Encode(googleId) + "." +
-                 std::to_string(++State().issued));
+    return Issue(PlatformTokens::Issue(Platform::Google, googleId));
 }
 
 // The platform's secrets come with each successful sign-in.
@@ -144,38 +134,6 @@ void PlatformSignIn::RequestServerAuthCode(std::function<void(const std::string&
             onCode(State().serverAuthCode);
         }
     });
-}
-
-namespace {
-
-// Empty for a text that is not base64.
-std::string DecodedOrEmpty(std::string_view base64) {
-    try {
-        return serial::Base64Decode(base64);
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
-}  // namespace
-
-// "4/", the Google id in base64, ".", the code's number.
-std::string GoogleIdOfServerAuthCode(const std::string& code) {
-    const auto dot = code.rfind('.');
-    if (!code.starts_with(kServerAuthCodePrefix) || dot == std::string::npos || dot < kServerAuthCodePrefix.size()) {
-        return {};
-    }
-    return DecodedOrEmpty(std::string_view(code).substr(kServerAuthCodePrefix.size(), dot - kServerAuthCodePrefix.size()));
-}
-
-// "EAAG", then the user id, ":" and the token's number, in base64.
-std::string FacebookUserOfAccessToken(const std::string& accessToken) {
-    if (!accessToken.starts_with(kAccessTokenPrefix)) {
-        return {};
-    }
-    const std::string text = DecodedOrEmpty(std::string_view(accessToken).substr(kAccessTokenPrefix.size()));
-    const auto colon = text.rfind(':');
-    return colon == std::string::npos ? std::string() : text.substr(0, colon);
 }
 
 void PlatformSignInTesting::SetAccount(Platform platform, std::string userId) {

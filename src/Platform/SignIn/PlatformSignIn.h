@@ -38,7 +38,8 @@ struct PlayGamesConfiguration {
 
 // The device's platform accounts: each platform signs in the account the device holds for it. Answers
 // arrive in a later frame. A signed-in Facebook account carries an access token and a Play Games account a
-// server auth code: secrets the backend takes as proof of the identity, never to be written anywhere.
+// server auth code: secrets the backend takes as proof of the identity (signed tokens, PlatformTokens.h),
+// never to be written anywhere.
 class PlatformSignIn {
 public:
     // The sign-in that may prompt the player; `readPermissions` are the ones asked of Facebook.
@@ -68,14 +69,6 @@ public:
     // frame; empty when signed out or when Play Games gives none.
     static void RequestServerAuthCode(std::function<void(const std::string&)> onCode);
 };
-
-// The Google id a server auth code was issued for, as the backend learns it when it redeems the code; empty for
-// a text that is no such code.
-std::string GoogleIdOfServerAuthCode(const std::string& code);
-
-// The Facebook user an access token was issued to, as the backend learns it when it checks the token with
-// Facebook; empty for a text that is no such token.
-std::string FacebookUserOfAccessToken(const std::string& accessToken);
 
 // What tests script: the account each platform holds on the device and how the next sign-ins end.
 class PlatformSignInTesting {

@@ -1,4 +1,6 @@
-#include "Platform/Backend/LocalBackend.h"
+#include "Platform/Backend/LocalBackendFixture.h"
+
+#include "Platform/Backend/StoreRows.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -7,15 +9,19 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
 #include <thread>
 #include <utility>
 #include <variant>
+#include <vector>
 
+#include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Base64.h"
 #include "Platform/Json/Gzip.h"
 
@@ -25,42 +31,11 @@ using sdk::playfab::BackendFault;
 using sdk::playfab::ExecuteFunctionRequest;
 using sdk::playfab::ExecuteFunctionResult;
 using sdk::playfab::LocalBackend;
+using sdk::playfab::LoginResult;
 using sdk::playfab::PlayFabError;
 
-class LocalBackendTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("ringword-backend-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        backend_ = std::make_unique<LocalBackend>(File());
-        login_ = backend_->LoginWithDevice("device-1");
-    }
-    void TearDown() override {
-        backend_.reset();
-        std::filesystem::remove_all(folder_);
-    }
+constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
 
-    std::filesystem::path File() const { return folder_ / "store.sqlite"; }
-
-    ExecuteFunctionRequest Call(const char* parameters, std::string callId) const {
-        ExecuteFunctionRequest request;
-        request.FunctionName = "storeWordsMade";
-        request.FunctionParameter = nlohmann::json::parse(parameters);
-        request.SessionTicket = login_.SessionTicket;
-        request.CallId = std::move(callId);
-        return request;
-    }
-
-    LocalBackend::Answer Run(const ExecuteFunctionRequest& request, std::optional<BackendFault> fault = std::nullopt) {
-        return backend_->ExecuteFunction(request, fault);
-    }
-
-    std::filesystem::path folder_;
-    std::unique_ptr<LocalBackend> backend_;
-    sdk::playfab::LoginResult login_;
-};
 
 TEST_F(LocalBackendTest, ACallIsAppliedOnceHoweverOftenItIsSent) {
     const auto request = Call(R"({"rewards":[{"CO":5},{"ID":"hat"}],"stats":"{\"a\":1}"})", "call-1");
@@ -162,34 +137,20 @@ TEST_F(LocalBackendTest, ArgumentsAreReadWhetherPlainOrZippedAndRefusedWhenUnrea
     EXPECT_EQ(backend_->Balance(login_.PlayFabId, "CO"), 2);
 }
 
-TEST_F(LocalBackendTest, AnExpiredTicketAnswersOnceThenEveryCallIsRefusedUntilANewSignIn) {
-    const auto expired = Run(Call("{}", "a"), BackendFault::Of(BackendFault::Kind::ExpiredSignIn));
-    ASSERT_TRUE(std::holds_alternative<ExecuteFunctionResult>(expired));
-    EXPECT_EQ(std::get<ExecuteFunctionResult>(expired).FunctionResult["Result"], "EntityTokenExpired");
-    const auto refused = Run(Call("{}", "a"));
-    ASSERT_TRUE(std::holds_alternative<PlayFabError>(refused));
-    EXPECT_EQ(std::get<PlayFabError>(refused).ErrorCode, 1100);
-    const auto again = backend_->LoginWithDevice("device-1");
-    EXPECT_EQ(again.PlayFabId, login_.PlayFabId) << "the device keeps its account";
-    EXPECT_FALSE(again.NewlyCreated);
-    login_ = again;
-    EXPECT_TRUE(std::holds_alternative<ExecuteFunctionResult>(Run(Call("{}", "a"))));
-}
-
 TEST_F(LocalBackendTest, TheContentIsServedAsTitleDataCatalogueAndTheSignInsVersions) {
     const auto content = folder_ / "content";
-    std::filesystem::create_directories(content / "TitleData");
+    std::filesystem::create_directories(content / "TitleData" / "TitleData");
     const auto write = [&](const std::filesystem::path& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
     };
-    write(content / "TitleData" / "server", R"({"functions":[]})");
+    write(content / "TitleData" / "TitleData" / "server", R"({"functions":[]})");
     write(content / "catalog", R"([{"ItemId":"hat"}])");
     write(content / "catalogVersion", R"("catalog-3")");
-    write(content / "versions", R"({"keys":{"server":{"key":"server","tagVersion":"s-1"}}})");
+    write(content / "TitleData" / "versions", R"({"keys":{"server":{"key":"server","tagVersion":"s-1"}}})");
     write(folder_ / "secret", "outside");
     backend_ = std::make_unique<LocalBackend>(File(), content);
     login_ = backend_->LoginWithDevice("device-1");
-    const auto values = backend_->GetTitleData({"server", "missing", "../secret", "catalog"});
+    const auto values = backend_->GetTitleData({"server", "missing", "../secret", "catalog", "versions"});
     EXPECT_EQ(values, (std::map<std::string, std::string>{{"server", R"({"functions":[]})"}}));
     EXPECT_EQ(backend_->GetCatalogItems(), R"([{"ItemId":"hat"}])");
     auto request = Call("{}", "sign-in");
@@ -200,20 +161,25 @@ TEST_F(LocalBackendTest, TheContentIsServedAsTitleDataCatalogueAndTheSignInsVers
     EXPECT_GT(answer["serverTime"].get<std::int64_t>(), 0);
 }
 
-std::string IntegrityOf(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    std::string answer;
-    if (sqlite3_open(file.string().c_str(), &db) == SQLITE_OK) {
-        sqlite3_exec(
-            db, "PRAGMA integrity_check",
-            [](void* out, int, char** values, char**) {
-                *static_cast<std::string*>(out) += values[0] ? values[0] : "";
-                return 0;
-            },
-            &answer, nullptr);
+// The game's own content folder, as the game and ringword-backend serve it by default: every key its version
+// map names is served.
+TEST_F(LocalBackendTest, TheGamesContentFolderServesEveryKeyOfItsVersionMap) {
+    backend_ = std::make_unique<LocalBackend>(File(), RINGWORD_CONTENT_DIR);
+    login_ = backend_->LoginWithDevice("device-1");
+    auto request = Call("{}", "sign-in");
+    request.FunctionName = "authenticate";
+    const auto versions = std::get<ExecuteFunctionResult>(Run(request)).FunctionResult["Data"]["versions"][0]["keys"];
+    ASSERT_TRUE(versions.is_object());
+    std::vector<std::string> keys;
+    for (const auto& [name, entry] : versions.items()) {
+        keys.push_back(entry.value("key", name));
     }
-    sqlite3_close(db);
-    return answer;
+    ASSERT_FALSE(keys.empty());
+    const auto values = backend_->GetTitleData(keys);
+    for (const std::string& key : keys) {
+        EXPECT_TRUE(values.contains(key)) << key;
+    }
+    EXPECT_NE(backend_->GetCatalogItems(), "[]");
 }
 
 // A child process applies calls in a loop and is killed at a random moment; after each kill the store
@@ -245,13 +211,108 @@ TEST_F(LocalBackendTest, TheStoreSurvivesAProcessKilledAtAnyPoint) {
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        EXPECT_EQ(IntegrityOf(File()), "ok");
+        EXPECT_EQ(StoreRows(File(), "PRAGMA integrity_check"), "ok");
         LocalBackend reopened(File());
         const auto login = reopened.LoginWithDevice("device-1");
         applied = reopened.AppliedCallCount(login.PlayFabId);
         EXPECT_EQ(reopened.Balance(login.PlayFabId, "CO"), 3 * applied);
     }
     EXPECT_GT(applied, 0) << "the kills fell among applied calls";
+}
+
+
+TEST_F(LocalBackendTest, BalancesStopAtTheLargestAmountAndNeverWrap) {
+    const std::string most = std::to_string(kMost);
+    EXPECT_EQ(Apply(("{\"rewards\":[{\"CO\":" + most + "}]}").c_str(), "a"), "applied");
+    EXPECT_EQ(Apply(("{\"rewards\":[{\"CO\":" + most + "}]}").c_str(), "b"), "applied");
+    EXPECT_EQ(backend_->Balance(login_.PlayFabId, "CO"), kMost);
+    EXPECT_EQ(StoreRows(File(), "SELECT typeof(amount) FROM balances WHERE id = 'CO'"), "integer");
+    EXPECT_EQ(Apply(R"({"rewards":[{"CO":9223372036854775808},{"ID":"DI","Amount":18446744073709551615}]})", "c"),
+              "applied");
+    EXPECT_EQ(backend_->Balance(login_.PlayFabId, "CO"), kMost) << "an amount beyond the type grants nothing";
+    EXPECT_EQ(backend_->Balance(login_.PlayFabId, "DI"), 0);
+    EXPECT_EQ(Apply(("{\"prices\":[{\"CO\":" + most + "}]}").c_str(), "d"), "applied");
+    EXPECT_EQ(backend_->Balance(login_.PlayFabId, "CO"), 0);
+    EXPECT_EQ(Apply(R"({"prices":[{"CO":1}]})", "e"), "EconomyDiscrepancy");
+}
+
+TEST_F(LocalBackendTest, AnItemHeldBeyondCountIsListedAsTheMostInstances) {
+    const auto content = folder_ / "content";
+    std::filesystem::create_directories(content);
+    std::ofstream(content / "catalog") << R"([{"ItemId":"hat"}])";
+    backend_ = std::make_unique<LocalBackend>(File(), content);
+    login_ = backend_->LoginWithDevice("device-1");
+    EXPECT_EQ(Apply(("{\"rewards\":[{\"ID\":\"hat\",\"Amount\":" + std::to_string(kMost) + "}]}").c_str(), "hats"),
+              "applied");
+    const auto inventory = backend_->GetUserInventory(login_.SessionTicket);
+    ASSERT_TRUE(std::holds_alternative<sdk::playfab::UserInventoryResult>(inventory));
+    EXPECT_EQ(std::get<sdk::playfab::UserInventoryResult>(inventory).Inventory.size(),
+              static_cast<std::size_t>(LocalBackend::kMostListedInstances));
+}
+
+TEST_F(LocalBackendTest, ASectionBeyondTheLimitOrAnArgumentThatUnpacksBeyondItRefusesTheCall) {
+    backend_ = std::make_unique<LocalBackend>(File(), std::filesystem::path(), LocalBackend::Limits{1000});
+    login_ = backend_->LoginWithDevice("device-1");
+    auto call = Call(R"({"rewards":[{"CO":1}]})", "long");
+    call.FunctionParameter["progress"] = std::string(1001, 'x');
+    const auto refused = Run(call);
+    ASSERT_TRUE(std::holds_alternative<PlayFabError>(refused));
+    EXPECT_EQ(std::get<PlayFabError>(refused).ErrorCode, 1000);
+    EXPECT_NE(std::get<PlayFabError>(refused).ErrorMessage.find("\"progress\""), std::string::npos);
+    EXPECT_EQ(backend_->Balance(login_.PlayFabId, "CO"), 0) << "nothing of the call is applied";
+
+    call.FunctionParameter["progress"] = std::string(1000, 'x');
+    EXPECT_EQ(Outcome(Run(call)), "applied");
+
+    const std::string huge = "{\"progress\":\"" + std::string(std::size_t{17} << 20, ' ') + "\"}";
+    auto zipped = Call("{}", "bomb");
+    zipped.FunctionParameter = {{"zip", serial::Base64Encode(serial::GzipCompress(huge))}};
+    EXPECT_EQ(Outcome(Run(zipped)), "InvalidParams");
+}
+
+TEST_F(LocalBackendTest, AStoredAnswerThatDoesNotReadIsAnInternalErrorWhoseIdAloneIsAnswered) {
+    std::vector<std::pair<std::string, std::string>> logged;
+    backend_->SetFailureLog([&](const std::string& id, const std::string& what) { logged.emplace_back(id, what); });
+    ASSERT_EQ(Apply(R"({"rewards":[{"CO":1}]})", "call-1"), "applied");
+    StoreRows(File(), "UPDATE calls SET answer = 'not json {'");
+    const auto answer = Run(Call(R"({"rewards":[{"CO":1}]})", "call-1"));
+    ASSERT_TRUE(std::holds_alternative<PlayFabError>(answer));
+    const PlayFabError& error = std::get<PlayFabError>(answer);
+    EXPECT_EQ(error.ErrorCode, 1110);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(error.ErrorMessage, "Internal error " + logged[0].first);
+    EXPECT_NE(logged[0].second.find("call-1"), std::string::npos) << "the log tells what failed";
+    EXPECT_EQ(backend_->Balance(login_.PlayFabId, "CO"), 1) << "and nothing is applied twice";
+}
+
+TEST_F(LocalBackendTest, ConnectingAFriendTellsOnlyWhatFriendsSeeOfEachOther) {
+    const LoginResult friendLogin = backend_->LoginWithDevice("friend-device");
+    auto call = Call("{}", "connect");
+    call.FunctionName = "connectFriends";
+    call.FunctionParameter = {{"friendId", friendLogin.PlayFabId}};
+    const auto answer = std::get<ExecuteFunctionResult>(Run(call)).FunctionResult;
+    ASSERT_EQ(answer["Data"].size(), 1u);
+    EXPECT_EQ(answer["Data"][0], (nlohmann::json{{"playFabId", friendLogin.PlayFabId}, {"vizurLevel", 0}}));
+    call.FunctionParameter = {{"friendId", "0123456789ABCDEF0123456789ABCDEF"}};
+    call.CallId = "stranger";
+    EXPECT_EQ(Outcome(Run(call)), "FriendAccountNotFound");
+}
+
+// Calls committed together: each runs as in its own transaction, so a call that cannot pay is refused alone.
+TEST_F(LocalBackendTest, CallsRunTogetherAreEachAppliedOrRefusedOnTheirOwnAndCommittedOnce) {
+    std::vector<std::string> outcomes(4);
+    const char* parameters[] = {R"({"rewards":[{"CO":2}]})", R"({"prices":[{"CO":5}],"progress":"p"})",
+                                R"({"rewards":[{"CO":3}]})", R"({"rewards":[{"CO":3}]})"};
+    const char* ids[] = {"a", "b", "c", "c"};
+    std::vector<std::function<void()>> calls;
+    for (std::size_t n = 0; n < outcomes.size(); ++n) {
+        calls.push_back([&, n] { outcomes[n] = Outcome(Run(Call(parameters[n], ids[n]))); });
+    }
+    EXPECT_FALSE(backend_->RunTogether(calls));
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"applied", "EconomyDiscrepancy", "applied", "applied"}));
+    EXPECT_EQ(backend_->Balance(login_.PlayFabId, "CO"), 5) << "the repeated call id is applied once";
+    EXPECT_FALSE(backend_->Sections(login_.PlayFabId).contains("progress"));
+    EXPECT_EQ(backend_->AppliedCallCount(login_.PlayFabId), 2);
 }
 
 }  // namespace

@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                      1123, 503},
         EnvelopeCase{"Empty", 200, "", nullptr, "ServiceUnavailable", 1123, 503},
         EnvelopeCase{"NotAnObject", 200, "[1]", nullptr, "ServiceUnavailable", 1123, 503},
+        EnvelopeCase{"NestedTooDeeply", 200,
+                     R"({"code":200,"data":{"A":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}})",
+                     nullptr, "ServiceUnavailable", 1123, 503},
         EnvelopeCase{"CodeOutOfRange", 200, R"({"code":99999999999,"error":"X","errorCode":"1"})", nullptr, "X", 0,
                      200}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,5 +1,8 @@
 #include "Platform/Backend/StoreFile.h"
 
+#include "Platform/Backend/SqliteStatement.h"
+#include "Platform/Backend/StoreRows.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -9,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -18,6 +22,8 @@
 namespace {
 
 using sdk::playfab::MakeStoreFileIfMissing;
+using sdk::playfab::OpenStoreFile;
+using sdk::playfab::StoreError;
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS accounts (player_id TEXT PRIMARY KEY, device_id TEXT);
@@ -37,24 +43,6 @@ protected:
 
     std::filesystem::path File() const { return folder_ / "store.sqlite"; }
 
-    // One text of the first column of every row the statement reads, joined by commas.
-    static std::string Read(const std::filesystem::path& file, const char* sql) {
-        sqlite3* db = nullptr;
-        std::string rows;
-        if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
-            sqlite3_exec(
-                db, sql,
-                [](void* out, int, char** values, char**) {
-                    auto& text = *static_cast<std::string*>(out);
-                    text += (text.empty() ? "" : ",") + std::string(values[0] ? values[0] : "");
-                    return 0;
-                },
-                &rows, nullptr);
-        }
-        sqlite3_close(db);
-        return rows;
-    }
-
     std::vector<std::string> FolderEntries() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
@@ -70,9 +58,9 @@ TEST_F(StoreFileTest, ANewStoreIsPutInPlaceWholeInWriteAheadLogModeAndNothingEls
     const std::filesystem::path leftover = File().string() + ".new-" + std::to_string(::getpid());
     std::ofstream(leftover) << "what a run cut short left";
     MakeStoreFileIfMissing(File(), kSchema);
-    EXPECT_EQ(Read(File(), "PRAGMA journal_mode"), "wal");
-    EXPECT_EQ(Read(File(), "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"), "accounts,balances");
-    EXPECT_EQ(Read(File(), "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(StoreRows(File(), "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(StoreRows(File(), "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"), "accounts,balances");
+    EXPECT_EQ(StoreRows(File(), "PRAGMA integrity_check"), "ok");
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"store.sqlite"});
 }
 
@@ -83,12 +71,57 @@ TEST_F(StoreFileTest, AStoreInPlaceIsNeverReplaced) {
     sqlite3_exec(db, "INSERT INTO balances VALUES ('P1', 'CO', 40)", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     MakeStoreFileIfMissing(File(), kSchema);
-    EXPECT_EQ(Read(File(), "SELECT amount FROM balances"), "40");
+    EXPECT_EQ(StoreRows(File(), "SELECT amount FROM balances"), "40");
 }
 
 TEST_F(StoreFileTest, AStoreThatCannotBeSetUpIsReportedAndLeavesNothing) {
-    EXPECT_THROW(MakeStoreFileIfMissing(File(), "CREATE TABLE broken (;"), std::runtime_error);
+    EXPECT_THROW(MakeStoreFileIfMissing(File(), "CREATE TABLE broken (;"), StoreError);
     EXPECT_TRUE(FolderEntries().empty());
+}
+
+// Whatever is wrong with it, a damaged store is moved aside whole, log and all, and the open says so; the next
+// open makes a new one, and nothing is ever written over what was moved.
+TEST_F(StoreFileTest, AStoreThatFailsItsCheckIsMovedAsideWithAClearErrorAndNeverOverwritten) {
+    // The first damage leaves the last commit in the log, as a store cut off before its checkpoint does.
+    const auto damage = [this](const char* what) {
+        const bool header = std::string(what) == "not a store";
+        sqlite3* db = OpenStoreFile(File(), kSchema);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, header ? 1 : 0, nullptr);
+        sqlite3_exec(db, "INSERT INTO accounts VALUES ('P1', 'device')", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        std::fstream file(File(), std::ios::in | std::ios::out | std::ios::binary);
+        if (header) {
+            file << "these are not the bytes of a store at all, not even its header...................";
+        } else {
+            file.seekp(4096);
+            file << std::string(4096, '\xff');
+        }
+    };
+    int round = 0;
+    for (const char* what : {"not a store", "a damaged page"}) {
+        SCOPED_TRACE(what);
+        ++round;
+        damage(what);
+        std::ifstream original(File(), std::ios::binary);
+        const std::string before(std::istreambuf_iterator<char>(original), {});
+        try {
+            sqlite3_close(OpenStoreFile(File(), kSchema));
+            ADD_FAILURE() << "the damaged store opened";
+        } catch (const StoreError& refused) {
+            const std::string aside = File().string() + (round == 1 ? ".bad" : ".bad-2");
+            EXPECT_NE(std::string(refused.what()).find("moved aside to " + aside), std::string::npos) << refused.what();
+            std::ifstream moved(aside, std::ios::binary);
+            const std::string kept(std::istreambuf_iterator<char>(moved), {});
+            EXPECT_TRUE(kept == before) << "the store moved aside is not as it was: " << kept.size() << " bytes, not "
+                                        << before.size();
+
+        }
+        sqlite3* fresh = OpenStoreFile(File(), kSchema);
+        EXPECT_EQ(StoreRows(File(), "SELECT COUNT(*) FROM accounts"), "0") << "a new store in its place";
+        sqlite3_close(fresh);
+        std::filesystem::remove(File());
+    }
+    EXPECT_TRUE(std::filesystem::exists(File().string() + ".bad-wal")) << "the log went aside with its store";
 }
 
 // A child makes new stores one after another and is killed at a random moment: every store it started is
@@ -113,7 +146,7 @@ TEST_F(StoreFileTest, AProcessKilledWhileMakingAStoreLeavesNoHalfMadeStore) {
         for (const auto& entry : std::filesystem::directory_iterator(roundFolder)) {
             const std::filesystem::path store = entry.path() / "store.sqlite";
             if (std::filesystem::exists(store)) {
-                EXPECT_EQ(Read(store, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"), "2") << store;
+                EXPECT_EQ(StoreRows(store, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"), "2") << store;
             }
         }
     }

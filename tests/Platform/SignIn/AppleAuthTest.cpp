@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Platform/Engine/TestHost.h"
-#include "Platform/Json/Base64.h"
 #include "Platform/SignIn/PlatformSignIn.h"
+#include "Platform/SignIn/VerifiedUser.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST_F(AppleAuthTest, OnlyTheFirstAuthorisationCarriesTheNameAndEachOneANewToken
     EXPECT_TRUE(again.credential->email.empty());
     const std::string token = Text(again.credential->identityToken);
     EXPECT_NE(token, Text(first.credential->identityToken));
-    EXPECT_EQ(sdk::signin::SubjectOfIdentityToken(token), "001.ada");
+    EXPECT_EQ(VerifiedUser(sdk::signin::Platform::Apple, token), "001.ada");
     EXPECT_EQ(token.find("001.ada"), std::string::npos) << "the subject is encoded, not spelled out";
 }
 
@@ -136,15 +136,6 @@ TEST_F(AppleAuthTest, EachManagerDeliversOnlyItsOwnAnswers) {
     later.Update();
     EXPECT_EQ(otherRevoked, 1);
     EXPECT_EQ(laterRevoked, 0) << "made after the withdrawal";
-}
-
-TEST_F(AppleAuthTest, TextsThatAreNoIdentityTokenHaveNoSubject) {
-    const std::string noSubject = serial::Base64Encode(R"({"email":"a@b.c"})");
-    const std::string notJson = serial::Base64Encode("not json");
-    for (const std::string& text : {std::string(), std::string("plain"), std::string("a.b"), "h." + notJson + ".s",
-                                    "h." + noSubject + ".s", std::string("h.!!!.s")}) {
-        EXPECT_EQ(sdk::signin::SubjectOfIdentityToken(text), "") << text;
-    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Engine/TestHost.h"
+#include "Platform/SignIn/VerifiedUser.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(PlatformSignInTest, PlayGamesGivesAFreshServerAuthCodeForTheSignedInAccou
     EXPECT_FALSE(first.empty());
     EXPECT_NE(first, second);
     EXPECT_EQ(PlatformSignIn::ServerAuthCode(), second);
-    EXPECT_EQ(sdk::signin::GoogleIdOfServerAuthCode(second), "g-1");
+    EXPECT_EQ(VerifiedUser(Platform::Google, second), "g-1");
     PlatformSignIn::SignOut(Platform::Google);
     EXPECT_EQ(PlatformSignIn::ServerAuthCode(), "");
 }
@@ -97,7 +98,7 @@ TEST_F(PlatformSignInTest, FacebookGrantsTheAskedPermissionsAndAnAccessTokenThat
     ASSERT_TRUE(answer.identity);
     EXPECT_EQ(answer.identity->permissions, (std::vector<std::string>{"public_profile", "user_friends"}));
     const std::string token = PlatformSignIn::AccessToken();
-    EXPECT_EQ(sdk::signin::FacebookUserOfAccessToken(token), "fb-1");
+    EXPECT_EQ(VerifiedUser(Platform::Facebook, token), "fb-1");
     PlatformSignInTesting::LapseAccessToken();
     EXPECT_EQ(PlatformSignIn::AccessToken(), "");
     EXPECT_TRUE(PlatformSignIn::Current(Platform::Facebook)) << "the SDK still holds the player";
@@ -118,20 +119,6 @@ TEST_F(PlatformSignInTest, FacebookGrantsTheAskedPermissionsAndAnAccessTokenThat
     PlatformSignIn::RefreshAccessToken([&](bool ok) { refreshed.push_back(ok); });
     Frames(1);
     EXPECT_FALSE(refreshed.back()) << "nobody to refresh for";
-}
-
-struct ForeignSecret {
-    const char* text;
-};
-
-// What the backend is handed may be anything: texts of another shape stand for nobody.
-TEST_F(PlatformSignInTest, TextsThatAreNoCodeOrTokenStandForNobody) {
-    const ForeignSecret cases[] = {{""}, {"4/"}, {"4/."}, {"4/!!!.1"}, {"x/Zy0x.1"}, {"4/Zy0x"}, {"EAAG"},
-                                   {"EAAG!!"}, {"EAAGZmI"}, {"Zy0x"}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(sdk::signin::GoogleIdOfServerAuthCode(c.text), "") << c.text;
-        EXPECT_EQ(sdk::signin::FacebookUserOfAccessToken(c.text), "") << c.text;
-    }
 }
 
 }  // namespace
