@@ -4,10 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "Platform/Analytics/Analytics.h"
 #include "Platform/Assets/Addressables.h"
 #include "Platform/Engine/TestHost.h"
+#include "Utilities/AnalyticsEvents.h"
 
 namespace {
 
@@ -66,12 +68,14 @@ TEST_F(SpriteProviderTest, AnAtlasThatWentAwayIsReportedAndSkipped) {
     const auto kept = Atlas("friends", {"mystery"});
     provider_.m_Atlases = {gone.get(), kept.get()};
     gone.reset();
+    std::vector<std::string> announced;
+    const auto listening = AnalyticsEvents::Send().Subscribe([&announced](std::string_view name, const AFData& data) {
+        announced.push_back(std::string(name) + ": " + std::get<std::string>(data.at("message")));
+    });
     EXPECT_EQ(provider_.GetFromAtlas("mystery", "friends", false), kept->GetSprite("mystery"));
-    const auto& events = sdk::analytics::LoggedEvents();
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].name, "assert");
-    EXPECT_EQ(std::get<std::string>(events[0].parameters.at("message")),
-              "An Atlas in SpriteProvider does not exist, has become null!");
+    AnalyticsEvents::Send().Unsubscribe(listening);
+    EXPECT_EQ(announced,
+              std::vector<std::string>{"assert: An Atlas in SpriteProvider does not exist, has become null!"});
 }
 
 }  // namespace
