@@ -75,9 +75,11 @@ int main(int argc, char** argv) {
     running = server.get();
     std::signal(SIGINT, StopOnSignal);
     std::signal(SIGTERM, StopOnSignal);
-    std::printf("ringword-backend listening on http://127.0.0.1:%d\n", port);
-    std::fflush(stdout);
-    if (!server->Listen(port)) {
+    const auto announce = [port] {
+        std::printf("ringword-backend listening on http://127.0.0.1:%d\n", port);
+        std::fflush(stdout);
+    };
+    if (!server->Listen(port, announce)) {
         std::fprintf(stderr, "ringword-backend cannot listen on 127.0.0.1:%d\n", port);
         return 1;
     }

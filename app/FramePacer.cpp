@@ -4,6 +4,8 @@
 #include <thread>
 #include <utility>
 
+#include "Platform/Engine/Application.h"
+
 namespace {
 
 float Seconds(FramePacer::Clock::duration duration) { return std::chrono::duration<float>(duration).count(); }
@@ -16,13 +18,18 @@ FramePacer::Timing FramePacer::RealTime() {
 
 FramePacer::FramePacer(Timing timing) : timing_(std::move(timing)) {}
 
+FramePacer::Clock::duration FramePacer::IntervalOf(int framesPerSecond) {
+    return framesPerSecond > 0 ? Clock::duration(std::chrono::nanoseconds(1'000'000'000 / framesPerSecond)) : kInterval;
+}
+
 float FramePacer::WaitForNextFrame() {
+    const Clock::duration interval = IntervalOf(engine::Application::targetFrameRate());
     Clock::time_point now = timing_.now();
     if (!started_) {
         started_ = true;
         lastFrame_ = now;
-        due_ = now + kInterval;
-        return Seconds(kInterval);
+        due_ = now + interval;
+        return Seconds(interval);
     }
     if (now < due_) {
         timing_.sleepUntil(due_);
@@ -30,9 +37,9 @@ float FramePacer::WaitForNextFrame() {
     }
     const Clock::duration step = std::min(now - lastFrame_, kMaxStep);
     lastFrame_ = now;
-    due_ += kInterval;
+    due_ += interval;
     if (due_ <= now) {
-        due_ = now + kInterval;  // late by an interval or more: no catching up
+        due_ = now + interval;  // late by an interval or more: no catching up
     }
     return Seconds(step);
 }

@@ -31,6 +31,9 @@
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "Services/Ads/AdManager.h"
 #include "UI/LoadSceneTask.h"
+#include "UI/MainUIWidgetsNodes.h"
+#include "UI/SettingsController.h"
+#include "UI/SpriteProviderNodes.h"
 #include "UI/UIController.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/CoroutineManager.h"
@@ -39,6 +42,7 @@
 #include "Utilities/LVAddressables.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Screens/ScreenLoader.h"
+#include "Utilities/SpriteProvider.h"
 
 namespace {
 
@@ -130,6 +134,7 @@ void GameLoader::Awake() {
 
 void GameLoader::Start() {
     Statics().isLoading = true;
+    SettingsController::LoadSettings();
     ServicesHandler::RestartGameTabPrefab() =
         LVAddressables::LoadAssetGameObject<RestartGameTab>(std::string(kRestartGameTab.address));
     m_BarMax = m_LoadingBar->sizeDelta();
@@ -187,7 +192,7 @@ engine::Routine GameLoader::CoVideoChecker() {
     }
     AudioManager::CreateInstance();
     if (UIController::Instance() == nullptr) {
-        UIController::CreateInstance();
+        MakeMainUI();
         co_yield nullptr;
         Crumb("app_launch_4");
     }
@@ -212,6 +217,18 @@ engine::Routine GameLoader::CoVideoChecker() {
         Crumb("app_launch_5");
     }
     OnVideoDone();
+}
+
+// The sprite provider and the main UI object with its hub. A hub whose template cannot be made still comes up
+// bare, so that the boot never waits for one that will not come.
+void GameLoader::MakeMainUI() {
+    if (SpriteProvider::Instance() == nullptr) {
+        ScreenLoader::Make(kSpriteProvider, nullptr);
+    }
+    if (ScreenLoader::Make(kMainUIWidgets, nullptr) == nullptr || UIController::Instance() == nullptr) {
+        LVDebug::LogError(LogTag::UI, "The main UI object cannot be made: the game goes on with a bare UI hub");
+        UIController::CreateInstance();
+    }
 }
 
 // A wait with no end of its own: after the limit the boot goes on without it, and says so.
@@ -258,6 +275,7 @@ engine::Routine GameLoader::CoLoader(std::function<void()> onLoadingDone) {
         co_yield nullptr;
     }
     Crumb("app_launch_11c");
+    UIController::Instance()->StartOfTheGame();
     if (AdManager* ads = ServicesHandler::AdManager()) {
         ads->UpdateShouldShowBanner();
     }

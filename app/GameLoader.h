@@ -116,6 +116,7 @@ private:
     void AfterServicesInitialize();
     void UpdateDownloadState();
     void OnLoadingDone();
+    void MakeMainUI();
     engine::Routine CoVideoChecker();
     engine::Routine CoLoader(std::function<void()> onLoadingDone);
     engine::Routine CoStartGame(bool newPlayer);

@@ -15,6 +15,7 @@
 #include "UI/ErrorScreensTab.h"
 #include "UI/ErrorScreensTabNodes.h"
 #include "UI/OnboardingView.h"
+#include "UI/SettingsController.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -68,32 +69,40 @@ std::string TutorialTitle(const std::string& name) {
     return name + " tutorial";
 }
 
-// The active tutorial, with what its view (once it shows) waits for: its own button, or a press on what its
-// hole lets through.
+// The active tutorial's view, once it shows.
+std::shared_ptr<OnboardingView> ShownViewOf(const std::string& name) {
+    const std::shared_ptr<OnboardingView> view = OnboardingView::Latest();
+    return view != nullptr && view->Subject == name && view->Shown ? view : nullptr;
+}
+
+// The active tutorial, with what its view (once it shows) waits for: a press on what its hole lets through,
+// or its own button. The swipe tutorial only shows the way over the ring, through its hole.
 std::optional<InputHold> Tutorial() {
     const std::string& name = UIController::ActiveOnboarding();
     if (name.empty()) {
         return std::nullopt;
     }
     InputHold hold = Hold(InputHold::Kind::Tutorial, TutorialTitle(name), "its start");
+    const std::shared_ptr<OnboardingView> view = ShownViewOf(name);
+    if (view != nullptr && !view->HoleTargets.empty()) {
+        hold.target = FindNamed(view->HoleTargets.front());
+    }
     if (name == AutoWordHints::SwipeTutorialID) {
         hold.waitsFor = "a word traced over the ring";
         hold.holdsRing = false;
         return hold;
     }
-    const std::shared_ptr<OnboardingView> view = OnboardingView::Latest();
-    if (view == nullptr || view->Subject != name || !view->Shown) {
+    if (view == nullptr) {
         return hold;
     }
     if (view->OnButtonClick) {
-        hold.waitsFor = "its button";
+        hold.waitsFor = hold.target != nullptr ? PressOn(*hold.target) + " or its button" : "its button";
         hold.dismiss = [weak = std::weak_ptr<OnboardingView>(view)] {
             if (const auto shown = weak.lock()) {
                 shown->PressButton();
             }
         };
     } else if (!view->HoleTargets.empty()) {
-        hold.target = FindNamed(view->HoleTargets.front());
         hold.waitsFor = hold.target != nullptr ? PressOn(*hold.target) : "a press on " + view->HoleTargets.front();
     }
     return hold;
@@ -184,6 +193,11 @@ std::string InputHolds::HoldingTheRing(const std::vector<InputHold>& holds) {
 std::string InputHolds::WhyTheRingTakesNoWord() {
     if (const std::string holding = HoldingTheRing(); !holding.empty()) {
         return "input held by: " + holding;
+    }
+    // The settings screen draws itself, so it is no hold of the status canvas; it keeps words off the ring all
+    // the same.
+    if (SettingsController::IsShowing()) {
+        return "input held by: settings screen";
     }
     const LevelManager* level = LevelManager::Instance();
     return level == nullptr || !level->IsLevelPlaying() ? "no level is at play" : std::string();

@@ -34,7 +34,7 @@ public:
     // "shuffle tutorial, level start blocker": the holds that keep words off the ring; empty when none does.
     static std::string HoldingTheRing();
     static std::string HoldingTheRing(const std::vector<InputHold>& holds);
-    // Why the ring takes no word now: "input held by: shuffle tutorial", "no level is at play"; empty when it
-    // takes one.
+    // Why the ring takes no word now: "input held by: shuffle tutorial", "input held by: settings screen", "no
+    // level is at play"; empty when it takes one.
     static std::string WhyTheRingTakesNoWord();
 };

@@ -1,6 +1,7 @@
 #include "LevelRounds.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Data/Config/LevelData.h"
@@ -17,7 +18,9 @@
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Engine/Time.h"
 #include "PlayStatus.h"
+#include "Progression/LevelWonScreen.h"
 #include "UI/LoadSceneTask.h"
+#include "UI/UIController.h"
 #include "Utilities/CoroutineManager.h"
 
 namespace {
@@ -122,6 +125,19 @@ bool LevelRounds::KeepResultOf(const LevelManager& level, int number) {
     return true;
 }
 
+// As the way into a level from the main screen would: the won level's result is let go, the top bar's numbers
+// catch up with the balances (what a won level paid without flying it there) and the bar comes in.
+void LevelRounds::ShowTheTopBar() {
+    LevelWonScreen::ClearData();
+    UIController* hub = UIController::Instance();
+    if (hub == nullptr) {
+        return;
+    }
+    hub->CancelCurrenciesReservation();
+    hub->UpdateCurrencies();
+    hub->SetUIVisible(std::nullopt, std::nullopt, std::nullopt, true, true);
+}
+
 // The task set for the level before is let go, so the level is the one of the task now active.
 engine::Routine LevelRounds::CoStartActiveTasksLevel() {
     LevelManager* level = LevelManager::Instance();
@@ -136,5 +152,6 @@ engine::Routine LevelRounds::CoStartActiveTasksLevel() {
         engine::Debug::LogWarning("No task is active: there is no level to play");
         co_return;
     }
+    ShowTheTopBar();
     level->StartGame(task, false, {});
 }

@@ -22,6 +22,7 @@ private:
     static engine::Routine CoHandOver();
     static engine::Routine CoPlayLevels();
     static engine::Routine CoStartActiveTasksLevel();
+    static void ShowTheTopBar();
     // False when the level ended without a result (it was not won).
     static bool KeepResultOf(const LevelManager& level, int number);
 };

@@ -56,7 +56,7 @@ bool LevelText::ShowsInLines(const engine::GameObject& object) {
         }
     }
     if (const PlayStatus* status = PlayStatus::Instance();
-        status != nullptr && status->m_TopLine && status->m_TopLine->gameObject() == &object) {
+        status != nullptr && status->m_JourneyLine && status->m_JourneyLine->gameObject() == &object) {
         return true;
     }
     const LevelManager* level = LevelManager::Instance();

@@ -16,6 +16,6 @@ public:
     static std::string RingLine();
     // Whether the object is shown in a form of its own rather than as a label or button of the screen: the
     // ring's orbs and the board's cells (these lines), the word frame (whose answers the front ends say as
-    // lines of their own, WordAnswers) and the top line (PlayStatus).
+    // lines of their own, WordAnswers) and the journey line (PlayStatus).
     static bool ShowsInLines(const engine::GameObject& object);
 };

@@ -7,8 +7,6 @@
 #include <cctype>
 #include <memory>
 
-#include "Data/Economy/CurrencyManager.h"
-#include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Player/ProgressData.h"
@@ -29,16 +27,6 @@
 namespace {
 
 engine::Ref<PlayStatus>& Made() { return engine::StaticState::Fresh<engine::Ref<PlayStatus>>(); }
-
-// The balance as it is saved, without bringing the currency up to time: reading must change nothing.
-std::int32_t SavedBalance(const SoftCurrencyManager& currencies, std::string_view id) {
-    for (const auto& currency : currencies.currencies) {
-        if (currency != nullptr && currency->ID == id) {
-            return currency->Balance;
-        }
-    }
-    return 0;
-}
 
 std::string JourneyPosition(const UserData& user) {
     const auto& region = user.CurrentRegion;
@@ -88,14 +76,12 @@ PlayStatus* PlayStatus::Open() {
 
 PlayStatus* PlayStatus::Instance() { return Made().Get(); }
 
-std::string PlayStatus::TopLine() {
+std::string PlayStatus::JourneyLine() {
     const UserData* user = UserData::GetInstance();
-    if (user == nullptr || user->Progress == nullptr || user->Currency == nullptr || user->SoftCurrency == nullptr) {
+    if (user == nullptr || user->Progress == nullptr) {
         return {};
     }
-    const std::int32_t coins = user->Currency->GetAmount("CO");
-    return fmt::format("Level {} · {} {} · {} XP{}", user->Progress->levelCounter() + 1, coins,
-                       coins == 1 ? "coin" : "coins", SavedBalance(*user->SoftCurrency, "xp"), JourneyPosition(*user));
+    return fmt::format("Level {}{}", user->Progress->levelCounter() + 1, JourneyPosition(*user));
 }
 
 // The buttons are bound after the template's rows are made, so they are wired at the first frame.
@@ -129,10 +115,10 @@ void PlayStatus::HideWon() {
 }
 
 void PlayStatus::Update() {
-    if (m_TopLine) {
-        const std::string line = TopLine();
-        if (line != m_TopLine->text()) {
-            m_TopLine->SetText(line);
+    if (m_JourneyLine) {
+        const std::string line = JourneyLine();
+        if (line != m_JourneyLine->text()) {
+            m_JourneyLine->SetText(line);
         }
     }
     ShowHolds();

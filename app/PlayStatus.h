@@ -16,7 +16,8 @@ class Text;
 }  // namespace ui
 
 // What the player needs to see that the game has no screen for yet, drawn over every scene on a canvas of its
-// own: the top line (the level number, coins, XP and where the journey stands), the cover of what holds the
+// own: the journey line along the bottom (the level number and where the journey stands; the hub's top bar
+// shows the coins, diamonds and XP), the cover of what holds the
 // player's input (InputHolds: dimmed around the hole it leaves, with what holds and what it waits for), and
 // the card that says a level was won before the next opens. The top bar, the tutorial overlay and the
 // level-complete screen of later work take their places. A press that a hold swallows is logged once for
@@ -27,8 +28,8 @@ public:
     static PlayStatus* Open();
     // The one made, or nullptr.
     static PlayStatus* Instance();
-    // "Level 2 · 41 coins · 16 XP · at lm1, task lm1_1 16/30"; empty before the player's data is loaded.
-    static std::string TopLine();
+    // "Level 2 · at lm1, task lm1_1 16/30"; empty before the player's data is loaded.
+    static std::string JourneyLine();
 
     // The card of a won level: "Well done!", the details, and a Next button.
     void ShowWon(const std::string& details);
@@ -36,7 +37,7 @@ public:
     // Whether Next was pressed since the card showed.
     bool NextPressed() const { return nextPressed_; }
 
-    engine::Ref<ui::Text> m_TopLine;
+    engine::Ref<ui::Text> m_JourneyLine;
     engine::Ref<engine::GameObject> m_Cover;
     engine::Ref<ui::RectTransform> m_DimTop;
     engine::Ref<ui::RectTransform> m_DimBottom;

@@ -6,7 +6,8 @@
 
 // The nodes of the front ends' status canvas, in drawing order: the cover of what holds the player's input
 // (four dimming bands around the hole it leaves, a marker over the hole, the panel saying what holds and what
-// it waits for, and its button for a hold that has one); the card of a won level; the top line, never dimmed.
+// it waits for, and its button for a hold that has one); the card of a won level; the journey line along the
+// bottom, never dimmed.
 enum class PlayStatusNode : std::uint8_t {
     Root,
     Cover,
@@ -25,8 +26,8 @@ enum class PlayStatusNode : std::uint8_t {
     WonDetails,
     Next,
     NextLabel,
-    TopBand,
-    TopLine,
+    JourneyBand,
+    JourneyLine,
 };
 
 const assets::TemplateTable& PlayStatusTemplate();

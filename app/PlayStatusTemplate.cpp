@@ -21,8 +21,8 @@ using N = PlayStatusNode;
 // Laid out for the level's screen; drawn over every other canvas.
 constexpr engine::Vector2 kReferenceScreen{1080, 1920};
 constexpr int kSortingOrder = 1000;
-constexpr float kTopBandHeight = 64;
-constexpr engine::Color kTopBand{0, 0, 0, 0.45f};
+constexpr float kJourneyBandHeight = 64;
+constexpr engine::Color kJourneyBand{0, 0, 0, 0.45f};
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
 constexpr engine::Color kMarker{1.0f, 0.85f, 0.25f, 1};
 constexpr engine::Color kPanel{0.08f, 0.10f, 0.18f, 0.94f};
@@ -154,21 +154,21 @@ std::vector<assets::TemplateNode> PlayStatusRows() {
          .make = ButtonAt({260, 90}, -145),
          .binds = {Bind<&PlayStatus::m_Next>()}},
         {.id = N::NextLabel, .name = "Label", .parent = N::Next, .make = Line({260, 90}, 0, 40, kDarkText, "Next")},
-        {.id = N::TopBand,
-         .name = "TopBand",
+        {.id = N::JourneyBand,
+         .name = "JourneyBand",
          .parent = N::Root,
-         .make = Plate(kTopBand,
+         .make = Plate(kJourneyBand,
                        [](ui::RectTransform& rect) {
-                           rect.SetAnchorMin({0, 1});
-                           rect.SetAnchorMax({1, 1});
-                           rect.SetPivot({0.5f, 1});
-                           rect.SetSizeDelta({0, kTopBandHeight});
+                           rect.SetAnchorMin({0, 0});
+                           rect.SetAnchorMax({1, 0});
+                           rect.SetPivot({0.5f, 0});
+                           rect.SetSizeDelta({0, kJourneyBandHeight});
                        })},
-        {.id = N::TopLine,
-         .name = "TopLine",
-         .parent = N::TopBand,
-         .make = Line({1060, kTopBandHeight}, 0, 34, engine::Color::white()),
-         .binds = {Bind<&PlayStatus::m_TopLine>()}},
+        {.id = N::JourneyLine,
+         .name = "JourneyLine",
+         .parent = N::JourneyBand,
+         .make = Line({1060, kJourneyBandHeight}, 0, 34, engine::Color::white()),
+         .binds = {Bind<&PlayStatus::m_JourneyLine>()}},
     };
 }
 

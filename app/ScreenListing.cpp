@@ -6,9 +6,24 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Render/DrawList.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/EventSystem.h"
+#include "Platform/UI/Interaction.h"
 #include "Platform/UI/Text.h"
+#include "Progression/VizurXPTopBarWidget.h"
+#include "UI/TopBar.h"
+#include "UI/TopBarCurrencyWidget.h"
 
 namespace {
+
+template <class T>
+T* ComponentAtOrAbove(const engine::GameObject* object) {
+    for (; object != nullptr; object = object->ParentObject()) {
+        if (T* found = object->GetComponent<T>()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 ui::Button* ButtonAtOrAbove(const engine::GameObject* object) {
     for (; object != nullptr; object = object->ParentObject()) {
@@ -17,6 +32,33 @@ ui::Button* ButtonAtOrAbove(const engine::GameObject* object) {
         }
     }
     return nullptr;
+}
+
+// A tap at the button's centre lands on it (or on a part of it), not on something drawn over it.
+bool TapReaches(ui::Button& button) {
+    ui::EventSystem* events = ui::EventSystem::current();
+    if (events == nullptr) {
+        return true;
+    }
+    return ButtonAtOrAbove(events->RaycastTop(ui::ScreenCenterOf(*button.gameObject()))) == &button;
+}
+
+// A widget's resource and the number it shows: "coins 12", "XP level 3, 50 XP" (the bar full: the next level
+// reached).
+std::string WidgetWords(const TopBarCurrencyWidget& widget) {
+    const std::string shown = widget.m_Value ? widget.m_Value->text() : std::string();
+    if (const auto* xp = dynamic_cast<const VizurXPTopBarWidget*>(&widget)) {
+        const std::string level = xp->m_XPLevelValue ? xp->m_XPLevelValue->text() : std::string();
+        const bool counting = widget.m_Value && widget.m_Value->gameObject()->activeInHierarchy();
+        return "XP level " + level + (counting ? ", " + shown + " XP" : ", next level reached");
+    }
+    if (widget.ResourceID == "CO") {
+        return "coins " + shown;
+    }
+    if (widget.ResourceID == "DI") {
+        return "diamonds " + shown;
+    }
+    return widget.ResourceID + " " + shown;
 }
 
 void AppendWords(std::string& words, const std::string& more) {
@@ -36,8 +78,22 @@ ScreenListing ScreenListing::OfCurrentScreens() {
     render::CollectDrawList(items);
     ScreenListing listing;
     std::map<const ui::Button*, std::size_t> buttonEntries;
+    std::map<const TopBarCurrencyWidget*, std::size_t> widgetEntries;
+    // The top bar of the entry listed last: the bar's entries go on one line.
+    const TopBar* lastBar = nullptr;
     for (const render::DrawItem& item : items) {
+        const TopBar* bar = ComponentAtOrAbove<TopBar>(item.object);
+        const bool sameLine = bar != nullptr && bar == lastBar && !listing.entries_.empty();
+        const TopBarCurrencyWidget* widget = ComponentAtOrAbove<TopBarCurrencyWidget>(item.object);
         ui::Button* button = ButtonAtOrAbove(item.object);
+        if (widget != nullptr) {
+            const auto [found, added] = widgetEntries.try_emplace(widget, listing.entries_.size());
+            if (added) {
+                listing.AddWidget(*widget, button, sameLine);
+                lastBar = bar;
+            }
+            continue;
+        }
         // A button on an orb (its letter upgrade) is still one to press.
         if (button == nullptr && LevelText::ShowsInLines(*item.object)) {
             continue;
@@ -47,12 +103,9 @@ ScreenListing ScreenListing::OfCurrentScreens() {
         if (button != nullptr) {
             auto [found, added] = buttonEntries.try_emplace(button, listing.entries_.size());
             if (added) {
-                const bool pressable = button->IsInteractable();
-                if (pressable) {
-                    listing.buttons_.emplace_back(button);
-                }
                 listing.entries_.push_back(
-                    {.kind = Entry::Kind::Button, .words = {}, .number = pressable ? static_cast<int>(listing.buttons_.size()) : 0});
+                    {.kind = Entry::Kind::Button, .words = {}, .number = listing.NumberOf(*button), .sameLine = sameLine});
+                lastBar = bar;
             }
             if (isText) {
                 AppendWords(listing.entries_[found->second].words, words);
@@ -60,10 +113,27 @@ ScreenListing ScreenListing::OfCurrentScreens() {
             continue;
         }
         if (!words.empty()) {
-            listing.entries_.push_back({.kind = isText ? Entry::Kind::Text : Entry::Kind::Image, .words = words, .number = 0});
+            listing.entries_.push_back(
+                {.kind = isText ? Entry::Kind::Text : Entry::Kind::Image, .words = words, .number = 0, .sameLine = sameLine});
+            lastBar = bar;
         }
     }
     return listing;
+}
+
+int ScreenListing::NumberOf(ui::Button& button) {
+    if (!button.IsInteractable() || !TapReaches(button)) {
+        return 0;
+    }
+    buttons_.emplace_back(&button);
+    return static_cast<int>(buttons_.size());
+}
+
+void ScreenListing::AddWidget(const TopBarCurrencyWidget& widget, ui::Button* button, bool sameLine) {
+    entries_.push_back({.kind = button != nullptr ? Entry::Kind::Button : Entry::Kind::Text,
+                        .words = WidgetWords(widget),
+                        .number = button != nullptr ? NumberOf(*button) : 0,
+                        .sameLine = sameLine});
 }
 
 ui::Button* ScreenListing::ButtonNumbered(int number) const {
@@ -73,9 +143,9 @@ ui::Button* ScreenListing::ButtonNumbered(int number) const {
     return buttons_[static_cast<std::size_t>(number - 1)].Get();
 }
 
-ui::Button* ScreenListing::ButtonLabelled(std::string_view label) const {
+ui::Button* ScreenListing::ButtonLabelled(std::string_view label, int nth) const {
     for (const Entry& entry : entries_) {
-        if (entry.kind == Entry::Kind::Button && entry.number > 0 && entry.words == label) {
+        if (entry.kind == Entry::Kind::Button && entry.number > 0 && entry.words == label && --nth == 0) {
             return ButtonNumbered(entry.number);
         }
     }
@@ -94,6 +164,10 @@ bool ScreenListing::Shows(std::string_view text) const {
 std::string ScreenListing::Lines() const {
     std::string lines;
     for (const Entry& entry : entries_) {
+        if (entry.sameLine && !lines.empty()) {
+            lines.back() = ' ';
+            lines += "· ";
+        }
         switch (entry.kind) {
             case Entry::Kind::Text:
                 lines += entry.words;

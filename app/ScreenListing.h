@@ -6,14 +6,16 @@
 
 #include "Platform/Engine/Object.h"
 
+class TopBarCurrencyWidget;
 namespace ui {
 class Button;
 }
 
 // What the screens show now, in words, back to front as they are drawn: each label's text, each image by its
-// sprite's name, and each button once, numbered, with the labels drawn on it; the level's ring and grid are
-// left to LevelText, which shows them in their own form. It is what the terminal client prints and what a
-// scripted session looks for.
+// sprite's name, and each button once, with the labels drawn on it, numbered when a tap at its centre reaches
+// it (nothing under a dialog, a blocker or a cover is); the top bar on one line, each widget as its resource
+// and the number it shows ("coins 1 234"); the level's ring and grid are left to LevelText, which shows them
+// in their own form. It is what the terminal client prints and what a scripted session looks for.
 class ScreenListing {
 public:
     struct Entry {
@@ -23,6 +25,8 @@ public:
         std::string words;
         // For a button: its number among the buttons, from 1; 0 while it cannot be pressed.
         int number = 0;
+        // Printed on the line of the entry before it (the top bar's pieces).
+        bool sameLine = false;
     };
 
     // Reads the UI tree as it was drawn by the last frame.
@@ -31,14 +35,19 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
     // The button numbered `number`, or nullptr.
     ui::Button* ButtonNumbered(int number) const;
-    // The first pressable button whose labels read exactly `label`, or nullptr.
-    ui::Button* ButtonLabelled(std::string_view label) const;
+    // The `nth` (from 1) pressable button whose labels read exactly `label`, or nullptr.
+    ui::Button* ButtonLabelled(std::string_view label, int nth = 1) const;
     // Whether a shown label or button contains `text`.
     bool Shows(std::string_view text) const;
-    // One line an entry: "text", "(sprite)", "[3] Label" ("[-] Label" for one that cannot be pressed).
+    // One line an entry (the top bar's on one line, " · " between): "text", "(sprite)", "[3] Label" ("[-] Label"
+    // for one that cannot be pressed).
     std::string Lines() const;
 
 private:
+    // The button's number once a tap can press it; 0 otherwise.
+    int NumberOf(ui::Button& button);
+    void AddWidget(const TopBarCurrencyWidget& widget, ui::Button* button, bool sameLine);
+
     std::vector<Entry> entries_;
     std::vector<engine::Ref<ui::Button>> buttons_;
 };

@@ -42,12 +42,22 @@ const ScriptSession::StepKind* KindOf(std::string_view verb) {
     return nullptr;
 }
 
-ui::Button* ButtonAt(const std::string& pathOrLabel) {
-    if (pathOrLabel.find('/') == std::string::npos) {
-        return ScreenListing::OfCurrentScreens().ButtonLabelled(pathOrLabel);
+ui::Button* ButtonAt(const ScriptSession::TapTarget& target) {
+    if (target.path.empty()) {
+        return ScreenListing::OfCurrentScreens().ButtonLabelled(target.label, target.nth);
     }
-    engine::GameObject* object = ui::FindByPath(pathOrLabel);
+    engine::GameObject* object = ui::FindByPath(target.path);
     return object != nullptr ? object->GetComponent<ui::Button>() : nullptr;
+}
+
+// A whole decimal number from 1, without sign or leading zero.
+std::optional<int> CountFrom1(std::string_view digits) {
+    int count = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    if (digits.empty() || digits.front() == '0' || error != std::errc() || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return count;
 }
 
 std::string Lower(std::string text) {
@@ -60,6 +70,28 @@ std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
+}
+
+// "grid TEXT", "ring LETTERS", "screen TEXT" or plain TEXT, which means the screen.
+bool Shown(const std::string& argument) {
+    const auto space = argument.find(' ');
+    const std::string scope = argument.substr(0, space);
+    const std::string rest =
+        space == std::string::npos ? std::string() : std::string(TrimmedLine(argument.substr(space)));
+    if (scope == "grid") {
+        return LevelText::GridLines().find(rest) != std::string::npos && !LevelText::GridLines().empty();
+    }
+    if (scope == "ring") {
+        const std::string ring = Upper(RingWord::Letters());
+        return !ring.empty() && ring.find(Upper(rest)) != std::string::npos;
+    }
+    const std::string text = scope == "screen" ? rest : argument;
+    return ScreenListing::OfCurrentScreens().Shows(text) || PlayStatus::JourneyLine().find(text) != std::string::npos;
+}
+
+std::string NotShownDetail(const std::string& argument) {
+    const std::string scope = argument.substr(0, argument.find(' '));
+    return scope == "grid" || scope == "ring" ? "not in the " + scope : "not on screen";
 }
 
 // Why a traced word got no answer.
@@ -217,8 +249,74 @@ void ScriptSession::Summarise() {
     std::fflush(transcript_);
 }
 
-ScriptSession::Outcome ScriptSession::Wait(const std::string& argument) {
+std::optional<ScriptSession::WaitFor> ScriptSession::ReadWait(std::string_view argument) {
     if (argument == "level") {
+        return WaitFor{.kind = WaitFor::Kind::Level, .frames = 0, .text = {}};
+    }
+    constexpr std::string_view kUntil = "until";
+    if (argument.starts_with(kUntil) && (argument.size() == kUntil.size() || argument[kUntil.size()] == ' ')) {
+        const std::string_view text = TrimmedLine(argument.substr(kUntil.size()));
+        if (text.empty()) {
+            return std::nullopt;
+        }
+        return WaitFor{.kind = WaitFor::Kind::Until, .frames = 0, .text = std::string(text)};
+    }
+    int frames = 0;
+    const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), frames);
+    if (argument.empty() || error != std::errc() || end != argument.data() + argument.size() || frames < 0) {
+        return std::nullopt;
+    }
+    return WaitFor{.kind = WaitFor::Kind::Frames, .frames = frames, .text = {}};
+}
+
+std::optional<ScriptSession::TapTarget> ScriptSession::ReadTapTarget(std::string_view argument) {
+    if (argument.find('/') != std::string_view::npos) {
+        return TapTarget{.path = std::string(argument), .label = {}, .nth = 1};
+    }
+    TapTarget target{.path = {}, .label = std::string(argument), .nth = 1};
+    const auto hash = argument.rfind('#');
+    const std::string_view after = hash == std::string_view::npos ? std::string_view{} : argument.substr(hash + 1);
+    if (!after.empty() && std::all_of(after.begin(), after.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        const std::optional<int> nth = CountFrom1(after);
+        if (!nth.has_value()) {
+            return std::nullopt;
+        }
+        target.label = std::string(argument.substr(0, hash));
+        target.nth = *nth;
+    }
+    if (target.label.empty()) {
+        return std::nullopt;
+    }
+    return target;
+}
+
+ScriptSession::Outcome ScriptSession::WaitUntil(const std::string& text) {
+    return {.ok = true,
+            .detail = {},
+            .frames = 0,
+            .verdict = [text, waited = 0]() mutable -> std::optional<Outcome> {
+                if (Shown(text)) {
+                    return Outcome{.ok = true, .detail = "after " + std::to_string(waited) + " frames", .frames = 0, .verdict = {}};
+                }
+                if (++waited >= kUntilWaitFrames) {
+                    return Outcome{.ok = false,
+                                   .detail = NotShownDetail(text) + " after " + std::to_string(kUntilWaitFrames) + " frames",
+                                   .frames = 0,
+                                   .verdict = {}};
+                }
+                return std::nullopt;
+            }};
+}
+
+ScriptSession::Outcome ScriptSession::Wait(const std::string& argument) {
+    const std::optional<WaitFor> wait = ReadWait(argument);
+    if (!wait.has_value()) {
+        return {.ok = false, .detail = "not a number of frames, \"level\" or \"until TEXT\"", .frames = 0, .verdict = {}};
+    }
+    if (wait->kind == WaitFor::Kind::Until) {
+        return WaitUntil(wait->text);
+    }
+    if (wait->kind == WaitFor::Kind::Level) {
         return {.ok = true,
                 .detail = {},
                 .frames = 0,
@@ -234,16 +332,15 @@ ScriptSession::Outcome ScriptSession::Wait(const std::string& argument) {
                     return std::nullopt;
                 }};
     }
-    int frames = 0;
-    const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), frames);
-    if (error != std::errc() || end != argument.data() + argument.size() || frames < 0) {
-        return {.ok = false, .detail = "not a number of frames or \"level\"", .frames = 0, .verdict = {}};
-    }
-    return {.ok = true, .detail = {}, .frames = frames, .verdict = {}};
+    return {.ok = true, .detail = {}, .frames = wait->frames, .verdict = {}};
 }
 
 ScriptSession::Outcome ScriptSession::Tap(const std::string& argument) {
-    ui::Button* button = ButtonAt(argument);
+    const std::optional<TapTarget> target = ReadTapTarget(argument);
+    if (!target.has_value()) {
+        return {.ok = false, .detail = "not a path, a label or LABEL#N with N from 1", .frames = 0, .verdict = {}};
+    }
+    ui::Button* button = ButtonAt(*target);
     if (button == nullptr || !button->IsActive() || !button->IsInteractable()) {
         return {.ok = false, .detail = "no button to press there", .frames = 0, .verdict = {}};
     }
@@ -308,29 +405,11 @@ ScriptSession::Outcome ScriptSession::Screenshot(const std::string& argument) {
     return {.ok = refused.empty(), .detail = refused, .frames = 0, .verdict = {}};
 }
 
-// "grid TEXT", "ring LETTERS", "screen TEXT" or plain TEXT, which means the screen.
 ScriptSession::Outcome ScriptSession::Expect(const std::string& argument) {
-    const auto space = argument.find(' ');
-    const std::string scope = argument.substr(0, space);
-    const std::string rest =
-        space == std::string::npos ? std::string() : std::string(TrimmedLine(argument.substr(space)));
-    bool shown = false;
-    if (scope == "grid") {
-        shown = LevelText::GridLines().find(rest) != std::string::npos && !LevelText::GridLines().empty();
-    } else if (scope == "ring") {
-        const std::string ring = Upper(RingWord::Letters());
-        shown = !ring.empty() && ring.find(Upper(rest)) != std::string::npos;
-    } else {
-        const std::string text = scope == "screen" ? rest : argument;
-        shown = ScreenListing::OfCurrentScreens().Shows(text) || PlayStatus::TopLine().find(text) != std::string::npos;
-    }
-    if (shown) {
+    if (Shown(argument)) {
         return {};
     }
-    return {.ok = false,
-            .detail = scope == "grid" || scope == "ring" ? "not in the " + scope : "not on screen",
-            .frames = 0,
-            .verdict = {}};
+    return {.ok = false, .detail = NotShownDetail(argument), .frames = 0, .verdict = {}};
 }
 
 // The player's own quit, asked again each frame while the game refuses it; the game taking it ends the run

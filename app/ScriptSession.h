@@ -24,14 +24,16 @@ class Screenshots;
 // skipped):
 //   wait N              let N frames run
 //   wait level          let frames run until a level not yet solved is at play and its ring holds still
+//   wait until TEXT     let frames run until the screen shows TEXT (as `expect` looks); fails past
+//                       kUntilWaitFrames
 //   tap PATH|LABEL      tap a button: by its path from a scene root when the argument has a slash, else the
-//                       first pressable button whose labels read exactly LABEL
+//                       first pressable button whose labels read exactly LABEL; LABEL#N the N-th of them
 //   trace WORD          trace the word over the level's ring of letters, down on its first letter's orb, a
 //                       drag over the others and up; fails unless the game takes the word (found or bonus)
 //   trace-invalid WORD  the same, for a deliberate miss: fails unless the game answers that it does not take it
 //   back                press the back key
 //   screenshot FILE     write what the screens show as a PNG file
-//   expect TEXT         the screen (its labels, buttons and top line) shows TEXT; "expect grid TEXT" looks in
+//   expect TEXT         the screen (its labels, buttons and journey line) shows TEXT; "expect grid TEXT" looks in
 //                       the level's grid, "expect ring LETTERS" in the ring's letters, "expect screen TEXT" is
 //                       the scope-less form
 //   quit                quit as the player does; fails when the game refuses the quit past its bound
@@ -46,8 +48,27 @@ public:
         int line = 0;
     };
     static constexpr int kExitStepFailed = 1;
-    // How long `wait level` waits for a level.
+    // How long `wait level` waits for a level, and `wait until` for its text.
     static constexpr int kLevelWaitFrames = 3600;
+    static constexpr int kUntilWaitFrames = 600;
+
+    // What a `wait` asks for: a number of frames, a level at play, or a text on screen.
+    struct WaitFor {
+        enum class Kind { Frames, Level, Until };
+        Kind kind = Kind::Frames;
+        int frames = 0;
+        std::string text;
+    };
+    // nullopt for an argument that is none of them.
+    static std::optional<WaitFor> ReadWait(std::string_view argument);
+    // What a `tap` names: a path from a scene root, or the `nth` (from 1) button of a label.
+    struct TapTarget {
+        std::string path;
+        std::string label;
+        int nth = 1;
+    };
+    // nullopt for an empty label or a "#N" that is no count from 1.
+    static std::optional<TapTarget> ReadTapTarget(std::string_view argument);
 
     // Reads a session file; on a line that is no step, or a file that cannot be read, returns why in `error`.
     static std::vector<Step> Parse(std::string_view text, std::string& error);
@@ -78,6 +99,7 @@ public:
 
 private:
     Outcome Wait(const std::string& argument);
+    static Outcome WaitUntil(const std::string& text);
     Outcome Tap(const std::string& argument);
     Outcome Trace(const std::string& argument);
     Outcome TraceInvalid(const std::string& argument);

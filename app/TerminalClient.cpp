@@ -138,7 +138,7 @@ void TerminalClient::SayAnswers() {
 // The first screen at once; after that a changed screen once it has held still, so that an animation prints
 // its end rather than every step of it.
 void TerminalClient::PrintSettledScreen() {
-    const std::string top = PlayStatus::TopLine();
+    const std::string top = PlayStatus::JourneyLine();
     const std::string screen =
         (top.empty() ? std::string() : top + '\n') + ScreenListing::OfCurrentScreens().Lines() + LevelText::Lines();
     stillFrames_ = screen == lastSeen_ ? stillFrames_ + 1 : 0;

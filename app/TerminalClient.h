@@ -10,12 +10,13 @@
 #include "WordAnswers.h"
 
 // The game in a terminal. Once what the screens show has held still for a moment after a change, it prints
-// them: the top line, the screens' labels and buttons ("[1] Shuffle"; what holds the player's input among them,
-// PlayStatus), the level's grid and ring ("ring S E A T"), a line of help and the prompt. Between frames it
-// reads the commands typed, never waiting for them (so the game goes on): a number presses that button through
-// the pointer events, a word traces it over the ring's orbs the same way and the game's answer comes back as a
-// line ("sate: found", "tse: not a word", or why it was ignored), "back" presses the back key, "help" explains
-// the commands, "quit" (or the end of the input) leaves through the game's own quit.
+// them: the journey line, the top bar on one line, the screens' labels and buttons ("[1] Shuffle"; what holds
+// the player's input among them, PlayStatus), the level's grid and ring ("ring S E A T"), a line of help and
+// the prompt. Between frames it reads the commands typed, never waiting for them (so the game goes on): a number
+// presses that button through the pointer events, a word traces it over the ring's orbs the same way and the
+// game's answer comes back as a line ("sate: found", "tse: not a word", or why it was ignored), "back" presses
+// the back key, "help" explains the commands, "quit" (or the end of the input) leaves through the game's own
+// quit.
 class TerminalClient final : public FrameHost {
 public:
     // The frames the screens must hold still before they are printed again.

@@ -17,6 +17,7 @@
 #include "Services/Ads/DistanceAdNodes.h"
 #include "Services/Ads/DistanceAdPanel.h"
 #include "UI/TopBar.h"
+#include "UI/SafeArea.h"
 #include "UI/UIController.h"
 #include "Utilities/GameObjects.h"
 #include "Utilities/LVAddressables.h"

@@ -1,159 +1,91 @@
-// One word of a level in play from the finger's release to the batch entry and the queued "storeWordsMade"
-// call: the word checked against the dictionary and the puzzle, its coins granted, its combo and hooks run,
-// the batch merged into the level state and the call built and queued (the word's animations are not part of
-// it: the level here has no frame, trail or score effects). Beside it, in the same run, the bare call with the
-// same reward and sections. Times are per word, in microseconds. Then an idle frame of a level's whole word
-// play opened from its templates (ring, frame, trail, score effects, hint buttons), no finger on the screen:
-// its time and heap allocations per frame and the share of frames that allocate, beside the same screen
-// without word play.
+// One word of a level in play, in the game's own level scene, from the finger's release to the batch entry and
+// the queued "storeWordsMade" call: the word checked against the dictionary and the puzzle, its coins granted,
+// its combo and hooks run, its answer on the word frame, its letters and coins set flying, the batch merged
+// into the level state and the call built and queued. Beside it, in the same run, the bare call with the same
+// reward and sections. Times are per word, in microseconds. Then an idle frame of that level scene (ring,
+// frame, trail, score effects, gauge, side buttons), no finger on the screen: its time and heap allocations
+// per frame and the share of frames that allocate, beside the same screen without word play.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "Data/Config/LevelData.h"
-#include "Data/Journey/PlayerTask.h"
-#include "Data/Journey/RegionPlayerData.h"
-#include "Data/Journey/RegionsPlayerData.h"
+#include "Data/Economy/Resource.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/StatisticsData.h"
 #include "Data/Player/UserData.h"
-#include "Gameplay/Batch/WordsToSend.h"
-#include "Gameplay/GameplayScreens.h"
+#include "Gameplay/Level/LevelWordPlay.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/Mission.h"
 #include "Gameplay/Words/LetterOrb.h"
-#include "Gameplay/Words/LetterStyler.h"
 #include "Gameplay/Words/WordManager.h"
-#include "Gameplay/Words/WordPlayScene.h"
-#include "Platform/Assets/DataAssets.h"
-#include "Platform/Assets/Resources.h"
 #include "Platform/Engine/AllocationCounter.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Input.h"
-#include "Platform/Engine/Screen.h"
-#include "Platform/Engine/TestHost.h"
-#include "Platform/Json/Serial.h"
-#include "Platform/UI/Canvas.h"
-#include "Platform/UI/EventSystem.h"
-#include "Platform/UI/RectTransform.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
-#include "Utilities/GameObjects.h"
+#include "main/LevelInPlay.h"
 
 namespace {
 
+using bench_level::LevelInPlay;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kLevel = R"({"id":"bench5","t":"Crossword","letterSet":"tcaop","missionData":{"n":4,"W":"cat3o3p"}})";
-constexpr const char* kDictionary = R"({"words":[[{"w":"cat"},{"w":"top"}],[],[],[],[]]})";
-
-std::shared_ptr<WordMadeAt> Word(std::string text) {
-    auto made = std::make_shared<WordMadeAt>();
-    made->word = std::move(text);
-    made->makingTimeMs = 41'250;
-    made->orbs = {0, 3, 1};
-    return made;
-}
-
-// A signed-out device (the call waits in the queue) playing a level of a task in the player's regions whose
-// state holds twelve words made; `tasks` tasks of twelve words each in all.
-struct LevelInPlay {
-    engine::TestHost host;
-    std::shared_ptr<PlayerTask> task = std::make_shared<PlayerTask>();
-    std::unique_ptr<LevelData> level;
-    ui::RectTransform* canvas = nullptr;
-
-    explicit LevelInPlay(int tasks = 1) {
-        PlayFabManager::CreateInstance().SetServerTimeAtLogin(1'709'622'000'000);
-        assets::Resources::Register("Dictionary/en-US/dictionary",
-                                    std::make_shared<assets::TextAsset>("dictionary", kDictionary));
-        RegisterGameplayScreens();
-        engine::Screen::SetResolution(1080, 1920);
-        canvas = dynamic_cast<ui::RectTransform*>(engine::GameObject::Create("Canvas")->AddComponent<ui::Canvas>()->transform());
-        engine::GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
-        task->id = "lm1_1";
-        task->levelState = std::make_shared<LevelState>("bench5");
-        for (int word = 0; word < 12; ++word) {
-            task->levelState->wordsMade.push_back(Word("word" + std::to_string(word)));
-        }
-        auto region = std::make_shared<RegionPlayerData>();
-        region->unlockedTasks.push_back(task);
-        for (int other = 1; other < tasks; ++other) {
-            region->unlockedTasks.push_back(TaskWithTwelveWords("lm1_" + std::to_string(other + 1)));
-        }
-        UserData::Instance().Regions->regions.push_back(region);
-        LevelManager::SetCurrentTask(task);
-        level = std::make_unique<LevelData>(serial::FromText<LevelData>(kLevel));
-    }
-
-    static std::shared_ptr<PlayerTask> TaskWithTwelveWords(std::string id) {
-        auto other = std::make_shared<PlayerTask>();
-        other->id = std::move(id);
-        other->levelState = std::make_shared<LevelState>("bench5");
-        for (int word = 0; word < 12; ++word) {
-            other->levelState->wordsMade.push_back(Word("word" + std::to_string(word)));
-        }
-        return other;
-    }
-
-    std::shared_ptr<Mission> FreshMission() const {
-        std::shared_ptr<Mission> mission = level->Load();
-        mission->CreatePuzzle();
-        return mission;
-    }
-
-    // The level state and the queue as they were, so that every word does the same work.
-    void Forget() {
-        task->levelState->wordsMade.resize(12);
-        PlayFabRequestQueue::Instance().ClearQueue();
-    }
-};
-
-// Untimed: a fresh puzzle and the finger over "cat"; timed: the release and the batch handed over.
-void BM_WordFromReleaseToQueuedCall(benchmark::State& state) {
-    LevelInPlay play(static_cast<int>(state.range(0)));
-    engine::GameObject* ring = GameObjects::NewChild(*play.canvas->transform(), "Ring");
-    GameObjects::EnsureComponent<ui::RectTransform>(ring);
-    auto* words = GameObjects::New<WordManager>("WordManager");
-    words->m_Canvas = play.canvas;
-    words->m_LetterStyler = ring->AddComponent<LetterStyler>();
-    std::shared_ptr<Mission> mission = play.FreshMission();
-    words->OnLevelStart(mission);
-    words->CreateLetterOrbs();
-    words->StartLevel(play.task->id, play.task, false);
-    play.host.Frames(2);
-    std::vector<LetterOrb*> cat;
-    for (const char letter : std::string("cat")) {
-        for (LetterOrb* orb : words->AllLetterOrbs) {
+// The orbs of the word, in its order.
+std::vector<LetterOrb*> OrbsOf(const WordManager& words, const std::string& word) {
+    std::vector<LetterOrb*> orbs;
+    for (const char letter : word) {
+        for (LetterOrb* orb : words.AllLetterOrbs) {
             if (orb->Letter == static_cast<char16_t>(letter)) {
-                cat.push_back(orb);
+                orbs.push_back(orb);
             }
         }
     }
-    WordsToSend& batch = words->WordsMadeBatch();
+    return orbs;
+}
+
+// Untimed: the puzzle made afresh, the word's animations of the word before played out, and the finger over
+// "cat"; timed: the release and the batch handed over.
+void BM_WordFromReleaseToQueuedCall(benchmark::State& state) {
+    LevelInPlay play(static_cast<int>(state.range(0)));
+    if (!play.Open()) {
+        state.SkipWithError("the level does not play");
+        return;
+    }
+    WordManager& words = *WordManager::Instance();
+    const std::vector<LetterOrb*> cat = OrbsOf(words, "cat");
+    const LevelWordPlay& road = LevelWordPlay::Current();
     std::size_t made = 0;
     for (auto _ : state) {
-        mission = play.FreshMission();
-        words->OnLevelStart(mission);
+        play.level->ResetMissionInstance();
+        const std::shared_ptr<Mission> mission = play.level->Load();
+        mission->CreatePuzzle();
+        words.OnLevelStart(mission);
         for (LetterOrb* orb : cat) {
             orb->TrySelectLetter();
-            words->AddLetter(*orb);
+            words.AddLetter(*orb);
         }
         const auto start = Clock::now();
-        words->OnTouchUpSubmit();
-        batch.SendWordsMade(play.task);
+        words.OnTouchUpSubmit();
+        road.SendWordsMade(play.task);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         made += mission->HasMadeWord("cat") ? 1 : 0;
         play.Forget();
+        play.host.Advance(2.0f);
     }
     if (made != static_cast<std::size_t>(state.iterations())) {
         state.SkipWithError("the word was not made");
     }
 }
-BENCHMARK(BM_WordFromReleaseToQueuedCall)->UseManualTime()->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(10)->Arg(40);
+// A fixed count: the untimed play of each word's animations would otherwise run for minutes.
+BENCHMARK(BM_WordFromReleaseToQueuedCall)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(40)
+    ->Iterations(2000);
 
 // Baseline: the same call queued straight from its reward list.
 void BM_StoreWordsMadeCallBaseline(benchmark::State& state) {
@@ -195,7 +127,7 @@ BENCHMARK(BM_StoreWordsMadeAccepted)->UseManualTime()->Unit(benchmark::kMicrosec
 
 void IdleFrames(benchmark::State& state, bool wordPlay) {
     LevelInPlay play;
-    if (wordPlay && WordPlayScene::Open(*play.canvas, play.FreshMission(), play.task, false) == nullptr) {
+    if (wordPlay && !play.Open()) {
         state.SkipWithError("no word play");
         return;
     }

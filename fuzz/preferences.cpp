@@ -1,11 +1,16 @@
 // Arbitrary bytes as the device's preferences file, read on first use, then the texts the game parses again
-// from it: the device copy of the state flags and the stored lists. Nothing may fail, and whatever was read
-// survives a save and the next start with its kind and value.
+// from it (the device copy of the state flags and the stored lists) and every device setting, read and
+// applied as at a start. Nothing may fail; a setting out of its range reads clamped with a warning naming its
+// key; and whatever was read survives a save and the next start with its kind and value (applying a
+// setting rewrites nothing).
 #include "Data/Player/StateFlagManager.h"
 #include "FuzzWorld.h"
+#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "UI/SettingsController.h"
 #include "Utilities/LVPlayerPrefs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -46,11 +51,64 @@ Seen See(const std::string& key) {
     return seen;
 }
 
-// The keys the game reads texts from, and the keys the file names, as far as it reads as JSON at all.
+constexpr const char* kVolumeKeys[] = {"musicVolume", "ambientVolume", "soundFXVolume"};
+constexpr const char* kSwitchKeys[] = {"vibrations", "graphicsQuality", "FrameRate", "CalmMode",
+                                       "confirmDiamondSpend", "StoryMessageSpeed", "DarkMode", "DyslexiaMode",
+                                       "WaitForTips", "HoldToDeployHint", "DontShowHintHand", "Lumvale/skipLostXP"};
+
+// The keys the game reads texts and settings from, and the keys the file names, as far as it reads as JSON.
 std::vector<std::string> KeysOf(std::string_view input) {
-    return fuzz::KnownAndObjectKeys({std::string(StateFlagManager::StateFlagsPlayerPrefsKey),
-                                     std::string(StateFlagManager::StateFlagsOwnerPlayerPrefsKey)},
-                                    input);
+    std::vector<std::string> known = {std::string(StateFlagManager::StateFlagsPlayerPrefsKey),
+                                      std::string(StateFlagManager::StateFlagsOwnerPlayerPrefsKey)};
+    known.insert(known.end(), std::begin(kVolumeKeys), std::end(kVolumeKeys));
+    known.insert(known.end(), std::begin(kSwitchKeys), std::end(kSwitchKeys));
+    return fuzz::KnownAndObjectKeys(std::move(known), input);
+}
+
+bool Warned(const std::vector<std::string>& warnings, const std::string& key) {
+    return std::any_of(warnings.begin(), warnings.end(),
+                       [&key](const std::string& line) { return line.find('"' + key + '"') != std::string::npos; });
+}
+
+void ExpectClamped(float read, const char* key, const std::vector<std::string>& warnings) {
+    using engine::PlayerPrefs;
+    const float stored = PlayerPrefs::GetFloat(key, 1.0f);
+    if (!(read >= 0.0f && read <= 1.0f)) {
+        fuzz::Fail(std::string("the volume \"") + key + "\" reads outside 0..1");
+    }
+    if (!(stored >= 0.0f && stored <= 1.0f) && !Warned(warnings, key)) {
+        fuzz::Fail(std::string("the volume \"") + key + "\" was clamped without a warning");
+    }
+}
+
+// Every setting read and applied as the loader and the main screen do at a start.
+void ReadAndApplySettings() {
+    using S = SettingsController;
+    std::vector<std::string> warnings;
+    const auto token = engine::Debug::MessageReceived().Subscribe([&warnings](engine::LogType type, const std::string& line) {
+        if (type == engine::LogType::Warning) {
+            warnings.push_back(line);
+        }
+    });
+    S::LoadSettings();
+    S::InitializeValues();
+    const int quality = static_cast<int>(S::GFXQuality());
+    if (quality < 0 || quality > 2) {
+        fuzz::Fail("the graphics quality reads out of range");
+    }
+    const std::int32_t storedQuality = engine::PlayerPrefs::GetInt("graphicsQuality", 2);
+    if ((storedQuality < 0 || storedQuality > 2) && !Warned(warnings, "graphicsQuality")) {
+        fuzz::Fail("the graphics quality was clamped without a warning");
+    }
+    ExpectClamped(S::MusicVolume(), "musicVolume", warnings);
+    ExpectClamped(S::AmbientVolume(), "ambientVolume", warnings);
+    ExpectClamped(S::SoundFXVolume(), "soundFXVolume", warnings);
+    for (bool (*read)() : {S::Vibrations, S::FrameRate, S::CalmMode, S::ConfirmDiamondSpend, S::SlowStoryText,
+                           S::DarkMode, S::DyslexiaMode, S::WaitForTips, S::HoldToDeployHint, S::DontShowHintHand,
+                           S::SkipLostXP}) {
+        (void)read();
+    }
+    engine::Debug::MessageReceived().Unsubscribe(token);
 }
 
 }  // namespace
@@ -65,6 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         before.push_back(See(key));
         (void)LVPlayerPrefs::GetStrings(key);
     }
+    ReadAndApplySettings();
     engine::PlayerPrefs::Save();
     fuzz::FreshWorld();
     for (std::size_t i = 0; i < keys.size(); ++i) {

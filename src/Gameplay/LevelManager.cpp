@@ -14,6 +14,7 @@
 #include "Data/Player/UserData.h"
 #include "Gameplay/Batch/ProgressCacheTriggers.h"
 #include "Gameplay/Batch/WordsToSend.h"
+#include "Gameplay/Combo/ComboMeter.h"
 #include "Gameplay/Dictionary/DictionaryManager.h"
 #include "Gameplay/Level/LevelSideButton.h"
 #include "Gameplay/Level/LevelToStartObject.h"
@@ -21,6 +22,7 @@
 #include "Gameplay/Missions/BoardView.h"
 #include "Gameplay/Missions/Mission.h"
 #include "Gameplay/Missions/MissionWidget.h"
+#include "Gameplay/Variations/LevelGameplayHooks.h"
 #include "Gameplay/Words/LetterOrb.h"
 #include "Gameplay/Words/WordManager.h"
 #include "GameSetup/ServicesHandler.h"
@@ -36,6 +38,7 @@
 #include "Platform/UI/Text.h"
 #include "PlayFab/PlayFabManager.h"
 #include "Services/Ads/AdManager.h"
+#include "UI/SettingsController.h"
 #include "UI/UIController.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/DoTween.h"
@@ -216,6 +219,10 @@ void LevelManager::PrepareLevelState(PlayerTask& task, const Mission& mission) {
 void LevelManager::Load() {
     m_LevelState = LevelActivityState::LevelStateNone;
     m_MissionWidget->ResetMission();
+    WordManager* words = WordManager::Instance();
+    if (words != nullptr) {
+        words->ComboMeter().ForceDisabled = m_LevelFlowType == LevelFlowType::StoryFlow;
+    }
     const auto task = CurrentTask();
     const auto level = ChooseLevel(task);
     m_CurrentLevelObject = level;
@@ -224,6 +231,11 @@ void LevelManager::Load() {
     }
     level->ResetMissionInstance();
     m_LevelStateLevelId = level->id;
+    const bool regularFlow = m_LevelFlowType == LevelFlowType::RegularFlow;
+    if (regularFlow && words != nullptr) {
+        words->GameplayHooks().PreInitCollection(
+            GetActiveCollectionForTask(task != nullptr ? task->Task.get() : nullptr), m_MissionWidget.get());
+    }
     const auto mission = level->Load();
     if (mission == nullptr) {
         return;
@@ -236,7 +248,7 @@ void LevelManager::Load() {
     }
     m_PlayTimeMark = Now();
     m_PauseHolder->Unlock();
-    if (WordManager* words = WordManager::Instance()) {
+    if (words != nullptr) {
         words->OnLevelStart(mission);
         words->CreateLetterOrbs();
     }
@@ -246,10 +258,16 @@ void LevelManager::Load() {
     if (missionType != nullptr) {
         m_AvailableHintTypes = missionType->hints;
     }
+    if (regularFlow && words != nullptr) {
+        InitLevelGames(*words, task, *level, *mission);
+    }
     UpdateLayout();
     m_HintsButtonFeatureAvailable = AreAnyHintsActive();
     const auto& progress = UserData::Instance().Progress;
     ShowShuffleButton(progress != nullptr && progress->levelCounter() > 0, m_LevelFlowType);
+    if (regularFlow && words != nullptr) {
+        words->GameplayHooks().PostInit();
+    }
     m_MissionWidget->Hide(false);
     MoveLetterOrbsAreaDown(0);
 }
@@ -275,10 +293,14 @@ void LevelManager::StartGame(std::shared_ptr<PlayerTask> activeTask, bool fromLe
     m_LevelState = LevelActivityState::LevelStatePlaying;
     ShowHintButtons(true);
     StartHintButtons();
+    WordManager* words = WordManager::Instance();
     if (m_LevelFlowType == LevelFlowType::RegularFlow) {
         StartGame_NormalFlow(activeTask);
-    } else if (WordManager* words = WordManager::Instance()) {
+    } else if (words != nullptr) {
         words->SetStoryFlow(true);
+    }
+    if (words != nullptr) {
+        words->UpdateComboAppearance();
     }
     CoroutineManager::StartRoutine(this, CoActivateLevelWhenReady(std::move(shownFeatures)));
 }
@@ -423,6 +445,9 @@ void LevelManager::ActivateVariationPreparing(bool value, float delay) {
 
 // Time counts only while the level is played and not paused.
 void LevelManager::Update() {
+    if (engine::GameObject* dark = m_DarkModeLayer.Get(); dark != nullptr && dark->activeSelf() != SettingsController::DarkMode()) {
+        dark->SetActive(SettingsController::DarkMode());
+    }
     if (CheckInputBlockActive() || m_LevelState != LevelActivityState::LevelStatePlaying) {
         return;
     }

@@ -39,12 +39,13 @@ namespace engine {
 class GameObject;
 }
 
-// LevelManager is defined in three files:
+// LevelManager is defined in four files:
 //   LevelManager.cpp                     the current task, the pause lock, loading and starting a level,
 //                                        saved states, golden letters, the story level, play time
 //   Level/LevelEnd.cpp                   the end sequence and the settlement of a won level
 //   Level/LevelStartPresentation.cpp     the side buttons, the hint buttons, the start sequence, the tutorials
-//   Level/LevelWordPlayJoin.cpp          the answers the word controller reads, the saved state on the ring
+//   Level/LevelWordPlayJoin.cpp          the answers the word controller reads, the saved state on the ring,
+//                                        the level's games, the pin-point hint's waiting state
 
 // The controller of the one puzzle level on screen, living with the gameplay scene: it knows the task being
 // played, loads the level and its puzzle, resumes or resets the saved level state, hands the level to word
@@ -77,6 +78,8 @@ public:
     engine::Ref<ui::Text> m_ScreenshotFriendCode;
     // Draws the mission box and its tiles.
     engine::Ref<BoardView> m_BoardView;
+    // Shown while the player's dark-mode setting is on; the pin-point hint folds it away while it waits.
+    engine::Ref<engine::GameObject> m_DarkModeLayer;
 
     // The task being played: the dummy task of a story level, else the task set, else the active task of
     // the player's current region.
@@ -112,6 +115,9 @@ public:
     void Restore() { m_LevelState = LevelActivityState::LevelStateNone; }
     // The pin-point hint moves play into and out of choosing a tile.
     void SetHintPinPoint(bool choosing);
+    // The pin-point hint's waiting state as the level controller shows it: its state, the hint and shuffle
+    // buttons, the dark-mode layer.
+    void ShowPinPointHintState(bool active);
 
     // The puzzle of the level being played; nullptr before a level is loaded or when it has none.
     std::shared_ptr<::Mission> CurrentMission() const;
@@ -186,6 +192,8 @@ private:
     static void ConnectBatchAndHints();
     void ShowLetterPowerValues(const std::shared_ptr<PlayerTask>& task) const;
     void HandStateToRing(WordManager& words, const ::LevelState& state, bool resumed);
+    void InitLevelGames(WordManager& words, const std::shared_ptr<PlayerTask>& task, const LevelData& level,
+                        const ::Mission& mission);
     void StartHintButtons();
     void DetermineGoldenLetters(::LevelState& state) const;
     std::shared_ptr<LevelData> ChooseLevel(const std::shared_ptr<PlayerTask>& task);
@@ -212,6 +220,7 @@ private:
     void GrantFreeHint();
     void CheckShuffleOnboarding(const PresentationState& presentation);
     void StartDovevaOnboarding(const std::shared_ptr<PresentationState>& presentation);
+    static void ShowLevelCounters(const std::shared_ptr<PlayerTask>& task);
 
     std::unique_ptr<::MissionWidget> m_MissionWidget;
     std::unique_ptr<LockHolder> m_PauseHolder;

@@ -190,4 +190,30 @@ std::shared_ptr<EventData> EventConfig::FindEventData() const {
     return nullptr;
 }
 
+bool EventConfig::IsInPlayablePeriod(std::int64_t serverTime) const {
+    const std::int64_t start = CurrentStartDate(serverTime);
+    return serverTime >= start && (IsPerpetual() || serverTime < EndDateWithStartDate(start));
+}
+
+// The runs' challenges are kept in their saved form, unread: no kind of challenge is built, the token
+// challenge among them, so no run holds one to finish.
+bool EventConfig::HasUnfinishedTokenChallenges(std::int64_t /*serverTime*/) const { return false; }
+
+// The runs are kept in their saved form, so a new entry holds none to load for the time.
+std::shared_ptr<EventData> EventConfig::FindOrCreateEventData(std::int64_t /*serverTime*/) const {
+    if (auto found = FindEventData()) {
+        return found;
+    }
+    const auto& events = UserData::Instance().Events;
+    if (events == nullptr) {
+        return nullptr;
+    }
+    auto made = std::make_shared<EventData>();
+    made->id = id;
+    made->Event = EventsConfig::Get(id);
+    made->Saved["id"] = id;
+    events->runningEvents.push_back(made);
+    return made;
+}
+
 SERIAL_DEFINE(EventConfig)

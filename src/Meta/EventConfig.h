@@ -46,8 +46,16 @@ public:
     std::optional<EventRunInstance> CreateRunInstance(std::int64_t startDateIndex, std::int64_t trackIdx,
                                                       std::int64_t runIdx) const;
 
+    // From the start of the occurrence current at `serverTime` up to its end (for ever for a perpetual event).
+    bool IsInPlayablePeriod(std::int64_t serverTime) const;
+    // Whether a current run of the event still holds a token challenge the player has not finished.
+    bool HasUnfinishedTokenChallenges(std::int64_t serverTime) const;
+
     // The player's data of this event, or nullptr when the player has none.
     std::shared_ptr<EventData> FindEventData() const;
+    // The same, made and added to the player's events when missing (the events data is not marked changed:
+    // nothing of it is new to the backend yet). nullptr without the player's events data.
+    std::shared_ptr<EventData> FindOrCreateEventData(std::int64_t serverTime) const;
 
     // Epoch milliseconds of a date-time text; throws serial::Error for a text that is no date-time.
     static std::int64_t ParseDateTime(std::string_view text);

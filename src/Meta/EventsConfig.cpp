@@ -42,4 +42,18 @@ std::shared_ptr<EventConfig> EventsConfig::Get(std::string_view eventId) {
     return found != events.end() ? *found : nullptr;
 }
 
+std::vector<std::shared_ptr<EventConfig>> EventsConfig::GetPlayableEvents(std::int64_t serverTime) {
+    std::vector<std::shared_ptr<EventConfig>> playable;
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    if (!titleData || !titleData->EventsConfig()) {
+        return playable;
+    }
+    for (const auto& event : titleData->EventsConfig()->events) {
+        if (event->IsInPlayablePeriod(serverTime)) {
+            playable.push_back(event);
+        }
+    }
+    return playable;
+}
+
 SERIAL_DEFINE(EventsConfig)

@@ -33,6 +33,8 @@ public:
 
     // The first event of the title data with that id, or nullptr.
     static std::shared_ptr<EventConfig> Get(std::string_view eventId);
+    // The events of the title data in their playable period at `serverTime`, in their configured order.
+    static std::vector<std::shared_ptr<EventConfig>> GetPlayableEvents(std::int64_t serverTime);
 
     static auto SerialMembers() {
         using T = EventsConfig;

@@ -25,8 +25,20 @@ void LevelWonScreen::Load(const std::function<void(LevelWonScreen&)>& callback) 
 
 LevelWonScreen* LevelWonScreen::Instance() { return Slot().get(); }
 
+std::shared_ptr<FinishLevelResult> LevelWonScreen::GetData() {
+    const LevelWonScreen* screen = Instance();
+    return screen != nullptr ? screen->m_Pending : nullptr;
+}
+
+void LevelWonScreen::ClearData() {
+    if (LevelWonScreen* screen = Instance()) {
+        screen->m_Pending = nullptr;
+    }
+}
+
 void LevelWonScreen::ShowLevelComplete(MissionWidget& /*missionWidget*/, std::shared_ptr<FinishLevelResult> result) {
     m_Shown.push_back(ShownResult{Shown::LevelComplete, result, std::nullopt});
+    m_Pending = result;
     ContinueLevelComplete(result);
 }
 
@@ -62,5 +74,6 @@ void LevelWonScreen::NoteFlowGoesOn(const std::shared_ptr<FinishLevelResult>& re
 }
 
 void LevelWonScreen::ShowDovevaComplete(MissionWidget& /*missionWidget*/, std::shared_ptr<FinishLevelResult> result) {
+    m_Pending = result;
     m_Shown.push_back(ShownResult{Shown::DovevaComplete, std::move(result), std::nullopt});
 }

@@ -28,6 +28,10 @@ public:
     static void Load(const std::function<void(LevelWonScreen&)>& callback);
     // The screen once made; nullptr before.
     static LevelWonScreen* Instance();
+    // The result of the level last shown, from the start of its show until `ClearData` (the next level
+    // starts, or its rewards were shown on the main screen); nullptr meanwhile none waits.
+    static std::shared_ptr<FinishLevelResult> GetData();
+    static void ClearData();
 
     void ShowLevelComplete(MissionWidget& missionWidget, std::shared_ptr<FinishLevelResult> result);
     void ShowDovevaComplete(MissionWidget& missionWidget, std::shared_ptr<FinishLevelResult> result);
@@ -40,4 +44,5 @@ private:
     static void NoteFlowGoesOn(const std::shared_ptr<FinishLevelResult>& result, bool withDistanceBonus);
 
     std::vector<ShownResult> m_Shown;
+    std::shared_ptr<FinishLevelResult> m_Pending;
 };

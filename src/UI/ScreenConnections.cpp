@@ -6,9 +6,10 @@
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Journey/VizurXPLevels.h"
 #include "Data/ModelEvents.h"
+#include "Gameplay/Effects/CurrencyCounters.h"
 #include "Gameplay/Missions/MissionFactory.h"
 #include "Gameplay/LevelManager.h"
-#include "Platform/Localization/Localization.h"
+#include "Meta/FriendXPLevels.h"
 #include "PlayFab/PurchaseManager.h"
 #include "PlayFab/LoginManager.h"
 #include "Services/Ads/AdManager.h"
@@ -18,20 +19,18 @@
 #include "UI/SettingsController.h"
 #include "UI/TopBar.h"
 #include "UI/UIController.h"
-#include "UI/XPRewardRoad.h"
-#include "UI/XPRewardRoadNodes.h"
+#include "UI/SafeArea.h"
+#include "Progression/XPRewardRoad.h"
 #include "Utilities/LVShaderControl.h"
 
 namespace {
 
 void FloatNoAdAvailable() { UIController::FloatMessage("UI/no_ad_available"); }
 
-std::string Translated(const std::string& term) { return loc::Localization::GetTranslation(term).value_or(term); }
-
 // The purchase waits for the player's OK; without the hub there is nobody to ask.
 void ShowStoreNotReady(const std::function<void()>& ok) {
     if (UIController* hub = UIController::Instance()) {
-        hub->ShowMessageTab(Translated("UI/purchase_failed"), Translated("UI/purchase_failed_store_not_initialized"), ok);
+        hub->ShowMessageTab("UI/purchase_failed", "UI/purchase_failed_store_not_initialized", ok);
     } else {
         ok();
     }
@@ -55,10 +54,38 @@ void OpenAuthenticationError(const AuthenticationError& error) {
     }
 }
 
-// A road made for the Vizur XP table shows the title data's.
-void ShowVizurXPTable(XPRewardRoad& road) {
-    if (const TitleDataManager* titleData = TitleDataManager::Instance()) {
-        road.m_RoadConfig = titleData->VizurXPConfig();
+template <class Open>
+void OpenRoad(Open open) {
+    if (UIController* hub = UIController::Instance()) {
+        if (XPRewardRoad* road = (hub->*open)()) {
+            road->Open();
+        }
+    }
+}
+
+// The level's flying coins land on the top bar's counters, which hold each coin back until it lands.
+void ConnectCurrencyCounters() {
+    CurrencyCounters::FlyStarted().Subscribe([](const std::string& currency, int /*amount*/) {
+        if (UIController* hub = UIController::Instance()) {
+            hub->StartCurrencyFly(currency);
+        }
+    });
+    CurrencyCounters::FlyEnded().Subscribe([](const std::string& currency, int amount) {
+        if (UIController* hub = UIController::Instance()) {
+            hub->EndCurrencyFly(currency, static_cast<float>(amount));
+        }
+    });
+    const auto target = [](const std::string& currency) -> engine::Transform* {
+        const UIController* hub = UIController::Instance();
+        return hub != nullptr ? hub->GetCurrencyTarget(currency) : nullptr;
+    };
+    CurrencyCounters::TargetSource() = target;
+    CurrencyCounters::LabelSource() = target;
+}
+
+void RefreshSafeArea() {
+    if (UIController* hub = UIController::Instance()) {
+        hub->SafeArea()->Refresh(true);
     }
 }
 
@@ -75,17 +102,14 @@ void ConnectScreens() {
     static std::once_flag connected;
     std::call_once(connected, [] {
         LVShaderControl::MapCurvingAllowed() = [] {
-            return SettingsController::m_IsInWorldMap && SettingsController::GFXQuality() != 0;
+            return SettingsController::IsInWorldMap() && SettingsController::GFXQuality() != GraphicsQuality::Low;
         };
         LevelData::MissionFactory() = CreateMission;
         ModelEvents::ActiveTaskChanged().Subscribe([] { LevelManager::ClearCurrentTask(); });
-        ModelEvents::VizurXPRewardRoadRequested().Subscribe([] {
-            if (UIController* hub = UIController::Instance()) {
-                if (XPRewardRoad* road = hub->Open<XPRewardRoad>(kVizurXPRewardRoad, ShowVizurXPTable)) {
-                    road->Open();
-                }
-            }
-        });
+        ModelEvents::VizurXPRewardRoadRequested().Subscribe([] { OpenRoad(&UIController::LoadVizurXPRewardRoad); });
+        FriendXPLevels::RewardRoadRequested().Subscribe([] { OpenRoad(&UIController::LoadFriendsXPRewardRoad); });
+        ConnectCurrencyCounters();
+        AdManager::SafeAreaRefreshRequested().Subscribe(RefreshSafeArea);
         ModelEvents::AvatarMarkedNew().Subscribe(ShowSettingsNews);
         AdManager::NoAdAvailable().Subscribe(FloatNoAdAvailable);
         PurchaseManager::StoreNotReadyDialog().Subscribe(ShowStoreNotReady);

@@ -1,21 +1,106 @@
 #pragma once
 
-// The settings screen's switches that other code reads; each one is a device preference.
-class SettingsController {
+#include <cstdint>
+
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Script.h"
+
+namespace ui {
+class Button;
+}
+
+// The graphics quality the player chooses; the engine's quality level runs the other way (High is level 0).
+enum class GraphicsQuality : std::int32_t { Low = 0, Medium = 1, High = 2 };
+
+// The device's own settings, one device preference each, and the settings screen that changes them.
+//
+// The static side is the store: a getter reads its preference at every call (there is no cache, so a read
+// must stay cheap), a setter writes it, saves the preferences at once and applies the value to whatever it
+// drives (quality level and shader keywords, frame rate, mixer volumes, vibration, the foam of the world).
+// Booleans are stored as 0 and 1. A stored value a getter cannot use (a quality out of range, a volume out of
+// 0..1 or not a number) reads clamped, with a warning naming the key, and is left as it is stored.
+//
+// The instance is the settings screen ("prefabs/SettingsTab", SettingsTabNodes.h), opened by the UI hub.
+class SettingsController : public engine::Script {
 public:
-    // Set while the world map is shown.
+    // In memory only: set while the 3D world map is the scene shown.
     static inline bool m_IsInWorldMap = false;
 
-    // "graphicsQuality"; 2 (high) when unset.
-    static int GFXQuality();
-    // "vibrations" (1 when unset); on for any stored value but 0. Setting it stores and saves the preference
-    // and switches `Vibration` to match.
+    // "vibrations", 1 when unset; on for any stored value but 0. Also switches `Vibration` and the
+    // framework's haptics.
     static bool Vibrations();
     static void SetVibrations(bool on);
-    // "HoldToDeployHint" = 1: a hint button runs its hint only when held. Off when unset.
-    static bool HoldToDeployHint();
-    // "DontShowHintHand" = 1: the hint hand never shows. Off when unset.
-    static bool DontShowHintHand();
-    // "CalmMode" is 1: combo effects fade in without moving.
+    // "graphicsQuality", High when unset.
+    static GraphicsQuality GFXQuality();
+    static void SetGFXQuality(GraphicsQuality quality);
+    // "FrameRate" = 1 (the default): 60 frames a second; any other value 30.
+    static bool FrameRate();
+    static void SetFrameRate(bool sixty);
+    // "CalmMode" = 1: no spinning combo rings or rainbow glow on the orbs, no water waves, no foam.
     static bool CalmMode();
+    static void SetCalmMode(bool calm);
+    // "confirmDiamondSpend", 1 when unset; on for any stored value but 0: a diamond price asks first.
+    static bool ConfirmDiamondSpend();
+    static void SetConfirmDiamondSpend(bool confirm);
+    // "musicVolume", "ambientVolume", "soundFXVolume": 0..1, 1 when unset; reach the sound service's mixer.
+    static float MusicVolume();
+    static void SetMusicVolume(float volume);
+    static float AmbientVolume();
+    static void SetAmbientVolume(float volume);
+    static float SoundFXVolume();
+    static void SetSoundFXVolume(float volume);
+    // "StoryMessageSpeed" = 1: story text is revealed slowly.
+    static bool SlowStoryText();
+    static void SetSlowStoryText(bool slow);
+    // "DarkMode" = 1: the level's dark layer shows.
+    static bool DarkMode();
+    static void SetDarkMode(bool dark);
+    // "DyslexiaMode" = 1: labels with a font switcher take the dyslexia-friendly font.
+    static bool DyslexiaMode();
+    static void SetDyslexiaMode(bool dyslexia);
+    // "WaitForTips" = 1: the level start screen waits for the player's tap.
+    static bool WaitForTips();
+    static void SetWaitForTips(bool wait);
+    // "HoldToDeployHint" = 1: a hint button runs its hint only when held.
+    static bool HoldToDeployHint();
+    static void SetHoldToDeployHint(bool hold);
+    // "DontShowHintHand" = 1: the hint hand never shows.
+    static bool DontShowHintHand();
+    static void SetDontShowHintHand(bool dontShow);
+    // "Lumvale/skipLostXP" = 1: reported with the settings, nothing more.
+    static bool SkipLostXP();
+    static void SetSkipLostXP(bool skip);
+
+    static bool IsInWorldMap() { return m_IsInWorldMap; }
+    // Also decides the curved-world keyword again.
+    static void SetIsInWorldMap(bool inWorldMap);
+
+    // At the start of loading, and when a screen that forced its own graphics closes: the haptics switch,
+    // then the whole graphics quality (frame rate included) applied again from what is stored.
+    static void LoadSettings();
+    // When the main screen first opens: vibration, the three volumes (the sound service exists by then) and
+    // the render pipeline's batching.
+    static void InitializeValues();
+    // "ALLOW_WATER_WAVES" off in calm mode, on otherwise; story mode calls it too.
+    static void HandleCalmMode(bool enable);
+    // The foam of the loaded map tiles off in calm mode, on otherwise; without an argument, the stored mode.
+    static void HandleCalmModeObjectsInWorld(bool calmModeActive);
+    static void HandleCalmModeObjectsInWorld();
+
+    engine::Ref<ui::Button> m_CloseButton;
+
+    // The settings screen is open; the ring ignores touches meanwhile.
+    static bool IsShowing();
+    // Opens or closes the screen. Its own panels are not built: it shows its title and its close button, and
+    // keeps how often it was shown.
+    void ShowScreen(bool show);
+    std::int32_t TimesShown() const { return m_TimesShown; }
+
+protected:
+    void Awake() override;
+
+private:
+    static void ApplyGraphicsQuality(GraphicsQuality quality);
+
+    std::int32_t m_TimesShown = 0;
 };

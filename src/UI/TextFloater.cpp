@@ -1,6 +1,7 @@
 #include "UI/TextFloater.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "Platform/Assets/Addressables.h"
@@ -67,6 +68,42 @@ void TextFloater::SetTermCallback(std::string term) {
             floater->ResizeBackdrop();
         }
     });
+}
+
+void TextFloater::LoopColorFade(engine::Color color, float frequency) {
+    if (m_Label) {
+        DoTween::YoyoLoop(DoTween::DoColor(m_Label.Get(), color, frequency));
+    }
+}
+
+void TextFloater::SetFormattedTerm(std::string term, std::int64_t amount) {
+    if (!m_Label) {
+        return;
+    }
+    auto args = std::make_shared<TMP_Texts::Args>(TMP_Texts::Args{engine::text::FormatArg(amount)});
+    TMP_Texts::FormatTermCallback(*m_Label, std::move(term), std::move(args));
+    ResizeBackdrop();
+}
+
+void TextFloater::SetSize(float fontSize) {
+    if (m_Label) {
+        m_Label->SetFontSize(fontSize);
+    }
+    ResizeBackdrop();
+}
+
+void TextFloater::SetHorizontalAlignment(ui::Text::HorizontalAlignment alignment) {
+    if (m_Label) {
+        m_Label->SetHorizontalAlignment(alignment);
+    }
+    ResizeBackdrop();
+}
+
+void TextFloater::SetVerticalAlignment(ui::Text::VerticalAlignment alignment) {
+    if (m_Label) {
+        m_Label->SetVerticalAlignment(alignment);
+    }
+    ResizeBackdrop();
 }
 
 void TextFloater::SetText(std::string localizedText) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Platform/Engine/Math.h"
@@ -35,9 +36,16 @@ public:
     ui::Text* Label() const { return m_Label.Get(); }
     ui::RectTransform* LabelTransform() const;
     void SetColor(engine::Color color);
+    // The label's colour goes to `color` over `frequency` seconds and back, again and again while it lives.
+    void LoopColorFade(engine::Color color, float frequency);
     // Shows the term, again after every language change, and resizes the backdrop.
     void SetTermCallback(std::string term);
+    // The same with the amount put into the term's placeholder {0}.
+    void SetFormattedTerm(std::string term, std::int64_t amount);
     void SetText(std::string localizedText);
+    void SetSize(float fontSize);
+    void SetHorizontalAlignment(ui::Text::HorizontalAlignment alignment);
+    void SetVerticalAlignment(ui::Text::VerticalAlignment alignment);
     // Rises by `height` over `duration`, then destroys the object; the label and the backdrop fade out over
     // the last `fadeDuration`. Tweens already running under `animationID` go on.
     void FloatUp(const std::string& animationID, float height, float duration, float fadeDuration);

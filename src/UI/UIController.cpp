@@ -3,29 +3,40 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Data/Player/UserData.h"
+#include "Data/Journey/RegionPlayerData.h"
+#include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/ServerSettings.h"
-
+#include "Progression/ActiveTaskWidget.h"
+#include "Progression/TaskListManager.h"
 #include "UI/CloudTransitionNodes.h"
 #include "UI/ConnectionDialogs.h"
+#include "UI/MainMenu.h"
+#include "UI/NoWifiIndicator.h"
+#include "UI/NoWifiIndicatorNodes.h"
+#include "UI/SafeArea.h"
+#include "UI/SettingsController.h"
+#include "UI/TopBarCurrencyWidget.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/CoroutineManager.h"
+#include "Utilities/GameObjects.h"
+#include "GameSetup/LoadingState.h"
 #include "Utilities/Screens/ScreenLoader.h"
+#include "Utilities/TMP_Texts.h"
+#include "Utilities/Transforms.h"
 
 namespace {
 
-// The world centre of the hub's rectangle (its position when it has none).
-engine::Vector2 CentreOf(const UIController& hub) {
-    if (const auto* rect = hub.gameObject()->GetComponent<ui::RectTransform>()) {
-        const auto corners = rect->GetWorldCorners();
-        return {(corners[0].x + corners[2].x) / 2.0F, (corners[0].y + corners[2].y) / 2.0F};
-    }
-    const engine::Vector3 position = hub.transform()->position();
-    return {position.x, position.y};
-}
+// Parked far above the screen until the game starts.
+constexpr float kTopBarParkedY = 9999.0F;
 
 template <class Screens>
 auto FindScreen(Screens& screens, std::string_view address) {
@@ -33,22 +44,142 @@ auto FindScreen(Screens& screens, std::string_view address) {
                         [address](const auto& screen) { return screen.address == address; });
 }
 
+template <class T>
+void SetActive(const engine::Ref<T>& part, bool active) {
+    if (part) {
+        part->gameObject()->SetActive(active);
+    }
+}
+
 }  // namespace
+
+UIController* UIController::CreateInstance() {
+    const bool existed = Instance() != nullptr || engine::Object::FindObjectOfType<UIController>(true) != nullptr;
+    UIController* hub = PersistentSingleton<UIController>::CreateInstance();
+    if (!existed && hub != nullptr) {
+        hub->m_GameStarted = true;
+    }
+    return hub;
+}
+
+void UIController::OnAwake() { gameObject()->AddComponent<ConnectionScreens>(); }
+
+// Until the game is loaded the hub waits inactive, its bar parked above the screen and its buttons away.
+void UIController::Start() {
+    if (ui::Button* blocker = m_AnimationBlocker.Get()) {
+        blocker->onClick().RemoveAllListeners();
+    }
+    if (!m_GameStarted) {
+        gameObject()->SetActive(false);
+    }
+    if (::TopBar* bar = TopBar.Get()) {
+        bar->gameObject()->SetActive(false);
+        bar->EnableWidgets(false);
+        ShowTopWidget(false, false);
+        if (bar->m_DictionaryButton) {
+            bar->m_DictionaryButton->gameObject()->SetActive(false);
+        }
+    }
+    SetActive(m_ActiveTaskWidget, false);
+    SwitchInfoButton(false, true);
+    SetActive(TaskList, false);
+    SetActive(MainMenu, false);
+    if (m_SkipButtonLabel) {
+        TMP_Texts::SetTermCallback(*m_SkipButtonLabel, "UI/skip_button");
+    }
+    if (ui::CanvasGroup* skip = m_SkipButtonCanvasGroup.Get()) {
+        skip->SetAlpha(0.0F);
+        skip->gameObject()->SetActive(false);
+    }
+    if (NoWifiIndicator* icon = Kept<NoWifiIndicator>(kNoWifiIndicator)) {
+        icon->Show(false);
+    }
+    MakeSparksParent();
+    if (::TopBar* bar = TopBar.Get(); bar != nullptr && bar->rectTransform) {
+        bar->rectTransform->SetAnchoredPosition({bar->rectTransform->anchoredPosition().x, kTopBarParkedY});
+    }
+}
+
+// Sparks fly behind the coins: a holder of their own directly behind the coins' holder.
+void UIController::MakeSparksParent() {
+    if (SparksParent || !CoinsParent || CoinsParent->parent() == nullptr) {
+        return;
+    }
+    auto* sparks = GameObjects::NewChild<ui::RectTransform>(*CoinsParent->parent(), "SparksParent");
+    sparks->SetAnchorMin({0.0F, 0.0F});
+    sparks->SetAnchorMax({1.0F, 1.0F});
+    sparks->SetSizeDelta({0.0F, 0.0F});
+    Transforms::MoveBehind(sparks, CoinsParent.Get(), true, true);
+    SparksParent = sparks->transform();
+}
+
+void UIController::StartOfTheGame() {
+    m_GameStarted = true;
+    gameObject()->SetActive(true);
+    SwitchInfoButton(true, true);
+    HandleMapOrLandmarkFAQ();
+    SettingsController::InitializeValues();
+    if (::TopBar* bar = TopBar.Get()) {
+        for (const auto& widget : bar->m_CurrencyWidgets) {
+            if (widget) {
+                widget->UpdateToCurrentValue();
+            }
+        }
+    }
+    ServicesHandler::SendCampaignEvent();
+}
+
+void UIController::HandleMapOrLandmarkFAQ() {
+    const auto& region = UserData::Instance().CurrentRegion;
+    ui::Button* help = InfoButton.Get();
+    if (region == nullptr || help == nullptr) {
+        return;
+    }
+    const bool atLandmark = !region->currentLandmark.empty();
+    help->onClick().RemoveAllListeners();
+    help->onClick().AddListener([article = atLandmark ? HelpShiftArticleID::Tasks : HelpShiftArticleID::Map2D] {
+        if (ServicesHandler* services = ServicesHandler::Instance()) {
+            services->ShowSingleFAQ(article);
+        }
+    });
+}
+
+void UIController::Update() {
+    if (SkipTimer >= 0.0F) {
+        SkipTimer += engine::Time::deltaTime();
+    }
+    if (ServicesHandler* services = ServicesHandler::Instance()) {
+        services->RequestUnreadHelpShiftMessagesCount(60);
+    }
+}
 
 void UIController::FloatMessage(const std::string& term) {
     UIController* hub = Instance();
     if (hub == nullptr || !hub->m_FloaterPrefab) {
         return;
     }
-    TextFloater::CreateFloater(hub->m_FloaterPrefab.Get(), hub->transform(), CentreOf(*hub), term, 0.6F,
+    TextFloater::CreateFloater(hub->m_FloaterPrefab.Get(), hub->FloatersParent(), hub->Centre(), term, 0.6F,
                                engine::Color::white(), true, 50.0F, TextFloater::FloatUpID, TextFloater::FloaterDuration,
                                TextFloater::FloaterFadeDuration, 0.1F);
 }
 
+engine::Vector2 UIController::Centre() const { return Transforms::CenterOf(this); }
+
+float UIController::SafeAreaCentreX() { return Transforms::CenterOf(SafeArea()).x; }
+
 bool UIController::AutoSolve() {
     const PlayFabManager* manager = PlayFabManager::GetInstance();
-    return manager != nullptr && manager->CurrentServerSettings().autoSolve.value_or(false);
+    return manager != nullptr && ServerSettings::Get(manager->CurrentServerSettings().autoSolve);
 }
+
+void UIController::SetAutoSolve(bool on) { ServerSettings::Set(on, "autoSolve"); }
+
+bool UIController::InstantlyCompleteTask() {
+    const PlayFabManager* manager = PlayFabManager::GetInstance();
+    return manager != nullptr && ServerSettings::Get(manager->CurrentServerSettings().instantTaskFinish);
+}
+
+void UIController::SetInstantlyCompleteTask(bool on) { ServerSettings::Set(on, "instantTaskFinish"); }
 
 engine::Routine UIController::ShowTransitionClouds(float preWait) {
     if (engine::Animator* clouds = Open<engine::Animator>(kCloudTransition)) {
@@ -75,13 +206,28 @@ engine::Routine UIController::WaitForCloudTransitionAppear() {
 
 engine::Animator* UIController::CloudTransition() const { return Kept<engine::Animator>(kCloudTransition); }
 
-void UIController::OnAwake() { gameObject()->AddComponent<ConnectionScreens>(); }
+::SafeArea* UIController::SafeArea() {
+    if (!m_SafeArea) {
+        auto* rect = GameObjects::NewChild<ui::RectTransform>(*transform(), "SafeArea");
+        rect->SetAnchorMin({0.0F, 0.0F});
+        rect->SetAnchorMax({1.0F, 1.0F});
+        auto* area = rect->gameObject()->AddComponent<::SafeArea>();
+        area->m_SaveCachedSafeArea = false;
+        m_SafeArea = area;
+    }
+    return m_SafeArea.Get();
+}
 
-engine::GameObject* UIController::OpenScreen(const ScreenDesc& desc, bool& made) {
+engine::Transform* UIController::ParentOf(const ScreenDesc& desc) {
     if (desc.parent == ScreenParent::Opener) {
         throw std::logic_error("The screen '" + std::string(desc.address) +
                                "' is made under the parent its opener names");
     }
+    return desc.parent == ScreenParent::SafeArea ? SafeArea()->transform() : transform();
+}
+
+engine::GameObject* UIController::OpenScreen(const ScreenDesc& desc, bool& made) {
+    engine::Transform* parent = ParentOf(desc);
     auto kept = FindScreen(m_Screens, desc.address);
     if (kept == m_Screens.end()) {
         kept = m_Screens.insert(m_Screens.end(), Screen{.address = desc.address, .object = {}, .opens = 0});
@@ -90,12 +236,15 @@ engine::GameObject* UIController::OpenScreen(const ScreenDesc& desc, bool& made)
     engine::Transform* topBar = TopBar ? TopBar->transform() : nullptr;
     made = !kept->object;
     if (made) {
-        engine::Transform* parent = desc.parent == ScreenParent::SafeArea ? SafeArea()->transform() : transform();
         kept->object = ScreenLoader::Make(desc, parent, topBar);
     } else {
         ScreenLoader::Place(*kept->object->transform(), desc.order, topBar);
     }
     return kept->object.Get();
+}
+
+engine::GameObject* UIController::Make(const ScreenDesc& desc, engine::Transform* parent) {
+    return ScreenLoader::Make(desc, parent != nullptr ? parent : ParentOf(desc), TopBar ? TopBar->transform() : nullptr);
 }
 
 engine::GameObject* UIController::KeptScreen(const ScreenDesc& desc) const {

@@ -3,42 +3,104 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Platform/Engine/Animator.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Math.h"
 #include "Platform/Engine/Routine.h"
 #include "UI/TextFloater.h"
 #include "UI/TopBar.h"
 #include "Utilities/PersistentSingleton.h"
 #include "Utilities/Screens/ScreenDesc.h"
 
+class ActiveTaskWidget;
+class DictionaryDialog;
 class FinishLevelResult;
 class LockHolder;
+class MainMenu;
+class Resource;
+class SafeArea;
+class SettingsController;
+class TaskListManager;
+class XPRewardRoad;
+class YesNoTab;
+enum class LVPurchaseFailureReason;
 namespace ui {
+class Button;
+class CanvasGroup;
+class Graphic;
 class RectTransform;
-}
+class Text;
+}  // namespace ui
 
-// The UI hub. Makes every screen on first use and keeps it, holds the top bar and the cloud transition that
-// covers scene changes.
+// UIController is defined in nine files:
+//   UIController.cpp                     made and started, StartOfTheGame, the frame, floated messages, the
+//                                        cloud transition, the safe area, screens opened from their descriptors
+//   UIControllerDialogs.cpp              the yes/no, message and diamond dialogs, the toggle buttons
+//   UIControllerDistanceAd.cpp           the distance ad's offer
+//   UIControllerEffects.cpp              the widget effects and the currency fly-in
+//   UIControllerHud.cpp                  what of the HUD shows: top bar, buttons, widgets, scenes
+//   UIControllerInput.cpp                the input blockers and the one running tutorial
+//   UIControllerLevel.cpp                leaving a level and the interface of a won level
+//   UIControllerReview.cpp               the review prompt
+//   UIControllerScreens.cpp              the settings screen, the reward roads, the dictionary, the wallet
+//                                        info, the piggy bank and vault screens, rewards to show
+
+// The UI hub: the one long-lived object of the interface, on the main UI object that start-up makes from
+// "prefabs/MainUIWidgets" (MainUIWidgetsNodes.h). It holds the permanent HUD pieces (top bar, info button,
+// story buttons, blockers, and the slots of the main menu, task list and active-task panel), makes every
+// other screen on first use from its descriptor and keeps it, decides which HUD pieces show, owns the one
+// running tutorial, and is where the other subsystems ask for screens, dialogs and currency effects.
+//
+// Its object stays inactive from its start until `StartOfTheGame`, so its per-frame work (skip timer, support
+// messages, back key) runs only once loading is done. A hub made bare (`CreateInstance`, in tests) has none
+// of the pieces: each operation on a missing piece does nothing, and the safe area is made on first use.
 class UIController : public PersistentSingleton<UIController> {
-protected:
-    // The screens of the request queue's feedback live on the hub.
-    void OnAwake() override;
-
 public:
-    engine::Ref<::TopBar> TopBar;
-    // The template of floating texts; set by the hub's own template.
+    // Seconds of the top bar's slide.
+    static constexpr float MainMenuAnimationTime = 0.5F;
+    static constexpr const char* ClickPlayTutorialName = "click_play";
+    // How far above the safe area the hidden bar parks, beyond the canvas the area leaves out.
+    static constexpr float kTopBarParkedAbove = 190.0F;
+
+    engine::Ref<::SafeArea> m_SafeArea;
+    // The story controls: skip, stop, and the journal's screenshot and next buttons.
+    engine::Ref<ui::CanvasGroup> m_SkipButtonCanvasGroup;
+    engine::Ref<ui::Button> m_SkipButton;
+    engine::Ref<ui::Text> m_SkipButtonLabel;
+    engine::Ref<ui::Button> m_StopStoryButton;
+    engine::Ref<engine::GameObject> m_JournalPuzzleSceneUI;
+    engine::Ref<ui::Button> m_JournalScreenshotButton;
+    engine::Ref<ui::Button> m_JournalNextButton;
+    engine::Ref<ui::Text> m_JournalNextLabel;
+    engine::Ref<ui::RectTransform> m_JournalNextArrow;
+    // The parent of tutorial overlays.
+    engine::Ref<ui::RectTransform> m_OnboardingParent;
+    // A full-screen blocker, active exactly while the animation blocker's lock is held.
+    engine::Ref<ui::Button> m_AnimationBlocker;
+    // A full-screen blocker shown while an operation runs, with its label "loading_text".
+    engine::Ref<ui::RectTransform> m_OperationRunningInputBlocker;
+    engine::Ref<ActiveTaskWidget> m_ActiveTaskWidget;
+    // The template of floating texts.
     engine::Ref<TextFloater> m_FloaterPrefab;
-
-    // Floats a message (a term) up from the centre of the hub on the floater template; nothing without the
-    // hub or its template.
-    static void FloatMessage(const std::string& term);
-
-    // The testers' automatic solver: the server settings' "autoSolve" switch; off without a backend manager.
-    static bool AutoSolve();
+    engine::Ref<TaskListManager> TaskList;
+    engine::Ref<::TopBar> TopBar;
+    // The context help button.
+    engine::Ref<ui::Button> InfoButton;
+    engine::Ref<::MainMenu> MainMenu;
+    // The parent of flying reward icons and floaters.
+    engine::Ref<engine::Transform> CoinsParent;
+    // The parent of spark effects; made beside `CoinsParent` at the start when not set.
+    engine::Ref<engine::Transform> SparksParent;
+    // The last visibility asked of the top bar.
+    bool IsTopWidgetVisible = false;
+    bool IsSkipping = false;
+    // Counts up while a story's skip is timed; -1 otherwise.
+    float SkipTimer = -1.0F;
 
     // Opens the screen of a descriptor whose parent is the hub or its safe area: the one kept screen, made
     // from its address when there is none (again once the one made is destroyed), put where its order says
@@ -63,6 +125,137 @@ public:
     }
     // How often the descriptor's screen was opened since the hub was made.
     std::int32_t OpenCount(const ScreenDesc& desc) const;
+    // A new copy of a hub screen (under the hub or its safe area, put where its order says) that the hub does
+    // not keep: a yes/no question, a dialog its opener keeps. nullptr when the template cannot be made.
+    engine::GameObject* Make(const ScreenDesc& desc, engine::Transform* parent = nullptr);
+
+    // A hub made bare, outside the start-up (tests, tools), runs at once; the start-up's own hub comes from its
+    // template and waits inactive for `StartOfTheGame`.
+    static UIController* CreateInstance();
+
+    // Once loading is done: the hub's object comes up, the settings reach the sound service, and the top bar's
+    // widgets show the balances.
+    void StartOfTheGame();
+    // The help button opens the map's help, or the tasks' while the player stands at a landmark.
+    void HandleMapOrLandmarkFAQ();
+
+    // Shows or hides the HUD pieces given, in this order: the active-task panel, the world, the main menu and
+    // the top bar (its buttons and widgets too); an absent value leaves its piece as it is.
+    void SetUIVisible(std::optional<bool> mainMenu, std::optional<bool> world, std::optional<bool> activeTask,
+                      std::optional<bool> topBar, bool animated);
+    // Slides the top bar in to its place or out above the screen (over MainMenuAnimationTime when animated).
+    void ShowTopWidget(bool show, bool animated);
+    // The anchored y of the hidden top bar.
+    float OutsideScreenY() const;
+    // Scales a top-corner button in or out (0.2 s when animated); a hidden button ends inactive.
+    static void ShowTopButton(ui::Button& button, bool show, bool animated);
+    void SwitchInfoButton(bool isOn, bool animated);
+    // Shown only while the feature "default_dictionary" is unlocked.
+    void SwitchDictionaryButton(bool isOn, bool animated);
+    // The XP widget back at its place in the bar.
+    void ShowVizurXPCurrency();
+    // The region's active task on the panel when it can be played now; else, when allowed, the panel hides.
+    void ShowActiveTaskWidget(bool animated, bool allowHide);
+    // Every root of the loaded world and landmark scenes, and the landmark stage.
+    static void SetWorldSceneVisible(bool visible);
+    // The word play's canvas.
+    static void SetGameplayUIVisible(std::optional<bool> gameplayUI);
+
+    // The input blocker: a full-screen blocker takes all input while any of its holders holds it. Without a
+    // hub nothing can hold it.
+    static std::unique_ptr<LockHolder> AnimationBlocker(bool preLocked = false);
+    static bool IsInputBlocked();
+    // The blocker of a running operation, its label showing the term.
+    void ShowLoadingInputBlocker(bool active, const std::string& textId = "screen_processing");
+
+    // The one tutorial that may run at a time, by id; starting another ends the running one, and each start
+    // and end is reported ("af_tutorial_started", "af_tutorial_completion").
+    static bool IsOnboardingActive();
+    static bool IsOnboardingActive(std::string_view id);
+    // No tutorial is active, or this one is.
+    static bool IsOnboardingSafe(std::string_view id);
+    // Ending ends the active tutorial whatever id is given; nothing when none is active.
+    static void SetOnboardingActive(bool active, std::string_view id);
+    // Ends the tutorial only when it is the active one.
+    static void CancelActiveOnboarding(std::string_view id);
+    static const std::string& ActiveOnboarding();
+    ui::RectTransform* OnboardingParent() const { return m_OnboardingParent.Get(); }
+
+    // The settings screen ("prefabs/SettingsTab"), handed over at once when it exists, the next frame when
+    // it was just made.
+    void LoadSettingsTab(std::function<void(SettingsController&)> callback);
+    // The HUD's settings button.
+    void UI__ShowSettingsTab();
+    SettingsController* SettingsTab() const;
+    // The reward roads of the Vizur XP table and of the friends' table, each with its table.
+    XPRewardRoad* LoadVizurXPRewardRoad();
+    XPRewardRoad* LoadFriendsXPRewardRoad();
+    // The level's dictionary, made inactive and reset for the level on first use.
+    DictionaryDialog* LoadDictionaryDialog();
+    // The dialogs the hub keeps, shown with their fade; the piggy bank's never while the events' tutorial runs.
+    void ShowVizurXPWalletInfoDialog();
+    void ShowPiggyBankScreen();
+    void ShowVaultScreen();
+
+    // Presents rewards already granted: with nothing worth a card, the callbacks that are set run at once
+    // (shown, done, hidden) and no screen is made; else the reward screen, made on first use, shows them.
+    void TryReceiveRewards(const std::vector<std::shared_ptr<Resource>>& rewards, bool isBoughtReward,
+                           bool shouldCloseOnFinish, bool shouldFadeOnClose, ui::RectTransform* chestFlyInOrigin,
+                           std::function<void()> onShowComplete, std::function<void()> onDoneCallback,
+                           std::function<void()> onHiddenCallback);
+    // A new scene is in: a reward screen left open closes.
+    void OnNextSceneLoaded();
+
+    // A yes/no question (a new dialog under the hub each time); `dontShowAgain` answers yes at once and
+    // shows nothing (nullptr).
+    YesNoTab* ShowYesNoTab(const std::string& headerId, const std::string& textId, std::function<void()> yes,
+                           std::function<void()> no = {}, bool dontShowAgain = false,
+                           std::function<void()> dontShowAgainCallback = {});
+    static YesNoTab* CreateYesNoTab(engine::Transform* parent);
+    // A one-button message.
+    YesNoTab* ShowMessageTab(const std::string& headerId, const std::string& textId, std::function<void()> ok = {});
+    // A diamond price asks first (unless the player switched the question off); any other price, or none,
+    // pays at once. No answers `UserCanceled`.
+    void ConfirmDiamondSpend(const Resource* price, const std::string& textId, const std::string& formatParam,
+                             std::function<void()> yesCallback,
+                             std::function<void(LVPurchaseFailureReason)> noCallback);
+    // Buttons with direct children "On" and "Off", exactly one active.
+    static bool IsToggleButtonOn(const engine::Component& button);
+    static bool ToggleButton(engine::Component& button);
+    static bool SetToggleButton(engine::Component& button, bool on);
+
+    // Draws the eye: a bounce of the scale, a colour blink, a horizontal shake, each `repeat` times.
+    static void BounceScale(engine::Transform& trans, float scaleIn = 0.8F, float scaleOut = 1.5F,
+                            float originalScale = 1.0F, int repeat = 3);
+    static void BlinkColor(ui::Graphic& graphic, engine::Color color, int repeat = 3);
+    static void ShakeHorizontal(ui::RectTransform& trans, float originalX, float distance = 20.0F, int repeat = 3);
+    // The currency's number bounces and blinks red.
+    void BlinkCurrencyWidget(const std::string& currency, int repeat = 3);
+
+    // Currency updates and flights, forwarded to the top bar's widget of the resource id (nothing for an id
+    // without a widget).
+    void UpdateCurrencies();
+    void CancelCurrenciesReservation();
+    void OnCurrencyFly(const Resource& resource);
+    void StartCurrencyFly(const std::string& resourceID);
+    void EndCurrencyFly(const std::string& resourceID, float amount);
+    engine::Transform* GetCurrencyTarget(const std::string& resourceID) const;
+
+    // Floats a message (a term) up from the centre of the hub on the floater template; nothing without the
+    // hub or its template.
+    static void FloatMessage(const std::string& term);
+    // The world centre of the hub's rectangle.
+    engine::Vector2 Centre() const;
+    // The horizontal world centre of the safe area.
+    float SafeAreaCentreX();
+    engine::Transform* FloatersParent() const { return CoinsParent ? CoinsParent.Get() : transform(); }
+
+    // The testers' switches: the server settings' "autoSolve" and "instantTaskFinish"; off (and not set)
+    // without a backend manager.
+    static bool AutoSolve();
+    static void SetAutoSolve(bool on);
+    static bool InstantlyCompleteTask();
+    static void SetInstantlyCompleteTask(bool on);
 
     // Shows the clouds (with their sound) of the cloud transition (CloudTransitionNodes.h), made on first
     // use: its object stays active while the clouds are shown and deactivates itself once "SceneReady" has
@@ -73,28 +266,6 @@ public:
     engine::Routine WaitForCloudTransitionAppear();
     // The clouds' animator, once they were shown.
     engine::Animator* CloudTransition() const;
-
-    // The input blocker: the player cannot act while any of its holders holds it.
-    static std::unique_ptr<LockHolder> AnimationBlocker(bool preLocked);
-    static bool IsInputBlocked();
-
-    // The one tutorial that may run at a time, by name: a tutorial starts only while none is active or it is
-    // the active one itself; setting it inactive ends it only when it is the active one.
-    static bool IsOnboardingActive();
-    static bool IsOnboardingActive(std::string_view id);
-    // No tutorial is active, or this one is.
-    static bool IsOnboardingSafe(std::string_view id);
-    static void SetOnboardingActive(bool active, std::string_view id);
-    static const std::string& ActiveOnboarding();
-
-    // A one-button message. The message screen keeps every message it was asked to show, newest last.
-    struct MessageTab {
-        std::string header;
-        std::string text;
-        std::function<void()> onOk;
-    };
-    void ShowMessageTab(std::string header, std::string text, std::function<void()> onOk);
-    const std::vector<MessageTab>& MessagesShown() const { return m_MessagesShown; }
 
     // Leaves the level: the start request is dropped and the task forgets the status kept before the level.
     // How many times the player left a level since the hub was made.
@@ -116,12 +287,18 @@ public:
     // The offer's panel exists and waits for the player's choice.
     bool IsDistanceAdActive() const;
 
-    // The rectangle the hub's screens are made in, made under the hub on first use.
-    ui::RectTransform* SafeArea();
+    // The rectangle the hub's screens are made in; made under the hub on first use when the hub has none.
+    ::SafeArea* SafeArea();
 
     // The dictionary and help buttons go once a level is won.
     void UpdateInterfaceForLevelWon();
     bool ShowsLevelButtons() const { return m_ShowsLevelButtons; }
+
+protected:
+    // The screens of the request queue's feedback live on the hub.
+    void OnAwake() override;
+    void Start() override;
+    void Update() override;
 
 private:
     // True when the bonus was offered: paid to a subscriber or the panel shown.
@@ -129,6 +306,10 @@ private:
                                    std::function<void()>& onAdFinished, std::function<void()>& onCancel);
     engine::GameObject* OpenScreen(const ScreenDesc& desc, bool& made);
     engine::GameObject* KeptScreen(const ScreenDesc& desc) const;
+    engine::Transform* ParentOf(const ScreenDesc& desc);
+    template <class T>
+    void ShowKeptDialog(const ScreenDesc& desc);
+    void MakeSparksParent();
 
     // A screen made on first use, by its descriptor's address.
     struct Screen {
@@ -137,7 +318,6 @@ private:
         std::int32_t opens = 0;
     };
     std::vector<Screen> m_Screens;
-    engine::Ref<ui::RectTransform> m_SafeArea;
-    std::vector<MessageTab> m_MessagesShown;
+    bool m_GameStarted = false;
     bool m_ShowsLevelButtons = true;
 };

@@ -6,7 +6,6 @@
 #include "Data/Journey/FinishLevelResult.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
-#include "Platform/UI/RectTransform.h"
 #include "PlayFab/PurchaseManager.h"
 #include "Services/Ads/DistanceAdController.h"
 #include "Services/Ads/DistanceAdNodes.h"
@@ -69,13 +68,4 @@ bool UIController::OfferDistanceBonus(const std::shared_ptr<FinishLevelResult>& 
 bool UIController::IsDistanceAdActive() const {
     const DistanceAdPanel* panel = Kept<DistanceAdPanel>(kDistanceAd);
     return panel != nullptr && panel->IsPanelActive();
-}
-
-ui::RectTransform* UIController::SafeArea() {
-    if (!m_SafeArea) {
-        m_SafeArea = GameObjects::NewChild<ui::RectTransform>(*transform(), "SafeArea");
-        m_SafeArea->SetAnchorMin({0.0F, 0.0F});
-        m_SafeArea->SetAnchorMax({1.0F, 1.0F});
-    }
-    return m_SafeArea.Get();
 }

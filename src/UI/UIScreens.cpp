@@ -2,16 +2,29 @@
 
 #include "UI/CloudTransitionNodes.h"
 #include "UI/ConnectionDialogNodes.h"
+#include "UI/DialogNodes.h"
 #include "UI/ErrorScreensTabNodes.h"
+#include "UI/MainUIWidgetsNodes.h"
 #include "UI/NoWifiIndicatorNodes.h"
+#include "UI/PiggyBankScreenNodes.h"
+#include "UI/SettingsTabNodes.h"
+#include "UI/SpriteProviderNodes.h"
 #include "UI/TextFloaterNodes.h"
-#include "UI/XPRewardRoadNodes.h"
+#include "UI/VaultScreenNodes.h"
+#include "UI/YesNoTabNodes.h"
 #include "Utilities/Screens/ScreenRegistry.h"
 
 void RegisterUIScreens() {
+    ScreenRegistry::Register(kMainUIWidgets);
+    ScreenRegistry::Register(kSpriteProvider);
     ScreenRegistry::Register(kCloudTransition);
     ScreenRegistry::Register(kTextFloater);
-    ScreenRegistry::Register(kVizurXPRewardRoad);
+    ScreenRegistry::Register(kYesNoTab);
+    ScreenRegistry::Register(kMessageDialog);
+    ScreenRegistry::Register(kDialogButton);
+    ScreenRegistry::Register(kSettingsTab);
+    ScreenRegistry::Register(kPiggyBankScreen);
+    ScreenRegistry::Register(kVaultScreen);
     ScreenRegistry::Register(kNoWifiIndicator);
     ScreenRegistry::Register(kTooManyRequestsDialog);
     ScreenRegistry::Register(kConnectionProblemPopup);

@@ -85,6 +85,17 @@ TEST_F(BackendProcessTest, AServerOrAGameOnTheDataFolderOfARunningServerIsRefuse
     EXPECT_EQ(server->Wait(kDeadline, SIGTERM), 0) << server->Log();
 }
 
+// What the server says is already true: a client that connects the moment it reads "listening" gets in.
+TEST_F(BackendProcessTest, TheServerSaysItListensOnlyOnceItTakesConnections) {
+    for (int start = 0; start < 5; ++start) {
+        const int port = FreePort();
+        auto server = Server(DataPath() / ("server" + std::to_string(start)), port);
+        RawConnection connection(port);
+        EXPECT_TRUE(connection.Connected()) << start;
+        EXPECT_EQ(server->Wait(kDeadline, SIGTERM), 0) << server->Log();
+    }
+}
+
 // Hostile bodies one after another: each refused before it is parsed or kept.
 TEST_F(BackendProcessTest, BodiesBeyondTheLimitOrNestedBeyondTheDepthLeaveTheServerSmall) {
     const int port = FreePort();

@@ -36,6 +36,34 @@ TEST_F(FirstLevelSessionTest, BootsPlaysTheFirstLevelToItsEndAndSeesTheReward) {
     EXPECT_THAT(transcript, HasSubstr("step 15: quit: ok (the game quit)\nsession passed"));
 }
 
+// The checked-in session of the top bar: the counters at the start, a word's coins held while they fly and
+// counted as they land.
+TEST_F(FirstLevelSessionTest, TheTopBarCountsAWordsCoinsAsTheyLand) {
+    std::string error;
+    auto steps = ScriptSession::Load(RINGWORD_SESSIONS_DIR "/top-bar.session", error);
+    ASSERT_EQ(error, "");
+    ScriptSession session(std::move(steps), transcript_.file());
+    GameLoop::Run({.frames = 2000, .pacer = nullptr, .host = &session});
+    const std::string transcript = transcript_.Text();
+    EXPECT_FALSE(session.failed()) << transcript;
+    EXPECT_THAT(transcript, HasSubstr("step 7: trace east: ok (found)\nstep 8: expect coins 0: ok\n"
+                                      "step 9: wait until coins 1: ok"));
+}
+
+// The checked-in session of the combo gauge: away for the first two levels, in with the third's ring once the
+// second's win gave the combos, its multiplier raised by a streak of three words.
+TEST_F(FirstLevelSessionTest, TheComboGaugeComesInWithTheThirdLevelAndRisesWithAStreak) {
+    std::string error;
+    auto steps = ScriptSession::Load(RINGWORD_SESSIONS_DIR "/combo-gauge.session", error);
+    ASSERT_EQ(error, "");
+    ScriptSession session(std::move(steps), transcript_.file());
+    GameLoop::Run({.frames = 6000, .pacer = nullptr, .host = &session});
+    const std::string transcript = transcript_.Text();
+    EXPECT_FALSE(session.failed()) << transcript;
+    EXPECT_THAT(transcript, HasSubstr("expect Combo: ok\nstep 19: expect 1x: ok\n"));
+    EXPECT_THAT(transcript, HasSubstr("wait until 2x: ok"));
+}
+
 // A session made from the first two levels' own words (found in a world of their own before this one boots):
 // the second level's tutorial holds the ring, which the step says, until the session presses Shuffle as it
 // asks; each scope of expect looks where it says.

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/TestHost.h"
+
 namespace {
 
 using Clock = FramePacer::Clock;
@@ -94,5 +97,31 @@ INSTANTIATE_TEST_SUITE_P(
         Pacing{"LateWakeUpsDoNotAddUp", {0, 0, 0}, 2, {0, kFrame + 2, 2 * kFrame + 2},
                {kFrame, kFrame + 2, kFrame}}),
     [](const ::testing::TestParamInfo<Pacing>& info) { return info.param.name; });
+
+// The settings' frame rate (30 or 60) is the game's target; a change spaces the frames from the one already due.
+TEST(FramePacerRateTest, FramesComeAtTheTargetFrameRate) {
+    engine::TestHost host;
+    FakeClock clock;
+    FramePacer pacer(clock.Timing());
+    engine::Application::SetTargetFrameRate(30);
+    std::vector<double> starts;
+    for (int frame = 0; frame < 3; ++frame) {
+        clock.reads = 0;
+        pacer.WaitForNextFrame();
+        starts.push_back(clock.Elapsed());
+    }
+    engine::Application::SetTargetFrameRate(60);
+    for (int frame = 0; frame < 2; ++frame) {
+        clock.reads = 0;
+        pacer.WaitForNextFrame();
+        starts.push_back(clock.Elapsed());
+    }
+    const double thirty = 1000.0 / 30.0;
+    const std::vector<double> expected = {0, thirty, 2 * thirty, 3 * thirty, 3 * thirty + kFrame};
+    ASSERT_EQ(starts.size(), expected.size());
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        EXPECT_NEAR(starts[i], expected[i], 1e-3) << "start of frame " << i;
+    }
+}
 
 }  // namespace

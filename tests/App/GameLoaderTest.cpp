@@ -22,6 +22,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/QualitySettings.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Support/SupportDesk.h"
@@ -91,6 +92,16 @@ TEST_F(GameLoaderTest, TheBootLeavesItsBreadCrumbsInOrderAndReportsReadyToPlay) 
     EXPECT_EQ(ready->parameters.count("pf_environment"), 1u);
     EXPECT_FALSE(GameLoader::IsLoading());
     EXPECT_TRUE(ServicesHandler::Instance()->GameReadyToStart());
+}
+
+// The device's settings hold from the loading screen on: its frame rate is what the frame pacer keeps.
+TEST_F(GameLoaderTest, TheStoredSettingsApplyWhenLoadingStarts) {
+    engine::PlayerPrefs::SetInt("FrameRate", 0);
+    engine::PlayerPrefs::SetInt("graphicsQuality", 0);
+    StartLoader();
+    Frames(1);
+    EXPECT_EQ(engine::Application::targetFrameRate(), 30);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 2);
 }
 
 TEST_F(GameLoaderTest, TheFirstSceneWaitsForTheFrameworkOrTwentySeconds) {

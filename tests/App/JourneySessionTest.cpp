@@ -69,7 +69,7 @@ Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool 
     // The level before ends (its show, the card that says it was won), and this one opens and comes to rest.
     Steps steps{{"wait", "level", 0}};
     if (index > 0) {
-        // The top line counts the levels won: the one before was won and this one opened.
+        // The journey line counts the levels won: the one before was won and this one opened.
         steps.push_back({"expect", "Level " + std::to_string(index + 1) + " \u00b7", 0});
         steps.push_back({"tap", "Shuffle", 0});
         steps.push_back({"wait", std::to_string(kFramesAfterShuffle), 0});

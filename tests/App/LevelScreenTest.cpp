@@ -3,10 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "BootedGameFixture.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Journey/VizurXPLevels.h"
+#include "Data/Player/UserData.h"
 #include "Gameplay/Missions/BoardView.h"
 #include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Words/LetterOrb.h"
@@ -16,10 +21,16 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "PlayFab/PlayFabManager.h"
 #include "PointerDriver.h"
+#include "Progression/VizurXPTopBarWidget.h"
 #include "LevelText.h"
 #include "RingWord.h"
 #include "ScreenListing.h"
+#include "UI/TopBar.h"
+#include "UI/TopBarCurrencyWidget.h"
+#include "UI/UIController.h"
+#include "UI/YesNoTab.h"
 #include "Utilities/GameObjects.h"
 
 namespace {
@@ -136,6 +147,53 @@ TEST_F(LevelScreenTest, AHiddenOrbDrawsNothingWhereItWas) {
     renderer_.DrawFrame();
     EXPECT_EQ(renderer_.PixelAt(centreX, centreY), Bytes(background->color()));
     EXPECT_EQ(CountIn(box, Bytes(orb.UICharacter->color())), 0);
+}
+
+// The top bar over the level: each counter's number in its colour, and the XP bar drawn as far as it is filled.
+TEST_F(LevelScreenTest, TheTopBarDrawsItsCountersAndTheXPBarAsFarAsItIsFilled) {
+    const TopBar& bar = *UIController::Instance()->TopBar;
+    VizurXPTopBarWidget& xp = *bar.VizurXPWidget();
+    const XPLevelPtr next = PlayFabManager::Instance().TitleData().VizurXPConfig()->GetForLevelOrVIP(2);
+    ASSERT_NE(next, nullptr);
+    UserData::Instance().SoftCurrency->Get("xp")->Balance = next->xp / 2;
+    xp.UpdateToCurrentValue();
+    const float fill = xp.m_Bar->fillAmount();
+    ASSERT_GT(fill, 0.3F);
+    ASSERT_LT(fill, 0.8F);
+    renderer_.DrawFrame();
+
+    for (const TopBarCurrencyWidget* widget :
+         std::initializer_list<const TopBarCurrencyWidget*>{&xp, bar.CurrencyWidget("CO"), bar.CurrencyWidget("DI")}) {
+        ASSERT_NE(widget, nullptr);
+        const ui::Text& value = *widget->m_Value.Get();
+        EXPECT_GT(CountIn(BoxOf(value), Bytes(value.color())), 20) << "the number " << value.text();
+    }
+    const PixelBox box = BoxOf(*xp.m_Bar.Get());
+    const int width = box.xMax - box.xMin;
+    const engine::Color32 barColour = Bytes(xp.m_Bar->color());
+    const int alongTheEdge = box.yMin + 2;
+    EXPECT_EQ(renderer_.PixelAt(box.xMin + static_cast<int>(static_cast<float>(width) * fill / 2), alongTheEdge),
+              barColour);
+    EXPECT_NE(renderer_.PixelAt(box.xMin + static_cast<int>(static_cast<float>(width) * (1 + fill) / 2), alongTheEdge),
+              barColour);
+}
+
+// A message over the level: its panel and its button draw over what lies under it, the button's label on it.
+TEST_F(LevelScreenTest, AMessageDrawsItsPanelAndItsButtonOverTheLevel) {
+    UIController& hub = *UIController::Instance();
+    hub.ShowMessageTab("UI/purchase_failed", "UI/purchase_failed_store_not_initialized", [] {});
+    Advance(1.0f);
+    const YesNoTab* message = hub.gameObject()->GetComponentInChildren<YesNoTab>();
+    ASSERT_NE(message, nullptr);
+    renderer_.DrawFrame();
+    const ui::Image& button = *message->m_Yes->GetComponent<ui::Image>();
+    const PixelBox box = BoxOf(button);
+    EXPECT_EQ(renderer_.PixelAt(box.xMin + 2, box.yMin + 2), Bytes(button.color()));
+    const ui::Text& label = *message->m_YesLabel.Get();
+    EXPECT_EQ(label.text(), "OK");
+    EXPECT_GT(CountIn(box, Bytes(label.color())), 20) << "the label on its button";
+    const ui::Text& text = *message->m_Text.Get();
+    EXPECT_GT(CountIn(BoxOf(text), Bytes(text.color())), 100) << text.text();
 }
 
 TEST_F(LevelScreenTest, TheScreenListingLeavesTheRingAndTheGridToTheLevelsOwnLines) {

@@ -64,12 +64,10 @@ protected:
     PointerDriver pointer_;
 };
 
-TEST_F(PlayStatusTest, TheTopLineShowsTheLevelCoinsXPAndTheJourney) {
-    EXPECT_EQ(PlayStatus::TopLine(), "Level 1 · 0 coins · 0 XP · at lm1, task lm1_1 0/30");
+TEST_F(PlayStatusTest, TheJourneyLineShowsTheLevelAndTheJourney) {
+    EXPECT_EQ(PlayStatus::JourneyLine(), "Level 1 · at lm1, task lm1_1 0/30");
     Frames(1);
-    EXPECT_EQ(PlayStatus::Instance()->m_TopLine->text(), PlayStatus::TopLine()) << "drawn at the top of the screen";
-    Trace(level_->CurrentMission()->GetAllWordsInPuzzle().front());
-    EXPECT_THAT(PlayStatus::TopLine(), HasSubstr("Level 1 · 1 coin · 0 XP"));
+    EXPECT_EQ(PlayStatus::Instance()->m_JourneyLine->text(), PlayStatus::JourneyLine()) << "drawn along the bottom";
 }
 
 // A won level says so, with what it earned, until Next (or a few seconds) opens the next one.

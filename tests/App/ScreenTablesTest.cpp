@@ -15,6 +15,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Screens.h"
 #include "UI/TopBar.h"
+#include "UI/SafeArea.h"
 #include "UI/UIController.h"
 #include "Utilities/GameObjects.h"
 #include "Utilities/Screens/ScreenDesc.h"

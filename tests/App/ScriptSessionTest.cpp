@@ -5,12 +5,15 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "FrontEndFixture.h"
 #include "GameLoop.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Script.h"
 
 namespace {
 
@@ -50,11 +53,66 @@ TEST(ScriptSessionParseTest, StepsKeepTheirArgumentsAndLines) {
     EXPECT_EQ(steps[3].argument, "Well done!");
 }
 
+// How `wait` and `tap` read their arguments, as the session file's reader does.
+TEST(ScriptSessionParseTest, WaitsAndTapsReadTheirArguments) {
+    using Kind = ScriptSession::WaitFor::Kind;
+    struct Wait {
+        const char* argument;
+        std::optional<Kind> kind;
+        int frames;
+        const char* text;
+    };
+    for (const Wait& c : {Wait{"30", Kind::Frames, 30, ""}, Wait{"level", Kind::Level, 0, ""},
+                          Wait{"until coins 12", Kind::Until, 0, "coins 12"}, Wait{"until", std::nullopt, 0, ""},
+                          Wait{"untilcoins", std::nullopt, 0, ""}, Wait{"-3", std::nullopt, 0, ""},
+                          Wait{"", std::nullopt, 0, ""}}) {
+        const auto wait = ScriptSession::ReadWait(c.argument);
+        ASSERT_EQ(wait.has_value(), c.kind.has_value()) << c.argument;
+        if (wait.has_value()) {
+            EXPECT_EQ(wait->kind, *c.kind) << c.argument;
+            EXPECT_EQ(wait->frames, c.frames) << c.argument;
+            EXPECT_EQ(wait->text, c.text) << c.argument;
+        }
+    }
+    struct Tap {
+        const char* argument;
+        bool read;
+        const char* path;
+        const char* label;
+        int nth;
+    };
+    for (const Tap& c : {Tap{"Canvas/Play", true, "Canvas/Play", "", 1}, Tap{"Play", true, "", "Play", 1},
+                         Tap{"Play#2", true, "", "Play", 2}, Tap{"C#", true, "", "C#", 1},
+                         Tap{"Play#0", false, "", "", 0}, Tap{"Play#02", false, "", "", 0}, Tap{"#3", false, "", "", 0},
+                         Tap{"Play#99999999999", false, "", "", 0}}) {
+        const auto target = ScriptSession::ReadTapTarget(c.argument);
+        ASSERT_EQ(target.has_value(), c.read) << c.argument;
+        if (target.has_value()) {
+            EXPECT_EQ(target->path, c.path) << c.argument;
+            EXPECT_EQ(target->label, c.label) << c.argument;
+            EXPECT_EQ(target->nth, c.nth) << c.argument;
+        }
+    }
+}
+
 TEST(ScriptSessionParseTest, AMissingFileIsReported) {
     std::string error;
     EXPECT_TRUE(ScriptSession::Load("/nonexistent/session.txt", error).empty());
     EXPECT_THAT(error, HasSubstr("/nonexistent/session.txt"));
 }
+
+// Calls back once a frame, to change the screen while a session waits.
+class FrameCounter : public engine::Script {
+public:
+    std::function<void()> onFrame;
+
+protected:
+    void Update() override {
+        if (onFrame) {
+            onFrame();
+        }
+    }
+};
 
 class ScriptSessionTest : public apptest::FrontEndTest {
 protected:
@@ -76,6 +134,30 @@ TEST_F(ScriptSessionTest, TapsByLabelAndByPathReachTheButtonAndThePassingSession
     EXPECT_THAT(Transcript(), HasSubstr("session passed"));
 }
 
+// Two buttons read "Play": the second is "Play#2"; a third is not there.
+TEST_F(ScriptSessionTest, TheNthButtonOfALabelIsTappedByItsNumber) {
+    int second = 0;
+    ButtonAt("Play", {500, 300})->onClick().AddListener([&second] { ++second; });
+    Play("tap Play#2\ntap Play#3\ntap Play\n");
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(clicks_, 1);
+    EXPECT_THAT(Transcript(), HasSubstr("step 1: tap Play#2: ok\nstep 2: tap Play#3: FAILED (no button to press there)\n"));
+}
+
+TEST_F(ScriptSessionTest, WaitUntilLetsFramesRunTillTheTextShowsAndFailsPastItsLimit) {
+    int frames = 0;
+    ui::Text* title = canvas_->transform()->GetChild(0)->gameObject()->GetComponent<ui::Text>();
+    auto* counter = canvas_->gameObject()->AddComponent<FrameCounter>();
+    counter->onFrame = [&frames, title] {
+        if (++frames == 40) {
+            title->SetText("Meadowvale · coins 12");
+        }
+    };
+    Play("wait until coins 12\nwait until coins 13\n", 2000);
+    EXPECT_THAT(Transcript(), HasSubstr("step 1: wait until coins 12: ok (after "));
+    EXPECT_THAT(Transcript(), HasSubstr("step 2: wait until coins 13: FAILED (not on screen after 600 frames)\n"));
+}
+
 TEST_F(ScriptSessionTest, FailedStepsAreReportedTheRestStillRunAndTheRunExitsNonZero) {
     Play("expect Game over\ntap Locked\ntap Canvas/Nowhere\nwait many\ntap Play\n");
     EXPECT_EQ(clicks_, 1);
@@ -84,7 +166,7 @@ TEST_F(ScriptSessionTest, FailedStepsAreReportedTheRestStillRunAndTheRunExitsNon
     EXPECT_THAT(transcript, HasSubstr("step 1: expect Game over: FAILED (not on screen)"));
     EXPECT_THAT(transcript, HasSubstr("step 2: tap Locked: FAILED (no button to press there)"));
     EXPECT_THAT(transcript, HasSubstr("step 3: tap Canvas/Nowhere: FAILED"));
-    EXPECT_THAT(transcript, HasSubstr("step 4: wait many: FAILED (not a number of frames or \"level\")"));
+    EXPECT_THAT(transcript, HasSubstr("step 4: wait many: FAILED (not a number of frames, \"level\" or \"until TEXT\")"));
     EXPECT_THAT(transcript, HasSubstr("session FAILED: 4 of 5 steps failed"));
 }
 

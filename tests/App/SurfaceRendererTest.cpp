@@ -11,6 +11,7 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/Image.h"
 #include "Platform/UI/Mask.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UiFixture.h"
@@ -48,6 +49,21 @@ TEST_F(SurfaceRendererTest, AnImageFillsItsRectangleWithItsColourAndNothingElse)
     EXPECT_EQ(renderer_.PixelAt(251, 371), kRed32);
     EXPECT_EQ(renderer_.PixelAt(300, 435), render::SurfaceRenderer::kBackground);
     EXPECT_EQ(renderer_.PixelAt(355, 400), render::SurfaceRenderer::kBackground);
+}
+
+// A filled bar draws as far as it is filled, from its origin edge; an empty one draws nothing.
+TEST_F(SurfaceRendererTest, AFilledImageDrawsItsFilledPartOnly) {
+    ui::Image* bar = ColouredImage("bar", {500, 500}, {200, 100}, kRed);
+    bar->SetType(ui::Image::Type::Filled);
+    bar->SetFillMethod(ui::Image::FillMethod::Horizontal);
+    bar->SetFillAmount(0.25F);
+    EXPECT_EQ(DrawnAt({440, 500}), kRed32);
+    EXPECT_EQ(renderer_.PixelAt(460, 500), render::SurfaceRenderer::kBackground);
+    bar->SetFillOrigin(1);
+    EXPECT_EQ(DrawnAt({560, 500}), kRed32);
+    EXPECT_EQ(renderer_.PixelAt(540, 500), render::SurfaceRenderer::kBackground);
+    bar->SetFillAmount(0.0F);
+    EXPECT_EQ(DrawnAt({590, 500}), render::SurfaceRenderer::kBackground);
 }
 
 TEST_F(SurfaceRendererTest, ALabelsPixelsLieInsideItsRectangle) {

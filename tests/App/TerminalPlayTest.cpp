@@ -110,7 +110,7 @@ protected:
     bool shuffled_ = false;
 };
 
-// A new player in a real terminal: the screen shows the top line, the grid, the ring's letters without
+// A new player in a real terminal: the screen shows the journey line, the top bar, the grid, the ring's letters without
 // numbers and the help, the log stays off the screen, every word gets its answer line, the second level's
 // tutorial says what it waits for and lets go after a press of Shuffle, each level says it was won, and quit
 // ends the game cleanly after three levels.
@@ -135,7 +135,8 @@ TEST_F(TerminalPlayTest, ThreeLevelsWithAShuffleAndACleanQuit) {
     EXPECT_EQ(game_->EndWith(0, kQuitDeadline), 0) << game_->output();
 
     const std::string& shown = game_->output();
-    EXPECT_THAT(shown, HasSubstr("Level 1 · 0 coins · 0 XP"));
+    EXPECT_THAT(shown, HasSubstr("Level 1 · at lm1"));
+    EXPECT_THAT(shown, HasSubstr("[1] Settings · [2] XP level 1, 0 XP · coins 0 · diamonds 0"));
     EXPECT_THAT(shown, HasSubstr("Shuffle tutorial\r\nWaits for a press on Shuffle\r\n"));
     EXPECT_THAT(shown, HasSubstr(TerminalClient::kHelpLine));
     EXPECT_THAT(shown, HasSubstr("Well done!"));

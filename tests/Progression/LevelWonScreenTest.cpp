@@ -19,6 +19,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Services/Ads/DistanceAdPanel.h"
 #include "Services/Ads/DistanceOfferWorld.h"
+#include "UI/SafeArea.h"
 #include "UI/UIController.h"
 #include "UI/UIScreens.h"
 

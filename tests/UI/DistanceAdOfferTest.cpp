@@ -19,6 +19,7 @@
 #include "Services/Ads/DistanceOfferWorld.h"
 #include "Services/Ads/LoggedAdEvents.h"
 #include "UI/TopBar.h"
+#include "UI/SafeArea.h"
 #include "UI/UIController.h"
 #include "UI/UIScreens.h"
 #include "Utilities/GameObjects.h"

@@ -117,3 +117,28 @@ TEST_F(TextFloaterTest, NoTemplateMakesNoFloater) {
 }
 
 }  // namespace
+
+namespace {
+
+class TextFloaterLookTest : public TextFloaterTest {};
+
+// The "not enough" floater's colour goes to white and back until the floater goes; the gained floater takes
+// its amount into its term.
+TEST_F(TextFloaterLookTest, AColourFadeLoopsBackAndForthAndAFormattedTermTakesItsAmount) {
+    loc::Localization::AddTerms("en-US", {{"UI/gained", "+{0} XP"}});
+    engine::Ref<TextFloater> floater = Create(2.0F, 1.0F);
+    floater->LoopColorFade(engine::Color::white(), 0.5F);
+    host_.Advance(0.5F);
+    EXPECT_NEAR(floater->Label()->color().g, 1.0F, 0.05F) << "white after one pass";
+    host_.Advance(0.5F);
+    EXPECT_NEAR(floater->Label()->color().g, 0.0F, 0.05F) << "and red again after the next";
+    floater->SetFormattedTerm("UI/gained", 12);
+    EXPECT_EQ(floater->Label()->text(), "+12 XP");
+    EXPECT_FLOAT_EQ(BackdropWidth(*floater), floater->Label()->preferredWidth() + 200.0F);
+    floater->SetSize(20.0F);
+    EXPECT_FLOAT_EQ(BackdropWidth(*floater), floater->Label()->preferredWidth() + 200.0F) << "follows the size";
+    host_.Advance(1.2F);
+    EXPECT_FALSE(floater) << "the loop ends with the floater";
+}
+
+}  // namespace

@@ -9,8 +9,9 @@
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/UI/RectTransform.h"
+#include "UI/SafeArea.h"
 #include "UI/UIController.h"
-#include "UI/XPRewardRoad.h"
+#include "Progression/XPRewardRoad.h"
 #include "Utilities/Screens/ScreenDesc.h"
 #include "Utilities/Screens/ScreenRegistry.h"
 

@@ -107,8 +107,14 @@ ui::Image* ScoreManager::TakeSpark() {
 }
 
 void ScoreManager::MakeSpark(engine::Vector3 spawnPos, float duration) {
+    // A spark with no picture would show as a bare square.
+    ui::Sprite* picture = GetComboSparkImage();
+    if (picture == nullptr) {
+        return;
+    }
     ui::Image* spark = TakeSpark();
-    spark->SetSprite(GetComboSparkImage());
+    spark->SetSprite(picture);
+    spark->SetNativeSize();
     spark->gameObject()->SetActive(true);
     spark->transform()->SetPosition(Plus(spawnPos, Ring()));
     SetUniformScale(*spark, 0);

@@ -257,9 +257,7 @@ void AutoWordHints::ShowSwipeDragOnboarding() {
 }
 
 void AutoWordHints::HideSwipeDragOnboarding() {
-    if (UIController* hub = UIController::Instance()) {
-        hub->SetOnboardingActive(false, SwipeTutorialID);
-    }
+    UIController::CancelActiveOnboarding(SwipeTutorialID);
     m_Hand.parent = LetterOrbArea;
     if (m_SwipeViewShown) {
         m_Ring.HideSwipeTutorialView();

@@ -1,12 +1,15 @@
 #include <array>
 #include <vector>
 
+#include "Gameplay/Combo/ComboGauge.h"
 #include "Gameplay/Level/GameplaySceneNodes.h"
+#include "Gameplay/Level/GameplaySceneParts.h"
 #include "Gameplay/Level/LevelSideButton.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/BoardCellNodes.h"
 #include "Gameplay/Missions/BoardView.h"
 #include "Gameplay/Missions/MissionWidget.h"
+#include "Gameplay/WordFrame/FingerTrail.h"
 #include "Gameplay/WordFrame/WordFrame.h"
 #include "Gameplay/WordFrame/WordFrameNodes.h"
 #include "Gameplay/Words/LetterStyler.h"
@@ -38,6 +41,10 @@ using N = GameplaySceneNode;
 constexpr engine::Vector2 kReferenceScreen{1080, 1920};
 constexpr engine::Color kBackground{0.11f, 0.16f, 0.27f, 1};
 constexpr engine::Color kStoryLayer{0, 0, 0, 0.35f};
+constexpr engine::Color kDarkModeLayer{0, 0, 0, 0.3f};
+constexpr engine::Color kPinPointCover{0, 0, 0, 0.55f};
+constexpr engine::Color kHand{0.98f, 0.80f, 0.62f, 1};
+constexpr engine::Vector2 kHandSize{90, 110};
 constexpr engine::Color kBoxPanel{1, 1, 1, 0.07f};
 constexpr float kBoxWidth = 1020;
 constexpr float kStoryTextWidth = 900;
@@ -188,6 +195,15 @@ std::vector<assets::TemplateNode> GameplaySceneRows() {
              Stretch(rect);
              Paint(image, kBackground);
          })},
+        {.id = N::DarkModeLayer,
+         .name = "DarkModeLayer",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             Stretch(rect);
+             Paint(image, kDarkModeLayer);
+         }),
+         .active = false,
+         .binds = {Bind<&LevelManager::m_DarkModeLayer>()}},
         {.id = N::StoryModeLayer,
          .name = "StoryModeLayer",
          .parent = N::Root,
@@ -196,6 +212,16 @@ std::vector<assets::TemplateNode> GameplaySceneRows() {
              Paint(image, kStoryLayer);
          }),
          .binds = {Bind<&LevelManager::m_StoryModeLayer>()}},
+        // Under the board, whose tiles stay clear to be tapped while the pin-point hint waits.
+        {.id = N::PinPointBackground,
+         .name = "PinPointBackground",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             Stretch(rect);
+             Paint(image, kPinPointCover);
+         }),
+         .active = false,
+         .binds = {Bind<&WordManager::m_PinPointHintBackground>(N::WordPlay)}},
         {.id = N::Board,
          .name = "Board",
          .parent = N::Root,
@@ -296,7 +322,17 @@ std::vector<assets::TemplateNode> GameplaySceneRows() {
          .parent = N::ScreenshotItems,
          .make = Add<ui::RectTransform, ui::Text>(),
          .binds = {Bind<&LevelManager::m_ScreenshotFriendCode>()}},
-        {.id = N::WordPlay, .name = "WordManager", .parent = N::Root, .make = Add<ui::RectTransform, WordManager>()},
+        {.id = N::WordPlay,
+         .name = "WordManager",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, WordManager>(),
+         .binds = {Bind<&ComboGauge::m_Words>(N::ComboGauge)}},
+        // Drawn under the orbs, from whose middles its segments start.
+        {.id = N::FingerTrail,
+         .name = "FingerTrail",
+         .parent = N::LetterOrbsArea,
+         .make = [](engine::GameObject& node) { assets::TemplateBuilder::Build(kFingerTrail.table(), node); },
+         .binds = {Bind<&WordManager::m_Trail>(N::WordPlay)}},
         {.id = N::LetterOrbs,
          .name = "LetterOrbs",
          .parent = N::LetterOrbsArea,
@@ -304,6 +340,24 @@ std::vector<assets::TemplateNode> GameplaySceneRows() {
          .make = Add<ui::RectTransform, LetterStyler>(
              [](ui::RectTransform& rect, LetterStyler&) { rect.SetAnchoredPosition({0, 0}); }),
          .binds = {Bind<&WordManager::m_LetterStyler>(N::WordPlay)}},
+        // Its place is an orb's middle, where the finger would touch; it comes in front of the orbs when shown.
+        {.id = N::HintHand,
+         .name = "HintHand",
+         .parent = N::LetterOrbs,
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             rect.SetSizeDelta(kHandSize);
+             rect.SetPivot({0.25f, 0.95f});
+             Paint(image, kHand);
+         }),
+         .active = false,
+         .binds = {Bind<&WordManager::m_Hand>(N::WordPlay)}},
+        {.id = N::HintHandLabel,
+         .name = "Label",
+         .parent = N::HintHand,
+         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+             Stretch(rect);
+             Write(text, "hand", 28, kDarkLabel);
+         })},
         // Drawn over the ring, whose middle it stands in.
         {.id = N::WordFrame,
          .name = "WordFrame",
@@ -319,6 +373,9 @@ std::vector<assets::TemplateNode> GameplaySceneRows() {
          .binds = {Bind<&WordManager::m_WordFrame>(N::WordPlay)}},
     };
     rows.insert(rows.end(), rest.begin(), rest.end());
+    for (assets::TemplateNode& row : GameplaySceneAroundRows()) {
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 

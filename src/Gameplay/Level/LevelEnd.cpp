@@ -22,6 +22,7 @@
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/Mission.h"
 #include "Gameplay/Missions/MissionWidget.h"
+#include "Gameplay/Variations/LevelGameplayHooks.h"
 #include "Meta/FriendGameSummary.h"
 #include "Meta/FriendsData.h"
 #include "Platform/Json/Serial.h"
@@ -92,6 +93,11 @@ void LevelManager::SlideOutSideButtons() {
     sequence->AppendCallback(this, [this] {
         if (LevelSideButton* shuffle = m_ShuffleButton.Get()) {
             shuffle->SlideTo(-OffscreenX, m_SideButtonSlidetime, true);
+        }
+        WordManager* words = WordManager::Instance();
+        if (m_LevelFlowType == LevelFlowType::RegularFlow && words != nullptr) {
+            words->ShowComboMeter(false, true);
+            words->GameplayHooks().HideEventTokenWidget(true);
         }
     });
 }
@@ -164,7 +170,7 @@ std::shared_ptr<FinishLevelResult> LevelManager::HandleTaskLevelWon() {
 
     auto earnings = task->CalcEarnings();
     const auto goal = task->Task != nullptr ? std::dynamic_pointer_cast<TaskCurrentAmountCondition>(task->Task->goal) : nullptr;
-    if (ServerSettings::Get(PlayFabManager::Instance().CurrentServerSettings().instantTaskFinish) && goal != nullptr) {
+    if (UIController::InstantlyCompleteTask() && goal != nullptr) {
         earnings.basic = std::max(earnings.basic, goal->amount);
     }
     SendLevelPlayedEvent(earnings.basic, earnings.extra, earnings.wallet);

@@ -13,6 +13,10 @@
 #include "Gameplay/Missions/DovevaMission.h"
 #include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Missions/Mission.h"
+#include "Gameplay/Variations/IngameCollectionCurrencyWidget.h"
+#include "Gameplay/Variations/LevelGameplayHooks.h"
+#include "Gameplay/Words/WordManager.h"
+#include "Data/Journey/TaskData.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/RectTransform.h"
@@ -45,6 +49,7 @@ constexpr float kDovevaTutorialDelay = 1.2f;
 constexpr float kShuffleTutorialDelay = 0.2f;
 constexpr float kShuffleButtonY = 150;
 constexpr float kShuffleButtonStoryY = 272;
+constexpr float kCollectionCountersDelay = 1.2f;
 
 }  // namespace
 
@@ -68,6 +73,21 @@ struct LevelManager::PresentationState {
     }
     ~PresentationState() { ReleaseBlocker(); }
 };
+
+// The counters of a collection task come in once its collection has shown itself.
+void LevelManager::ShowLevelCounters(const std::shared_ptr<PlayerTask>& task) {
+    WordManager* words = WordManager::Instance();
+    if (words == nullptr) {
+        return;
+    }
+    const bool collectionTask = task != nullptr && task->Task != nullptr && !task->Task->collectionId.empty();
+    const float delay = collectionTask ? kCollectionCountersDelay : 0.0f;
+    LevelGameplayHooks& hooks = words->GameplayHooks();
+    if (IngameCollectionCurrencyWidget* collection = hooks.GetCollectionCurrencyWidget()) {
+        collection->Show(true, true, delay);
+    }
+    hooks.ShowEventTokenWidget(true, true, delay);
+}
 
 bool LevelManager::IsHintAllowed(std::string_view hintType) const {
     if (!m_AvailableHintTypes.has_value() ||
@@ -189,6 +209,10 @@ engine::Routine LevelManager::CoActivateLevelWhenReady(std::vector<std::string> 
             shuffle->SlideTo(LevelSideButton::kOnScreenX, m_SideButtonSlidetime, false,
                              [this, presentation] { CheckShuffleOnboarding(*presentation); });
         }
+        WordManager* words = WordManager::Instance();
+        if (!presentation->isDoveva && words != nullptr) {
+            words->ShowComboMeter(true, true);
+        }
     });
     if (p.isDoveva) {
         if (ui::CanvasGroup* layer = m_StoryModeLayer.Get()) {
@@ -212,6 +236,7 @@ engine::Routine LevelManager::CoActivateLevelWhenReady(std::vector<std::string> 
     if (!p.isDoveva) {
         sequence->AppendCallback(this, slideIn(4, kFriendHint, kHintFriendFeature));
     }
+    sequence->AppendCallback(this, [task] { ShowLevelCounters(task); });
     // Once every step has run nothing is left to wait for; a tutorial still running blocks input its own way.
     sequence->AppendCallback(this, [presentation] { presentation->ReleaseBlocker(); });
 }

@@ -3,8 +3,13 @@
 
 #include "Data/Journey/LevelState.h"
 #include "Data/Journey/PlayerTask.h"
+#include "Data/Player/ProgressData.h"
+#include "Data/Player/UserData.h"
 #include "Gameplay/Batch/WordsToSend.h"
 #include "Gameplay/Level/LevelWordPlay.h"
+#include "Gameplay/Missions/Mission.h"
+#include "Gameplay/Variations/LevelGameplayHooks.h"
+#include "Gameplay/WordFrame/FingerTrail.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Words/LetterOrb.h"
 #include "Gameplay/Words/LetterStyler.h"
@@ -12,6 +17,7 @@
 #include "Gameplay/Words/WordManagerHints.h"
 #include "LetterPowers/LetterPower.h"
 #include "Meta/CollectionConfig.h"
+#include "Platform/Engine/GameObject.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -69,10 +75,17 @@ void LevelManager::ConnectWordPlay(WordManager& words) {
     });
     level.ShowPinPointHintState = [self](bool active) {
         if (LevelManager* live = self.Get()) {
-            live->SetHintPinPoint(active);
-            live->ShowHintButtons(!active);
+            live->ShowPinPointHintState(active);
         }
     };
+    level.HideHintOnboarding = [self] {
+        if (LevelManager* live = self.Get()) {
+            live->HideHintOnboarding();
+        }
+    };
+    level.IsReadyForAutoWordTutorials =
+        AskLevel(self, false, [](LevelManager& live) { return live.IsReadyForAutoWordTutorials(); });
+    level.AllowAutoWordTutorials = AskLevel(self, false, [](LevelManager& live) { return live.AllowAutoWordTutorials(); });
     level.DoFriendHint = [self](std::function<void(bool)> done) {
         if (LevelManager* live = self.Get()) {
             live->StartCoroutine(live->DoFriendHint(std::move(done)));
@@ -119,6 +132,50 @@ void LevelManager::ConnectBatchAndHints() {
             WordManager* words = WordManager::Instance();
             return words != nullptr ? &words->Hints().Hints() : nullptr;
         };
+    }
+}
+
+// While the pin-point hint waits for a tile, the buttons that would start something else step aside and the
+// dark-mode layer lets the tiles' shadows show.
+void LevelManager::ShowPinPointHintState(bool active) {
+    SetHintPinPoint(active);
+    ShowHintButtons(!active);
+    const auto& progress = UserData::Instance().Progress;
+    ShowShuffleButton(!active && progress != nullptr && progress->levelCounter() > 0, m_LevelFlowType);
+    if (engine::GameObject* dark = m_DarkModeLayer.Get()) {
+        dark->transform()->SetLocalScale(engine::Vector3::one() * (active ? 0.0f : 1.0f));
+    }
+}
+
+// The level's variation and collection game, made once the ring is, and given the level's pieces.
+void LevelManager::InitLevelGames(WordManager& words, const std::shared_ptr<PlayerTask>& task, const LevelData& level,
+                                  const Mission& mission) {
+    LevelGameplayHooks& hooks = words.GameplayHooks();
+    const TileList* firstTiles = mission.Tiles().Lists.empty() ? nullptr : &mission.Tiles().Lists.front();
+    VariationSetup variation;
+    variation.kind = DetermineVariation();
+    variation.task = task;
+    variation.level = &level;
+    variation.styler = words.m_LetterStyler.Get();
+    for (LetterOrb* orb : words.AllLetterOrbs) {
+        if (orb->IsActivated) {
+            variation.orbs.push_back(orb);
+        }
+    }
+    if (firstTiles != nullptr) {
+        variation.tiles = *firstTiles;
+    }
+    hooks.InitVariation(std::move(variation));
+    CollectionSetup collection;
+    collection.level = &level;
+    collection.task = task;
+    collection.frame = words.m_WordFrame.Get();
+    collection.tiles = firstTiles;
+    collection.styler = words.m_LetterStyler.Get();
+    collection.allOrbs = words.AllLetterOrbs;
+    hooks.InitCollection(std::move(collection));
+    if (FingerTrail* trail = words.FingerTrail()) {
+        trail->CanCancelWord = hooks.AllowCancelWord();
     }
 }
 

@@ -104,6 +104,13 @@ void BoardView::LateUpdate() {
     }
 }
 
+void BoardView::Show(MissionWidget* widget) {
+    m_Widget = widget;
+    if (widget != nullptr && m_Counter) {
+        widget->ProgressText = m_Counter->transform();
+    }
+}
+
 void BoardView::ShowBox(const MissionWidget& widget) {
     ui::RectTransform& box = *m_Box.Get();
     SetAnchoredPosition(box, {0.0f, widget.WidgetY});

@@ -51,8 +51,8 @@ public:
     BoardView();
     ~BoardView() override;
 
-    // The box to show; nullptr shows none.
-    void Show(const MissionWidget* widget) { m_Widget = widget; }
+    // The box to show, whose counter's number this view draws; nullptr shows none.
+    void Show(MissionWidget* widget);
     // The image of the cell that shows the tile; nullptr when no cell does.
     ui::Image* CellOf(const GridTile& tile) const;
     // Whether the object is a cell or a cell's label.

@@ -13,6 +13,7 @@ public:
     WordResult MissionWordMade(LevelContext* context, const WordMadeAt& wordMade, bool onLoad) override;
     std::vector<std::string> GetAllWordsInPuzzle() const override;
     int AllActiveWordsCount() const override;
+    int GetNumWordsInPuzzle() const override { return AllActiveWordsCount(); }
     int GetTargetAmount() const override { return AllActiveWordsCount(); }
     bool IsGridBased() const override { return true; }
     TileList GetGridTilesForWord(std::string_view word) const override;

@@ -5,6 +5,8 @@
 #include "Data/Config/MissionData.h"
 #include "Data/Journey/LevelState.h"
 #include "Gameplay/Missions/MissionWidget.h"
+#include "Gameplay/WordFrame/LetterTarget.h"
+#include "Platform/Engine/Transform.h"
 #include "Utilities/Strings.h"
 
 int FreeWordAmountMission::GetTargetAmount() const {
@@ -42,6 +44,23 @@ std::string FreeWordAmountMission::GetMissionText() const {
     } catch (const fmt::format_error&) {
         return text;
     }
+}
+
+std::shared_ptr<LetterTarget> FreeWordAmountMission::GetLetterTarget() {
+    MissionWidget* widget = Widget();
+    engine::Transform* counter = widget != nullptr ? widget->GetLetterTarget() : nullptr;
+    if (counter == nullptr) {
+        return nullptr;
+    }
+    auto target = std::make_shared<LetterTarget>();
+    target->transform = counter;
+    target->OnLetterArrived = [mission = weak_from_this()](int) {
+        const auto live = mission.lock();
+        if (MissionWidget* box = live != nullptr ? live->Widget() : nullptr) {
+            box->SetProgressCounterProgress(live->GetProgressAmount(), true);
+        }
+    };
+    return target;
 }
 
 void FreeWordAmountMission::LoadLevel(const LevelState& levelState) {

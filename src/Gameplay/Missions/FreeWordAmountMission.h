@@ -19,6 +19,8 @@ public:
     // The kind's title is a format of the number of words to make.
     std::string GetMissionText() const override;
     void LoadLevel(const LevelState& levelState) override;
+    // The letters of a made word fly to the counter, which shows the words made as they land.
+    std::shared_ptr<LetterTarget> GetLetterTarget() override;
     // The box reserves no puzzle area.
     float GetRequiredGFXHeight(float) const override { return 0; }
 };

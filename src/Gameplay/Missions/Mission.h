@@ -18,6 +18,7 @@
 #include "Platform/Tween/Sequence.h"
 
 class FriendGameSummary;
+class LetterTarget;
 class MissionWidget;
 class PlayerTask;
 struct LevelContext;
@@ -85,6 +86,9 @@ public:
     virtual bool IsGridBased() const { return false; }
     virtual bool CanUseTileHints() const { return true; }
     virtual bool ShouldAnimateEndLevel() const { return false; }
+    // Where the word frame flies the letters of a made word instead of onto tiles; nullptr for a kind whose
+    // words fill its tiles.
+    virtual std::shared_ptr<LetterTarget> GetLetterTarget() { return nullptr; }
     // The letter tiles of the first tile list that spells the word; empty when none does.
     virtual TileList GetGridTilesForWord(std::string_view word) const;
     // Restores the saved hints, then makes the saved words again in order.
@@ -105,7 +109,8 @@ public:
     void ResetDone() { m_Done = false; }
     bool IsMissionDone() const { return m_Done; }
     void IncItemsFound() { ++m_NumItemsFound; }
-    int GetNumWordsInPuzzle() const { return static_cast<int>(GetAllWordsInPuzzle().size()); }
+    // Read at every frame of play by the automatic hints: a kind that knows its count cheaply says so.
+    virtual int GetNumWordsInPuzzle() const { return static_cast<int>(GetAllWordsInPuzzle().size()); }
     float GetPuzzleProgress() const;
     bool HasMadeWord(std::string_view word) const;
     const std::vector<std::string>& WordsDone() const { return m_WordsDone; }

@@ -45,8 +45,12 @@ int VisibleGlyphs(std::string_view text) {
 }
 }  // namespace
 
+// The level keeps its puzzle after the level scene goes, and with it the puzzle's way back to this box.
 MissionWidget::~MissionWidget() {
     DoTween::Kill(this);
+    if (m_Mission != nullptr && m_Mission->Widget() == this) {
+        m_Mission->SetWidget(nullptr);
+    }
 }
 
 void MissionWidgetProgressCounter::SetProgress(int amount, bool animated) {

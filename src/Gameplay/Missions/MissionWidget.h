@@ -6,8 +6,12 @@
 #include <utility>
 
 #include "Gameplay/Missions/GridTiles.h"
+#include "Platform/Engine/Object.h"
 
 class Mission;
+namespace engine {
+class Transform;
+}
 
 // The sizes of the level screen the box is laid out in: the safe area, the play area below the box and the
 // word frame, and what else sits at the bottom of the screen.
@@ -94,6 +98,11 @@ public:
     float GetRequiredMissionGFXHeight() const;
     // Sizes the box for the puzzle; 0 or less asks the mission for its height and lays it out again.
     void UpdateLayout(float requiredHeight);
+
+    // Where the counter's number is drawn, set by the view that draws the box: the letters of a free word fly
+    // there. nullptr while no view draws it.
+    engine::Ref<engine::Transform> ProgressText;
+    engine::Transform* GetLetterTarget() const { return ProgressText.Get(); }
 
     void SetProgressCounterAmount(int amount);
     void SetProgressCounterProgress(int amount, bool animated) { ProgressCounter.SetProgress(amount, animated); }

@@ -4,6 +4,7 @@
 
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Journey/PlayerTask.h"
+#include "Data/ServerClock.h"
 #include "Gameplay/Combo/GameplayTutorials.h"
 #include "Gameplay/Effects/CurrencyCounters.h"
 #include "Gameplay/Effects/ScoreManager.h"
@@ -249,7 +250,7 @@ void LevelGameplayHooks::ShowEventTokenWidget(bool show, bool animated, float to
     if (m_CollectionCurrencyWidget == nullptr || !m_CollectionCurrencyWidget->IsActive()) {
         m_EventTokenWidget->CenterWidget();
     }
-    const std::shared_ptr<EventData> data = event->FindEventData();
+    const std::shared_ptr<EventData> data = event->FindOrCreateEventData(ServerClock::Now());
     m_EventTokenWidget->SetVisualValueInstant(data != nullptr ? data->TokenCount() : 0);
     m_EventTokenWidget->SetIconImage(SpriteProvider::FindInAtlas("token_" + event->tokens, kTokenAtlas, false));
 }

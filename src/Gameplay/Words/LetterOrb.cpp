@@ -26,9 +26,12 @@
 #include "UI/SettingsController.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/DoTween.h"
+#include "Utilities/FrameAnimator.h"
+#include "Utilities/IFrameProvider.h"
 #include "Utilities/GameObjects.h"
 #include "Utilities/Screens/ScreenLoader.h"
 #include "Utilities/SpriteProvider.h"
+#include "Utilities/Transforms.h"
 
 namespace {
 
@@ -173,7 +176,7 @@ void LetterOrb::SelectLetter(bool activate) {
         }
         sequence->Join(Eased(tween::DOScale(*transform(), m_CurrentScale * kSelectedScale, kSelectTime),
                              tween::Ease::OutCubic));
-        ++m_RippleCount;
+        DoTouchRipple();
         return;
     }
     const float targetRadius = kTemplateRadius * scaleAtRelease;
@@ -649,4 +652,45 @@ tween::SequencePtr LetterOrb::UpdateLetterAfterPurchase(bool executeLogic, int n
     return sequence;
 }
 
-void LetterOrb::DoSplash() { ++m_SplashCount; }
+namespace {
+
+constexpr float kSplashScale = 0.9f;
+constexpr float kSplashFrameTimeFactor = 0.8f;
+constexpr float kSplashTurn = 180.0f;
+constexpr engine::Color kSplashColor{1.0f, 0.92f, 0.55f, 0.8f};
+constexpr engine::Color kRippleColor{1.0f, 1.0f, 1.0f, 0.35f};
+
+// An effect's frames shown once where the orb is, under its parent.
+FrameAnimator* PlayAt(IFrameProvider* effect, LetterOrb& orb, engine::Color color) {
+    engine::Transform* parent = orb.transform()->parent();
+    FrameAnimator* played = effect != nullptr && effect->FrameCount() > 0 ? effect->Create(parent) : nullptr;
+    if (played == nullptr) {
+        return nullptr;
+    }
+    played->transform()->SetPosition(orb.transform()->position());
+    if (auto* image = played->gameObject()->GetComponent<ui::Image>()) {
+        image->SetColor(color);
+        image->SetRaycastTarget(false);
+    }
+    return played;
+}
+
+}  // namespace
+
+void LetterOrb::DoSplash() {
+    ++m_SplashCount;
+    FrameAnimator* splash = PlayAt(m_Splash.Get(), *this, kSplashColor);
+    if (splash == nullptr) {
+        return;
+    }
+    splash->transform()->SetLocalScale(engine::Vector3::one() * kSplashScale);
+    splash->FrameRunner.FrameTime = m_Splash->DefaultFrameTime * kSplashFrameTimeFactor;
+    Transforms::RandomLocalRotationZ(splash, kSplashTurn);
+}
+
+void LetterOrb::DoTouchRipple() {
+    ++m_RippleCount;
+    if (FrameAnimator* ripple = PlayAt(m_TouchRipple.Get(), *this, kRippleColor)) {
+        ripple->transform()->SetAsFirstSibling();
+    }
+}

@@ -13,6 +13,7 @@
 #include "Platform/Engine/Script.h"
 #include "Platform/Tween/Sequence.h"
 
+class IFrameProvider;
 class LetterOrbUpgradeButton;
 class LetterStyler;
 class PlayerTask;
@@ -63,6 +64,9 @@ public:
     engine::Ref<ui::Image> m_ComboEffect2Glow;
     engine::Ref<ui::RectTransform> m_ShineImage;
     engine::Ref<LetterOrbUpgradeButton> m_UpgradeButton;
+    // The splash of a power given and the ripple of a touch; an orb without them plays none.
+    engine::Ref<IFrameProvider> m_Splash;
+    engine::Ref<IFrameProvider> m_TouchRipple;
 
     // State.
     float Radius = kTemplateRadius;
@@ -122,8 +126,10 @@ public:
                           std::function<void(bool, char16_t)> onUpgradeDetailsClosed);
     void OnUpgradeClick();
     tween::SequencePtr UpdateLetterAfterPurchase(bool executeLogic, int newValue);
+    // The splash under the orb's parent where the orb is: a little smaller than it, a little faster than its
+    // frames' own time, turned at random.
     void DoSplash();
-    // Splashes and touch ripples played; their frames are art of the template.
+    // Splashes and touch ripples played.
     int SplashCount() const { return m_SplashCount; }
     int RippleCount() const { return m_RippleCount; }
 
@@ -156,6 +162,8 @@ private:
 
     // What the template's creation does: released, hidden, labels' places recorded, upgrade click bound.
     void WireTemplate();
+    // The touch ripple under the orb's parent, behind everything else there, where the orb is.
+    void DoTouchRipple();
     void Restyle();
     void MakeBlinkTweens();
     void MakeShineMove(ui::RectTransform& shine);

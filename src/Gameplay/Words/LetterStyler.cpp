@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Data/Config/CurrentConfigValues.h"
+#include "Platform/Assets/DataAssets.h"
 #include "Gameplay/Words/LetterOrb.h"
 #include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/TransformTweens.h"
@@ -12,6 +13,8 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Utilities/DoTween.h"
+#include "Utilities/FrameAnimation.h"
+#include "Utilities/LVAddressables.h"
 
 namespace {
 
@@ -33,7 +36,11 @@ void FillMissing(LetterStylingInfo& chosen, const LetterStylingInfo& source) {
 
 }  // namespace
 
+LetterStyler::LetterStyler() = default;
+LetterStyler::~LetterStyler() = default;
+
 void LetterStyler::Awake() {
+    LoadOrbEffects();
     auto share = [this](std::vector<LetterStylingStates>& looks) {
         for (LetterStylingStates& look : looks) {
             look.normal.letterMaterial = m_NormalLetterMaterial;
@@ -45,6 +52,33 @@ void LetterStyler::Awake() {
     share(m_ComboLevelStylings);
     share(m_CustomStyling);
     share(m_ComboLevelStylingsSingle);
+}
+
+namespace {
+
+std::shared_ptr<FrameAnimation> EffectOf(const assets::SpriteAtlas& atlas, const char* frame) {
+    auto effect = std::make_shared<FrameAnimation>();
+    for (int i = 1; ui::Sprite* sprite = atlas.GetSprite(frame + std::to_string(i)); ++i) {
+        effect->m_Frames.emplace_back(sprite);
+    }
+    return effect->m_Frames.empty() ? nullptr : effect;
+}
+
+}  // namespace
+
+// The atlas stays loaded while the level's orbs may play its frames.
+void LetterStyler::LoadOrbEffects() {
+    m_EffectsAtlas = LVAddressables::LoadAssetObject<assets::SpriteAtlas>(kEffectsAtlas, false);
+    if (const assets::SpriteAtlas* atlas = m_EffectsAtlas.Get()) {
+        m_OrbSplash = EffectOf(*atlas, "splash_");
+        m_OrbTouchRipple = EffectOf(*atlas, "ripple_");
+    }
+}
+
+void LetterStyler::OnDestroy() {
+    if (assets::SpriteAtlas* atlas = m_EffectsAtlas.Get()) {
+        LVAddressables::Release(atlas);
+    }
 }
 
 const std::vector<LetterStylingStates>& LetterStyler::ComboSet() const {

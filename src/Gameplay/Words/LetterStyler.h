@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,11 @@
 #include "Platform/Engine/Script.h"
 #include "Platform/Engine/Transform.h"
 
+class FrameAnimation;
 class LetterOrb;
+namespace assets {
+class SpriteAtlas;
+}
 namespace ui {
 class Image;
 }
@@ -40,6 +45,11 @@ public:
     // The collection of the task being played ("starsigns" keeps the override look at every combo level);
     // set by the level scene.
     std::function<std::string()> ActiveCollectionId;
+    // The frame animations the orbs play: the splash of a power given and the ripple of a touch. Their frames
+    // come from the atlas "atlases/letterOrbEffects"; without it the orbs play none.
+    static constexpr const char* kEffectsAtlas = "atlases/letterOrbEffects";
+    std::shared_ptr<FrameAnimation> m_OrbSplash;
+    std::shared_ptr<FrameAnimation> m_OrbTouchRipple;
 
     // Chooses the orb's look for the current combo look, its golden state and the collection, and applies it.
     void UpdateLetterOrb(LetterOrb& orb);
@@ -51,10 +61,17 @@ public:
     void RemoveLetterIconOf(ui::Image& icon);
     static std::string AddLetterIconAnimationID(const LetterOrb& orb);
 
-    // The shared label materials go into every combo and golden look.
+    LetterStyler();
+    ~LetterStyler() override;
+
+    // The shared label materials go into every combo and golden look; the orbs' effects are loaded.
     void Awake() override;
+    void OnDestroy() override;
 
 private:
+    void LoadOrbEffects();
+
+    engine::Ref<assets::SpriteAtlas> m_EffectsAtlas;
     int m_ComboCounter = 0;
 
     const std::vector<LetterStylingStates>& ComboSet() const;

@@ -10,6 +10,7 @@
 #include "Gameplay/Combo/ComboMeter.h"
 #include "Gameplay/Dictionary/DictionaryDialog.h"
 #include "Gameplay/Dictionary/DictionaryManager.h"
+#include "Gameplay/Hints/HintFrame.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/LevelContext.h"
 #include "Gameplay/Missions/Mission.h"
@@ -17,6 +18,7 @@
 #include "Gameplay/Words/LetterOrb.h"
 #include "Gameplay/Words/LetterStyler.h"
 #include "Gameplay/Words/WordManagerHints.h"
+#include "Utilities/FrameAnimation.h"
 #include "Gameplay/WordFrame/FingerTrail.h"
 #include "Gameplay/WordFrame/WordFrame.h"
 #include "Platform/Engine/Input.h"
@@ -81,9 +83,14 @@ void WordManager::Start() {
     if (WordFrame* frame = m_WordFrame.Get()) {
         frame->Reset();
     }
+    if (m_Trail.Get() != m_HeardTrail.Get()) {
+        SetFingerTrail(m_Trail.Get());
+    }
     m_ComboMeter->Reset(false);
     m_ComboMeter->Show(false, false);
     m_ComboMeter->HideUndoHint();
+    ConnectSceneParts();
+    GatherEventsWithTokens();
 }
 
 void WordManager::OnDestroy() {
@@ -96,7 +103,7 @@ void WordManager::OnDestroy() {
 
 void WordManager::OnLevelStart(const std::shared_ptr<Mission>& mission) {
     m_Mission = mission;
-    if (::FingerTrail* trail = m_FingerTrail.Get()) {
+    if (::FingerTrail* trail = m_Trail.Get()) {
         trail->gameObject()->SetActive(true);
     }
     m_TouchedLetters.clear();
@@ -137,6 +144,10 @@ void WordManager::CreateLetterOrbs() {
             continue;
         }
         orb->LetterStyler = m_LetterStyler;
+        if (const ::LetterStyler* styler = m_LetterStyler.Get()) {
+            orb->m_Splash = styler->m_OrbSplash.get();
+            orb->m_TouchRipple = styler->m_OrbTouchRipple.get();
+        }
         orb->HideLetter();
         orb->LetterSetIndex = i;
         orb->gameObject()->SetActive(true);
@@ -261,8 +272,9 @@ bool WordManager::IsMissionAtEnd() const {
     return mission != nullptr && mission->IsMissionDone();
 }
 
+// The settings screen lies over the ring while it is open: the ring takes no touch meanwhile.
 bool WordManager::IsInputBlocked() const {
-    return WordPlaySeams::Ask(Seams.level.IsInputBlocked, false) || IsMissionAtEnd();
+    return WordPlaySeams::Ask(Seams.level.IsInputBlocked, false) || IsMissionAtEnd() || SettingsController::IsShowing();
 }
 
 bool WordManager::IsLevelPastPlaying() const { return WordPlaySeams::Ask(Seams.level.IsPastPlaying, false); }
@@ -349,7 +361,7 @@ void WordManager::CheckMousePointOverLetters() {
         return;
     }
     if (orb->TrySelectLetter()) {
-        if (::FingerTrail* trail = m_FingerTrail.Get()) {
+        if (::FingerTrail* trail = m_Trail.Get()) {
             trail->KillTutorial();
         }
         AddLetter(*orb);
@@ -368,7 +380,7 @@ void WordManager::AddLetter(LetterOrb& orb) {
     }
     m_TouchedLetters.push_back(&orb);
     m_TouchedLettersMax = std::max(m_TouchedLettersMax, static_cast<int>(m_TouchedLetters.size()));
-    if (::FingerTrail* trail = m_FingerTrail.Get()) {
+    if (::FingerTrail* trail = m_Trail.Get()) {
         trail->AddPosition(*orb.transform());
     }
     m_LastTouchedLetter = &orb;
@@ -399,7 +411,7 @@ void WordManager::RemoveLastLetter() {
     if (WordFrame* frame = m_WordFrame.Get()) {
         frame->RemoveLastLetter();
     }
-    if (::FingerTrail* trail = m_FingerTrail.Get()) {
+    if (::FingerTrail* trail = m_Trail.Get()) {
         trail->RemoveLastPosition();
     }
 }
@@ -418,7 +430,7 @@ void WordManager::ResetWordLettersUI() {
     }
     m_TouchedLetters.clear();
     m_TouchedLettersMax = 0;
-    if (::FingerTrail* trail = m_FingerTrail.Get()) {
+    if (::FingerTrail* trail = m_Trail.Get()) {
         trail->ResetTrail(false);
     }
     GameplayHooks().LettersReset();
@@ -432,7 +444,7 @@ void WordManager::CancelCurrentWord() {
 }
 
 bool WordManager::OnEscapePressed() {
-    const ::FingerTrail* trail = m_FingerTrail.Get();
+    const ::FingerTrail* trail = m_Trail.Get();
     if (trail != nullptr && trail->CanCancelWord && trail->IsDragging() && !m_TouchedLetters.empty()) {
         CancelCurrentWord();
         return true;
@@ -441,11 +453,12 @@ bool WordManager::OnEscapePressed() {
 }
 
 void WordManager::SetFingerTrail(::FingerTrail* trail) {
-    if (::FingerTrail* previous = m_FingerTrail.Get()) {
+    if (::FingerTrail* previous = m_HeardTrail.Get()) {
         previous->OrbsShaking.Unsubscribe(m_TrailShakingToken);
         previous->CancelWordRequested.Unsubscribe(m_TrailCancelToken);
     }
-    m_FingerTrail = trail;
+    m_Trail = trail;
+    m_HeardTrail = trail;
     m_ComboMeter->m_FingerTrail = trail;
     if (trail == nullptr) {
         return;
@@ -484,9 +497,12 @@ float WordManager::EndLevel() {
         }
         m_TouchedLetters.clear();
         m_TouchedLettersMax = 0;
-        if (::FingerTrail* trail = m_FingerTrail.Get()) {
+        if (::FingerTrail* trail = m_Trail.Get()) {
             trail->ResetTrail(false);
             trail->gameObject()->SetActive(false);
+        }
+        if (::HintFrame* hintFrame = m_HintFrame.Get()) {
+            hintFrame->Hide();
         }
         if (WordFrame* frame = m_WordFrame.Get()) {
             frame->LevelEnd();

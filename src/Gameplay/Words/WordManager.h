@@ -15,8 +15,11 @@
 #include "Platform/Engine/Object.h"
 #include "Utilities/Singleton.h"
 
+class BottomVariationBanner;
 class ComboMeter;
 class FingerTrail;
+class HintFrame;
+class InLevelCounter;
 class LetterOrb;
 class LevelGameplayHooks;
 class LetterStyler;
@@ -29,10 +32,21 @@ class WordManagerHints;
 class WordsToSend;
 struct LevelContext;
 struct WordDefinition;
+namespace engine {
+class GameObject;
+}
 namespace ui {
+class Button;
 class Image;
 class RectTransform;
 }  // namespace ui
+
+// WordManager is defined in three files:
+//   WordManager.cpp                      the ring's orbs and layout, the level's start and saved words, the
+//                                        pointer each frame, a word submitted and its rewards
+//   WordManagerHints.cpp                 the hints' view of word play (WordManagerHints)
+//   WordManagerScene.cpp                 the scene's pieces joined: combo meter, events with tokens, the
+//                                        pin-point hint, the hint hand
 
 // The word-play controller of a level scene. It owns the ring of letter orbs, turns the finger's movement
 // over the ring into a word, submits the word when the finger lifts and from there drives the word's check,
@@ -59,6 +73,21 @@ public:
     engine::Ref<::LetterStyler> m_LetterStyler;
     // The strip above the ring that spells the word and plays its outcome; a level may show none.
     engine::Ref<::WordFrame> m_WordFrame;
+    // The line that follows the finger; connected when the controller starts (SetFingerTrail).
+    engine::Ref<::FingerTrail> m_Trail;
+    engine::Ref<::HintFrame> m_HintFrame;
+    // What the level shows while a pin-point hint waits for a tile: the dark cover, the info text and the
+    // button that cancels the hint.
+    engine::Ref<engine::GameObject> m_PinPointHintBackground;
+    engine::Ref<engine::GameObject> m_PinPointHintInfoDialog;
+    engine::Ref<ui::Button> m_PinPointHintCloseButton;
+    // The hint hand, drawn where the automatic hints move it.
+    engine::Ref<ui::Image> m_Hand;
+    // The in-level counters of a collection's currency and of an event's tokens, and the banner a level
+    // variation fills.
+    engine::Ref<InLevelCounter> m_CollectionCurrencyWidget;
+    engine::Ref<InLevelCounter> m_EventTokenWidget;
+    engine::Ref<::BottomVariationBanner> m_BottomVariationBanner;
     WordPlaySeams Seams;
 
     WordManager();
@@ -71,7 +100,7 @@ public:
     // The line that follows the finger; it shakes the orbs in its cancel zone and cancels the word above it, and
     // the combo meter styles it. A level may draw none.
     void SetFingerTrail(::FingerTrail* trail);
-    ::FingerTrail* FingerTrail() const { return m_FingerTrail.Get(); }
+    ::FingerTrail* FingerTrail() const { return m_Trail.Get(); }
     // The level's variation and collection games and event tokens, on this controller's object.
     LevelGameplayHooks& GameplayHooks();
     // The level's hints, which see this controller as their level and ring.
@@ -151,6 +180,14 @@ public:
                                engine::Vector3 offset, ui::Image* piggyAnim);
     void AddToDictionary(const WordDefinition* wordDefinition);
 
+    // The combo meter: slid in or out (only while it may show at all), and the look of the streak on the
+    // gauge, the styler and every orb after a submission of three letters or more and at the level's start.
+    void ShowComboMeter(bool show, bool animated);
+    void UpdateComboAppearance();
+    // The pin-point hint's waiting state as word play shows it: the cover, the info and its close button,
+    // and the combo meter out of the way; the level controller shows the rest of it.
+    void ShowPinPointHintState(bool active);
+
     // The combo meter's answers that the orbs read.
     int CurrentComboCount() const;
     int ComboLevelForCount(int count) const;
@@ -161,12 +198,14 @@ public:
 
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     std::unique_ptr<WordsToSend> m_WordsToSend;
     std::unique_ptr<::ComboMeter> m_ComboMeter;
-    engine::Ref<::FingerTrail> m_FingerTrail;
+    // The trail whose announcements the controller hears.
+    engine::Ref<::FingerTrail> m_HeardTrail;
     engine::Event<bool>::Token m_TrailShakingToken = 0;
     engine::Event<>::Token m_TrailCancelToken = 0;
     std::unique_ptr<LevelGameplayHooks> m_GameplayHooks;
@@ -175,6 +214,11 @@ private:
     bool m_StoryFlow = false;
 
     void DestroyLetterOrbs();
+    // The level's counters, banner and pin-point close button join the controller's hooks and hints.
+    void ConnectSceneParts();
+    // Running events whose tokens the level counts.
+    void GatherEventsWithTokens();
+    void ShowHintHand();
     void RestoreMadeWords(const ::LevelState& state);
     bool IsInputBlocked() const;
     bool IsMissionAtEnd() const;

@@ -6,12 +6,17 @@
 #include "Gameplay/Missions/Mission.h"
 #include "Gameplay/Variations/LevelGameplayHooks.h"
 #include "Gameplay/WordFrame/FingerTrail.h"
+#include "Gameplay/WordFrame/WordFrame.h"
 #include "Gameplay/Words/LetterOrb.h"
+#include "Gameplay/Words/LetterStyler.h"
 #include "Gameplay/Words/WordManager.h"
 #include "LetterPowers/LetterPower.h"
 #include "Platform/Text/Unicode.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
+#include "UI/OnboardingView.h"
+#include "Utilities/FrameAnimation.h"
+#include "Utilities/FrameAnimator.h"
 
 namespace {
 
@@ -97,9 +102,7 @@ int WordManagerHints::RewardedHintTile() const { return m_Words.WordsMadeBatch()
 
 void WordManagerHints::AddPrice(const std::shared_ptr<Resource>& price) { m_Words.WordsMadeBatch().AddPrice(price); }
 
-void WordManagerHints::ShowPinPointHintState(bool active) {
-    WordPlaySeams::Announce(m_Words.Seams.level.ShowPinPointHintState, active);
-}
+void WordManagerHints::ShowPinPointHintState(bool active) { m_Words.ShowPinPointHintState(active); }
 
 void WordManagerHints::DoFriendHint(std::function<void(bool)> done) {
     if (!m_Words.Seams.level.DoFriendHint) {
@@ -114,7 +117,25 @@ void WordManagerHints::RestoreLastCombo() {
     batch.RestoreCombo();
     ComboMeter& combo = m_Words.ComboMeter();
     combo.RestoreLastCombo();
-    combo.UpdateComboMeter(batch.ComboCountForScore());
+    combo.UpdateComboMeter(combo.CurrentComboCount());
+    m_Words.UpdateComboAppearance();
+}
+
+void WordManagerHints::HideHintOnboarding() { WordPlaySeams::Announce(m_Words.Seams.level.HideHintOnboarding); }
+
+// The splash the orbs play, where the hint's letters start, under the controller's parent.
+void WordManagerHints::ShowHintSplash(std::pair<float, float> position) {
+    const LetterStyler* styler = m_Words.m_LetterStyler.Get();
+    FrameAnimation* splash = styler != nullptr ? styler->m_OrbSplash.get() : nullptr;
+    if (splash == nullptr) {
+        return;
+    }
+    if (FrameAnimator* played = splash->Create(m_Words.transform()->parent())) {
+        played->transform()->SetPosition(engine::Vector3(position.first, position.second, 0));
+        if (auto* image = played->gameObject()->GetComponent<ui::Image>()) {
+            image->SetRaycastTarget(false);
+        }
+    }
 }
 
 void WordManagerHints::HintUsed(GridTile& tile, const std::string& hintType) {
@@ -176,6 +197,14 @@ bool WordManagerHints::IsDragging() const {
 
 bool WordManagerHints::IsShuffling() const { return m_Words.m_IsShuffling; }
 
+bool WordManagerHints::LetterAreaShown() const {
+    return WordPlaySeams::Ask(m_Words.Seams.level.IsReadyForAutoWordTutorials, true);
+}
+
+bool WordManagerHints::AllowAutoWordTutorials() const {
+    return WordPlaySeams::Ask(m_Words.Seams.level.AllowAutoWordTutorials, true);
+}
+
 bool WordManagerHints::AllowAutoWordHints() const { return m_Words.GameplayHooks().AllowAutoWordHints(); }
 
 void WordManagerHints::TrailFollowsPointer(bool follow) {
@@ -201,6 +230,32 @@ void WordManagerHints::AddOrbToTrail(int slot) {
 void WordManagerHints::TrailOpenLineTo(Position point) {
     if (FingerTrail* trail = m_Words.FingerTrail()) {
         trail->SetLastLinePosition(engine::Vector3(point.first, point.second, 0));
+    }
+}
+
+// The view points at the ring first, then at the word frame and the puzzle's tiles, where a word goes.
+void WordManagerHints::ShowSwipeTutorialView(const SwipeTutorialLayout& layout) {
+    if (m_SwipeOnboardingView == nullptr) {
+        m_SwipeOnboardingView =
+            OnboardingView::Create(AutoWordHints::SwipeTutorialID, OnboardingView::Character::Vizur, 1);
+    }
+    OnboardingView& view = *m_SwipeOnboardingView;
+    view.AutoPositionDialog = false;
+    view.HoleTargets.clear();
+    if (const LetterStyler* styler = m_Words.m_LetterStyler.Get(); styler != nullptr && styler->transform()->parent()) {
+        view.HoleTargets.push_back(styler->transform()->parent()->gameObject()->name());
+    }
+    if (const WordFrame* frame = m_Words.m_WordFrame.Get()) {
+        view.HoleTargets.push_back(frame->gameObject()->name());
+    }
+    view.ViewMargins = {layout.firstHolePadding[0], layout.firstHolePadding[2], layout.firstHolePadding[1],
+                        layout.firstHolePadding[3]};
+    view.Show();
+}
+
+void WordManagerHints::HideSwipeTutorialView() {
+    if (const auto view = std::move(m_SwipeOnboardingView)) {
+        view->Hide(false);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "Gameplay/Hints/WordHints.h"
 
 class LetterOrb;
+class OnboardingView;
 class WordManager;
 
 // The hints of the level in play and the word-play controller as they see it: the controller answers for the
@@ -46,6 +47,8 @@ public:
     void ShowPinPointHintState(bool active) override;
     void DoFriendHint(std::function<void(bool)> done) override;
     void RestoreLastCombo() override;
+    void HideHintOnboarding() override;
+    void ShowHintSplash(std::pair<float, float> position) override;
     void HintUsed(GridTile& tile, const std::string& hintType) override;
     bool PreventHintsNeighborBump() const override;
     void CollectionPinPointHintActive(bool active) override;
@@ -59,11 +62,15 @@ public:
     std::optional<char> LastTouchedLetter() const override;
     bool IsDragging() const override;
     bool IsShuffling() const override;
+    bool LetterAreaShown() const override;
+    bool AllowAutoWordTutorials() const override;
     bool AllowAutoWordHints() const override;
     void TrailFollowsPointer(bool follow) override;
     void ResetTrail(bool tutorialMode) override;
     void AddOrbToTrail(int slot) override;
     void TrailOpenLineTo(Position point) override;
+    void ShowSwipeTutorialView(const SwipeTutorialLayout& layout) override;
+    void HideSwipeTutorialView() override;
     void SubmitTracedWord(const std::vector<int>& slots) override;
 
 private:
@@ -72,4 +79,6 @@ private:
     WordManager& m_Words;
     WordHints m_Hints;
     AutoWordHints m_Auto;
+    // The swipe tutorial's view while it shows.
+    std::shared_ptr<OnboardingView> m_SwipeOnboardingView;
 };

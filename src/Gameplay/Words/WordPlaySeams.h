@@ -30,6 +30,12 @@ struct WordPlaySeams {
         std::function<void(bool active)> ShowPinPointHintState;
         // Asks a friend for help; `done` hears whether the sharing succeeded. Unset, it fails at once.
         std::function<void(std::function<void(bool)> done)> DoFriendHint;
+        // A hint was used: the hint tutorial has served its purpose.
+        std::function<void()> HideHintOnboarding;
+        // The ring has arrived on screen, and the level allows the blink and the swipe tutorial; unset, the
+        // automatic hints wait for neither.
+        std::function<bool()> IsReadyForAutoWordTutorials;
+        std::function<bool()> AllowAutoWordTutorials;
     } level;
 
     // The UI hub: the dictionary button and the in-level dictionary.

@@ -150,7 +150,7 @@ float WordManager::OnTouchUpSubmit() {
         ResetWordLettersUI();
     }
     if (touched >= MIN_LEVEL_WORD_LENGTH) {
-        m_ComboMeter->UpdateComboMeter(m_WordsToSend->ComboCountForScore());
+        UpdateComboAppearance();
         hints.SetTimeSinceLastSubmit(0);
     } else {
         hints.SetTimeSinceLastSubmit(kShortSubmitTime);
@@ -205,7 +205,7 @@ void WordManager::HandleWrongWord(LevelContext& context, int touched) {
         }
         Hints().Auto().HideSwipeDragOnboarding();
         ResetWordLettersUI();
-        m_ComboMeter->UpdateComboMeter(m_WordsToSend->ComboCountForScore());
+        UpdateComboAppearance();
         hints.SetTimeSinceLastSubmit(0);
     } else if (touched > 0) {
         ResetWordLettersUI();
@@ -229,6 +229,7 @@ float WordManager::HandleCorrectWordMade(LevelContext& context) {
         !LVDebug::Verify(!context.touchedLetters.empty(), LogTag::Gameplay, "Context corrupt (touchedLetters).")) {
         return 0;
     }
+    context.lettersTarget = mission->GetLetterTarget();
     const std::string& word = context.wordMade->word;
     if (std::string& hinted = Hints().Auto().m_WordForHint; word == hinted) {
         hinted.clear();

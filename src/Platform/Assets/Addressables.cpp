@@ -140,6 +140,11 @@ private:
                     AddAtlas(it.key(), it.value());
                 }
             }
+            if (auto fonts = manifest.find("fonts"); fonts != manifest.end()) {
+                for (auto it = fonts->begin(); it != fonts->end(); ++it) {
+                    assets[it.key()] = std::make_shared<Font>(it.value().at("face").get<std::string>());
+                }
+            }
             if (auto textures = manifest.find("textures"); textures != manifest.end()) {
                 for (auto it = textures->begin(); it != textures->end(); ++it) {
                     assets[it.key()] = std::make_shared<Texture2D>(LastSegment(it.key()),

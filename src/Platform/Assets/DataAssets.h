@@ -32,6 +32,12 @@ private:
     int height_;
 };
 
+// A typeface the labels name; the renderer draws every face in its one UI font.
+class Font final : public engine::Object {
+public:
+    explicit Font(std::string name) { SetName(std::move(name)); }
+};
+
 // Sprites packed together and found by name; the atlas owns them.
 class SpriteAtlas final : public engine::Object {
 public:

@@ -142,10 +142,11 @@ int BackendServer::Start(int port) {
     return bound;
 }
 
-bool BackendServer::Listen(int port) {
+bool BackendServer::Listen(int port, const std::function<void()>& listening) {
     if (http_->Bind(port) < 0) {
         return false;
     }
+    listening();
     http_->Serve();
     return true;
 }

@@ -47,8 +47,9 @@ public:
 
     // Listens on 127.0.0.1:`port` (0: a free port) on a thread of its own; the port, or -1 when it cannot bind.
     int Start(int port = 0);
-    // Listens on 127.0.0.1:`port` until Stop; false when it cannot bind.
-    bool Listen(int port);
+    // Listens on 127.0.0.1:`port` until Stop, telling `listening` once connections are taken (so that what it
+    // announces is already true); false when it cannot bind.
+    bool Listen(int port, const std::function<void()>& listening);
     void Stop();
     // Asks a Listen to end soon; safe to call from a signal handler.
     void StopSoon();

@@ -15,6 +15,7 @@ struct AppState {
     std::optional<std::string> dataPath;
     std::string version = "1.0.0";
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    int targetFrameRate = -1;
     bool focused = true;
     bool paused = false;
     int exitCode = 0;
@@ -51,6 +52,8 @@ std::string Application::version() { return State().version; }
 void Application::SetVersion(std::string version) { State().version = std::move(version); }
 RuntimePlatform Application::platform() { return State().platform; }
 void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
+int Application::targetFrameRate() { return State().targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
 bool Application::isFocused() { return State().focused; }
 bool Application::isPaused() { return State().paused; }
 

@@ -22,6 +22,9 @@ public:
     static void SetVersion(std::string version);
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);
+    // The frames a second the host paces the game to; -1 (unset) leaves the host's own pace.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
     static bool isPlaying() { return true; }
 
     static bool isFocused();

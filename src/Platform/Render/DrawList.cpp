@@ -36,6 +36,28 @@ engine::Rect Intersection(const engine::Rect& a, const engine::Rect& b) {
 
 bool IsEmpty(const engine::Rect& rect) { return rect.width <= 0.0f || rect.height <= 0.0f; }
 
+// The part of a filled image its fill amount shows, from its origin edge (left or bottom for origin 0, right
+// or top for 1); radial fills show the whole rectangle.
+engine::Rect FilledPart(const ui::Image& image, const engine::Rect& rect) {
+    if (image.type() != ui::Image::Type::Filled) {
+        return rect;
+    }
+    const float fill = image.fillAmount();
+    const bool fromFar = image.fillOrigin() == 1;
+    switch (image.fillMethod()) {
+        case ui::Image::FillMethod::Horizontal: {
+            const float width = rect.width * fill;
+            return {fromFar ? rect.xMax() - width : rect.x, rect.y, width, rect.height};
+        }
+        case ui::Image::FillMethod::Vertical: {
+            const float height = rect.height * fill;
+            return {rect.x, fromFar ? rect.yMax() - height : rect.y, rect.width, height};
+        }
+        default:
+            return rect;
+    }
+}
+
 float ScaleOf(const ui::RectTransform& transform, const engine::Rect& world) {
     const float localWidth = transform.rect().width;
     return localWidth > 0.0f ? world.width / localWidth : 1.0f;
@@ -89,6 +111,9 @@ private:
         item.color.a *= ui::CanvasGroup::InheritedAlpha(*graphic.gameObject());
         item.rect = WorldRectOf(transform);
         item.clip = Intersection(clip, item.rect);
+        if (const auto* image = dynamic_cast<const ui::Image*>(&graphic)) {
+            item.clip = Intersection(item.clip, FilledPart(*image, item.rect));
+        }
         if (item.color.a <= 0.0f || IsEmpty(item.clip)) {
             return;
         }

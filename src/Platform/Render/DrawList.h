@@ -21,7 +21,8 @@ struct DrawItem {
     enum class Kind { Image, Text };
     Kind kind = Kind::Image;
     engine::Rect rect;
-    // Where the item may draw: its masks' rectangles intersected; the whole screen without a mask.
+    // Where the item may draw: its masks' rectangles intersected (and a filled image's filled part); the whole
+    // screen without a mask.
     engine::Rect clip;
     // The graphic's colour and tint times the canvas groups' alpha.
     engine::Color color;
@@ -37,7 +38,7 @@ struct DrawItem {
 // What the UI tree shows this frame, back to front: the canvases by sorting order (ties in the order they
 // were enabled), each canvas's tree depth first in sibling order, a nested canvas that sorts on its own as
 // a layer of its own. Inactive objects, disabled graphics, fully transparent ones, graphics clipped away
-// entirely and a mask's graphic that it does not show draw nothing.
+// entirely (an empty filled image too) and a mask's graphic that it does not show draw nothing.
 void CollectDrawList(std::vector<DrawItem>& items);
 
 }  // namespace render

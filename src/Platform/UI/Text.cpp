@@ -66,7 +66,19 @@ void Text::SetText(std::string text) {
     if (text != text_) {
         text_ = std::move(text);
         dirty_ = true;
+        TextChanged().Invoke(this);
     }
+}
+
+// Not fresh state: the listeners are the labels' own effects, which leave as they go.
+engine::Event<const Text*>& Text::TextChanged() {
+    static engine::Event<const Text*> changed;
+    return changed;
+}
+
+std::vector<engine::Vector3>* Text::MeshVertices() {
+    textInfo();
+    return info_ ? &info_->vertices : nullptr;
 }
 
 void Text::SetFontSize(float size) {
@@ -135,9 +147,13 @@ TextInfo Text::Generate(float width) const {
         const float lineTop = top - static_cast<float>(line) * lineHeight;
         for (int i = 0; i < l.characterCount; ++i) {
             const float x = left + static_cast<float>(i) * glyph;
-            info.characterInfo.push_back({chars[static_cast<std::size_t>(l.firstCharacterIndex + i)],
-                                          l.firstCharacterIndex + i, static_cast<int>(line),
-                                          {x, lineTop - lineHeight}, {x + glyph, lineTop}});
+            const char32_t c = chars[static_cast<std::size_t>(l.firstCharacterIndex + i)];
+            const engine::Vector2 low{x, lineTop - lineHeight};
+            const engine::Vector2 high{x + glyph, lineTop};
+            info.characterInfo.push_back({c, l.firstCharacterIndex + i, static_cast<int>(line), low, high,
+                                          static_cast<int>(info.vertices.size()), c != U' '});
+            info.vertices.insert(info.vertices.end(), {{low.x, low.y, 0.0f}, {low.x, high.y, 0.0f},
+                                                       {high.x, high.y, 0.0f}, {high.x, low.y, 0.0f}});
         }
     }
     info.characterCount = static_cast<int>(info.characterInfo.size());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Platform/Engine/Bounds.h"
+#include "Platform/Engine/Event.h"
 #include "Platform/UI/Graphic.h"
 
 namespace ui {
@@ -17,6 +18,9 @@ struct TextInfo {
         int lineNumber = 0;
         engine::Vector2 bottomLeft;  // local space
         engine::Vector2 topRight;
+        // Where the character's four corners start in `vertices`.
+        int vertexIndex = 0;
+        bool isVisible = true;
     };
     struct Line {
         int firstCharacterIndex = 0;
@@ -28,6 +32,8 @@ struct TextInfo {
     int lineCount = 0;
     std::vector<Character> characterInfo;
     std::vector<Line> lineInfo;
+    // The mesh: four corners a character (bottom left, top left, top right, bottom right), local space.
+    std::vector<engine::Vector3> vertices;
 };
 
 // A rich-text label. The text is kept exactly as set (tags included) so tests read what the game wrote;
@@ -66,6 +72,14 @@ public:
     const TextInfo* textInfo();
     // Generates the layout now, active or not.
     const TextInfo& ForceMeshUpdate();
+    // The generated mesh's corners, for effects that move them in place (a new layout starts them afresh);
+    // nullptr until the label was generated. `UpdateVertexData` hands the moved corners on: the renderer here
+    // draws the label's text whole, so the moves are kept, not drawn.
+    std::vector<engine::Vector3>* MeshVertices();
+    void UpdateVertexData() { ++vertexUpdates_; }
+    int VertexUpdates() const { return vertexUpdates_; }
+    // A label's text changed.
+    static engine::Event<const Text*>& TextChanged();
     // The box the generated lines take, in local space.
     engine::Bounds textBounds();
 
@@ -89,6 +103,7 @@ private:
     VerticalAlignment verticalAlignment_ = VerticalAlignment::Top;
     std::optional<TextInfo> info_;
     bool dirty_ = true;
+    int vertexUpdates_ = 0;
 };
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Utilities/TMP_Texts.h"
 
 namespace layout {
 
@@ -23,6 +24,19 @@ void HangFromTop(ui::RectTransform& rect, engine::Vector2 size, float y) {
     rect.SetAnchoredPosition({0, y});
 }
 
+void Pin(ui::RectTransform& rect, engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position) {
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+}
+
+void Block(ui::Image& image, engine::Color color) {
+    image.SetColor(color);
+    image.SetRaycastTarget(true);
+}
+
 void Paint(ui::Image& image, engine::Color color) {
     image.SetColor(color);
     image.SetRaycastTarget(false);
@@ -35,6 +49,11 @@ void Write(ui::Text& text, std::string words, float fontSize, engine::Color colo
     text.SetHorizontalAlignment(ui::Text::HorizontalAlignment::Center);
     text.SetVerticalAlignment(ui::Text::VerticalAlignment::Middle);
     text.SetRaycastTarget(false);
+}
+
+void WriteTerm(ui::Text& text, std::string term, float fontSize, engine::Color color) {
+    Write(text, {}, fontSize, color);
+    TMP_Texts::SetTermCallback(text, std::move(term));
 }
 
 }  // namespace layout

@@ -183,6 +183,16 @@ TEST_F(ScoreManagerTest, ASparkGrowsAndShrinksAway) {
     EXPECT_FALSE(spark->gameObject()->activeSelf());
 }
 
+// Without spark pictures a spark would be drawn as a bare square: none is made, and the coin still flies.
+TEST_F(ScoreManagerTest, NoSparkPictureMakesNoSpark) {
+    manager_->m_ComboSparks.clear();
+    manager_->MakeSpark(Vector3(50, 60, 0), 0.4f);
+    EXPECT_TRUE(manager_->m_SparksList.empty());
+    Fly(Type::Vertical);
+    EXPECT_TRUE(manager_->m_SparksList.empty());
+    EXPECT_EQ(manager_->m_ActiveCoinsList.size(), 1u);
+}
+
 TEST_F(ScoreManagerTest, DestroyingTheManagerDestroysItsPools) {
     ui::Image* flying = Fly(Type::Vertical);
     const engine::Ref<ui::Image> coin(flying);

@@ -19,7 +19,10 @@
 #include "Platform/Backend/CatalogModels.h"
 #include "Services/Ads/AdManager.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Text.h"
 #include "UI/UIController.h"
+#include "UI/YesNoTab.h"
 #include "Utilities/Lockable.h"
 
 namespace {
@@ -219,10 +222,11 @@ TEST_F(LevelControllerTest, ALevelWithoutLevelDataIsReportedAndThePlayerToldToLe
     ASSERT_NE(assert, nullptr);
     EXPECT_NE(std::get<std::string>(assert->parameters.at("message")).find("NO LEVEL DATA FOR THIS LEVEL: "),
               std::string::npos);
-    ASSERT_EQ(ui.MessagesShown().size(), 1u);
-    EXPECT_EQ(ui.MessagesShown()[0].header, "Game Error");
-    EXPECT_EQ(ui.MessagesShown()[0].text, "The game was unable to find a level. Please contact support.");
-    ui.MessagesShown()[0].onOk();
+    auto* message = ui.gameObject()->GetComponentInChildren<YesNoTab>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->m_Header->text(), "Game Error");
+    EXPECT_EQ(message->m_Text->text(), "The game was unable to find a level. Please contact support.");
+    message->m_Yes->Press();
     EXPECT_EQ(UIController::LevelsQuit(), 1);
     EXPECT_EQ(CallsOf("startLevel"), 0);
 }

@@ -6,6 +6,7 @@
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Journey/Conditions.h"
 #include "Data/Journey/FinishLevelResult.h"
 #include "Data/Player/ProgressData.h"
 #include "Gameplay/Level/LevelEndFixture.h"
@@ -70,6 +71,17 @@ TEST_F(LevelEndTest, EndingTwiceSettlesOnce) {
     level.MissionDone(0);
     EXPECT_EQ(CallsOf("finishLevel"), 1);
     EXPECT_EQ(EventsNamed("level_played"), 1);
+}
+
+// The tester's switch makes the won level's progress the task's whole goal; off, the level earns its own.
+TEST_F(LevelEndTest, TheInstantTaskSwitchMakesTheLevelCompleteItsTask) {
+    const auto goal = std::dynamic_pointer_cast<TaskCurrentAmountCondition>(ActiveTask()->Task->goal);
+    ASSERT_NE(goal, nullptr);
+    UIController::SetInstantlyCompleteTask(true);
+    WinActiveLevel();
+    const auto* played = LastEvent("level_played");
+    ASSERT_NE(played, nullptr);
+    EXPECT_GE(Number(*played, "distance"), goal->amount);
 }
 
 // Each letter counts every time it occurs in a made word; a locked feature grants nothing.

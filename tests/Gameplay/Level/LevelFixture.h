@@ -14,6 +14,7 @@
 #include "Data/Player/UserData.h"
 #include "GameSetup/SplashLoader.h"
 #include "Gameplay/GameplayScreens.h"
+#include "UI/UIScreens.h"
 #include "Gameplay/Level/LevelWordPlay.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/Mission.h"
@@ -96,6 +97,7 @@ protected:
 
     void SignIn() {
         RegisterGameplayScreens();
+        RegisterUIScreens();
         engine::RealtimeClockTesting::Set(realtime_);
         bool loaded = false;
         PlayFabManager& manager = PlayFabManager::CreateInstance();

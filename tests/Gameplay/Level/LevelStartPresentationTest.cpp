@@ -33,8 +33,14 @@
 
 namespace {
 
+// The level's input blocker is the UI hub's: the hub is up as in the game.
 class LevelStartPresentationTest : public LevelTest {
 protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        UIController::CreateInstance();
+    }
+
     // The hint types the crossword levels offer; the player owns the unlock feature of every offered type
     // but those kept locked.
     void OfferHints(std::vector<std::string> hints, const std::vector<std::string>& locked = {}) {
@@ -186,6 +192,7 @@ TEST_F(LevelStartPresentationTest, NoTutorialForAPuzzleAlreadyDoneOrWithTutorial
     for (const bool skip : {true, false}) {
         SCOPED_TRACE(skip ? "tutorials switched off" : "puzzle done");
         Restart();
+        UIController::CreateInstance();
         OfferHints({"oneHint"});
         PlayFabManager::Instance().CurrentServerSettings().skipTutorials = skip;
         const int claims = CallsOf("claimSticker");

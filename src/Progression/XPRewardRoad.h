@@ -16,6 +16,8 @@ public:
 
     // Activates the screen.
     void Open();
+    // What the road's own show would animate is not built: it opens.
+    void Show(bool /*animated*/) { Open(); }
     std::int32_t OpenCount() const { return openCount_; }
 
 private:

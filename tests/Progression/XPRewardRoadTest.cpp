@@ -1,4 +1,4 @@
-#include "UI/XPRewardRoad.h"
+#include "Progression/XPRewardRoad.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,10 @@
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Engine/Transform.h"
 #include "PlayFab/PlayFabManager.h"
+#include "Progression/ProgressionScreens.h"
+#include "Progression/XPRewardRoadNodes.h"
 #include "UI/UIController.h"
 #include "UI/UIScreens.h"
-#include "UI/XPRewardRoadNodes.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ protected:
 
     void SetUp() override {
         RegisterUIScreens();
+        RegisterProgressionScreens();
         table_->vip = std::make_shared<VizurVIPXPLevels>();
         PlayFabManager::CreateInstance().TitleData().SetVizurXPConfig(table_);
     }

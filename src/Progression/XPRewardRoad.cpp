@@ -1,4 +1,4 @@
-#include "UI/XPRewardRoad.h"
+#include "Progression/XPRewardRoad.h"
 
 #include "Platform/Engine/GameObject.h"
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the screens of the task list, the level screens and the XP progression.
+void RegisterProgressionScreens();
