@@ -1,6 +1,9 @@
 #include "Data/ModelEvents.h"
 
-#include "Data/Economy/Resource.h"
+
+namespace {
+using Resources = std::vector<std::shared_ptr<Resource>>;
+}
 
 // None of these is fresh state: the subscriptions are made once at start-up and every test world keeps them.
 
@@ -39,8 +42,8 @@ engine::Event<bool, std::string_view>& ModelEvents::ServerSwitchFlipped() {
     return event;
 }
 
-engine::Event<const LevelUpInfo&, const std::vector<std::shared_ptr<Resource>>&, const std::string&>& ModelEvents::LevelUpReached() {
-    static engine::Event<const LevelUpInfo&, const std::vector<std::shared_ptr<Resource>>&, const std::string&> event;
+engine::Event<const LevelUpInfo&, const Resources&, const std::string&>& ModelEvents::LevelUpReached() {
+    static engine::Event<const LevelUpInfo&, const Resources&, const std::string&> event;
     return event;
 }
 
@@ -99,7 +102,7 @@ engine::Event<>& ModelEvents::DisplayNameChanged() {
     return event;
 }
 
-engine::Event<const ResourceList&, const ResourceList&>& ModelEvents::ItemsConsumed() {
-    static engine::Event<const ResourceList&, const ResourceList&> event;
+engine::Event<const Resources&, const Resources&>& ModelEvents::ItemsConsumed() {
+    static engine::Event<const Resources&, const Resources&> event;
     return event;
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 #include <fmt/format.h>
@@ -28,6 +27,7 @@
 #include "PlayFab/PlayFabProvider.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "PlayFab/ServerSettings.h"
+#include "Utilities/AnalyticsEvents.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
 
@@ -192,27 +192,6 @@ void AddContext(AppsFlyerContent content, AFData& data) {
     AddBalances(content, data);
 }
 
-std::string DecimalText(double value) { return fmt::format("{:.2f}", value); }
-
-std::string TextOf(const sdk::analytics::ParameterValue& value) {
-    return std::visit(
-        [](const auto& held) -> std::string {
-            using T = std::decay_t<decltype(held)>;
-            if constexpr (std::is_same_v<T, std::monostate>) {
-                return "null";
-            } else if constexpr (std::is_same_v<T, bool>) {
-                return held ? "true" : "false";
-            } else if constexpr (std::is_same_v<T, std::int64_t>) {
-                return std::to_string(held);
-            } else if constexpr (std::is_same_v<T, double>) {
-                return DecimalText(held);
-            } else {
-                return held;
-            }
-        },
-        value);
-}
-
 // The event without the keys its configuration does not list; the player's ids always stay.
 void KeepListedFields(const BIEventConfig& config, AFData& data) {
     for (auto it = data.begin(); it != data.end();) {
@@ -349,7 +328,7 @@ AFData ServicesHandler::DataForPlayFab(std::string_view eventName, const AFData&
 sdk::attribution::TextPairs ServicesHandler::ToTextPairs(const AFData& data) {
     sdk::attribution::TextPairs pairs;
     for (const auto& [key, value] : data) {
-        pairs[key] = TextOf(value);
+        pairs[key] = AnalyticsEvents::Text(value);
     }
     return pairs;
 }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Data/Player/DirtyMark.h"
+#include "Data/DirtyMark.h"
 #include "LetterPowers/LetterPowersLetterData.h"
 #include "Platform/Json/Record.h"
 

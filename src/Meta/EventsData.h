@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Data/DirtyMark.h"
 #include "Data/Journey/XPLevelsConfig.h"
-#include "Data/Player/DirtyMark.h"
 #include "Meta/EventChallengeData.h"
 #include "Meta/EventData.h"
 

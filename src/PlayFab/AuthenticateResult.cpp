@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Data/Config/GameVersionHandler.h"
+#include "Meta/MiniPlayerStats.h"
 #include "Platform/Json/Json.h"
 #include "Platform/Json/Serial.h"
 

@@ -43,6 +43,18 @@ namespace ui {
 class Sprite;
 }
 
+// PlayFabManager is defined in seven files:
+//   PlayFabManager.cpp                   the server clock, the catalogue, the dirty sections, the title data
+//                                        received, the settings "authenticate" brings
+//   PlayFabManagerCallForm.cpp           a call's form: the sections and rewards it carries, the device info,
+//                                        ExeCloudScript, what happens when a call is accepted or given up
+//   PlayFabManagerCalls.cpp              the calls of levels, words, tasks, letters and the economy, one
+//                                        CloudCall row each
+//   PlayFabManagerCallsSocial.cpp        the calls of stickers, news, events, friends and the account
+//   PlayFabManagerRepair.cpp             the repair of the player's data at sign-in
+//   PlayFabManagerSignIn.cpp             the title ids, the login managers, sign-in and loading, their errors
+//   PlayFabManagerSignInTags.cpp         the player's tags and the campaign's tagging call
+
 // The backend manager: the server clock, the catalogue and title-data roots, and the cloud calls that
 // carry economy changes to the backend.
 class PlayFabManager : public ObjectSingleton<PlayFabManager> {

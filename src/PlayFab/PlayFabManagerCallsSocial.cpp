@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "Data/Economy/UnlockedFeatures.h"
-#include "Data/Player/TitleData.h"
 #include "Data/Player/UserData.h"
+#include "Data/TitleData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Meta/FriendsData.h"
 #include "Meta/MiniPlayerStats.h"

@@ -23,6 +23,13 @@ class LVCallResult;
 // The experiments code asks for by name.
 enum class ExperimentVariant { SubscriptionsOff = 0 };
 
+// PlayFabProvider is defined in three files:
+//   PlayFabProvider.cpp                  the device's cache of title data and catalogue, read against the
+//                                        versions the backend names
+//   PlayFabProviderSignIn.cpp            the device id, sign-in and its retries, "authenticate", the
+//                                        experiments, the catalogue and the title data received, the loading
+//   PlayFabProviderSignInSegments.cpp    the player's segments
+
 // The backend client's sign-in and loading road: the device's sign-in, "authenticate", then the catalogue,
 // the title data and the player's data, each taken from the device (its cache, else the copies built into
 // the game) when the versions the backend names match, and requested from the backend otherwise.

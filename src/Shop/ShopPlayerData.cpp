@@ -7,9 +7,9 @@
 
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/TitleDataManager.h"
-#include "Data/Player/SharedDirtyFlag.h"
-#include "Data/Player/TitleData.h"
 #include "Data/ServerClock.h"
+#include "Data/SharedDirtyFlag.h"
+#include "Data/TitleData.h"
 #include "Platform/Json/RecordCodec.h"
 #include "Utilities/Enums.h"
 #include "Utilities/Strings.h"

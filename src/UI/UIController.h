@@ -37,6 +37,19 @@ class RectTransform;
 class Text;
 }  // namespace ui
 
+// UIController is defined in nine files:
+//   UIController.cpp                     made and started, StartOfTheGame, the frame, floated messages, the
+//                                        cloud transition, the safe area, screens opened from their descriptors
+//   UIControllerDialogs.cpp              the yes/no, message and diamond dialogs, the toggle buttons
+//   UIControllerDistanceAd.cpp           the distance ad's offer
+//   UIControllerEffects.cpp              the widget effects and the currency fly-in
+//   UIControllerHud.cpp                  what of the HUD shows: top bar, buttons, widgets, scenes
+//   UIControllerInput.cpp                the input blockers and the one running tutorial
+//   UIControllerLevel.cpp                leaving a level and the interface of a won level
+//   UIControllerReview.cpp               the review prompt
+//   UIControllerScreens.cpp              the settings screen, the reward roads, the dictionary, the wallet
+//                                        info, the piggy bank and vault screens, rewards to show
+
 // The UI hub: the one long-lived object of the interface, on the main UI object that start-up makes from
 // "prefabs/MainUIWidgets" (MainUIWidgetsNodes.h). It holds the permanent HUD pieces (top bar, info button,
 // story buttons, blockers, and the slots of the main menu, task list and active-task panel), makes every

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "Platform/Analytics/Analytics.h"
@@ -55,4 +56,8 @@ public:
     // A trail left for support and crash reports (the debug log, the analytics event "breadcrumb", the crash
     // reporter's log), named as given.
     static engine::Event<std::string_view>& BreadCrumb();
+
+    // A parameter as the services send it: whole numbers plainly, decimals with two places, "true"/"false",
+    // "null" for none.
+    static std::string Text(const sdk::analytics::ParameterValue& value);
 };

@@ -4,15 +4,17 @@
 #include <vector>
 
 #include "Data/Config/TitleDataManager.h"
-#include "Data/Economy/EconomyFixture.h"
+#include "PlayFab/BackendEconomyFixture.h"
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Player/StatisticsData.h"
 #include "GameSetup/ServicesHandler.h"
+#include "PlayFab/CloudCallRecorder.h"
+#include "PlayFab/PendingCloudCall.h"
 #include "Utilities/Timing.h"
 
 namespace {
 
-class CampaignEventTest : public EconomyTest {
+class CampaignEventTest : public BackendEconomyTest {
 protected:
     // The table below starts a fresh world per case, with a new backend manager.
     void Triggers(const std::string& json) {
@@ -77,6 +79,20 @@ TEST_F(CampaignEventTest, DaysSinceInstallAreWholeDays) {
     EXPECT_EQ(Manager().GetDaysSinceInstall(), 0);
     AdvanceMs(1);
     EXPECT_EQ(Manager().GetDaysSinceInstall(), 1);
+}
+
+TEST_F(CampaignEventTest, ACountedPurchaseFiresItsCampaignEventAndIsSaved) {
+    Triggers(R"([{"eventId":"first_buy","active":true,"doOnPurchase":true}])");
+    InstalledDaysAgo(0);
+    const std::size_t before = CloudCallRecorder::Calls().size();
+    User().CountPurchaseMade();
+    EXPECT_EQ(User().Stats->numPurchasesMade, 1);
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"first_buy"}));
+    ASSERT_EQ(CloudCallRecorder::Calls().size(), before + 1);
+    EXPECT_EQ(CloudCallRecorder::Calls().back().functionName, "softCurrencyChanged");
+    EXPECT_EQ(CloudCallRecorder::Calls().back().parameters["stats"],
+              R"({"campaignEventsSend":["first_buy"],"numPurchasesMade":1})");
+    EXPECT_NE(StatisticsData::TitleDataFlag(), 0) << "dirty until the backend has accepted the call";
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/TitleDataManager.h"
-#include "Data/Economy/EconomyFixture.h"
+#include "PlayFab/BackendEconomyFixture.h"
 #include "Data/Economy/PiggyBankState.h"
 #include "GameSetup/GameNotificationsManager.h"
 #include "GameSetup/ServicesHandler.h"
@@ -43,7 +43,7 @@ constexpr const char* kNotifications = R"({
   "piggybank": [{"id": 7, "headerText": "Piggy", "bodyId": "notif/piggy_body", "channelId": "reminder_channel1"}]
 })";
 
-class NotificationsTest : public EconomyTest {
+class NotificationsTest : public BackendEconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();

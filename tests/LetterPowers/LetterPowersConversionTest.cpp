@@ -8,7 +8,6 @@
 #include "LetterPowers/LetterPowersConfig.h"
 #include "LetterPowers/LetterPowersData.h"
 #include "LetterPowersFixture.h"
-#include "PlayFab/PlayFabManager.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Player/PlayerDataResult.h"
-#include "Data/Player/TitleData.h"
+#include "Data/TitleData.h"
 #include "LetterPowers/LetterPowersConfig.h"
+#include "Data/ModelWorld.h"
 #include "LetterPowers/LetterPowersData.h"
 #include "LetterPowersFixture.h"
 #include "Platform/Json/Serial.h"
-#include "PlayFab/PlayFabManager.h"
 
 namespace {
 
@@ -94,9 +94,7 @@ TEST_F(LetterPowersDataTest, ASavedSectionLoadsCleanAndGoesBackAsSaved) {
     EXPECT_FALSE(Section().IsUserDataDirty());
     EXPECT_EQ(Section().GetLetter(u'a')->GetPowerLevel(LetterPower::Wallet), 1);
     EXPECT_EQ(Section().GetLetter(u'é')->GetPowerLevel(LetterPower::Travel), 3);
-    serial::Doc call = serial::Doc::object();
-    PlayFabManager::GetTitleDataForCall(static_cast<int>(TitleData::LetterPowers), call);
-    EXPECT_EQ(serial::Json::parse(call["letterPowers"].get<std::string>()), serial::Json::parse(saved));
+    EXPECT_EQ(serial::Json::parse(ModelWorld::GatheredText(TitleData::LetterPowers)), serial::Json::parse(saved));
 }
 
 TEST_F(LetterPowersDataTest, AnUnreadableSavedSectionIsReportedAndKeepsTheSection) {

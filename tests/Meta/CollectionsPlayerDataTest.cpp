@@ -5,20 +5,19 @@
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Config/TitleDataVersionMap.h"
 #include "Data/Journey/Conditions.h"
+#include "Data/ModelWorld.h"
 #include "Data/Player/UserData.h"
 #include "Meta/CollectionsConfig.h"
 #include "Meta/CollectionsPlayerData.h"
-#include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Serial.h"
-#include "PlayFab/PlayFabManager.h"
 
 namespace {
 
 class CollectionsTest : public ::testing::Test {
 protected:
     engine::TestHost host_;
-    PlayFabManager& manager_ = PlayFabManager::Instance();
+    ModelWorld manager_;
 
     // Two pages of two and one stickers.
     void LoadAlbum() {
@@ -117,14 +116,13 @@ TEST_F(CollectionsTest, AFinishedStickerMovesOnAcrossPagesAndTheLastEndsTheColle
     const auto birds = UserData::Instance().Collections->ActivateCollection("birds");
     const auto steps = std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 1}, {1, 0}, {2, 0}};
     for (const auto& [page, sticker] : steps) {
-        EXPECT_TRUE(sdk::analytics::LoggedEvents().empty());
+        EXPECT_TRUE(manager_.Announced().EventNames().empty());
         birds->StickerFinished();
         EXPECT_EQ(birds->activePageIdx, page);
         EXPECT_EQ(birds->activeStickerIdx, sticker);
     }
     EXPECT_TRUE(birds->IsCompleted());
-    ASSERT_EQ(sdk::analytics::LoggedEvents().size(), 1u);
-    EXPECT_EQ(sdk::analytics::LoggedEvents()[0].name, "eoc_collections");
+    EXPECT_EQ(manager_.Announced().EventNames(), std::vector<std::string>{"eoc_collections"});
 }
 
 TEST_F(CollectionsTest, TheCollectionsEndOnlyWhenEveryConfiguredOneIsComplete) {
@@ -134,7 +132,7 @@ TEST_F(CollectionsTest, TheCollectionsEndOnlyWhenEveryConfiguredOneIsComplete) {
     const auto birds = UserData::Instance().Collections->ActivateCollection("birds");
     birds->StickerFinished();
     EXPECT_TRUE(birds->IsCompleted());
-    EXPECT_TRUE(sdk::analytics::LoggedEvents().empty());
+    EXPECT_TRUE(manager_.Announced().EventNames().empty());
 }
 
 }  // namespace

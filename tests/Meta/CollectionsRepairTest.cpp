@@ -9,7 +9,6 @@
 #include "Data/Player/UserData.h"
 #include "Meta/CollectionsConfig.h"
 #include "Meta/CollectionsPlayerData.h"
-#include "PlayFab/PlayFabManager.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Data/ModelWorld.h"
 #include "Meta/EventsData.h"
 #include "Platform/Engine/TestHost.h"
-#include "PlayFab/PlayFabManager.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ TEST(EventDataTest, ATokenCountThatIsNoWholeCountReadsAsNone) {
 
 TEST(EventDataTest, TokensGainedInALevelAreWrittenBackWithTheRestOfTheEntry) {
     engine::TestHost host;
-    PlayFabManager::Instance().TitleData().InitializeTitleData(
+    ModelWorld world;
+    world.TitleData().InitializeTitleData(
         nullptr, {{"events", R"({"events": [{"id": "spring", "tokens": "rainbow", "duration": 7,
                                              "startDate": "2024-03-01T00:00:00Z"}]})"}},
         nullptr);

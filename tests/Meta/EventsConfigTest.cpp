@@ -7,13 +7,13 @@
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Config/TitleDataVersionMap.h"
 #include "Data/Economy/UserInventory.h"
+#include "Data/ModelWorld.h"
 #include "Data/Player/UserData.h"
 #include "Meta/EventsConfig.h"
 #include "Meta/EventsManager.h"
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Serial.h"
-#include "PlayFab/PlayFabManager.h"
 #include "Utilities/Timing.h"
 
 namespace {
@@ -76,7 +76,7 @@ TEST(EventScheduleTest, AnOccurrenceStaysCurrentUntilHalfwayToTheNextStart) {
 class EventsConfigTest : public ::testing::Test {
 protected:
     engine::TestHost host_;
-    PlayFabManager& manager_ = PlayFabManager::Instance();
+    ModelWorld manager_;
 
     void Load(const std::string& events) {
         manager_.TitleData().InitializeTitleData(nullptr, {{"events", events}}, nullptr);
@@ -116,7 +116,7 @@ TEST_F(EventsConfigTest, TheFeatureNeedsTheSwitchAndTheUnlock) {
     EXPECT_TRUE(EventsManager::IsFeatureUnlocked()) << "events are on unless switched off";
     Load(R"({"enabled": false})");
     EXPECT_FALSE(EventsManager::IsFeatureUnlocked());
-    PlayFabManager::RemoveInstance();
+    manager_.DropTitleData();
     EXPECT_FALSE(EventsManager::IsFeatureUnlocked()) << "no title data";
     EXPECT_EQ(EventsConfig::Get("any"), nullptr);
 }

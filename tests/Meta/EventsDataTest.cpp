@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "Data/Config/TitleDataVersionMap.h"
+#include "Data/ModelWorld.h"
 #include "Meta/EventsData.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Serial.h"
-#include "PlayFab/PlayFabManager.h"
 
 namespace {
 
 class EventsDataTest : public ::testing::Test {
 protected:
     engine::TestHost host_;
-    PlayFabManager& manager_ = PlayFabManager::Instance();
+    ModelWorld manager_;
     EventsData events_;
 
     void SetUp() override {

@@ -14,7 +14,6 @@
 #include "Meta/EventData.h"
 #include "Meta/EventsConfig.h"
 #include "Meta/EventsData.h"
-#include "PlayFab/PlayFabManager.h"
 #include "Utilities/AnalyticsEvents.h"
 #include "Utilities/Timing.h"
 

@@ -12,7 +12,6 @@
 #include "Meta/FriendsConfig.h"
 #include "Meta/FriendsData.h"
 #include "Platform/Json/Serial.h"
-#include "PlayFab/PlayFabManager.h"
 
 namespace {
 

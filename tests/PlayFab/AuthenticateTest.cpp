@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Data/Economy/EconomyFixture.h"
+#include "PlayFab/BackendEconomyFixture.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Attribution/Attribution.h"
 #include "Platform/Backend/CloudScriptModels.h"
@@ -20,7 +20,7 @@
 namespace {
 
 // "authenticate" answers the provider reads, without a backend.
-class AuthenticateTest : public EconomyTest {
+class AuthenticateTest : public BackendEconomyTest {
 protected:
     static LVCallResult Answer(const nlohmann::json& data) {
         auto request = std::make_shared<QueuedPlayFabRequest>();

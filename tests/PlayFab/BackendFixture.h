@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Data/Config/ServerTitleData.h"
-#include "Data/Economy/EconomyFixture.h"
+#include "PlayFab/BackendEconomyFixture.h"
 #include "Platform/Backend/BackendServer.h"
 #include "Platform/Backend/LocalBackend.h"
 #include "Platform/Backend/PlayFabClient.h"
@@ -27,7 +27,7 @@ inline std::string TransportName(const ::testing::TestParamInfo<Transport>& info
 // A backend manager talking to the embedded backend in the test's own data folder, in process until
 // UseLoopback serves it on 127.0.0.1. Over loopback the answers take real time: the waits below let real
 // time pass while a request is on the wire, and game time only while none is.
-class BackendTest : public EconomyTest {
+class BackendTest : public BackendEconomyTest {
 protected:
     void TearDown() override {
         if (server_) {

@@ -6,7 +6,7 @@
 
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/TitleDataManager.h"
-#include "Data/Economy/EconomyFixture.h"
+#include "PlayFab/BackendEconomyFixture.h"
 #include "Data/Economy/PiggyBankState.h"
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Economy/UnlockedFeatures.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-class PlayFabManagerTest : public EconomyTest {};
+class PlayFabManagerTest : public BackendEconomyTest {};
 
 TEST_F(PlayFabManagerTest, ServerTimeIsSignInTimePlusRealTimeSince) {
     EXPECT_EQ(PlayFabManager::ServerTime(), kStart);
@@ -115,7 +115,7 @@ TEST(PurchaseManagerTest, SubscriptionsByKeyAndFamily) {
 
 namespace {
 
-class TitleDataReceivedTest : public EconomyTest {};
+class TitleDataReceivedTest : public BackendEconomyTest {};
 
 struct QueueCase {
     const char* configValues;

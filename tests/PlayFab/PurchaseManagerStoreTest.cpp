@@ -277,7 +277,11 @@ TEST_F(PurchaseStoreTest, ARenewalOfAHeldSubscriptionIsConfirmedWithoutGrantingA
 
 TEST_F(PurchaseStoreTest, APurchaseWaitsEightSecondsForTheStore) {
     int dialogs = 0;
-    const auto listening = PurchaseManager::StoreNotReadyDialog().Subscribe([&dialogs](const auto&) { ++dialogs; });
+    // The screens' dialog answers at the player's OK, here at once.
+    const auto listening = PurchaseManager::StoreNotReadyDialog().Subscribe([&dialogs](const auto& ok) {
+        ++dialogs;
+        ok();
+    });
     Outcome late;
     Purchases().BuyProductWithRealMoney(
         kGems, [&late] { ++late.successes; }, [&late](LVPurchaseFailureReason reason) { late.failures.push_back(reason); });

@@ -11,7 +11,7 @@
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Journey/RegionsPlayerData.h"
 #include "Data/Player/UserData.h"
-#include "Data/Economy/EconomyFixture.h"
+#include "PlayFab/BackendEconomyFixture.h"
 #include "PlayFab/CloudCallRecorder.h"
 
 namespace {
@@ -30,7 +30,7 @@ std::shared_ptr<PlayerTask> TaskWithWords(const std::string& id, int words) {
 }
 
 // Two regions, the first with three tasks of words made, the second with none.
-class RegionsCallTextTest : public EconomyTest {
+class RegionsCallTextTest : public BackendEconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Data/Economy/EconomyFixture.h"
+#include "PlayFab/BackendEconomyFixture.h"
 #include "Data/Economy/PiggyBankState.h"
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Economy/UnlockedFeatures.h"
@@ -13,7 +13,7 @@
 #include "Data/Player/SavedSections.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/StatisticsData.h"
-#include "Data/Player/TitleData.h"
+#include "Data/TitleData.h"
 #include "LetterPowers/LetterPowersData.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Meta/EventsData.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-class SaveMaskTest : public EconomyTest {};
+class SaveMaskTest : public BackendEconomyTest {};
 
 struct DirtyCase {
     const char* name;

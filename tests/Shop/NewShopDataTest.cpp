@@ -10,8 +10,6 @@
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Serial.h"
 #include "Platform/Localization/Localization.h"
-#include "PlayFab/PlayFabManager.h"
-#include "PlayFab/PurchaseManager.h"
 
 namespace {
 
@@ -92,23 +90,6 @@ TEST_F(NewShopDataTest, TheTitleDataLinksTheShopOnceTheLanguageWidgetsAreIn) {
     ASSERT_TRUE(titleData.Shop());
     ASSERT_EQ(titleData.Shop()->tabs[0]->Sections.size(), 1u);
     EXPECT_EQ(Placed(*titleData.Shop()->tabs[0]->Sections[0]), (std::vector<std::string>{"fr1"}));
-}
-
-// The shop's buttons are refreshed once the store knows its products, and once the game has loaded with a
-// shop (the store may have been ready before the shop's screens could hear it).
-TEST_F(NewShopDataTest, PurchasesAreCheckedWhenTheStoreIsReadyAndWhenLoadingEndsWithAShop) {
-    int checks = 0;
-    const auto listening = NewShopData::PurchasesInitialized().Subscribe([&checks] { ++checks; });
-    PurchaseManager::StoreReady().Invoke();
-    EXPECT_EQ(checks, 1) << "store ready";
-
-    PlayFabManager& manager = PlayFabManager::CreateInstance();
-    manager.OnAllFinishedLoading();
-    EXPECT_EQ(checks, 1) << "loading ended without a shop";
-    manager.TitleData().SetShop(std::make_shared<NewShopData>());
-    manager.OnAllFinishedLoading();
-    EXPECT_EQ(checks, 2) << "loading ended with a shop";
-    NewShopData::PurchasesInitialized().Unsubscribe(listening);
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "GameSetup/ServicesHandler.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Crash/CrashReporter.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/TestHost.h"
 #include "Utilities/Exceptions.h"
+#include "Utilities/AnalyticsEvents.h"
 #include "Utilities/ExceptionChains.h"
 #include "Utilities/IDItem.h"
 
@@ -28,9 +28,22 @@ struct Line {
 
 void PrintTo(const Line& line, std::ostream* os) { *os << static_cast<int>(line.type) << ":" << line.text; }
 
+// The analytics events the helpers announced, as the gateway above would be told them.
+struct Announced {
+    std::string name;
+    AFData parameters;
+};
+
 class LVDebugTest : public ::testing::Test, protected engine::TestHost {
 protected:
-    static const std::vector<sdk::analytics::LoggedEvent>& Events() { return sdk::analytics::LoggedEvents(); }
+    LVDebugTest() {
+        listening_ = AnalyticsEvents::Send().Subscribe(
+            [this](std::string_view name, const AFData& data) { events_.push_back({std::string(name), data}); });
+    }
+    ~LVDebugTest() override { AnalyticsEvents::Send().Unsubscribe(listening_); }
+
+    const std::vector<Announced>& Events() const { return events_; }
+    void ForgetEvents() { events_.clear(); }
     static const std::vector<std::string>& CrashLines() { return sdk::crash::LogLines(); }
 
     std::vector<Line> Lines() const {
@@ -40,19 +53,11 @@ protected:
         }
         return lines;
     }
-};
 
-// The event's own parameters: the player context that the gateway adds follows them.
-AFData OwnParameters(const sdk::analytics::LoggedEvent& event, const AFData& expected) {
-    AFData own;
-    for (const auto& entry : event.parameters) {
-        if (own.size() == expected.size()) {
-            break;
-        }
-        own.insert(entry);
-    }
-    return own;
-}
+private:
+    std::vector<Announced> events_;
+    std::uint64_t listening_ = 0;
+};
 
 AFData AssertParameters(const std::string& tag, const std::string& message) {
     AFData data;
@@ -150,6 +155,7 @@ TEST_F(LVDebugTest, EachOperationWritesAtItsLevel) {
     for (const auto& c : cases) {
         Relaunch();
         ClearLogs();
+        ForgetEvents();
         c.call();
         EXPECT_EQ(Lines(), std::vector<Line>{c.expected}) << c.operation;
         EXPECT_EQ(CrashLines(), c.crashLines) << c.operation;
@@ -181,8 +187,7 @@ TEST_F(LVDebugTest, AFailedVerifyReportsAndReturnsFalse) {
     EXPECT_EQ(CrashLines(), std::vector<std::string>{"m"});
     ASSERT_EQ(Events().size(), 1u);
     EXPECT_EQ(Events()[0].name, "assert");
-    EXPECT_EQ(OwnParameters(Events()[0], AssertParameters("Tasks", "m")), AssertParameters("Tasks", "m"));
-    EXPECT_EQ(std::get<std::string>(Events()[0].parameters.at("hint5_balance")), "0") << "with every context";
+    EXPECT_EQ(Events()[0].parameters, AssertParameters("Tasks", "m"));
     EXPECT_TRUE(Lines().empty()) << "Verify writes no engine log line of its own";
 }
 
@@ -206,8 +211,7 @@ TEST_F(LVDebugTest, AFailedAssertReportsLikeVerify) {
     LVDebug::Assert(false, LogTag::Customization, task);
     EXPECT_EQ(CrashLines(), std::vector<std::string>{"task_7"});
     ASSERT_EQ(Events().size(), 1u);
-    EXPECT_EQ(OwnParameters(Events()[0], AssertParameters("Customization", "task_7")),
-              AssertParameters("Customization", "task_7"));
+    EXPECT_EQ(Events()[0].parameters, AssertParameters("Customization", "task_7"));
 }
 
 TEST_F(LVDebugTest, ThrowReportsThenThrowsTheMessage) {
@@ -219,8 +223,7 @@ TEST_F(LVDebugTest, ThrowReportsThenThrowsTheMessage) {
     }
     EXPECT_EQ(Lines(), (std::vector<Line>{{LogType::Error, "LVLT [PlayFab] no session"}}));
     ASSERT_EQ(Events().size(), 1u);
-    EXPECT_EQ(OwnParameters(Events()[0], AssertParameters("PlayFab", "no session")),
-              AssertParameters("PlayFab", "no session"));
+    EXPECT_EQ(Events()[0].parameters, AssertParameters("PlayFab", "no session"));
 }
 
 TEST_F(LVDebugTest, AnExceptionIsReportedAsANonFatalCrashAndLogged) {
@@ -236,16 +239,20 @@ TEST_F(LVDebugTest, AnExceptionIsReportedAsANonFatalCrashAndLogged) {
     expected["stack"] = std::string();
     expected["type"] = std::string("Outer");
     EXPECT_EQ(Events()[0].name, "assert");
-    EXPECT_EQ(OwnParameters(Events()[0], expected), expected);
+    EXPECT_EQ(Events()[0].parameters, expected);
     ASSERT_EQ(Lines().size(), 1u);
     EXPECT_EQ(Lines()[0].type, LogType::Exception);
     EXPECT_NE(Lines()[0].text.find("outer"), std::string::npos);
 }
 
 std::string ReportedMessage(const std::string& exceptionMessage) {
+    std::string message;
+    const auto listening = AnalyticsEvents::Send().Subscribe([&message](std::string_view, const AFData& data) {
+        message = std::get<std::string>(data.at("message"));
+    });
     LVDebug::HandleException(LogTag::System, std::runtime_error(exceptionMessage), StackTracer());
-    const auto& events = sdk::analytics::LoggedEvents();
-    return std::get<std::string>(events.back().parameters.at("message"));
+    AnalyticsEvents::Send().Unsubscribe(listening);
+    return message;
 }
 
 std::size_t Utf16Length(const std::string& text) {

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Assets/Addressables.h"
-#include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/TestHost.h"
-#include "UI/SettingsController.h"
 
 namespace {
 
@@ -16,31 +14,32 @@ protected:
     LVShaderControlTest() { assets::Addressables::SetContentFolder(DataPath() / "no-content"); }
 };
 
-TEST_F(LVShaderControlTest, CurvingFollowsTheWorldMapAndTheGraphicsQuality) {
+// Whether curving is allowed is the screens' answer (the world map shown above the lowest quality); without
+// one, curving is never switched on.
+TEST_F(LVShaderControlTest, CurvingIsSwitchedOnOnlyWhereItIsAllowed) {
+    enum class Allowed { Unasked, No, Yes };
     struct Case {
         bool startsOn;
         bool enable;
-        bool inWorldMap;
-        int quality;  // -1: never stored
+        Allowed allowed;
         bool on;
     };
     const Case cases[] = {
-        {false, true, true, -1, true},  {false, true, true, 1, true},   {false, true, true, 0, false},
-        {false, true, false, 2, false}, {true, true, false, 2, true},   {true, true, true, 0, true},
-        {true, false, true, 2, false},  {false, false, true, 2, false},
+        {false, true, Allowed::Yes, true},  {false, true, Allowed::No, false},  {false, true, Allowed::Unasked, false},
+        {true, true, Allowed::No, true},    {true, false, Allowed::Yes, false}, {false, false, Allowed::Yes, false},
     };
     for (const Case& c : cases) {
-        engine::PlayerPrefs::DeleteAll();
-        if (c.quality >= 0) {
-            engine::PlayerPrefs::SetInt("graphicsQuality", c.quality);
+        LVShaderControl::MapCurvingAllowed() = nullptr;
+        if (c.allowed != Allowed::Unasked) {
+            LVShaderControl::MapCurvingAllowed() = [allowed = c.allowed == Allowed::Yes] { return allowed; };
         }
-        SettingsController::m_IsInWorldMap = c.inWorldMap;
         c.startsOn ? LVShaderControl::EnableGlobalKeyword("ALLOW_CURVE")
                    : LVShaderControl::DisableGlobalKeyword("ALLOW_CURVE");
         LVShaderControl::SetMapCurvingEnabled(c.enable);
         EXPECT_EQ(LVShaderControl::IsGlobalKeywordEnabled("ALLOW_CURVE"), c.on)
-            << c.startsOn << c.enable << c.inWorldMap << c.quality;
+            << c.startsOn << c.enable << static_cast<int>(c.allowed);
     }
+    LVShaderControl::MapCurvingAllowed() = nullptr;
 }
 
 TEST_F(LVShaderControlTest, ToggleTwiceRestoresTheFirstState) {

@@ -4,14 +4,15 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "Platform/Analytics/Analytics.h"
 #include "Platform/Assets/Addressables.h"
 #include "Platform/Engine/Material.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/UI/Image.h"
-#include "PlayFab/LoginManager.h"
+#include "Utilities/AnalyticsEvents.h"
 #include "Utilities/DoTween.h"
 #include "Utilities/FrameAnimation.h"
 #include "Utilities/FrameAnimator.h"
@@ -45,20 +46,6 @@ protected:
     SpriteProvider& provider_ = *SpriteProvider::CreateInstance();
     std::vector<std::shared_ptr<ui::Sprite>> frames_;
 };
-
-TEST_F(SpriteProviderTest, OnlyThePlatformServicesHaveAnIcon) {
-    auto facebook = ui::Sprite::Create("facebook", 4, 4);
-    auto apple = ui::Sprite::Create("apple", 4, 4);
-    auto google = ui::Sprite::Create("google", 4, 4);
-    provider_.facebook_icon = facebook.get();
-    provider_.apple_icon = apple.get();
-    provider_.google_icon = google.get();
-    EXPECT_EQ(provider_.GetServiceIcon(LoginService::Facebook), facebook.get());
-    EXPECT_EQ(provider_.GetServiceIcon(LoginService::Apple), apple.get());
-    EXPECT_EQ(provider_.GetServiceIcon(LoginService::Google), google.get());
-    EXPECT_EQ(provider_.GetServiceIcon(LoginService::Test), nullptr);
-    EXPECT_EQ(provider_.GetServiceIcon(LoginService::Guest), nullptr);
-}
 
 TEST_F(SpriteProviderTest, AMaterialAskedAsACopyIsANewOneEachTime) {
     provider_.sepia_material = std::make_shared<engine::Material>("sepia");
@@ -157,12 +144,14 @@ TEST_F(SpriteProviderTest, AnAtlasThatWentAwayIsReportedAndSkipped) {
     const auto kept = Atlas("friends", {"mystery"});
     provider_.m_Atlases = {gone.get(), kept.get()};
     gone.reset();
+    std::vector<std::string> announced;
+    const auto listening = AnalyticsEvents::Send().Subscribe([&announced](std::string_view name, const AFData& data) {
+        announced.push_back(std::string(name) + ": " + std::get<std::string>(data.at("message")));
+    });
     EXPECT_EQ(provider_.GetFromAtlas("mystery", "friends", false), kept->GetSprite("mystery"));
-    const auto& events = sdk::analytics::LoggedEvents();
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].name, "assert");
-    EXPECT_EQ(std::get<std::string>(events[0].parameters.at("message")),
-              "An Atlas in SpriteProvider does not exist, has become null!");
+    AnalyticsEvents::Send().Unsubscribe(listening);
+    EXPECT_EQ(announced,
+              std::vector<std::string>{"assert: An Atlas in SpriteProvider does not exist, has become null!"});
 }
 
 }  // namespace

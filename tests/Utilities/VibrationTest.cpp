@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "GameSetup/HXCore/Rivoviro.h"
-#include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Engine/Vibrator.h"
-#include "UI/SettingsController.h"
 
 namespace {
 
@@ -30,7 +27,7 @@ TEST_F(VibrationTest, APopIsAOneShotEffectOrAPlainVibrationOnOlderDevices) {
     for (const Case& c : cases) {
         const auto before = static_cast<std::ptrdiff_t>(Vibrator::Vibrations().size());
         Vibrator::SetHasVibrationEffects(c.hasEffects);
-        SettingsController::SetVibrations(c.on);
+        Vibration::m_DoVibration = c.on;
         Vibration::VibratePop();
         EXPECT_EQ(Vibrations(Vibrator::Vibrations().begin() + before, Vibrator::Vibrations().end()), c.expected)
             << c.hasEffects << c.on;
@@ -42,19 +39,6 @@ TEST_F(VibrationTest, TheDeviceIsAskedAgainBeforeEveryPop) {
     Vibrator::SetHasVibrationEffects(false);
     Vibration::VibratePop();
     EXPECT_EQ(Vibrator::Vibrations(), (Vibrations{{20, 0}}));
-}
-
-TEST_F(VibrationTest, TheSettingIsStoredAndReadBack) {
-    EXPECT_TRUE(SettingsController::Vibrations());
-    SettingsController::SetVibrations(false);
-    EXPECT_FALSE(SettingsController::Vibrations());
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("vibrations", -1), 0);
-    EXPECT_FALSE(Vibration::m_DoVibration);
-    EXPECT_FALSE(Rivoviro::Haptics().IsEnabled()) << "the framework's haptics follow";
-    SettingsController::SetVibrations(true);
-    EXPECT_TRUE(Rivoviro::Haptics().IsEnabled());
-    engine::PlayerPrefs::SetInt("vibrations", 2);
-    EXPECT_TRUE(SettingsController::Vibrations());
 }
 
 }  // namespace

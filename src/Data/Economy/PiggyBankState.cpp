@@ -8,9 +8,9 @@
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/EconomyMath.h"
 #include "Data/Economy/Subscriptions.h"
-#include "Data/Player/TitleData.h"
 #include "Data/Player/UserData.h"
 #include "Data/ServerClock.h"
+#include "Data/TitleData.h"
 #include "Platform/Json/RecordCodec.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "Data/DirtyMark.h"
 #include "Data/Economy/PiggyBankUpgrade.h"
 #include "Data/Economy/Resource.h"
-#include "Data/Player/DirtyMark.h"
 #include "Platform/Json/Record.h"
 
 // The player's piggy bank (the saved section "piggyBank"): what levels saved into it, up to the active

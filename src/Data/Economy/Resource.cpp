@@ -9,7 +9,6 @@
 #include <fmt/format.h>
 
 #include "Data/Config/TitleDataManager.h"
-#include "Data/Config/TitleDataVersionMap.h"
 #include "Data/Economy/CatalogItemsManager.h"
 #include "Data/Economy/CurrencyManager.h"
 #include "Data/Economy/EconomyMath.h"

@@ -8,9 +8,9 @@
 #include "Data/Economy/EconomyMath.h"
 #include "Data/Economy/SCModifierConfig.h"
 #include "Data/Economy/SoftCurrencyModifier.h"
-#include "Data/Player/TitleData.h"
 #include "Data/Player/UserData.h"
 #include "Data/ServerClock.h"
+#include "Data/TitleData.h"
 #include "Platform/Json/Serial.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "Data/DirtyMark.h"
 #include "Data/Economy/Resource.h"
 #include "Data/Economy/SoftCurrency.h"
 #include "Data/Economy/UserInventory.h"
-#include "Data/Player/DirtyMark.h"
 
 class SCModifierConfig;
 

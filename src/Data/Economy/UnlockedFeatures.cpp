@@ -4,9 +4,9 @@
 
 #include "Data/Economy/CatalogItemsManager.h"
 #include "Data/Economy/UserInventory.h"
-#include "Data/Player/SharedDirtyFlag.h"
-#include "Data/Player/TitleData.h"
 #include "Data/Player/UserData.h"
+#include "Data/SharedDirtyFlag.h"
+#include "Data/TitleData.h"
 #include "Platform/Json/Serial.h"
 
 // One dirty flag for the whole program, as the section's other users expect.

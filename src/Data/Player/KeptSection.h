@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "Data/Player/DirtyMark.h"
-#include "Data/Player/TitleData.h"
+#include "Data/DirtyMark.h"
+#include "Data/TitleData.h"
 #include "Platform/Json/Json.h"
 #include "Platform/Json/Record.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Meta/MiniPlayerStats.h"
+#include "Meta/Fwd.h"
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Json/Record.h"
 

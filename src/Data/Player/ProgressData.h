@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Data/Player/DirtyMark.h"
+#include "Data/DirtyMark.h"
 #include "Platform/Json/Record.h"
 
 class SubscriptionConfig;

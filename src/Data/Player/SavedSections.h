@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "Data/DirtyMark.h"
 #include "Data/Fwd.h"
-#include "Data/Player/DirtyMark.h"
-#include "Data/Player/TitleData.h"
+#include "Data/TitleData.h"
 
 struct PlayerDataResult;
 

@@ -7,9 +7,9 @@
 
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Journey/RegionsConfig.h"
-#include "Data/Player/SharedDirtyFlag.h"
-#include "Data/Player/TitleData.h"
 #include "Data/ServerClock.h"
+#include "Data/SharedDirtyFlag.h"
+#include "Data/TitleData.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Json/Serial.h"
 #include "Utilities/LVDebug.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "Data/Player/SharedDirtyFlag.h"
-#include "Data/Player/TitleData.h"
+#include "Data/SharedDirtyFlag.h"
+#include "Data/TitleData.h"
 #include "Platform/Json/RecordCodec.h"
 #include "Platform/Json/Serial.h"
 

@@ -41,6 +41,13 @@ class Image;
 class RectTransform;
 }  // namespace ui
 
+// WordManager is defined in three files:
+//   WordManager.cpp                      the ring's orbs and layout, the level's start and saved words, the
+//                                        pointer each frame, a word submitted and its rewards
+//   WordManagerHints.cpp                 the hints' view of word play (WordManagerHints)
+//   WordManagerScene.cpp                 the scene's pieces joined: combo meter, events with tokens, the
+//                                        pin-point hint, the hint hand
+
 // The word-play controller of a level scene. It owns the ring of letter orbs, turns the finger's movement
 // over the ring into a word, submits the word when the finger lifts and from there drives the word's check,
 // its rewards and its feedback. It holds the level's batch of words made and its combo meter; the pieces the

@@ -65,13 +65,11 @@ TEST_F(LevelDataTest, TheMissionTypeIsReadFromAnySpellingAndFallsBackToCrossword
     EXPECT_EQ(serial::ToText(serial::FromText<LevelData>(R"({"t":"lingo"})"), serial::Mode::Sparse), "{}");
 }
 
-TEST_F(LevelDataTest, ALevelMakesItsPuzzleOnceUntilReset) {
+// The puzzles are made by the gameplay above (tests/Gameplay/Missions/MissionFactoryTest.cpp); without it a level
+// has none.
+TEST_F(LevelDataTest, WithoutTheGameplayALevelHasNoPuzzle) {
     auto level = serial::FromText<LevelData>(R"({"id":"l1","t":"lingo","m":{"W":["tea"]}})");
-    const auto mission = level.Load();
-    ASSERT_NE(mission, nullptr);
-    EXPECT_EQ(level.Load(), mission);
-    level.ResetMissionInstance();
-    EXPECT_NE(level.Load(), mission);
+    EXPECT_EQ(level.Load(), nullptr);
 }
 
 TEST_F(LevelDataTest, ARefusedPuzzleGivesNoMission) {

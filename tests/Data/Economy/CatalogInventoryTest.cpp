@@ -10,8 +10,6 @@
 #include "Data/Economy/SCModifierConfig.h"
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Economy/UserInventory.h"
-#include "PlayFab/CloudCallRecorder.h"
-#include "PlayFab/PendingCloudCall.h"
 
 namespace {
 
@@ -227,7 +225,7 @@ TEST_F(GrantItemTest, AmountZeroStoresNothingButGrantsContentsAndReports) {
     EXPECT_FALSE(Grant("bundle_c", 0));
     EXPECT_EQ(User().Inventory->GetItem("bundle_c"), nullptr);
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"item_granted", "item_granted"}));
-    const auto& first = sdk::analytics::LoggedEvents()[0].parameters;
+    const auto& first = Announced().EventData(0);
     EXPECT_EQ(std::get<std::string>(first.at("item")), "bundle_c");
     EXPECT_EQ(std::get<std::string>(first.at("category")), "bundle");
 }
@@ -272,8 +270,8 @@ TEST_F(GrantItemTest, CategoryOfTheGrantEvent) {
         Grant(id, 1);
     }
     std::vector<std::string> categories;
-    for (const auto& event : sdk::analytics::LoggedEvents()) {
-        categories.push_back(std::get<std::string>(event.parameters.at("category")));
+    for (const auto& event : Announced().Analytics("item_granted")) {
+        categories.push_back(std::get<std::string>(event.at("category")));
     }
     EXPECT_EQ(categories, (std::vector<std::string>{"default", "letterupgrade", "trainunit"}));
 }
@@ -281,8 +279,7 @@ TEST_F(GrantItemTest, CategoryOfTheGrantEvent) {
 TEST_F(GrantItemTest, UnknownIdFailsWithABreadcrumb) {
     EXPECT_FALSE(Grant("nope", 1));
     ASSERT_EQ(EventNames(), (std::vector<std::string>{"breadcrumb"}));
-    EXPECT_EQ(std::get<std::string>(sdk::analytics::LoggedEvents()[0].parameters.at("breadcrumb_name")),
-              "no_cat_item:nope:claim:task");
+    EXPECT_EQ(Announced().BreadCrumbs(), (std::vector<std::string>{"no_cat_item:nope:claim:task"}));
 }
 
 TEST_F(GrantItemTest, ABundleThatContainsItselfIsGrantedOnce) {
@@ -308,8 +305,11 @@ TEST_F(GrantItemTest, CapItemFillsItsTargetWhenNotForInitialization) {
     EXPECT_EQ(User().SoftCurrency->GetAmount("xp_ration"), 50);
 }
 
+// The backend settles an exchange when it hears of it (tests/GameSetup/ServiceConnectionsTest.cpp).
 class ConsumeItemsTest : public EconomyTest {
 protected:
+    std::vector<Announcement> Exchanges() { return Announced().Of("ItemsConsumed"); }
+
     void AddExchangeItem(const std::string& id, const std::string& contents) {
         auto item = Item(id, "xp_ration");
         item.CustomData = contents;
@@ -317,7 +317,7 @@ protected:
     }
 };
 
-TEST_F(ConsumeItemsTest, ExchangesItemsForTheirContentsAndQueuesOneCall) {
+TEST_F(ConsumeItemsTest, ExchangesItemsForTheirContentsAndAnnouncesItOnce) {
     AddExchangeItem("ration_pack", R"({"SoftCurrencyItems": [{"xp_ration": 10}]})");
     AddToCatalog(Item("avatar_a", "Avatar"));
     Give("ration_pack", 3);
@@ -327,13 +327,11 @@ TEST_F(ConsumeItemsTest, ExchangesItemsForTheirContentsAndQueuesOneCall) {
     EXPECT_EQ(User().SoftCurrency->GetAmount("xp_ration"), 30);
     EXPECT_FALSE(User().Inventory->IsItemGranted("ration_pack"));
     EXPECT_TRUE(User().Inventory->IsItemGranted("avatar_a"));
-    ASSERT_EQ(CloudCallRecorder::Calls().size(), 1u);
-    const auto& call = CloudCallRecorder::Calls()[0];
-    EXPECT_EQ(call.functionName, "softCurrencyChanged");
-    EXPECT_EQ(Describe(call.rewards), "Soft xp_ration 30");
-    EXPECT_EQ(Describe(call.prices), "CatalogItem ration_pack 3");
-    EXPECT_EQ(call.saveMask, 16384);
-    EXPECT_TRUE(call.parameters.contains("softCurrency"));
+    ASSERT_EQ(Exchanges().size(), 1u);
+    EXPECT_EQ(Describe(Exchanges()[0].granted), "Soft xp_ration 30");
+    EXPECT_EQ(Describe(Exchanges()[0].paid), "CatalogItem ration_pack 3");
+    EXPECT_NE(ModelWorld::DirtySections() & static_cast<int>(TitleData::SoftCurrency), 0)
+        << "the soft currencies go with the exchange's call";
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"item_granted", "spent_currency"}));
 }
 
@@ -343,8 +341,8 @@ TEST_F(ConsumeItemsTest, WithoutRewardTheItemsArePaidAwayAndNothingIsGranted) {
     EXPECT_TRUE(User().Inventory->ConsumeItems(false, "shop", "buy").empty());
     EXPECT_FALSE(User().Inventory->IsItemGranted("ration_pack"));
     EXPECT_EQ(User().SoftCurrency->GetAmount("xp_ration"), 0);
-    ASSERT_EQ(CloudCallRecorder::Calls().size(), 1u);
-    EXPECT_EQ(Describe(CloudCallRecorder::Calls()[0].prices), "CatalogItem ration_pack 1");
+    ASSERT_EQ(Exchanges().size(), 1u);
+    EXPECT_EQ(Describe(Exchanges()[0].paid), "CatalogItem ration_pack 1");
 }
 
 // An instance of no uses left is exchanged as one use; its payment must take it, or every sign-in would
@@ -363,7 +361,7 @@ TEST_F(ConsumeItemsTest, AnItemWhoseContentsCannotBeGrantedIsKept) {
     Give("broken_pack");
     EXPECT_TRUE(User().Inventory->ConsumeItems(true, "login", "fix").empty());
     EXPECT_TRUE(User().Inventory->IsItemGranted("broken_pack"));
-    EXPECT_TRUE(CloudCallRecorder::Calls().empty());
+    EXPECT_TRUE(Exchanges().empty());
 }
 
 TEST_F(ConsumeItemsTest, NothingToExchangeSendsNothing) {
@@ -371,7 +369,7 @@ TEST_F(ConsumeItemsTest, NothingToExchangeSendsNothing) {
     Give("avatar_a");
     Give("unknown_item");
     EXPECT_TRUE(User().Inventory->ConsumeItems(true, "login", "fix").empty());
-    EXPECT_TRUE(CloudCallRecorder::Calls().empty());
+    EXPECT_TRUE(Exchanges().empty());
 }
 
 }  // namespace

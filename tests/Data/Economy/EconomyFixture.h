@@ -10,12 +10,11 @@
 #include "Data/Economy/CatalogItemsManager.h"
 #include "Data/Economy/Resource.h"
 #include "Data/Economy/UserInventory.h"
+#include "Data/ModelWorld.h"
 #include "Data/Player/UserData.h"
-#include "Platform/Analytics/Analytics.h"
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Engine/RealtimeClockTesting.h"
 #include "Platform/Engine/TestHost.h"
-#include "PlayFab/PlayFabManager.h"
 
 // "Kind id amount" of each resource, for comparing whole lists at once.
 inline std::string Describe(const ResourceList& list) {
@@ -36,8 +35,8 @@ std::vector<T> ToList(engine::Generator<T> sequence) {
     return list;
 }
 
-// A fresh world (its own data folder, so no test writes into the player's) with a backend manager whose
-// server clock the test moves by hand.
+// A fresh world (its own data folder, so no test writes into the player's) with the model's world, whose server
+// clock the test moves by hand.
 class EconomyTest : public ::testing::Test {
 protected:
     engine::TestHost host_;
@@ -45,9 +44,8 @@ protected:
     static constexpr std::int64_t kStart = 1'709'622'000'000;  // 2024-03-05 07:00 UTC
 
     void SetUp() override {
-        manager_ = &PlayFabManager::CreateInstance();
         engine::RealtimeClockTesting::Set(realtime_);
-        manager_->SetServerTimeAtLogin(kStart);
+        world_.SetServerTimeAtLogin(kStart);
     }
 
     // Moves the real-time clock, and so the server clock, on by whole milliseconds.
@@ -57,9 +55,11 @@ protected:
     }
     void AdvanceMinutes(std::int64_t minutes) { AdvanceMs(minutes * 60'000); }
     // Signs in again at a given server time (exact, whatever the clock said).
-    void SetServerTime(std::int64_t serverTime) { manager_->SetServerTimeAtLogin(serverTime); }
+    void SetServerTime(std::int64_t serverTime) { world_.SetServerTimeAtLogin(serverTime); }
 
-    PlayFabManager& Manager() { return *manager_; }
+    ModelWorld& Manager() { return world_; }
+    ModelAnnouncements& Announced() { return world_.Announced(); }
+    std::vector<std::string> EventNames(std::size_t from = 0) { return Announced().EventNames(from); }
     UserData& User() { return UserData::Instance(); }
 
     static sdk::playfab::CatalogItem Item(std::string id, std::string itemClass) {
@@ -69,7 +69,7 @@ protected:
         return item;
     }
 
-    void AddToCatalog(const sdk::playfab::CatalogItem& item) { manager_->FillCatalog({item}); }
+    void AddToCatalog(const sdk::playfab::CatalogItem& item) { world_.FillCatalog({item}); }
 
     ItemInstancePtr Give(const std::string& id, std::optional<std::int32_t> uses = std::nullopt,
                          const std::string& itemClass = "") {
@@ -81,17 +81,7 @@ protected:
         return instance;
     }
 
-    // The names of the events logged from the `from`-th on.
-    static std::vector<std::string> EventNames(std::size_t from = 0) {
-        std::vector<std::string> names;
-        const auto& events = sdk::analytics::LoggedEvents();
-        for (std::size_t i = from; i < events.size(); ++i) {
-            names.push_back(events[i].name);
-        }
-        return names;
-    }
-
 private:
-    PlayFabManager* manager_ = nullptr;
+    ModelWorld world_;
     double realtime_ = 100.0;
 };

@@ -13,17 +13,9 @@
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Economy/UserInventory.h"
 #include "Data/Player/StateFlagManager.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Meta/EventChallengeData.h"
 #include "Meta/EventsData.h"
 #include "Platform/Engine/PlayerPrefs.h"
-#include "Platform/UI/RectTransform.h"
-#include "PlayFab/PurchaseManager.h"
-#include "Services/Ads/AdManager.h"
-#include "UI/NotificationCircle.h"
-#include "UI/TopBar.h"
-#include "UI/UIController.h"
-#include "Utilities/GameObjects.h"
 
 namespace {
 
@@ -33,15 +25,7 @@ protected:
         return Manager().CatalogItems().GrantItem(id, amount, "claim", "task", false);
     }
 
-    AdManager& AdsWithBannerShown() {
-        auto config = std::make_shared<ConfigValues>();
-        config->showBannerAds = true;
-        Manager().TitleData().SetConfigValues(config);
-        auto ads = std::make_shared<AdManager>();
-        ServicesHandler::SetAdManager(ads);
-        EXPECT_TRUE(ads->UpdateShouldShowBanner());
-        return *ads;
-    }
+    std::size_t Heard(std::string_view event) { return Announced().Of(event).size(); }
 };
 
 TEST_F(GrantEffectsTest, AnUnknownItemMakesTheNextStartFetchTheCatalogue) {
@@ -53,44 +37,31 @@ TEST_F(GrantEffectsTest, AnUnknownItemMakesTheNextStartFetchTheCatalogue) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt(CatalogItemsManager::ForceUpdateCatalogToken), 1);
 }
 
-TEST_F(GrantEffectsTest, ItemsThatTakeForcedAdsAwayRedecideTheBanner) {
-    AdManager& ads = AdsWithBannerShown();
-    // The subscription is already active, but only a grant of one of its products asks again.
-    auto held = std::make_shared<UserInventory>();
-    auto subscription = std::make_shared<sdk::playfab::ItemInstance>();
-    subscription->ItemId = "lt.subscription.goldenticket.yearly";
-    held->AddItem(subscription);
-    PurchaseManager::Instance().UpdateActiveSubscriptionsList(*held);
+// The ads service decides the banner again when it hears of it (tests/GameSetup/ServiceConnectionsTest.cpp).
+TEST_F(GrantEffectsTest, ItemsThatTakeForcedAdsAwayAnnounceIt) {
+    // The subscription is already active, but only a grant of one of its products announces it.
+    Manager().HoldSubscription("lt.subscription.goldenticket.yearly");
     AddToCatalog(Item("avatar_a", "Avatar"));
     EXPECT_TRUE(Grant("avatar_a"));
-    EXPECT_TRUE(ads.ShouldShowBannerAd());
+    EXPECT_EQ(Heard("ForcedAdsTakenAway"), 0u);
     AddToCatalog(Item("lt.subscription.goldenticket.yearly", "Subscription"));
     EXPECT_TRUE(Grant("lt.subscription.goldenticket.yearly"));
-    EXPECT_FALSE(ads.ShouldShowBannerAd());
-}
-
-TEST_F(GrantEffectsTest, NoForcedAdsTakesTheBannerDown) {
-    AdManager& ads = AdsWithBannerShown();
+    EXPECT_EQ(Heard("ForcedAdsTakenAway"), 1u);
     AddToCatalog(Item("no_forced_ads", "NonConsumable"));
     EXPECT_TRUE(Grant("no_forced_ads"));
-    EXPECT_FALSE(ads.ShouldShowBannerAd());
+    EXPECT_EQ(Heard("ForcedAdsTakenAway"), 2u);
 }
 
-TEST_F(GrantEffectsTest, ANewAvatarIsFlaggedAndTheSettingsBadgeRecounts) {
-    UIController* ui = UIController::CreateInstance();
-    auto* bar = GameObjects::New<TopBar>();
-    auto* badge = GameObjects::New<NotificationCircle>();
-    badge->RectTransform = badge->gameObject()->AddComponent<ui::RectTransform>();
-    badge->ValueSource = [this] { return User().StateFlags->GetCategorySum(StateFlagManager::NewAvatar); };
-    bar->m_SettingsNotification = badge;
-    ui->TopBar = bar;
+// The settings badge recounts when it hears of it (tests/UI/ModelNewsOnScreenTest.cpp).
+TEST_F(GrantEffectsTest, ANewAvatarIsFlaggedAndAnnounced) {
     AddToCatalog(Item("avatar_zavuz", "Avatar"));
     AddToCatalog(Item("avatar_vizur", "Avatar"));
     EXPECT_TRUE(Grant("avatar_vizur"));
     EXPECT_FALSE(User().StateFlags->HasFlag(StateFlagManager::NewAvatar, "avatar_vizur", false));
+    EXPECT_EQ(Heard("AvatarMarkedNew"), 0u) << "the starting avatar is never news";
     EXPECT_TRUE(Grant("avatar_zavuz"));
     EXPECT_TRUE(User().StateFlags->HasFlag(StateFlagManager::NewAvatar, "avatar_zavuz", false));
-    EXPECT_EQ(badge->CurrentValue(), 1);
+    EXPECT_EQ(Heard("AvatarMarkedNew"), 1u);
 }
 
 // Only the landmarks that the XP road hands out are announced as new on the map.
@@ -117,61 +88,38 @@ TEST_F(GrantEffectsTest, AnAvatarGrantedBeforeTheUIExistsIsStillFlagged) {
     EXPECT_TRUE(User().StateFlags->HasFlag(StateFlagManager::NewAvatar, "avatar_zavuz", false));
 }
 
-// The product-analytics events go out only while the services hub exists and the service has started.
-class EarnSpendEventsTest : public EconomyTest {
-protected:
-    void SetUp() override {
-        EconomyTest::SetUp();
-        ServicesHandler::CreateInstance();
-        host_.Advance(1.0f);  // what the hub's own start reports is left out of what the tests read
-        eventsAtStart_ = sdk::analytics::LoggedEvents().size();
-        sdk::analytics::Initialize();
-    }
-
-    std::size_t eventsAtStart_ = 0;
-
-    static std::vector<const sdk::analytics::LoggedEvent*> Named(const std::string& name) {
-        std::vector<const sdk::analytics::LoggedEvent*> found;
-        for (const auto& event : sdk::analytics::LoggedEvents()) {
-            if (event.name == name) {
-                found.push_back(&event);
-            }
-        }
-        return found;
-    }
-};
-
-TEST_F(EarnSpendEventsTest, GrantsOfCurrenciesAndItemsReportTheEarnFirst) {
+// The product-analytics service records what the model announces of the currencies earned and spent, once it
+// has started (tests/GameSetup/ServiceConnectionsTest.cpp).
+TEST_F(GrantEffectsTest, GrantsOfCurrenciesAndItemsAnnounceTheEarnFirst) {
     AddToCatalog(Item("avatar_a", "Avatar"));
     ASSERT_NE(Resource(ResType::Currency, 30, "CO").Grant("level", "won", false), nullptr);
     ASSERT_NE(Resource(ResType::CatalogItem, 1, "avatar_a").Grant("shop", "buy", false), nullptr);
-    host_.Advance(1.0f);  // the hub spaces the gateway's events; the product-analytics ones go at once
-    EXPECT_EQ(EventNames(eventsAtStart_), (std::vector<std::string>{"earn_virtual_currency", "earn_virtual_currency", "item_granted",
-                                                      "item_granted"}));
-    const auto& p = Named("earn_virtual_currency")[0]->parameters;
-    EXPECT_EQ(std::get<std::string>(p.at("virtual_currency_name")), "CO");
-    EXPECT_EQ(std::get<std::int64_t>(p.at("value")), 30);
-    EXPECT_EQ(std::get<std::string>(p.at("placement")), "level");
-    EXPECT_EQ(std::get<std::string>(p.at("source")), "won");
+    const auto earned = Announced().Of("CurrencyEarned");
+    ASSERT_EQ(earned.size(), 2u);
+    EXPECT_EQ(earned[0].values, (std::vector<std::string>{"CO", "30", "level", "won"}));
+    EXPECT_EQ(earned[1].values, (std::vector<std::string>{"avatar_a", "1", "shop", "buy"}));
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"item_granted", "item_granted"}));
+    std::vector<std::string> order;
+    for (const Announcement& heard : Announced().All()) {
+        if (heard.event == "CurrencyEarned" || heard.event == "analytics") {
+            order.push_back(heard.event);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"CurrencyEarned", "analytics", "CurrencyEarned", "analytics"}));
 }
 
-TEST_F(EarnSpendEventsTest, EarnIsReportedEvenWhenTheGrantFails) {
+TEST_F(GrantEffectsTest, EarnIsAnnouncedEvenWhenTheGrantFails) {
     EXPECT_EQ(Resource(ResType::CatalogItem, 1, "missing").Grant("shop", "buy", false), nullptr);
-    EXPECT_EQ(Named("earn_virtual_currency").size(), 1u);
+    EXPECT_EQ(Heard("CurrencyEarned"), 1u);
 }
 
-TEST_F(EarnSpendEventsTest, NoEarnWithoutAPlaceSoftGrantsOrBeforeTheServiceStarted) {
+TEST_F(GrantEffectsTest, NoEarnWithoutAPlaceOrForSoftGrants) {
     ASSERT_NE(Resource(ResType::Currency, 5, "CO").Grant("", "fix", false), nullptr);
     ASSERT_NE(Resource(ResType::Soft, 5, "friend_xp").Grant("level", "won", false), nullptr);
-    EXPECT_TRUE(Named("earn_virtual_currency").empty());
-    host_.Relaunch();
-    EconomyTest::SetUp();
-    ServicesHandler::CreateInstance();  // the hub, but the service has not started
-    ASSERT_NE(Resource(ResType::Currency, 5, "CO").Grant("level", "won", false), nullptr);
-    EXPECT_TRUE(Named("earn_virtual_currency").empty());
+    EXPECT_EQ(Heard("CurrencyEarned"), 0u);
 }
 
-TEST_F(EarnSpendEventsTest, PaymentsReportTheSpendAtOnceAndSpentCurrencyThroughTheSpacedGateway) {
+TEST_F(GrantEffectsTest, PaymentsAnnounceTheSpendAndSendSpentCurrency) {
     const std::map<std::string, std::int32_t> balances{{"DI", 10}};
     User().Currency->InitializeCurrencies(&balances);
     Give("key_a", 3);
@@ -179,14 +127,11 @@ TEST_F(EarnSpendEventsTest, PaymentsReportTheSpendAtOnceAndSpentCurrencyThroughT
     Resource(ResType::CatalogItem, 2, "key_a").Pay("shop", "exchange", "xp", nullptr);
     User().SoftCurrency->Get("xp")->Balance = 3;
     Resource(ResType::Soft, 3, "xp").Pay("l", "c", "i", nullptr);
-    EXPECT_EQ(EventNames(eventsAtStart_), (std::vector<std::string>{"spend_virtual_currency", "spend_virtual_currency"}));
-    host_.Advance(1.0f);
-    EXPECT_EQ(EventNames(eventsAtStart_), (std::vector<std::string>{"spend_virtual_currency", "spend_virtual_currency",
-                                                      "spent_currency", "spent_currency"}));
-    const auto& p = Named("spend_virtual_currency")[0]->parameters;
-    EXPECT_EQ(std::get<std::string>(p.at("virtual_currency_name")), "DI");
-    EXPECT_EQ(std::get<std::int64_t>(p.at("value")), 4);
-    EXPECT_EQ(std::get<std::string>(p.at("item_name")), "piggy_bank");
+    const auto spent = Announced().Of("CurrencySpent");
+    ASSERT_EQ(spent.size(), 2u);
+    EXPECT_EQ(spent[0].values, (std::vector<std::string>{"DI", "4", "piggy_bank"}));
+    EXPECT_EQ(spent[1].values, (std::vector<std::string>{"key_a", "2", "exchange"}));
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"spent_currency", "spent_currency"}));
 }
 
 // A challenge that counts the coins granted to the player and is done at `goal`.

@@ -7,7 +7,6 @@
 #include "Data/Economy/CurrencyManager.h"
 #include "Data/Economy/EconomyFixture.h"
 #include "Data/Economy/PiggyBankState.h"
-#include "PlayFab/PurchaseManager.h"
 #include "Shop/NewShopData.h"
 
 namespace {
@@ -110,7 +109,7 @@ TEST_F(PiggyBankTest, GoldenTicketUsesTheSecondTierAndAMissingTierMeansFree) {
     Manager().TitleData().SetShop(std::make_shared<NewShopData>());
     EXPECT_EQ(PiggyBankState::FindActivePiggyBankConfig()->limit, 500);
     Give("lt.subscription.goldenticket.monthly", std::nullopt, "Subscription");
-    PurchaseManager::Instance().UpdateActiveSubscriptionsList(*User().Inventory);
+    Manager().HoldSubscription("lt.subscription.goldenticket.monthly");
     EXPECT_EQ(PiggyBankState::FindActivePiggyBankConfig(), nullptr);
     EXPECT_FALSE(Piggy().HasPrice());
     Configure({Upgrade(500, nullptr), Upgrade(2000, nullptr)});
@@ -138,7 +137,7 @@ TEST_F(PiggyBankTest, CollectForFreeGrantsAsGiftEmptiesAndRestartsTheDay) {
     EXPECT_EQ(Piggy().LastCollectedTimestamp(), kStart);
     EXPECT_EQ(Piggy().NextDayTimestamp(), kStart + 24 * kHour);
     EXPECT_TRUE(Piggy().IsUserDataDirty());
-    EXPECT_EQ(std::get<std::string>(sdk::analytics::LoggedEvents().back().parameters.at("source")), "gift");
+    EXPECT_EQ(std::get<std::string>(Announced().LastEventData().at("source")), "gift");
 }
 
 TEST_F(PiggyBankTest, CollectWhileLockedPaysThePriceAndGrantsAsBought) {
@@ -151,10 +150,10 @@ TEST_F(PiggyBankTest, CollectWhileLockedPaysThePriceAndGrantsAsBought) {
     EXPECT_EQ(Describe(Piggy().CollectPiggyBank(price, "piggy_dialog")), "Currency CO 50");
     EXPECT_EQ(User().Currency->GetAmount("DI"), 0);
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"spent_currency", "item_granted"}));
-    const auto& spent = sdk::analytics::LoggedEvents()[0].parameters;
+    const auto& spent = Announced().EventData(0);
     EXPECT_EQ(std::get<std::string>(spent.at("category")), "piggy_bank");
     EXPECT_EQ(std::get<std::string>(spent.at("item")), "collect_piggy_bank");
-    EXPECT_EQ(std::get<std::string>(sdk::analytics::LoggedEvents()[1].parameters.at("source")), "buy");
+    EXPECT_EQ(std::get<std::string>(Announced().EventData(1).at("source")), "buy");
 }
 
 TEST_F(PiggyBankTest, LockedWithoutAnAffordablePriceNothingChanges) {

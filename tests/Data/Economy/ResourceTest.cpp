@@ -10,18 +10,15 @@
 #include "Data/Economy/CurrencyManager.h"
 #include "Data/Economy/EconomyFixture.h"
 #include "Data/Economy/LTCatalogItem.h"
+#include "Data/Economy/RewardedAdPayment.h"
 #include "Data/Economy/Resource.h"
 #include "Data/Economy/SoftCurrencyManager.h"
-#include "GameSetup/ServicesHandler.h"
+#include "Data/HookCleared.h"
 #include "Meta/CollectionsPlayerData.h"
-#include "Platform/Ads/RewardedAds.h"
-#include "Platform/Ads/RewardedAdsTesting.h"
 #include "Platform/Json/Serial.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Store/StoreTesting.h"
-#include "Services/Ads/AdManager.h"
 #include "Shop/NewShopData.h"
-#include "UI/FloaterTemplate.h"
 
 namespace {
 
@@ -267,19 +264,20 @@ TEST_F(ResourceEconomyTest, CanPayAStickerOnlyWhenItIsEarnedInAStartedCollection
     }
 }
 
-TEST_F(ResourceEconomyTest, CanPayAnAdPriceNeedsALoadedAd) {
+// The ads service answers whether an ad is ready (tests/GameSetup/ServiceConnectionsTest.cpp).
+TEST_F(ResourceEconomyTest, CanPayAnAdPriceNeedsAReadyAd) {
     const Resource adCredit(ResType::Soft, 1, "coin_ad");
     EXPECT_FALSE(adCredit.CanPay());  // no ads service
-    ServicesHandler::SetAdManager(std::make_shared<AdManager>());
-    sdk::ads::RewardedAdsTesting::SetInitialized(true);
+    bool ready = false;
+    HookCleared readyHook(RewardedAdPayment::ReadySource());
+    RewardedAdPayment::ReadySource() = [&ready] { return ready; };
     EXPECT_FALSE(adCredit.CanPay());  // nothing loaded
-    sdk::ads::RewardedAdsTesting::SetLoaded(true);
+    ready = true;
     EXPECT_TRUE(adCredit.CanPay());   // no such soft currency: the ad pays
     EXPECT_TRUE(Resource(ResType::Ad, 2, "coin_ad").CanPay());
     User().SoftCurrency->Get("coin_ad");
     EXPECT_FALSE(adCredit.CanPay());  // the currency exists with balance 0
 }
-
 TEST_F(ResourceEconomyTest, PayReportsTheSubPaymentsOwnResult) {
     std::map<std::string, std::int32_t> balances{{"CO", 5}};
     User().Currency->InitializeCurrencies(&balances);
@@ -333,60 +331,43 @@ TEST_F(ResourceEconomyTest, PaySendsSpentCurrencyForCurrenciesAndItems) {
     std::map<std::string, std::int32_t> balances{{"DI", 9}};
     User().Currency->InitializeCurrencies(&balances);
     Resource(ResType::Currency, 4, "DI").Pay("piggy", "piggy_bank", "collect_piggy_bank", nullptr);
-    const auto& events = sdk::analytics::LoggedEvents();
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].name, "spent_currency");
-    const auto& p = events[0].parameters;
+    ASSERT_EQ(EventNames(), (std::vector<std::string>{"spent_currency"}));
+    const auto& p = Announced().EventData(0);
     EXPECT_EQ(std::get<std::string>(p.at("currency")), "DI");
-    EXPECT_EQ(std::get<std::string>(p.at("amount")), "4");
+    EXPECT_EQ(std::get<std::int64_t>(p.at("amount")), 4);
     EXPECT_EQ(std::get<std::string>(p.at("from_location")), "piggy");
     EXPECT_EQ(std::get<std::string>(p.at("category")), "piggy_bank");
     EXPECT_EQ(std::get<std::string>(p.at("item")), "collect_piggy_bank");
     User().SoftCurrency->Get("xp")->Balance = 3;
     Resource(ResType::Soft, 3, "xp").Pay("l", "c", "i", nullptr);
-    EXPECT_EQ(events.size(), 1u);  // soft payments report nothing
+    EXPECT_EQ(EventNames().size(), 1u);  // soft payments report nothing
 }
 
-TEST_F(ResourceEconomyTest, PayWithAdsShowsThatManyAndReportsTheOutcome) {
-    ServicesHandler::SetAdManager(std::make_shared<AdManager>());
+// The ads service shows them and tells the outcome (tests/GameSetup/ServiceConnectionsTest.cpp).
+TEST_F(ResourceEconomyTest, PayWithAdsAsksForThatManyAndReportsTheOutcome) {
     std::optional<bool> reported;
     const auto record = [&reported](bool paid) { reported = paid; };
     Resource(ResType::Ad, 2, "coin_ad").Pay("spot", "c", "i", record);
-    EXPECT_EQ(reported, false);  // not initialised
-    sdk::ads::RewardedAdsTesting::SetInitialized(true);
-    sdk::ads::RewardedAdsTesting::SetLoaded(true);
+    EXPECT_EQ(reported, false) << "no ads service";
+    std::vector<std::string> asked;
+    RewardedAdPayment::Done pending;
+    HookCleared showHook(RewardedAdPayment::ShowSource());
+    RewardedAdPayment::ShowSource() = [&](std::int32_t count, const std::string& placement,
+                                          const RewardedAdPayment::Done& done) {
+        asked.push_back(std::to_string(count) + " at " + placement);
+        pending = done;
+    };
     reported.reset();
     Resource(ResType::Ad, 2, "coin_ad").Pay("spot", "c", "i", record);
-    EXPECT_EQ(reported, std::nullopt);  // the ads report back in later frames
-    host_.Frames(2);
+    EXPECT_EQ(reported, std::nullopt) << "the ads report back later";
+    ASSERT_TRUE(pending);
+    pending(true);
     EXPECT_EQ(reported, true);
-    EXPECT_EQ(sdk::ads::RewardedAds::Shown().size(), 2u);
-    sdk::ads::RewardedAdsTesting::Shows().SucceedNext(1);
-    sdk::ads::RewardedAdsTesting::Shows().FailNext(1, sdk::ads::ShowResult::Canceled);
     Resource(ResType::Ad, 3, "coin_ad").Pay("spot", "c", "i", record);
-    host_.Frames(3);
+    pending(false);
     EXPECT_EQ(reported, false);
-    EXPECT_EQ(sdk::ads::RewardedAds::Shown().size(), 4u);
+    EXPECT_EQ(asked, (std::vector<std::string>{"2 at spot", "3 at spot"}));
 }
-
-TEST_F(ResourceEconomyTest, AnAdPaymentThatFailsFloatsTheNoticeButACancelDoesNot) {
-    HubWithFloaterTemplate();
-    ServicesHandler::SetAdManager(std::make_shared<AdManager>());
-    sdk::ads::RewardedAdsTesting::SetInitialized(true);
-    sdk::ads::RewardedAdsTesting::SetLoaded(true);
-    std::vector<bool> reported;
-    const auto record = [&reported](bool paid) { reported.push_back(paid); };
-    sdk::ads::RewardedAdsTesting::Shows().FailNext(1, sdk::ads::ShowResult::Canceled);
-    Resource(ResType::Ad, 1, "coin_ad").Pay("spot", "c", "i", record);
-    host_.Frames(1);
-    EXPECT_TRUE(HubFloaters().empty());
-    sdk::ads::RewardedAdsTesting::Shows().FailNext(1, sdk::ads::ShowResult::Failed);
-    Resource(ResType::Ad, 1, "coin_ad").Pay("spot", "c", "i", record);
-    host_.Frames(1);
-    EXPECT_EQ(HubFloaters().size(), 1u);
-    EXPECT_EQ(reported, (std::vector<bool>{false, false}));
-}
-
 TEST_F(ResourceEconomyTest, GrantOfCurrencyAndSoftReturnsWhatWasGrantedAndReports) {
     const auto reward = Resource::Make(ResType::Currency, 25, "CO");
     const ResourcePtr granted = reward->Grant("level", "won", false);
@@ -397,7 +378,7 @@ TEST_F(ResourceEconomyTest, GrantOfCurrencyAndSoftReturnsWhatWasGrantedAndReport
     ASSERT_NE(Resource(ResType::Soft, 4, "friend_xp").Grant("level", "won", false), nullptr);
     EXPECT_EQ(User().SoftCurrency->GetAmount("friend_xp"), 4);
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"item_granted", "item_granted"}));
-    const auto& p = sdk::analytics::LoggedEvents()[0].parameters;
+    const auto& p = Announced().EventData(0);
     EXPECT_EQ(std::get<std::string>(p.at("category")), "currency");
     EXPECT_EQ(std::get<std::string>(p.at("location")), "level");
     EXPECT_EQ(std::get<std::string>(p.at("source")), "won");
@@ -413,8 +394,7 @@ TEST_F(ResourceEconomyTest, GrantOfKindsThatCannotBeGrantedFails) {
 TEST_F(ResourceEconomyTest, GrantOfAnUnknownItemFailsAndLeavesABreadcrumb) {
     EXPECT_EQ(Resource(ResType::CatalogItem, 1, "missing_item").Grant("claim", "task", true), nullptr);
     ASSERT_EQ(EventNames(), (std::vector<std::string>{"breadcrumb"}));
-    EXPECT_EQ(std::get<std::string>(sdk::analytics::LoggedEvents()[0].parameters.at("breadcrumb_name")),
-              "no_cat_item:missing_item:claim:task:init");
+    EXPECT_EQ(Announced().BreadCrumbs(), (std::vector<std::string>{"no_cat_item:missing_item:claim:task:init"}));
 }
 
 TEST_F(ResourceEconomyTest, USDCentReadsTheShopsStoreRecord) {
@@ -538,7 +518,7 @@ TEST_F(ResourceEconomyTest, MissingNameIsReportedUnlessOptional) {
     EXPECT_TRUE(EventNames().empty());
     EXPECT_EQ(Resource(ResType::CatalogItem, 3, "lost_item").GetNameText(false), "");
     ASSERT_EQ(EventNames(), (std::vector<std::string>{"assert"}));
-    EXPECT_EQ(std::get<std::string>(sdk::analytics::LoggedEvents()[0].parameters.at("message")),
+    EXPECT_EQ(std::get<std::string>(Announced().EventData(0).at("message")),
               "Resource display name could not be discerned: CatalogItem \"lost_item\" x3 (missing catalog item?)");
 }
 

@@ -13,7 +13,6 @@
 #include "Data/Economy/SoftCurrency.h"
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Economy/SoftCurrencyModifier.h"
-#include "Platform/Analytics/Analytics.h"
 #include "Platform/Json/Serial.h"
 
 namespace {
@@ -468,9 +467,9 @@ TEST_F(XPOverflowTest, GrantReportsTheXPPartAndKeepsTheConfiguredReward) {
     ASSERT_NE(granted, nullptr);
     EXPECT_EQ(granted->Amount, 20);
     EXPECT_EQ(reward->Amount, 50);
-    ASSERT_FALSE(sdk::analytics::LoggedEvents().empty());
-    const auto& event = sdk::analytics::LoggedEvents().back();
-    EXPECT_EQ(event.name, "item_granted");
-    EXPECT_EQ(std::get<std::string>(event.parameters.at("amount")), "20");
-    EXPECT_EQ(std::get<std::string>(event.parameters.at("item")), "xp");
+    ASSERT_FALSE(EventNames().empty());
+    EXPECT_EQ(EventNames().back(), "item_granted");
+    const AFData& event = Announced().LastEventData();
+    EXPECT_EQ(Text(event, "amount"), "20");
+    EXPECT_EQ(Text(event, "item"), "xp");
 }

@@ -7,13 +7,13 @@
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/RegionsConfig.h"
 #include "Data/Journey/RegionsPlayerData.h"
+#include "Data/ModelWorld.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/UserData.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Platform/Engine/RealtimeClockTesting.h"
 #include "Platform/Engine/TestHost.h"
-#include "PlayFab/PlayFabManager.h"
 
 using namespace journey_test;
 
@@ -23,12 +23,12 @@ namespace {
 class ConditionTest : public ::testing::Test {
 protected:
     engine::TestHost host_;  // a fresh world and data folder for each test
+    ModelWorld world_;
 
-    static PlayFabManager& SignedIn(int64_t now) {
-        PlayFabManager& manager = PlayFabManager::Instance();
+    ModelWorld& SignedIn(int64_t now) {
         engine::RealtimeClockTesting::Set(0.0);
-        manager.SetServerTimeAtLogin(now);
-        return manager;
+        world_.SetServerTimeAtLogin(now);
+        return world_;
     }
 };
 
@@ -93,7 +93,7 @@ TEST_F(ConditionTest, DateIsMetWithoutABackend) {
 TEST_F(ConditionTest, TimeSincePlayerCreatedCountsFromTheInstallDate) {
     TimeSincePlayerCreatedCondition condition;
     condition.ms = 500;
-    PlayFabManager& manager = SignedIn(10'000);
+    ModelWorld& manager = SignedIn(10'000);
     manager.SetInstallDate(9'600);
     EXPECT_FALSE(condition.IsConditionMet(UserData::Instance(), nullptr));
     EXPECT_EQ(condition.TimeLeft(UserData::Instance(), nullptr), 100);
@@ -108,7 +108,7 @@ TEST_F(ConditionTest, TimeSincePlayerCreatedWaitsWhileTheCreationTimeIsUnknown) 
     condition.ms = 500;
     EXPECT_FALSE(condition.IsConditionMet(UserData::Instance(), nullptr)) << "no backend";
     EXPECT_EQ(condition.TimeLeft(UserData::Instance(), nullptr), 500);
-    PlayFabManager& manager = SignedIn(10'000);
+    ModelWorld& manager = SignedIn(10'000);
     EXPECT_FALSE(condition.IsConditionMet(UserData::Instance(), nullptr)) << "signed in without an install date";
     EXPECT_EQ(condition.m_PlayerCreatedMs, 0) << "an unknown creation time is asked for again";
     manager.SetInstallDate(1'000);

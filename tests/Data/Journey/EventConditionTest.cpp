@@ -2,18 +2,19 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/UserInventory.h"
 #include "Data/Journey/Conditions.h"
 #include "Data/Journey/PlayerTask.h"
+#include "Data/ModelWorld.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Engine/RealtimeClockTesting.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Serial.h"
-#include "PlayFab/PlayFabManager.h"
 #include "Utilities/Timing.h"
 
 namespace {
@@ -27,11 +28,12 @@ constexpr int64_t kEarly = Timing::HOUR;  // the condition opens an hour before 
 class EventConditionTest : public ::testing::Test {
 protected:
     engine::TestHost host_;
+    std::optional<ModelWorld> world_{std::in_place};
     EventCondition condition_;
     std::shared_ptr<sdk::playfab::ItemInstance> feature_ = std::make_shared<sdk::playfab::ItemInstance>();
 
     void SetUp() override {
-        PlayFabManager::Instance().TitleData().InitializeTitleData(
+        world_->TitleData().InitializeTitleData(
             nullptr,
             {{"events", R"({"events": [{"id": "fair", "duration": 2,
                                          "startDates": ["2024-03-05T07:00:00Z", "2024-03-15T07:00:00Z"]}]})"}},
@@ -42,10 +44,9 @@ protected:
         condition_.offsetMs = kEarly;
     }
 
-    static void Now(int64_t now) {
-        PlayFabManager& manager = PlayFabManager::Instance();
+    void Now(int64_t now) {
         engine::RealtimeClockTesting::Set(0.0);
-        manager.SetServerTimeAtLogin(now);
+        world_->SetServerTimeAtLogin(now);
     }
 
     static PlayerTask Task(int64_t unlockMs, int32_t levelsPlayed = 0) {
@@ -115,7 +116,7 @@ TEST_F(EventConditionTest, UnmetWithoutTheEventsFeatureTheEventOrABackend) {
     condition_.eventId = "fair";
     UserData::Instance().Inventory->RemoveItem(feature_);
     EXPECT_FALSE(condition_.IsConditionMet(UserData::Instance(), nullptr)) << "events are not unlocked";
-    PlayFabManager::RemoveInstance();
+    world_.reset();
     EventCondition fresh;
     fresh.eventId = "fair";
     EXPECT_FALSE(fresh.IsConditionMet(UserData::Instance(), nullptr));

@@ -3,14 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "Data/ModelWorld.h"
 #include "Platform/Engine/TestHost.h"
-#include "PlayFab/PlayFabManager.h"
 
 namespace {
 
 class FinishLevelResultTest : public ::testing::Test {
 protected:
     engine::TestHost host_;
+    ModelWorld world_;
 };
 
 struct XPCase {
@@ -59,7 +60,7 @@ TEST_F(FinishLevelResultTest, ProgressBeyondTheGoalIsExceededAndTheBarStopsAtThe
 TEST_F(FinishLevelResultTest, TheDistanceAdAddsTheConfiguredShareRoundedDown) {
     auto values = std::make_shared<ConfigValues>();
     values->extraDistancePercentage = 50;
-    PlayFabManager::Instance().TitleData().SetConfigValues(values);
+    world_.TitleData().SetConfigValues(values);
     EXPECT_EQ(FinishLevelResult::ExtraDistanceScore(33), 16);
 
     FinishLevelResult result;

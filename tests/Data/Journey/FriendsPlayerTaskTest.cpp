@@ -62,9 +62,9 @@ TEST_F(FriendsGameTest, TheFirstGameOfAKindIsItsFeature) {
 
 TEST_F(FriendsGameTest, WithoutFriendsTitleDataThereIsNoFeature) {
     engine::StaticState::ResetAll();
-    auto& manager = PlayFabManager::CreateInstance();
-    EXPECT_TRUE(manager.TitleData().FriendsConfig()->enabled);
-    EXPECT_EQ(manager.TitleData().FriendsConfig()->FriendsFeature(FriendsFeatureType::Doveva), nullptr);
+    const TitleDataManager fresh;
+    EXPECT_TRUE(fresh.FriendsConfig()->enabled);
+    EXPECT_EQ(fresh.FriendsConfig()->FriendsFeature(FriendsFeatureType::Doveva), nullptr);
 }
 
 TEST_F(FriendsGameTest, UnreadableFriendsTitleDataIsReportedAndKeepsTheConfiguration) {

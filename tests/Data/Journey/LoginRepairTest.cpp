@@ -28,13 +28,11 @@ protected:
 
     bool Repair(RegionPlayerData& progress) { return progress.CheckDataIntegrityOnLogin(toGrant_, granted_); }
 
-    static std::vector<std::string> Methods(std::string_view eventName) {
+    std::vector<std::string> Methods(std::string_view eventName) {
         std::vector<std::string> methods;
-        for (const auto& event : sdk::analytics::LoggedEvents()) {
-            if (event.name == eventName) {
-                const auto found = event.parameters.find("method");
-                methods.push_back(found != event.parameters.end() ? std::get<std::string>(found->second) : "");
-            }
+        for (const AFData& event : Announced().Analytics(eventName)) {
+            const auto found = event.find("method");
+            methods.push_back(found != event.end() ? std::get<std::string>(found->second) : "");
         }
         return methods;
     }

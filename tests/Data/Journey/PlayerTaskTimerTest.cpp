@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "Data/Journey/Conditions.h"
+#include "Data/ModelWorld.h"
 #include "Platform/Engine/RealtimeClockTesting.h"
 #include "Platform/Engine/TestHost.h"
-#include "PlayFab/PlayFabManager.h"
 
 namespace {
 
@@ -19,6 +19,7 @@ constexpr int64_t kStart = 1'700'000'000'000;
 class PlayerTaskTimerTest : public ::testing::Test {
 protected:
     engine::TestHost host_;
+    ModelWorld world_;
     PlayerTask task_;
 
     void SetUp() override {
@@ -32,7 +33,7 @@ protected:
         task_.Task->maxLevelAmount = 5;
     }
 
-    static void SetNow(int64_t now) { PlayFabManager::Instance().SetServerTimeAtLogin(now); }
+    void SetNow(int64_t now) { world_.SetServerTimeAtLogin(now); }
 
     void StartTimer(int32_t levelsLeft, int64_t unlockedTimestamp) {
         task_.timerStatus = std::make_shared<TimerStatus>();
@@ -149,7 +150,7 @@ TEST_F(PlayerTaskTimerTest, SkipCostsTheStartPriceAndEachWholeHour) {
     auto values = std::make_shared<ConfigValues>();
     values->taskTimeLockStartPriceAmount = 4;
     values->taskTimerUnlockPricePerHour = Resource::Make(ResType::Currency, 3, "DI");
-    PlayFabManager::Instance().TitleData().SetConfigValues(values);
+    world_.TitleData().SetConfigValues(values);
     struct Case {
         int64_t period;
         int32_t amount;

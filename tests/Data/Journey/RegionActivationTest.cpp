@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Data/Journey/RegionLifecycleFixture.h"
+#include "Data/ModelEvents.h"
 #include "Data/Player/StateFlagManager.h"
-#include "Data/Player/TitleData.h"
 #include "Data/Player/UserData.h"
-#include "Gameplay/LevelManager.h"
 
 namespace {
 
@@ -26,17 +25,12 @@ TEST_F(RegionLifecycleTest, ActivatingAFinishedTravelDropsItAndForgetsTheLevelsT
     auto travel = TravelOf("lm2", "lm4", 20);
     travel->status.currentAmount = 20;
     progress->travelTask = travel;
-    LevelManager::SetCurrentTask(travel);
 
     progress->SetTaskActive(task);
 
     EXPECT_EQ(progress->travelTask, nullptr);
     EXPECT_EQ(progress->ActiveTask, task);
-    EXPECT_NE(LevelManager::CurrentTask(), travel) << "the level's task is forgotten";
-    EXPECT_EQ(LevelManager::CurrentTask(), UserData::Instance().CurrentRegion != nullptr
-                                               ? UserData::Instance().CurrentRegion->ActiveTask
-                                               : nullptr)
-        << "without a task of its own the level plays the region's active task";
+    EXPECT_FALSE(Announced().Of("ActiveTaskChanged").empty()) << "the level's task is forgotten";
 }
 
 TEST_F(RegionLifecycleTest, CancellingATravelPutsTheTrainBackAndTellsTheBackend) {
@@ -51,13 +45,11 @@ TEST_F(RegionLifecycleTest, CancellingATravelPutsTheTrainBackAndTellsTheBackend)
     EXPECT_EQ(progress->travelTask, nullptr);
     EXPECT_EQ(progress->currentLandmark, "lm2");
     EXPECT_EQ(progress->currentActiveTask, "a");
-    const auto calls = ActivateCalls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].parameters["taskId"], "<dummy>");
-    EXPECT_NE(calls[0].saveMask & static_cast<int>(TitleData::Regions), 0);
+    EXPECT_EQ(Announced().Of("TravelCancelled").size(), 1u);
+    EXPECT_TRUE(Activations().empty());
 
     progress->CancelTravelTask();
-    EXPECT_EQ(ActivateCalls().size(), 1u);
+    EXPECT_EQ(Announced().Of("TravelCancelled").size(), 1u);
 }
 
 // Unlocking.
@@ -116,8 +108,8 @@ TEST_F(RegionLifecycleTest, AConfiguredTravelIsReportedAndSkippedAndTheOthersSti
     EXPECT_TRUE(progress->CheckForUnlockedTasks(false));
 
     EXPECT_EQ(journey_test::CollectIds(progress->unlockedTasks), (std::vector<std::string>{"a"}));
-    const auto* report = LastEvent("assert");
-    ASSERT_NE(report, nullptr);
+    const auto report = LastEvent("assert");
+    ASSERT_TRUE(report);
     EXPECT_NE(Text(*report, "message").find("Cannot make a TravelPlayerTask this way!"), std::string::npos);
     EXPECT_EQ(progress->CreatePlayerTaskFor(region_->tasks[0]), nullptr);
 }
@@ -149,19 +141,20 @@ TEST_F(RegionLifecycleTest, ActivatingAnotherTaskReportsItAndTellsTheBackend) {
     const auto a = Unlocked(*progress, region_->tasks[0]);
     const auto b = Unlocked(*progress, region_->tasks[1]);
     progress->SetActiveTask(a, true);
+    std::string activeWhenAnnounced;
+    const auto heard = ModelEvents::TaskActivated().Subscribe(
+        [&](const std::string&) { activeWhenAnnounced = progress->currentActiveTask; });
 
     EXPECT_TRUE(progress->ActivateTaskAndPurgeCompleted(b));
+    ModelEvents::TaskActivated().Unsubscribe(heard);
 
     EXPECT_EQ(progress->ActiveTask, b);
-    const auto* event = LastEvent("task_activated");
-    ASSERT_NE(event, nullptr);
+    const auto event = LastEvent("task_activated");
+    ASSERT_TRUE(event);
     EXPECT_EQ(Text(*event, "old_task"), "a");
     EXPECT_EQ(Text(*event, "canceled_travel_to"), "<absent>");
-    const auto calls = ActivateCalls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].parameters["taskId"], "b");
-    EXPECT_NE(calls[0].parameters["regionsData"].get<std::string>().find("\"currentActiveTask\":\"b\""),
-              std::string::npos);
+    EXPECT_EQ(Activations(), (std::vector<std::string>{"b"}));
+    EXPECT_EQ(activeWhenAnnounced, "b") << "the regions go with the call as they are when it is announced";
 }
 
 TEST_F(RegionLifecycleTest, ActivatingTheActiveUnfinishedTaskAgainChangesAndSendsNothing) {
@@ -170,8 +163,8 @@ TEST_F(RegionLifecycleTest, ActivatingTheActiveUnfinishedTaskAgainChangesAndSend
     progress->SetActiveTask(a, true);
 
     EXPECT_FALSE(progress->ActivateTaskAndPurgeCompleted(a));
-    EXPECT_TRUE(ActivateCalls().empty());
-    EXPECT_EQ(LastEvent("task_activated"), nullptr);
+    EXPECT_TRUE(Activations().empty());
+    EXPECT_FALSE(LastEvent("task_activated"));
 }
 
 TEST_F(RegionLifecycleTest, ATaskThatCannotBePlayedNowIsNotActivated) {
@@ -184,7 +177,7 @@ TEST_F(RegionLifecycleTest, ATaskThatCannotBePlayedNowIsNotActivated) {
 
     EXPECT_FALSE(progress->ActivateTaskAndPurgeCompleted(far));
     EXPECT_EQ(progress->ActiveTask, a);
-    EXPECT_TRUE(ActivateCalls().empty());
+    EXPECT_TRUE(Activations().empty());
 }
 
 TEST_F(RegionLifecycleTest, GivingUpATravelForATaskReportsWhereItWent) {
@@ -195,8 +188,8 @@ TEST_F(RegionLifecycleTest, GivingUpATravelForATaskReportsWhereItWent) {
 
     EXPECT_TRUE(progress->ActivateTaskAndPurgeCompleted(task));
 
-    const auto* event = LastEvent("task_activated");
-    ASSERT_NE(event, nullptr);
+    const auto event = LastEvent("task_activated");
+    ASSERT_TRUE(event);
     EXPECT_EQ(Text(*event, "old_task"), "travel_lm3");
     EXPECT_EQ(Text(*event, "canceled_travel_to"), "lm3");
     EXPECT_EQ(Text(*event, "canceled_travel_length"), "20");

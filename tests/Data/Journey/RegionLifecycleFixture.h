@@ -1,13 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Data/Journey/RegionFixture.h"
-#include "PlayFab/CloudCallRecorder.h"
-#include "PlayFab/PendingCloudCall.h"
 
 // A region's life cycle: its progress loaded, tasks unlocked and activated, travels taken and given up.
 class RegionLifecycleTest : public RegionTest {
@@ -32,28 +31,18 @@ protected:
         progress.Load(region_, User().Collections);
     }
 
-    std::vector<PendingCloudCall> ActivateCalls() {
-        std::vector<PendingCloudCall> calls;
-        for (const auto& call : CloudCallRecorder::Calls()) {
-            if (call.functionName == "activateTask") {
-                calls.push_back(call);
-            }
+    // The tasks announced active, which the backend is told of ("activateTask", with the regions).
+    std::vector<std::string> Activations() {
+        std::vector<std::string> ids;
+        for (const Announcement& heard : Announced().Of("TaskActivated")) {
+            ids.push_back(heard.values.front());
         }
-        return calls;
+        return ids;
     }
 
-    static const sdk::analytics::LoggedEvent* LastEvent(std::string_view name) {
-        const auto& events = sdk::analytics::LoggedEvents();
-        for (auto event = events.rbegin(); event != events.rend(); ++event) {
-            if (event->name == name) {
-                return &*event;
-            }
-        }
-        return nullptr;
-    }
-
-    static std::string Text(const sdk::analytics::LoggedEvent& event, const std::string& key) {
-        const auto found = event.parameters.find(key);
-        return found != event.parameters.end() ? std::get<std::string>(found->second) : "<absent>";
+    // The parameters of the last analytics event of that name; nullopt when none was sent.
+    std::optional<AFData> LastEvent(std::string_view name) {
+        const auto events = Announced().Analytics(name);
+        return events.empty() ? std::nullopt : std::optional<AFData>(events.back());
     }
 };

@@ -7,7 +7,7 @@
 
 #include "Data/Journey/JourneyBuilders.h"
 #include "Data/Journey/RegionsPlayerData.h"
-#include "Platform/Analytics/Analytics.h"
+#include "Data/ModelWorld.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/TestHost.h"
 
@@ -21,17 +21,12 @@ std::shared_ptr<TaskData> Typed(const std::string& id, const std::string& type) 
     return task;
 }
 
-std::size_t CountEvents(std::string_view name) {
-    std::size_t count = 0;
-    for (const auto& event : sdk::analytics::LoggedEvents()) {
-        count += event.name == name ? 1 : 0;
-    }
-    return count;
-}
-
 class RegionProgressTest : public ::testing::Test {
 protected:
     engine::TestHost host_;
+    ModelWorld world_;
+
+    std::size_t CountEvents(std::string_view name) { return world_.Announced().Analytics(name).size(); }
 
     // A line lm1 - lm2 - lm3 - lm4 and a few tasks.
     std::shared_ptr<RegionPlayerData> Progress(std::vector<std::shared_ptr<TaskData>> tasks) {
@@ -107,10 +102,10 @@ TEST_F(RegionProgressTest, TheEndOfTheMainTasksIsReportedOnEveryCompletionFromTh
     progress->AddCompletedTask("side");  // already there: nothing
     EXPECT_EQ(CountEvents("eoc_main_tasks"), 2u);
 
-    const auto& last = sdk::analytics::LoggedEvents().back();
-    EXPECT_EQ(last.name, "eoc_main_tasks");
-    EXPECT_EQ(std::get<std::string>(last.parameters.at("game_version")), "1.2.3");
-    EXPECT_EQ(std::get<std::string>(last.parameters.at("num_completed_tasks")), "3");
+    EXPECT_EQ(world_.Announced().AnalyticsNames().back(), "eoc_main_tasks");
+    const AFData& last = world_.Announced().LastEventData();
+    EXPECT_EQ(Text(last, "game_version"), "1.2.3");
+    EXPECT_EQ(Text(last, "num_completed_tasks"), "3");
 }
 
 TEST_F(RegionProgressTest, TheTrainLandmarkIsNeverTheCurrentLandmark) {

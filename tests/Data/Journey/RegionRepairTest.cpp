@@ -58,9 +58,8 @@ TEST_F(RegionRepairTest, ACollectionTypedTravelDefinitionIsMadeAPlainTravelAgain
     EXPECT_TRUE(progress->FixVeryStrangeTravelBug());
     EXPECT_EQ(travel->task->type, "travel");
     EXPECT_EQ(travel->task->collectionId, "");
-    const auto& report = sdk::analytics::LoggedEvents().back();
-    EXPECT_EQ(report.name, "assert");
-    EXPECT_EQ(std::get<std::string>(report.parameters.at("message")),
+    ASSERT_EQ(Announced().AnalyticsNames().back(), "assert");
+    EXPECT_EQ(std::get<std::string>(Announced().Analytics("assert").back().at("message")),
               "Task travel_lm3 is collection type: True (sticker) and has collection ID \"birds\"");
     EXPECT_FALSE(progress->FixVeryStrangeTravelBug());
 

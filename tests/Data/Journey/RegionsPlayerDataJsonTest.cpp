@@ -2,10 +2,7 @@
 
 #include "Data/Economy/EconomyFixture.h"
 #include "Data/Journey/RegionsPlayerData.h"
-#include "Data/Player/TitleData.h"
 #include "Platform/Json/Serial.h"
-#include "PlayFab/CloudCallRecorder.h"
-#include "PlayFab/PendingCloudCall.h"
 
 namespace {
 
@@ -43,22 +40,6 @@ TEST_F(RegionsSectionJsonTest, EmptyMembersAreLeftOut) {
     section.regions.push_back(std::make_shared<RegionPlayerData>("r1"));
     EXPECT_EQ(section.GetJson(false), R"({"regions":[{"id":"r1"}]})");
     EXPECT_EQ(RegionsPlayerData().GetJson(false), "{}");
-}
-
-TEST_F(RegionsSectionJsonTest, ActivatingATaskCarriesTheRegionProgress) {
-    User().Regions->activeRegion = "r1";
-    Manager().ActivateTaskCall("lm2_1");
-    Manager().CancelTravelTaskCall();
-
-    const auto& calls = CloudCallRecorder::Calls();
-    ASSERT_EQ(calls.size(), 2u);
-    for (const auto& call : calls) {
-        EXPECT_EQ(call.functionName, "activateTask");
-        EXPECT_NE(call.saveMask & static_cast<int>(TitleData::Regions), 0);
-        EXPECT_EQ(call.parameters["regionsData"], R"({"activeRegion":"r1"})");
-    }
-    EXPECT_EQ(calls[0].parameters["taskId"], "lm2_1");
-    EXPECT_EQ(calls[1].parameters["taskId"], "<dummy>");
 }
 
 }  // namespace

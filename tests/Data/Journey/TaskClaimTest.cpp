@@ -45,10 +45,7 @@ protected:
         return challenge;
     }
 
-    static int CountEvents(std::string_view name) {
-        const auto& events = sdk::analytics::LoggedEvents();
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [name](const auto& e) { return e.name == name; }));
-    }
+    int CountEvents(std::string_view name) { return static_cast<int>(Announced().Analytics(name).size()); }
 
     struct Album {
         std::shared_ptr<RegionPlayerData> progress;

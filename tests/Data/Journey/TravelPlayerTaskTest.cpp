@@ -3,14 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "Data/ModelWorld.h"
 #include "Platform/Engine/TestHost.h"
-#include "PlayFab/PlayFabManager.h"
 
 namespace {
 
 class TravelPlayerTaskTest : public ::testing::Test {
 protected:
     engine::TestHost host_;
+    ModelWorld world_;
     TravelPlayerTask travel_;
 
     void SetUp() override {
@@ -22,7 +23,7 @@ protected:
         auto values = std::make_shared<ConfigValues>();
         values->startTravelPriceAmount = start;
         values->travelPricePer1000Distance = Resource::Make(ResType::Currency, per1000, "DI");
-        PlayFabManager::Instance().TitleData().SetConfigValues(values);
+        world_.TitleData().SetConfigValues(values);
     }
 };
 

@@ -6,61 +6,21 @@
 #include <vector>
 
 #include "Data/Config/TitleDataManager.h"
-#include "Data/Economy/EconomyFixture.h"
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Journey/LevelUpInfo.h"
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Journey/RegionsPlayerData.h"
 #include "Data/Journey/VizurXPLevels.h"
+#include "Data/Journey/XPLevelsFixture.h"
+#include "Data/ModelWorld.h"
 #include "Data/Player/ProgressData.h"
-#include "GameSetup/ServicesHandler.h"
+#include "Data/TitleData.h"
 #include "Meta/EventChallengeData.h"
 #include "Meta/EventsData.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Json/Serial.h"
-#include "PlayFab/CloudCallRecorder.h"
-#include "PlayFab/PendingCloudCall.h"
 
 namespace {
-
-// A Vizur road of three levels (2, 3, 4 at 100, 250 and 500 "xp") with a VIP table of 1000 "vip_xp" per
-// level whose three entries each grant one wagon.
-constexpr const char* kRoad = R"({
-    "levels": [
-        {"xp": 100, "rewards": [{"CO": 10}]},
-        {"xp": 250, "rewards": [{"CO": 20}, {"DI": 1}]},
-        {"xp": 500, "rewards": [{"ResourceType": "CatalogItem", "ID": "wagon_gold", "Amount": 1}]}
-    ],
-    "dummyRewards": [{"CO": 5}],
-    "vip": {
-        "xpPerLevel": 1000,
-        "levels": [
-            {"xp": 7, "rewards": [{"ResourceType": "CatalogItem", "ID": "wagon_a", "Amount": 1}]},
-            {"rewards": [{"ResourceType": "CatalogItem", "ID": "wagon_b", "Amount": 1}]},
-            {"rewards": [{"ResourceType": "CatalogItem", "ID": "wagon_c", "Amount": 1}]}
-        ],
-        "backupRewards": [{"DI": 3}]
-    }
-})";
-
-class XPLevelsTest : public EconomyTest {
-protected:
-    void SetUp() override {
-        EconomyTest::SetUp();
-        for (const char* wagon : {"wagon_gold", "wagon_a", "wagon_b", "wagon_c"}) {
-            AddToCatalog(Item(wagon, "Wagon"));
-        }
-    }
-
-    VizurXPLevels& LoadRoad(const std::string& text = kRoad) {
-        TitleDataManager::TitleDataMap data = {{"vizurXP", text}};
-        Manager().TitleData().InitializeTitleData(nullptr, data, nullptr);
-        return *Manager().TitleData().VizurXPConfig();
-    }
-
-    void SetBalance(std::string_view id, std::int32_t balance) { User().SoftCurrency->Get(id)->Balance = balance; }
-    ProgressData& Progress() { return *User().Progress; }
-};
 
 TEST_F(XPLevelsTest, LevelsAreNumberedFromTwoAndVIPThresholdsFollowTheirPlace) {
     VizurXPLevels& road = LoadRoad();
@@ -250,16 +210,16 @@ TEST_F(XPLevelsTest, StoringANewLevelMarksProgressAndSendsTheVIPEvents) {
     road.SetCurrentLevel(5);
     EXPECT_EQ(Progress().vizurLevel, 5);
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"eoc_vizur_level", "vip_start"}));
-    const auto& start = sdk::analytics::LoggedEvents().back().parameters;
-    EXPECT_EQ(std::get<std::string>(start.at("game_version")), "3.1.0");
-    EXPECT_EQ(std::get<std::string>(start.at("vip_level")), "6");
-    EXPECT_EQ(std::get<std::string>(start.at("vizur_level")), "5");
+    const auto& start = Announced().LastEventData();
+    EXPECT_EQ(Text(start, "game_version"), "3.1.0");
+    EXPECT_EQ(Text(start, "vip_level"), "6");
+    EXPECT_EQ(Text(start, "vizur_level"), "5");
     road.vip->SetCurrentLevel(7);
     EXPECT_EQ(Progress().vizurVIPLevel, 7);
-    const auto& increase = sdk::analytics::LoggedEvents().back();
-    EXPECT_EQ(increase.name, "vip_level_increase");
-    EXPECT_EQ(std::get<std::string>(increase.parameters.at("vizur_level")), "5");
-    EXPECT_EQ(std::get<std::string>(increase.parameters.at("vip_level")), "7");
+    EXPECT_EQ(EventNames().back(), "vip_level_increase");
+    const auto& increase = Announced().LastEventData();
+    EXPECT_EQ(Text(increase, "vizur_level"), "5");
+    EXPECT_EQ(Text(increase, "vip_level"), "7");
 }
 
 }  // namespace
@@ -269,10 +229,11 @@ namespace {
 class LevelUpTest : public XPLevelsTest {
 protected:
     static std::int32_t Amount(ResType type, const std::string& id) { return Resource::GetAmountOfKind(type, id); }
-    const std::vector<PendingCloudCall>& Calls() { return CloudCallRecorder::Calls(); }
+    // The level-ups announced, which the backend is told of ("levelUp") with the rewards granted.
+    std::vector<Announcement> LevelUps() { return Announced().Of("LevelUpReached"); }
 };
 
-TEST_F(LevelUpTest, ABalanceOverSeveralLevelsGrantsTheirRewardsMergedAndQueuesOneCall) {
+TEST_F(LevelUpTest, ABalanceOverSeveralLevelsGrantsTheirRewardsMergedAndAnnouncesOneLevelUp) {
     VizurXPLevels& road = LoadRoad();
     SetBalance("xp", 260);
     const LevelUpInfo levelUp(Manager().TitleData().VizurXPConfig(), "road", -1);
@@ -282,21 +243,12 @@ TEST_F(LevelUpTest, ABalanceOverSeveralLevelsGrantsTheirRewardsMergedAndQueuesOn
     EXPECT_EQ(Amount(ResType::Currency, "CO"), 30);
     EXPECT_EQ(Amount(ResType::Currency, "DI"), 1);
     EXPECT_EQ(road.CurrentLevel(), 3);
-    ASSERT_EQ(Calls().size(), 1u);
-    const PendingCloudCall& call = Calls()[0];
-    EXPECT_EQ(call.functionName, "levelUp");
-    EXPECT_EQ(call.parameters["type"], "xp");
-    EXPECT_EQ(call.parameters["level"], 3);
-    EXPECT_TRUE(call.parameters.contains("progress")) << "the stored level travels with the call";
-    EXPECT_EQ(Describe(call.rewards), "Currency CO 30, Currency DI 1");
-    EXPECT_TRUE(call.prices.empty());
-    EXPECT_TRUE(call.skipIfEmpty);
-    EXPECT_EQ(call.retryLimit, std::numeric_limits<std::int32_t>::max());
-    const auto& event = sdk::analytics::LoggedEvents().back();
-    EXPECT_EQ(event.name, "level_up");
-    EXPECT_EQ(std::get<std::string>(event.parameters.at("type")), "xp");
-    EXPECT_EQ(std::get<std::string>(event.parameters.at("old_level")), "1");
-    EXPECT_EQ(std::get<std::string>(event.parameters.at("new_level")), "3");
+    const auto levelUps = LevelUps();
+    ASSERT_EQ(levelUps.size(), 1u);
+    EXPECT_EQ(levelUps[0].values, (std::vector<std::string>{"1", "3", "xp"}));
+    EXPECT_EQ(Describe(levelUps[0].granted), "Currency CO 30, Currency DI 1");
+    EXPECT_NE(ModelWorld::DirtySections() & static_cast<int>(TitleData::Progress), 0)
+        << "the stored level travels with the call";
 }
 
 TEST_F(LevelUpTest, WhereTheBalanceReachesNoNewLevelNothingHappens) {
@@ -317,7 +269,7 @@ TEST_F(LevelUpTest, WhereTheBalanceReachesNoNewLevelNothingHappens) {
         const LevelUpInfo levelUp(Manager().TitleData().VizurXPConfig(), "road", -1);
         EXPECT_EQ(levelUp.ToLevel, c.level) << c.name;
         EXPECT_TRUE(levelUp.rewardsToShow.empty()) << c.name;
-        EXPECT_TRUE(Calls().empty()) << c.name;
+        EXPECT_TRUE(LevelUps().empty()) << c.name;
         EXPECT_EQ(Progress().vizurLevel, c.level) << c.name;
     }
 }
@@ -348,8 +300,8 @@ TEST_F(LevelUpTest, ARewardWhoseGrantFailsIsShownButNotSent) {
     SetBalance("xp", 10);
     const LevelUpInfo levelUp(Manager().TitleData().VizurXPConfig(), "road", -1);
     EXPECT_EQ(levelUp.rewardsToShow.size(), 2u);
-    ASSERT_EQ(Calls().size(), 1u);
-    EXPECT_EQ(Describe(Calls()[0].rewards), "Currency CO 7");
+    ASSERT_EQ(LevelUps().size(), 1u);
+    EXPECT_EQ(Describe(LevelUps()[0].granted), "Currency CO 7");
 }
 
 TEST_F(LevelUpTest, AClaimedVIPLevelUpStopsAtTheCapButNeverGoesDown) {
@@ -387,8 +339,8 @@ TEST_F(LevelUpTest, AVIPLevelUpGivesTheMissingItemsFirstAndSendsVIPXP) {
     EXPECT_EQ(levelUp.ToLevel, 3);
     EXPECT_EQ(Describe(levelUp.rewardsToShow), "CatalogItem wagon_b 1, CatalogItem wagon_c 1")
         << "each level picks relative to the level before the climb";
-    EXPECT_EQ(Calls().back().parameters["type"], "vip_xp");
-    EXPECT_EQ(sdk::analytics::LoggedEvents().back().name, "level_up");
+    ASSERT_EQ(LevelUps().size(), 1u);
+    EXPECT_EQ(LevelUps()[0].values.back(), "vip_xp");
 }
 
 // A challenge that notes each level-up and each grant it hears of, in order.
@@ -430,33 +382,14 @@ TEST_F(LevelUpTest, TheRunningChallengesHearOfTheLevelsReachedBeforeTheRewardsAr
         Progress().vizurLevel = c.vip ? 0 : c.level;
         Progress().vizurVIPLevel = c.vip ? c.level : 0;
         SetBalance(c.vip ? "vip_xp" : "xp", c.balance);
-        const std::size_t callsBefore = Calls().size();
+        Announced().Clear();
         const LevelUpInfo levelUp(c.vip ? std::shared_ptr<XPLevelsConfig>(road.vip) : Manager().TitleData().VizurXPConfig(),
                                   "road", c.maxToLevel);
         EXPECT_EQ(watcher->heard, c.heard) << c.name;
-        EXPECT_EQ(Calls().size() > callsBefore && Calls().back().parameters.contains("events"), !c.heard.empty())
+        EXPECT_EQ(!LevelUps().empty() && (ModelWorld::DirtySections() & static_cast<int>(TitleData::Events)) != 0,
+                  !c.heard.empty())
             << c.name << ": the challenges' progress travels with the level-up";
     }
-}
-
-TEST_F(LevelUpTest, TheProductAnalyticsLevelUpNamesTheCurrencyAndTheNewLevel) {
-    ServicesHandler::CreateInstance();
-    sdk::analytics::Initialize();
-    LoadRoad();
-    SetBalance("xp", 260);
-    const LevelUpInfo levelUp(Manager().TitleData().VizurXPConfig(), "road", -1);
-    host_.Advance(1.0f);  // the hub spaces the gateway's events
-    std::vector<const sdk::analytics::LoggedEvent*> levelUps;
-    for (const auto& event : sdk::analytics::LoggedEvents()) {
-        if (event.name == "level_up") {
-            levelUps.push_back(&event);
-        }
-    }
-    ASSERT_EQ(levelUps.size(), 2u);
-    EXPECT_EQ(levelUps[0]->parameters.size(), 2u);
-    EXPECT_EQ(std::get<std::string>(levelUps[0]->parameters.at("character")), "xp");
-    EXPECT_EQ(std::get<std::int64_t>(levelUps[0]->parameters.at("level")), 3);
-    EXPECT_EQ(std::get<std::string>(levelUps[1]->parameters.at("type")), "xp") << "then the gateway's own";
 }
 
 TEST_F(LevelUpTest, AHugeBalanceClimbsABoundedNumberOfVIPLevels) {

@@ -7,11 +7,11 @@
 
 #include "Data/Journey/JourneyBuilders.h"
 #include "Data/Journey/RegionsConfig.h"
+#include "Data/ModelWorld.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Serial.h"
-#include "PlayFab/PlayFabManager.h"
 
 namespace {
 
@@ -254,7 +254,8 @@ TEST_F(StateFlagManagerTest, TheNewerOfTheDeviceCopyAndTheSectionWins) {
 }
 
 TEST_F(StateFlagManagerTest, BothCopiesCarryTheServerTimeTheyWereWrittenAt) {
-    PlayFabManager::CreateInstance().SetServerTimeAtLogin(1'709'622'000'000);
+    ModelWorld world;
+    world.SetServerTimeAtLogin(1'709'622'000'000);
     flags.m_StateFlags = {{"generic+a", 1}};
     flags.SaveToDisk("P1");
     const auto savedAt = [](const std::string& text) {
@@ -295,7 +296,8 @@ TEST_F(StateFlagManagerTest, GatheringKeepsTaskFlagsOfEveryConfiguredRegion) {
     auto regions = std::make_shared<RegionsConfig>();
     regions->regions = {journey_test::Region("north", {}, {}, {journey_test::Task("north_1"), instant}),
                         journey_test::Region("south", {}, {}, {journey_test::Task("south_4")})};
-    TitleDataManager& titleData = PlayFabManager::CreateInstance().TitleData();
+    ModelWorld world;
+    TitleDataManager& titleData = world.TitleData();
     const Flags saved = {{"completedtask+north_1", 1}, {"newtask+south_4", 1}, {"completedtask+gone", 1},
                          {"newtask+north_now", 1},      {"tutorial+map", 1}};
     titleData.SetRegionsConfig(std::make_shared<RegionsConfig>());

@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "Data/Economy/EconomyFixture.h"
-#include "Data/Economy/UserInventory.h"
+#include "Data/ModelWorld.h"
 #include "Data/Player/ProgressData.h"
-#include "Data/Player/StatisticsData.h"
-#include "Platform/Store/StoreTesting.h"
-#include "PlayFab/PurchaseManager.h"
+#include "Data/Player/UserData.h"
 #include "Utilities/Timing.h"
 
 namespace {
@@ -18,22 +16,19 @@ constexpr const char* kTicket = "lt.subscription.goldenticket.monthly";
 
 class SubscriptionEventsTest : public EconomyTest {
 protected:
-    void SetUp() override {
-        EconomyTest::SetUp();
-        sdk::store::StoreTesting::SetInitialized(true);
-    }
-
     void Configure(const std::string& subscriptions, bool oldRevenueForm = false) {
-        // The tables below start a fresh world per case, with a new backend manager.
-        PlayFabManager::Instance().TitleData().InitializeTitleData(
+        Manager().TitleData().InitializeTitleData(
             nullptr,
             {{"configValues", R"({"subscriptionConfig":)" + subscriptions + R"(,"oldRevenueTrackingAndroid":)" +
                                   (oldRevenueForm ? "true" : "false") + "}"}},
             nullptr);
     }
 
-    static void Sell(const std::string& id, bool subscribed) {
-        sdk::store::StoreTesting::AddProduct({id, "EUR", 4.99, subscribed, false});
+    // A product the store sells, running or not.
+    void Sell(const std::string& id, bool running) {
+        if (running) {
+            Manager().RunInStore(id);
+        }
     }
 
     // A tracking record started `startDay` days before now and last checked `checkDay` days after its start.
@@ -47,13 +42,8 @@ protected:
         return record;
     }
 
-    static std::size_t Renewals() {
-        std::size_t count = 0;
-        for (const auto& event : sdk::analytics::LoggedEvents()) {
-            count += event.name == "lt_subscribe" || event.name == "af_subscribe" ? 1 : 0;
-        }
-        return count;
-    }
+    // The billing dates announced, each of which the store's purchases count and log.
+    std::size_t Renewals() { return Announced().Of("SubscriptionBilled").size(); }
 };
 
 struct RenewalCase {
@@ -78,11 +68,11 @@ const RenewalCase kRenewalCases[] = {
 
 TEST_F(SubscriptionEventsTest, EachBillingDateSinceTheLastCheckIsLoggedOnce) {
     for (const auto& c : kRenewalCases) {
-        engine::StaticState::ResetAll();
+        UserData::RemoveInstance();
+        Announced().Clear();
         // Held still, as the fixture holds it: a slow case (a sanitizer build) must not see the server time move.
         engine::RealtimeClockTesting::Set(0.0);
-        PlayFabManager::CreateInstance().SetServerTimeAtLogin(kStart);
-        sdk::store::StoreTesting::SetInitialized(true);
+        SetServerTime(kStart);
         Sell(kTicket, true);
         Configure(R"([{"subscriptionId":")" + std::string(kTicket) + R"(","trialDays":)" + std::to_string(c.trialDays) +
                   R"(,"renewalDays":)" + std::to_string(c.renewalDays) + R"(,"maxRenewalsNotTracked":)" +
@@ -90,7 +80,6 @@ TEST_F(SubscriptionEventsTest, EachBillingDateSinceTheLastCheckIsLoggedOnce) {
         const auto record = Tracked(kTicket, c.nowDay, c.checkDay, c.trial);
         User().Progress->SendSubscriptionEvents();
         EXPECT_EQ(Renewals(), c.renewals) << c.name;
-        EXPECT_EQ(User().Stats->numPurchasesMade, static_cast<std::int32_t>(c.renewals)) << c.name;
         EXPECT_EQ(User().Progress->IsUserDataDirty(), c.renewals > 0) << c.name;
         EXPECT_EQ(record->LastSubscriptionCheckTime, kStart) << c.name;
     }
@@ -117,67 +106,6 @@ TEST_F(SubscriptionEventsTest, WithoutSubscriptionConfigurationNothingHappens) {
     Configure("[]");
     User().Progress->SendSubscriptionEvents();
     EXPECT_EQ(Renewals(), 0u);
-}
-
-TEST_F(SubscriptionEventsTest, TheRevenueEventTakesTheConfiguredForm) {
-    Sell(kTicket, true);
-    sdk::store::StoreTesting::AddProduct({kTicket, "EUR", 4.99, true, true});
-    Configure("[]", true);
-    PurchaseManager::Instance().LogSubscriptionPurchase(kTicket);
-    Configure("[]", false);
-    PurchaseManager::Instance().LogSubscriptionPurchase(kTicket);
-    PurchaseManager::Instance().LogSubscriptionPurchase("unknown");
-    const auto& events = sdk::analytics::LoggedEvents();
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].name, "af_subscribe");
-    EXPECT_EQ(std::get<std::string>(events[0].parameters.at("af_content_id")), kTicket);
-    EXPECT_EQ(std::get<std::string>(events[0].parameters.at("af_currency")), "EUR");
-    EXPECT_EQ(std::get<std::string>(events[0].parameters.at("af_revenue")), "4.99");
-    EXPECT_EQ(std::get<std::string>(events[0].parameters.at("renewal")), "true");
-    EXPECT_EQ(std::get<std::string>(events[0].parameters.at("af_quantity")), "1");
-    EXPECT_EQ(events[1].name, "lt_subscribe");
-    EXPECT_EQ(std::get<std::string>(events[1].parameters.at("lt_renewal")), "true");
-    EXPECT_EQ(User().Stats->numPurchasesMade, 2);
-    EXPECT_TRUE(StatisticsData::IsDirty());
-}
-
-struct StoreCase {
-    const char* name;
-    bool storeStarted;
-    std::vector<std::string> storeSubscribed;  // products the store sells, marked running
-    std::vector<std::string> storeStopped;     // products the store sells, not running
-    std::vector<std::string> inventory;
-    bool expected;
-};
-
-TEST_F(SubscriptionEventsTest, StoreSubscriptionChecks) {
-    const StoreCase cases[] = {
-        {"the store reports it running", true, {kTicket}, {}, {}, true},
-        {"the store reports it stopped though held", true, {}, {kTicket}, {kTicket}, false},
-        {"held while the store does not sell it", true, {}, {}, {kTicket}, true},
-        {"held before the store has started", false, {}, {kTicket}, {kTicket}, true},
-        {"a retained form keeps it", true, {}, {kTicket}, {std::string(kTicket) + ".retain.2024"}, true},
-        {"neither held nor sold", true, {}, {}, {"lt.subscription.other"}, false},
-    };
-    for (const auto& c : cases) {
-        engine::StaticState::ResetAll();
-        sdk::store::StoreTesting::SetInitialized(c.storeStarted);
-        for (const auto& id : c.storeSubscribed) {
-            Sell(id, true);
-        }
-        for (const auto& id : c.storeStopped) {
-            Sell(id, false);
-        }
-        UserInventory inventory;
-        for (const auto& id : c.inventory) {
-            auto instance = std::make_shared<sdk::playfab::ItemInstance>();
-            instance->ItemId = id;
-            instance->ItemClass = "Subscription";
-            inventory.AddItem(instance);
-        }
-        PurchaseManager::Instance().UpdateActiveSubscriptionsList(inventory);
-        EXPECT_EQ(PurchaseManager::Instance().HasStoreSubscription(kTicket), c.expected) << c.name;
-    }
 }
 
 }  // namespace

@@ -7,16 +7,17 @@
 #include <vector>
 
 #include "Data/Economy/EconomyFixture.h"
+#include "Data/ModelEvents.h"
+#include "Data/ModelWorld.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
+#include "Data/TitleData.h"
 #include "Meta/MiniPlayerStats.h"
 #include "Platform/Assets/Addressables.h"
 #include "Platform/Assets/DataAssets.h"
 #include "Platform/Backend/ProfileService.h"
 #include "Platform/Backend/ProfileServiceTesting.h"
 #include "Platform/UI/Sprite.h"
-#include "PlayFab/CloudCallRecorder.h"
-#include "PlayFab/PendingCloudCall.h"
 #include "Utilities/SpriteProvider.h"
 
 namespace {
@@ -36,10 +37,11 @@ protected:
         friends->Add(Named("mystery", "friends:mystery"));
         assets::Addressables::RegisterAsset("atlases/friends", friends);
         User().PlayerProfile->AvatarUrl = "avatar_vizur";
-        Manager().OnAvatarURLChanged().Subscribe([this](ui::Sprite* avatar, ui::Sprite* overlay) {
-            notified_.emplace_back(NameOf(avatar), NameOf(overlay));
+        listening_ = ModelEvents::AvatarChanged().Subscribe([this](const UserData& user, ui::Sprite* avatar) {
+            notified_.emplace_back(NameOf(avatar), NameOf(user.GetAvatarOverlay()));
         });
     }
+    void TearDown() override { ModelEvents::AvatarChanged().Unsubscribe(listening_); }
 
     // `label` tells atlas sprites from sprites at addresses of the same name.
     std::shared_ptr<ui::Sprite> Named(const std::string& name, const std::string& label = "") {
@@ -64,6 +66,7 @@ protected:
 
     std::vector<std::pair<std::string, std::string>> notified_;
     std::map<const ui::Sprite*, std::string> names_;
+    std::uint64_t listening_ = 0;
 };
 
 TEST_F(UserDataAvatarTest, ANewAvatarShowsAtOnceIsReportedAndSent) {
@@ -73,7 +76,7 @@ TEST_F(UserDataAvatarTest, ANewAvatarShowsAtOnceIsReportedAndSent) {
     EXPECT_EQ(User().PlayerProfile->AvatarUrl, "avatar_zavuz");
     EXPECT_EQ(notified_, (std::vector<std::pair<std::string, std::string>>{{"avatars/zavuz", "avatar_overlay/gold"}}));
     ASSERT_EQ(EventNames(), (std::vector<std::string>{"avatar_changed"}));
-    const auto& parameters = sdk::analytics::LoggedEvents()[0].parameters;
+    const auto& parameters = Announced().EventData(0);
     EXPECT_EQ(std::get<std::string>(parameters.at("old_avatar")), "avatar_vizur");
     EXPECT_EQ(std::get<std::string>(parameters.at("new_avatar")), "avatar_zavuz");
     EXPECT_TRUE(answers.empty()) << "the backend answers in a later frame";
@@ -130,19 +133,18 @@ TEST_F(UserDataAvatarTest, AnAvatarWithoutAnImageRaisesNoNotification) {
     EXPECT_EQ(notified_, (std::vector<std::pair<std::string, std::string>>{{"avatars/zavuz", "nothing"}}));
 }
 
+// The progress announced changed at once is what the backend is sent ("claimSticker", with the progress).
 TEST_F(UserDataAvatarTest, ANewOverlayIsSavedInTheProgressAndSent) {
     User().SetAvatarOverlayAndSubmit("");
-    EXPECT_TRUE(CloudCallRecorder::Calls().empty()) << "unchanged";
+    EXPECT_TRUE(Announced().Of("ProgressChanged").empty()) << "unchanged";
     EXPECT_FALSE(User().Progress->IsUserDataDirty());
     User().SetAvatarOverlayAndSubmit("gold");
     EXPECT_EQ(User().Progress->avatarOverlay, "gold");
-    ASSERT_EQ(CloudCallRecorder::Calls().size(), 1u);
-    const PendingCloudCall& call = CloudCallRecorder::Calls().front();
-    EXPECT_EQ(call.functionName, "claimSticker");
-    ASSERT_TRUE(call.parameters.contains("progress"));
-    EXPECT_EQ(serial::Json::parse(call.parameters["progress"].get<std::string>()).value("avatarOverlay", ""), "gold");
+    ASSERT_EQ(Announced().Of("ProgressChanged").size(), 1u);
+    EXPECT_EQ(Announced().Of("ProgressChanged")[0].values, std::vector<std::string>{"at once"});
+    EXPECT_EQ(serial::Json::parse(ModelWorld::GatheredText(TitleData::Progress)).value("avatarOverlay", ""), "gold");
     User().SetAvatarOverlayAndSubmit("gold");
-    EXPECT_EQ(CloudCallRecorder::Calls().size(), 1u) << "unchanged";
+    EXPECT_EQ(Announced().Of("ProgressChanged").size(), 1u) << "unchanged";
 }
 
 }  // namespace

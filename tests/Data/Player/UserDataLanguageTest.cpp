@@ -12,13 +12,12 @@
 #include "Data/Journey/JourneyBuilders.h"
 #include "Data/Journey/RegionsConfig.h"
 #include "Data/Journey/RegionsPlayerData.h"
+#include "Data/ModelWorld.h"
 #include "Data/Player/PlayerDataResult.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
+#include "Data/TitleData.h"
 #include "Platform/Localization/Localization.h"
-#include "PlayFab/CloudCallRecorder.h"
-#include "PlayFab/PendingCloudCall.h"
 #include "Utilities/Timing.h"
 
 namespace {
@@ -96,18 +95,15 @@ TEST_F(UserDataLanguageTest, AServerWithoutALanguageListRefusesNoNewLanguage) {
     EXPECT_EQ(loc::Localization::CurrentLanguage(), "de-DE");
 }
 
-TEST_F(UserDataLanguageTest, TheProgressIsSentOnlyOnceTheBackendDataHasLoaded) {
+// The change is announced as one the backend hears of once its data has loaded (a change during sign-in goes
+// with a later call).
+TEST_F(UserDataLanguageTest, TheChangedProgressIsAnnouncedForTheBackendOnceLoaded) {
     StartInEnglish();
     ASSERT_TRUE(UserData::ChangeLanguageTo("fr-FR", false));
-    EXPECT_TRUE(CloudCallRecorder::Calls().empty()) << "still signing in: the progress goes with a later call";
-    ServicesHandler::SetPlayFabIsDoneLoading(true);
-    ASSERT_TRUE(UserData::ChangeLanguageTo("en-US", false));
-    ASSERT_EQ(CloudCallRecorder::Calls().size(), 1u);
-    const PendingCloudCall& call = CloudCallRecorder::Calls().front();
-    EXPECT_EQ(call.functionName, "claimSticker");
-    ASSERT_TRUE(call.parameters.contains("progress"));
-    EXPECT_EQ(serial::Json::parse(call.parameters["progress"].get<std::string>()).value("language", ""), "en-US");
-    EXPECT_TRUE(User().Progress->IsUserDataDirty()) << "dirty until the backend has accepted the call";
+    ASSERT_EQ(Announced().Of("ProgressChanged").size(), 1u);
+    EXPECT_EQ(Announced().Of("ProgressChanged")[0].values, std::vector<std::string>{"after loading"});
+    EXPECT_TRUE(User().Progress->IsUserDataDirty()) << "dirty until the backend has accepted a call";
+    EXPECT_EQ(serial::Json::parse(ModelWorld::GatheredText(TitleData::Progress)).value("language", ""), "fr-FR");
 }
 
 TEST_F(UserDataLanguageTest, TheTimeUnitWordsAreReadAgainInTheNewLanguage) {
@@ -143,8 +139,9 @@ TEST_F(UserDataLanguageTest, SignInAppliesTheSavedLanguageOrChoosesOne) {
         {"a refused progress on an English device", R"({"levelCounter":"many"})", "en-US", "", false, "default"},
     };
     for (const auto& c : cases) {
-        engine::StaticState::ResetAll();
-        PlayFabManager::CreateInstance().TitleData().InitializeTitleData(nullptr, kTwoLanguages, nullptr);
+        UserData::RemoveInstance();
+        Manager().RenewTitleData();
+        Manager().TitleData().InitializeTitleData(nullptr, kTwoLanguages, nullptr);
         loc::Localization::SetCurrentLanguage(c.device);
         TitleDataManager::Instance()->CacheForCurrentLanguage();
         PlayerDataResult data;

@@ -11,22 +11,23 @@
 #include "Data/Economy/EconomyFixture.h"
 #include "Data/Economy/PiggyBankState.h"
 #include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Economy/UserInventory.h"
 #include "Data/Journey/RegionsPlayerData.h"
+#include "Data/ModelWorld.h"
 #include "Data/Player/PlayerDataResult.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/ReadNewsData.h"
 #include "Data/Player/SavedSections.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/StatisticsData.h"
-#include "Data/Player/TitleData.h"
 #include "Data/Player/UserData.h"
+#include "Data/TitleData.h"
 #include "Meta/CollectionsPlayerData.h"
 #include "Meta/EventsConfig.h"
 #include "Meta/FriendsData.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Localization/Localization.h"
-#include "PlayFab/PurchaseManager.h"
 #include "Shop/VaultUserData.h"
 
 namespace {
@@ -144,9 +145,10 @@ TEST_F(UserDataLoadTest, ASavedPlayerLoadsEverySectionAndNothingTurnsDirty) {
     Load();
     UserData& user = User();
     EXPECT_TRUE(user.IsInitialized);
-    EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0);
+    EXPECT_EQ(ModelWorld::DirtySections(), 0);
     EXPECT_EQ(vaultSet, 1);
-    EXPECT_TRUE(PurchaseManager::Instance().HasSubscription("lt.subscription.goldenticket"));
+    EXPECT_NE(user.Inventory->GetItem("lt.subscription.goldenticket.monthly"), nullptr);
+    EXPECT_EQ(Announced().Of("InventoryLoaded").size(), 1u) << "for the store's subscriptions";
     EXPECT_EQ(user.Currency->GetTotalCurrencyDirect("CO"), 1200);
     EXPECT_EQ(PlayFabSegments::UserSegments(), (std::vector<std::string>{"payer", "whale"}));
     EXPECT_EQ(user.Progress->levelCounter(), 57);
@@ -177,13 +179,10 @@ TEST_F(UserDataLoadTest, EverySectionGoesBackAsItWasSaved) {
     std::sort(entryKeys.begin(), entryKeys.end());
     ASSERT_EQ(fixtureKeys, entryKeys) << "the saved player holds every section of the table";
     Load();
-    serial::Doc call = serial::Doc::object();
-    PlayFabManager::GetTitleDataForCall(-1, call);
-    EXPECT_EQ(call.size(), SavedSections().size());
     for (const SavedSection& section : SavedSections()) {
         const std::string key(section.key);
-        ASSERT_TRUE(call.contains(key)) << key;
-        EXPECT_EQ(serial::Json::parse(call[key].get<std::string>()), serial::Json::parse(kSavedPlayer.at(key))) << key;
+        EXPECT_EQ(serial::Json::parse(ModelWorld::GatheredText(section.bit)), serial::Json::parse(kSavedPlayer.at(key)))
+            << key;
     }
 }
 
@@ -216,7 +215,7 @@ TEST_F(UserDataLoadTest, ABrokenSectionKeepsItsStateAndTheRestLoads) {
             signIn(data);
             EXPECT_TRUE(User().IsInitialized) << broken << " " << text;
             const bool languageGiven = broken == "progress" && text == newPlayersProgress;
-            EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), languageGiven ? static_cast<int>(TitleData::Progress) : 0)
+            EXPECT_EQ(ModelWorld::DirtySections(), languageGiven ? static_cast<int>(TitleData::Progress) : 0)
                 << broken << " " << text;
             EXPECT_EQ(User().Progress->language, languageGiven || broken != "progress" ? "fr-FR" : "")
                 << broken << " " << text;
@@ -264,7 +263,7 @@ TEST_F(UserDataLoadTest, ARefusedEntryLeavesItsSectionAsItWas) {
             data.readOnlyEntries[key] = text;
             User().InitializeWith(&data, Manager().TitleData(), kStart);
             EXPECT_EQ(WrittenSections(User()), before) << key << " " << text;
-            EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0) << key << " " << text;
+            EXPECT_EQ(ModelWorld::DirtySections(), 0) << key << " " << text;
             EXPECT_TRUE(Refused(key)) << key << " " << text;
             EXPECT_EQ(errors_.size(), 1u) << key << " " << text;
         }

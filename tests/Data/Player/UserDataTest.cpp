@@ -11,17 +11,20 @@
 #include "Data/Economy/SCModifierConfig.h"
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Economy/SoftCurrencyModifier.h"
+#include "Data/ModelEvents.h"
+#include "Data/ModelWorld.h"
 #include "Data/Player/PlayerDataResult.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/StatisticsData.h"
 #include "Data/Player/UserData.h"
+#include "Data/ServerClock.h"
+#include "Data/TitleData.h"
+#include "Meta/MiniPlayerStats.h"
 #include "Platform/Backend/ProfileService.h"
 #include "Platform/Backend/ProfileServiceTesting.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Localization/Localization.h"
-#include "PlayFab/CloudCallRecorder.h"
-#include "PlayFab/PendingCloudCall.h"
 
 namespace {
 
@@ -92,14 +95,14 @@ TEST_F(UserDataTest, AnUnreadableEntryKeepsItsSectionAndTheRestLoads) {
     for (const auto& [broken, _] : good) {
         for (const char* text : {"{oops", "[1,2]", R"({"levelCounter":"x","numAdsWatched":[],"generic+a":"x"})"}) {
             engine::StaticState::ResetAll();
-            PlayFabManager::CreateInstance();
+            Manager().RenewTitleData();
             PlayerDataResult data;
             data.readOnlyEntries = good;
             data.readOnlyEntries[broken] = text;
             UserData::Instance().InitializeWith(&data, *TitleDataManager::Instance(), kStart);
             auto& user = UserData::Instance();
             EXPECT_TRUE(user.IsInitialized) << broken << " " << text;
-            EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0) << broken << " " << text;
+            EXPECT_EQ(ModelWorld::DirtySections(), 0) << broken << " " << text;
             if (broken != "progress") {
                 EXPECT_EQ(user.Progress->levelCounter(), 5) << broken;
             }
@@ -164,23 +167,17 @@ TEST_F(UserAccountTest, TimeSinceFirstLoginUsesTheInstallDateOrTheDeviceClock) {
     Manager().SetInstallDate(kStart - 5000);
     EXPECT_EQ(UserData::GetMillisecondsSinceFirstLogin(), 5000);
     Manager().SetInstallDate(0);
-    SetServerTime(PlayFabManager::DeviceClockMilliseconds() + 60'000);
+    SetServerTime(ServerClock::DeviceClockMilliseconds() + 60'000);
     EXPECT_NEAR(static_cast<double>(UserData::GetMillisecondsSinceFirstLogin()), 60'000.0, 5'000.0);
 }
 
-TEST_F(UserAccountTest, ACountedPurchaseIsSavedAndFiresItsCampaignEvent) {
-    Manager().TitleData().InitializeTitleData(
-        nullptr, {{"eventCampainTriggersConfig", R"([{"eventId":"first_buy","active":true,"doOnPurchase":true}])"}},
-        nullptr);
-    Manager().SetInstallDate(kStart);
+// The services send its campaign event and tell the backend (tests/GameSetup/CampaignEventTest.cpp).
+TEST_F(UserAccountTest, ACountedPurchaseIsSavedAndAnnounced) {
     User().CountPurchaseMade();
     EXPECT_EQ(User().Stats->numPurchasesMade, 1);
-    EXPECT_EQ(EventNames(), (std::vector<std::string>{"first_buy"}));
-    ASSERT_EQ(CloudCallRecorder::Calls().size(), 1u);
-    EXPECT_EQ(CloudCallRecorder::Calls()[0].functionName, "softCurrencyChanged");
-    EXPECT_EQ(CloudCallRecorder::Calls()[0].parameters["stats"],
-              R"({"campaignEventsSend":["first_buy"],"numPurchasesMade":1})");
-    EXPECT_NE(StatisticsData::TitleDataFlag(), 0) << "dirty until the backend has accepted the call";
+    EXPECT_EQ(Announced().Of("PurchaseCounted").size(), 1u);
+    EXPECT_NE(StatisticsData::TitleDataFlag(), 0) << "dirty until the backend has accepted a call";
+    EXPECT_EQ(ModelWorld::GatheredText(TitleData::Stats), R"({"numPurchasesMade":1})");
 }
 
 TEST_F(UserAccountTest, OnlyAGoldenTicketFillsTheXPRation) {
@@ -207,8 +204,9 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         User().PlayerProfile->DisplayName = "Old";
-        Manager().OnDisplayNameChanged().Subscribe([this] { ++changes_; });
+        listening_ = ModelEvents::DisplayNameChanged().Subscribe([this] { ++changes_; });
     }
+    void TearDown() override { ModelEvents::DisplayNameChanged().Unsubscribe(listening_); }
 
     std::vector<bool> Submit(const std::optional<std::string>& name) {
         std::vector<bool> answers;
@@ -218,6 +216,7 @@ protected:
     }
 
     int changes_ = 0;
+    std::uint64_t listening_ = 0;
 };
 
 TEST_F(DisplayNameSubmitTest, ANewNameShowsAtOnceAndIsSentPadded) {
@@ -269,7 +268,7 @@ TEST_F(MiniStatsTest, ThePlayersSummaryIsTakenFromTheProfileProgressAndBalances)
     const std::map<std::string, std::int32_t> balances = {{"CO", 500}, {"DI", 7}};
     User().Currency->InitializeCurrencies(&balances);
     Manager().SetInstallDate(kStart - 1000);
-    const auto before = PlayFabManager::DeviceClockMilliseconds();
+    const auto before = ServerClock::DeviceClockMilliseconds();
     const auto stats = User().CreateMiniStats();
     EXPECT_EQ(stats->avatar, "avatar_vizur");
     EXPECT_EQ(stats->overlay, "gold");

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Data/Economy/EconomyFixture.h"
+#include "PlayFab/BackendEconomyFixture.h"
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Gameplay/Batch/WordsToSend.h"
 #include "Gameplay/Combo/GameplayTutorials.h"
@@ -14,7 +14,7 @@
 namespace {
 
 // A player with the combos unlocked, on the three-level meter unless a test chooses the single one.
-class ComboMeterTest : public EconomyTest {
+class ComboMeterTest : public BackendEconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();

@@ -5,6 +5,7 @@
 #include "Data/Config/LevelData.h"
 #include "Gameplay/Missions/Mission.h"
 #include "Platform/Engine/TestHost.h"
+#include "Platform/Json/Serial.h"
 #include "Utilities/Enums.h"
 
 namespace {
@@ -42,6 +43,15 @@ TEST_F(MissionFactoryTest, ACopiedLevelMakesItsOwnPuzzle) {
     ASSERT_NE(own, nullptr);
     EXPECT_NE(own, first);
     EXPECT_EQ(own->GetLevelData(), &copy);
+}
+
+TEST_F(MissionFactoryTest, ALevelMakesItsPuzzleOnceUntilReset) {
+    auto level = serial::FromText<LevelData>(R"({"id":"l1","t":"lingo","m":{"W":["tea"]}})");
+    const auto mission = level.Load();
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(level.Load(), mission);
+    level.ResetMissionInstance();
+    EXPECT_NE(level.Load(), mission);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Data/Config/LevelData.h"
-#include "Data/Economy/EconomyFixture.h"
+#include "PlayFab/BackendEconomyFixture.h"
 #include "Data/Journey/LevelState.h"
 #include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/Missions/LevelContext.h"
@@ -13,7 +13,7 @@
 #include "Platform/Json/Serial.h"
 
 // A level read from its JSON definition with its puzzle built, as the level start builds it.
-class MissionTest : public EconomyTest {
+class MissionTest : public BackendEconomyTest {
 protected:
     std::unique_ptr<LevelData> level_;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Data/Economy/CurrencyManager.h"
-#include "Data/Economy/EconomyFixture.h"
+#include "PlayFab/BackendEconomyFixture.h"
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Gameplay/Combo/GameplayTutorials.h"
@@ -72,7 +72,7 @@ public:
     void DestroyFeature() override { Heard().push_back("collection destroyed"); }
 };
 
-class LevelGameplayHooksTest : public EconomyTest {
+class LevelGameplayHooksTest : public BackendEconomyTest {
 protected:
     static void SetUpTestSuite() {
         VariationGameplayClasses::Register<RecordingVariation>("CoinHop");

@@ -9,7 +9,7 @@
 
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/LevelData.h"
-#include "Data/Economy/EconomyFixture.h"
+#include "PlayFab/BackendEconomyFixture.h"
 #include "Data/Economy/PiggyBankUpgrade.h"
 #include "Data/Journey/LevelState.h"
 #include "Data/Journey/PlayerTask.h"
@@ -55,7 +55,7 @@ inline LetterOrb* OrbWithLetter(const WordManager& words, char letter) {
 
 // A level scene of word play on a 540 × 960 screen whose canvas is 1080 units wide (scale 0.5), so that the
 // touch radius is checked in canvas units and not in pixels.
-class WordRingTest : public EconomyTest {
+class WordRingTest : public BackendEconomyTest {
 protected:
     WordManager* words_ = nullptr;
     LetterStyler* styler_ = nullptr;

@@ -13,10 +13,8 @@
 #include "Platform/Ads/RewardedAdsTesting.h"
 #include "Platform/Engine/EnumNames.h"
 #include "Platform/Engine/TestHost.h"
-#include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PurchaseManager.h"
-#include "UI/FloaterTemplate.h"
 
 namespace {
 
@@ -143,37 +141,23 @@ TEST_F(RewardedAdsTest, TheRowOutlivesTheManagerThatStartedIt) {
     EXPECT_EQ(outcomes_, (std::vector<std::string>{"finished"}));
 }
 
-TEST_F(AdManagerTest, AFailedAdFloatsTheNoticeUnlessThePlayerCancelledOrLacksFunds) {
-    loc::Localization::AddTerms("en-US", {{"UI/no_ad_available", "No ad right now"}});
-    loc::Localization::SetCurrentLanguage("en-US");
-    AdManager::CreateAdUnavailableFloater(LVPurchaseFailureReason::AdUnavailable);  // no hub: nothing to float over
-    UIController& hub = HubWithFloaterTemplate();
-    hub.transform()->SetPosition({300.0F, 500.0F, 0.0F});
+// The screens float the notice (tests/UI/ScreenConnectionsTest.cpp).
+TEST_F(AdManagerTest, AFailedAdIsAnnouncedUnlessThePlayerCancelledOrLacksFunds) {
+    int announced = 0;
+    const auto listening = AdManager::NoAdAvailable().Subscribe([&announced] { ++announced; });
     struct Case {
         LVPurchaseFailureReason reason;
-        bool floats;
+        int announced;
     };
-    for (const Case& c : {Case{LVPurchaseFailureReason::UserCanceled, false},
-                          Case{LVPurchaseFailureReason::InsufficientFunds, false},
-                          Case{LVPurchaseFailureReason::AdUnavailable, true},
-                          Case{LVPurchaseFailureReason::AdsNotInitialized, true}}) {
+    for (const Case& c : {Case{LVPurchaseFailureReason::UserCanceled, 0},
+                          Case{LVPurchaseFailureReason::InsufficientFunds, 0},
+                          Case{LVPurchaseFailureReason::AdUnavailable, 1},
+                          Case{LVPurchaseFailureReason::AdsNotInitialized, 1}}) {
+        announced = 0;
         AdManager::CreateAdUnavailableFloater(c.reason);
-        const auto floaters = HubFloaters();
-        ASSERT_EQ(floaters.size(), c.floats ? 1u : 0u) << engine::EnumName(c.reason);
-        if (c.floats) {
-            const TextFloater& floater = *floaters.front();
-            EXPECT_EQ(floater.Label()->text(), "No ad right now");
-            EXPECT_FLOAT_EQ(floater.transform()->position().x, 300.0F);
-            EXPECT_FLOAT_EQ(floater.transform()->position().y, 500.0F);
-            EXPECT_FLOAT_EQ(floater.transform()->localScale().x, 0.6F);
-            EXPECT_TRUE(floater.m_Backdrop->gameObject()->activeSelf());
-            host_.Advance(1.0F);
-            EXPECT_GT(floater.transform()->position().y, 530.0F) << "most of the 50 units come early";
-            host_.Advance(1.1F);
-            host_.Frames(1);
-            EXPECT_TRUE(HubFloaters().empty()) << "gone after its 2 s";
-        }
+        EXPECT_EQ(announced, c.announced) << engine::EnumName(c.reason);
     }
+    AdManager::NoAdAvailable().Unsubscribe(listening);
 }
 
 }  // namespace

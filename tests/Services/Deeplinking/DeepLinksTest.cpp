@@ -8,7 +8,7 @@
 
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/TitleDataManager.h"
-#include "Data/Economy/EconomyFixture.h"
+#include "PlayFab/BackendEconomyFixture.h"
 #include "Services/Deeplinking/AppsFlyerActionsDispatcher.h"
 #include "Services/Deeplinking/DeepLinksManager.h"
 #include "GameSetup/ServicesHandler.h"
@@ -23,7 +23,7 @@ using Params = DeepLinksManager::Params;
 constexpr const char* kInviteUrl = "https://ringword.onelink.me/rw01/InviteFriend";
 constexpr const char* kHintUrl = "https://ringword.onelink.me/rw01/friend";
 
-class DeepLinksTest : public EconomyTest {
+class DeepLinksTest : public BackendEconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/Player/DirtyMark.h"
+#include "Data/DirtyMark.h"
 #include "Platform/Engine/StaticState.h"
 
 // The one dirty flag that every object of a section kind shares (the kind is the template argument);
