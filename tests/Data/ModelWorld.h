@@ -88,7 +88,7 @@ public:
             return heard;
         });
         Hear(ModelEvents::DisplayNameChanged(), "DisplayNameChanged", [] { return Told({}); });
-        Hear(AnalyticsEvents::Send(), "analytics", [](std::string_view name, const AFData& data) {
+        Hear(AnalyticsEvents::Send(), "analytics", [](std::string_view name, AppsFlyerContent, const AFData& data) {
             return Told({std::string(name)}, data);
         });
         Hear(AnalyticsEvents::BreadCrumb(), "breadcrumb", [](std::string_view name) { return Told({std::string(name)}); });

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Data/Economy/EconomyFixture.h"
+#include "PlayFab/BackendEconomyFixture.h"
 #include "Data/Economy/Resource.h"
 #include "Data/Journey/TaskData.h"
 #include "Platform/Engine/Application.h"
@@ -34,7 +34,7 @@ private:
     std::vector<std::string>& record_;
 };
 
-using PlayFabManagerPartsTest = EconomyTest;
+using PlayFabManagerPartsTest = BackendEconomyTest;
 
 TEST_F(PlayFabManagerPartsTest, EveryOtherPlatformIsSignedOutLightlyOrForGood) {
     std::vector<std::string> record;

@@ -38,7 +38,7 @@ class LVDebugTest : public ::testing::Test, protected engine::TestHost {
 protected:
     LVDebugTest() {
         listening_ = AnalyticsEvents::Send().Subscribe(
-            [this](std::string_view name, const AFData& data) { events_.push_back({std::string(name), data}); });
+            [this](std::string_view name, AppsFlyerContent, const AFData& data) { events_.push_back({std::string(name), data}); });
     }
     ~LVDebugTest() override { AnalyticsEvents::Send().Unsubscribe(listening_); }
 
@@ -247,7 +247,7 @@ TEST_F(LVDebugTest, AnExceptionIsReportedAsANonFatalCrashAndLogged) {
 
 std::string ReportedMessage(const std::string& exceptionMessage) {
     std::string message;
-    const auto listening = AnalyticsEvents::Send().Subscribe([&message](std::string_view, const AFData& data) {
+    const auto listening = AnalyticsEvents::Send().Subscribe([&message](std::string_view, AppsFlyerContent, const AFData& data) {
         message = std::get<std::string>(data.at("message"));
     });
     LVDebug::HandleException(LogTag::System, std::runtime_error(exceptionMessage), StackTracer());

@@ -145,7 +145,7 @@ TEST_F(SpriteProviderTest, AnAtlasThatWentAwayIsReportedAndSkipped) {
     provider_.m_Atlases = {gone.get(), kept.get()};
     gone.reset();
     std::vector<std::string> announced;
-    const auto listening = AnalyticsEvents::Send().Subscribe([&announced](std::string_view name, const AFData& data) {
+    const auto listening = AnalyticsEvents::Send().Subscribe([&announced](std::string_view name, AppsFlyerContent, const AFData& data) {
         announced.push_back(std::string(name) + ": " + std::get<std::string>(data.at("message")));
     });
     EXPECT_EQ(provider_.GetFromAtlas("mystery", "friends", false), kept->GetSprite("mystery"));

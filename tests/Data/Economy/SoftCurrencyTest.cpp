@@ -13,6 +13,7 @@
 #include "Data/Economy/SoftCurrency.h"
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Economy/SoftCurrencyModifier.h"
+#include "Data/ServerClock.h"
 #include "Platform/Json/Serial.h"
 
 namespace {
@@ -76,7 +77,7 @@ TEST_F(SoftCurrencyTest, GetAddAndSubtractRefillFirst) {
     replenisher->Evaluated = kStart;
     Ration().Balance = 2;
     AdvanceMinutes(10);
-    const std::int64_t now = Manager().GetCurrentServerTimeMiliseconds();
+    const std::int64_t now = ServerClock::Now();
     EXPECT_EQ(Ration().Get(now), 3) << "the interval that passed is paid first";
     EXPECT_EQ(Ration().Add(4, now), 7);
     EXPECT_FALSE(Ration().Subtract(8, now));
