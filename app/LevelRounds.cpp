@@ -99,6 +99,16 @@ void LevelRounds::TakeOverBootHandOver() {
             CoroutineManager::StartRoutine(CoPlayLevel());
         }
     });
+    // There is no main menu behind the list yet: a closed list would leave the player facing an empty screen
+    // or a level already won, so its close goes on as the main menu's play button would.
+    static engine::Event<>::Token closing = 0;
+    TaskListManager::ClosedByPlayer().Unsubscribe(closing);
+    closing = TaskListManager::ClosedByPlayer().Subscribe([] {
+        engine::Debug::Log("the task list closed: with no main menu yet, the active task's level opens");
+        if (UIController* hub = UIController::Instance()) {
+            hub->PlayActiveTask();
+        }
+    });
 }
 
 // As the arrival on the main screen will: the player picks the next task from the list.

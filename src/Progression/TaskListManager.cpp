@@ -33,9 +33,17 @@ void TaskListManager::Start() {
     for (const auto& button : {m_CloseButton, m_DarkBackgroundInputBlocker}) {
         if (button) {
             button->onClick().RemoveAllListeners();
-            button->onClick().AddListener([this] { Close(true); });
+            button->onClick().AddListener([this] {
+                Close(true);
+                ClosedByPlayer()();
+            });
         }
     }
+}
+
+engine::Event<>& TaskListManager::ClosedByPlayer() {
+    static engine::Event<> event;
+    return event;
 }
 
 void TaskListManager::Open(bool /*animated*/, bool /*showTutorialsOnListOpened*/) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/Event.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
 #include "UI/BasicDialog.h"
@@ -47,6 +48,8 @@ public:
     // Builds the list and shows it. Nothing while the reward screen is up: it would cover the list.
     void Open(bool animated, bool showTutorialsOnListOpened);
     void Close(bool animated);
+    // The player closed the list (its close button or the dark backdrop), not a play that left it.
+    static engine::Event<>& ClosedByPlayer();
     bool IsOpen() const { return OpenState == OpenCloseState::Opening || OpenState == OpenCloseState::Open; }
     // The sections made afresh from the current region.
     void Init();

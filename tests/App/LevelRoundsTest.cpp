@@ -12,6 +12,9 @@
 #include "Data/Journey/FinishLevelResult.h"
 #include "Data/Player/ProgressData.h"
 #include "Platform/Analytics/Analytics.h"
+#include "Platform/UI/Button.h"
+#include "Progression/TaskListManager.h"
+#include "UI/UIController.h"
 
 namespace {
 
@@ -98,6 +101,31 @@ TEST_F(LevelRoundsTest, ALevelWonBeforeItsLoadHandsItOverStillOpensTheNext) {
     level->MissionDone(0);
     EXPECT_NE(RunUntilALevelPlays(played), nullptr);
     EXPECT_TRUE(LevelRounds::LastWon().starts_with("Level 1 (")) << LevelRounds::LastWon();
+}
+
+// With no main menu behind the task list yet, the player who closes it is not left facing an empty screen: the
+// active task's level opens, as the main menu's play button would open it.
+TEST_F(LevelRoundsTest, ClosingTheTaskListOpensTheActiveTasksLevel) {
+    PointerDriver::EnsureEventSystem();
+    TaskListManager* list = nullptr;
+    for (int frame = 0; frame < 3600 && list == nullptr; ++frame) {
+        Frames(1);
+        const UIController* hub = UIController::Instance();
+        list = hub != nullptr && hub->TaskList && hub->TaskList->IsOpen() ? hub->TaskList.Get() : nullptr;
+    }
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->m_CloseButton);
+    Frames(2);
+    ui::Click(*list->m_CloseButton);
+    EXPECT_FALSE(list->IsOpen());
+    LevelManager* level = nullptr;
+    for (int frame = 0; frame < 3600 && level == nullptr; ++frame) {
+        Frames(1);
+        LevelManager* now = LevelManager::Instance();
+        level = now != nullptr && now->IsLevelPlaying() ? now : nullptr;
+    }
+    ASSERT_NE(level, nullptr) << "no level came after the list was closed";
+    EXPECT_EQ(level->CurrentLevel()->id, ActiveTask()->FindCurrentLevelData()->id);
 }
 
 }  // namespace
