@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Platform/Backend/RestForm.h"
+#include "Platform/Backend/SignInPlatforms.h"
 #include "Platform/Backend/StoreQueue.h"
 #include "Platform/Json/BoundedParse.h"
 
@@ -192,28 +193,12 @@ void BackendServer::Route() {
 }
 
 void BackendServer::RoutePlatforms() {
-    struct PlatformRoutes {
-        const char* service;
-        const char* field;
-        std::vector<const char*> logins;
-        std::vector<const char*> links;
-        const char* unlink;
-    };
-    const PlatformRoutes platforms[] = {
-        {"facebook", rest::kAccessToken, {"/Client/LoginWithFacebook"}, {"/Client/LinkFacebookAccount"},
-         "/Client/UnlinkFacebookAccount"},
-        {"apple", rest::kIdentityToken, {"/Client/LoginWithApple"}, {"/Client/LinkApple"}, "/Client/UnlinkApple"},
-        {"google", rest::kServerAuthCode, {"/Client/LoginWithGoogleAccount"},
-         {"/Client/LinkGoogleAccount", "/Client/LinkGooglePlayGamesServicesAccount"}, "/Client/UnlinkGoogleAccount"},
-    };
-    for (const PlatformRoutes& platform : platforms) {
+    for (const rest::SignInPlatform& platform : rest::SignInPlatforms()) {
         const std::string service = platform.service;
         const char* field = platform.field;
-        for (const char* path : platform.logins) {
-            routes_[path] = [this, service, field](const http::Request& request) {
-                return LoginWithCredential(request, service, field);
-            };
-        }
+        routes_[platform.login] = [this, service, field](const http::Request& request) {
+            return LoginWithCredential(request, service, field);
+        };
         for (const char* path : platform.links) {
             routes_[path] = [this, service, field](const http::Request& request) {
                 return LinkCredential(request, service, field);

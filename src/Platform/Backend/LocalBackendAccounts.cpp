@@ -11,6 +11,7 @@
 
 #include "Platform/Backend/LocalBackendParts.h"
 #include "Platform/Backend/RestForm.h"
+#include "Platform/Backend/SignInPlatforms.h"
 #include "Platform/Backend/SqliteStatement.h"
 #include "Platform/Engine/SecureRandom.h"
 #include "Platform/SignIn/PlatformTokens.h"
@@ -46,16 +47,8 @@ bool IsHex(std::string_view text) {
 }
 
 std::optional<signin::Platform> PlatformOfService(const std::string& service) {
-    if (service == "facebook") {
-        return signin::Platform::Facebook;
-    }
-    if (service == "apple") {
-        return signin::Platform::Apple;
-    }
-    if (service == "google") {
-        return signin::Platform::Google;
-    }
-    return std::nullopt;
+    const playfab::rest::SignInPlatform* platform = playfab::rest::SignInPlatformOf(service);
+    return platform == nullptr ? std::nullopt : std::optional<signin::Platform>(platform->platform);
 }
 
 }  // namespace

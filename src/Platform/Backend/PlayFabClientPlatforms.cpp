@@ -7,6 +7,7 @@
 #include "Platform/Backend/LocalBackend.h"
 #include "Platform/Backend/RestForm.h"
 #include "Platform/Backend/ServerCalls.h"
+#include "Platform/Backend/SignInPlatforms.h"
 #include "Platform/Engine/MainThread.h"
 
 namespace sdk::playfab {
@@ -22,18 +23,14 @@ void Refuse(PlayFabError refusal, PlayFabClient::OnError onError) {
     });
 }
 
-// How one platform's credential travels: the identity it keys, and the field that carries it.
-struct Platform {
-    const char* service;
-    const char* field;
-};
-constexpr Platform kApple{"apple", rest::kIdentityToken};
-constexpr Platform kFacebook{"facebook", rest::kAccessToken};
-constexpr Platform kGoogle{"google", rest::kServerAuthCode};
+const rest::SignInPlatform& Apple() { return *rest::SignInPlatformOf("apple"); }
+const rest::SignInPlatform& Facebook() { return *rest::SignInPlatformOf("facebook"); }
+// Its links: the Google account's, then the Play Games services'.
+const rest::SignInPlatform& Google() { return *rest::SignInPlatformOf("google"); }
 
 // The user the embedded backend takes the credential for; none, with the refusal or the store's failure
 // answered, when it takes it for nobody.
-std::optional<std::string> VerifiedUser(const Platform& platform, const std::string& credential,
+std::optional<std::string> VerifiedUser(const rest::SignInPlatform& platform, const std::string& credential,
                                         PlayFabClient::OnError& onError) {
     std::variant<std::string, PlayFabError> user;
     try {
@@ -48,10 +45,10 @@ std::optional<std::string> VerifiedUser(const Platform& platform, const std::str
     return std::get<std::string>(std::move(user));
 }
 
-void LoginWith(const Platform& platform, const char* path, const std::string& credential,
-               PlayFabClient::OnLogin onSuccess, PlayFabClient::OnError onError) {
-    if (CallServerLogin(path, rest::CredentialLoginBody(PlayFabClient::TitleId(), platform.field, credential), onSuccess,
-                        onError)) {
+void LoginWith(const rest::SignInPlatform& platform, const std::string& credential, PlayFabClient::OnLogin onSuccess,
+               PlayFabClient::OnError onError) {
+    const nlohmann::json body = rest::CredentialLoginBody(PlayFabClient::TitleId(), platform.field, credential);
+    if (CallServerLogin(platform.login, body, onSuccess, onError)) {
         return;
     }
     if (const auto user = VerifiedUser(platform, credential, onError)) {
@@ -59,7 +56,7 @@ void LoginWith(const Platform& platform, const char* path, const std::string& cr
     }
 }
 
-void LinkWith(const Platform& platform, const char* path, const std::string& credential, bool force,
+void LinkWith(const rest::SignInPlatform& platform, const char* path, const std::string& credential, bool force,
               PlayFabClient::OnDone onSuccess, PlayFabClient::OnError onError) {
     if (CallServerSignedIn(path, rest::CredentialLinkBody(platform.field, credential, force), onSuccess, onError)) {
         return;
@@ -72,32 +69,32 @@ void LinkWith(const Platform& platform, const char* path, const std::string& cre
 }  // namespace
 
 void PlayFabClient::LoginWithApple(const std::string& identityToken, OnLogin onSuccess, OnError onError) {
-    LoginWith(kApple, "/Client/LoginWithApple", identityToken, std::move(onSuccess), std::move(onError));
+    LoginWith(Apple(), identityToken, std::move(onSuccess), std::move(onError));
 }
 
 void PlayFabClient::LinkApple(const std::string& identityToken, bool force, OnDone onSuccess, OnError onError) {
-    LinkWith(kApple, "/Client/LinkApple", identityToken, force, std::move(onSuccess), std::move(onError));
+    LinkWith(Apple(), Apple().links[0], identityToken, force, std::move(onSuccess), std::move(onError));
 }
 
 void PlayFabClient::LoginWithFacebook(const std::string& accessToken, OnLogin onSuccess, OnError onError) {
-    LoginWith(kFacebook, "/Client/LoginWithFacebook", accessToken, std::move(onSuccess), std::move(onError));
+    LoginWith(Facebook(), accessToken, std::move(onSuccess), std::move(onError));
 }
 
 void PlayFabClient::LinkFacebookAccount(const std::string& accessToken, bool force, OnDone onSuccess, OnError onError) {
-    LinkWith(kFacebook, "/Client/LinkFacebookAccount", accessToken, force, std::move(onSuccess), std::move(onError));
+    LinkWith(Facebook(), Facebook().links[0], accessToken, force, std::move(onSuccess), std::move(onError));
 }
 
 void PlayFabClient::LoginWithGoogleAccount(const std::string& serverAuthCode, OnLogin onSuccess, OnError onError) {
-    LoginWith(kGoogle, "/Client/LoginWithGoogleAccount", serverAuthCode, std::move(onSuccess), std::move(onError));
+    LoginWith(Google(), serverAuthCode, std::move(onSuccess), std::move(onError));
 }
 
 void PlayFabClient::LinkGoogleAccount(const std::string& serverAuthCode, bool force, OnDone onSuccess, OnError onError) {
-    LinkWith(kGoogle, "/Client/LinkGoogleAccount", serverAuthCode, force, std::move(onSuccess), std::move(onError));
+    LinkWith(Google(), Google().links[0], serverAuthCode, force, std::move(onSuccess), std::move(onError));
 }
 
 void PlayFabClient::LinkGooglePlayGamesServicesAccount(const std::string& serverAuthCode, bool force, OnDone onSuccess,
                                                        OnError onError) {
-    LinkWith(kGoogle, "/Client/LinkGooglePlayGamesServicesAccount", serverAuthCode, force, std::move(onSuccess),
+    LinkWith(Google(), Google().links[1], serverAuthCode, force, std::move(onSuccess),
              std::move(onError));
 }
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "Platform/Backend/SignInPlatforms.h"
 #include "Platform/Json/BoundedParse.h"
 
 namespace sdk::playfab::rest {
@@ -157,26 +158,17 @@ std::optional<GoogleCodeBody> ReadGoogleCodeBody(const json& body) {
     return GoogleCodeBody{code->credential, code->force};
 }
 
-PlayFabError CodeNotRedeemed() {
-    return PlayFabError("GoogleOAuthError", "The server auth code could not be redeemed", 0, 400);
-}
-
 PlayFabError CredentialRefused(const std::string& service) {
-    if (service == "google") {
-        return CodeNotRedeemed();
+    const SignInPlatform* platform = SignInPlatformOf(service);
+    if (platform == nullptr) {
+        platform = SignInPlatformOf("facebook");
     }
-    if (service == "apple") {
-        return PlayFabError("InvalidAppleToken", "The identity token could not be verified", 0, 400);
-    }
-    return PlayFabError("InvalidFacebookToken", "The access token could not be verified", 0, 400);
+    return PlayFabError(platform->refusalCode, platform->refusalMessage, 0, 400);
 }
 
 const char* UnlinkPath(const std::string& service) {
-    static const std::map<std::string, const char*> paths{{"facebook", "/Client/UnlinkFacebookAccount"},
-                                                          {"apple", "/Client/UnlinkApple"},
-                                                          {"google", "/Client/UnlinkGoogleAccount"}};
-    const auto found = paths.find(service);
-    return found == paths.end() ? nullptr : found->second;
+    const SignInPlatform* platform = SignInPlatformOf(service);
+    return platform == nullptr ? nullptr : platform->unlink;
 }
 
 PlayFabError NotLinked() {
@@ -184,16 +176,6 @@ PlayFabError NotLinked() {
 }
 
 namespace {
-
-// Each platform's linked id, under the member the account info names it by.
-struct PlatformInfo {
-    const char* service;
-    const char* member;
-    const char* idField;
-};
-constexpr PlatformInfo kPlatformInfos[] = {{"facebook", "FacebookInfo", "FacebookId"},
-                                           {"apple", "AppleAccountInfo", "AppleSubjectId"},
-                                           {"google", "GoogleInfo", "GoogleId"}};
 
 json AccountInfoJson(const UserAccountInfo& account) {
     json info{{"PlayFabId", account.PlayFabId}, {"Created", account.Created}};
@@ -207,9 +189,9 @@ json AccountInfoJson(const UserAccountInfo& account) {
     if (!account.AndroidDeviceId.empty()) {
         info["AndroidDeviceInfo"] = {{"AndroidDeviceId", account.AndroidDeviceId}};
     }
-    for (const PlatformInfo& platform : kPlatformInfos) {
+    for (const SignInPlatform& platform : SignInPlatforms()) {
         if (const auto linked = account.PlatformUserIds.find(platform.service); linked != account.PlatformUserIds.end()) {
-            info[platform.member] = {{platform.idField, linked->second}};
+            info[platform.infoMember] = {{platform.idField, linked->second}};
         }
     }
     return info;
@@ -232,8 +214,8 @@ UserAccountInfo ReadAccountInfo(const json& info, const std::string& fallbackId)
         }
     }
     account.AndroidDeviceId = TextOf(Member(info, "AndroidDeviceInfo"), "AndroidDeviceId");
-    for (const PlatformInfo& platform : kPlatformInfos) {
-        if (std::string id = TextOf(Member(info, platform.member), platform.idField); !id.empty()) {
+    for (const SignInPlatform& platform : SignInPlatforms()) {
+        if (std::string id = TextOf(Member(info, platform.infoMember), platform.idField); !id.empty()) {
             account.PlatformUserIds.emplace(platform.service, std::move(id));
         }
     }

@@ -60,8 +60,6 @@ struct GoogleCodeBody {
     bool force = false;
 };
 std::optional<GoogleCodeBody> ReadGoogleCodeBody(const nlohmann::json& body);
-// The refusal of a code that does not read or was redeemed before.
-PlayFabError CodeNotRedeemed();
 // The refusal of the credential of `service` ("facebook", "apple", "google") the platform does not vouch for.
 PlayFabError CredentialRefused(const std::string& service);
 // The unlink operation of `service`, none for a service the backend has none for.
