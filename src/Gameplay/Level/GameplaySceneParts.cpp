@@ -33,7 +33,6 @@ using Vector2 = engine::Vector2;
 constexpr engine::Color kPanel{0.08f, 0.10f, 0.18f, 0.85f};
 constexpr engine::Color kBarBack{0.05f, 0.06f, 0.10f, 1};
 constexpr engine::Color kBadgeBack{0.14f, 0.18f, 0.30f, 1};
-constexpr engine::Color kCoin{0.96f, 0.76f, 0.20f, 1};
 constexpr engine::Color kUndo{0.20f, 0.42f, 0.70f, 1};
 constexpr engine::Color kClose{0.80f, 0.22f, 0.22f, 1};
 constexpr engine::Color kWhite = engine::Color::white();
@@ -171,7 +170,7 @@ void ComboGaugeRows(std::vector<assets::TemplateNode>& rows) {
         {.id = N::GaugeCoin,
          .name = "Coin",
          .parent = N::GaugeBadge,
-         .make = Plate(kCoin, [](ui::RectTransform& rect) {
+         .make = Plate(layout::kCoinColour, [](ui::RectTransform& rect) {
              Place(rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {kBadgeSize / 2, kBadgeSize / 2}, {0, 0});
          }),
          .active = false,
@@ -225,7 +224,7 @@ void CounterRows(std::vector<assets::TemplateNode>& rows, const CounterNodes& no
          .parent = nodes.panel,
          .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
              Place(rect, {0, 0.5f}, {0, 0.5f}, {44, 44}, {8, 0});
-             Paint(image, kCoin);
+             Paint(image, layout::kCoinColour);
          }),
          .binds = {Bind<&InLevelCounter::m_Icon>(nodes.holder)}},
         {.id = nodes.value, .name = "Value", .parent = nodes.panel, .make = Label("0", 34, kWhite),
@@ -244,7 +243,7 @@ void CoinCounterRows(std::vector<assets::TemplateNode>& rows) {
          .parent = N::CoinCounter,
          .make = Plate(kPanel, [](ui::RectTransform& rect) { Place(rect, {1, 1}, {1, 1}, kCoinCounterSize, {-20, -70}); }),
          .binds = {Bind<&LevelCoinCounter::m_Panel>(N::CoinCounter)}},
-        {.id = N::CoinLabel, .name = "Label", .parent = N::CoinPanel, .make = Label("", 34, kCoin),
+        {.id = N::CoinLabel, .name = "Label", .parent = N::CoinPanel, .make = Label("", 34, layout::kCoinColour),
          .binds = {Bind<&LevelCoinCounter::m_Label>(N::CoinCounter)}},
     });
 }

@@ -57,7 +57,6 @@ constexpr float kWordFrameY = 50 + kLetterOrbsAreaSize.y / 2;
 
 constexpr engine::Color kSideButton{0.20f, 0.42f, 0.70f, 1};
 constexpr engine::Color kHintsBadge{0.22f, 0.68f, 0.34f, 1};
-constexpr engine::Color kCoinsBadge{0.96f, 0.76f, 0.20f, 1};
 constexpr engine::Color kAdBadge{0.56f, 0.32f, 0.80f, 1};
 constexpr engine::Color kDarkLabel{0.10f, 0.10f, 0.14f, 1};
 constexpr float kSideButtonSize = 150;
@@ -160,7 +159,7 @@ std::array<assets::TemplateNode, kSideButtonParts> HintSlotRows(std::size_t slot
         {.id = part(P::CoinsBadge),
          .name = "CoinsBadge",
          .parent = button,
-         .make = Badge(kCoinsBadge),
+         .make = Badge(layout::kCoinColour),
          .active = false,
          .binds = {Bind<&LevelSideButton::m_CoinsBG>(button)}},
         {.id = part(P::NumCoins),
