@@ -10,12 +10,31 @@
 #include <cstdlib>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define RINGWORD_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RINGWORD_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef RINGWORD_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 extern char** environ;
 
 namespace apptest {
 
 inline constexpr const char* kXvfb = "/usr/bin/Xvfb";
 inline constexpr const char* kXdotool = "/usr/bin/xdotool";
+
+// The display's own libraries (the desktop bus, the X client's loaded modules) keep allocations to the end of
+// the process, which the leak checker of a sanitizer build would report as the test's.
+#ifdef RINGWORD_LEAK_CHECKED
+using SystemLibraryLeaksIgnored = __lsan::ScopedDisabler;
+#else
+struct SystemLibraryLeaksIgnored {};
+#endif
 
 // An X server of its own for the test's lifetime, on a display number it picks itself (it answers once it
 // has said which).
