@@ -99,6 +99,38 @@ inline void RequireXServer(const VirtualDisplay& display) {
     GTEST_SKIP() << missing;
 }
 
+// The test's own X server as DISPLAY while it lives, the DISPLAY named before back afterwards.
+class DisplayForTheTest {
+public:
+    DisplayForTheTest() {
+        if (const char* named = std::getenv("DISPLAY")) {
+            previous_ = named;
+        }
+    }
+    ~DisplayForTheTest() {
+        if (previous_.empty()) {
+            unsetenv("DISPLAY");
+        } else {
+            setenv("DISPLAY", previous_.c_str(), 1);
+        }
+    }
+    DisplayForTheTest(const DisplayForTheTest&) = delete;
+    DisplayForTheTest& operator=(const DisplayForTheTest&) = delete;
+
+    // Points DISPLAY at the server; skips or fails the test as RequireXServer does where there is none (the
+    // caller returns when the test was skipped or failed).
+    void Use() {
+        RequireXServer(server_);
+        if (!::testing::Test::IsSkipped() && !::testing::Test::HasFatalFailure()) {
+            setenv("DISPLAY", server_.name().c_str(), 1);
+        }
+    }
+
+private:
+    VirtualDisplay server_;
+    std::string previous_;
+};
+
 // The first line a shell command prints.
 inline std::string FirstLineOf(const std::string& command) {
     std::string output;

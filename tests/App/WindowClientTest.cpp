@@ -28,23 +28,7 @@ constexpr int kSettlingFrames = 5;
 
 class WindowClientTest : public apptest::FrontEndTest {
 protected:
-    void SetUp() override {
-        if (const char* display = std::getenv("DISPLAY")) {
-            previousDisplay_ = display;
-        }
-        apptest::RequireXServer(display_);
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        setenv("DISPLAY", display_.name().c_str(), 1);
-    }
-    void TearDown() override {
-        if (previousDisplay_.empty()) {
-            unsetenv("DISPLAY");
-        } else {
-            setenv("DISPLAY", previousDisplay_.c_str(), 1);
-        }
-    }
+    void SetUp() override { display_.Use(); }
 
     // Runs frames, a little apart so that the X server's events come in, until `done` (at most
     // kFramesForTheEvents).
@@ -61,8 +45,7 @@ protected:
         client.AfterFrame();
     }
 
-    apptest::VirtualDisplay display_;
-    std::string previousDisplay_;
+    apptest::DisplayForTheTest display_;
 };
 
 TEST_F(WindowClientTest, ARealClickPressesTheButtonUnderItAndEscapeIsTheBackKey) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "BootedGameFixture.h"
 #include "VirtualDisplay.h"
 #include "WindowClient.h"
+#include "Gameplay/Words/WordManager.h"
 #include "Platform/Engine/AllocationCounter.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Screen.h"
@@ -32,25 +32,16 @@ constexpr int kCountedFrames = 120;
 class WindowFrameAllocationsTest : public apptest::BootedGameTest {
 protected:
     void SetUp() override {
-        if (const char* display = std::getenv("DISPLAY")) {
-            previousDisplay_ = display;
-        }
-        apptest::RequireXServer(display_);
+        display_.Use();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        setenv("DISPLAY", display_.name().c_str(), 1);
         ignored_.emplace();
         client_ = std::make_unique<WindowClient>();
     }
     void TearDown() override {
         client_.reset();
         ignored_.reset();
-        if (previousDisplay_.empty()) {
-            unsetenv("DISPLAY");
-        } else {
-            setenv("DISPLAY", previousDisplay_.c_str(), 1);
-        }
     }
 
     void WindowFrames(int count) {
@@ -106,8 +97,7 @@ protected:
         return level;
     }
 
-    apptest::VirtualDisplay display_;
-    std::string previousDisplay_;
+    apptest::DisplayForTheTest display_;
     std::optional<apptest::SystemLibraryLeaksIgnored> ignored_;
     std::unique_ptr<WindowClient> client_;
 };
@@ -169,6 +159,7 @@ TEST_F(WindowFrameAllocationsTest, AFrameOfAFingerHeldOnTheRingAllocatesNothing)
     });
     EXPECT_EQ(allocations, 0) << "allocations over " << kCountedFrames << " frames";
     EXPECT_TRUE(engine::Input::GetMouseButton(0)) << "the finger is still down";
+    EXPECT_EQ(WordManager::Instance()->CurrentWord(), RingWord::Letters().substr(0, 2)) << "it traces two orbs";
     EXPECT_EQ(LinesBeginningWith("ring orbs:"), 1) << "the ring holds still under the finger";
 }
 
