@@ -14,17 +14,22 @@ char LowerLetterOf(const LetterOrb& orb) {
     return orb.Letter < 128 ? static_cast<char>(std::tolower(static_cast<unsigned char>(orb.Letter))) : '?';
 }
 
-std::vector<LetterOrb*> ShownOrbs() {
+template <class Visit>
+void ForEachShownOrb(const Visit& visit) {
     const WordManager* ring = WordManager::Instance();
     if (ring == nullptr) {
-        return {};
+        return;
     }
-    std::vector<LetterOrb*> orbs;
     for (LetterOrb* orb : ring->AllLetterOrbs) {
         if (orb != nullptr && orb->gameObject()->activeInHierarchy()) {
-            orbs.push_back(orb);
+            visit(*orb);
         }
     }
+}
+
+std::vector<LetterOrb*> ShownOrbs() {
+    std::vector<LetterOrb*> orbs;
+    ForEachShownOrb([&orbs](LetterOrb& orb) { orbs.push_back(&orb); });
     return orbs;
 }
 
@@ -32,18 +37,23 @@ std::vector<LetterOrb*> ShownOrbs() {
 
 std::string RingWord::Letters() {
     std::string letters;
-    for (const LetterOrb* orb : ShownOrbs()) {
-        letters.push_back(LowerLetterOf(*orb));
-    }
+    ForEachShownOrb([&letters](const LetterOrb& orb) { letters.push_back(LowerLetterOf(orb)); });
     return letters;
 }
 
 std::vector<engine::Vector2> RingWord::OrbPoints() {
     std::vector<engine::Vector2> points;
-    for (const LetterOrb* orb : ShownOrbs()) {
-        points.push_back(ui::ScreenCenterOf(*orb->gameObject()));
-    }
+    ForEachShownOrb([&points](const LetterOrb& orb) { points.push_back(ui::ScreenCenterOf(*orb.gameObject())); });
     return points;
+}
+
+void RingWord::Read(std::string& letters, std::vector<engine::Vector2>& points) {
+    letters.clear();
+    points.clear();
+    ForEachShownOrb([&](const LetterOrb& orb) {
+        letters.push_back(LowerLetterOf(orb));
+        points.push_back(ui::ScreenCenterOf(*orb.gameObject()));
+    });
 }
 
 std::optional<std::vector<engine::Vector2>> RingWord::TracePoints(std::string_view word) {

@@ -15,6 +15,9 @@ public:
     static std::string Letters();
     // The screen centres of the ring's orbs, in the order of `Letters`.
     static std::vector<engine::Vector2> OrbPoints();
+    // `Letters` and `OrbPoints` into the caller's buffers, cleared first: a caller that reads the ring every
+    // frame reuses their room.
+    static void Read(std::string& letters, std::vector<engine::Vector2>& points);
     // The screen points of the orbs that spell `word` (any case), each orb once, in the word's order; none
     // when no ring is on screen or it cannot spell the word.
     static std::optional<std::vector<engine::Vector2>> TracePoints(std::string_view word);

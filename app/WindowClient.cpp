@@ -13,7 +13,11 @@ void WindowClient::BeforeFrame() {
 }
 
 void WindowClient::AfterFrame() {
+    ShowPicture();
+    WritePlayLog();
+}
+
+void WindowClient::ShowPicture() {
     renderer_.DrawFrame();
     window_.Present(renderer_);
-    log_.AfterFrame();
 }

@@ -17,7 +17,11 @@ public:
     WindowClient() = default;
 
     void BeforeFrame() override;
+    // Shows the frame's picture, then writes the play log's lines.
     void AfterFrame() override;
+    // The two halves of AfterFrame.
+    void ShowPicture();
+    void WritePlayLog() { log_.AfterFrame(); }
     // Window pixels per screen pixel.
     float windowScale() const { return window_.scale(); }
 

@@ -1,9 +1,10 @@
 #include "WindowPlayLog.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <vector>
+#include <iterator>
 
 #include "Data/Journey/PlayerTask.h"
 #include "Gameplay/LevelManager.h"
@@ -12,6 +13,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
 #include "Progression/TaskListManager.h"
+#include "Progression/TaskListSection.h"
 #include "Progression/TaskWidget.h"
 #include "RingWord.h"
 #include "UI/UIController.h"
@@ -23,14 +25,21 @@ bool LevelAtPlay() {
     return level != nullptr && level->IsLevelPlaying();
 }
 
+void AppendNumber(std::string& line, long number) {
+    char digits[24];
+    line.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
+}
+
 }  // namespace
 
 void WindowPlayLog::AfterFrame() {
     for (const WordAnswers::Answer& answer : answers_.Take()) {
         engine::Debug::Log("word " + WordAnswers::LineOf(answer));
     }
-    orbs_.See(LevelAtPlay() ? RingOrbs() : std::string());
-    plays_.See(TaskListPlays());
+    BuildRingOrbs();
+    orbs_.See(line_);
+    BuildTaskListPlays();
+    plays_.See(line_);
 }
 
 void WindowPlayLog::SettledLine::See(const std::string& line) {
@@ -47,35 +56,49 @@ void WindowPlayLog::SettledLine::See(const std::string& line) {
     }
 }
 
-std::string WindowPlayLog::TaskListPlays() const {
+void WindowPlayLog::AppendWindowPoint(engine::Vector2 screenPoint) {
+    const engine::Vector2 at = window_.WindowPointOf(screenPoint);
+    line_ += ' ';
+    AppendNumber(line_, std::lround(at.x));
+    line_ += ',';
+    AppendNumber(line_, std::lround(at.y));
+}
+
+void WindowPlayLog::BuildTaskListPlays() {
+    line_.clear();
     const UIController* hub = UIController::Instance();
     const TaskListManager* list = hub != nullptr ? hub->TaskList.Get() : nullptr;
     if (list == nullptr || !list->IsOpen()) {
-        return {};
+        return;
     }
-    std::string line = "task list plays:";
-    for (const TaskWidget* row : list->AllTaskWidgets()) {
-        if (row->Task() == nullptr || !row->m_PlayButton || !row->m_PlayButton->gameObject()->activeInHierarchy()) {
-            continue;
+    line_ = "task list plays:";
+    for (const engine::Ref<TaskListSection>& section : list->Sections()) {
+        for (std::size_t index = 0; section && index < section->Rows().size(); ++index) {
+            const TaskWidget* row = section->Rows()[index];
+            if (row == nullptr || row->Task() == nullptr || !row->m_PlayButton ||
+                !row->m_PlayButton->gameObject()->activeInHierarchy()) {
+                continue;
+            }
+            line_ += ' ';
+            line_ += row->Task()->id;
+            AppendWindowPoint(ui::ScreenCenterOf(*row->m_PlayButton->gameObject()));
         }
-        const engine::Vector2 at = window_.WindowPointOf(ui::ScreenCenterOf(*row->m_PlayButton->gameObject()));
-        line += ' ' + row->Task()->id + ' ' + std::to_string(std::lround(at.x)) + ',' + std::to_string(std::lround(at.y));
     }
-    return line;
 }
 
-std::string WindowPlayLog::RingOrbs() const {
-    const std::string letters = RingWord::Letters();
-    const std::vector<engine::Vector2> points = RingWord::OrbPoints();
-    if (letters.empty() || letters.size() != points.size()) {
-        return {};
+void WindowPlayLog::BuildRingOrbs() {
+    line_.clear();
+    if (!LevelAtPlay()) {
+        return;
     }
-    std::string line = "ring orbs:";
-    for (std::size_t orb = 0; orb < points.size(); ++orb) {
-        const engine::Vector2 at = window_.WindowPointOf(points[orb]);
-        line += ' ';
-        line += static_cast<char>(std::toupper(static_cast<unsigned char>(letters[orb])));
-        line += ' ' + std::to_string(std::lround(at.x)) + ',' + std::to_string(std::lround(at.y));
+    RingWord::Read(letters_, points_);
+    if (letters_.empty()) {
+        return;
     }
-    return line;
+    line_ = "ring orbs:";
+    for (std::size_t orb = 0; orb < points_.size(); ++orb) {
+        line_ += ' ';
+        line_ += static_cast<char>(std::toupper(static_cast<unsigned char>(letters_[orb])));
+        AppendWindowPoint(points_[orb]);
+    }
 }

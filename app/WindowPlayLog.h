@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "WordAnswers.h"
+#include "Platform/Engine/Math.h"
 
 namespace render {
 class Window;
@@ -13,7 +15,8 @@ class Window;
 // pixels, in the ring's order) once the ring of a level at play has held still for a moment, and again
 // whenever it settles elsewhere; "task list plays: lm1_1 870,1020 ..." (each row's task and the centre of its
 // play button) once the open task list has held still as long; and "word sate: found" for the answer to each
-// word made (WordAnswers).
+// word made (WordAnswers). The lines are built every frame into buffers kept from frame to frame and compared
+// with the ones before, so that a frame where nothing changes allocates nothing.
 class WindowPlayLog {
 public:
     // The frames the ring must hold still before its orbs are written.
@@ -30,14 +33,21 @@ private:
         std::string written;
         int stillFrames = 0;
 
+        // The frame's line; empty when the frame has none.
         void See(const std::string& line);
     };
 
-    std::string RingOrbs() const;
-    std::string TaskListPlays() const;
+    // Each builds its line of this frame into line_, empty when the frame has none.
+    void BuildRingOrbs();
+    void BuildTaskListPlays();
+    // " x,y": where the screen point lies in the window.
+    void AppendWindowPoint(engine::Vector2 screenPoint);
 
     const render::Window& window_;
     WordAnswers answers_;
+    std::string line_;
+    std::string letters_;
+    std::vector<engine::Vector2> points_;
     SettledLine orbs_;
     SettledLine plays_;
 };

@@ -37,6 +37,8 @@ public:
     const std::string& SectionId() const { return m_SectionId; }
     bool IsQuest() const { return m_Kind == TaskListSectionData::Kind::Quest; }
     std::vector<TaskWidget*> ListItems() const;
+    // The rows as made, a missing one null: for a reader that looks every frame and must not allocate.
+    const ListRows<TaskWidget>& Rows() const { return m_ListItems; }
     bool ShouldBeActive() const;
     float GetTopPadding() const;
     // Shows or hides the section as it should, stacks its rows and returns its height.

@@ -10,12 +10,31 @@
 #include <cstdlib>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define RINGWORD_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RINGWORD_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef RINGWORD_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 extern char** environ;
 
 namespace apptest {
 
 inline constexpr const char* kXvfb = "/usr/bin/Xvfb";
 inline constexpr const char* kXdotool = "/usr/bin/xdotool";
+
+// The display's own libraries (the desktop bus, the X client's loaded modules) keep allocations to the end of
+// the process, which the leak checker of a sanitizer build would report as the test's.
+#ifdef RINGWORD_LEAK_CHECKED
+using SystemLibraryLeaksIgnored = __lsan::ScopedDisabler;
+#else
+struct SystemLibraryLeaksIgnored {};
+#endif
 
 // An X server of its own for the test's lifetime, on a display number it picks itself (it answers once it
 // has said which).
@@ -79,6 +98,38 @@ inline void RequireXServer(const VirtualDisplay& display) {
     }
     GTEST_SKIP() << missing;
 }
+
+// The test's own X server as DISPLAY while it lives, the DISPLAY named before back afterwards.
+class DisplayForTheTest {
+public:
+    DisplayForTheTest() {
+        if (const char* named = std::getenv("DISPLAY")) {
+            previous_ = named;
+        }
+    }
+    ~DisplayForTheTest() {
+        if (previous_.empty()) {
+            unsetenv("DISPLAY");
+        } else {
+            setenv("DISPLAY", previous_.c_str(), 1);
+        }
+    }
+    DisplayForTheTest(const DisplayForTheTest&) = delete;
+    DisplayForTheTest& operator=(const DisplayForTheTest&) = delete;
+
+    // Points DISPLAY at the server; skips or fails the test as RequireXServer does where there is none (the
+    // caller returns when the test was skipped or failed).
+    void Use() {
+        RequireXServer(server_);
+        if (!::testing::Test::IsSkipped() && !::testing::Test::HasFatalFailure()) {
+            setenv("DISPLAY", server_.name().c_str(), 1);
+        }
+    }
+
+private:
+    VirtualDisplay server_;
+    std::string previous_;
+};
 
 // The first line a shell command prints.
 inline std::string FirstLineOf(const std::string& command) {

@@ -16,29 +16,11 @@
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Screen.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define RINGWORD_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RINGWORD_LEAK_CHECKED 1
-#endif
-#endif
-#ifdef RINGWORD_LEAK_CHECKED
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace {
 
 using apptest::FirstLineOf;
 using apptest::kXdotool;
-
-// The display's own libraries (the desktop bus, the X client's loaded modules) keep allocations to the end of
-// the process, which the leak checker of a sanitizer build would report as the test's.
-#ifdef RINGWORD_LEAK_CHECKED
-using SystemLibraryLeaksIgnored = __lsan::ScopedDisabler;
-#else
-struct SystemLibraryLeaksIgnored {};
-#endif
+using apptest::SystemLibraryLeaksIgnored;
 
 // Frames to wait for the X server to deliver an event; far more than it needs.
 constexpr int kFramesForTheEvents = 500;
@@ -46,23 +28,7 @@ constexpr int kSettlingFrames = 5;
 
 class WindowClientTest : public apptest::FrontEndTest {
 protected:
-    void SetUp() override {
-        if (const char* display = std::getenv("DISPLAY")) {
-            previousDisplay_ = display;
-        }
-        apptest::RequireXServer(display_);
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        setenv("DISPLAY", display_.name().c_str(), 1);
-    }
-    void TearDown() override {
-        if (previousDisplay_.empty()) {
-            unsetenv("DISPLAY");
-        } else {
-            setenv("DISPLAY", previousDisplay_.c_str(), 1);
-        }
-    }
+    void SetUp() override { display_.Use(); }
 
     // Runs frames, a little apart so that the X server's events come in, until `done` (at most
     // kFramesForTheEvents).
@@ -79,8 +45,7 @@ protected:
         client.AfterFrame();
     }
 
-    apptest::VirtualDisplay display_;
-    std::string previousDisplay_;
+    apptest::DisplayForTheTest display_;
 };
 
 TEST_F(WindowClientTest, ARealClickPressesTheButtonUnderItAndEscapeIsTheBackKey) {

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -52,9 +52,14 @@ char TypedBy(SDL_Keycode sym) {
     }
 }
 
+// Room for the events of many frames, so that pumping them never allocates.
+constexpr std::size_t kEventRoom = 256;
+
 }  // namespace
 
 Window::Window() {
+    waiting_.reserve(kEventRoom);
+    held_.reserve(kEventRoom);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("no display: ") + SDL_GetError());
     }
@@ -83,20 +88,21 @@ Window::~Window() {
 bool Window::PumpEvents(bool pointerFree) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        waiting_.push_back(std::make_unique<SDL_Event>(event));
+        waiting_.push_back(event);
     }
-    std::deque<std::unique_ptr<SDL_Event>> held;
+    held_.clear();
     bool pressedOrReleased = false;
-    while (!waiting_.empty() && !pressedOrReleased) {
-        std::unique_ptr<SDL_Event> next = std::move(waiting_.front());
-        waiting_.pop_front();
-        if (!pointerFree && IsPointerEvent(*next)) {
-            held.push_back(std::move(next));
+    std::size_t next = 0;
+    for (; next < waiting_.size() && !pressedOrReleased; ++next) {
+        if (!pointerFree && IsPointerEvent(waiting_[next])) {
+            held_.push_back(waiting_[next]);
         } else {
-            pressedOrReleased = Handle(*next);
+            pressedOrReleased = Handle(waiting_[next]);
         }
     }
-    waiting_.insert(waiting_.begin(), std::make_move_iterator(held.begin()), std::make_move_iterator(held.end()));
+    const auto handled = waiting_.begin() + static_cast<std::ptrdiff_t>(next);
+    waiting_.erase(waiting_.begin(), handled);
+    waiting_.insert(waiting_.begin(), held_.begin(), held_.end());
     return !closeRequested_;
 }
 

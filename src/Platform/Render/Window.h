@@ -1,8 +1,7 @@
 #pragma once
 
-#include <deque>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "Platform/Engine/Math.h"
 
@@ -49,7 +48,10 @@ private:
     void NoteTyped(const SDL_Event& event);
 
     SDL_Window* window_ = nullptr;
-    std::deque<std::unique_ptr<SDL_Event>> waiting_;
+    // The events not handed on yet, oldest first, and the pointer's events a frame holds back; kept from frame
+    // to frame, so that pumping reuses their room instead of allocating.
+    std::vector<SDL_Event> waiting_;
+    std::vector<SDL_Event> held_;
     std::string typed_;
     float scale_ = 1.0f;
     bool closeRequested_ = false;
