@@ -2,6 +2,7 @@
 
 #include "Progression/RewardSequenceNodes.h"
 #include "Progression/TaskListNodes.h"
+#include "Progression/TaskWidgetNodes.h"
 #include "Progression/VizurXPWalletInfoDialogNodes.h"
 #include "Progression/XPRewardRoadNodes.h"
 #include "Utilities/Screens/ScreenRegistry.h"

@@ -21,6 +21,7 @@
 #include "Platform/Engine/TestHost.h"
 #include "Platform/UI/RectTransform.h"
 #include "Progression/TaskWidget.h"
+#include "Progression/TaskWidgetNodes.h"
 #include "Utilities/Screens/ScreenLoader.h"
 
 namespace {
