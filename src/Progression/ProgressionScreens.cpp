@@ -15,6 +15,8 @@ void RegisterProgressionScreens() {
     ScreenRegistry::Register(kTaskList);
     ScreenRegistry::Register(kTaskListSection);
     ScreenRegistry::Register(kTaskWidget);
+    ScreenRegistry::Register(kVizurLevelTaskRibbon);
+    ScreenRegistry::Register(kLockedTaskRibbon);
     ScreenRegistry::Register(kQuestTaskListSection);
     ScreenRegistry::Register(kTaskIndicator);
 }
