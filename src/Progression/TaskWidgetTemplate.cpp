@@ -20,12 +20,12 @@ using assets::Add;
 using assets::Bind;
 using assets::BindTemplate;
 
-constexpr engine::Color kRow{1.0f, 0.98f, 0.93f, 1.0f};
+constexpr engine::Color kRow{0.27f, 0.38f, 0.50f, 1.0f};
 constexpr engine::Color kInk{0.25f, 0.20f, 0.15f, 1.0f};
-constexpr engine::Color kBar{0.80f, 0.75f, 0.66f, 1.0f};
+constexpr engine::Color kBar{0.15f, 0.20f, 0.27f, 1.0f};
 constexpr engine::Color kFill{0.36f, 0.66f, 0.35f, 1.0f};
 constexpr engine::Color kPlay{0.30f, 0.62f, 0.28f, 1.0f};
-constexpr engine::Color kStatus{0.55f, 0.70f, 0.85f, 1.0f};
+constexpr engine::Color kStatus{0.62f, 0.78f, 0.90f, 1.0f};
 constexpr engine::Color kPlate{0.42f, 0.36f, 0.30f, 1.0f};
 constexpr engine::Color kStamp{0.78f, 0.22f, 0.18f, 1.0f};
 constexpr engine::Color kStar{0.98f, 0.78f, 0.20f, 1.0f};
@@ -183,7 +183,7 @@ const assets::TemplateTable& TaskWidgetTemplate() {
         {.id = N::Levels,
          .name = "Levels",
          .parent = N::LevelsBackground,
-         .make = FullLabel(38.0f, kInk),
+         .make = FullLabel(38.0f, engine::Color::white()),
          .binds = {Bind<&TaskWidget::m_Levels>()}},
         {.id = N::PlayButton,
          .name = "PlayButton",
