@@ -433,7 +433,8 @@ void TaskWidget::Update() {
     ActiveStateChanged();
     task.IsPrimedToShowVizurLevelBannerRemove = task.Task->IsLockedByVizurLevel(PlayerVizurLevel());
     task.IsPrimedToShowLockedBannerRemove = !task.HasMetBlockingActivateConditions();
-    DoActiveState(true, true);
+    // The look follows the change either way: a row whose slot ran dry goes back to sepia.
+    DoActiveState(task.WidgetShouldBeActive(m_IncludeTravelState), true);
 }
 
 void TaskWidget::ActiveStateChanged() { Initialize(false, true); }

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -59,47 +61,30 @@ auto Picture(engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 at, e
 
 // Both ribbons: a band over the row's play button that takes the taps, its icon and its label; only the
 // XP-level one shows the level on its icon.
-const assets::TemplateTable& RibbonTable(const ScreenDesc& desc, engine::Color band, bool withLevel) {
+std::vector<assets::TemplateNode> RibbonNodes(engine::Color band, bool withLevel) {
     using N = TaskRibbonNode;
-    static const auto root = Add<ui::RectTransform, VizurLevelTaskRibbon>([](ui::RectTransform& rect, VizurLevelTaskRibbon&) {
-        layout::Pin(rect, {1.0f, 0.5f}, {340.0f, 150.0f}, {-175.0f, 0.0f});
-    });
-    const auto bandMake = Add<ui::RectTransform, ui::Image>([band](ui::RectTransform& rect, ui::Image& image) {
-        layout::Stretch(rect);
-        layout::Block(image, band);
-    });
-    const auto icon = Add<ui::RectTransform, ui::Image, ui::Mask>([](ui::RectTransform& rect, ui::Image& image, ui::Mask&) {
-        layout::Pin(rect, {0.0f, 0.5f}, {96.0f, 96.0f}, {62.0f, 0.0f});
-        layout::Block(image, kRibbonIcon);
-    });
-    if (withLevel) {
-        static const assets::TemplateNode nodes[] = {
-            {.id = N::Root, .make = root, .binds = {BindTemplate<&VizurLevelTaskRibbon::m_FloaterPrefab>(kTextFloater.address)}},
-            {.id = N::Band, .name = "Ribbon", .parent = N::Root, .make = bandMake, .binds = {Bind<&VizurLevelTaskRibbon::Ribbon>()}},
-            {.id = N::Icon, .name = "XPIcon", .parent = N::Root, .make = icon, .binds = {Bind<&VizurLevelTaskRibbon::XPIcon>()}},
-            {.id = N::IconShine,
-             .name = "IconShine",
-             .parent = N::Icon,
-             .make = Picture({0.5f, 0.5f}, {30.0f, 120.0f}, {-290.0f, 0.0f}, kShine),
-             .binds = {Bind<&VizurLevelTaskRibbon::m_IconShine>()}},
-            {.id = N::TimerLabel,
-             .name = "TimerLabel",
-             .parent = N::Root,
-             .make = Label({0.5f, 0.5f}, {220.0f, 70.0f}, {50.0f, 0.0f}, 36.0f, engine::Color::white()),
-             .binds = {Bind<&VizurLevelTaskRibbon::m_TimerLabel>()}},
-            {.id = N::Level,
-             .name = "Level",
-             .parent = N::Icon,
-             .make = FullLabel(48.0f, kInk),
-             .binds = {Bind<&VizurLevelTaskRibbon::m_VizurLevel>()}},
-        };
-        static const assets::TemplateTable table{.address = desc.address, .nodes = nodes};
-        return table;
-    }
-    static const assets::TemplateNode nodes[] = {
-        {.id = N::Root, .make = root, .binds = {BindTemplate<&VizurLevelTaskRibbon::m_FloaterPrefab>(kTextFloater.address)}},
-        {.id = N::Band, .name = "Ribbon", .parent = N::Root, .make = bandMake, .binds = {Bind<&VizurLevelTaskRibbon::Ribbon>()}},
-        {.id = N::Icon, .name = "XPIcon", .parent = N::Root, .make = icon, .binds = {Bind<&VizurLevelTaskRibbon::XPIcon>()}},
+    std::vector<assets::TemplateNode> nodes = {
+        {.id = N::Root,
+         .make = Add<ui::RectTransform, VizurLevelTaskRibbon>([](ui::RectTransform& rect, VizurLevelTaskRibbon&) {
+             layout::Pin(rect, {1.0f, 0.5f}, {340.0f, 150.0f}, {-175.0f, 0.0f});
+         }),
+         .binds = {BindTemplate<&VizurLevelTaskRibbon::m_FloaterPrefab>(kTextFloater.address)}},
+        {.id = N::Band,
+         .name = "Ribbon",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Image>([band](ui::RectTransform& rect, ui::Image& image) {
+             layout::Stretch(rect);
+             layout::Block(image, band);
+         }),
+         .binds = {Bind<&VizurLevelTaskRibbon::Ribbon>()}},
+        {.id = N::Icon,
+         .name = "XPIcon",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Image, ui::Mask>([](ui::RectTransform& rect, ui::Image& image, ui::Mask&) {
+             layout::Pin(rect, {0.0f, 0.5f}, {96.0f, 96.0f}, {62.0f, 0.0f});
+             layout::Block(image, kRibbonIcon);
+         }),
+         .binds = {Bind<&VizurLevelTaskRibbon::XPIcon>()}},
         {.id = N::IconShine,
          .name = "IconShine",
          .parent = N::Icon,
@@ -111,8 +96,14 @@ const assets::TemplateTable& RibbonTable(const ScreenDesc& desc, engine::Color b
          .make = Label({0.5f, 0.5f}, {220.0f, 70.0f}, {50.0f, 0.0f}, 36.0f, engine::Color::white()),
          .binds = {Bind<&VizurLevelTaskRibbon::m_TimerLabel>()}},
     };
-    static const assets::TemplateTable table{.address = desc.address, .nodes = nodes};
-    return table;
+    if (withLevel) {
+        nodes.push_back({.id = N::Level,
+                         .name = "Level",
+                         .parent = N::Icon,
+                         .make = FullLabel(48.0f, kInk),
+                         .binds = {Bind<&VizurLevelTaskRibbon::m_VizurLevel>()}});
+    }
+    return nodes;
 }
 
 }  // namespace
@@ -276,6 +267,14 @@ const assets::TemplateTable& TaskWidgetTemplate() {
     return table;
 }
 
-const assets::TemplateTable& VizurLevelTaskRibbonTemplate() { return RibbonTable(kVizurLevelTaskRibbon, kXPBand, true); }
+const assets::TemplateTable& VizurLevelTaskRibbonTemplate() {
+    static const std::vector<assets::TemplateNode> nodes = RibbonNodes(kXPBand, true);
+    static const assets::TemplateTable table{.address = kVizurLevelTaskRibbon.address, .nodes = nodes};
+    return table;
+}
 
-const assets::TemplateTable& LockedTaskRibbonTemplate() { return RibbonTable(kLockedTaskRibbon, kLockBand, false); }
+const assets::TemplateTable& LockedTaskRibbonTemplate() {
+    static const std::vector<assets::TemplateNode> nodes = RibbonNodes(kLockBand, false);
+    static const assets::TemplateTable table{.address = kLockedTaskRibbon.address, .nodes = nodes};
+    return table;
+}

@@ -305,6 +305,14 @@ TEST_F(TaskWidgetTest, ATimeLockedRowShowsItsCountdownAndUnlockCaption) {
     EXPECT_EQ(row->m_Play->text(), "Unlock");
     EXPECT_EQ(row->m_Levels->text(), "+3") << "the levels the next slot grants";
     EXPECT_EQ(row->m_Button->material().Get(), nullptr) << "a waiting row's button stays in full colour";
+
+    // The slot comes round: within a second the row is playable again, with the slot's levels.
+    SetServerTime(kStart + 31 * 60 * 1000);
+    host_.Advance(1.1F);
+    EXPECT_TRUE(row->IsActive());
+    EXPECT_FALSE(row->m_Timer->gameObject()->activeSelf());
+    EXPECT_EQ(row->m_Levels->text(), "3");
+    EXPECT_EQ(row->m_Play->text(), "Play");
 }
 
 TEST_F(TaskWidgetTest, AStickerTurnsFromItsStartAngleAndStartsAgainEachSecond) {
