@@ -605,6 +605,7 @@ void TaskWidget::RemoveMaterial() {
 // where it can be played: the list offers that.
 void TaskWidget::OnButtonClick() {
     if (m_PlayerTask == nullptr) {
+        BaseTaskListWidget::OnButtonClick();
         return;
     }
     PlayerTask& task = *m_PlayerTask;
