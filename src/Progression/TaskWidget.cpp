@@ -124,8 +124,13 @@ std::string BannerName(const PlayerTask& task) {
     }
     const auto region = task.RegionPlayerData();
     const std::string here = region != nullptr ? region->currentLandmark : std::string();
-    const bool atOne = std::find(definition.landmarks.begin(), definition.landmarks.end(), here) != definition.landmarks.end();
+    const auto& landmarks = definition.landmarks;
+    const bool atOne = std::find(landmarks.begin(), landmarks.end(), here) != landmarks.end();
     return "landmark_" + (atOne ? here : definition.landmarks.back());
+}
+
+ui::Sprite* TaskIcon(const std::string& name) {
+    return name.empty() ? nullptr : SpriteProvider::FindInAtlas(name, SpriteProvider::task_icons, false);
 }
 
 int PlayerVizurLevel() {
@@ -230,12 +235,14 @@ void TaskWidget::InitializePlayerTaskView(bool previousState) {
     m_NewProgress = std::min(task.status.currentAmount, m_TargetAmount);
     m_CurrentProgress = m_NewProgress;
     if (previousState) {
-        m_CurrentProgress = std::min(task.PreviousStatus.has_value() ? task.PreviousStatus->currentAmount : 0, m_TargetAmount);
+        const int before = task.PreviousStatus.has_value() ? task.PreviousStatus->currentAmount : 0;
+        m_CurrentProgress = std::min(before, m_TargetAmount);
     }
     if (m_Progress) {
         m_Progress->SetText(std::to_string(m_CurrentProgress) + "/" + std::to_string(m_TargetAmount));
     }
-    SetFill(m_TargetAmount <= 0 ? 1.0F : static_cast<float>(m_CurrentProgress) / static_cast<float>(m_TargetAmount), true);
+    const float share = static_cast<float>(m_CurrentProgress) / static_cast<float>(std::max(m_TargetAmount, 1));
+    SetFill(m_TargetAmount <= 0 ? 1.0F : share, true);
     tween::Library::Kill(kBlinkId);
     tween::Library::Kill(kRewardBounceId, true);
     if (m_ProgressBar) {
@@ -268,8 +275,7 @@ void TaskWidget::UpdateGraphics(bool alwaysActive, bool animated) {
     if (m_StatusIcon) {
         m_StatusIcon->gameObject()->SetActive(!task.IsTravelTask());
         const std::string icon = task.BarIcon();
-        ui::Sprite* sprite = icon.empty() ? nullptr : SpriteProvider::FindInAtlas(icon, SpriteProvider::task_icons, false);
-        m_StatusIcon->SetSprite(engine::Ref<ui::Sprite>(sprite));
+        m_StatusIcon->SetSprite(engine::Ref<ui::Sprite>(TaskIcon(icon)));
     }
     ShowRewardItem();
     if (m_CurrencyItem) {
@@ -295,9 +301,7 @@ void TaskWidget::ShowRewardItem() {
     if (!m_RewardItem) {
         return;
     }
-    ui::Sprite* sprite =
-        m_RewardIconName.empty() ? nullptr : SpriteProvider::FindInAtlas(m_RewardIconName, SpriteProvider::task_icons, false);
-    m_RewardItem->SetSprite(engine::Ref<ui::Sprite>(sprite));
+    m_RewardItem->SetSprite(engine::Ref<ui::Sprite>(TaskIcon(m_RewardIconName)));
     m_RewardItem->gameObject()->SetActive(!m_RewardIconName.empty());
 }
 
@@ -312,8 +316,7 @@ void TaskWidget::SetUpButtonAndTimer(bool forceActive) {
     if (m_TimerBackground) {
         m_TimerBackground->gameObject()->SetActive(timer && !IsTheActiveTaskWidget());
         const std::string plate = std::string("time_bg_") + (active ? "active" : skipLook ? "skip" : "inactive");
-        m_TimerBackground->SetSprite(
-            engine::Ref<ui::Sprite>(SpriteProvider::FindInAtlas(plate, SpriteProvider::task_icons, false)));
+        m_TimerBackground->SetSprite(engine::Ref<ui::Sprite>(TaskIcon(plate)));
         m_TimerBackground->SetNativeSize();
         if (ui::RectTransform* rect = m_TimerBackground->rectTransform()) {
             rect->SetSizeDelta({rect->sizeDelta().x + kPlateExtraWidth, rect->sizeDelta().y});
@@ -340,7 +343,8 @@ void TaskWidget::SetUpButtonAndTimer(bool forceActive) {
     }
     if (m_Play) {
         m_Play->gameObject()->SetActive(countdown || playsHere);
-        TMP_Texts::SetTerm(*m_Play, countdown ? "UI/button_unlock" : task.IsTravelTask() ? "task_list_go" : "task_list_play");
+        const char* caption = task.IsTravelTask() ? "task_list_go" : "task_list_play";
+        TMP_Texts::SetTerm(*m_Play, countdown ? "UI/button_unlock" : caption);
         if (task.Task->levelAmount <= 0) {
             engine::Vector3 at = m_Play->transform()->localPosition();
             m_Play->transform()->SetLocalPosition({at.x, 0.0F, at.z});
@@ -366,7 +370,8 @@ void TaskWidget::ShowLevelsCounter(bool animated) {
     if (!counted) {
         return;
     }
-    const bool inSlot = IsTheActiveTaskWidget() || (task.HasMetBlockingActivateConditions() && task.IsInActiveTimeslot());
+    const bool inSlot =
+        IsTheActiveTaskWidget() || (task.HasMetBlockingActivateConditions() && task.IsInActiveTimeslot());
     const std::int64_t shown = inSlot ? std::max(0, task.timerStatus->levelsLeft) : task.Task->levelAmount;
     SetNumLevels((inSlot ? "" : "+") + engine::text::FormatNumber(shown, "N0"), animated);
 }
@@ -426,7 +431,8 @@ void TaskWidget::Update() {
         task.UpdateTimerValues();
         ShowLevelsCounter(false);
     }
-    if (task.WidgetShouldBeActive(m_IncludeTravelState) == m_Active && task.HasMetActivateConditions() == m_MetActiveContitions) {
+    if (task.WidgetShouldBeActive(m_IncludeTravelState) == m_Active &&
+        task.HasMetActivateConditions() == m_MetActiveContitions) {
         RefreshTimerText();
         return;
     }
@@ -448,7 +454,8 @@ void TaskWidget::DoActiveState(bool isActive, bool animated) {
         const std::weak_ptr<PlayerTask> shown = m_PlayerTask;
         TMP_Texts::SetTextCallback(*m_Description, [shown, isActive] {
             const auto alive = shown.lock();
-            return alive != nullptr && alive->Task != nullptr ? alive->Task->SpoilerFreeTaskTitle(isActive) : std::string();
+            const bool titled = alive != nullptr && alive->Task != nullptr;
+            return titled ? alive->Task->SpoilerFreeTaskTitle(isActive) : std::string();
         });
     }
     ShowRibbons();
@@ -460,11 +467,10 @@ void TaskWidget::DoActiveState(bool isActive, bool animated) {
     }
     const bool fullColourButton = !active && task.HasTimerActive() && !IsTheActiveTaskWidget();
     if (m_SepiaCopy) {
+        const engine::Ref<engine::Material> starLook = active ? nullptr : m_SepiaCopy.get();
         for (RotateSticker* star : {m_NewStar.Get(), m_NewStarShadow.Get()}) {
-            if (star != nullptr && star->Graphic() != nullptr) {
-                if (auto* image = dynamic_cast<ui::Image*>(star->Graphic())) {
-                    image->SetMaterial(active ? engine::Ref<engine::Material>() : engine::Ref<engine::Material>(m_SepiaCopy.get()));
-                }
+            if (auto* image = star != nullptr ? dynamic_cast<ui::Image*>(star->Graphic()) : nullptr) {
+                image->SetMaterial(starLook);
             }
         }
         if (m_NewStarLabel) {
@@ -473,8 +479,7 @@ void TaskWidget::DoActiveState(bool isActive, bool animated) {
         ApplyActiveLook(active, animated);
         for (ui::Image* image : {m_LevelsBackground.Get(), m_Button.Get()}) {
             if (image != nullptr) {
-                image->SetMaterial(fullColourButton ? engine::Ref<engine::Material>()
-                                                    : engine::Ref<engine::Material>(m_SepiaCopy.get()));
+                image->SetMaterial(fullColourButton ? nullptr : engine::Ref<engine::Material>(m_SepiaCopy.get()));
             }
         }
     }
@@ -535,7 +540,7 @@ void TaskWidget::AddLockedRibbon(VizurLevelTaskRibbon* prefab, bool show) {
     }
     if (!m_LockedRibbon && prefab != nullptr) {
         engine::GameObject* copy = assets::Addressables::Instantiate(prefab->gameObject(), transform());
-        m_LockedRibbon = engine::Ref<VizurLevelTaskRibbon>(copy != nullptr ? copy->GetComponent<VizurLevelTaskRibbon>() : nullptr);
+        m_LockedRibbon = copy != nullptr ? copy->GetComponent<VizurLevelTaskRibbon>() : nullptr;
         m_ActiveLockedRibbon = engine::Ref<VizurLevelTaskRibbon>(prefab);
     }
     if (!m_LockedRibbon) {
@@ -626,7 +631,8 @@ std::string TaskWidget::CannotPlayTerm(const PlayerTask& task) {
         return "UI/cannot_play_task_timer";
     }
     const auto region = task.RegionPlayerData();
-    return region != nullptr && region->HasTravelTask() ? "UI/cannot_play_task_traveling" : "UI/cannot_play_task_generic";
+    const bool travelling = region != nullptr && region->HasTravelTask();
+    return travelling ? "UI/cannot_play_task_traveling" : "UI/cannot_play_task_generic";
 }
 
 void TaskWidget::ShowFloater(const std::string& term) {
@@ -634,9 +640,10 @@ void TaskWidget::ShowFloater(const std::string& term) {
     if (hub == nullptr || !hub->m_FloaterPrefab) {
         return;
     }
-    m_LastFloater = TextFloater::CreateFloater(hub->m_FloaterPrefab.Get(), transform(), Transforms::CenterOf(this), term,
-                                               1.0F, engine::Color::white(), false, 30.0F, "TaskListManager.ShowFloater 1",
-                                               0.9F, 0.4F, 0.0F);
+    m_LastFloater =
+        TextFloater::CreateFloater(hub->m_FloaterPrefab.Get(), transform(), Transforms::CenterOf(this), term, 1.0F,
+                                   engine::Color::white(), false, 30.0F, "TaskListManager.ShowFloater 1", 0.9F,
+                                   0.4F, 0.0F);
     if (m_LastFloater && m_LastFloater->Label() != nullptr) {
         m_LastFloater->Label()->SetFontSize(kFloaterFontSize);
     }

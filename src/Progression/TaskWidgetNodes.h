@@ -45,4 +45,5 @@ const assets::TemplateTable& LockedTaskRibbonTemplate();
 inline constexpr ScreenDesc kTaskWidget{.address = "prefabs/TaskWidget", .table = &TaskWidgetTemplate};
 inline constexpr ScreenDesc kVizurLevelTaskRibbon{.address = "prefabs/VizurLevelTaskRibbon",
                                                   .table = &VizurLevelTaskRibbonTemplate};
-inline constexpr ScreenDesc kLockedTaskRibbon{.address = "prefabs/LockedTaskRibbon", .table = &LockedTaskRibbonTemplate};
+inline constexpr ScreenDesc kLockedTaskRibbon{.address = "prefabs/LockedTaskRibbon",
+                                              .table = &LockedTaskRibbonTemplate};

@@ -59,6 +59,19 @@ auto Picture(engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 at, e
     });
 }
 
+auto Area(engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 at) {
+    return Add<ui::RectTransform>([=](ui::RectTransform& rect) { layout::Pin(rect, anchor, size, at); });
+}
+
+// The new star and its shadow, which turn.
+auto Star(engine::Vector2 at, engine::Color colour) {
+    return Add<ui::RectTransform, ui::Image, RotateSticker>([=](ui::RectTransform& rect, ui::Image& image,
+                                                                RotateSticker&) {
+        layout::Pin(rect, {0.5f, 0.5f}, {80.0f, 80.0f}, at);
+        layout::Paint(image, colour);
+    });
+}
+
 // Both ribbons: a band over the row's play button that takes the taps, its icon and its label; only the
 // XP-level one shows the level on its icon.
 std::vector<assets::TemplateNode> RibbonNodes(engine::Color band, bool withLevel) {
@@ -134,7 +147,7 @@ const assets::TemplateTable& TaskWidgetTemplate() {
         {.id = N::ProgressBar,
          .name = "ProgressBar",
          .parent = N::Root,
-         .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { layout::Pin(rect, {0.0f, 0.0f}, {380.0f, 56.0f}, {390.0f, 55.0f}); }),
+         .make = Area({0.0f, 0.0f}, {380.0f, 56.0f}, {390.0f, 55.0f}),
          .binds = {Bind<&TaskWidget::m_ProgressBar>()}},
         {.id = N::EmptyBar,
          .name = "EmptyBar",
@@ -179,7 +192,8 @@ const assets::TemplateTable& TaskWidgetTemplate() {
         {.id = N::PlayButton,
          .name = "PlayButton",
          .parent = N::Root,
-         .make = Add<ui::RectTransform, ui::Image, ui::Button>([](ui::RectTransform& rect, ui::Image& image, ui::Button&) {
+         .make = Add<ui::RectTransform, ui::Image, ui::Button>([](ui::RectTransform& rect, ui::Image& image,
+                                                                  ui::Button&) {
              layout::Pin(rect, {1.0f, 0.5f}, {220.0f, 110.0f}, {-140.0f, -30.0f});
              layout::Block(image, kPlay);
          }),
@@ -195,7 +209,7 @@ const assets::TemplateTable& TaskWidgetTemplate() {
         {.id = N::TimerPlate,
          .name = "TimerPlate",
          .parent = N::Root,
-         .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { layout::Pin(rect, {1.0f, 0.5f}, {230.0f, 56.0f}, {-140.0f, 62.0f}); })},
+         .make = Area({1.0f, 0.5f}, {230.0f, 56.0f}, {-140.0f, 62.0f})},
         {.id = N::TimerBackground,
          .name = "TimerBackground",
          .parent = N::TimerPlate,
@@ -235,24 +249,18 @@ const assets::TemplateTable& TaskWidgetTemplate() {
         {.id = N::NewSticker,
          .name = "NewSticker",
          .parent = N::Root,
-         .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { layout::Pin(rect, {0.0f, 1.0f}, {90.0f, 90.0f}, {30.0f, -25.0f}); }),
+         .make = Area({0.0f, 1.0f}, {90.0f, 90.0f}, {30.0f, -25.0f}),
          .active = false,
          .binds = {Bind<&TaskWidget::m_NewSticker>()}},
         {.id = N::NewStarShadow,
          .name = "NewStarShadow",
          .parent = N::NewSticker,
-         .make = Add<ui::RectTransform, ui::Image, RotateSticker>([](ui::RectTransform& rect, ui::Image& image, RotateSticker&) {
-             layout::Pin(rect, {0.5f, 0.5f}, {80.0f, 80.0f}, {4.0f, -4.0f});
-             layout::Paint(image, kStarShadow);
-         }),
+         .make = Star({4.0f, -4.0f}, kStarShadow),
          .binds = {Bind<&TaskWidget::m_NewStarShadow>()}},
         {.id = N::NewStar,
          .name = "NewStar",
          .parent = N::NewSticker,
-         .make = Add<ui::RectTransform, ui::Image, RotateSticker>([](ui::RectTransform& rect, ui::Image& image, RotateSticker&) {
-             layout::Pin(rect, {0.5f, 0.5f}, {80.0f, 80.0f});
-             layout::Paint(image, kStar);
-         }),
+         .make = Star({0.0f, 0.0f}, kStar),
          .binds = {Bind<&TaskWidget::m_NewStar>()}},
         {.id = N::NewStarLabel,
          .name = "NewStarLabel",

@@ -223,7 +223,8 @@ TEST_F(TaskWidgetTest, EachRowDrawsThroughItsOwnCopyOfTheSepiaLook) {
     ASSERT_NE(open->SepiaCopy(), nullptr);
     EXPECT_NE(open->SepiaCopy(), locked->SepiaCopy());
     EXPECT_NE(open->SepiaCopy(), sepia_);
-    EXPECT_EQ(sepia_->GetColor("_LerpColor"), (engine::Color{0.5F, 0.5F, 0.5F, 0.5F})) << "the shared look is untouched";
+    EXPECT_EQ(sepia_->GetColor("_LerpColor"), (engine::Color{0.5F, 0.5F, 0.5F, 0.5F}))
+        << "the shared look is untouched";
     EXPECT_EQ(open->SepiaCopy()->GetInt("_StencilComp"), 3);
     EXPECT_EQ(open->m_Fill->material().Get(), open->SepiaCopy().get());
     EXPECT_EQ(locked->m_EmptyBar->material().Get(), locked->SepiaCopy().get());
