@@ -2,6 +2,7 @@
 
 #include "Progression/RewardSequenceNodes.h"
 #include "Progression/TaskListNodes.h"
+#include "Progression/TaskWidgetNodes.h"
 #include "Progression/VizurXPWalletInfoDialogNodes.h"
 #include "Progression/XPRewardRoadNodes.h"
 #include "Utilities/Screens/ScreenRegistry.h"
@@ -14,6 +15,8 @@ void RegisterProgressionScreens() {
     ScreenRegistry::Register(kTaskList);
     ScreenRegistry::Register(kTaskListSection);
     ScreenRegistry::Register(kTaskWidget);
+    ScreenRegistry::Register(kVizurLevelTaskRibbon);
+    ScreenRegistry::Register(kLockedTaskRibbon);
     ScreenRegistry::Register(kQuestTaskListSection);
     ScreenRegistry::Register(kTaskIndicator);
 }

@@ -18,23 +18,8 @@ enum class QuestTaskListSectionNode : std::uint8_t { Root, Header, Indicators, I
 // "prefabs/TaskIndicator": one step's mark and its tick.
 enum class TaskIndicatorNode : std::uint8_t { Root, Tick };
 
-// "prefabs/TaskWidget": one task's row: title, progress bar with "3/5", levels left, reward picture and the
-// play button.
-enum class TaskWidgetNode : std::uint8_t {
-    Root,
-    Title,
-    Bar,
-    Fill,
-    Progress,
-    LevelsLeft,
-    RewardItem,
-    PlayButton,
-    PlayLabel,
-};
-
 const assets::TemplateTable& TaskListTemplate();
 const assets::TemplateTable& TaskListSectionTemplate();
-const assets::TemplateTable& TaskWidgetTemplate();
 const assets::TemplateTable& QuestTaskListSectionTemplate();
 const assets::TemplateTable& TaskIndicatorTemplate();
 
@@ -43,7 +28,6 @@ inline constexpr ScreenDesc kTaskList{.address = "prefabs/TaskList",
                                       .order = ScreenOrder::BehindTopBar,
                                       .table = &TaskListTemplate};
 inline constexpr ScreenDesc kTaskListSection{.address = "prefabs/TaskListSection", .table = &TaskListSectionTemplate};
-inline constexpr ScreenDesc kTaskWidget{.address = "prefabs/TaskWidget", .table = &TaskWidgetTemplate};
 inline constexpr ScreenDesc kQuestTaskListSection{.address = "prefabs/QuestTaskListSection",
                                                   .table = &QuestTaskListSectionTemplate};
 inline constexpr ScreenDesc kTaskIndicator{.address = "prefabs/TaskIndicator", .table = &TaskIndicatorTemplate};

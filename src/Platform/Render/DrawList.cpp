@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Material.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -24,6 +25,20 @@ engine::Rect WorldRectOf(const ui::RectTransform& rect) {
         yMax = std::max(yMax, corner.y);
     }
     return engine::Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+// An image drawn through a material with a "_LerpColor" goes from its sepia tone (lerp 0) to its own colour
+// (lerp 1), as the sepia shader draws locked and waiting items.
+engine::Color ThroughMaterial(const ui::Image& image, engine::Color colour) {
+    const engine::Material* material = image.material().Get();
+    if (material == nullptr || !material->HasProperty("_LerpColor")) {
+        return colour;
+    }
+    const float lerp = std::clamp(material->GetColor("_LerpColor").a, 0.0f, 1.0f);
+    const float grey = 0.30f * colour.r + 0.59f * colour.g + 0.11f * colour.b;
+    const engine::Color sepia{std::min(1.0f, grey * 1.07f + 0.08f), grey * 0.86f + 0.04f, grey * 0.62f, colour.a};
+    return {sepia.r + (colour.r - sepia.r) * lerp, sepia.g + (colour.g - sepia.g) * lerp,
+            sepia.b + (colour.b - sepia.b) * lerp, colour.a};
 }
 
 engine::Rect Intersection(const engine::Rect& a, const engine::Rect& b) {
@@ -113,6 +128,7 @@ private:
         item.clip = Intersection(clip, item.rect);
         if (const auto* image = dynamic_cast<const ui::Image*>(&graphic)) {
             item.clip = Intersection(item.clip, FilledPart(*image, item.rect));
+            item.color = ThroughMaterial(*image, item.color);
         }
         if (item.color.a <= 0.0f || IsEmpty(item.clip)) {
             return;
