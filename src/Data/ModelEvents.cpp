@@ -77,8 +77,18 @@ engine::Event<>& ModelEvents::ForcedAdsTakenAway() {
     return event;
 }
 
-engine::Event<>& ModelEvents::AvatarMarkedNew() {
-    static engine::Event<> event;
+engine::Event<const std::string&>& ModelEvents::AvatarMarkedNew() {
+    static engine::Event<const std::string&> event;
+    return event;
+}
+
+engine::Event<const std::string&>& ModelEvents::LandmarkGranted() {
+    static engine::Event<const std::string&> event;
+    return event;
+}
+
+engine::Event<const std::string&>& ModelEvents::TrainUnitGranted() {
+    static engine::Event<const std::string&> event;
     return event;
 }
 

@@ -51,12 +51,18 @@ public:
     static engine::Event<const std::string&, std::int32_t, const std::string&, const std::string&>& CurrencyEarned();
     // Currency was spent (the currency, the amount, what it bought): the product-analytics service records it.
     static engine::Event<const std::string&, std::int32_t, const std::string&>& CurrencySpent();
-    // A feature was granted: the standing notifications are replaced, since what they announce may be unlocked.
+    // A feature was granted: the regions unlock the tasks it opens and place their chests (the model's own
+    // wiring, first), and the standing notifications are replaced, since what they announce may be unlocked.
     static engine::Event<>& FeatureGranted();
     // An item that takes the forced ads away was granted: the ads service decides the banner again.
     static engine::Event<>& ForcedAdsTakenAway();
-    // An avatar was granted and marked new: the settings button shows that it has news.
-    static engine::Event<>& AvatarMarkedNew();
+    // An avatar other than the starting one was granted (its id): the player's flags mark it new (the model's
+    // own wiring, first) and the settings button shows that it has news.
+    static engine::Event<const std::string&>& AvatarMarkedNew();
+    // A landmark was granted (its id): one that a level of the XP road rewards is news on the map.
+    static engine::Event<const std::string&>& LandmarkGranted();
+    // A train unit was granted (its id): the player's train keeps its state from now on, in its default look.
+    static engine::Event<const std::string&>& TrainUnitGranted();
     // The backend's inventory replaced the player's: the purchase manager reads the subscriptions it holds.
     static engine::Event<const UserInventory&>& InventoryLoaded();
     // A billing date of a store subscription passed unlogged (its product id): its revenue is reported and

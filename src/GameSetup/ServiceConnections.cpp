@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/CatalogItemsManager.h"
@@ -17,12 +19,14 @@
 #include "GameSetup/ServicesHandler.h"
 #include "GameSetup/SignInRepairConnections.h"
 #include "PlayFab/LoginManager.h"
+#include "PlayFab/PlayFabEvents.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "PlayFab/PurchaseManager.h"
 #include "PlayFab/ServerSettings.h"
 #include "Services/Ads/AdManager.h"
 #include "Services/Ads/AdPlacementEvents.h"
+#include "Services/Ads/DistanceAdPanel.h"
 #include "Services/Deeplinking/DeepLinksManager.h"
 #include "Meta/FriendsData.h"
 #include "Shop/NewShopData.h"
@@ -150,13 +154,91 @@ void ConnectAdRevenue() {
     });
 }
 
-// The hub's new attribution data and links may name the player's campaign tags.
+// The hub's new attribution data and links may name the player's campaign tags; the backend client reads
+// them from the hub.
 void ConnectCampaignTags() {
     ServicesHandler::CampaignTagCall() = [] {
         if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
             manager->TryCampaignTagCall();
         }
     };
+    PlayFabManager::HubTagSources() = {[]() -> std::optional<std::string> {
+                                           const ServicesHandler* hub = ServicesHandler::Instance();
+                                           if (hub == nullptr) {
+                                               return std::nullopt;
+                                           }
+                                           const auto campaign = hub->CampaignData.find("campaign");
+                                           if (campaign == hub->CampaignData.end()) {
+                                               return std::nullopt;
+                                           }
+                                           return campaign->second;
+                                       },
+                                       [] {
+                                           const ServicesHandler* hub = ServicesHandler::Instance();
+                                           return hub != nullptr ? hub->DeepLinkUrls() : std::vector<std::string>{};
+                                       }};
+}
+
+// What the hub did for the backend client's sign-in while the client called it: the loading bar, whether the
+// backend data is in, the player known to the support desk, the pending links' senders and the standing
+// notifications once everything loaded.
+void ConnectSignInProgress() {
+    PlayFabEvents::LoadingAdvanced().Subscribe([](LoadingState state, std::int32_t amount) {
+        if (ServicesHandler* hub = ServicesHandler::Instance()) {
+            hub->AdvanceLoadingState(state, amount);
+        }
+    });
+    PlayFabEvents::LoadingRetried().Subscribe([](std::int32_t retries, std::int32_t max) {
+        if (ServicesHandler* hub = ServicesHandler::Instance()) {
+            hub->RetryLoadingState(retries, max);
+        }
+    });
+    PlayFabEvents::DoneLoadingChanged().Subscribe(ServicesHandler::SetPlayFabIsDoneLoading);
+    PlayFabEvents::PlayerIdentified().Subscribe([](const std::string& playFabId, const std::string& userName) {
+        if (ServicesHandler* hub = ServicesHandler::Instance()) {
+            hub->SetCustomUserId(playFabId, userName);
+        }
+    });
+    PlayFabEvents::FriendsRead().Subscribe([](const DeepLinkData::FriendList* friends) {
+        if (ServicesHandler* hub = ServicesHandler::Instance()) {
+            hub->DeepLinks().UpatePlayerInfo(friends);
+        }
+    });
+    PlayFabEvents::AllLoaded().Subscribe([] {
+        if (ServicesHandler* hub = ServicesHandler::Instance()) {
+            hub->HandleNotifications();
+        }
+    });
+}
+
+// The backend client's and the ads' own analytics: the product analytics' events, the campaign triggers a
+// watched ad may meet, the ads' events sent as they are given; the ads reach the hub's ads service.
+void ConnectServiceAnalytics() {
+    PlayFabEvents::LevelUpSent().Subscribe([](const std::string& xpType, std::int32_t level) {
+        if (const ServicesHandler* hub = ServicesHandler::Instance()) {
+            hub->SendFirebaseLevelUpEvent(xpType, level);
+        }
+    });
+    PlayFabEvents::LoggedIn().Subscribe([](const std::string& method) {
+        if (const ServicesHandler* hub = ServicesHandler::Instance()) {
+            hub->SendFirebaseLoginEvent(method);
+        }
+    });
+    PlayFabEvents::SignedUp().Subscribe([](LoginService method) {
+        if (const ServicesHandler* hub = ServicesHandler::Instance()) {
+            hub->SendFirebaseSignUpEvent(method);
+        }
+    });
+    PlayFabEvents::AdWatchCounted().Subscribe(ServicesHandler::SendCampaignEvent);
+    AdManager::CurrentSource() = ServicesHandler::AdManager;
+    AdPlacementEvents::SentAsGiven().Subscribe([](std::string_view name, const AFData& data, bool allowImmediate) {
+        ServicesHandler::SendAppsFlyerEvent(name, data, allowImmediate);
+    });
+    DistanceAdPanel::HelpRequested().Subscribe([] {
+        if (ServicesHandler* hub = ServicesHandler::Instance()) {
+            hub->ShowSingleFAQ(HelpShiftArticleID::DistanceAd);
+        }
+    });
 }
 
 // A friend connection goes to the backend; the friend rewards it may bring are granted on the device and then
@@ -245,6 +327,8 @@ void ConnectServices() {
         ConnectEconomy();
         ConnectRequestQueue();
         ConnectCampaignTags();
+        ConnectSignInProgress();
+        ConnectServiceAnalytics();
         ConnectSignInRepairs();
         ConnectAdRevenue();
         ConnectDeepLinks();

@@ -46,8 +46,10 @@ class TaskData;
 
 // ServicesHandler is defined in these files:
 //   ServicesHandler.cpp               the product-analytics events, the ads service, breadcrumbs, campaign triggers
-//   ServicesHandlerAnalytics.cpp      the analytics gateway: player context, server configuration, text forms,
+//   ServicesHandlerAnalytics.cpp      the analytics gateway's sending: server configuration, text forms,
 //                                     spacing, the backend copy
+//   ServicesHandlerEventContext.cpp   the player context of its events and a level's fields
+//   ServicesHandlerEventVariants.cpp  the experiment variants and the segments as event fields
 //   ServicesHandlerNotifications.cpp  the local notifications: standing ones replaced, one text queued, the
 //                                     reminders at pause and quit
 //   ServicesHandlerTaskEvents.cpp     the task fields added to analytics events

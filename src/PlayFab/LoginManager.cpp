@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Json/Json.h"
@@ -11,10 +10,12 @@
 #include "PlayFab/AppleLoginManager.h"
 #include "PlayFab/FacebookLoginManager.h"
 #include "PlayFab/GoogleLoginManager.h"
+#include "PlayFab/PlayFabEvents.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "PlayFab/TestLoginManager.h"
+#include "Utilities/AnalyticsEvents.h"
 #include "Utilities/LVDebug.h"
 
 namespace {
@@ -81,9 +82,7 @@ void LoginManager::LinkServiceToPlayFabAccount(bool forceLink) {
 
 void LoginManager::OnLoggedInToPlayFabWithService(const sdk::playfab::LoginResult& result,
                                                   const LoginCallback& onResult) const {
-    if (const ServicesHandler* hub = ServicesHandler::Instance()) {
-        hub->SendFirebaseLoginEvent(ServiceName());
-    }
+    PlayFabEvents::LoggedIn()(ServiceName());
     if (onResult) {
         onResult(result);
     }
@@ -91,9 +90,7 @@ void LoginManager::OnLoggedInToPlayFabWithService(const sdk::playfab::LoginResul
 
 void LoginManager::OnLinkSuccess() {
     LVDebug::Log(LogTag::Account, "Login: account linked with device ID");
-    if (const ServicesHandler* hub = ServicesHandler::Instance()) {
-        hub->SendFirebaseSignUpEvent(service_);
-    }
+    PlayFabEvents::SignedUp()(service_);
     UpdateAccountInfo([finished = std::exchange(finishAuthentication_, nullptr)] {
         if (finished) {
             finished(true, false);
@@ -291,8 +288,8 @@ bool LoginManager::AccountHasIdentity() const {
 }
 
 void LoginManager::StartLogout(Action action) {
-    ServicesHandler::SendAppsFlyerEvent("account_unlink", kAccountEventContent,
-                                        AFData{{"service", ServiceName()}, {"service_id", ServiceUserId()}});
+    AnalyticsEvents::Send()("account_unlink", kAccountEventContent,
+                            AFData{{"service", ServiceName()}, {"service_id", ServiceUserId()}});
     const UserData* user = UserData::GetInstance();
     const bool signsInHere = user && user->AccountInfo && user->AccountInfo->AndroidDeviceId == PlayFabProvider::DeviceID();
     if (signsInHere) {
@@ -343,27 +340,27 @@ void LoginManager::LinkFromScreen(Finished onFinished) {
 }
 
 void LoginManager::SendLoginStartEvent(Services service) {
-    ServicesHandler::SendAppsFlyerEvent("account_link_start", kAccountEventContent,
-                                        AFData{{"service", ServiceNameOf(service)}});
+    AnalyticsEvents::Send()("account_link_start", kAccountEventContent,
+                            AFData{{"service", ServiceNameOf(service)}});
 }
 
 void LoginManager::SendLoginEndEvent(bool result, bool isGuest) const {
     if (isGuest) {
         return;
     }
-    ServicesHandler::SendAppsFlyerEvent(
+    AnalyticsEvents::Send()(
         "account_link_end", kAccountEventContent,
         AFData{{"service", ServiceName()}, {"service_id", ServiceUserId()}, {"success", result}});
 }
 
 void LoginManager::ReportAccountMoved(const std::string& otherPlayFabId, bool chosenThisDevice) const {
     const UserData* user = UserData::GetInstance();
-    ServicesHandler::SendAppsFlyerEvent("account_move", AppsFlyerContent::BasicProgress | AppsFlyerContent::SoftBalance,
-                                        AFData{{"other_playfab_id", otherPlayFabId},
-                                               {"this_playfab_id", user ? user->PlayFabId : std::string()},
-                                               {"service", ServiceName()},
-                                               {"service_id", ServiceUserId()},
-                                               {"chosen_device", chosenThisDevice ? "this" : "other"}});
+    AnalyticsEvents::Send()("account_move", AppsFlyerContent::BasicProgress | AppsFlyerContent::SoftBalance,
+                            AFData{{"other_playfab_id", otherPlayFabId},
+                                   {"this_playfab_id", user ? user->PlayFabId : std::string()},
+                                   {"service", ServiceName()},
+                                   {"service_id", ServiceUserId()},
+                                   {"chosen_device", chosenThisDevice ? "this" : "other"}});
 }
 
 void LoginManager::FailedTransferContactCS(const std::string& errorCode, const sdk::playfab::PlayFabError& error) {
@@ -373,7 +370,7 @@ void LoginManager::FailedTransferContactCS(const std::string& errorCode, const s
                       {"error", static_cast<std::int64_t>(error.ErrorCode)},
                       {"error_message", error.ErrorMessage},
                       {"error_http_code", static_cast<std::int64_t>(error.HttpCode)}};
-    ServicesHandler::SendAppsFlyerEvent("account_lost", kAccountEventContent, data);
+    AnalyticsEvents::Send()("account_lost", kAccountEventContent, data);
     serial::Json body = serial::Json::object();
     for (const auto& [key, value] : data) {
         body[key] = sdk::analytics::ToJsonValue(value);

@@ -9,7 +9,6 @@
 #include "Data/Player/SavedSections.h"
 #include "Data/Player/UserData.h"
 #include "Data/TitleData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Engine/RealtimeClock.h"
 #include "Platform/Json/Serial.h"

@@ -290,13 +290,13 @@ public:
     // at once and no call, when every tag is held.
     bool AddPlayerTagsCall(const std::vector<std::string>& tags, std::function<void()> done);
     // Where the install's attribution campaign and the deep links the player opened are read: the services
-    // hub's, unless set otherwise.
+    // hub's, which the services' wiring sets in HubTagSources(), unless set otherwise; with neither, no tags.
     struct CampaignTagSources {
         std::function<std::optional<std::string>()> campaign;
         std::function<std::vector<std::string>()> deepLinks;
     };
     CampaignTagSources TagSources;
-    static CampaignTagSources HubTagSources();
+    static CampaignTagSources& HubTagSources();
     // Tags the player by the campaign of the install (its type, once per run) or else by the first tag a deep
     // link names (once per run); nothing before the player's data is loaded.
     void TryCampaignTagCall();

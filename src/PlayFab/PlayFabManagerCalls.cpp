@@ -8,16 +8,17 @@
 #include "Data/Player/StatisticsData.h"
 #include "Data/Player/UserData.h"
 #include "Data/TitleData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Platform/Store/Store.h"
 #include "PlayFab/CloudCall.h"
 #include "PlayFab/CloudCallParams.h"
 #include "PlayFab/DeviceInfoData.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/LVPurchaseFailureReason.h"
+#include "PlayFab/PlayFabEvents.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PurchaseReceipt.h"
 #include "Shop/ShopPlayerData.h"
+#include "Utilities/AnalyticsEvents.h"
 
 using cloud_call::ListOf;
 using cloud_call::Params;
@@ -68,14 +69,12 @@ void PlayFabManager::CancelTravelTaskCall() { ActivateTaskCall("<dummy>"); }
 
 void PlayFabManager::LevelUpCall(const LevelUpInfo& levelUpInfo, const ResourceList& rewardsToSend,
                                  const std::string& xpType) {
-    if (const ServicesHandler* hub = ServicesHandler::Instance()) {
-        hub->SendFirebaseLevelUpEvent(xpType, levelUpInfo.ToLevel);
-    }
+    PlayFabEvents::LevelUpSent()(xpType, levelUpInfo.ToLevel);
     AFData data;
     data["type"] = xpType;
     data["old_level"] = std::int64_t{levelUpInfo.FromLevel};
     data["new_level"] = std::int64_t{levelUpInfo.ToLevel};
-    ServicesHandler::SendAppsFlyerEvent("level_up", AppsFlyerContent::BasicProgress, data);
+    AnalyticsEvents::Send()("level_up", AppsFlyerContent::BasicProgress, data);
     ExeCloudScript({.function = "levelUp",
                     .sections = DirtyTitleDataFlags(),
                     .rewards = rewardsToSend,
@@ -166,7 +165,7 @@ void PlayFabManager::RewardedAdWatchedCall(const std::string& placement, const R
         StatisticsData& stats = *UserData::Instance().Stats;
         stats.numAdsWatched = StatisticsData::SaturatingIncrement(stats.numAdsWatched);
         StatisticsData::SetDirty();
-        ServicesHandler::SendCampaignEvent();
+        PlayFabEvents::AdWatchCounted()();
     }
     const bool distance = placement.find("distance") != std::string::npos;
     ExeCloudScript({.function = distance ? "distanceAdWatched" : "rewardedAdWatched",

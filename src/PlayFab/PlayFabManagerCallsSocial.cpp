@@ -8,7 +8,6 @@
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Player/UserData.h"
 #include "Data/TitleData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Meta/FriendsData.h"
 #include "Meta/MiniPlayerStats.h"
 #include "Platform/Json/Serial.h"
@@ -18,6 +17,7 @@
 #include "PlayFab/PlayFabManager.h"
 #include "Story/CustomizationConfig.h"
 #include "Story/TrainUnitsData.h"
+#include "Utilities/AnalyticsEvents.h"
 #include "Utilities/LVDebug.h"
 
 using cloud_call::Params;
@@ -116,7 +116,7 @@ void PlayFabManager::ConnectFriendsCall(const std::string& source, const std::st
     data["is_new_player"] = isNewPlayer;
     data["new_friend_count"] = static_cast<std::int64_t>(friends.List.size());
     data["breakup"] = breakUp;
-    ServicesHandler::SendAppsFlyerEvent("friend_connection", AppsFlyerContent::All, data);
+    AnalyticsEvents::Send()("friend_connection", AppsFlyerContent::All, data);
     auto shared = std::make_shared<ConnectFriendsResult>(std::move(onResult));
     ExeCloudScript({.function = "connectFriends",
                     .sections = DirtyTitleDataFlags(),
@@ -219,7 +219,7 @@ void PlayFabManager::StoreFriendGameCall(const serial::Json& summary, const Reso
 void PlayFabManager::ResetProgressCall(CallCallback onResult, CallCallback onError) {
     AFData data;
     data["reset_type"] = std::string("reset_progress");
-    ServicesHandler::SendAppsFlyerEvent("reset_player", AppsFlyerContent::All, data);
+    AnalyticsEvents::Send()("reset_player", AppsFlyerContent::All, data);
     ExeCloudScript(
         {.function = "resetProgress", .skipIfEmpty = false, .onSuccess = std::move(onResult), .onError = std::move(onError)});
 }
@@ -227,7 +227,7 @@ void PlayFabManager::ResetProgressCall(CallCallback onResult, CallCallback onErr
 void PlayFabManager::DeleteDataCall(CallCallback onResult, CallCallback onError) {
     AFData data;
     data["reset_type"] = std::string("delete_player");
-    ServicesHandler::SendAppsFlyerEvent("reset_player", AppsFlyerContent::All, data);
+    AnalyticsEvents::Send()("reset_player", AppsFlyerContent::All, data);
     ExeCloudScript(
         {.function = "deleteData", .skipIfEmpty = false, .onSuccess = std::move(onResult), .onError = std::move(onError)});
 }

@@ -8,7 +8,6 @@
 #include "Data/Player/SavedSections.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/HXCore/AppsFlyerEventsListener.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/RealtimeClock.h"
 #include "Platform/Engine/Time.h"
@@ -18,12 +17,14 @@
 #include "PlayFab/CloudCall.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/LoginManager.h"
+#include "PlayFab/PlayFabEvents.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "PlayFab/QueuedPlayFabRequest.h"
 #include "Services/Deeplinking/DeepLinksManager.h"
 #include "Shop/NewShopData.h"
+#include "Utilities/AnalyticsEvents.h"
 #include "Utilities/LVDebug.h"
 
 // The title id of each environment is a deployment setting: a build is given its own with
@@ -168,7 +169,7 @@ void PlayFabManager::Login() {
         }
     };
     // The crumb names the environment, not its title id: built-in ids stay out of logs and support reports.
-    ServicesHandler::LeaveBreadCrumb("new_playfab_titleId:" + GetActiveEnvironmentName());
+    AnalyticsEvents::BreadCrumb()("new_playfab_titleId:" + GetActiveEnvironmentName());
     QuickAuthenticateAllServices(0, [] {
         if (PlayFabManager* manager = GetInstance()) {
             manager->Provider().Login();
@@ -185,21 +186,17 @@ void PlayFabManager::AdvanceLoadingState(LoadingState state, std::int32_t advanc
     signIn_.connectionError.reset();
     signIn_.loadingState = state;
     signIn_.loadingCounter = std::min(signIn_.loadingCounter + advanceAmount, kMaxLoadingCounter);
-    if (ServicesHandler* hub = ServicesHandler::Instance()) {
-        hub->AdvanceLoadingState(state, advanceAmount);
-    }
+    PlayFabEvents::LoadingAdvanced()(state, advanceAmount);
 }
 
 void PlayFabManager::RetryLoadingState(std::int32_t retries, std::int32_t max) {
     signIn_.retryLoadingCounter = retries;
     signIn_.retryLoadingMax = max;
-    if (ServicesHandler* hub = ServicesHandler::Instance()) {
-        hub->RetryLoadingState(retries, max);
-    }
+    PlayFabEvents::LoadingRetried()(retries, max);
 }
 
 void PlayFabManager::OnPlayFabError(const std::string& titleTerm, const sdk::playfab::PlayFabError& error) {
-    ServicesHandler::LeaveBreadCrumb("on_playfab_error:" + CrumbText(error.ErrorMessage));
+    AnalyticsEvents::BreadCrumb()("on_playfab_error:" + CrumbText(error.ErrorMessage));
     LVDebug::LogError(LogTag::PlayFab, fmt::format("Loading stopped ({}): {} {}", titleTerm, error.Error, error.ErrorMessage));
     signIn_.fatalErrorTitle = titleTerm.empty() ? std::string("error_technical_difficulties") : titleTerm;
     Provider().OnErrorDuringLoad().Invoke(error);
@@ -238,10 +235,8 @@ bool PlayFabManager::OnAuthenticate(const AuthenticateResult& result) {
         signIn_.authenticateDone = true;
         return false;
     }
-    if (ServicesHandler* hub = ServicesHandler::Instance()) {
-        const bool hasFriends = result.playerData && result.playerData->friends;
-        hub->DeepLinks().UpatePlayerInfo(hasFriends ? &*result.playerData->friends : nullptr);
-    }
+    const bool hasFriends = result.playerData && result.playerData->friends;
+    PlayFabEvents::FriendsRead()(hasFriends ? &*result.playerData->friends : nullptr);
     signIn_.authenticateDone = true;
     return true;
 }
@@ -252,7 +247,7 @@ std::int64_t PlayFabManager::GetRealMillisecondsSinceLogin() const {
 }
 
 void PlayFabManager::OnAuthenticateResultReceived(AuthenticateResult& result) {
-    ServicesHandler::LeaveBreadCrumb("playfab_start_player_data_received");
+    AnalyticsEvents::BreadCrumb()("playfab_start_player_data_received");
     PlayerDataResult none;
     PlayerDataResult& player = result.playerData ? *result.playerData : none;
     installDate_ = player.firstLoginTime;
@@ -313,7 +308,7 @@ void PlayFabManager::OnPlayerDataReceived(PlayerDataResult& playerData) {
 }
 
 void PlayFabManager::OnAdditionalReadOnlyDataDone() {
-    ServicesHandler::SetPlayFabIsDoneLoading(true);
+    PlayFabEvents::DoneLoadingChanged()(true);
     ProgressDataChangedCall();
     CheckDataIntegrityOnLogin(serverTimeAtLogin_);
     onPlayerDataLoaded_.Invoke();
@@ -323,9 +318,7 @@ void PlayFabManager::OnAllFinishedLoading() {
     if (titleData_->Shop()) {
         NewShopData::CheckPurchasesInitialized();
     }
-    if (ServicesHandler* hub = ServicesHandler::Instance()) {
-        hub->HandleNotifications();
-    }
+    PlayFabEvents::AllLoaded()();
     // The avatar widgets learn the player's avatar once its image can be shown.
     if (const UserData* user = UserData::GetInstance()) {
         user->OnAvatarURLChange();

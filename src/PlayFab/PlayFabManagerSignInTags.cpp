@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Platform/Json/Json.h"
 #include "PlayFab/CloudCall.h"
 #include "PlayFab/LVCallResult.h"
@@ -92,27 +91,17 @@ bool PlayFabManager::AddPlayerTagsCall(const std::vector<std::string>& tags, std
     return true;
 }
 
-// The services hub holds the install's attribution data and the links the player opened.
-PlayFabManager::CampaignTagSources PlayFabManager::HubTagSources() {
-    return {[]() -> std::optional<std::string> {
-                const ServicesHandler* hub = ServicesHandler::Instance();
-                if (hub == nullptr) {
-                    return std::nullopt;
-                }
-                const auto campaign = hub->CampaignData.find("campaign");
-                return campaign != hub->CampaignData.end() ? std::optional<std::string>(campaign->second) : std::nullopt;
-            },
-            [] {
-                const ServicesHandler* hub = ServicesHandler::Instance();
-                return hub != nullptr ? hub->DeepLinkUrls() : std::vector<std::string>{};
-            }};
+// Not fresh state: the services' wiring sets it once at start-up and every test world keeps it.
+PlayFabManager::CampaignTagSources& PlayFabManager::HubTagSources() {
+    static CampaignTagSources sources;
+    return sources;
 }
 
 void PlayFabManager::TryCampaignTagCall() {
     UserData* user = UserData::GetInstance();
     if (!TagSources.campaign || !TagSources.deepLinks) {
         TagSources = HubTagSources();
-        if (ServicesHandler::Instance() == nullptr) {
+        if (!TagSources.campaign || !TagSources.deepLinks) {
             return;
         }
     }

@@ -6,7 +6,6 @@
 #include "Data/Config/PlayFabSegments.h"
 #include "Data/Journey/RegionsConfig.h"
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/SystemInfo.h"
@@ -16,10 +15,12 @@
 #include "PlayFab/LVCallResult.h"
 #include "Data/Journey/RegionsConfig.h"
 #include "PlayFab/LoginManager.h"
+#include "PlayFab/PlayFabEvents.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "PlayFab/QueuedPlayFabRequest.h"
+#include "Utilities/AnalyticsEvents.h"
 #include "Utilities/LVDebug.h"
 
 namespace {
@@ -87,7 +88,7 @@ std::string PlayFabProvider::ForcedDeviceIdSuffix() {
 }
 
 void PlayFabProvider::Login() {
-    ServicesHandler::SetPlayFabIsDoneLoading(false);
+    PlayFabEvents::DoneLoadingChanged()(false);
     Login(
         [this](const sdk::playfab::LoginResult& result) {
             if (OnLoginSuccess(result)) {
@@ -127,7 +128,7 @@ void PlayFabProvider::DoLogin(LoginCallback onResult, ErrorCallback onError) {
         Previous_DeviceID() + ForcedDeviceIdSuffix(),
         [this, onResult](const sdk::playfab::LoginResult& result) { OnLoginSuccessWithDeviceId(onResult, result); },
         [onError](const sdk::playfab::PlayFabError& error) {
-            ServicesHandler::LeaveBreadCrumb("on_playfab_error:login");
+            AnalyticsEvents::BreadCrumb()("on_playfab_error:login");
             if (onError) {
                 onError(error);
             }
@@ -154,7 +155,7 @@ void PlayFabProvider::OnLoginSuccessWithDeviceId(const LoginCallback& onResult, 
 void PlayFabProvider::LinkDeviceId(bool force, std::function<void()> onDone) {
     sdk::playfab::PlayFabClient::LinkDeviceId(DeviceID(), force, std::move(onDone),
                                               [](const sdk::playfab::PlayFabError& error) {
-                                                  ServicesHandler::LeaveBreadCrumb("on_playfab_error:linking");
+                                                  AnalyticsEvents::BreadCrumb()("on_playfab_error:linking");
                                                   Manager().OnPlayFabError("error_technical_difficulties", error);
                                               });
 }
@@ -181,10 +182,10 @@ bool PlayFabProvider::OnLoginSuccess(const sdk::playfab::LoginResult& result) {
 void PlayFabProvider::OnLoginSuccessContinue(const sdk::playfab::LoginResult& result) {
     Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kLoginSuccess, 1);
     if (result.NewlyCreated) {
-        ServicesHandler::LeaveBreadCrumb("new_player");
+        AnalyticsEvents::BreadCrumb()("new_player");
     }
-    ServicesHandler::LeaveBreadCrumb(numLoginRetries_ != 0 ? std::string("playfab_retry_login_succes")
-                                                           : "playfab_login_success:" + result.PlayFabId);
+    AnalyticsEvents::BreadCrumb()(numLoginRetries_ != 0 ? std::string("playfab_retry_login_succes")
+                                                        : "playfab_login_success:" + result.PlayFabId);
     if (result.TreatmentVariables) {
         PlayFabSegments::Set(PlayFabSegments::UserExperiments(), &UpdateVariants(*result.TreatmentVariables), true);
         if (!abTestingVariants_.empty() && (!testVariables_ || testVariables_->empty()) &&
@@ -197,15 +198,13 @@ void PlayFabProvider::OnLoginSuccessContinue(const sdk::playfab::LoginResult& re
     PlayFabRequestQueue::Instance().OnPlayFabLogin();
     ForceNewLogin = false;
     onLogin_.Invoke(result);
-    if (ServicesHandler* hub = ServicesHandler::Instance()) {
-        const UserData* user = UserData::GetInstance();
-        hub->SetCustomUserId(result.PlayFabId, user ? user->GetDisplayName() : std::string());
-    }
+    const UserData* user = UserData::GetInstance();
+    PlayFabEvents::PlayerIdentified()(result.PlayFabId, user ? user->GetDisplayName() : std::string());
     Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kAthenticate, 1);
     // Segments decide configuration values, so they are known before "authenticate"; a failure goes on.
     UpdatePlayerSegments([this](const auto&) { AuthenticateStep(); },
                          [this](const sdk::playfab::PlayFabError&) {
-                             ServicesHandler::LeaveBreadCrumb("on_playfab_error:getPlayerSegments");
+                             AnalyticsEvents::BreadCrumb()("on_playfab_error:getPlayerSegments");
                              AuthenticateStep();
                          },
                          1);
@@ -216,7 +215,7 @@ void PlayFabProvider::OnLoginError(const sdk::playfab::PlayFabError& error) {
     if (!error.ErrorMessage.empty()) {
         crumb += Cut80(error.ErrorMessage);
     }
-    ServicesHandler::LeaveBreadCrumb(crumb);
+    AnalyticsEvents::BreadCrumb()(crumb);
     if (loginAttempts_ < kMaxLoginAttempts) {
         ++loginAttempts_;
         Login();
@@ -264,7 +263,7 @@ void PlayFabProvider::AuthenticateStep() {
 bool PlayFabProvider::SuccessfulAuthenticationCall(const LVCallResult& result) {
     Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kCatalog, 2);
     const std::string* function = result.FunctionName();
-    ServicesHandler::LeaveBreadCrumb("playfab_start_successful_authentication:" + (function ? *function : std::string()));
+    AnalyticsEvents::BreadCrumb()("playfab_start_successful_authentication:" + (function ? *function : std::string()));
     std::string reason;
     std::optional<AuthenticateResult> read;
     if (!result.Data.is_null()) {
@@ -345,7 +344,7 @@ bool PlayFabProvider::HasVariant(ExperimentVariant experiment) const {
 }
 
 void PlayFabProvider::GetCatalogCall() {
-    ServicesHandler::LeaveBreadCrumb("playfab_start_get_catalog");
+    AnalyticsEvents::BreadCrumb()("playfab_start_get_catalog");
     const std::string& version = authenticateResult_->catalogVersion;
     if (auto held = GetCatalogCall(version)) {
         HandleCatalogReceived(*held);
@@ -354,7 +353,7 @@ void PlayFabProvider::GetCatalogCall() {
     sdk::playfab::PlayFabClient::GetCatalogItems(
         [this](const std::string& text) { StoreCatalog(text); },
         [](const sdk::playfab::PlayFabError& error) {
-            ServicesHandler::LeaveBreadCrumb("on_playfab_error:catalogItems");
+            AnalyticsEvents::BreadCrumb()("on_playfab_error:catalogItems");
             Manager().OnPlayFabError("error_technical_difficulties", error);
         });
 }
@@ -419,7 +418,7 @@ void PlayFabProvider::LoadTitleDataFromVersionsMap(std::function<void()> callbac
             callback();
         },
         [](const sdk::playfab::PlayFabError& error) {
-            ServicesHandler::LeaveBreadCrumb("on_playfab_error:titledata2");
+            AnalyticsEvents::BreadCrumb()("on_playfab_error:titledata2");
             Manager().OnPlayFabError("error_technical_difficulties", error);
         });
 }
@@ -438,7 +437,7 @@ void PlayFabProvider::HandleTitleDataReceived(const TitleDataManager::TitleDataM
 // The embedded backend always answers the inventory with the player's data; a backend that leaves it out
 // leaves the device's inventory as it is.
 void PlayFabProvider::ContinueLoginSuccessPlayerData() {
-    ServicesHandler::LeaveBreadCrumb("playfab_start_load_player_data");
+    AnalyticsEvents::BreadCrumb()("playfab_start_load_player_data");
     Manager().AdvanceLoadingState(PlayFabManager::LoadingState::kPlayerData, 2);
     OnLoginSequenceComplete();
     ForceNewLogin = false;

@@ -2,10 +2,10 @@
 
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/PlayFabSegments.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Platform/Backend/PlayFabClient.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
+#include "Utilities/AnalyticsEvents.h"
 
 namespace {
 
@@ -48,5 +48,5 @@ void PlayFabProvider::OnPlayerSegmentsReceived(const std::vector<std::string>& n
     if (const auto config = manager ? manager->TitleData().ConfigValues() : nullptr) {
         PlayFabSegments::Sort(segments, &config->segmentOrder);
     }
-    ServicesHandler::SendAppsFlyerEvent("segment_changed", AppsFlyerContent::PlayFab, SegmentFields(segments));
+    AnalyticsEvents::Send()("segment_changed", AppsFlyerContent::PlayFab, SegmentFields(segments));
 }

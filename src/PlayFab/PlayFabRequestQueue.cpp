@@ -4,7 +4,6 @@
 
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Backend/RestClient.h"
 #include "Platform/Engine/Application.h"
@@ -16,6 +15,7 @@
 #include "Platform/Text/Unicode.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/PlayFabManager.h"
+#include "Utilities/AnalyticsEvents.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
@@ -324,7 +324,7 @@ void PlayFabRequestQueue::OnCloudScriptResult(const LVCallResult& result) {
     }
     result.WriteErrorPlayStreamEvent(*this);
     result.LogErrorReport();
-    ServicesHandler::LeaveBreadCrumb(Strings::Truncate(result.GetMainErrorCode(), 80, "..."));
+    AnalyticsEvents::BreadCrumb()(Strings::Truncate(result.GetMainErrorCode(), 80, "..."));
     // The too-many-requests dialog is a loading dialog too: the popup does not cover it.
     if (const auto& isLoading = IsLoadingSource(); isLoading && isLoading() && !m_IsShowingTooManyRequestsDialog) {
         connectionProblem_.Invoke(result);

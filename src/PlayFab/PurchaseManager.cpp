@@ -15,7 +15,6 @@
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/StatisticsData.h"
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Engine/EnumNames.h"
 #include "Platform/Engine/PlayerPrefs.h"
@@ -25,6 +24,7 @@
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "PlayFab/ServerSettings.h"
+#include "Utilities/AnalyticsEvents.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Strings.h"
@@ -86,8 +86,8 @@ std::vector<std::string> ReadGrantedTransactions() {
 }
 
 void LeaveFailureCrumb(const std::optional<Product>& product, LVPurchaseFailureReason reason) {
-    ServicesHandler::LeaveBreadCrumb("purchase_failed:" + (product ? product->id : std::string()) + ":" +
-                                     std::string(engine::EnumName(reason)));
+    AnalyticsEvents::BreadCrumb()("purchase_failed:" + (product ? product->id : std::string()) + ":" +
+                                  std::string(engine::EnumName(reason)));
 }
 
 LVPurchaseFailureReason FromStore(sdk::store::PurchaseFailure reason) {
@@ -222,9 +222,9 @@ void PurchaseManager::Buy(const std::string& productId, std::function<void()> su
     sdk::store::Store::InitiatePurchase(productId);
     PlayFabRequestQueue::Instance().QueuePlayStreamEvent("start_purchase", serial::Doc{{"product", productId}});
     if (!ServerSettings::IsInternal()) {
-        ServicesHandler::SendAppsFlyerEvent("af_initiated_checkout",
-                                            AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab,
-                                            {{"af_content_id", productId}});
+        AnalyticsEvents::Send()("af_initiated_checkout",
+                                AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab,
+                                {{"af_content_id", productId}});
     }
 }
 
@@ -421,8 +421,8 @@ void PurchaseManager::ReportRevenue(const Product& product) const {
     data[prefix + "currency"] = product.isoCurrencyCode;
     data[prefix + "revenue"] = product.localizedPrice;
     data[prefix + "quantity"] = std::int64_t{1};
-    ServicesHandler::SendAppsFlyerEvent(prefix + "purchase", AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab,
-                                        data);
+    AnalyticsEvents::Send()(prefix + "purchase", AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab,
+                            data);
 }
 
 void PurchaseManager::OnPurchaseFailed(const std::optional<Product>& product, sdk::store::PurchaseFailure storeReason,
@@ -551,8 +551,8 @@ void PurchaseManager::LogSubscriptionPurchase(std::string_view productId) const 
     data[prefix + "revenue"] = product->localizedPrice;
     data[oldForm ? "renewal" : "lt_renewal"] = Strings::String(product->pendingPurchase);
     data[prefix + "quantity"] = std::int64_t{1};
-    ServicesHandler::SendAppsFlyerEvent(prefix + "subscribe", AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab,
-                                        data);
+    AnalyticsEvents::Send()(prefix + "subscribe", AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab,
+                            data);
     StatisticsData& stats = *UserData::Instance().Stats;
     stats.numPurchasesMade = StatisticsData::SaturatingIncrement(stats.numPurchasesMade);
     StatisticsData::SetDirty();
@@ -566,9 +566,9 @@ void PurchaseManager::StartSubscription(const std::string& productId) {
     } else if (ServerSettings::IsInternal()) {
         ShowTesterToast("start_trial_subscription - " + productId);
     } else {
-        ServicesHandler::SendAppsFlyerEvent("start_trial_subscription",
-                                            AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab,
-                                            {{"af_content_id", productId}});
+        AnalyticsEvents::Send()("start_trial_subscription",
+                                AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab,
+                                {{"af_content_id", productId}});
     }
     if (user.Progress) {
         user.Progress->GetAddStartSubscriptionData(productId, isNew);

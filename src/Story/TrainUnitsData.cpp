@@ -89,3 +89,15 @@ bool TrainUnitsData::IsCharacterAvailable(const std::string& characterId) {
 }
 
 SERIAL_DEFINE(TrainUnitState)
+
+std::int32_t TrainUnitsData::GetAmountOfUnlockedPartsItemsOfItem(const std::string& customItemId) {
+    const auto unitEnd = customItemId.find('_');
+    const auto characterEnd = unitEnd == std::string::npos ? unitEnd : customItemId.find('_', unitEnd + 1);
+    if (characterEnd == std::string::npos) {
+        return 0;
+    }
+    const auto partEnd = customItemId.find('_', characterEnd + 1);
+    const std::string partName = customItemId.substr(characterEnd + 1, partEnd - characterEnd - 1);
+    const auto unit = GetState(customItemId.substr(0, characterEnd));
+    return unit ? static_cast<std::int32_t>(unit->GetUnlockedItems(partName).size()) : 0;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ public:
     std::shared_ptr<ActiveTrainUnit> GetState(const std::string& trainUnitId);
     // Gives every train unit the inventory holds its look.
     void UpdateTrainUnits();
+    // How many catalogue part items of the slot that `customItemId` names ("unit_character_part...") its
+    // train unit may use; 0 for an id of fewer than three parts or a unit without a look.
+    std::int32_t GetAmountOfUnlockedPartsItemsOfItem(const std::string& customItemId);
     // The inventory's first instance of that id is a train unit.
     static bool IsCharacterAvailable(const std::string& characterId);
 

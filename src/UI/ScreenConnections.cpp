@@ -147,7 +147,7 @@ void ConnectScreens() {
         FriendXPLevels::RewardRoadRequested().Subscribe([] { OpenRoad(&UIController::LoadFriendsXPRewardRoad); });
         ConnectCurrencyCounters();
         AdManager::SafeAreaRefreshRequested().Subscribe(RefreshSafeArea);
-        ModelEvents::AvatarMarkedNew().Subscribe(ShowSettingsNews);
+        ModelEvents::AvatarMarkedNew().Subscribe([](const std::string&) { ShowSettingsNews(); });
         AdManager::NoAdAvailable().Subscribe(FloatNoAdAvailable);
         PurchaseManager::StoreNotReadyDialog().Subscribe(ShowStoreNotReady);
         LoginManager::RestartToContinueRequested().Subscribe(OpenRestartToContinue);

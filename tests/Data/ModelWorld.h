@@ -77,7 +77,9 @@ public:
              });
         Hear(ModelEvents::FeatureGranted(), "FeatureGranted", [] { return Told({}); });
         Hear(ModelEvents::ForcedAdsTakenAway(), "ForcedAdsTakenAway", [] { return Told({}); });
-        Hear(ModelEvents::AvatarMarkedNew(), "AvatarMarkedNew", [] { return Told({}); });
+        Hear(ModelEvents::AvatarMarkedNew(), "AvatarMarkedNew", [](const std::string& id) { return Told({id}); });
+        Hear(ModelEvents::LandmarkGranted(), "LandmarkGranted", [](const std::string& id) { return Told({id}); });
+        Hear(ModelEvents::TrainUnitGranted(), "TrainUnitGranted", [](const std::string& id) { return Told({id}); });
         Hear(ModelEvents::InventoryLoaded(), "InventoryLoaded", [](const UserInventory&) { return Told({}); });
         Hear(ModelEvents::SubscriptionBilled(), "SubscriptionBilled", [](const std::string& id) { return Told({id}); });
         Hear(ModelEvents::PurchaseCounted(), "PurchaseCounted", [] { return Told({}); });

@@ -222,9 +222,9 @@ TEST_F(UnlockedPartsTest, AnOutfitSlotAlsoListsSlotsItsNameStarts) {
     EXPECT_EQ(Unlocked("locomotive_vizur", "outfit1"),
               (std::vector<std::string>{"locomotive_vizur_outfit10_zizi_default",
                                         "locomotive_vizur_outfit1_vizur_default"}));
-    EXPECT_EQ(UserInventory::GetAmountOfUnlockedPartsItemsOfItem("locomotive_vizur_outfit1_vizur_gold"), 2);
-    EXPECT_EQ(UserInventory::GetAmountOfUnlockedPartsItemsOfItem("locomotive_vizur"), 0);
-    EXPECT_EQ(UserInventory::GetAmountOfUnlockedPartsItemsOfItem("wagon_unknown_body"), 0);
+    EXPECT_EQ(Units().GetAmountOfUnlockedPartsItemsOfItem("locomotive_vizur_outfit1_vizur_gold"), 2);
+    EXPECT_EQ(Units().GetAmountOfUnlockedPartsItemsOfItem("locomotive_vizur"), 0);
+    EXPECT_EQ(Units().GetAmountOfUnlockedPartsItemsOfItem("wagon_unknown_body"), 0);
 }
 
 TEST_F(UnlockedPartsTest, OldPartIdsInTheInventoryAreRepairedOnce) {

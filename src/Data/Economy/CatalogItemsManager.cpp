@@ -4,20 +4,15 @@
 #include <limits>
 #include <utility>
 
-#include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/EconomyMath.h"
 #include "Data/Economy/SCModifierConfig.h"
 #include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Economy/Subscriptions.h"
 #include "Data/Economy/UserInventory.h"
-#include "Data/Journey/RegionsPlayerData.h"
-#include "Data/Journey/VizurXPLevels.h"
 #include "Data/ModelEvents.h"
-#include "Data/Player/StateFlagManager.h"
 #include "Data/Player/UserData.h"
 #include "Data/ServerClock.h"
 #include "Platform/Engine/PlayerPrefs.h"
-#include "Story/TrainUnitsData.h"
 #include "Utilities/AnalyticsEvents.h"
 #include "Utilities/Strings.h"
 
@@ -26,31 +21,11 @@ namespace {
 // Items consumed within a minute only deliver their contents; the inventory never keeps them.
 constexpr std::uint32_t kDeliverOnlyUsagePeriodSeconds = 60;
 
+// The player's own starting avatar is never news.
 constexpr std::string_view kStartingAvatar = "avatar_vizur";
 
 bool DeliversOnly(const LTCatalogItem& item) {
     return item.IsConsumable() && *item.Consumable->UsagePeriod <= kDeliverOnlyUsagePeriodSeconds;
-}
-
-// A landmark that a level of the XP road rewards is news on the map; one from elsewhere (a task) is
-// announced by its own flag.
-void MarkRoadLandmarkNew(const std::string& itemId) {
-    const TitleDataManager* titleData = TitleDataManager::Instance();
-    if (titleData && titleData->VizurXPConfig()->LevelWithRewardID(itemId)) {
-        UserData::Instance().StateFlags->AddFlag(StateFlagManager::NewLandmarkByFeature, itemId);
-    }
-}
-
-// A new feature changes what may be announced, which tasks unlock and where chests may lie.
-void OpenWhatTheFeatureUnlocks() {
-    ModelEvents::FeatureGranted()();
-    const auto regions = UserData::Instance().Regions->regions;  // unlocking may change the list
-    for (const auto& region : regions) {
-        if (region) {
-            region->CheckForUnlockedTasks(true);
-            region->SpawnTreasureChestTasks();
-        }
-    }
 }
 
 }  // namespace
@@ -176,17 +151,19 @@ void CatalogItemsManager::AfterGrant(const LTCatalogItem& item, const std::strin
     if (TakesForcedAdsAway(item.ItemId)) {
         ModelEvents::ForcedAdsTakenAway()();
     }
+    // What a grant changes above the economy (the regions, the player's train, the news flags) is done by
+    // those who hear of it.
     if (item.ItemClass == Feature) {
-        OpenWhatTheFeatureUnlocks();
+        ModelEvents::FeatureGranted()();
     }
     if (item.ItemClass == TrainUnit) {
-        UserData::Instance().TrainUnits->GetState(item.ItemId);
+        ModelEvents::TrainUnitGranted()(item.ItemId);
     }
-    if (item.ItemClass == Avatar) {
-        MarkAvatarNew(item.ItemId);
+    if (item.ItemClass == Avatar && item.ItemId != kStartingAvatar) {
+        ModelEvents::AvatarMarkedNew()(item.ItemId);
     }
     if (item.ItemClass == Landmark) {
-        MarkRoadLandmarkNew(item.ItemId);
+        ModelEvents::LandmarkGranted()(item.ItemId);
     }
     const bool isCap = item.ItemClass == SoftCurrencyCap || item.ItemClass == SoftCurrencyCapBooster;
     if (isCap && !forInitialization) {
@@ -201,15 +178,6 @@ bool CatalogItemsManager::TakesForcedAdsAway(const std::string& itemId) {
         return true;
     }
     return Subscriptions::IsInFamily(Subscriptions::GoldenTicketKey, itemId);
-}
-
-// The player's own starting avatar is never news.
-void CatalogItemsManager::MarkAvatarNew(const std::string& itemId) {
-    if (itemId == kStartingAvatar) {
-        return;
-    }
-    UserData::Instance().StateFlags->AddFlag(StateFlagManager::NewAvatar, itemId);
-    ModelEvents::AvatarMarkedNew()();
 }
 
 void CatalogItemsManager::SendGrantItemEvent(const std::string& itemId, std::int32_t amount,

@@ -57,7 +57,6 @@ private:
                        const std::string& source, bool forInitialization);
     static bool StoreItem(const LTCatalogItem& item, std::int32_t amount);
     static bool TakesForcedAdsAway(const std::string& itemId);
-    static void MarkAvatarNew(const std::string& itemId);
     static void AfterGrant(const LTCatalogItem& item, const std::string& atLocation, const std::string& source,
                            bool forInitialization);
 

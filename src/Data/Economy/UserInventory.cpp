@@ -8,7 +8,6 @@
 #include "Data/Economy/EconomyMath.h"
 #include "Data/ModelEvents.h"
 #include "Data/Player/UserData.h"
-#include "Story/TrainUnitsData.h"
 
 UserInventory::UserInventory(const std::vector<ItemInstancePtr>& instances) {
     for (const auto& instance : instances) {
@@ -145,16 +144,4 @@ ResourceList UserInventory::ConsumeItems(bool reward, const std::string& atLocat
         ModelEvents::ItemsConsumed()(granted, prices);
     }
     return granted;
-}
-
-std::int32_t UserInventory::GetAmountOfUnlockedPartsItemsOfItem(const std::string& customItemId) {
-    const auto unitEnd = customItemId.find('_');
-    const auto characterEnd = unitEnd == std::string::npos ? unitEnd : customItemId.find('_', unitEnd + 1);
-    if (characterEnd == std::string::npos) {
-        return 0;
-    }
-    const auto partEnd = customItemId.find('_', characterEnd + 1);
-    const std::string partName = customItemId.substr(characterEnd + 1, partEnd - characterEnd - 1);
-    const auto unit = UserData::Instance().TrainUnits->GetState(customItemId.substr(0, characterEnd));
-    return unit ? static_cast<std::int32_t>(unit->GetUnlockedItems(partName).size()) : 0;
 }

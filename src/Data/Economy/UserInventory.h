@@ -34,10 +34,6 @@ public:
     // Exchanges every item that stands for soft currency into that currency and sends the exchange.
     ResourceList ConsumeItems(bool reward, const std::string& atLocation, const std::string& source);
 
-    // How many catalogue part items of the slot that `customItemId` names ("unit_character_part...") its
-    // train unit may use; 0 for an id of fewer than three parts or a unit without a look.
-    static std::int32_t GetAmountOfUnlockedPartsItemsOfItem(const std::string& customItemId);
-
     // The weight of an instance when paying or exchanging it.
     static std::int32_t UsesOf(const sdk::playfab::ItemInstance& instance);
 

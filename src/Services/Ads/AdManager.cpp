@@ -23,7 +23,6 @@
 #include "Utilities/LVDebug.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
-#include "GameSetup/ServicesHandler.h"
 #include "PlayFab/PurchaseManager.h"
 #include "Shop/ShopPlayerData.h"
 
@@ -302,6 +301,17 @@ engine::Event<>& AdManager::SafeAreaRefreshRequested() {
     return event;
 }
 
+AdManager* AdManager::Current() {
+    const auto& source = CurrentSource();
+    return source ? source() : nullptr;
+}
+
+// Not fresh state: the services' wiring sets it once at start-up and every test world keeps it.
+std::function<AdManager*()>& AdManager::CurrentSource() {
+    static std::function<AdManager*()> source;
+    return source;
+}
+
 std::string AdManager::GetAdSDKIdentifier() const {
     return IsRewardedAdsInitialized() ? std::string(AdSettings::Mediator) : "none";
 }
@@ -312,7 +322,7 @@ void AdManager::SendVideoAdButtonShown(const std::string& placement) const {
     }
     AFData data;
     data["placement"] = placement;
-    ServicesHandler::SendAppsFlyerEvent("video_ad_button_shown", data, false);
+    AdPlacementEvents::SentAsGiven()("video_ad_button_shown", data, false);
 }
 
 bool AdManager::CanShowForcedAds() {

@@ -22,6 +22,11 @@ public:
     AdManager(const AdManager&) = delete;
     AdManager& operator=(const AdManager&) = delete;
 
+    // The ads service of the run, which the services hub makes and owns; the services' wiring sets
+    // CurrentSource() once at start-up. Unset, or before the hub made it, there is none.
+    static AdManager* Current();
+    static std::function<AdManager*()>& CurrentSource();
+
     // How long the game waits for the SDK to start before it goes on without ads.
     static constexpr float StartTimeLimitSeconds = 10.0F;
     static constexpr std::string_view HasSeenAnyInterstitialFlag = "has_seen_any_interstitial";

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <variant>
 
-#include "GameSetup/ServicesHandler.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Services/Ads/AdSettings.h"
 #include "Utilities/LVDebug.h"
@@ -76,7 +75,7 @@ void Send(AdFormat format, const std::string& name, const std::string& placement
     if (!error.empty()) {
         data["error"] = error;
     }
-    ServicesHandler::SendAppsFlyerEvent(name, data, immediate);
+    SentAsGiven()(name, data, immediate);
     if (format != AdFormat::Banner) {
         // The testers' mirror of the event: its creative, then the network and the mediation's group and test.
         std::string message = name + " " + std::get<std::string>(data["creative"]);
@@ -85,6 +84,12 @@ void Send(AdFormat format, const std::string& name, const std::string& placement
         }
         LVDebug::Log(LogTag::Ads, message);
     }
+}
+
+// Not fresh state: the services' wiring subscribes once at start-up and every test world keeps the subscription.
+engine::Event<std::string_view, const AFData&, bool>& SentAsGiven() {
+    static engine::Event<std::string_view, const AFData&, bool> event;
+    return event;
 }
 
 // Not fresh state: the services hub subscribes once at start-up and every test world keeps the subscription.

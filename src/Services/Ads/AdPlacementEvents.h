@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Platform/Ads/AdRevenue.h"
 #include "Platform/Engine/Event.h"
@@ -24,6 +25,11 @@ AFData EventData(AdFormat format, const std::string& placement);
 // Sends the event through the analytics gateway, with the SDK's error text when there is one.
 void Send(AdFormat format, const std::string& name, const std::string& placement, bool immediate,
           const std::string& error = {});
+
+// An ads event to be sent as it is given, without the player context (its name, its parameters, whether it
+// may go out at once when no event waits): the analytics gateway sends it
+// (`ServicesHandler::SendAppsFlyerEvent`); without the services' wiring nobody listens.
+engine::Event<std::string_view, const AFData&, bool>& SentAsGiven();
 
 // One paid impression as the attribution SDK takes it.
 struct RevenuePayment {

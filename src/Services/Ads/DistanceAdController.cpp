@@ -9,8 +9,8 @@
 #include "Data/Journey/FinishLevelResult.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/RegionPlayerData.h"
+#include "Data/ModelEvents.h"
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "PlayFab/LVPurchaseFailureReason.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
@@ -72,9 +72,7 @@ void DistanceAdController::GrantExtraDistanceReward(const std::string& source,
     if (const auto task = ActiveTask(); task && result) {
         task->FinishDistanceAd(*result, extra, xp);
     }
-    if (const ServicesHandler* services = ServicesHandler::GetInstance()) {
-        services->SendFirebaseEarnEvent("gems", extra, "distance_ad_screen", source);
-    }
+    ModelEvents::CurrencyEarned()("gems", extra, "distance_ad_screen", source);
     const std::string callSource = "distance_" + source;
     ResourceList rewards = ClaimCompletedTask(result, callSource);
     if (result) {
@@ -95,7 +93,7 @@ void DistanceAdController::WatchAdForBonus(const std::shared_ptr<FinishLevelResu
             onCancel();
         }
     };
-    ::AdManager* ads = ServicesHandler::AdManager();
+    ::AdManager* ads = AdManager::Current();
     if (ads == nullptr) {
         failed(LVPurchaseFailureReason::AdsNotInitialized);
         return;
@@ -146,7 +144,7 @@ void DistanceAdController::SetButtonsEnabled(bool enabled) {
 
 void DistanceAdController::UpdateAdButton() {
     if (m_AdButtonEnabled) {
-        const ::AdManager* ads = ServicesHandler::AdManager();
+        const ::AdManager* ads = AdManager::Current();
         const bool hasAd = ads != nullptr && ads->IsRewardedAdLoaded();
         if (hasAd && !m_HasAd) {
             ads->SendVideoAdButtonShown(std::string(Placement));
@@ -249,7 +247,7 @@ void DistanceAdController::Decline() {
             RunOnce(panel->m_OnCancel);
             return;
         }
-        if (::AdManager* ads = ServicesHandler::AdManager()) {
+        if (::AdManager* ads = AdManager::Current()) {
             ads->ShowInterstitial(std::string(Placement), closed, closed);
         } else {
             closed();

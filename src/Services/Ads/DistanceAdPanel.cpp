@@ -4,8 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "GameSetup/LoadingState.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Tween/ColorTweens.h"
@@ -70,11 +68,13 @@ void DistanceAdPanel::WireButtons() {
     OnPress(m_SubscriptionButton, choose(&DistanceAdController::OpenGoldenTicket));
     OnPress(m_DiamondButton, choose(&DistanceAdController::BuyWithDiamonds));
     OnPress(m_CloseButton, choose(&DistanceAdController::Decline));
-    OnPress(m_HelpButton, [] {
-        if (ServicesHandler* services = ServicesHandler::GetInstance()) {
-            services->ShowSingleFAQ(HelpShiftArticleID::DistanceAd);
-        }
-    });
+    OnPress(m_HelpButton, [] { HelpRequested()(); });
+}
+
+// Not fresh state: the services' wiring subscribes once at start-up and every test world keeps the subscription.
+engine::Event<>& DistanceAdPanel::HelpRequested() {
+    static engine::Event<> event;
+    return event;
 }
 
 void DistanceAdPanel::Update() {

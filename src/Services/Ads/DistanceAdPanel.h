@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Platform/Engine/Event.h"
 #include "Platform/Engine/Script.h"
 #include "Services/Ads/DistanceAdController.h"
 
@@ -53,6 +54,8 @@ public:
     void StartClosing();
     bool IsPanelActive() const;
     DistanceAdController& Controller();
+    // The help button was pressed: the support desk shows its article on the offer.
+    static engine::Event<>& HelpRequested();
 
 protected:
     void Update() override;

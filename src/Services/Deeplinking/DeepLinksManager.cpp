@@ -6,9 +6,9 @@
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "Meta/FriendsData.h"
 #include "Platform/Attribution/Attribution.h"
+#include "Utilities/AnalyticsEvents.h"
 #include "Utilities/LVDebug.h"
 
 namespace {
@@ -110,8 +110,8 @@ void DeepLinksManager::ConvertLinkData(const Params* data, const std::string& de
             AFData event;
             event["link_type"] = deepLinkValue;
             event["friend_id"] = sender;
-            ServicesHandler::SendAppsFlyerEvent("deeplink", AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab,
-                                                event);
+            AnalyticsEvents::Send()("deeplink", AppsFlyerContent::BasicProgress | AppsFlyerContent::PlayFab,
+                                    event);
         }
     }
     if (!param.empty() && !HasParam(param)) {

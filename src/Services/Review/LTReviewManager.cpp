@@ -6,9 +6,9 @@
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Player/UserData.h"
-#include "GameSetup/ServicesHandler.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/ServerSettings.h"
+#include "Utilities/AnalyticsEvents.h"
 #include "Utilities/CoroutineManager.h"
 
 namespace {
@@ -96,7 +96,7 @@ void LTReviewManager::EndAfter(float seconds, std::string errorCode, Callback ca
 void LTReviewManager::Report(const std::string& errorCode, const Callback& callback) {
     AFData data;
     data["errorCode"] = errorCode;
-    ServicesHandler::SendAppsFlyerEvent("try_show_ratingprompt", AppsFlyerContent::BasicProgress, data);
+    AnalyticsEvents::Send()("try_show_ratingprompt", AppsFlyerContent::BasicProgress, data);
     if (callback) {
         callback(errorCode);
     }
