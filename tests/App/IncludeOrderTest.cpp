@@ -59,7 +59,9 @@ std::vector<std::vector<std::string>> TableRows(const std::string& markdown, con
     while (std::getline(lines, line)) {
         if (!inTable) {
             inTable = line.starts_with(header);
-            std::getline(lines, line);  // the rule under the header
+            if (inTable) {
+                std::getline(lines, line);  // the rule under the header
+            }
             continue;
         }
         if (!line.starts_with("|")) {
@@ -317,6 +319,15 @@ TEST_F(IncludeOrderTest, RefusesWhatTheTableDoesNotAllow) {
             return refusal.starts_with(c.source.path);
         });
         EXPECT_EQ(aboutTheCase != 0, c.refused) << c.source.path << " includes " << c.source.includes.front();
+    }
+}
+
+// A table is found wherever its header stands, after an odd or an even number of lines of prose.
+TEST(IncludeOrderTableTest, FindsATableAfterAnyNumberOfLines) {
+    for (const std::string prose : {"", "one line\n", "one line\ntwo lines\n", "1\n2\n3\n"}) {
+        const auto rows = TableRows(prose + "| Layer | Folder |\n|---|---|\n| model | `Data` |\nafter\n", "| Layer |");
+        ASSERT_EQ(rows.size(), 1u) << prose;
+        EXPECT_EQ(Backticked(rows[0].at(1)), std::vector<std::string>{"Data"}) << prose;
     }
 }
 
