@@ -51,6 +51,10 @@ public:
     static RewardContainerType GetRewardContainerType(const std::vector<std::shared_ptr<Resource>>* rewards,
                                                       bool hasTaskStoryReward, bool forRewardSequence);
 
+protected:
+    // The active-task panel moves its bar on from what the row showed.
+    void SetCurrentProgress(int progress) { m_CurrentProgress = progress; }
+
 private:
     std::string CannotPlayTerm() const;
     void ShowFloater(const std::string& term);
