@@ -23,6 +23,7 @@
 #include "PlayStatus.h"
 #include "Progression/LevelWonScreen.h"
 #include "Progression/ActiveTaskWidget.h"
+#include "Progression/NewActivityPopup.h"
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskWidget.h"
 #include "Platform/UI/Button.h"
@@ -139,6 +140,16 @@ void LevelRounds::OpenTaskList() {
                row->Task()->CanPlayNow();
     });
     if (list->IsOpen() && !playable) {
+        CoroutineManager::StartRoutine(CoPlayOnceNothingIsAnnounced());
+    }
+}
+
+// A quest the list announces is read first: the level opens once its popup has closed.
+engine::Routine LevelRounds::CoPlayOnceNothingIsAnnounced() {
+    while (engine::Object::FindObjectOfType<NewActivityPopup>() != nullptr) {
+        co_yield nullptr;
+    }
+    if (UIController* hub = UIController::Instance()) {
         hub->PlayActiveTask();
     }
 }

@@ -22,9 +22,9 @@ constexpr engine::Color kGlow{1.0f, 1.0f, 0.85f, 0.0f};
 constexpr engine::Color kFastTravel{0.25f, 0.55f, 0.80f, 1.0f};
 constexpr engine::Color kShine{1.0f, 1.0f, 1.0f, 0.6f};
 constexpr engine::Color kBanner{0.85f, 0.30f, 0.25f, 1.0f};
-constexpr float kWidth = 1000.0f;
+constexpr float kWidth = 860.0f;
 constexpr float kHeight = 170.0f;
-constexpr float kBarWidth = 620.0f;
+constexpr float kBarWidth = 560.0f;
 
 // A fill of the bar, drawn from its left end.
 auto BarFill(engine::Color colour) {

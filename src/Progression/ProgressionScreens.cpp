@@ -1,6 +1,7 @@
 #include "Progression/ProgressionScreens.h"
 
 #include "Progression/ActiveTaskWidgetNodes.h"
+#include "Progression/NewActivityPopupNodes.h"
 #include "Progression/RewardSequenceNodes.h"
 #include "Progression/TaskListNodes.h"
 #include "Progression/VizurXPWalletInfoDialogNodes.h"
@@ -18,4 +19,5 @@ void RegisterProgressionScreens() {
     ScreenRegistry::Register(kQuestTaskListSection);
     ScreenRegistry::Register(kTaskIndicator);
     ScreenRegistry::Register(kActiveTaskWidget);
+    ScreenRegistry::Register(kNewActivityPopup);
 }
