@@ -46,7 +46,6 @@ public:
     engine::Ref<ui::Text> m_FastTravelCost;
     engine::Ref<ui::Image> m_FastTravelCurrency;
     engine::Ref<ui::RectTransform> m_FastTravelShine;
-    bool m_IsTheActiveTaskWidget = true;
 
     // The task on the panel as it stands now (no status from before the level, its travel state included).
     void SetTask(std::shared_ptr<PlayerTask> task);
@@ -86,9 +85,6 @@ public:
     static std::shared_ptr<Resource> FastTravelPrice(const PlayerTask* task);
     // The panel's anchored y for a screen of this width and height.
     static float ShownY(int screenWidth, int screenHeight);
-
-    bool IsTheActiveTaskWidget() const { return m_IsTheActiveTaskWidget; }
-    static bool IsSimpleTaskWidget() { return true; }
 
 protected:
     void Awake() override;

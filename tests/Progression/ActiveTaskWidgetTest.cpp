@@ -15,6 +15,7 @@
 #include "Platform/Engine/Screen.h"
 #include "Platform/Tween/Library.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
@@ -287,6 +288,37 @@ TEST_F(ActiveTaskWidgetTest, AFailedPaymentNeitherTravelsNorTellsTheBackend) {
     EXPECT_TRUE(FastTravelCalls(calls).empty());
     EXPECT_EQ(Diamonds(), 0);
     EXPECT_TRUE(panel->FastTravelActive()) << "still offered";
+}
+
+TEST_F(ActiveTaskWidgetTest, TheLabelAfterAnAnimationAndTheMaxBannerAndTheShineOnlyWhileOffered) {
+    ActiveTaskWidget* panel = Panel(TaskWithGoal(10, 4));
+    ASSERT_NE(panel, nullptr);
+    panel->Show(false);
+    panel->OnAnimDone();
+    EXPECT_EQ(panel->m_Progress->text(), "4/10");
+    panel->Task()->status.currentAmount = 10;  // the level moved the task on to its target
+    panel->UpdateProgress(20);
+    panel->OnAnimDone();
+    EXPECT_EQ(panel->m_Progress->text(), "Max") << "a full bar";
+
+    panel->ShowMaxBanner(true);
+    host_.Advance(0.6F);
+    EXPECT_TRUE(panel->m_MaxBanner->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(panel->m_MaxBanner->alpha(), 1.0F);
+    panel->ShowMaxBanner(false);
+    host_.Advance(0.6F);
+    EXPECT_FALSE(panel->m_MaxBanner->gameObject()->activeSelf());
+
+    panel->ShowFastTravelShine(0.3F, 1.2F);
+    EXPECT_FALSE(tween::Library::IsTweening("FastTravelShine")) << "no fast travel, no shine";
+    FastTravelOffered();
+    ActiveTaskWidget* travelling = Panel(Travel(2000, nullptr));
+    travelling->UpdateFastTravelOption();
+    travelling->ShowFastTravelShine(0.3F, 1.2F);
+    host_.Advance(0.5F);
+    EXPECT_TRUE(travelling->m_FastTravelShine->gameObject()->activeSelf());
+    host_.Advance(1.2F);
+    EXPECT_FALSE(travelling->m_FastTravelShine->gameObject()->activeSelf());
 }
 
 }  // namespace
