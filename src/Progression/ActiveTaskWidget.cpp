@@ -284,7 +284,8 @@ void ActiveTaskWidget::ShowExtraDistanceOnBar(std::int32_t extra) {
     fill->SetColor({fill->color().r, fill->color().g, fill->color().b, 1.0F});
     const std::int32_t target = TargetAmount();
     const std::int64_t reached = std::min<std::int64_t>(std::int64_t{m_NewProgress} + extra, target);
-    const float fraction = target == 0 ? 0.0F : std::clamp(static_cast<float>(reached) / static_cast<float>(target), 0.0F, 1.0F);
+    const float fraction =
+        target == 0 ? 0.0F : std::clamp(static_cast<float>(reached) / static_cast<float>(target), 0.0F, 1.0F);
     const float shown = Maths::PinchLerp(fraction, kPinchCap);
     if (shown >= 1.0F) {
         StartRewardBounce();
@@ -471,7 +472,8 @@ void ActiveTaskWidget::DoFastTravel(const std::shared_ptr<Resource>& price) {
     if (price == nullptr || Task() == nullptr) {
         return;
     }
-    price->Pay("main_screen", "fast_travel", Task()->id, [self = engine::Ref<ActiveTaskWidget>(this), price](bool paid) {
+    const engine::Ref<ActiveTaskWidget> self(this);
+    price->Pay("main_screen", "fast_travel", Task()->id, [self, price](bool paid) {
         if (!self) {
             return;
         }

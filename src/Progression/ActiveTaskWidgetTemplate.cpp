@@ -62,7 +62,8 @@ const assets::TemplateTable& ActiveTaskWidgetTemplate() {
         {.id = N::FastTravel,
          .name = "FastTravel",
          .parent = N::Root,
-         .make = Add<ui::RectTransform, ui::Image, ui::Button>([](ui::RectTransform& rect, ui::Image& image, ui::Button&) {
+         .make = Add<ui::RectTransform, ui::Image, ui::Button>([](ui::RectTransform& rect, ui::Image& image,
+                                                                  ui::Button&) {
              layout::Pin(rect, {1.0f, 0.0f}, {240.0f, 100.0f}, {-170.0f, ActiveTaskWidget::FastTravelHiddenY});
              rect.SetPivot({0.5f, 1.0f});
              layout::Block(image, kFastTravel);
@@ -116,7 +117,11 @@ const assets::TemplateTable& ActiveTaskWidgetTemplate() {
          .make = BarFill(kExtraFill),
          .active = false,
          .binds = {Bind<&ActiveTaskWidget::m_FillExtraDistance>()}},
-        {.id = N::Fill, .name = "Fill", .parent = N::Bar, .make = BarFill(kFill), .binds = {Bind<&ActiveTaskWidget::m_Fill>()}},
+        {.id = N::Fill,
+         .name = "Fill",
+         .parent = N::Bar,
+         .make = BarFill(kFill),
+         .binds = {Bind<&ActiveTaskWidget::m_Fill>()}},
         {.id = N::StubGlow,
          .name = "StubGlow",
          .parent = N::Bar,

@@ -73,7 +73,8 @@ const assets::TemplateTable& NewActivityPopupTemplate() {
         {.id = N::CloseButton,
          .name = "CloseButton",
          .parent = N::Panel,
-         .make = Add<ui::RectTransform, ui::Image, ui::Button>([](ui::RectTransform& rect, ui::Image& image, ui::Button&) {
+         .make = Add<ui::RectTransform, ui::Image, ui::Button>([](ui::RectTransform& rect, ui::Image& image,
+                                                                  ui::Button&) {
              layout::Pin(rect, {0.5f, 0.0f}, {420.0f, 130.0f}, {0.0f, NewActivityPopup::m_ClosePosOut});
              layout::Block(image, kClose);
          }),

@@ -289,10 +289,10 @@ public:
     static void CheckReviewPopup();
 
     // After a won level: the extra-distance offer, when the feature "default_trackDoubler" is unlocked and the
-    // level promises extra distance, which the active-task panel previews on its bar until the offer ends. A golden-ticket subscriber is paid at once and the flow goes on through
-    // `onAdFinished`; anyone else gets the offer's panel (made on first use in the safe area, behind the top
-    // bar), whose showing ends in `onAdFinished` (bonus paid) or `onCancel`. Without an offer the panel, if
-    // any, closes and `onCancel` runs.
+    // level promises extra distance, which the active-task panel previews on its bar until the offer ends. A
+    // golden-ticket subscriber is paid at once and the flow goes on through `onAdFinished`; anyone else gets
+    // the offer's panel (made on first use in the safe area, behind the top bar), whose showing ends in
+    // `onAdFinished` (bonus paid) or `onCancel`. Without an offer the panel, if any, closes and `onCancel` runs.
     static void TryShowDistanceAd(const std::shared_ptr<FinishLevelResult>& finishLevelResult,
                                   std::function<void()> onAdFinished, std::function<void()> onCancel);
     // The offer's panel exists and waits for the player's choice.

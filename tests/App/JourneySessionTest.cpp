@@ -230,8 +230,8 @@ TEST(JourneySessionTest, EveryLevelTheJourneyOpensIsWonByItsOwnWordsInOneReplaye
     bool hintHeld = false;
     for (std::size_t index = 0; index < journey.levels.size(); ++index) {
         hintHeld = hintHeld || (index > 0 && journey.won[index - 1].find("hints_hint1") != std::string::npos);
-        const Steps level =
-            LevelSteps(words.at(journey.levels[index]), index, hintHeld, journey.plays[index], journey.announced[index]);
+        const Steps level = LevelSteps(words.at(journey.levels[index]), index, hintHeld, journey.plays[index],
+                                       journey.announced[index]);
         session.insert(session.end(), level.begin(), level.end());
     }
     session.push_back({"wait", "level", 0});
