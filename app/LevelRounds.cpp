@@ -22,6 +22,8 @@
 #include "Platform/Engine/Time.h"
 #include "PlayStatus.h"
 #include "Progression/LevelWonScreen.h"
+#include "Progression/ActiveTaskWidget.h"
+#include "Progression/NewActivityPopup.h"
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskWidget.h"
 #include "Platform/UI/Button.h"
@@ -126,12 +128,28 @@ void LevelRounds::OpenTaskList() {
         return;
     }
     list->Open(true, true);
+    // As the arrival on the main screen will: the active task on its panel, its fast travel offered.
+    hub->ShowActiveTaskWidget(true, true);
+    if (hub->m_ActiveTaskWidget) {
+        hub->m_ActiveTaskWidget->UpdateFastTravelOption();
+        hub->m_ActiveTaskWidget->UpdateFastTravelEnabled();
+    }
     const std::vector<TaskWidget*> rows = list->AllTaskWidgets();
     const bool playable = std::any_of(rows.begin(), rows.end(), [](TaskWidget* row) {
         return row->Task() != nullptr && row->m_PlayButton && row->m_PlayButton->gameObject()->activeSelf() &&
                row->Task()->CanPlayNow();
     });
     if (list->IsOpen() && !playable) {
+        CoroutineManager::StartRoutine(CoPlayOnceNothingIsAnnounced());
+    }
+}
+
+// A quest the list announces is read first: the level opens once its popup has closed.
+engine::Routine LevelRounds::CoPlayOnceNothingIsAnnounced() {
+    while (engine::Object::FindObjectOfType<NewActivityPopup>() != nullptr) {
+        co_yield nullptr;
+    }
+    if (UIController* hub = UIController::Instance()) {
         hub->PlayActiveTask();
     }
 }
@@ -141,6 +159,9 @@ engine::Routine LevelRounds::CoPlayLevel() {
     UIController* hub = UIController::Instance();
     if (hub != nullptr && hub->TaskList) {
         hub->TaskList->Close(false);
+    }
+    if (hub != nullptr) {
+        hub->SetUIVisible(std::nullopt, std::nullopt, false, std::nullopt, false);
     }
     const engine::Ref<LevelManager> before(LevelManager::Instance());
     const int number = LevelNumberNow();

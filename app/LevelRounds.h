@@ -22,6 +22,7 @@ public:
 private:
     static engine::Routine CoHandOver();
     static void OpenTaskList();
+    static engine::Routine CoPlayOnceNothingIsAnnounced();
     static engine::Routine CoPlayLevel();
     static engine::Routine CoStartActiveTasksLevel();
     static void ShowTheTopBar();

@@ -9,6 +9,7 @@
 #include "Platform/UI/EventSystem.h"
 #include "Platform/UI/Interaction.h"
 #include "Platform/UI/Text.h"
+#include "Progression/ActiveTaskWidget.h"
 #include "Progression/VizurXPTopBarWidget.h"
 #include "UI/TopBar.h"
 #include "UI/TopBarCurrencyWidget.h"
@@ -61,6 +62,14 @@ std::string WidgetWords(const TopBarCurrencyWidget& widget) {
     return widget.ResourceID + " " + shown;
 }
 
+// The top bar, or the active-task panel (its title, progress and fast travel), that lists on one line.
+const engine::Component* OneLineGroupOf(const engine::GameObject* object) {
+    if (const TopBar* bar = ComponentAtOrAbove<TopBar>(object)) {
+        return bar;
+    }
+    return ComponentAtOrAbove<ActiveTaskWidget>(object);
+}
+
 void AppendWords(std::string& words, const std::string& more) {
     if (more.empty()) {
         return;
@@ -79,10 +88,10 @@ ScreenListing ScreenListing::OfCurrentScreens() {
     ScreenListing listing;
     std::map<const ui::Button*, std::size_t> buttonEntries;
     std::map<const TopBarCurrencyWidget*, std::size_t> widgetEntries;
-    // The top bar of the entry listed last: the bar's entries go on one line.
-    const TopBar* lastBar = nullptr;
+    // The top bar or active-task panel of the entry listed last: the entries of each go on one line.
+    const engine::Component* lastBar = nullptr;
     for (const render::DrawItem& item : items) {
-        const TopBar* bar = ComponentAtOrAbove<TopBar>(item.object);
+        const engine::Component* bar = OneLineGroupOf(item.object);
         const bool sameLine = bar != nullptr && bar == lastBar && !listing.entries_.empty();
         const TopBarCurrencyWidget* widget = ComponentAtOrAbove<TopBarCurrencyWidget>(item.object);
         ui::Button* button = ButtonAtOrAbove(item.object);

@@ -14,8 +14,9 @@ class Button;
 // What the screens show now, in words, back to front as they are drawn: each label's text, each image by its
 // sprite's name, and each button once, with the labels drawn on it, numbered when a tap at its centre reaches
 // it (nothing under a dialog, a blocker or a cover is); the top bar on one line, each widget as its resource
-// and the number it shows ("coins 1 234"); the level's ring and grid are left to LevelText, which shows them
-// in their own form. It is what the terminal client prints and what a scripted session looks for.
+// and the number it shows ("coins 1 234"), and the active-task panel on one line (its title, progress and
+// fast travel); the level's ring and grid are left to LevelText, which shows them in their own form. It is
+// what the terminal client prints and what a scripted session looks for.
 class ScreenListing {
 public:
     struct Entry {

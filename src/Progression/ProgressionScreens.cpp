@@ -1,5 +1,7 @@
 #include "Progression/ProgressionScreens.h"
 
+#include "Progression/ActiveTaskWidgetNodes.h"
+#include "Progression/NewActivityPopupNodes.h"
 #include "Progression/RewardSequenceNodes.h"
 #include "Progression/TaskListNodes.h"
 #include "Progression/TaskWidgetNodes.h"
@@ -19,4 +21,6 @@ void RegisterProgressionScreens() {
     ScreenRegistry::Register(kLockedTaskRibbon);
     ScreenRegistry::Register(kQuestTaskListSection);
     ScreenRegistry::Register(kTaskIndicator);
+    ScreenRegistry::Register(kActiveTaskWidget);
+    ScreenRegistry::Register(kNewActivityPopup);
 }

@@ -1,5 +1,7 @@
 #include "Progression/TaskListManager.h"
 
+#include <utility>
+
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Player/StateFlagManager.h"
@@ -9,6 +11,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/ScrollRect.h"
 #include "Platform/UI/Text.h"
+#include "Progression/NewActivityPopup.h"
 #include "Progression/RewardSequence.h"
 #include "Progression/RewardSequenceNodes.h"
 #include "Progression/TaskListModel.h"
@@ -54,6 +57,20 @@ void TaskListManager::Open(bool /*animated*/, bool /*showTutorialsOnListOpened*/
     gameObject()->SetActive(true);
     Init();
     OpenState = OpenCloseState::Open;
+    AnnounceNewQuest();
+}
+
+// The popup's close opens the list again, which then lists the quest: its marker is gone.
+void TaskListManager::AnnounceNewQuest() {
+    const std::shared_ptr<PlayerTask> task = std::exchange(m_NewQuestUnlockedTask, nullptr);
+    UserData* user = UserData::GetInstance();
+    if (task == nullptr || task->Task == nullptr || user == nullptr || user->StateFlags == nullptr) {
+        return;
+    }
+    StateFlagManager& flags = *user->StateFlags;
+    flags.RemoveFlag(flags.GetFlagID(StateFlagManager::NewQuest, task->Task->questTaskId, false), false);
+    flags.SaveToDisk(user->PlayFabId);
+    NewActivityPopup::Show(task, {});
 }
 
 void TaskListManager::Close(bool /*animated*/) {
@@ -75,10 +92,8 @@ void TaskListManager::Init() {
         return;
     }
     TaskListModel model = TaskListModel::Build(*user->CurrentRegion, *user->StateFlags);
-    if (model.newQuestUnlockedTask != nullptr) {
-        // The quest's announcement is not made yet: the quest joins the list at once.
-        model = TaskListModel::Sections(*user->CurrentRegion, *user->StateFlags);
-    }
+    // The quest is left out of this build: it joins once it has been announced.
+    m_NewQuestUnlockedTask = model.newQuestUnlockedTask;
     for (const TaskListSectionData& data : model.sections) {
         CreateSection(data);
     }

@@ -67,9 +67,13 @@ protected:
     void Start() override;
 
 private:
+    // A quest this opening left out is announced by its popup.
+    void AnnounceNewQuest();
     void ClearSections();
     void CreateSection(const struct TaskListSectionData& data);
     void UpdateListHeight(float contentHeight);
 
     std::vector<engine::Ref<TaskListSection>> m_Sections;
+    // The first task of the quest the last build left out, until it is announced.
+    std::shared_ptr<PlayerTask> m_NewQuestUnlockedTask;
 };

@@ -128,6 +128,8 @@ public:
 
 protected:
     void Update() override;
+    // The active-task panel moves its bar on from what the row showed.
+    void SetCurrentProgress(int progress) { m_CurrentProgress = progress; }
 
 private:
     void SetUpButtonAndTimer(bool forceActive);

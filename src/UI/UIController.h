@@ -154,7 +154,8 @@ public:
     void SwitchDictionaryButton(bool isOn, bool animated);
     // The XP widget back at its place in the bar.
     void ShowVizurXPCurrency();
-    // The region's active task on the panel when it can be played now; else, when allowed, the panel hides.
+    // The region's active task on the panel (made on first use) when it can be played now; else, when allowed,
+    // the panel hides.
     void ShowActiveTaskWidget(bool animated, bool allowHide);
     // Every root of the loaded world and landmark scenes, and the landmark stage.
     static void SetWorldSceneVisible(bool visible);
@@ -269,6 +270,9 @@ public:
 
     // The task list, made on first use (Progression/TaskListNodes.h) and kept in `TaskList`.
     TaskListManager* LoadTaskList();
+    // The active-task panel in `m_ActiveTaskWidget`, made on first use (Progression/ActiveTaskWidgetNodes.h) and
+    // put directly behind the top bar each time, so that it stands in front of a list opened before it.
+    ActiveTaskWidget* LoadActiveTaskWidget();
     // The main screen's play: the level of the region's active task. How the level is opened is the game's
     // to say (`SetPlayAction`); without one nothing happens.
     void PlayActiveTask();
@@ -285,10 +289,10 @@ public:
     static void CheckReviewPopup();
 
     // After a won level: the extra-distance offer, when the feature "default_trackDoubler" is unlocked and the
-    // level promises extra distance. A golden-ticket subscriber is paid at once and the flow goes on through
-    // `onAdFinished`; anyone else gets the offer's panel (made on first use in the safe area, behind the top
-    // bar), whose showing ends in `onAdFinished` (bonus paid) or `onCancel`. Without an offer the panel, if
-    // any, closes and `onCancel` runs.
+    // level promises extra distance, which the active-task panel previews on its bar until the offer ends. A
+    // golden-ticket subscriber is paid at once and the flow goes on through `onAdFinished`; anyone else gets
+    // the offer's panel (made on first use in the safe area, behind the top bar), whose showing ends in
+    // `onAdFinished` (bonus paid) or `onCancel`. Without an offer the panel, if any, closes and `onCancel` runs.
     static void TryShowDistanceAd(const std::shared_ptr<FinishLevelResult>& finishLevelResult,
                                   std::function<void()> onAdFinished, std::function<void()> onCancel);
     // The offer's panel exists and waits for the player's choice.
@@ -308,6 +312,8 @@ protected:
     void Update() override;
 
 private:
+    // The active-task panel's preview of the offer's distance goes (animated).
+    static void HideExtraDistance();
     // True when the bonus was offered: paid to a subscriber or the panel shown.
     static bool OfferDistanceBonus(const std::shared_ptr<FinishLevelResult>& finishLevelResult,
                                    std::function<void()>& onAdFinished, std::function<void()>& onCancel);

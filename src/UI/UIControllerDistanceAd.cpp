@@ -7,6 +7,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "PlayFab/PurchaseManager.h"
+#include "Progression/ActiveTaskWidget.h"
 #include "Services/Ads/DistanceAdController.h"
 #include "Services/Ads/DistanceAdNodes.h"
 #include "Services/Ads/DistanceAdPanel.h"
@@ -32,6 +33,7 @@ void UIController::TryShowDistanceAd(const std::shared_ptr<FinishLevelResult>& f
     if (DistanceAdPanel* left = Instance() ? Instance()->Kept<DistanceAdPanel>(kDistanceAd) : nullptr) {
         left->StartClosing();
     }
+    HideExtraDistance();
     if (onCancel) {
         onCancel();
     }
@@ -48,6 +50,9 @@ bool UIController::OfferDistanceBonus(const std::shared_ptr<FinishLevelResult>& 
         DistanceAdController::SendRewardedOfferEvent("no_distance", extra);
         return false;
     }
+    if (UIController* hub = Instance(); hub != nullptr && hub->m_ActiveTaskWidget) {
+        hub->m_ActiveTaskWidget->ShowExtraDistanceOnBar(extra);
+    }
     if (HasGoldenTicket()) {
         DistanceAdController::GrantExtraDistanceReward(std::string(DistanceAdController::SubscriberSource),
                                                        finishLevelResult);
@@ -57,12 +62,23 @@ bool UIController::OfferDistanceBonus(const std::shared_ptr<FinishLevelResult>& 
         return true;
     }
     UIController* hub = Instance();
-    DistanceAdPanel* panel = hub ? hub->Open<DistanceAdPanel>(kDistanceAd) : nullptr;
+    DistanceAdPanel* panel = hub ? hub->Open<DistanceAdPanel>(kDistanceAd, [](DistanceAdPanel& made) {
+        DistanceAdController::PanelView hooks;
+        hooks.hideExtraDistance = HideExtraDistance;
+        made.SetOfferHooks(std::move(hooks));
+    })
+                                 : nullptr;
     if (panel == nullptr) {
         return false;
     }
     panel->Show(finishLevelResult, std::move(onAdFinished), std::move(onCancel));
     return true;
+}
+
+void UIController::HideExtraDistance() {
+    if (UIController* hub = Instance(); hub != nullptr && hub->m_ActiveTaskWidget) {
+        hub->m_ActiveTaskWidget->HideExtraDistance(true);
+    }
 }
 
 bool UIController::IsDistanceAdActive() const {

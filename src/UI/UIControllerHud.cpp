@@ -145,16 +145,15 @@ void UIController::SwitchDictionaryButton(bool isOn, bool animated) {
 }
 
 void UIController::ShowActiveTaskWidget(bool animated, bool allowHide) {
-    ActiveTaskWidget* panel = m_ActiveTaskWidget.Get();
-    if (panel == nullptr) {
-        return;
-    }
     const auto& region = UserData::Instance().CurrentRegion;
     const std::shared_ptr<PlayerTask> task = region != nullptr ? region->ActiveTask : nullptr;
     if (task != nullptr && task->CanPlayNow()) {
-        panel->Show(task, animated);
-    } else if (allowHide) {
-        panel->Hide(animated);
+        if (ActiveTaskWidget* panel = LoadActiveTaskWidget()) {
+            panel->SetTask(task);
+            panel->Show(animated);
+        }
+    } else if (allowHide && m_ActiveTaskWidget) {
+        m_ActiveTaskWidget->Hide(animated);
     }
 }
 

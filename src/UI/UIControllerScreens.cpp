@@ -9,6 +9,8 @@
 #include "Meta/FriendsConfig.h"
 #include "Meta/FriendXPLevels.h"
 #include "Platform/Engine/GameObject.h"
+#include "Progression/ActiveTaskWidget.h"
+#include "Progression/ActiveTaskWidgetNodes.h"
 #include "Progression/RewardSequence.h"
 #include "Progression/RewardSequenceNodes.h"
 #include "Progression/TaskListManager.h"
@@ -98,6 +100,14 @@ void UIController::ShowPiggyBankScreen() {
 TaskListManager* UIController::LoadTaskList() {
     TaskList = engine::Ref<TaskListManager>(Open<TaskListManager>(kTaskList));
     return TaskList.Get();
+}
+
+ActiveTaskWidget* UIController::LoadActiveTaskWidget() {
+    // A panel some other screen holds (the main menu's) stays where that screen put it.
+    if (!m_ActiveTaskWidget || Kept<ActiveTaskWidget>(kActiveTaskWidget) == m_ActiveTaskWidget.Get()) {
+        m_ActiveTaskWidget = engine::Ref<ActiveTaskWidget>(Open<ActiveTaskWidget>(kActiveTaskWidget));
+    }
+    return m_ActiveTaskWidget.Get();
 }
 
 void UIController::ShowVaultScreen() { ShowKeptDialog<VaultScreen>(kVaultScreen); }

@@ -19,6 +19,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
 #include "PointerDriver.h"
+#include "Progression/NewActivityPopup.h"
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskWidget.h"
 #include "UI/UIController.h"
@@ -29,11 +30,17 @@ namespace apptest {
 
 // Presses a play button while the task list shows, as a player picks the task the game has ready: the active
 // task's row while it is not finished, else the first row that can be played now. The button's number among
-// the list's Play buttons (as `tap Play#N` counts them), or 0 while the list shows none of them.
+// the list's Play buttons (as `tap Play#N` counts them), or 0 while the list shows none of them (or shows a
+// quest's announcement, which it closes).
 inline int PlayTheActiveTaskFromTheList() {
     UIController* hub = UIController::Instance();
     TaskListManager* list = hub != nullptr ? hub->TaskList.Get() : nullptr;
     if (list == nullptr || !list->IsOpen()) {
+        return 0;
+    }
+    // A quest's announcement covers the list: the player reads it and closes it first.
+    if (auto* popup = engine::Object::FindObjectOfType<NewActivityPopup>(); popup != nullptr && popup->m_CloseButton) {
+        ui::Click(*popup->m_CloseButton);
         return 0;
     }
     const UserData* user = UserData::GetInstance();

@@ -27,6 +27,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Serial.h"
+#include "Progression/NewActivityPopup.h"
 #include "Screens.h"
 #include "ScriptSession.h"
 
@@ -65,11 +66,18 @@ std::map<std::string, std::vector<std::string>> LevelWords() {
     return words;
 }
 
-// The steps that play one level from the moment the one before it ended (or the boot began): they pick its
-// task from the task list (the Play button numbered `play`, none for 0), let it open, check how the one before
-// ended, shuffle (from the second level on) and trace its words.
-Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool hintHeld, int play) {
+// The steps that play one level from the moment the one before it ended (or the boot began): they close the
+// announcement of a quest the list unlocked (when `announced`), pick its task from the task list (the Play
+// button numbered `play`, none for 0), let it open, check how the one before ended, shuffle (from the second
+// level on) and trace its words.
+Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool hintHeld, int play,
+                 bool announced) {
     Steps steps;
+    if (announced) {
+        steps.push_back({"wait", "until New activity!", 0});
+        steps.push_back({"wait", std::to_string(kFramesAfterShuffle), 0});  // its close button slides in
+        steps.push_back({"tap", "Close", 0});
+    }
     if (play > 0) {
         steps.push_back({"wait", "until Tasks", 0});
         steps.push_back({"tap", "Play#" + std::to_string(play), 0});
@@ -97,6 +105,8 @@ struct Journey {
     std::vector<std::string> won;
     // The Play button of the task list that opened each level (0: the game opened it by itself).
     std::vector<int> plays;
+    // Whether a quest's announcement was closed before each level.
+    std::vector<bool> announced;
 };
 
 // Plays the journey level by level to learn its order: a session of the level's own steps starts whenever a
@@ -107,7 +117,9 @@ public:
         : words_(words), transcript_(transcript) {}
 
     void BeforeFrame() override {
-        // Between levels the task list shows: the player picks the task the game has ready.
+        // Between levels the task list shows (with a quest's announcement over it, which the player closes
+        // first): the player picks the task the game has ready.
+        announced_ = announced_ || engine::Object::FindObjectOfType<NewActivityPopup>() != nullptr;
         if (const int play = apptest::PlayTheActiveTaskFromTheList(); play > 0) {
             pickedPlay_ = play;
         }
@@ -149,10 +161,11 @@ private:
         const bool hintHeld = !journey_.won.empty() && journey_.won.back().find("hints_hint1") != std::string::npos;
         hintHeld_ = hintHeld_ || hintHeld;
         // The level is open already: its own steps start after the pick, which the replay makes.
-        Steps steps = LevelSteps(words->second, journey_.levels.size(), hintHeld_, 0);
+        Steps steps = LevelSteps(words->second, journey_.levels.size(), hintHeld_, 0, false);
         steps.push_back({"wait", "100000", 0});  // until the next level opens
         journey_.levels.push_back(id);
         journey_.plays.push_back(std::exchange(pickedPlay_, 0));
+        journey_.announced.push_back(std::exchange(announced_, false));
         session_ = std::make_unique<ScriptSession>(std::move(steps), transcript_);
     }
 
@@ -162,6 +175,7 @@ private:
     std::string playing_;
     // The Play button of the task list that opened the next level; 0 when the game opened it by itself.
     int pickedPlay_ = 0;
+    bool announced_ = false;
     bool hintHeld_ = false;
     bool failed_ = false;
     bool done_ = false;
@@ -216,7 +230,8 @@ TEST(JourneySessionTest, EveryLevelTheJourneyOpensIsWonByItsOwnWordsInOneReplaye
     bool hintHeld = false;
     for (std::size_t index = 0; index < journey.levels.size(); ++index) {
         hintHeld = hintHeld || (index > 0 && journey.won[index - 1].find("hints_hint1") != std::string::npos);
-        const Steps level = LevelSteps(words.at(journey.levels[index]), index, hintHeld, journey.plays[index]);
+        const Steps level = LevelSteps(words.at(journey.levels[index]), index, hintHeld, journey.plays[index],
+                                       journey.announced[index]);
         session.insert(session.end(), level.begin(), level.end());
     }
     session.push_back({"wait", "level", 0});

@@ -6,12 +6,16 @@
 
 #include "Data/Economy/Resource.h"
 #include "Data/Journey/PlayerTask.h"
+#include "Data/Journey/TaskData.h"
 #include "Data/Journey/RegionFixture.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Gameplay/GameplayScreens.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Localization/Localization.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
+#include "Platform/UI/RectTransform.h"
+#include "Progression/NewActivityPopup.h"
 #include "Progression/ProgressionScreens.h"
 #include "Progression/TaskIndicators.h"
 #include "Progression/TaskListManager.h"
@@ -203,6 +207,51 @@ TEST_F(TaskListManagerTest, ARowThatCannotBePlayedSaysWhyWhereItIsTapped) {
         EXPECT_EQ(row->LastFloater()->Label()->text(), c.says);
         EXPECT_EQ(row->LastFloater()->transform()->parent(), row->transform()) << "shown on the row";
     }
+}
+
+// A quest whose first task was just unlocked stays out of the list until its popup has announced it: the
+// popup's close opens the list again with the quest, holding all input until the popup is gone.
+TEST_F(TaskListManagerTest, ANewQuestIsAnnouncedByItsPopupWhoseCloseListsIt) {
+    loc::Localization::AddTerms("en-US", {{TaskData::GetQuestLocalizationTerm("q1"), "The harbour"}});
+    StateFlagManager& flags = *User().StateFlags;
+    flags.AddFlag(StateFlagManager::NewTask, "q1_a");
+    flags.AddFlag(StateFlagManager::NewTask, "q1_b");
+    TaskListManager& list = OpenList();
+    EXPECT_EQ(RowOf(list, "q1_a"), nullptr) << "the quest waits for its announcement";
+    EXPECT_FALSE(flags.HasFlag(StateFlagManager::NewQuest, "q1", false)) << "announced now";
+    auto* popup = engine::Object::FindObjectOfType<NewActivityPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->QuestId(), "q1");
+    EXPECT_EQ(popup->m_BodyText->text(), "The harbour") << "the quest's own text";
+    host_.Advance(1.5F);
+    EXPECT_FLOAT_EQ(popup->m_Header->anchoredPosition().y, NewActivityPopup::m_HeaderPosIn);
+
+    const engine::Ref<NewActivityPopup> shown(popup);
+    ui::Click(*popup->m_CloseButton);
+    EXPECT_TRUE(UIController::IsInputBlocked()) << "from the close on";
+    host_.Frames(2);
+    EXPECT_NE(RowOf(list, "q1_a"), nullptr) << "the list is open again with the quest";
+    EXPECT_TRUE(shown) << "over the list until its close has played";
+    host_.Advance(NewActivityPopup::CloseSeconds + 0.1F);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(UIController::IsInputBlocked());
+    EXPECT_EQ(engine::Object::FindObjectOfType<NewActivityPopup>(), nullptr) << "one popup per quest";
+}
+
+TEST_F(TaskListManagerTest, AQuestWithoutTextKeepsThePopupsOwnAndItsCallbackRunsAfterTheClose) {
+    auto definition = Def("q9_a", "pickup", {"lm1"});
+    definition->questTaskId = "q9";
+    auto task = Unlocked(*progress_, definition);
+    OpenList();
+    int closed = 0;
+    NewActivityPopup* popup = NewActivityPopup::Show(task, [&closed] { ++closed; });
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_BodyText->text(), "A new story waits among your tasks");
+    ui::Click(*popup->m_CloseButton);
+    host_.Frames(2);
+    EXPECT_EQ(closed, 0);
+    host_.Advance(NewActivityPopup::CloseSeconds + 0.1F);
+    EXPECT_EQ(closed, 1);
 }
 
 }  // namespace

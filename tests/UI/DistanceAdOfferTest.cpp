@@ -6,6 +6,7 @@
 
 #include "Data/Economy/UserInventory.h"
 #include "Data/Journey/FinishLevelResult.h"
+#include "Data/Journey/PlayerTaskWithOwnTaskData.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServiceScreens.h"
 #include "Platform/Ads/RewardedAdsTesting.h"
@@ -13,8 +14,11 @@
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "PlayFab/PurchaseManager.h"
+#include "Progression/ActiveTaskWidget.h"
+#include "Progression/ProgressionScreens.h"
 #include "Services/Ads/DistanceAdPanel.h"
 #include "Services/Ads/DistanceOfferWorld.h"
 #include "Services/Ads/LoggedAdEvents.h"
@@ -177,6 +181,32 @@ TEST_F(DistanceAdOfferTest, ANewLevelWithoutAnOfferClosesThePanelLeftOpen) {
     EXPECT_FALSE(Panel()->gameObject()->activeSelf());
     EXPECT_EQ(outcomes_, (std::vector<std::string>{"no offer", "cancel"}))
         << "the second level goes on at once; the first showing ends in its own cancel once the panel is out";
+}
+
+// While the offer waits for the player, the active-task panel shows the distance it would add on its bar;
+// the player's no takes it away.
+TEST_F(DistanceAdOfferTest, TheActiveTaskPanelPreviewsTheOffersDistanceUntilTheOfferEnds) {
+    RegisterProgressionScreens();
+    UnlockTrackDoubler();
+    auto task = std::make_shared<PlayerTaskWithOwnTaskData>();
+    task->SetAmountGoal(10000);
+    task->Task = task->task;
+    ActiveTaskWidget* panel = hub_->LoadActiveTaskWidget();
+    ASSERT_NE(panel, nullptr);
+    panel->SetTask(task);
+    panel->Show(false);
+    const std::int32_t extra = result_->PotentialExtraProgressReward();
+    ASSERT_GT(extra, 0);
+
+    Offer(result_);
+    host_.Advance(0.6F);
+    ASSERT_TRUE(hub_->IsDistanceAdActive());
+    EXPECT_TRUE(panel->m_FillExtraDistance->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(panel->m_FillExtraDistance->fillAmount(), 0.05F + 0.9F * static_cast<float>(extra) / 10000.0F);
+
+    Panel()->Controller().Decline();
+    host_.Advance(1.0F);
+    EXPECT_FALSE(panel->m_FillExtraDistance->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -26,6 +26,10 @@ float TravelPlayerTask::CalcPreviousMapPositionFromTask() const {
 ResourcePtr TravelPlayerTask::GetSkipTravelCost() const {
     const ConfigValues& values = CurrentConfigValues();
     const ResourcePtr& price = values.travelPricePer1000Distance;
+    // Configuration that names no distance price leaves the travel without a skip cost.
+    if (price == nullptr) {
+        return nullptr;
+    }
     const int64_t remaining = int64_t{AmountGoal()} - status.currentAmount;
     const float distancePrice = static_cast<float>(price->Amount) / 1000.0f * static_cast<float>(remaining);
     const int64_t amount = int64_t{values.startTravelPriceAmount} + RoundHalfEvenClamped(distancePrice);

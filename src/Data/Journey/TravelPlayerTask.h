@@ -65,7 +65,8 @@ public:
     float CalcCurrentMapPositionFromTask() const;
     // From the status kept before the level, while there is one.
     float CalcPreviousMapPositionFromTask() const;
-    // The price of arriving at once: the start price plus the price of the distance left.
+    // The price of arriving at once: the start price plus the price of the distance left; nullptr when the
+    // configuration names no price of the distance.
     ResourcePtr GetSkipTravelCost() const;
 
     static auto SerialMembers() {

@@ -73,3 +73,16 @@ TEST_F(TravelPlayerTaskTest, ArrivingAtOnceCostsTheStartPriceAndTheDistanceLeft)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TravelPlayerTaskTest, ConfigurationWithoutADistancePriceLeavesNoSkipCost) {
+    auto values = std::make_shared<ConfigValues>();
+    values->travelPricePer1000Distance = nullptr;
+    world_.TitleData().SetConfigValues(values);
+    travel_.SetAmountGoal(3000);
+    travel_.status.currentAmount = 1000;
+    EXPECT_EQ(travel_.GetSkipTravelCost(), nullptr);
+}
+
+}  // namespace
