@@ -16,4 +16,7 @@ void RegisterProgressionScreens() {
     ScreenRegistry::Register(kTaskWidget);
     ScreenRegistry::Register(kQuestTaskListSection);
     ScreenRegistry::Register(kTaskIndicator);
+    ScreenRegistry::Register(kTaskListNoTasksMessage);
+    ScreenRegistry::Register(kExploreTaskListSection);
+    ScreenRegistry::Register(kNoTasksMessageSection);
 }

@@ -4,6 +4,7 @@
 
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
+#include "Platform/Tween/Sequence.h"
 #include "Utilities/Screens/ListRows.h"
 
 namespace ui {
@@ -26,6 +27,8 @@ public:
     // completion still to be shown (`newTask`) is not ticked yet.
     void Init(int amount, int numActive, bool newTask, float ypos);
     void SetCurrentItem(int numActive, bool newTask);
+    // After `duration`, the next step is ticked with a punch of its mark; a row already all ticked stays.
+    tween::SequencePtr AnimateNextCheckmarkActive(float duration);
 
     int ActiveIndex() const { return m_ActiveIdx; }
     std::size_t Count() const { return m_IndicatorList.size(); }
