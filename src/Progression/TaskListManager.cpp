@@ -168,7 +168,9 @@ bool TaskListManager::ComesFromClosed() const {
     return PanelY() <= HiddenY();
 }
 
+// The hub takes no input from the slide on until the reveal that follows it has ended.
 void TaskListManager::RunOpenSequence(bool showTutorialsOnListOpened) {
+    Blocker(m_AnimateItemsAnimationBlocker).Lock("TaskList.Open");
     tween::SequencePtr sequence = tween::NewSequence();
     sequence->SetId(OpenCloseAnimationName);
     if (m_List) {
@@ -192,6 +194,11 @@ void TaskListManager::Close(bool animated) {
         return;
     }
     tween::Library::Kill(OpenCloseAnimationName);
+    // A reveal cut short by the close lets go of the hub's input: its rows go with the list.
+    tween::Library::Kill(RevealAnimationName);
+    if (m_AnimateItemsAnimationBlocker != nullptr) {
+        m_AnimateItemsAnimationBlocker->Unlock();
+    }
     if (animated) {
         OpenState = OpenCloseState::Closing;
         tween::SequencePtr sequence = tween::NewSequence();
@@ -526,7 +533,7 @@ void TaskListManager::OnOpened(bool showTutorialsOnListOpened) {
         m_InputBlocker->SetActive(false);
     }
     tween::SequencePtr sequence = tween::NewSequence();
-    sequence->SetId("RewardSequence.DoTaskAnimations");
+    sequence->SetId(RevealAnimationName);
     Blocker(m_AnimateItemsAnimationBlocker).Lock("TaskList.Reveal");
     bool firstPass = true;
     while (TaskListSection* section = FindSectionToAnimate()) {

@@ -49,6 +49,7 @@ public:
     // Room kept under a row brought into view, above the foot of the viewport.
     static constexpr float ViewBottomMargin = 200.0F;
     static constexpr const char* OpenCloseAnimationName = "TaskList.OpenClose";
+    static constexpr const char* RevealAnimationName = "RewardSequence.DoTaskAnimations";
 
     engine::Ref<ui::Text> m_Header;
     engine::Ref<ui::Button> m_CloseButton;

@@ -47,10 +47,10 @@ void QuestTaskListSection::Init(const TaskListSectionData& data, const TaskWidge
     }
     if (m_StatusIcon) {
         const auto first = region->GetFirstQuestTask(SectionId());
-        ui::Sprite* icon =
-            first != nullptr ? SpriteProvider::FindInAtlas(std::string(first->BarIcon()), SpriteProvider::task_icons, true)
-                             : nullptr;
+        const std::string name = first != nullptr ? std::string(first->BarIcon()) : std::string();
+        ui::Sprite* icon = name.empty() ? nullptr : SpriteProvider::FindInAtlas(name, SpriteProvider::task_icons, true);
         m_StatusIcon->SetSprite(engine::Ref<ui::Sprite>(icon));
+        m_StatusIcon->gameObject()->SetActive(icon != nullptr);
     }
     if (m_TaskIndicators) {
         m_TaskIndicators->Init(region->GetNumQuestTasks(SectionId()), region->GetNumCompletedQuestTasks(SectionId()),
