@@ -626,13 +626,10 @@ void TaskListManager::OfferTimeLockSkip(const std::shared_ptr<PlayerTask>& task,
                                                           .value_or(task->Task->TitleLocalizationTerm())
                                                     : task->id;
     engine::Ref<TaskWidget> row(&widget);
+    // The answer pays for the task even when the list was built again meanwhile; only a row still shown is
+    // drawn again.
     hub->ConfirmDiamondSpend(price.get(), "UI/task_timelock_unlock_confirmation", title,
-                             [this, price, task, row] {
-                                 if (row) {
-                                     PayForTaskUnlock(price, task, *row);
-                                 }
-                             },
-                             {});
+                             [this, price, task, row] { PayForTaskUnlock(price, task, row.Get()); }, {});
 }
 
 // The not-enough look on the price's currency in the top bar, then the shop, at an offer that gives it.
@@ -648,11 +645,11 @@ void TaskListManager::ShowCannotPay(const Resource& price) {
 }
 
 void TaskListManager::PayForTaskUnlock(const std::shared_ptr<Resource>& price, const std::shared_ptr<PlayerTask>& task,
-                                       TaskWidget& widget) {
+                                       TaskWidget* widget) {
     if (price == nullptr || task == nullptr) {
         return;
     }
-    engine::Ref<TaskWidget> row(&widget);
+    engine::Ref<TaskWidget> row(widget);
     price->Pay("task_list", "skip_task_timelock", task->id, [this, price, task, row](bool paid) {
         if (!paid) {
             ShowCannotPay(*price);

@@ -114,10 +114,10 @@ public:
 
     // A row's play button.
     void OnPlayButtonClicked(TaskWidget& widget);
-    // Buys off the task's spent time slot; only a payment that went through resets the slot, shows the
-    // coins leaving and tells the backend.
+    // Buys off the task's spent time slot; only a payment that went through resets the slot, draws its row
+    // (when one is given) again, shows the diamonds leaving and tells the backend.
     void PayForTaskUnlock(const std::shared_ptr<Resource>& price, const std::shared_ptr<PlayerTask>& task,
-                          TaskWidget& widget);
+                          TaskWidget* widget);
 
 protected:
     void Start() override;

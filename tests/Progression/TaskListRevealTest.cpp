@@ -222,7 +222,7 @@ TEST_F(TaskListRevealTest, AFailedPaymentLeavesTheSlotSpentAndTellsTheBackendNot
     TaskListManager& list = OpenList();
     const std::size_t callsBefore = CloudCallRecorder::Calls().size();
     const std::size_t shopBefore = NewShop::Requests().size();
-    list.PayForTaskUnlock(Resource::Make(ResType::Currency, 7, "DI"), task, *RowOf(list, "here"));
+    list.PayForTaskUnlock(Resource::Make(ResType::Currency, 7, "DI"), task, RowOf(list, "here"));
     EXPECT_EQ(task->timerStatus->levelsLeft, 0);
     EXPECT_EQ(User().Currency->GetAmount("DI"), 2);
     EXPECT_EQ(SkipCallsSince(callsBefore), 0U);
