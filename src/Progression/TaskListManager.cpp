@@ -279,10 +279,7 @@ void TaskListManager::Init() {
     if (m_NoTasksMessageSection) {
         m_NoTasksMessageSection->ForcedActive = AllTaskWidgets().empty();
     }
-    for (const auto& section : m_Sections) {
-        section->ActivateListItems();
-    }
-    UpdateTaskListLayout();
+    // Rows are made showing: the layout counts a new row's full height while it waits folded for its reveal.
     for (const auto& section : m_Sections) {
         section->ActivateListItemsForAnimation();
     }

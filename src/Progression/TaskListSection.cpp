@@ -85,7 +85,6 @@ TaskWidget* TaskListSection::CreateTaskListItem(const std::shared_ptr<PlayerTask
     }
     copy->SetName(m_SectionId + "." + task->id + "_item");
     row->Init(task, onPlay);
-    copy->SetActive(false);
     m_ListItems.emplace_back(row);
     OnTaskListItemCreated(*task, *row);
     return row;
