@@ -50,7 +50,8 @@ void WindowPlayLog::SettledLine::See(const std::string& line) {
 std::string WindowPlayLog::TaskListPlays() const {
     const UIController* hub = UIController::Instance();
     const TaskListManager* list = hub != nullptr ? hub->TaskList.Get() : nullptr;
-    if (list == nullptr || !list->IsOpen()) {
+    // A list that holds the game's input (sliding, revealing its rows) takes no click yet.
+    if (list == nullptr || !list->IsOpen() || UIController::IsInputBlocked()) {
         return {};
     }
     std::string line = "task list plays:";

@@ -545,7 +545,8 @@ void TaskListManager::OnOpened(bool showTutorialsOnListOpened) {
     }
     if (sequence->Duration() > 0.0F) {
         sequence->AppendInterval(m_NewQuestUnlockedTask != nullptr ? 0.0F : kAfterRevealSeconds);
-        sequence->AppendCallback(this, [this, showTutorialsOnListOpened] { FinishReveal(showTutorialsOnListOpened, true); });
+        sequence->AppendCallback(this,
+                                 [this, showTutorialsOnListOpened] { FinishReveal(showTutorialsOnListOpened, true); });
     } else {
         sequence->Kill();
         FinishReveal(showTutorialsOnListOpened, false);
@@ -619,9 +620,8 @@ void TaskListManager::OfferTimeLockSkip(const std::shared_ptr<PlayerTask>& task,
         ShowCannotPay(*price);
         return;
     }
-    const std::string title = task->Task != nullptr ? loc::Localization::GetTranslation(task->Task->TitleLocalizationTerm())
-                                                          .value_or(task->Task->TitleLocalizationTerm())
-                                                    : task->id;
+    const std::string term = task->Task != nullptr ? task->Task->TitleLocalizationTerm() : task->id;
+    const std::string title = loc::Localization::GetTranslation(term).value_or(term);
     engine::Ref<TaskWidget> row(&widget);
     // The answer pays for the task even when the list was built again meanwhile; only a row still shown is
     // drawn again.

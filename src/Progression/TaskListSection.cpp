@@ -60,7 +60,8 @@ void TaskListSection::Init(const TaskListSectionData& data, const TaskWidget::Cl
         }
     }
     if (m_ListItems.empty() && m_NoTasksPrefab && !m_NoTasksMessageContainer) {
-        CreateNoTaskMessage(loc::Localization::GetTranslation("Tasks/taskTitle_notasks").value_or("Tasks/taskTitle_notasks"));
+        constexpr const char* kNoTasks = "Tasks/taskTitle_notasks";
+        CreateNoTaskMessage(loc::Localization::GetTranslation(kNoTasks).value_or(kNoTasks));
     }
     if (m_NoTasksMessageContainer) {
         m_NoTasksMessageContainer->SetActive(m_ListItems.empty());

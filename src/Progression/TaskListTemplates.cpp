@@ -166,7 +166,8 @@ const assets::TemplateTable& TaskListSectionTemplate() {
          .name = "Items",
          .parent = N::Root,
          .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { layout::Stretch(rect); }),
-         .binds = {Bind<&TaskListSection::m_ItemsParent>(), BindTemplate<&TaskListSection::m_ItemPrefab>(kTaskWidget.address),
+         .binds = {Bind<&TaskListSection::m_ItemsParent>(),
+                   BindTemplate<&TaskListSection::m_ItemPrefab>(kTaskWidget.address),
                    BindTemplate<&TaskListSection::m_NoTasksPrefab>(kTaskListNoTasksMessage.address)}},
     };
     static const assets::TemplateTable table{.address = kTaskListSection.address, .nodes = nodes};
@@ -177,7 +178,8 @@ const assets::TemplateTable& TaskListNoTasksMessageTemplate() {
     using N = TaskListNoTasksMessageNode;
     static const assets::TemplateNode nodes[] = {
         {.id = N::Root,
-         .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { layout::HangFromTop(rect, {kRowWidth, 100.0f}, -90.0f); })},
+         .make = Add<ui::RectTransform>(
+             [](ui::RectTransform& rect) { layout::HangFromTop(rect, {kRowWidth, 100.0f}, -90.0f); })},
         {.id = N::Label,
          .name = "Label",
          .parent = N::Root,
@@ -194,10 +196,11 @@ const assets::TemplateTable& ExploreTaskListSectionTemplate() {
     using N = ExploreTaskListSectionNode;
     static const assets::TemplateNode nodes[] = {
         {.id = N::Root,
-         .make = Add<ui::RectTransform, ExploreTaskListSection>([](ui::RectTransform& rect, ExploreTaskListSection& section) {
-             layout::HangFromTop(rect, {kRowWidth, 0.0f}, 0.0f);
-             section.TopPadding = 220.0f;
-         })},
+         .make = Add<ui::RectTransform, ExploreTaskListSection>(
+             [](ui::RectTransform& rect, ExploreTaskListSection& section) {
+                 layout::HangFromTop(rect, {kRowWidth, 0.0f}, 0.0f);
+                 section.TopPadding = 220.0f;
+             })},
         {.id = N::Header,
          .name = "Header",
          .parent = N::Root,
@@ -376,7 +379,8 @@ const assets::TemplateTable& QuestTaskListSectionTemplate() {
         {.id = N::ShineHolder,
          .name = "ShineHolder",
          .parent = N::Root,
-         .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { layout::HangFromTop(rect, {kRowWidth, 0.0f}, 0.0f); }),
+         .make = Add<ui::RectTransform>(
+             [](ui::RectTransform& rect) { layout::HangFromTop(rect, {kRowWidth, 0.0f}, 0.0f); }),
          .active = false,
          .binds = {Bind<&QuestTaskListSection::m_ShineHolder>()}},
         {.id = N::Shine,
