@@ -5,6 +5,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/UI/Image.h"
+#include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/TransformTweens.h"
 #include "Platform/UI/RectTransform.h"
 

@@ -5,13 +5,15 @@
 
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
-#include "Platform/Tween/Sequence.h"
 #include "Progression/TaskListModel.h"
 #include "Progression/TaskWidget.h"
 
 namespace engine {
 class GameObject;
 }  // namespace engine
+namespace tween {
+class Sequence;
+}  // namespace tween
 namespace ui {
 class Button;
 class CanvasGroup;

@@ -188,11 +188,8 @@ void ExploreTaskListSection::Init(const TaskListSectionData& data, const TaskWid
         m_NewSticker->SetActive(false);
         const UserData* user = UserData::GetInstance();
         if (user != nullptr && user->StateFlags != nullptr) {
-            for (const auto& flag : user->StateFlags->GetCategoryItems("newlandmarkf")) {
-                (void)flag;
-                m_NewSticker->SetActive(true);
-                break;
-            }
+            auto newLandmarks = user->StateFlags->GetCategoryItems("newlandmarkf");
+            m_NewSticker->SetActive(newLandmarks.begin() != newLandmarks.end());
         }
     }
 }

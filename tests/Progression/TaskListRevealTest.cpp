@@ -251,4 +251,24 @@ TEST_F(TaskListRevealTest, TheNextStepIsTickedWithAPunchOnceItsCompletionPlays) 
     EXPECT_EQ(indicators.ActiveIndex(), 5) << "past the last step nothing more is ticked";
 }
 
+TEST_F(TaskListRevealTest, AnUnfinishedTravelGetsTheExploreSectionWhoseButtonOpensTheMap) {
+    progress_->travelTask = Travel("lm1", "lm2");
+    progress_->travelTask->task->goal = std::make_shared<TaskCurrentAmountCondition>(10);
+    progress_->travelTask->Task = progress_->travelTask->task;
+    EXPECT_EQ(SectionIds(OpenList()).front(), "q1") << "no travel section while the explore map is locked";
+
+    Give("default_explore");
+    User().StateFlags->AddFlag("newlandmarkf", "lm2");
+    TaskListManager& list = OpenList();
+    ASSERT_EQ(SectionIds(list).front(), "travel");
+    auto* travel = dynamic_cast<ExploreTaskListSection*>(list.Sections().front().Get());
+    ASSERT_NE(travel, nullptr);
+    EXPECT_TRUE(travel->ListItems().empty()) << "the travel is chosen on the map, not from a row";
+    EXPECT_TRUE(travel->gameObject()->activeSelf());
+    EXPECT_TRUE(travel->m_NewSticker->activeSelf()) << "a landmark is new on the map";
+    ui::Click(*travel->m_Button);
+    ASSERT_NE(ExploreMap::Instance(), nullptr);
+    EXPECT_EQ(ExploreMap::Instance()->OpenedAt(), (std::vector<std::string>{""})) << "focused on no landmark";
+}
+
 }  // namespace
