@@ -211,6 +211,8 @@ TEST_F(TaskListRevealTest, ASpentSlotThePlayerCannotPayForLeadsToTheShop) {
     ASSERT_NE(NewShop::Requests().back().scrollToOfferThatGives, nullptr);
     EXPECT_EQ(NewShop::Requests().back().scrollToOfferThatGives->ID(), "DI");
     EXPECT_FALSE(hub_->gameObject()->GetComponentsInChildren<TextFloater>().empty()) << "the not-enough floater";
+    EXPECT_TRUE(tween::Library::IsTweening("BlinkColor")) << "the diamonds blink red";
+    EXPECT_TRUE(tween::Library::IsTweening("BounceScale")) << "and bounce";
     EXPECT_EQ(User().Currency->GetAmount("DI"), 2);
 }
 
