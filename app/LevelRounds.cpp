@@ -139,16 +139,17 @@ void LevelRounds::OpenTaskList() {
         return row->Task() != nullptr && row->m_PlayButton && row->m_PlayButton->gameObject()->activeSelf() &&
                row->Task()->CanPlayNow();
     });
-    if (list->IsOpen() && !playable) {
+    if ((list->IsOpen() || list->OpenState == OpenCloseState::Opening) && !playable) {
         CoroutineManager::StartRoutine(CoPlayOnceNothingIsAnnounced());
     }
 }
 
-// A quest the list announces is read first: the level opens once its popup has closed.
+// What the list shows is seen first: its slide and reveal (which hold the hub's input) and then the popup of a
+// quest it announces at the reveal's end; the level opens once the popup has closed.
 engine::Routine LevelRounds::CoPlayOnceNothingIsAnnounced() {
-    while (engine::Object::FindObjectOfType<NewActivityPopup>() != nullptr) {
+    do {
         co_yield nullptr;
-    }
+    } while (UIController::IsInputBlocked() || engine::Object::FindObjectOfType<NewActivityPopup>() != nullptr);
     if (UIController* hub = UIController::Instance()) {
         hub->PlayActiveTask();
     }

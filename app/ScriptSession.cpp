@@ -22,6 +22,7 @@
 #include "RingWord.h"
 #include "ScreenListing.h"
 #include "TrimmedLine.h"
+#include "UI/UIController.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ const std::vector<ScriptSession::StepKind>& ScriptSession::StepKinds() {
         {"trace", &ScriptSession::Trace},   {"trace-invalid", &ScriptSession::TraceInvalid},
         {"back", &ScriptSession::Back},     {"screenshot", &ScriptSession::Screenshot},
         {"expect", &ScriptSession::Expect}, {"quit", &ScriptSession::Quit},
+        {"expect-gone", &ScriptSession::ExpectGone},
     };
     return kinds;
 }
@@ -340,12 +342,36 @@ ScriptSession::Outcome ScriptSession::Tap(const std::string& argument) {
     if (!target.has_value()) {
         return {.ok = false, .detail = "not a path, a label or LABEL#N with N from 1", .frames = 0, .verdict = {}};
     }
-    ui::Button* button = ButtonAt(*target);
-    if (button == nullptr || !button->IsActive() || !button->IsInteractable()) {
+    if (std::optional<Outcome> pressed = PressIfThere(*target)) {
+        return *pressed;
+    }
+    if (!UIController::IsInputBlocked()) {
         return {.ok = false, .detail = "no button to press there", .frames = 0, .verdict = {}};
     }
+    // The game holds all input while it animates (a list revealing its rows, a play leaving the list): the
+    // player waits for it to let go, then taps.
+    return {.ok = true,
+            .detail = {},
+            .frames = 0,
+            .verdict = [this, target = *target, waited = 0]() mutable -> std::optional<Outcome> {
+                if (UIController::IsInputBlocked() && ++waited < kUntilWaitFrames) {
+                    return std::nullopt;
+                }
+                if (std::optional<Outcome> pressed = PressIfThere(target)) {
+                    pressed->detail = "after " + std::to_string(waited) + " frames of the game holding input";
+                    return pressed;
+                }
+                return Outcome{.ok = false, .detail = "no button to press there", .frames = 0, .verdict = {}};
+            }};
+}
+
+std::optional<ScriptSession::Outcome> ScriptSession::PressIfThere(const TapTarget& target) {
+    ui::Button* button = ButtonAt(target);
+    if (button == nullptr || !button->IsActive() || !button->IsInteractable()) {
+        return std::nullopt;
+    }
     pointer_.Tap(ui::ScreenCenterOf(*button->gameObject()));
-    return {.ok = true, .detail = {}, .frames = kFramesOfAPress, .verdict = {}};
+    return Outcome{.ok = true, .detail = {}, .frames = kFramesOfAPress, .verdict = {}};
 }
 
 // The finger is down for the first orb's frame, a frame on each orb after it, and lifts in the next, where the
@@ -410,6 +436,14 @@ ScriptSession::Outcome ScriptSession::Expect(const std::string& argument) {
         return {};
     }
     return {.ok = false, .detail = NotShownDetail(argument), .frames = 0, .verdict = {}};
+}
+
+// What the game took away (a row stamped out of a list): the text is nowhere on the screen.
+ScriptSession::Outcome ScriptSession::ExpectGone(const std::string& argument) {
+    if (!Shown(argument)) {
+        return {};
+    }
+    return {.ok = false, .detail = "still on screen", .frames = 0, .verdict = {}};
 }
 
 // The player's own quit, asked again each frame while the game refuses it; the game taking it ends the run

@@ -101,11 +101,14 @@ private:
     Outcome Wait(const std::string& argument);
     static Outcome WaitUntil(const std::string& text);
     Outcome Tap(const std::string& argument);
+    // Taps the button when it takes a tap now; nothing otherwise.
+    std::optional<Outcome> PressIfThere(const TapTarget& target);
     Outcome Trace(const std::string& argument);
     Outcome TraceInvalid(const std::string& argument);
     Outcome Back(const std::string& argument);
     Outcome Screenshot(const std::string& argument);
     Outcome Expect(const std::string& argument);
+    Outcome ExpectGone(const std::string& argument);
     Outcome Quit(const std::string& argument);
     Outcome TraceExpecting(const std::string& word, bool taken);
     void ReportQuitRefused();

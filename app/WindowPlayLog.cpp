@@ -68,13 +68,14 @@ void WindowPlayLog::BuildTaskListPlays() {
     line_.clear();
     const UIController* hub = UIController::Instance();
     const TaskListManager* list = hub != nullptr ? hub->TaskList.Get() : nullptr;
-    if (list == nullptr || !list->IsOpen()) {
+    // A list that holds the game's input (sliding, revealing its rows) takes no click yet.
+    if (list == nullptr || !list->IsOpen() || UIController::IsInputBlocked()) {
         return;
     }
     line_ = "task list plays:";
     for (const engine::Ref<TaskListSection>& section : list->Sections()) {
         for (std::size_t index = 0; section && index < section->Rows().size(); ++index) {
-            const TaskWidget* row = section->Rows()[index];
+            const TaskWidget* row = section->Rows()[index].Get();
             if (row == nullptr || row->Task() == nullptr || !row->m_PlayButton ||
                 !row->m_PlayButton->gameObject()->activeInHierarchy()) {
                 continue;

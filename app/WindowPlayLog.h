@@ -14,9 +14,9 @@ class Window;
 // with real mouse events: "ring orbs: S 540,1400 T 700,1300 ..." (each orb's letter and centre in window
 // pixels, in the ring's order) once the ring of a level at play has held still for a moment, and again
 // whenever it settles elsewhere; "task list plays: lm1_1 870,1020 ..." (each row's task and the centre of its
-// play button) once the open task list has held still as long; and "word sate: found" for the answer to each
-// word made (WordAnswers). The lines are built every frame into buffers kept from frame to frame and compared
-// with the ones before, so that a frame where nothing changes allocates nothing.
+// play button) once the open task list has held still as long and takes clicks; and "word sate: found" for
+// the answer to each word made (WordAnswers). The lines are built every frame into buffers kept from frame to
+// frame and compared with the ones before, so that a frame where nothing changes allocates nothing.
 class WindowPlayLog {
 public:
     // The frames the ring must hold still before its orbs are written.

@@ -1,6 +1,7 @@
-// The task list of a region with 100 unlocked tasks in 10 quests at the train's landmark: built and laid out
-// by an opening of the list, beside the list's model alone (which tasks, where, in which order) in the same
-// run; and an idle frame with the list open, its allocations counted.
+// The task list of a region with 100 unlocked tasks in 10 quests at the train's landmark: its sections built and
+// laid out, and an opening of the open list again with nothing to reveal, each beside the list's model alone
+// (which tasks, where, in which order) in the same run; and an idle frame with the list open, its allocations
+// counted, beside an idle frame with the list closed.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -69,7 +70,21 @@ struct World {
     }
 };
 
-void BM_OpenTheTaskListOf100TasksIn10Quests(benchmark::State& state) {
+void BM_BuildAndLayOut100TasksIn10Quests(benchmark::State& state) {
+    World world;
+    TaskListManager* list = world.hub->LoadTaskList();
+    list->Open(false, false);
+    for (auto _ : state) {
+        list->Init();
+        benchmark::DoNotOptimize(list->UpdateTaskListLayout());
+    }
+    state.counters["sections"] = static_cast<double>(list->Sections().size());
+    state.counters["rows"] = static_cast<double>(list->AllTaskWidgets().size());
+}
+BENCHMARK(BM_BuildAndLayOut100TasksIn10Quests)->Unit(benchmark::kMicrosecond);
+
+// The open list opened again: built afresh, nothing left to reveal, its closing step at once.
+void BM_ReopenTheTaskListWithNothingPending(benchmark::State& state) {
     World world;
     TaskListManager* list = world.hub->LoadTaskList();
     for (auto _ : state) {
@@ -78,7 +93,7 @@ void BM_OpenTheTaskListOf100TasksIn10Quests(benchmark::State& state) {
     }
     state.counters["rows"] = static_cast<double>(list->AllTaskWidgets().size());
 }
-BENCHMARK(BM_OpenTheTaskListOf100TasksIn10Quests)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReopenTheTaskListWithNothingPending)->Unit(benchmark::kMicrosecond);
 
 // The baseline, in the same run: the model the opening builds its sections from.
 void BM_TheTaskListsModelAlone(benchmark::State& state) {
@@ -90,10 +105,7 @@ void BM_TheTaskListsModelAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_TheTaskListsModelAlone)->Unit(benchmark::kMicrosecond);
 
-void BM_IdleFrameWithTheTaskListOpen(benchmark::State& state) {
-    World world;
-    world.hub->LoadTaskList()->Open(false, false);
-    world.host.Frames(3);
+void CountIdleFrames(benchmark::State& state, World& world) {
     long allocations = 0;
     for (auto _ : state) {
         const long before = engine::AllocationCount();
@@ -102,6 +114,23 @@ void BM_IdleFrameWithTheTaskListOpen(benchmark::State& state) {
     }
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+
+// Allocations per frame of the world alone, the list made and closed: the baseline of the next.
+void BM_IdleFrameWithTheTaskListClosed(benchmark::State& state) {
+    World world;
+    world.hub->LoadTaskList()->Open(false, false);
+    world.hub->LoadTaskList()->Close(false);
+    world.host.Frames(3);
+    CountIdleFrames(state, world);
+}
+BENCHMARK(BM_IdleFrameWithTheTaskListClosed)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrameWithTheTaskListOpen(benchmark::State& state) {
+    World world;
+    world.hub->LoadTaskList()->Open(false, false);
+    world.host.Frames(3);
+    CountIdleFrames(state, world);
 }
 BENCHMARK(BM_IdleFrameWithTheTaskListOpen)->Unit(benchmark::kMicrosecond);
 

@@ -43,7 +43,7 @@ TaskListManager* OpenTaskList() {
 ui::Button* FirstPlayButton(const TaskListManager& list) {
     for (const engine::Ref<TaskListSection>& section : list.Sections()) {
         for (std::size_t index = 0; section && index < section->Rows().size(); ++index) {
-            const TaskWidget* row = section->Rows()[index];
+            const TaskWidget* row = section->Rows()[index].Get();
             if (row != nullptr && row->Task() != nullptr && row->m_PlayButton &&
                 row->m_PlayButton->gameObject()->activeInHierarchy()) {
                 return row->m_PlayButton.Get();

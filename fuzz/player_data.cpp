@@ -4,12 +4,14 @@
 // "friendGames" fill the other members of the call result; every other key is a saved entry. Nothing may
 // fail, and once a sign-in has settled the data, what the game writes of each section reads back to the same
 // written form: a save loses nothing of what was read.
-// After each sign-in the task list's model is built from the data read: every listed task appears once.
+// After each sign-in the task list's model is built from the data read: every listed task appears once, and a
+// row revealed as new is so only once.
 // Each sign-in builds the title data afresh, which makes an input slow; run it with -entropic=0, whose plain
 // schedule leaves out the per-input feature bookkeeping that otherwise takes a quarter of the time.
 #include "Data/Config/GameVersionHandler.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Player/PlayerDataResult.h"
+#include "Data/Player/ProgressData.h"
 #include "Data/Player/SavedSections.h"
 #include "Data/Player/UserData.h"
 #include "FuzzWorld.h"
@@ -103,12 +105,19 @@ void CheckTaskList(UserData& user) {
         return;
     }
     const TaskListModel model = TaskListModel::Build(*user.CurrentRegion, *user.StateFlags);
+    const std::int32_t level = user.Progress != nullptr ? user.Progress->vizurLevel : 1;
     std::set<const PlayerTask*> listed;
     for (const auto& section : model.sections) {
         for (const auto& task : section.PlayerTasks) {
             if (task == nullptr || !listed.insert(task.get()).second) {
                 fuzz::Fail("the task list lists " + std::string(task == nullptr ? "an empty task" : task->id + " twice") +
                            " in section " + section.SectionId);
+            }
+            // What the list's opening reveals of the row: sorting it uses up its markers, once.
+            if (TaskListModel::ShowsRow(*task, *user.StateFlags) &&
+                TaskListModel::ClassifyForReveal(*task, *user.StateFlags, level) != TaskListModel::Reveal::None &&
+                TaskListModel::ClassifyForReveal(*task, *user.StateFlags, level) == TaskListModel::Reveal::New) {
+                fuzz::Fail("the task list reveals " + task->id + " as new twice");
             }
         }
     }

@@ -23,4 +23,7 @@ void RegisterProgressionScreens() {
     ScreenRegistry::Register(kTaskIndicator);
     ScreenRegistry::Register(kActiveTaskWidget);
     ScreenRegistry::Register(kNewActivityPopup);
+    ScreenRegistry::Register(kTaskListNoTasksMessage);
+    ScreenRegistry::Register(kExploreTaskListSection);
+    ScreenRegistry::Register(kNoTasksMessageSection);
 }

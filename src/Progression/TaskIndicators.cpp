@@ -5,6 +5,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/UI/Image.h"
+#include "Platform/Tween/Sequence.h"
+#include "Platform/Tween/TransformTweens.h"
 #include "Platform/UI/RectTransform.h"
 
 namespace {
@@ -57,4 +59,26 @@ void TaskIndicators::SetCurrentItem(int numActive, bool newTask) {
 bool TaskIndicators::IsTicked(std::size_t index) const {
     const engine::GameObject* tick = m_IndicatorList[index] != nullptr ? TickOf(*m_IndicatorList[index]) : nullptr;
     return tick != nullptr && tick->activeSelf();
+}
+
+tween::SequencePtr TaskIndicators::AnimateNextCheckmarkActive(float duration) {
+    tween::SequencePtr sequence = tween::NewSequence();
+    sequence->SetId("RewardSequence.AnimateNextCheckmarkActive");
+    sequence->AppendInterval(duration);
+    ++m_ActiveIdx;
+    if (m_ActiveIdx < 0 || static_cast<std::size_t>(m_ActiveIdx) >= m_IndicatorList.size()) {
+        return sequence;
+    }
+    ui::Image* indicator = m_IndicatorList[static_cast<std::size_t>(m_ActiveIdx)];
+    if (indicator == nullptr) {
+        return sequence;
+    }
+    engine::Ref<ui::Image> mark(indicator);
+    sequence->AppendCallback(this, [mark] {
+        if (engine::GameObject* tick = mark ? TickOf(*mark) : nullptr) {
+            tick->SetActive(true);
+        }
+    });
+    sequence->Append(tween::DOPunchScale(*indicator->transform(), {0.0F, 1.5F, 0.0F}, 0.3F, 2, 2.0F));
+    return sequence;
 }

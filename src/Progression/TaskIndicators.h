@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
 #include "Utilities/Screens/ListRows.h"
 
+namespace tween {
+class Sequence;
+}  // namespace tween
 namespace ui {
 class Image;
 class RectTransform;
@@ -26,6 +30,8 @@ public:
     // completion still to be shown (`newTask`) is not ticked yet.
     void Init(int amount, int numActive, bool newTask, float ypos);
     void SetCurrentItem(int numActive, bool newTask);
+    // After `duration`, the next step is ticked with a punch of its mark; a row already all ticked stays.
+    std::shared_ptr<tween::Sequence> AnimateNextCheckmarkActive(float duration);
 
     int ActiveIndex() const { return m_ActiveIdx; }
     std::size_t Count() const { return m_IndicatorList.size(); }

@@ -10,9 +10,19 @@
 #include "Platform/Engine/Script.h"
 #include "UI/BasicDialog.h"
 
+class ExploreTaskListSection;
+class LockHolder;
 class PlayerTask;
+class QuestTaskListSection;
+class Resource;
 class TaskListSection;
 class TaskWidget;
+namespace engine {
+class GameObject;
+}  // namespace engine
+namespace tween {
+class Sequence;
+}  // namespace tween
 namespace ui {
 class Button;
 class Image;
@@ -21,9 +31,12 @@ class ScrollRect;
 class Text;
 }  // namespace ui
 
-// The panel of the region's tasks (TaskListManagerNodes.h), opened by the UI hub: every opening builds it
-// afresh from the player's data (TaskListModel), a section for each block in the model's order, and a row's
-// play button makes its task the active one and goes to its level through the hub's play action.
+// The panel of the region's tasks (TaskListNode in TaskListNodes.h), opened by the UI hub: every opening builds
+// it afresh from the player's data (TaskListModel), a section for each block in the model's order, slides it
+// up, and then reveals what changed since it was last seen, one row at a time: lock banners going away, then
+// completions stamped out, then new tasks unfolding. A row's play button goes to the explore map when the
+// task cannot be played where the train stands, offers to buy off a spent time slot, or makes the task the
+// active one and goes to its level through the hub's play action.
 class TaskListManager : public engine::Script {
 public:
     static constexpr float LayoutTop = 20.0F;
@@ -31,6 +44,12 @@ public:
     static constexpr float PanelMargin = 66.0F;
     static constexpr float DarkenLayerAlpha = 0.5F;
     static constexpr float BackdropAlpha = 0.7F;
+    static constexpr float OpenCloseSeconds = 0.2F;
+    static constexpr float RevealScrollSeconds = 0.6F;
+    // Room kept under a row brought into view, above the foot of the viewport.
+    static constexpr float ViewBottomMargin = 200.0F;
+    static constexpr const char* OpenCloseAnimationName = "TaskList.OpenClose";
+    static constexpr const char* RevealAnimationName = "RewardSequence.DoTaskAnimations";
 
     engine::Ref<ui::Text> m_Header;
     engine::Ref<ui::Button> m_CloseButton;
@@ -38,14 +57,24 @@ public:
     engine::Ref<ui::RectTransform> m_List;
     engine::Ref<ui::ScrollRect> m_Scroll;
     engine::Ref<ui::RectTransform> m_Content;
-    // The section template every block of the list is a copy of (TaskListSectionNodes.h).
+    // Blocks the list itself while it slides.
+    engine::Ref<engine::GameObject> m_InputBlocker;
+    // Darkens the screen while a row's play leaves the list.
+    engine::Ref<ui::Image> m_NewTaskDarkenLayer;
+    // The templates of the sections (TaskListNodes.h).
     engine::Ref<TaskListSection> m_TaskSectionPrefab;
-    // A quest's section (TaskListNodes.h).
-    engine::Ref<TaskListSection> m_QuestPrefab;
+    engine::Ref<QuestTaskListSection> m_QuestPrefab;
+    engine::Ref<ExploreTaskListSection> m_TravelSectionPrefab;
+    engine::Ref<TaskListSection> m_EventSectionPrefab;
+    engine::Ref<TaskListSection> m_NoTasksMessageSectionPrefab;
 
     OpenCloseState OpenState = OpenCloseState::Uninitialized;
 
-    // Builds the list and shows it. Nothing while the reward screen is up: it would cover the list.
+    TaskListManager();
+    ~TaskListManager() override;
+
+    // Builds the list and shows it, then reveals what changed. Nothing while the shop or the reward screen
+    // is up: they would cover the list.
     void Open(bool animated, bool showTutorialsOnListOpened);
     void Close(bool animated);
     // The player closed the list (its close button or the dark backdrop), not a play that left it.
@@ -56,24 +85,75 @@ public:
     // Every task row of every section, in section order.
     std::vector<TaskWidget*> AllTaskWidgets() const;
     const std::vector<engine::Ref<TaskListSection>>& Sections() const { return m_Sections; }
+    // The section shown when the list holds no task at all, while there is one.
+    TaskListSection* NoTasksMessageSection() const { return m_NoTasksMessageSection.Get(); }
+    QuestTaskListSection* GetQuestSection(const std::string& questId) const;
+    // The first task of the quest this build held back to announce it, or nullptr.
+    const std::shared_ptr<PlayerTask>& NewQuestUnlockedTask() const { return m_NewQuestUnlockedTask; }
     // Stacks the sections that show and sizes the list; returns the content's height.
     float UpdateTaskListLayout();
     void OnSafeAreaSizeChanged();
-    // A row's play button: the task already active goes to its level; another is made active first, and
-    // one that cannot be made active does nothing.
+    // The scroll content is taller than its viewport (spelled as the rest of the game calls it).
+    bool IsAtMaxHeigt() const;
+
+    // The reveal, once the list is open: every pending row, one after another; then a quest held back is
+    // announced, and the markers the reveal used up are saved.
+    void OnOpened(bool showTutorialsOnListOpened);
+    // The first section with a banner removal to show, else with a completion, else with a new task.
+    TaskListSection* FindSectionToAnimate() const;
+    TaskWidget* FindTaskToAnimate() const;
+
+    // Scrolls the content so that the item shows inside the viewport: at once for a duration of 0, else
+    // over the duration, appended to the sequence when one is given.
+    void MoveItemWithinView(ui::RectTransform& item, float duration, tween::Sequence* sequence);
+    // The content's local height moved to y, the same way.
+    void MoveListToPosition(float y, float duration, tween::Sequence* sequence);
+    // The section of that id, else the first row of that task, brought into view at once.
+    void ScrollToSectionOrTaskWithName(const std::string& elementId);
+    void ShakeList();
+
+    // A row's play button.
     void OnPlayButtonClicked(TaskWidget& widget);
+    // Buys off the task's spent time slot; only a payment that went through resets the slot, draws its row
+    // (when one is given) again, shows the diamonds leaving and tells the backend.
+    void PayForTaskUnlock(const std::shared_ptr<Resource>& price, const std::shared_ptr<PlayerTask>& task,
+                          TaskWidget* widget);
 
 protected:
     void Start() override;
 
 private:
-    // A quest this opening left out is announced by its popup.
-    void AnnounceNewQuest();
+    // The panel's open place and the scroll's parts, read once from the template.
+    void FirstOpening();
     void ClearSections();
-    void CreateSection(const struct TaskListSectionData& data);
+    TaskListSection* CreateSection(const struct TaskListSectionData& data);
+    void CreateNoTasksMessageSection();
     void UpdateListHeight(float contentHeight);
+    float PanelY() const;
+    void SetPanelY(float y);
+    float HiddenY() const;
+    float BackdropAlphaNow() const;
+    void SetBackdropAlpha(float alpha);
+    bool ComesFromClosed() const;
+    void RunOpenSequence(bool showTutorialsOnListOpened);
+    void OnClosed();
+    void FinishReveal(bool showTutorialsOnListOpened, bool animated);
+    // A quest this opening left out is announced by its popup.
+    void AnnounceNewQuest(const std::shared_ptr<PlayerTask>& firstTask);
+    void GoToExploreMap(const PlayerTask& task);
+    void OfferTimeLockSkip(const std::shared_ptr<PlayerTask>& task, TaskWidget& widget);
+    void ShowCannotPay(const Resource& price);
+    void PlayActiveTaskFromList();
+    void PlayNewlyActiveTask(TaskWidget& widget);
+    void FadeDarkenLayer(tween::Sequence& sequence, float alpha, float seconds);
+    LockHolder& Blocker(std::unique_ptr<LockHolder>& holder);
 
     std::vector<engine::Ref<TaskListSection>> m_Sections;
+    engine::Ref<TaskListSection> m_NoTasksMessageSection;
     // The first task of the quest the last build left out, until it is announced.
     std::shared_ptr<PlayerTask> m_NewQuestUnlockedTask;
+    std::unique_ptr<LockHolder> m_PlayClickedAnimationBlocker;
+    std::unique_ptr<LockHolder> m_AnimateItemsAnimationBlocker;
+    // The panel's place when fully open, as its template sets it.
+    float m_OpenY = 0.0F;
 };

@@ -10,6 +10,9 @@
 #include "Data/Journey/TaskData.h"
 #include "Data/Journey/TravelPlayerTask.h"
 #include "Data/Player/StateFlagManager.h"
+#include "Data/ServerClock.h"
+#include "Meta/EventsConfig.h"
+#include "Meta/EventsManager.h"
 
 namespace {
 
@@ -177,6 +180,11 @@ bool TravelSectionShown(const RegionPlayerData& region) {
     return region.HasTravelTask() && UnlockedFeatures::IsUnlocked("default_explore");
 }
 
+std::vector<std::shared_ptr<EventConfig>> EventsToShow() {
+    return EventsManager::IsFeatureUnlocked() ? EventsConfig::GetPlayableEvents(ServerClock::Now())
+                                              : std::vector<std::shared_ptr<EventConfig>>{};
+}
+
 }  // namespace
 
 TaskListModel TaskListModel::Build(RegionPlayerData& region, StateFlagManager& flags) {
@@ -187,6 +195,12 @@ TaskListModel TaskListModel::Build(RegionPlayerData& region, StateFlagManager& f
 
 TaskListModel TaskListModel::Sections(RegionPlayerData& region, StateFlagManager& flags) {
     TaskListModel model;
+    if (auto events = EventsToShow(); !events.empty()) {
+        model.sections.push_back({.kind = TaskListSectionData::Kind::Events,
+                                  .SectionId = EventsSection,
+                                  .PlayerTasks = {},
+                                  .Events = std::move(events)});
+    }
     if (TravelSectionShown(region)) {
         model.sections.push_back(
             {.kind = TaskListSectionData::Kind::Travel, .SectionId = TravelSection, .PlayerTasks = {region.travelTask}});
@@ -209,6 +223,46 @@ bool TaskListModel::ShowsRow(PlayerTask& task, const StateFlagManager& flags) {
     }
     auto* travel = dynamic_cast<TravelPlayerTask*>(&task);
     return travel == nullptr || travel->GetBlockingLandmark() == nullptr;
+}
+
+TaskListModel::Reveal TaskListModel::ClassifyForReveal(PlayerTask& task, StateFlagManager& flags,
+                                                       std::int32_t playerLevel) {
+    const bool isNew = HasMarker(flags, StateFlagManager::NewTask, task.id);
+    RemoveMarker(flags, StateFlagManager::NewTask, task.id);
+    const bool lockedByLevel = task.Task != nullptr && task.Task->IsLockedByVizurLevel(playerLevel);
+    if (task.IsFullyCompleted()) {
+        task.IsPrimedToShowVizurLevelBannerRemove = false;
+        task.IsPrimedToShowLockedBannerRemove = false;
+        RemoveMarker(flags, StateFlagManager::CompletedTask, task.id);
+        return Reveal::Completed;
+    }
+    if (isNew) {
+        task.IsPrimedToShowLockedBannerRemove = !task.HasMetBlockingActivateConditions();
+        task.IsPrimedToShowVizurLevelBannerRemove = lockedByLevel;
+        return Reveal::New;
+    }
+    if (!lockedByLevel && task.IsPrimedToShowVizurLevelBannerRemove) {
+        task.IsPrimedToShowVizurLevelBannerRemove = false;
+        if (task.HasMetBlockingActivateConditions()) {
+            task.IsPrimedToShowLockedBannerRemove = false;
+        }
+        return Reveal::BannerRemove;
+    }
+    if (task.HasMetBlockingActivateConditions() && task.IsPrimedToShowLockedBannerRemove) {
+        task.IsPrimedToShowLockedBannerRemove = false;
+        return Reveal::BannerRemove;
+    }
+    return Reveal::None;
+}
+
+bool TaskListModel::ShowsNoTaskRow(const StateFlagManager& flags) const {
+    return std::none_of(sections.begin(), sections.end(), [&](const TaskListSectionData& section) {
+        return section.kind != TaskListSectionData::Kind::Travel &&
+               std::any_of(section.PlayerTasks.begin(), section.PlayerTasks.end(), [&](const auto& task) {
+                   return task != nullptr && (task->Task == nullptr || !task->Task->IsInstant()) &&
+                          ShowsRow(*task, flags);
+               });
+    });
 }
 
 std::size_t TaskListModel::RowCount() const {

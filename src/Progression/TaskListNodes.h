@@ -5,15 +5,46 @@
 #include "Utilities/Screens/ScreenDesc.h"
 
 // "prefabs/TaskList": the hub's task list, behind the top bar: a dark backdrop that closes it, the sliding
-// panel with its header and close button, and the scroll view whose content holds the sections.
-enum class TaskListNode : std::uint8_t { Root, Backdrop, Panel, Header, CloseButton, CloseLabel, Scroll, Content };
+// panel with its header and close button, the scroll view whose content holds the sections, the blocker of the
+// panel while it slides, and the layer that darkens the screen while a play leaves the list.
+enum class TaskListNode : std::uint8_t {
+    Root,
+    Backdrop,
+    Panel,
+    Header,
+    CloseButton,
+    CloseLabel,
+    Scroll,
+    Content,
+    InputBlocker,
+    DarkenLayer,
+};
 
 // "prefabs/TaskListSection": one section, its header above its rows.
 enum class TaskListSectionNode : std::uint8_t { Root, Header, Items };
 
-// "prefabs/QuestTaskListSection": a quest's section, its steps' marks under its header, a footer once it lists
-// no task.
-enum class QuestTaskListSectionNode : std::uint8_t { Root, Header, Indicators, Items, Footer };
+// "prefabs/TaskListNoTasksMessage": the message of a section without rows.
+enum class TaskListNoTasksMessageNode : std::uint8_t { Root, Label };
+
+// "prefabs/QuestTaskListSection": a quest's section: a header block with the quest's icon and title, its
+// steps' marks under it, a footer once it lists no task, and the strip the shine sweeps along.
+enum class QuestTaskListSectionNode : std::uint8_t {
+    Root,
+    HeaderItem,
+    StatusIcon,
+    Header,
+    Indicators,
+    Items,
+    Footer,
+    ShineHolder,
+    Shine,
+};
+
+// "prefabs/ExploreTaskListSection": the travel's section, a button to the explore map with its new sticker.
+enum class ExploreTaskListSectionNode : std::uint8_t { Root, Header, Button, ButtonLabel, NewSticker };
+
+// "prefabs/NoTasksMessageSection": shown when the list holds no task at all, its button to the map.
+enum class NoTasksMessageSectionNode : std::uint8_t { Root, Label, Button, ButtonLabel };
 
 // "prefabs/TaskIndicator": one step's mark and its tick.
 enum class TaskIndicatorNode : std::uint8_t { Root, Tick };
@@ -22,6 +53,9 @@ const assets::TemplateTable& TaskListTemplate();
 const assets::TemplateTable& TaskListSectionTemplate();
 const assets::TemplateTable& QuestTaskListSectionTemplate();
 const assets::TemplateTable& TaskIndicatorTemplate();
+const assets::TemplateTable& TaskListNoTasksMessageTemplate();
+const assets::TemplateTable& ExploreTaskListSectionTemplate();
+const assets::TemplateTable& NoTasksMessageSectionTemplate();
 
 inline constexpr ScreenDesc kTaskList{.address = "prefabs/TaskList",
                                       .parent = ScreenParent::SafeArea,
@@ -31,3 +65,9 @@ inline constexpr ScreenDesc kTaskListSection{.address = "prefabs/TaskListSection
 inline constexpr ScreenDesc kQuestTaskListSection{.address = "prefabs/QuestTaskListSection",
                                                   .table = &QuestTaskListSectionTemplate};
 inline constexpr ScreenDesc kTaskIndicator{.address = "prefabs/TaskIndicator", .table = &TaskIndicatorTemplate};
+inline constexpr ScreenDesc kTaskListNoTasksMessage{.address = "prefabs/TaskListNoTasksMessage",
+                                                    .table = &TaskListNoTasksMessageTemplate};
+inline constexpr ScreenDesc kExploreTaskListSection{.address = "prefabs/ExploreTaskListSection",
+                                                    .table = &ExploreTaskListSectionTemplate};
+inline constexpr ScreenDesc kNoTasksMessageSection{.address = "prefabs/NoTasksMessageSection",
+                                                   .table = &NoTasksMessageSectionTemplate};

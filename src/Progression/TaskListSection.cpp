@@ -1,80 +1,182 @@
 #include "Progression/TaskListSection.h"
 
+#include <algorithm>
+
 #include "Data/Journey/LandmarkConfig.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Journey/TaskData.h"
+#include "Data/Player/ProgressData.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Tween/Sequence.h"
+#include "Platform/Tween/TransformTweens.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
-#include "Progression/TaskIndicators.h"
+#include "Progression/TaskListManager.h"
+#include "UI/UIController.h"
+#include "Utilities/Screens/ListRows.h"
 #include "Utilities/TMP_Texts.h"
+
+namespace {
+
+constexpr float kAfterRevealSeconds = 0.2F;
+constexpr float kBeforeNewRowSeconds = 0.3F;
+
+StateFlagManager* Flags() {
+    UserData* user = UserData::GetInstance();
+    return user != nullptr ? user->StateFlags.get() : nullptr;
+}
+
+std::int32_t PlayerLevel() {
+    const UserData* user = UserData::GetInstance();
+    return user != nullptr && user->Progress != nullptr ? user->Progress->vizurLevel : 0;
+}
+
+// A section's sequence starts with the wait that puts it in step with the list's own.
+tween::SequencePtr DelayedSequence(const char* id, float delay) {
+    tween::SequencePtr sequence = tween::NewSequence();
+    sequence->SetId(id);
+    sequence->AppendInterval(delay);
+    return sequence;
+}
+
+}  // namespace
 
 void TaskListSection::Init(const TaskListSectionData& data, const TaskWidget::ClickHandler& onPlay) {
     ClearSection();
     m_SectionId = data.SectionId;
     m_Kind = data.kind;
+    m_OnPlay = onPlay;
     if (m_HeaderText) {
-        TMP_Texts::SetTerm(*m_HeaderText, HeaderTerm());
+        TMP_Texts::SetTerm(*m_HeaderText, GetTitleLocalizationTerm());
     }
-    m_ListItems.Use(m_ItemPrefab.Get(), m_ItemsParent.Get());
-    const UserData* user = UserData::GetInstance();
-    const StateFlagManager* flags = user != nullptr ? user->StateFlags.get() : nullptr;
+    m_NewListItems.clear();
     for (const auto& task : data.PlayerTasks) {
-        if (task == nullptr || (flags != nullptr && !TaskListModel::ShowsRow(*task, *flags))) {
-            continue;
+        if (task != nullptr) {
+            CreateTaskListItem(task, onPlay);
         }
-        if (TaskWidget* row = m_ListItems.Add()) {
-            row->gameObject()->SetName(m_SectionId + "." + task->id + "_item");
-            row->Init(task, onPlay);
-            MarkShown(*task);
-        }
+    }
+    if (m_ListItems.empty() && m_NoTasksPrefab && !m_NoTasksMessageContainer) {
+        constexpr const char* kNoTasks = "Tasks/taskTitle_notasks";
+        CreateNoTaskMessage(loc::Localization::GetTranslation(kNoTasks).value_or(kNoTasks));
+    }
+    if (m_NoTasksMessageContainer) {
+        m_NoTasksMessageContainer->SetActive(m_ListItems.empty());
     }
     UpdateTaskSectionLayout();
 }
 
-void TaskListSection::MarkShown(PlayerTask& task) {
-    UserData* user = UserData::GetInstance();
-    if (user == nullptr || user->StateFlags == nullptr) {
+bool TaskListSection::ShouldCreateTaskListItem(PlayerTask& task) const {
+    const StateFlagManager* flags = Flags();
+    return flags == nullptr || TaskListModel::ShowsRow(task, *flags);
+}
+
+TaskWidget* TaskListSection::CreateTaskListItem(const std::shared_ptr<PlayerTask>& task,
+                                                const TaskWidget::ClickHandler& onPlay) {
+    if (!ShouldCreateTaskListItem(*task) || !m_ItemPrefab || !m_ItemsParent) {
+        return nullptr;
+    }
+    engine::GameObject* copy = CopyListRow(*m_ItemPrefab->gameObject(), m_ItemsParent.Get());
+    TaskWidget* row = copy != nullptr ? copy->GetComponent<TaskWidget>() : nullptr;
+    if (row == nullptr) {
+        return nullptr;
+    }
+    copy->SetName(m_SectionId + "." + task->id + "_item");
+    row->Init(task, onPlay);
+    m_ListItems.emplace_back(row);
+    OnTaskListItemCreated(*task, *row);
+    return row;
+}
+
+void TaskListSection::OnTaskListItemCreated(PlayerTask& task, TaskWidget& widget) {
+    StateFlagManager* flags = Flags();
+    if (flags == nullptr) {
         return;
     }
-    StateFlagManager& flags = *user->StateFlags;
-    flags.RemoveFlag(flags.GetFlagID(StateFlagManager::NewTask, task.id, false), false);
-    if (task.IsFullyCompleted()) {
-        flags.RemoveFlag(flags.GetFlagID(StateFlagManager::CompletedTask, task.id, false), false);
+    switch (TaskListModel::ClassifyForReveal(task, *flags, PlayerLevel())) {
+        case TaskListModel::Reveal::Completed: m_CompletedListItems.push_back(&widget); break;
+        case TaskListModel::Reveal::New: m_NewListItems.push_back(&widget); break;
+        case TaskListModel::Reveal::BannerRemove: m_BannerRemoveListItems.push_back(&widget); break;
+        case TaskListModel::Reveal::None: break;
     }
 }
 
-void TaskListSection::ClearSection() { m_ListItems.Clear(); }
+void TaskListSection::ClearSection() {
+    for (const auto& row : m_ListItems) {
+        if (row) {
+            engine::Object::Destroy(row->gameObject());
+        }
+    }
+    m_ListItems.clear();
+    m_CompletedListItems.clear();
+    m_BannerRemoveListItems.clear();
+    if (m_NoTasksMessageContainer) {
+        engine::Object::Destroy(m_NoTasksMessageContainer.Get());
+    }
+    m_NoTasksMessageContainer = nullptr;
+    m_NoTasksMessage = nullptr;
+}
+
+void TaskListSection::CreateNoTaskMessage(const std::string& text) {
+    engine::GameObject* copy = CopyListRow(*m_NoTasksPrefab->gameObject(), m_ItemsParent.Get());
+    if (copy == nullptr) {
+        return;
+    }
+    m_NoTasksMessageContainer = copy;
+    m_NoTasksMessage = copy->GetComponentInChildren<ui::Text>(true);
+    if (m_NoTasksMessage) {
+        m_NoTasksMessage->SetText(text);
+    }
+}
 
 std::vector<TaskWidget*> TaskListSection::ListItems() const {
     std::vector<TaskWidget*> items;
-    for (std::size_t i = 0; i < m_ListItems.size(); ++i) {
-        if (TaskWidget* row = m_ListItems[i]) {
-            items.push_back(row);
+    for (const auto& row : m_ListItems) {
+        if (row) {
+            items.push_back(row.Get());
         }
     }
     return items;
 }
 
-std::string TaskListSection::HeaderTerm() const {
+TaskWidget* TaskListSection::NextItemToAnimate() const {
+    for (const auto* pending : {&m_BannerRemoveListItems, &m_CompletedListItems, &m_NewListItems}) {
+        if (!pending->empty()) {
+            return pending->front();
+        }
+    }
+    return nullptr;
+}
+
+std::string TaskListSection::GetTitleLocalizationTerm() const {
     switch (m_Kind) {
         case TaskListSectionData::Kind::Quest: return TaskData::GetQuestLocalizationTerm(m_SectionId);
         case TaskListSectionData::Kind::Travel: return "Tasks/section_travel";
         case TaskListSectionData::Kind::Train: return "Tasks/section_train";
+        case TaskListSectionData::Kind::Events: return "Tasks/section_events";
         case TaskListSectionData::Kind::Landmark: break;
     }
     return LandmarkConfig::GetTitleLocalizationTerm(m_SectionId);
 }
 
+// A row counts while it shows; a completion being stamped out counts until it is gone.
 bool TaskListSection::ShouldBeActive() const {
-    return IsQuest() || ForcedActive || ForcedActiveBecauseListEmpty || m_ListItems.size() > 0;
+    if (ForcedActive) {
+        return true;
+    }
+    const bool anyRowShows = std::any_of(m_ListItems.begin(), m_ListItems.end(),
+                                         [](const auto& row) { return row && row->gameObject()->activeSelf(); });
+    const bool completionShows =
+        std::any_of(m_CompletedListItems.begin(), m_CompletedListItems.end(),
+                    [](const TaskWidget* row) { return row->gameObject()->activeInHierarchy(); });
+    return anyRowShows || completionShows || (m_NoTasksPrefab && ForcedActiveBecauseListEmpty);
 }
 
 float TaskListSection::GetTopPadding() const {
-    return TopPadding + (m_ListItems.size() == 0 ? EmptySectionExtraHeight : 0.0F);
+    return TopPadding + (m_ListItems.empty() ? EmptySectionExtraHeight : 0.0F);
 }
 
 float TaskListSection::UpdateTaskSectionLayout() {
@@ -83,7 +185,7 @@ float TaskListSection::UpdateTaskSectionLayout() {
     if (rect == nullptr) {
         return 0.0F;
     }
-    if (ForcedActive && m_ListItems.size() == 0) {
+    if (ForcedActive && m_ListItems.empty()) {
         return rect->sizeDelta().y;
     }
     float cursor = GetTopPadding();
@@ -99,17 +201,91 @@ float TaskListSection::UpdateTaskSectionLayout() {
     return cursor;
 }
 
-void QuestTaskListSection::Init(const TaskListSectionData& data, const TaskWidget::ClickHandler& onPlay) {
-    TaskListSection::Init(data, onPlay);
-    const UserData* user = UserData::GetInstance();
-    const RegionPlayerData* region = user != nullptr ? user->CurrentRegion.get() : nullptr;
-    if (m_TaskIndicators && region != nullptr) {
-        // A completion is shown ticked at once: its row is not stamped away yet.
-        m_TaskIndicators->Init(region->GetNumQuestTasks(SectionId()), region->GetNumCompletedQuestTasks(SectionId()),
-                               false, m_IndicatorOffsetY - TopPadding);
+void TaskListSection::ActivateListItems() {
+    for (TaskWidget* row : ListItems()) {
+        row->gameObject()->SetActive(true);
     }
-    if (m_Footer) {
-        m_Footer->gameObject()->SetActive(ListItems().empty());
-        m_Footer->SetAnchoredPosition({m_Footer->anchoredPosition().x, m_FooterOffsetY - GetTopPadding()});
+}
+
+void TaskListSection::ActivateListItemsForAnimation() {
+    ActivateListItems();
+    for (TaskWidget* row : m_NewListItems) {
+        row->transform()->SetLocalScale({1.0F, 0.0F, 0.0F});
+    }
+    UpdateTaskSectionLayout();
+}
+
+float TaskListSection::AnimateNextTask(TaskWidget& item, float delay) {
+    if (!m_BannerRemoveListItems.empty()) {
+        return AnimateRemoveBanner(item, delay);
+    }
+    if (!m_CompletedListItems.empty()) {
+        return AnimateTaskCompleted(item, delay);
+    }
+    if (!m_NewListItems.empty()) {
+        return AnimateNewTasks(item, delay);
+    }
+    return 0.0F;
+}
+
+void TaskListSection::ForgetPending(std::vector<TaskWidget*>& pending, const TaskWidget& item) {
+    pending.erase(std::remove(pending.begin(), pending.end(), &item), pending.end());
+}
+
+// The row is drawn again as the task now stands: its lock banner no longer.
+float TaskListSection::AnimateRemoveBanner(TaskWidget& item, float delay) {
+    ForgetPending(m_BannerRemoveListItems, item);
+    tween::SequencePtr sequence = DelayedSequence("TaskListSection.AnimateRemoveBanner", delay);
+    engine::Ref<TaskWidget> row(&item);
+    sequence->AppendCallback(&item, [row, onPlay = m_OnPlay] {
+        if (row && row->Task() != nullptr) {
+            row->Init(row->Task(), onPlay);
+        }
+    });
+    sequence->AppendInterval(kAfterRevealSeconds);
+    return kAfterRevealSeconds;
+}
+
+float TaskListSection::AppendRowOut(tween::Sequence& sequence, TaskWidget& item) {
+    sequence.Append(tween::DOScale(*item.transform(), {1.0F, 0.0F, 1.0F}, RowOutSeconds));
+    return RowOutSeconds;
+}
+
+float TaskListSection::AnimateTaskCompleted(TaskWidget& item, float delay) {
+    ForgetPending(m_CompletedListItems, item);
+    tween::SequencePtr sequence = DelayedSequence("TaskListSection.AnimateTaskCompleted", delay);
+    const float out = AppendRowOut(*sequence, item);
+    engine::Ref<TaskWidget> row(&item);
+    sequence->AppendCallback(this, [this, row] {
+        if (row) {
+            RemoveListItem(*row);
+        }
+    });
+    sequence->AppendInterval(kAfterRevealSeconds);
+    return out + kAfterRevealSeconds;
+}
+
+void TaskListSection::RemoveListItem(TaskWidget& item) {
+    for (auto* pending : {&m_NewListItems, &m_CompletedListItems, &m_BannerRemoveListItems}) {
+        ForgetPending(*pending, item);
+    }
+    std::erase_if(m_ListItems, [&item](const auto& row) { return row.Get() == &item; });
+    engine::Object::Destroy(item.gameObject());
+    UpdateScrollLayout();
+}
+
+float TaskListSection::AnimateNewTasks(TaskWidget& item, float delay) {
+    ForgetPending(m_NewListItems, item);
+    tween::SequencePtr sequence = DelayedSequence("TaskListWidget.AnimateNewTasks", delay);
+    sequence->AppendInterval(kBeforeNewRowSeconds);
+    sequence->Append(tween::DOScale(*item.transform(), 1.0F, RowInSeconds));
+    sequence->AppendCallback(this, [] { UpdateScrollLayout(); });
+    return kBeforeNewRowSeconds + RowInSeconds;
+}
+
+void TaskListSection::UpdateScrollLayout() {
+    UIController* hub = UIController::Instance();
+    if (hub != nullptr && hub->TaskList) {
+        hub->TaskList->UpdateTaskListLayout();
     }
 }

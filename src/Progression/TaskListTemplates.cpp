@@ -1,5 +1,6 @@
 #include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/ScrollRect.h"
@@ -21,8 +22,12 @@ constexpr engine::Color kBackdrop{0.0f, 0.0f, 0.0f, TaskListManager::BackdropAlp
 constexpr engine::Color kPanel{0.93f, 0.89f, 0.80f, 1.0f};
 constexpr engine::Color kInk{0.25f, 0.20f, 0.15f, 1.0f};
 constexpr engine::Color kBar{0.80f, 0.75f, 0.66f, 1.0f};
+constexpr engine::Color kPlay{0.30f, 0.62f, 0.28f, 1.0f};
 constexpr float kRowWidth = 960.0f;
 constexpr engine::Color kMark{0.80f, 0.75f, 0.66f, 1.0f};
+constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr engine::Color kShine{1.0f, 1.0f, 0.9f, 0.35f};
+constexpr engine::Color kSticker{0.85f, 0.25f, 0.20f, 1.0f};
 constexpr engine::Color kTick{0.36f, 0.66f, 0.35f, 1.0f};
 // The header's line and the row of step marks under it.
 constexpr float kQuestTopPadding = 200.0f;
@@ -34,6 +39,21 @@ auto SectionHeader() {
     return Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
         layout::HangFromTop(rect, {kRowWidth, 80.0f}, -5.0f);
         layout::Write(text, "", 46.0f, kInk);
+    });
+}
+
+// A button across a section, its label a term.
+auto SectionButton(float y) {
+    return Add<ui::RectTransform, ui::Image, ui::Button>([y](ui::RectTransform& rect, ui::Image& image, ui::Button&) {
+        layout::HangFromTop(rect, {520.0f, 110.0f}, y);
+        layout::Block(image, kPlay);
+    });
+}
+
+auto ButtonLabel(const char* term) {
+    return Add<ui::RectTransform, ui::Text>([term](ui::RectTransform& rect, ui::Text& text) {
+        layout::Stretch(rect);
+        layout::WriteTerm(text, term, 42.0f, engine::Color::white());
     });
 }
 
@@ -101,7 +121,28 @@ const assets::TemplateTable& TaskListTemplate() {
          .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { layout::HangFromTop(rect, {kRowWidth, 0.0f}, 0.0f); }),
          .binds = {Bind<&TaskListManager::m_Content>(),
                    BindTemplate<&TaskListManager::m_TaskSectionPrefab>(kTaskListSection.address),
-                   BindTemplate<&TaskListManager::m_QuestPrefab>(kQuestTaskListSection.address)}},
+                   BindTemplate<&TaskListManager::m_QuestPrefab>(kQuestTaskListSection.address),
+                   BindTemplate<&TaskListManager::m_TravelSectionPrefab>(kExploreTaskListSection.address),
+                   BindTemplate<&TaskListManager::m_EventSectionPrefab>(kTaskListSection.address),
+                   BindTemplate<&TaskListManager::m_NoTasksMessageSectionPrefab>(kNoTasksMessageSection.address)}},
+        {.id = N::InputBlocker,
+         .name = "InputBlocker",
+         .parent = N::Panel,
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             layout::Stretch(rect);
+             layout::Block(image, kClear);
+         }),
+         .active = false,
+         .binds = {Bind<&TaskListManager::m_InputBlocker>()}},
+        {.id = N::DarkenLayer,
+         .name = "DarkenLayer",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             layout::Stretch(rect);
+             layout::Paint(image, kClear);
+         }),
+         .active = false,
+         .binds = {Bind<&TaskListManager::m_NewTaskDarkenLayer>()}},
     };
     static const assets::TemplateTable table{.address = kTaskList.address, .nodes = nodes};
     return table;
@@ -123,9 +164,81 @@ const assets::TemplateTable& TaskListSectionTemplate() {
          .name = "Items",
          .parent = N::Root,
          .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { layout::Stretch(rect); }),
-         .binds = {Bind<&TaskListSection::m_ItemsParent>(), BindTemplate<&TaskListSection::m_ItemPrefab>(kTaskWidget.address)}},
+         .binds = {Bind<&TaskListSection::m_ItemsParent>(),
+                   BindTemplate<&TaskListSection::m_ItemPrefab>(kTaskWidget.address),
+                   BindTemplate<&TaskListSection::m_NoTasksPrefab>(kTaskListNoTasksMessage.address)}},
     };
     static const assets::TemplateTable table{.address = kTaskListSection.address, .nodes = nodes};
+    return table;
+}
+
+const assets::TemplateTable& TaskListNoTasksMessageTemplate() {
+    using N = TaskListNoTasksMessageNode;
+    static const assets::TemplateNode nodes[] = {
+        {.id = N::Root,
+         .make = Add<ui::RectTransform>(
+             [](ui::RectTransform& rect) { layout::HangFromTop(rect, {kRowWidth, 100.0f}, -90.0f); })},
+        {.id = N::Label,
+         .name = "Label",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+             layout::Stretch(rect);
+             layout::Write(text, "", 38.0f, kInk);
+         })},
+    };
+    static const assets::TemplateTable table{.address = kTaskListNoTasksMessage.address, .nodes = nodes};
+    return table;
+}
+
+const assets::TemplateTable& ExploreTaskListSectionTemplate() {
+    using N = ExploreTaskListSectionNode;
+    static const assets::TemplateNode nodes[] = {
+        {.id = N::Root,
+         .make = Add<ui::RectTransform, ExploreTaskListSection>(
+             [](ui::RectTransform& rect, ExploreTaskListSection& section) {
+                 layout::HangFromTop(rect, {kRowWidth, 0.0f}, 0.0f);
+                 section.TopPadding = 220.0f;
+             })},
+        {.id = N::Header,
+         .name = "Header",
+         .parent = N::Root,
+         .make = SectionHeader(),
+         .binds = {Bind<&ExploreTaskListSection::m_HeaderText>()}},
+        {.id = N::Button, .name = "Button", .parent = N::Root, .make = SectionButton(-90.0f),
+         .binds = {Bind<&ExploreTaskListSection::m_Button>()}},
+        {.id = N::ButtonLabel, .name = "ButtonLabel", .parent = N::Button, .make = ButtonLabel("Tasks/explore_button")},
+        {.id = N::NewSticker,
+         .name = "NewSticker",
+         .parent = N::Button,
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             layout::Pin(rect, {1.0f, 1.0f}, {40.0f, 40.0f});
+             layout::Paint(image, kSticker);
+         }),
+         .active = false,
+         .binds = {Bind<&ExploreTaskListSection::m_NewSticker>()}},
+    };
+    static const assets::TemplateTable table{.address = kExploreTaskListSection.address, .nodes = nodes};
+    return table;
+}
+
+const assets::TemplateTable& NoTasksMessageSectionTemplate() {
+    using N = NoTasksMessageSectionNode;
+    static const assets::TemplateNode nodes[] = {
+        {.id = N::Root,
+         .make = Add<ui::RectTransform, TaskListSection>([](ui::RectTransform& rect, TaskListSection&) {
+             layout::HangFromTop(rect, {kRowWidth, 300.0f}, 0.0f);
+         })},
+        {.id = N::Label,
+         .name = "Label",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+             layout::HangFromTop(rect, {kRowWidth, 100.0f}, -20.0f);
+             layout::WriteTerm(text, "Tasks/no_tasks_message", 42.0f, kInk);
+         })},
+        {.id = N::Button, .name = "Button", .parent = N::Root, .make = SectionButton(-150.0f)},
+        {.id = N::ButtonLabel, .name = "ButtonLabel", .parent = N::Button, .make = ButtonLabel("Tasks/go_to_map")},
+    };
+    static const assets::TemplateTable table{.address = kNoTasksMessageSection.address, .nodes = nodes};
     return table;
 }
 
@@ -133,10 +246,27 @@ const assets::TemplateTable& QuestTaskListSectionTemplate() {
     using N = QuestTaskListSectionNode;
     static const assets::TemplateNode nodes[] = {
         {.id = N::Root,
-         .make = Add<ui::RectTransform, QuestTaskListSection>([](ui::RectTransform& rect, QuestTaskListSection& section) {
-             layout::HangFromTop(rect, {kRowWidth, 0.0f}, 0.0f);
-             section.TopPadding = kQuestTopPadding;
-         })},
+         .make = Add<ui::RectTransform, ui::CanvasGroup, QuestTaskListSection>(
+             [](ui::RectTransform& rect, ui::CanvasGroup&, QuestTaskListSection& section) {
+                 layout::HangFromTop(rect, {kRowWidth, 0.0f}, 0.0f);
+                 section.TopPadding = kQuestTopPadding;
+             }),
+         .binds = {Bind<&QuestTaskListSection::Fader>()}},
+        {.id = N::HeaderItem,
+         .name = "HeaderItem",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform>([](ui::RectTransform& rect) {
+             layout::HangFromTop(rect, {kRowWidth, QuestTaskListSection::m_MinHeight}, 0.0f);
+         }),
+         .binds = {Bind<&QuestTaskListSection::m_HeaderItem>()}},
+        {.id = N::StatusIcon,
+         .name = "StatusIcon",
+         .parent = N::HeaderItem,
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             layout::Pin(rect, {0.0f, 1.0f}, {80.0f, 80.0f}, {60.0f, -45.0f});
+             layout::Paint(image, engine::Color::white());
+         }),
+         .binds = {Bind<&QuestTaskListSection::m_StatusIcon>()}},
         {.id = N::Header,
          .name = "Header",
          .parent = N::Root,
@@ -165,6 +295,22 @@ const assets::TemplateTable& QuestTaskListSectionTemplate() {
          }),
          .active = false,
          .binds = {Bind<&QuestTaskListSection::m_Footer>()}},
+        {.id = N::ShineHolder,
+         .name = "ShineHolder",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform>(
+             [](ui::RectTransform& rect) { layout::HangFromTop(rect, {kRowWidth, 0.0f}, 0.0f); }),
+         .active = false,
+         .binds = {Bind<&QuestTaskListSection::m_ShineHolder>()}},
+        {.id = N::Shine,
+         .name = "Shine",
+         .parent = N::ShineHolder,
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             layout::Pin(rect, {0.5f, 0.5f}, {160.0f, QuestTaskListSection::ShineHeight},
+                         {QuestTaskListSection::ShineFromX, 0.0f});
+             layout::Paint(image, kShine);
+         }),
+         .binds = {Bind<&QuestTaskListSection::m_Shine>()}},
     };
     static const assets::TemplateTable table{.address = kQuestTaskListSection.address, .nodes = nodes};
     return table;

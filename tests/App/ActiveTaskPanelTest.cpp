@@ -24,6 +24,10 @@ protected:
             Frames(1);
             const UIController* hub = UIController::Instance();
             if (hub != nullptr && hub->TaskList && hub->TaskList->IsOpen()) {
+                // The list holds the hub's input while it reveals what changed, then announces a new quest.
+                for (float reveal = 0.0F; UIController::IsInputBlocked() && reveal < seconds; reveal += kFrameStep) {
+                    Frames(1);
+                }
                 Advance(1.0F);
                 return true;
             }

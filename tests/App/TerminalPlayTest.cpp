@@ -97,6 +97,17 @@ protected:
         return std::nullopt;
     }
 
+    // The task list's play button once it takes a tap: "[3] Play", not the "[-] Play" of a list still revealing
+    // its rows.
+    std::optional<std::string> PressablePlay() {
+        while (true) {
+            std::optional<std::string> line = game_->LineWith("] Play", kBootDeadline);
+            if (!line.has_value() || line->find("[-]") == std::string::npos) {
+                return line;
+            }
+        }
+    }
+
     // "3" of the last "[3] Shuffle" the screen listed.
     std::string ButtonNumber(const std::string& name) const {
         const std::string& shown = game_->output();
@@ -119,7 +130,7 @@ TEST_F(TerminalPlayTest, ThreeLevelsWithAShuffleAndACleanQuit) {
     ASSERT_EQ(levels.size(), 3u);
     for (std::size_t level = 0; level < levels.size(); ++level) {
         // The task list comes first: its play button opens the level.
-        ASSERT_TRUE(game_->LineWith("] Play", kBootDeadline).has_value()) << game_->output();
+        ASSERT_TRUE(PressablePlay().has_value()) << game_->output();
         game_->Type(ButtonNumber("Play"));
         ASSERT_TRUE(game_->LineWith("ring ", kBootDeadline).has_value()) << game_->output();
         if (level == 1) {

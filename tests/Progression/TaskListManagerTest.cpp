@@ -1,103 +1,11 @@
-#include <gtest/gtest.h>
+#include "Progression/TaskListFixture.h"
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "Data/Economy/Resource.h"
-#include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/TaskData.h"
-#include "Data/Journey/RegionFixture.h"
-#include "Data/Player/StateFlagManager.h"
-#include "Gameplay/GameplayScreens.h"
-#include "Platform/Engine/GameObject.h"
 #include "Platform/Localization/Localization.h"
-#include "Platform/UI/Button.h"
-#include "Platform/UI/Interaction.h"
 #include "Platform/UI/RectTransform.h"
 #include "Progression/NewActivityPopup.h"
-#include "Progression/ProgressionScreens.h"
-#include "Progression/TaskIndicators.h"
-#include "Progression/TaskListManager.h"
-#include "Progression/TaskListSection.h"
-#include "Progression/TaskWidget.h"
-#include "UI/MainUIWidgetsNodes.h"
-#include "UI/TextFloater.h"
-#include "Platform/UI/Text.h"
-#include "Platform/Engine/Transform.h"
-#include "UI/UIController.h"
-#include "UI/UIScreens.h"
-#include "Utilities/Screens/ScreenLoader.h"
 
 namespace {
-
-// The hub as the start-up makes it, the train at lm1, quest "q1" with two tasks there and a plain task "here"
-// at lm1; "q1_a" is the active task.
-class TaskListManagerTest : public RegionTest {
-protected:
-    UIController* hub_ = nullptr;
-    std::shared_ptr<RegionPlayerData> progress_;
-    int plays_ = 0;
-
-    void SetUp() override {
-        RegionTest::SetUp();
-        RegisterUIScreens();
-        RegisterGameplayScreens();
-        RegisterProgressionScreens();
-        ScreenLoader::Make(kMainUIWidgets, nullptr);
-        hub_ = UIController::Instance();
-        ASSERT_NE(hub_, nullptr);
-        hub_->StartOfTheGame();
-        host_.Frames(1);
-        UIController::SetPlayAction([this] { ++plays_; });
-        progress_ = Progress({Quest("q1_a"), Quest("q1_b"), Plain("here"), HeldBack("later")});
-        progress_->currentLandmark = "lm1";
-        for (const auto& definition : region_->tasks) {
-            Unlocked(*progress_, definition);
-        }
-        progress_->currentActiveTask = "q1_a";
-    }
-
-    static std::shared_ptr<TaskData> Plain(const std::string& id) {
-        auto definition = Def(id, "pickup", {"lm1"});
-        SetCompletedAndHeldBack(*definition, false, false);
-        return definition;
-    }
-    static std::shared_ptr<TaskData> Quest(const std::string& id) {
-        auto definition = Plain(id);
-        definition->questTaskId = "q1";
-        return definition;
-    }
-    static std::shared_ptr<TaskData> HeldBack(const std::string& id) {
-        auto definition = Def(id, "pickup", {"lm1"});
-        SetCompletedAndHeldBack(*definition, false, true);
-        return definition;
-    }
-
-    TaskListManager& OpenList() {
-        TaskListManager* list = hub_->LoadTaskList();
-        EXPECT_NE(list, nullptr);
-        list->Open(false, false);
-        return *list;
-    }
-
-    static TaskWidget* RowOf(const TaskListManager& list, const std::string& taskId) {
-        for (TaskWidget* row : list.AllTaskWidgets()) {
-            if (row->Task() != nullptr && row->Task()->id == taskId) {
-                return row;
-            }
-        }
-        return nullptr;
-    }
-
-    static std::vector<std::string> SectionIds(const TaskListManager& list) {
-        std::vector<std::string> ids;
-        for (const auto& section : list.Sections()) {
-            ids.push_back(section->SectionId());
-        }
-        return ids;
-    }
-};
 
 TEST_F(TaskListManagerTest, TheHubsListShowsASectionPerBlockAndARowPerTask) {
     TaskListManager& list = OpenList();
@@ -129,7 +37,10 @@ TEST_F(TaskListManagerTest, WhileTheRewardScreenIsUpTheListBuildsNothing) {
 TEST_F(TaskListManagerTest, TheActiveTasksPlayGoesToItsLevelAndTheListStays) {
     TaskListManager& list = OpenList();
     ui::Click(*RowOf(list, "q1_a")->m_PlayButton);
+    EXPECT_TRUE(UIController::IsInputBlocked()) << "no second tap while the screen dims";
+    host_.Advance(0.5F);
     EXPECT_EQ(plays_, 1);
+    EXPECT_FALSE(UIController::IsInputBlocked());
     EXPECT_EQ(progress_->currentActiveTask, "q1_a");
     EXPECT_TRUE(list.IsOpen());
 }
@@ -141,8 +52,11 @@ TEST_F(TaskListManagerTest, AnotherTasksPlayMakesItActiveFirstAndARefusedOneDoes
     EXPECT_EQ(progress_->currentActiveTask, "q1_a");
 
     ui::Click(*RowOf(list, "here")->m_PlayButton);
-    EXPECT_EQ(plays_, 1);
     EXPECT_EQ(progress_->currentActiveTask, "here");
+    EXPECT_FALSE(list.IsOpen()) << "the list slides away with the row";
+    host_.Advance(1.5F);
+    EXPECT_EQ(plays_, 1);
+    EXPECT_FALSE(UIController::IsInputBlocked());
 }
 
 TEST_F(TaskListManagerTest, RowsShownAsNewOrCompletedLoseTheirMarkers) {
@@ -164,6 +78,8 @@ TEST_F(TaskListManagerTest, RowsShownAsNewOrCompletedLoseTheirMarkers) {
 TEST_F(TaskListManagerTest, WithNoSectionToShowTheLandmarksEmptySectionIsForced) {
     region_->tasks.clear();
     progress_->unlockedTasks.clear();
+    // A list without its message of no tasks, which would otherwise show.
+    hub_->LoadTaskList()->m_NoTasksMessageSectionPrefab = nullptr;
     TaskListManager& list = OpenList();
     EXPECT_FLOAT_EQ(list.UpdateTaskListLayout(), 240.0F);
     ASSERT_EQ(SectionIds(list), (std::vector<std::string>{"lm1", "train"}));

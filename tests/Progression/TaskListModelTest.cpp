@@ -8,6 +8,8 @@
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/RegionFixture.h"
 #include "Data/Player/StateFlagManager.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Journey/TaskData.h"
 #include "Progression/TaskListModel.h"
 
 namespace {
@@ -147,6 +149,67 @@ TEST_F(TaskListModelTest, WithoutARegionsTasksOnlyTheEmptySectionsAreMade) {
     const TaskListModel model = Model();
     EXPECT_EQ(SectionIds(model), (std::vector<std::string>{"lm1", "train"}));
     EXPECT_EQ(model.RowCount(), 0U);
+}
+
+// A row is sorted into what it reveals once: the markers that told it go with the sorting.
+TEST_F(TaskListModelTest, ARowRevealsItsCompletionItsNewnessOrItsLockGoneOnce) {
+    using Reveal = TaskListModel::Reveal;
+    struct Case {
+        const char* name;
+        bool completed;
+        bool newMarker;
+        bool lockedNow;
+        bool primedLocked;
+        Reveal reveal;
+        bool primedAfter;
+    };
+    for (const Case c : {
+             Case{"completed", true, true, false, true, Reveal::Completed, false},
+             Case{"new and open", false, true, false, false, Reveal::New, false},
+             Case{"new behind its lock", false, true, true, false, Reveal::New, true},
+             Case{"its lock gone since it was shown new", false, false, false, true, Reveal::BannerRemove, false},
+             Case{"still behind its lock", false, false, true, true, Reveal::None, true},
+             Case{"nothing to show", false, false, false, false, Reveal::None, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        auto task = progress_->GetPlayerTask("here");
+        task->Task->goal = c.completed ? nullptr : std::make_shared<TaskCurrentAmountCondition>(5);
+        task->Task->activateConditions.clear();
+        if (c.lockedNow) {
+            task->Task->activateConditions = {journey_test::Finished("far")};
+        }
+        task->IsPrimedToShowLockedBannerRemove = c.primedLocked;
+        if (c.newMarker) {
+            flags_.AddFlag(StateFlagManager::NewTask, "here");
+        }
+        flags_.AddFlag(StateFlagManager::CompletedTask, "here");
+        EXPECT_EQ(TaskListModel::ClassifyForReveal(*task, flags_, 1), c.reveal);
+        EXPECT_EQ(task->IsPrimedToShowLockedBannerRemove, c.primedAfter);
+        EXPECT_FALSE(flags_.HasFlag(StateFlagManager::NewTask, "here", false));
+        EXPECT_EQ(flags_.HasFlag(StateFlagManager::CompletedTask, "here", false), !c.completed)
+            << "only a finished task's completion is used up";
+        flags_.RemoveFlags(StateFlagManager::CompletedTask, "here", false);
+        EXPECT_EQ(TaskListModel::ClassifyForReveal(*task, flags_, 1),
+                  c.reveal == Reveal::Completed ? Reveal::Completed : Reveal::None)
+            << "the second opening has nothing left to reveal";
+    }
+}
+
+TEST_F(TaskListModelTest, RunningEventsGetTheirSectionFirstAndAListOfThemAloneHasNoTaskRow) {
+    progress_->unlockedTasks.clear();
+    EXPECT_TRUE(Model().ShowsNoTaskRow(flags_));
+    Give("default_seasonEvents");
+    Manager().TitleData().InitializeTitleData(
+        nullptr, {{"events", R"({"events": [{"id": "spring", "duration": 7, "startDate": "2024-03-05T07:00:00Z"},
+                                            {"id": "later", "duration": 7, "startDate": "2030-01-01"}]})"}},
+        nullptr);
+    const TaskListModel events = Model();
+    EXPECT_EQ(SectionIds(events), (std::vector<std::string>{"events", "lm1", "train"}));
+    ASSERT_EQ(events.sections[0].Events.size(), 1U) << "only the event running now";
+    EXPECT_TRUE(events.ShowsNoTaskRow(flags_));
+
+    Unlocked(*progress_, region_->GetTask("here"));
+    EXPECT_FALSE(Model().ShowsNoTaskRow(flags_));
 }
 
 }  // namespace
