@@ -148,11 +148,21 @@ void PlayStatus::ShowHolds() {
     if (const std::string waits = "Waits for " + first.waitsFor; m_HoldWaits && m_HoldWaits->text() != waits) {
         m_HoldWaits->SetText(waits);
     }
-    dismiss_ = first.dismiss;
+    // A tutorial dialog that draws itself has its own cover and button; only its words stay listed here.
+    dismiss_ = first.drawnByTheGame ? nullptr : first.dismiss;
     if (m_Dismiss) {
         m_Dismiss->gameObject()->SetActive(static_cast<bool>(dismiss_));
     }
+    ShowBands(!first.drawnByTheGame);
     CutHole(first.target);
+}
+
+void PlayStatus::ShowBands(bool show) {
+    for (const auto& band : {m_DimTop, m_DimBottom, m_DimLeft, m_DimRight, m_HoleMarker}) {
+        if (ui::RectTransform* live = band.Get()) {
+            live->gameObject()->SetActive(show);
+        }
+    }
 }
 
 // The bands dim the screen around the target's rectangle, left clear; without a target the top band dims it all.
@@ -171,7 +181,7 @@ void PlayStatus::CutHole(const engine::GameObject* target) {
     Anchor(m_DimBottom.Get(), {0, 0}, {1, low.y});
     Anchor(m_DimLeft.Get(), {0, low.y}, {low.x, high.y});
     Anchor(m_DimRight.Get(), {high.x, low.y}, {1, high.y});
-    if (m_HoleMarker) {
+    if (m_HoleMarker && m_DimTop && m_DimTop->gameObject()->activeSelf()) {
         m_HoleMarker->gameObject()->SetActive(high.x > low.x);
         Anchor(m_HoleMarker.Get(), {(low.x + high.x) / 2, high.y}, {(low.x + high.x) / 2, high.y});
     }

@@ -21,8 +21,8 @@ class Text;
 // own: the journey line along the bottom (the level number and where the journey stands; the hub's top bar
 // shows the coins, diamonds and XP), the cover of what holds the
 // player's input (InputHolds: dimmed around the hole it leaves, with what holds and what it waits for), and
-// the card that says a level was won before the next opens. The top bar, the tutorial overlay and the
-// level-complete screen of later work take their places. Each hold on the ring is logged as it comes and as
+// the card that says a level was won before the next opens. A tutorial's own dialog draws its cover itself, so
+// only its words are shown here. The top bar and the level-complete screen of later work take their places. Each hold on the ring is logged as it comes and as
 // what it waits for changes ("holding input: shuffle tutorial, waits for a press on Shuffle") and as it ends
 // ("input let go by: shuffle tutorial"); a press that a hold swallows is logged once for that hold ("input held
 // by: shuffle tutorial").
@@ -61,6 +61,7 @@ protected:
 
 private:
     void ShowHolds();
+    void ShowBands(bool show);
     void CutHole(const engine::GameObject* target);
     void LogHoldsOnTheRing(const std::vector<InputHold>& holds);
     void LogSwallowedPress(const std::string& holdingTheRing);

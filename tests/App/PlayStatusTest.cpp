@@ -150,12 +150,13 @@ TEST_F(PlayStatusTest, TheShuffleTutorialIsShownAndLetsGoAtAPressOfShuffle) {
 TEST_F(PlayStatusTest, ATutorialWithAButtonOfItsOwnCanBeDismissedFromTheCover) {
     bool pressed = false;
     UIController::SetOnboardingActive(true, LevelManager::kOneHint);
-    const auto view = OnboardingView::Create(LevelManager::kOneHint, OnboardingView::Character::Vizur, -1);
-    view->OnButtonClick = [&pressed, weak = std::weak_ptr<OnboardingView>(view)] {
+    OnboardingView* view = OnboardingView::Create(LevelManager::kOneHint, OnboardingView::Character::Vizur, -1);
+    ASSERT_NE(view, nullptr);
+    view->OnButtonClick.Subscribe([&pressed, shown = engine::Ref<OnboardingView>(view)] {
         pressed = true;
-        OnboardingView::EndTutorial(weak.lock(), LevelManager::kOneHint);
-    };
-    view->Show();
+        OnboardingView::EndTutorial(shown.Get(), LevelManager::kOneHint);
+    });
+    view->Show(false);
     Frames(1);
     EXPECT_TRUE(Listed("Hint tutorial"));
     EXPECT_TRUE(Listed("Waits for its button"));
