@@ -554,26 +554,33 @@ std::vector<engine::Rect> HolePunch::CutRectanglesFromRect(const std::vector<eng
     return pieces;
 }
 
+// A cut that only shares an edge with the rectangle leaves pieces of no width or height; they are left out, as
+// they would only be blockers that cover nothing.
 void HolePunch::CutRectFromRect(const engine::Rect& cut, engine::Rect rect, std::vector<engine::Rect>& pieces) {
     if (!Touches(cut, rect)) {
         pieces.push_back(rect);
         return;
     }
+    const auto add = [&pieces](const engine::Rect& piece) {
+        if (piece.width > 0 && piece.height > 0) {
+            pieces.push_back(piece);
+        }
+    };
     float xMin = rect.xMin();
     float xMax = rect.xMax();
     if (xMin < cut.xMin()) {
-        pieces.push_back(engine::Rect::MinMaxRect(xMin, rect.yMin(), cut.xMin(), rect.yMax()));
+        add(engine::Rect::MinMaxRect(xMin, rect.yMin(), cut.xMin(), rect.yMax()));
         xMin = cut.xMin();
     }
     if (cut.xMax() < xMax) {
-        pieces.push_back(engine::Rect::MinMaxRect(cut.xMax(), rect.yMin(), xMax, rect.yMax()));
+        add(engine::Rect::MinMaxRect(cut.xMax(), rect.yMin(), xMax, rect.yMax()));
         xMax = cut.xMax();
     }
     if (rect.yMin() < cut.yMin()) {
-        pieces.push_back(engine::Rect::MinMaxRect(xMin, rect.yMin(), xMax, cut.yMin()));
+        add(engine::Rect::MinMaxRect(xMin, rect.yMin(), xMax, cut.yMin()));
     }
     if (rect.yMax() > cut.yMax()) {
-        pieces.push_back(engine::Rect::MinMaxRect(xMin, cut.yMax(), xMax, rect.yMax()));
+        add(engine::Rect::MinMaxRect(xMin, cut.yMax(), xMax, rect.yMax()));
     }
 }
 

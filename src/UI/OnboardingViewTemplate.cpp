@@ -4,6 +4,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "UI/ClickFeedback.h"
 #include "UI/HolePunch.h"
 #include "UI/OnboardingView.h"
 #include "UI/OnboardingViewNodes.h"
@@ -17,7 +18,7 @@ using N = OnboardingViewNode;
 using assets::Add;
 using assets::Bind;
 
-constexpr engine::Vector2 kBoxSize{960, 340};
+constexpr engine::Vector2 kBoxSize{960, 400};
 constexpr float kPortrait = 180;
 constexpr float kTextLeft = 110;
 constexpr float kTextWidth = kBoxSize.x - kPortrait - 90;
@@ -77,9 +78,12 @@ auto Portrait() {
     });
 }
 
-auto Label(float y, float height, float fontSize) {
-    return Add<ui::RectTransform, ui::Text>([y, height, fontSize](ui::RectTransform& rect, ui::Text& text) {
-        layout::Pin(rect, {0.5F, 1}, {kTextWidth, height}, {kTextLeft, y});
+// Hangs from `top` below the box's top edge, so that a longer text grows downwards.
+auto Label(float top, float height, float fontSize) {
+    return Add<ui::RectTransform, ui::Text>([top, height, fontSize](ui::RectTransform& rect, ui::Text& text) {
+        layout::Pin(rect, {0.5F, 1}, {kTextWidth, height}, {kTextLeft, top});
+        rect.SetPivot({0.5F, 1});
+        rect.SetAnchoredPosition({kTextLeft, top});
         layout::Write(text, "", fontSize, kInk);
         text.SetEnableWordWrapping(true);
     });
@@ -93,10 +97,11 @@ auto Illustration() {
 }
 
 auto BoxButton() {
-    return Add<ui::RectTransform, ui::Image, ui::Button>([](ui::RectTransform& rect, ui::Image& image, ui::Button&) {
-        layout::Pin(rect, {0.5F, 0}, {300, 110}, {kTextLeft, 10});
-        layout::Block(image, kButton);
-    });
+    return Add<ui::RectTransform, ui::Image, ui::Button, ClickFeedback>(
+        [](ui::RectTransform& rect, ui::Image& image, ui::Button&, ClickFeedback&) {
+            layout::Pin(rect, {0.5F, 0}, {300, 110}, {kTextLeft, 70});
+            layout::Block(image, kButton);
+        });
 }
 
 auto Caption() {
@@ -137,12 +142,12 @@ const assets::TemplateTable& OnboardingViewTemplate() {
         {.id = N::Header,
          .name = "Header",
          .parent = N::Dialog,
-         .make = Label(-60, 70, 50),
+         .make = Label(-35, 70, 50),
          .binds = {Bind<&OnboardingView::m_Header>()}},
         {.id = N::Body,
          .name = "Body",
          .parent = N::Dialog,
-         .make = Label(-110, 120, 38),
+         .make = Label(-125, 130, 38),
          .binds = {Bind<&OnboardingView::m_Body>()}},
         {.id = N::Icon,
          .name = "Icon",
