@@ -37,10 +37,11 @@ bool ClickFeedback::IsFeedbackEnabled() const {
     return true;
 }
 
+// A group that is switched off holds nothing back, as it does for the button itself.
 bool ClickFeedback::IsFeedbackAllTheWayEnabled() const {
     for (const engine::Transform* level = transform()->parent(); level != nullptr; level = level->parent()) {
         for (const ui::CanvasGroup* group : level->gameObject()->GetComponents<ui::CanvasGroup>()) {
-            if (!group->interactable()) {
+            if (group->enabled() && !group->interactable()) {
                 return false;
             }
         }

@@ -19,6 +19,7 @@
 #include "Platform/Render/SurfaceRenderer.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/Interaction.h"
 #include "ScreenListing.h"
 #include "UI/OnboardingView.h"
 #include "UI/UIController.h"
@@ -166,6 +167,37 @@ TEST_F(PlayStatusTest, ATutorialWithAButtonOfItsOwnCanBeDismissedFromTheCover) {
     Frames(1);
     EXPECT_TRUE(pressed);
     EXPECT_TRUE(InputHolds::Current().empty());
+}
+
+// The tutorial's dialog draws itself: the status canvas only lists it, and its own button, pressed with the
+// finger, gives way under it until it is let go and ends the tutorial.
+TEST_F(PlayStatusTest, TheTutorialDialogDrawsItselfAndItsButtonGivesWayUnderTheFinger) {
+    bool pressed = false;
+    UIController::SetOnboardingActive(true, LevelManager::kOneHint);
+    OnboardingView* view = OnboardingView::Create(LevelManager::kOneHint, OnboardingView::Character::Vizur, -1);
+    ASSERT_NE(view, nullptr);
+    view->OnButtonClick.Subscribe([&pressed, shown = engine::Ref<OnboardingView>(view)] {
+        pressed = true;
+        OnboardingView::EndTutorial(shown.Get(), LevelManager::kOneHint);
+    });
+    view->Show(false);
+    Frames(1);
+    const std::vector<InputHold> holds = InputHolds::Current();
+    ASSERT_FALSE(holds.empty());
+    EXPECT_TRUE(holds.front().drawnByTheGame);
+    EXPECT_FALSE(PlayStatus::Instance()->m_DimTop->gameObject()->activeSelf()) << "no second cover";
+    EXPECT_FALSE(PlayStatus::Instance()->m_Dismiss->gameObject()->activeSelf()) << "the dialog has its own button";
+    EXPECT_TRUE(Listed("Hint tutorial"));
+
+    engine::Transform& button = *view->m_Button->transform();
+    pointer_.Tap(ui::ScreenCenterOf(*button.gameObject()));
+    Frames(1);
+    EXPECT_FLOAT_EQ(button.localScale().x, 0.95f) << "held down";
+    pointer_.BeforeFrame();
+    Frames(1);
+    EXPECT_FLOAT_EQ(button.localScale().x, 1.0f) << "let go";
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(UIController::IsOnboardingActive());
 }
 
 }  // namespace

@@ -89,6 +89,12 @@ TEST_F(ClickFeedbackTest, InAGroupThatTakesNoInputItIsSilentAndKeepsItsSize) {
     events_->PointerUp(kAt);
     EXPECT_FLOAT_EQ(Scale(), 1.0f);
 
+    group->SetEnabled(false);
+    events_->PointerDown(kAt);
+    events_->PointerUp(kAt);
+    EXPECT_EQ(Played(), std::vector<std::string>{"button_click"}) << "a group switched off holds nothing back";
+
+    group->SetEnabled(true);
     group->SetInteractable(true);
     events_->PointerDown(kAt);
     ASSERT_FLOAT_EQ(Scale(), 0.95f);
