@@ -38,6 +38,7 @@ constexpr float kHandSwingSeconds = 0.5f;
 constexpr float kUnboundedHeight = 99999;
 constexpr const char* kHideDialogSequence = "OnboardingView.HideDialog";
 constexpr const char* kTapAreaSequence = "OnboardingView.TapArea";
+constexpr const char* kTempHideSequence = "OnboardingView.TempHide";
 
 engine::Transform* TutorialLayer() {
     UIController* hub = UIController::Instance();
@@ -530,6 +531,11 @@ void OnboardingView::HideDialog(bool animated, bool keepBlockerActive, std::func
         }
         return;
     }
+    FadeOutBox(false, std::move(callback));
+}
+
+// The box shrinks a little as it fades out; unless it is to stay active it is then switched off.
+void OnboardingView::FadeOutBox(bool stayActive, std::function<void()> callback) {
     ui::CanvasGroup* fader = DialogFader();
     fader->SetEnabled(true);
     auto sequence = DoTween::Sequence(m_Dialog.Get(), kHideDialogSequence);
@@ -537,8 +543,9 @@ void OnboardingView::HideDialog(bool animated, bool keepBlockerActive, std::func
     shrink->SetEase(tween::Ease::OutCubic);
     sequence->Append(shrink);
     sequence->Join(tween::DOFade(*fader, 0, FadeDuration));
-    sequence->AppendCallback(m_Dialog.Get(), [self = engine::Ref<OnboardingView>(this), callback = std::move(callback)] {
-        if (self && self->m_Dialog) {
+    sequence->AppendCallback(m_Dialog.Get(), [self = engine::Ref<OnboardingView>(this), stayActive,
+                                              callback = std::move(callback)] {
+        if (self && self->m_Dialog && !stayActive) {
             if (self->m_DialogFader) {
                 self->m_DialogFader->SetEnabled(false);
             }
@@ -547,6 +554,44 @@ void OnboardingView::HideDialog(bool animated, bool keepBlockerActive, std::func
         if (callback) {
             callback();
         }
+    });
+}
+
+void OnboardingView::TempHide(bool stayActive, float duration, std::function<void()> onHidden,
+                              std::function<void()> onContinue) {
+    if (m_Button) {
+        m_Button->SetInteractable(false);
+    }
+    if (HolePunch* cover = m_HolePunch.Get()) {
+        auto* group = cover->gameObject()->GetComponent<ui::CanvasGroup>();
+        group = group != nullptr ? group : cover->gameObject()->AddComponent<ui::CanvasGroup>();
+        tween::DOFade(*group, 0, HolePunch::kFadeSeconds);
+    }
+    if (!m_Dialog) {
+        return;
+    }
+    const engine::Ref<OnboardingView> self(this);
+    FadeOutBox(stayActive, [self, duration, onHidden = std::move(onHidden), onContinue = std::move(onContinue)] {
+        if (onHidden) {
+            onHidden();
+        }
+        if (!self) {
+            return;
+        }
+        auto wait = DoTween::Sequence(self.Get(), kTempHideSequence);
+        wait->AppendInterval(duration);
+        wait->AppendCallback(self.Get(), [self, onContinue] {
+            if (!self) {
+                return;
+            }
+            if (self->m_HolePunch) {
+                self->m_HolePunch->SetVisible(true);
+            }
+            self->ShowDialog(true);
+            if (onContinue) {
+                onContinue();
+            }
+        });
     });
 }
 
@@ -614,6 +659,7 @@ void OnboardingView::AutoUpdate() {
 }
 
 void OnboardingView::OnDestroy() {
+    tween::Library::Kill(this);
     for (const void* target : {static_cast<const void*>(m_Dialog.Get()), static_cast<const void*>(m_DialogFader.Get()),
                                static_cast<const void*>(m_Hand.Get())}) {
         if (target != nullptr) {

@@ -111,6 +111,8 @@ public:
     void ShowDialog(bool animated);
     void Hide(bool animated);
     void HideDialog(bool animated, bool keepBlockerActive, std::function<void()> callback);
+    // Takes the box and the cover away for `duration` seconds and brings both back, still shown.
+    void TempHide(bool stayActive, float duration, std::function<void()> onHidden, std::function<void()> onContinue);
     // Done hiding: destroyed (`RemoveOnHide`) or deactivated.
     void OnHidden();
     void DoLooneyTunes(bool doLT);
@@ -130,6 +132,7 @@ private:
     void MoveHandToFirstHole();
     void SetTapsOn(bool interactable);
     ui::CanvasGroup* DialogFader();
+    void FadeOutBox(bool stayActive, std::function<void()> callback);
 
     engine::Ref<ui::RectTransform> m_HandParent;
     engine::Ref<ui::Image> m_Hand;

@@ -16,6 +16,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "UI/HolePunch.h"
+#include "UI/OnboardingTimeType.h"
 #include "UI/TiledNinePatch.h"
 #include "Utilities/GameObjects.h"
 
@@ -212,6 +213,49 @@ TEST_F(OnboardingViewTest, TheHandSitsOnTheFirstHolesCorner) {
     EXPECT_EQ(view.HandParent()->anchoredPosition(), (engine::Vector2{hole.xMax(), hole.yMax()}));
     view.DestroyHand();
     EXPECT_EQ(view.HandParent(), nullptr);
+}
+
+TEST_F(OnboardingViewTest, ATemporaryHideTakesBoxAndCoverAwayAndBringsThemBack) {
+    OnboardingView& view = Make();
+    view.Show(false);
+    Frames(1);
+    std::vector<std::string> said;
+    view.TempHide(false, 1.0f, [&said] { said.push_back("hidden"); }, [&said] { said.push_back("back"); });
+    EXPECT_FALSE(view.HandleBackButtonPressed()) << "no press while it goes";
+    Advance(0.6f);
+    EXPECT_EQ(said, std::vector<std::string>{"hidden"});
+    EXPECT_FALSE(view.Dialog()->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(view.GetHolePunch()->gameObject()->GetComponent<ui::CanvasGroup>()->alpha(), 0);
+    Advance(0.5f);
+    EXPECT_EQ(said, std::vector<std::string>{"hidden"}) << "the wait runs from when the box is out";
+    Advance(0.5f);
+    EXPECT_EQ(said, (std::vector<std::string>{"hidden", "back"}));
+    Advance(0.6f);
+    EXPECT_TRUE(view.Dialog()->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(view.GetHolePunch()->gameObject()->GetComponent<ui::CanvasGroup>()->alpha(), 1);
+    EXPECT_TRUE(view.HandleBackButtonPressed()) << "shown again, and pressable";
+}
+
+TEST_F(OnboardingViewTest, TheCountdownPictureCountsThirtyOneSecondsAndStartsOver) {
+    auto* rect = GameObjects::NewChild<ui::RectTransform>(*hub_->transform(), "Countdown");
+    rect->gameObject()->SetActive(false);
+    auto* filler = GameObjects::NewChild<ui::RectTransform>(*rect, "filler");
+    filler->SetSizeDelta({310, 20});
+    auto* label = GameObjects::NewChild<ui::Text>(*rect, "label");
+    label->gameObject()->AddComponent<ui::RectTransform>();
+    auto* countdown = rect->gameObject()->AddComponent<OnboardingTimeType>();
+    rect->gameObject()->SetActive(true);
+    EXPECT_EQ(countdown->countDownMod, 31);
+    Frames(1);
+    EXPECT_EQ(label->text(), "30");
+    Advance(10.0f);
+    EXPECT_NEAR(filler->sizeDelta().x, 210, 2) << "the bar empties with the time";
+    Advance(20.5f);
+    EXPECT_EQ(label->text(), "0") << "the last second";
+    Advance(1.0f);
+    EXPECT_EQ(label->text(), "30") << "started over";
+    rect->gameObject()->SetActive(false);
+    EXPECT_FALSE(countdown->isCounting);
 }
 
 }  // namespace
