@@ -27,6 +27,17 @@
 
 namespace {
 
+// The hold's words on a card over the middle of the screen, or on a strip under the top bar.
+constexpr float kPanelWidth = 960;
+constexpr float kCardY = 150;
+constexpr float kCardHeight = 320;
+constexpr float kCardTitleY = 95;
+constexpr float kCardWaitsY = 10;
+constexpr float kStripY = 750;
+constexpr float kStripHeight = 150;
+constexpr float kStripTitleY = 35;
+constexpr float kStripWaitsY = -35;
+
 engine::Ref<PlayStatus>& Made() { return engine::StaticState::Fresh<engine::Ref<PlayStatus>>(); }
 
 std::string JourneyPosition(const UserData& user) {
@@ -157,10 +168,23 @@ void PlayStatus::ShowHolds() {
     CutHole(first.target);
 }
 
+// Without the bands the hold is the game's own drawing: its words move out of the way, to a strip under the top
+// bar.
 void PlayStatus::ShowBands(bool show) {
     for (const auto& band : {m_DimTop, m_DimBottom, m_DimLeft, m_DimRight, m_HoleMarker}) {
         if (ui::RectTransform* live = band.Get()) {
             live->gameObject()->SetActive(show);
+        }
+    }
+    const float panelY = show ? kCardY : kStripY;
+    if (m_HoldPanel && m_HoldPanel->anchoredPosition().y != panelY) {
+        m_HoldPanel->SetAnchoredPosition({0, panelY});
+        m_HoldPanel->SetSizeDelta({kPanelWidth, show ? kCardHeight : kStripHeight});
+        if (m_HoldTitle) {
+            m_HoldTitle->rectTransform()->SetAnchoredPosition({0, show ? kCardTitleY : kStripTitleY});
+        }
+        if (m_HoldWaits) {
+            m_HoldWaits->rectTransform()->SetAnchoredPosition({0, show ? kCardWaitsY : kStripWaitsY});
         }
     }
 }

@@ -109,8 +109,9 @@ void ClickFeedback::PointerClickSFX(ButtonClickSFX type) {
             if (m_SoundTrigger == SoundTrigger::Both) {
                 return;
             }
-            return play(Enums::Find<SFXType>(
-                m_SoundTrigger == SoundTrigger::OnClick ? m_onClickSFXType : m_onReleaseSFXType, SFXType::button_click));
+            return play(Enums::Find<SFXType>(m_SoundTrigger == SoundTrigger::OnClick ? m_onClickSFXType
+                                                                                    : m_onReleaseSFXType,
+                                             SFXType::button_click));
         case ButtonClickSFX::None: return;
     }
 }

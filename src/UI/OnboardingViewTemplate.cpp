@@ -112,11 +112,12 @@ auto Caption() {
 }
 
 auto TapAnywhere() {
-    return Add<ui::RectTransform, ui::Image, ui::Button>([](ui::RectTransform& rect, ui::Image& image, ui::Button& button) {
-        layout::Stretch(rect);
-        layout::Block(image, {1, 1, 1, 0});
-        button.SetTransition(ui::Selectable::Transition::None);
-    });
+    return Add<ui::RectTransform, ui::Image, ui::Button>(
+        [](ui::RectTransform& rect, ui::Image& image, ui::Button& button) {
+            layout::Stretch(rect);
+            layout::Block(image, {1, 1, 1, 0});
+            button.SetTransition(ui::Selectable::Transition::None);
+        });
 }
 
 }  // namespace

@@ -61,6 +61,22 @@ protected:
         return static_cast<int>(std::count(logged.begin(), logged.end(), line));
     }
 
+    // The hint tutorial's dialog, shown for a frame; its button sets `pressed` and ends the tutorial.
+    OnboardingView* ShowTheHintTutorial(bool& pressed) {
+        UIController::SetOnboardingActive(true, LevelManager::kOneHint);
+        OnboardingView* view = OnboardingView::Create(LevelManager::kOneHint, OnboardingView::Character::Vizur, -1);
+        if (view == nullptr) {
+            return nullptr;
+        }
+        view->OnButtonClick.Subscribe([&pressed, shown = engine::Ref<OnboardingView>(view)] {
+            pressed = true;
+            OnboardingView::EndTutorial(shown.Get(), LevelManager::kOneHint);
+        });
+        view->Show(false);
+        Frames(1);
+        return view;
+    }
+
     LevelManager* level_ = nullptr;
     PointerDriver pointer_;
 };
@@ -147,18 +163,10 @@ TEST_F(PlayStatusTest, TheShuffleTutorialIsShownAndLetsGoAtAPressOfShuffle) {
     EXPECT_TRUE(level_->CurrentMission()->HasMadeWord(word));
 }
 
-// A tutorial that ends by its own button, which has no picture yet, gets one on the cover.
+// A tutorial that ends by its own button is listed with it, and its OK ends it.
 TEST_F(PlayStatusTest, ATutorialWithAButtonOfItsOwnCanBeDismissedFromTheCover) {
     bool pressed = false;
-    UIController::SetOnboardingActive(true, LevelManager::kOneHint);
-    OnboardingView* view = OnboardingView::Create(LevelManager::kOneHint, OnboardingView::Character::Vizur, -1);
-    ASSERT_NE(view, nullptr);
-    view->OnButtonClick.Subscribe([&pressed, shown = engine::Ref<OnboardingView>(view)] {
-        pressed = true;
-        OnboardingView::EndTutorial(shown.Get(), LevelManager::kOneHint);
-    });
-    view->Show(false);
-    Frames(1);
+    ASSERT_NE(ShowTheHintTutorial(pressed), nullptr);
     EXPECT_TRUE(Listed("Hint tutorial"));
     EXPECT_TRUE(Listed("Waits for its button"));
     ui::Button* ok = ScreenListing::OfCurrentScreens().ButtonLabelled("OK");
@@ -173,15 +181,8 @@ TEST_F(PlayStatusTest, ATutorialWithAButtonOfItsOwnCanBeDismissedFromTheCover) {
 // finger, gives way under it until it is let go and ends the tutorial.
 TEST_F(PlayStatusTest, TheTutorialDialogDrawsItselfAndItsButtonGivesWayUnderTheFinger) {
     bool pressed = false;
-    UIController::SetOnboardingActive(true, LevelManager::kOneHint);
-    OnboardingView* view = OnboardingView::Create(LevelManager::kOneHint, OnboardingView::Character::Vizur, -1);
+    OnboardingView* view = ShowTheHintTutorial(pressed);
     ASSERT_NE(view, nullptr);
-    view->OnButtonClick.Subscribe([&pressed, shown = engine::Ref<OnboardingView>(view)] {
-        pressed = true;
-        OnboardingView::EndTutorial(shown.Get(), LevelManager::kOneHint);
-    });
-    view->Show(false);
-    Frames(1);
     const std::vector<InputHold> holds = InputHolds::Current();
     ASSERT_FALSE(holds.empty());
     EXPECT_TRUE(holds.front().drawnByTheGame);

@@ -415,7 +415,8 @@ void LevelManager::StartDovevaOnboarding(const std::shared_ptr<PresentationState
                 }
             }
             held->ReleaseBlocker();
-            OnboardingView* view = OnboardingView::Create(DovevaMission::TutorialName, OnboardingView::Character::Vizur, 4);
+            OnboardingView* view =
+                OnboardingView::Create(DovevaMission::TutorialName, OnboardingView::Character::Vizur, 4);
             if (view == nullptr) {
                 UIController::SetOnboardingActive(false, DovevaMission::TutorialName);
                 co_return;
