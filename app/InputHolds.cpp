@@ -8,12 +8,15 @@
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/DovevaMission.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Transform.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/Canvas.h"
 #include "Platform/UI/Text.h"
 #include "UI/ConnectionDialogNodes.h"
 #include "UI/ConnectionDialogs.h"
 #include "UI/ErrorScreensTab.h"
 #include "UI/ErrorScreensTabNodes.h"
+#include "UI/HolePunch.h"
 #include "UI/OnboardingView.h"
 #include "UI/SettingsController.h"
 #include "UI/UIController.h"
@@ -41,15 +44,6 @@ std::string PressOn(const engine::GameObject& target) {
     return "a press on " + (label.empty() ? target.name() : label);
 }
 
-const engine::GameObject* FindNamed(const std::string& name) {
-    for (engine::GameObject* object : engine::Object::FindObjectsOfType<engine::GameObject>()) {
-        if (object->name() == name) {
-            return object;
-        }
-    }
-    return nullptr;
-}
-
 std::string TutorialTitle(const std::string& name) {
     if (name == LevelManager::ShuffleOnboardingName) {
         return "shuffle tutorial";
@@ -70,9 +64,32 @@ std::string TutorialTitle(const std::string& name) {
 }
 
 // The active tutorial's view, once it shows.
-std::shared_ptr<OnboardingView> ShownViewOf(const std::string& name) {
-    const std::shared_ptr<OnboardingView> view = OnboardingView::Latest();
-    return view != nullptr && view->Subject == name && view->Shown ? view : nullptr;
+OnboardingView* ShownViewOf(const std::string& name) {
+    for (OnboardingView* view : engine::Object::FindObjectsOfType<OnboardingView>()) {
+        if (view->Subject() == name && view->gameObject()->activeInHierarchy()) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+// What the first hole of the view is cut around, when it is a scene object that still exists.
+const engine::GameObject* FirstTarget(OnboardingView& view) {
+    HolePunch* cover = view.GetHolePunch();
+    if (cover == nullptr || cover->HoleCount() == 0) {
+        return nullptr;
+    }
+    for (const engine::Ref<engine::Transform>& target : cover->FirstHole().View.Targets) {
+        if (const engine::Transform* live = target.Get()) {
+            return live->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+bool ButtonShows(const OnboardingView& view) {
+    const ui::Button* button = view.m_Button.Get();
+    return button != nullptr && button->gameObject()->activeInHierarchy();
 }
 
 // The active tutorial, with what its view (once it shows) waits for: a press on what its hole lets through,
@@ -83,9 +100,10 @@ std::optional<InputHold> Tutorial() {
         return std::nullopt;
     }
     InputHold hold = Hold(InputHold::Kind::Tutorial, TutorialTitle(name), "its start");
-    const std::shared_ptr<OnboardingView> view = ShownViewOf(name);
-    if (view != nullptr && !view->HoleTargets.empty()) {
-        hold.target = FindNamed(view->HoleTargets.front());
+    OnboardingView* view = ShownViewOf(name);
+    if (view != nullptr) {
+        hold.target = FirstTarget(*view);
+        hold.drawnByTheGame = view->gameObject()->GetComponentInParent<ui::Canvas>() != nullptr;
     }
     if (name == AutoWordHints::SwipeTutorialID) {
         hold.waitsFor = "a word traced over the ring";
@@ -95,15 +113,15 @@ std::optional<InputHold> Tutorial() {
     if (view == nullptr) {
         return hold;
     }
-    if (view->OnButtonClick) {
+    if (ButtonShows(*view)) {
         hold.waitsFor = hold.target != nullptr ? PressOn(*hold.target) + " or its button" : "its button";
-        hold.dismiss = [weak = std::weak_ptr<OnboardingView>(view)] {
-            if (const auto shown = weak.lock()) {
-                shown->PressButton();
+        hold.dismiss = [shown = engine::Ref<OnboardingView>(view)] {
+            if (OnboardingView* live = shown.Get()) {
+                live->HandleBackButtonPressed();
             }
         };
-    } else if (!view->HoleTargets.empty()) {
-        hold.waitsFor = hold.target != nullptr ? PressOn(*hold.target) : "a press on " + view->HoleTargets.front();
+    } else if (hold.target != nullptr) {
+        hold.waitsFor = PressOn(*hold.target);
     }
     return hold;
 }

@@ -9,9 +9,8 @@ class GameObject;
 }
 
 // What the game shows that holds the player's input now, in words a person reads: a tutorial, the level's
-// start blocker, a pause, a dialog or a cover, each with what it waits for. Most of these have no picture of
-// their own yet (the tutorial views, the connection dialogs and the scene cover only keep what they were
-// asked to show), so the front ends draw and list them from here (PlayStatus).
+// start blocker, a pause, a dialog or a cover, each with what it waits for. The front ends list them all from
+// here and draw those that have no picture of their own yet (PlayStatus); a tutorial's dialog draws itself.
 struct InputHold {
     enum class Kind { Tutorial, Blocker, Dialog, Cover };
     Kind kind = Kind::Blocker;
@@ -23,6 +22,8 @@ struct InputHold {
     const engine::GameObject* target = nullptr;
     // Ends the hold the way its own button would, where it has one the player cannot otherwise reach.
     std::function<void()> dismiss;
+    // The game draws the hold itself (a tutorial's dialog on the hub's canvas), so the front ends only list it.
+    bool drawnByTheGame = false;
     // The hold keeps words off the ring; one that does not (the swipe tutorial) only shows the way.
     bool holdsRing = true;
 };

@@ -27,6 +27,17 @@
 
 namespace {
 
+// The hold's words on a card over the middle of the screen, or on a strip under the top bar.
+constexpr float kPanelWidth = 960;
+constexpr float kCardY = 150;
+constexpr float kCardHeight = 320;
+constexpr float kCardTitleY = 95;
+constexpr float kCardWaitsY = 10;
+constexpr float kStripY = 750;
+constexpr float kStripHeight = 150;
+constexpr float kStripTitleY = 35;
+constexpr float kStripWaitsY = -35;
+
 engine::Ref<PlayStatus>& Made() { return engine::StaticState::Fresh<engine::Ref<PlayStatus>>(); }
 
 std::string JourneyPosition(const UserData& user) {
@@ -148,11 +159,34 @@ void PlayStatus::ShowHolds() {
     if (const std::string waits = "Waits for " + first.waitsFor; m_HoldWaits && m_HoldWaits->text() != waits) {
         m_HoldWaits->SetText(waits);
     }
-    dismiss_ = first.dismiss;
+    // A tutorial dialog that draws itself has its own cover and button; only its words stay listed here.
+    dismiss_ = first.drawnByTheGame ? nullptr : first.dismiss;
     if (m_Dismiss) {
         m_Dismiss->gameObject()->SetActive(static_cast<bool>(dismiss_));
     }
+    ShowBands(!first.drawnByTheGame);
     CutHole(first.target);
+}
+
+// Without the bands the hold is the game's own drawing: its words move out of the way, to a strip under the top
+// bar.
+void PlayStatus::ShowBands(bool show) {
+    for (const auto& band : {m_DimTop, m_DimBottom, m_DimLeft, m_DimRight, m_HoleMarker}) {
+        if (ui::RectTransform* live = band.Get()) {
+            live->gameObject()->SetActive(show);
+        }
+    }
+    const float panelY = show ? kCardY : kStripY;
+    if (m_HoldPanel && m_HoldPanel->anchoredPosition().y != panelY) {
+        m_HoldPanel->SetAnchoredPosition({0, panelY});
+        m_HoldPanel->SetSizeDelta({kPanelWidth, show ? kCardHeight : kStripHeight});
+        if (m_HoldTitle) {
+            m_HoldTitle->rectTransform()->SetAnchoredPosition({0, show ? kCardTitleY : kStripTitleY});
+        }
+        if (m_HoldWaits) {
+            m_HoldWaits->rectTransform()->SetAnchoredPosition({0, show ? kCardWaitsY : kStripWaitsY});
+        }
+    }
 }
 
 // The bands dim the screen around the target's rectangle, left clear; without a target the top band dims it all.
@@ -171,7 +205,7 @@ void PlayStatus::CutHole(const engine::GameObject* target) {
     Anchor(m_DimBottom.Get(), {0, 0}, {1, low.y});
     Anchor(m_DimLeft.Get(), {0, low.y}, {low.x, high.y});
     Anchor(m_DimRight.Get(), {high.x, low.y}, {1, high.y});
-    if (m_HoleMarker) {
+    if (m_HoleMarker && m_DimTop && m_DimTop->gameObject()->activeSelf()) {
         m_HoleMarker->gameObject()->SetActive(high.x > low.x);
         Anchor(m_HoleMarker.Get(), {(low.x + high.x) / 2, high.y}, {(low.x + high.x) / 2, high.y});
     }

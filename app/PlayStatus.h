@@ -19,13 +19,13 @@ class Text;
 
 // What the player needs to see that the game has no screen for yet, drawn over every scene on a canvas of its
 // own: the journey line along the bottom (the level number and where the journey stands; the hub's top bar
-// shows the coins, diamonds and XP), the cover of what holds the
-// player's input (InputHolds: dimmed around the hole it leaves, with what holds and what it waits for), and
-// the card that says a level was won before the next opens. The top bar, the tutorial overlay and the
-// level-complete screen of later work take their places. Each hold on the ring is logged as it comes and as
-// what it waits for changes ("holding input: shuffle tutorial, waits for a press on Shuffle") and as it ends
-// ("input let go by: shuffle tutorial"); a press that a hold swallows is logged once for that hold ("input held
-// by: shuffle tutorial").
+// shows the coins, diamonds and XP), the cover of what holds the player's input (InputHolds: dimmed around the
+// hole it leaves, with what holds and what it waits for), and the card that says a level was won before the
+// next opens. A tutorial's own dialog draws its cover itself, so only its words are shown here, on a strip under
+// the top bar. The level-complete screen of later work takes the card's place. Each hold on the ring is logged
+// as it comes and as what it waits for changes ("holding input: shuffle tutorial, waits for a press on
+// Shuffle") and as it ends ("input let go by: shuffle tutorial"); a press that a hold swallows is logged once
+// for that hold ("input held by: shuffle tutorial").
 class PlayStatus : public engine::Script {
 public:
     // Made on first use and kept through scene loads.
@@ -48,6 +48,7 @@ public:
     engine::Ref<ui::RectTransform> m_DimLeft;
     engine::Ref<ui::RectTransform> m_DimRight;
     engine::Ref<ui::RectTransform> m_HoleMarker;
+    engine::Ref<ui::RectTransform> m_HoldPanel;
     engine::Ref<ui::Text> m_HoldTitle;
     engine::Ref<ui::Text> m_HoldWaits;
     engine::Ref<ui::Button> m_Dismiss;
@@ -61,6 +62,7 @@ protected:
 
 private:
     void ShowHolds();
+    void ShowBands(bool show);
     void CutHole(const engine::GameObject* target);
     void LogHoldsOnTheRing(const std::vector<InputHold>& holds);
     void LogSwallowedPress(const std::string& holdingTheRing);

@@ -112,7 +112,8 @@ std::vector<assets::TemplateNode> PlayStatusRows() {
          .make = Plate(kPanel,
                        [](ui::RectTransform& rect) {
                            Centre(rect, {960, 320}, 150);
-                       })},
+                       }),
+         .binds = {Bind<&PlayStatus::m_HoldPanel>()}},
         {.id = N::HoldTitle,
          .name = "Title",
          .parent = N::HoldPanel,

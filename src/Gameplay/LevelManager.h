@@ -228,7 +228,7 @@ private:
     std::shared_ptr<LevelData> m_CurrentLevelObject;
     std::shared_ptr<FinishLevelResult> m_LastResult;
     std::optional<std::vector<std::string>> m_AvailableHintTypes;
-    std::shared_ptr<OnboardingView> m_HintOnboardingView;
+    engine::Ref<OnboardingView> m_HintOnboardingView;
     // The input blocker the start sequence took for a tutorial; the sequence's steps own it.
     std::weak_ptr<LockHolder> m_AnimationBlocker;
     std::string m_HintOnboardingName;

@@ -6,6 +6,7 @@
 #include "UI/ErrorScreensTabNodes.h"
 #include "UI/MainUIWidgetsNodes.h"
 #include "UI/NoWifiIndicatorNodes.h"
+#include "UI/OnboardingViewNodes.h"
 #include "UI/PiggyBankScreenNodes.h"
 #include "UI/SettingsTabNodes.h"
 #include "UI/SpriteProviderNodes.h"
@@ -29,4 +30,5 @@ void RegisterUIScreens() {
     ScreenRegistry::Register(kTooManyRequestsDialog);
     ScreenRegistry::Register(kRestartDialog);
     ScreenRegistry::Register(kErrorScreensTab);
+    ScreenRegistry::Register(kOnboardingView);
 }

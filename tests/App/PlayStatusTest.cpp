@@ -19,6 +19,7 @@
 #include "Platform/Render/SurfaceRenderer.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/Interaction.h"
 #include "ScreenListing.h"
 #include "UI/OnboardingView.h"
 #include "UI/UIController.h"
@@ -58,6 +59,22 @@ protected:
     static int TimesLogged(const engine::TestHost& host, const std::string& line) {
         const std::vector<std::string> logged = host.LogTexts(engine::LogType::Log);
         return static_cast<int>(std::count(logged.begin(), logged.end(), line));
+    }
+
+    // The hint tutorial's dialog, shown for a frame; its button sets `pressed` and ends the tutorial.
+    OnboardingView* ShowTheHintTutorial(bool& pressed) {
+        UIController::SetOnboardingActive(true, LevelManager::kOneHint);
+        OnboardingView* view = OnboardingView::Create(LevelManager::kOneHint, OnboardingView::Character::Vizur, -1);
+        if (view == nullptr) {
+            return nullptr;
+        }
+        view->OnButtonClick.Subscribe([&pressed, shown = engine::Ref<OnboardingView>(view)] {
+            pressed = true;
+            OnboardingView::EndTutorial(shown.Get(), LevelManager::kOneHint);
+        });
+        view->Show(false);
+        Frames(1);
+        return view;
     }
 
     LevelManager* level_ = nullptr;
@@ -146,17 +163,10 @@ TEST_F(PlayStatusTest, TheShuffleTutorialIsShownAndLetsGoAtAPressOfShuffle) {
     EXPECT_TRUE(level_->CurrentMission()->HasMadeWord(word));
 }
 
-// A tutorial that ends by its own button, which has no picture yet, gets one on the cover.
+// A tutorial that ends by its own button is listed with it, and its OK ends it.
 TEST_F(PlayStatusTest, ATutorialWithAButtonOfItsOwnCanBeDismissedFromTheCover) {
     bool pressed = false;
-    UIController::SetOnboardingActive(true, LevelManager::kOneHint);
-    const auto view = OnboardingView::Create(LevelManager::kOneHint, OnboardingView::Character::Vizur, -1);
-    view->OnButtonClick = [&pressed, weak = std::weak_ptr<OnboardingView>(view)] {
-        pressed = true;
-        OnboardingView::EndTutorial(weak.lock(), LevelManager::kOneHint);
-    };
-    view->Show();
-    Frames(1);
+    ASSERT_NE(ShowTheHintTutorial(pressed), nullptr);
     EXPECT_TRUE(Listed("Hint tutorial"));
     EXPECT_TRUE(Listed("Waits for its button"));
     ui::Button* ok = ScreenListing::OfCurrentScreens().ButtonLabelled("OK");
@@ -165,6 +175,30 @@ TEST_F(PlayStatusTest, ATutorialWithAButtonOfItsOwnCanBeDismissedFromTheCover) {
     Frames(1);
     EXPECT_TRUE(pressed);
     EXPECT_TRUE(InputHolds::Current().empty());
+}
+
+// The tutorial's dialog draws itself: the status canvas only lists it, and its own button, pressed with the
+// finger, gives way under it until it is let go and ends the tutorial.
+TEST_F(PlayStatusTest, TheTutorialDialogDrawsItselfAndItsButtonGivesWayUnderTheFinger) {
+    bool pressed = false;
+    OnboardingView* view = ShowTheHintTutorial(pressed);
+    ASSERT_NE(view, nullptr);
+    const std::vector<InputHold> holds = InputHolds::Current();
+    ASSERT_FALSE(holds.empty());
+    EXPECT_TRUE(holds.front().drawnByTheGame);
+    EXPECT_FALSE(PlayStatus::Instance()->m_DimTop->gameObject()->activeSelf()) << "no second cover";
+    EXPECT_FALSE(PlayStatus::Instance()->m_Dismiss->gameObject()->activeSelf()) << "the dialog has its own button";
+    EXPECT_TRUE(Listed("Hint tutorial"));
+
+    engine::Transform& button = *view->m_Button->transform();
+    pointer_.Tap(ui::ScreenCenterOf(*button.gameObject()));
+    Frames(1);
+    EXPECT_FLOAT_EQ(button.localScale().x, 0.95f) << "held down";
+    pointer_.BeforeFrame();
+    Frames(1);
+    EXPECT_FLOAT_EQ(button.localScale().x, 1.0f) << "let go";
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(UIController::IsOnboardingActive());
 }
 
 }  // namespace

@@ -29,7 +29,10 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Localization/Localization.h"
+#include "Gameplay/Missions/BoardView.h"
+#include "UI/HolePunch.h"
 #include "UI/OnboardingView.h"
+#include "UI/SettingsController.h"
 #include "UI/ShareScreenShotView.h"
 #include "UI/UIController.h"
 #include "Utilities/CoroutineManager.h"
@@ -47,9 +50,23 @@ constexpr const char* kOneHintCurrency = "H1";
 constexpr float kStoryLayerFadeTime = 1;
 constexpr float kDovevaTutorialDelay = 1.2f;
 constexpr float kShuffleTutorialDelay = 0.2f;
+constexpr int kDovevaTutorialPages = 2;
 constexpr float kShuffleButtonY = 150;
 constexpr float kShuffleButtonStoryY = 272;
 constexpr float kCollectionCountersDelay = 1.2f;
+
+// The level's tutorials point at one control through a square hole drawn without a frame of its own.
+void AimFirstHole(OnboardingView& view, engine::Transform& target, const Padding& margins) {
+    HolePunch* cover = view.GetHolePunch();
+    if (cover == nullptr) {
+        return;
+    }
+    HolePunch::Hole& hole = cover->FirstHole();
+    hole.SetSlicedCover(false);
+    hole.SetViewTarget(&target);
+    hole.View.MakeSquare = true;
+    hole.ViewPadding = margins;
+}
 
 }  // namespace
 
@@ -267,26 +284,29 @@ void LevelManager::CheckHintNeedsOnboarding(LevelSideButton* button, const std::
     presentation.doOnboarding = false;
     m_HintOnboardingName = hintType;
     UIController::SetOnboardingActive(true, hintType);
-    if (m_HintOnboardingView == nullptr) {
+    if (!m_HintOnboardingView) {
         m_HintOnboardingView = OnboardingView::Create(hintType, OnboardingView::Character::Vizur, -1);
     }
-    OnboardingView& view = *m_HintOnboardingView;
-    view.SlicedCover = false;
-    view.HoleTargets = {button->gameObject()->name()};
-    view.SquareHole = true;
-    view.ViewMargins = {35, 20, 60, 20};
-    view.AutoPositionDialog = true;
-    view.CheckmarkButton = false;
-    view.LooneyTunes = true;
-    view.CloseOnButtonClick = true;
-    view.RemoveOnHide = true;
-    view.Show();
-    view.OnButtonClick = [this] {
-        const auto shown = std::move(m_HintOnboardingView);
+    OnboardingView* view = m_HintOnboardingView.Get();
+    if (view == nullptr) {
+        // Without its dialog the tutorial cannot be seen, so it must not hold the level.
+        UIController::SetOnboardingActive(false, hintType);
+        m_HintOnboardingName.clear();
+        return;
+    }
+    AimFirstHole(*view, *button->transform(), Padding(35, 20, 60, 20));
+    view->SetAutoPositionDialog(OnboardingView::AutoPosition::Auto);
+    view->DoLooneyTunes(true);
+    view->Show(true);
+    view->CloseOnButtonClick();
+    view->RemoveOnHide = true;
+    view->OnButtonClick.Subscribe([this] {
+        OnboardingView* shown = m_HintOnboardingView.Get();
+        m_HintOnboardingView = nullptr;
         const std::string name = std::move(m_HintOnboardingName);
         m_HintOnboardingName.clear();
         OnboardingView::EndTutorial(shown, name);
-    };
+    });
     if (hintType == kOneHint) {
         GrantFreeHint();
     }
@@ -304,7 +324,8 @@ void LevelManager::HideHintOnboarding() {
     if (m_HintOnboardingName.empty()) {
         return;
     }
-    const auto view = std::move(m_HintOnboardingView);
+    OnboardingView* view = m_HintOnboardingView.Get();
+    m_HintOnboardingView = nullptr;
     const std::string name = std::move(m_HintOnboardingName);
     m_HintOnboardingName.clear();
     UIController::SetOnboardingActive(false, name);
@@ -331,32 +352,39 @@ bool ShuffleTutorialDone() {
 
 engine::Routine CoShowShuffleOnboarding() {
     co_yield engine::WaitForSeconds{kShuffleTutorialDelay};
+    while (SettingsController::IsShowing()) {
+        co_yield nullptr;
+    }
     LevelManager* level = LevelManager::Instance();
-    if (level == nullptr || !level->m_ShuffleButton) {
+    OnboardingView* view = level != nullptr && level->m_ShuffleButton
+                               ? OnboardingView::Create(LevelManager::ShuffleOnboardingName,
+                                                        OnboardingView::Character::Vizur, -1)
+                               : nullptr;
+    if (view == nullptr) {
         UIController::SetOnboardingActive(false, LevelManager::ShuffleOnboardingName);
         co_return;
     }
-    auto view = OnboardingView::Create(LevelManager::ShuffleOnboardingName, OnboardingView::Character::Vizur, -1);
-    view->SlicedCover = false;
-    view->HoleTargets = {level->m_ShuffleButton->gameObject()->name()};
-    view->SquareHole = true;
-    view->ViewMargins = {25, 15, 0, 0};
+    AimFirstHole(*view, *level->m_ShuffleButton->transform(), Padding(25, 15, 0, 0));
     view->RemoveOnHide = true;
-    view->LooneyTunes = true;
-    view->HasHand = true;
-    view->Show();
+    view->DoLooneyTunes(true);
+    // The press it waits for is the shuffle button's own, through the hole.
+    view->HideButton(false);
+    view->CreateHand(true);
+    view->Show(true);
     ui::Button* press = level->m_ShuffleButton->m_Button.Get();
     if (press == nullptr) {
         co_return;
     }
     auto token = std::make_shared<ui::UIEvent<>::Token>();
-    *token = press->onClick().AddListener([view, token, press] {
+    *token = press->onClick().AddListener([shown = engine::Ref<OnboardingView>(view), token, press] {
         UIController::SetOnboardingActive(false, LevelManager::ShuffleOnboardingName);
         if (const auto& flags = UserData::Instance().StateFlags) {
             flags->AddFlag(kTutorialCategory, LevelManager::ShuffleOnboardingName);
         }
-        view->HasHand = false;
-        view->Hide(true);
+        if (OnboardingView* live = shown.Get()) {
+            live->DestroyHand();
+            live->Hide(true);
+        }
         press->onClick().RemoveListener(*token);
     });
 }
@@ -375,40 +403,47 @@ void LevelManager::StartDovevaOnboarding(const std::shared_ptr<PresentationState
     CoroutineManager::StartRoutine(
         this, [](LevelManager* level, std::shared_ptr<PresentationState> held) -> engine::Routine {
             co_yield engine::WaitForSeconds{kDovevaTutorialDelay};
-            std::vector<std::string> tiles;
-            if (const auto mission = level->CurrentMission()) {
+            std::vector<engine::Ref<engine::Transform>> tiles;
+            const BoardView* board = level->m_BoardView.Get();
+            if (const auto mission = level->CurrentMission(); mission != nullptr && board != nullptr) {
                 for (const auto& row : mission->Tiles().Lists) {
                     for (const auto& tile : row) {
-                        tiles.push_back("GridTile." + std::to_string(tile->TileIndex));
+                        if (const ui::Image* cell = board->CellOf(*tile)) {
+                            tiles.emplace_back(cell->transform());
+                        }
                     }
                 }
             }
             held->ReleaseBlocker();
-            auto view = OnboardingView::Create(DovevaMission::TutorialName, OnboardingView::Character::Vizur, 4);
-            view->m_StepCount = 2;
-            view->HoleTargets = std::move(tiles);
-            view->ViewMargins = {60, 60, 60, 180};
-            view->CheckmarkButton = true;
-            view->AutoPositionDialog = true;
-            view->LooneyTunes = true;
-            view->Show();
-            std::weak_ptr<OnboardingView> weak = view;
-            view->OnButtonClick = [weak] {
-                const auto shown = weak.lock();
-                if (shown == nullptr) {
+            OnboardingView* view =
+                OnboardingView::Create(DovevaMission::TutorialName, OnboardingView::Character::Vizur, 4);
+            if (view == nullptr) {
+                UIController::SetOnboardingActive(false, DovevaMission::TutorialName);
+                co_return;
+            }
+            HolePunch::Hole& hole = view->GetHolePunch()->FirstHole();
+            hole.SetViewTargets(std::move(tiles));
+            hole.ViewPadding.Set(60, 60, 60, 180);
+            view->MakeCheckmarkButton(false);
+            view->SetAutoPositionDialog(OnboardingView::AutoPosition::Auto);
+            view->DoLooneyTunes(true);
+            view->Show(true);
+            // Two pages: the first press turns to the second, the next one ends the tutorial.
+            view->OnButtonClick.Subscribe([shown = engine::Ref<OnboardingView>(view), pressed = 0]() mutable {
+                if (!shown) {
                     return;
                 }
-                if (!shown->IsAtLastStep()) {
+                if (++pressed < kDovevaTutorialPages) {
                     shown->GoToNextStep();
                     return;
                 }
-                OnboardingView::EndTutorial(shown, DovevaMission::TutorialName);
-            };
+                OnboardingView::EndTutorial(shown.Get(), DovevaMission::TutorialName);
+            });
         }(this, presentation));
 }
 
 void LevelManager::ShowHandleScreenShotUI(bool show) {
-    if (!show && m_HintOnboardingView != nullptr) {
+    if (!show && m_HintOnboardingView) {
         m_HintOnboardingView->Hide(false);
     }
     for (const auto& group : {m_ItemHolder, m_WordMessageHolder, m_MainItems}) {

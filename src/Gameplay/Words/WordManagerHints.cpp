@@ -14,6 +14,7 @@
 #include "Platform/Text/Unicode.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
+#include "UI/HolePunch.h"
 #include "UI/OnboardingView.h"
 #include "Utilities/FrameAnimation.h"
 #include "Utilities/FrameAnimator.h"
@@ -235,28 +236,38 @@ void WordManagerHints::TrailOpenLineTo(Position point) {
 
 // The view points at the ring first, then at the word frame and the puzzle's tiles, where a word goes.
 void WordManagerHints::ShowSwipeTutorialView(const SwipeTutorialLayout& layout) {
-    if (m_SwipeOnboardingView == nullptr) {
+    if (!m_SwipeOnboardingView) {
         m_SwipeOnboardingView =
             OnboardingView::Create(AutoWordHints::SwipeTutorialID, OnboardingView::Character::Vizur, 1);
     }
-    OnboardingView& view = *m_SwipeOnboardingView;
-    view.AutoPositionDialog = false;
-    view.HoleTargets.clear();
+    OnboardingView* view = m_SwipeOnboardingView.Get();
+    if (view == nullptr || view->GetHolePunch() == nullptr) {
+        return;
+    }
+    std::vector<engine::Ref<engine::Transform>> targets;
     if (const LetterStyler* styler = m_Words.m_LetterStyler.Get(); styler != nullptr && styler->transform()->parent()) {
-        view.HoleTargets.push_back(styler->transform()->parent()->gameObject()->name());
+        targets.emplace_back(styler->transform()->parent());
     }
     if (const WordFrame* frame = m_Words.m_WordFrame.Get()) {
-        view.HoleTargets.push_back(frame->gameObject()->name());
+        targets.emplace_back(frame->transform());
     }
-    view.ViewMargins = {layout.firstHolePadding[0], layout.firstHolePadding[2], layout.firstHolePadding[1],
-                        layout.firstHolePadding[3]};
-    view.Show();
+    HolePunch::Hole& hole = view->GetHolePunch()->FirstHole();
+    hole.SetViewTargets(std::move(targets));
+    hole.ViewPadding.Set(layout.firstHolePadding[0], layout.firstHolePadding[2], layout.firstHolePadding[1],
+                         layout.firstHolePadding[3]);
+    hole.SetPixelsPerUnit(layout.firstHolePixelsPerUnit);
+    view->SetDialogPosition({view->DialogPosition().x, layout.dialogAnchoredY});
+    view->SetAutoPositionDialog(OnboardingView::AutoPosition::Manual);
+    // The tutorial ends on a word traced through the hole, not on a button.
+    view->HideButton(false);
+    view->Show(false);
 }
 
 void WordManagerHints::HideSwipeTutorialView() {
-    if (const auto view = std::move(m_SwipeOnboardingView)) {
+    if (OnboardingView* view = m_SwipeOnboardingView.Get()) {
         view->Hide(false);
     }
+    m_SwipeOnboardingView = nullptr;
 }
 
 void WordManagerHints::SubmitTracedWord(const std::vector<int>& slots) {

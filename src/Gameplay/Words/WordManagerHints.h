@@ -11,6 +11,7 @@
 #include "Gameplay/Hints/AutoWordHints.h"
 #include "Gameplay/Hints/HintLevel.h"
 #include "Gameplay/Hints/HintRing.h"
+#include "Platform/Engine/Object.h"
 #include "Gameplay/Hints/WordHints.h"
 
 class LetterOrb;
@@ -80,5 +81,5 @@ private:
     WordHints m_Hints;
     AutoWordHints m_Auto;
     // The swipe tutorial's view while it shows.
-    std::shared_ptr<OnboardingView> m_SwipeOnboardingView;
+    engine::Ref<OnboardingView> m_SwipeOnboardingView;
 };

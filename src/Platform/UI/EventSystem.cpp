@@ -1,6 +1,7 @@
 #include "Platform/UI/EventSystem.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/StaticState.h"
@@ -65,6 +66,30 @@ PointerEventData& EventSystem::Event() {
     return pointer_;
 }
 
+namespace {
+
+// Every enabled component of `owner` that takes the event gets it, as the engine's own event system does: a
+// button and the click feedback beside it both see the press.
+template <class Handler, class Call>
+void ExecuteOnAll(engine::GameObject* owner, Call call) {
+    if (owner == nullptr) {
+        return;
+    }
+    std::vector<Handler*> handlers;
+    for (const auto& component : owner->components()) {
+        auto* handler = dynamic_cast<Handler*>(component.get());
+        const auto* behaviour = dynamic_cast<const engine::Behaviour*>(component.get());
+        if (handler != nullptr && (behaviour == nullptr || behaviour->isActiveAndEnabled())) {
+            handlers.push_back(handler);
+        }
+    }
+    for (Handler* handler : handlers) {
+        call(*handler);
+    }
+}
+
+}  // namespace
+
 void EventSystem::PointerDown(engine::Vector2 screenPoint) {
     pointer_ = PointerEventData{};
     pointer_.position = screenPoint;
@@ -84,7 +109,8 @@ void EventSystem::PointerDown(engine::Vector2 screenPoint) {
     press_ = pressed;
     pointer_.eligibleForClick = true;
     if (down != nullptr) {
-        down->OnPointerDown(Event());
+        ExecuteOnAll<PointerDownHandler>(pressed,
+                                         [this](PointerDownHandler& handler) { handler.OnPointerDown(Event()); });
     }
     engine::GameObject* dragged = nullptr;
     FindHandler<DragHandler>(pointer_.pointerCurrentRaycast, &dragged);
@@ -109,8 +135,10 @@ void EventSystem::PointerMove(engine::Vector2 screenPoint) {
             begin->OnBeginDrag(Event());
         }
         if (press_.Get() != dragged) {
-            if (auto* up = FindHandler<PointerUpHandler>(press_.Get())) {
-                up->OnPointerUp(Event());
+            engine::GameObject* upOwner = nullptr;
+            if (FindHandler<PointerUpHandler>(press_.Get(), &upOwner) != nullptr) {
+                ExecuteOnAll<PointerUpHandler>(upOwner,
+                                               [this](PointerUpHandler& handler) { handler.OnPointerUp(Event()); });
             }
             pointer_.eligibleForClick = false;
             press_ = nullptr;
@@ -130,8 +158,10 @@ void EventSystem::PointerUp(engine::Vector2 screenPoint) {
     PointerMove(screenPoint);
     pointer_.pointerCurrentRaycast = RaycastTop(screenPoint);
     if (engine::GameObject* pressed = press_.Get()) {
-        if (auto* up = FindHandler<PointerUpHandler>(pressed)) {
-            up->OnPointerUp(Event());
+        engine::GameObject* upOwner = nullptr;
+        if (FindHandler<PointerUpHandler>(pressed, &upOwner) != nullptr) {
+            ExecuteOnAll<PointerUpHandler>(upOwner,
+                                           [this](PointerUpHandler& handler) { handler.OnPointerUp(Event()); });
         }
         engine::GameObject* clickedOwner = nullptr;
         auto* click = FindHandler<PointerClickHandler>(pointer_.pointerCurrentRaycast, &clickedOwner);

@@ -32,6 +32,8 @@
 #include "Platform/UI/EventSystem.h"
 #include "Platform/UI/Interaction.h"
 #include "PlayFab/BackendFixture.h"
+#include "UI/OnboardingViewNodes.h"
+#include "Utilities/Screens/ScreenRegistry.h"
 
 // A signed-in device playing a level of its own (the cat-and-top crossword, or another one given) in the
 // game's level scene, as the level-start request of another screen would have it played, on a 540 × 960
@@ -61,6 +63,8 @@ protected:
         assets::Resources::Register("Dictionary/en-US/dictionary",
                                     std::make_shared<assets::TextAsset>("dictionary", kRingDictionary));
         RegisterGameplayScreens();
+        // The level's tutorials open the hub's tutorial dialog.
+        ScreenRegistry::Register(kOnboardingView);
         engine::Screen::SetResolution(540, 960);
         // Kept across the scene's load, as the app keeps its own.
         engine::GameObject* eventSystem = engine::GameObject::Create("EventSystem");

@@ -16,6 +16,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "UI/MainUIWidgetsNodes.h"
 #include "UI/OnboardingView.h"
+#include "UI/OnboardingViewsProbe.h"
 #include "UI/UIController.h"
 #include "UI/UIScreens.h"
 #include "Utilities/Screens/ScreenLoader.h"
@@ -79,10 +80,10 @@ TEST_F(LevelSceneHintsTest, TheFirstLevelsHintHandWaitsForTheRingToArrive) {
     ASSERT_TRUE(controller_->IsReadyForAutoWordTutorials());
     EXPECT_TRUE(hand.activeSelf());
     EXPECT_EQ(UIController::ActiveOnboarding(), AutoWordHints::SwipeTutorialID);
-    const std::shared_ptr<OnboardingView> view = OnboardingView::Latest();
+    OnboardingView* view = onboarding_probe::Newest();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->Subject, AutoWordHints::SwipeTutorialID);
-    EXPECT_EQ(view->HoleTargets, (std::vector<std::string>{"LetterOrbsArea", "WordFrame"}));
+    EXPECT_EQ(view->Subject(), AutoWordHints::SwipeTutorialID);
+    EXPECT_EQ(onboarding_probe::FirstHoleTargets(*view), (std::vector<std::string>{"LetterOrbsArea", "WordFrame"}));
     const engine::Vector2 first = Words().m_Hand->rectTransform()->anchoredPosition();
     host_.Advance(0.5f);
     EXPECT_FALSE(Words().m_Hand->rectTransform()->anchoredPosition() == first) << "the hand moves over the orbs";

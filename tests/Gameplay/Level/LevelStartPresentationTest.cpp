@@ -27,6 +27,7 @@
 #include "Data/Config/ConfigValues.h"
 #include "Platform/UI/Text.h"
 #include "UI/OnboardingView.h"
+#include "UI/OnboardingViewsProbe.h"
 #include "UI/ShareScreenShotView.h"
 #include "Utilities/CoroutineManager.h"
 #include "UI/UIController.h"
@@ -110,10 +111,11 @@ TEST_F(LevelStartPresentationTest, TheFirstHintTutorialGivesOneFreeHintAndIsTheO
     host_.Advance(2.0f);
 
     EXPECT_EQ(UIController::ActiveOnboarding(), "oneHint");
-    ASSERT_NE(OnboardingView::Latest(), nullptr);
-    EXPECT_EQ(OnboardingView::Latest()->Subject, "oneHint");
-    EXPECT_EQ(OnboardingView::Latest()->HoleTargets, std::vector<std::string>{"HintSlot0"});
-    EXPECT_TRUE(OnboardingView::Latest()->Shown);
+    OnboardingView* view = onboarding_probe::Newest();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Subject(), "oneHint");
+    EXPECT_EQ(onboarding_probe::FirstHoleTargets(*view), std::vector<std::string>{"HintSlot0"});
+    EXPECT_TRUE(onboarding_probe::Shows(view));
     EXPECT_EQ(OneHints(), before + 1);
     ASSERT_EQ(CallsOf("claimSticker"), claims + 1);
     const auto& sent = LastCall("claimSticker")->rewards;
@@ -183,9 +185,12 @@ TEST_F(LevelStartPresentationTest, TheFriendHintTutorialGivesNothingAndEndsOnIts
     EXPECT_EQ(UIController::ActiveOnboarding(), "friendHint");
     EXPECT_EQ(OneHints(), before);
     EXPECT_EQ(CallsOf("claimSticker"), claims);
-    OnboardingView::Latest()->PressButton();
+    OnboardingView* view = onboarding_probe::Newest();
+    ASSERT_NE(view, nullptr);
+    view->ButtonClick();
     EXPECT_FALSE(UIController::IsOnboardingActive());
-    EXPECT_FALSE(OnboardingView::Latest()->Shown);
+    host_.Advance(1.0f);
+    EXPECT_FALSE(onboarding_probe::Shows(onboarding_probe::Newest())) << "hidden and removed";
 }
 
 TEST_F(LevelStartPresentationTest, NoTutorialForAPuzzleAlreadyDoneOrWithTutorialsSwitchedOff) {
@@ -212,23 +217,24 @@ TEST_F(LevelStartPresentationTest, TheShuffleTutorialShowsOnTheFirstLevelOnceUnt
     LevelManager& level = Start({});
     host_.Advance(2.0f);
     EXPECT_EQ(UIController::ActiveOnboarding(), LevelManager::ShuffleOnboardingName);
-    ASSERT_NE(OnboardingView::Latest(), nullptr);
-    EXPECT_TRUE(OnboardingView::Latest()->HasHand);
+    OnboardingView* view = onboarding_probe::Newest();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->HandParent(), nullptr);
 
     const int shuffles = WordManager::Instance()->m_ShuffleCount;
     ASSERT_TRUE(ui::Click(*level.m_ShuffleButton->m_Button));
     EXPECT_FALSE(UIController::IsOnboardingActive());
-    EXPECT_FALSE(OnboardingView::Latest()->Shown);
     EXPECT_EQ(WordManager::Instance()->m_ShuffleCount, shuffles + 1) << "the press also shuffles";
+    host_.Advance(1.0f);
+    EXPECT_EQ(onboarding_probe::Newest(), nullptr) << "hidden and removed";
     EXPECT_TRUE(UserData::Instance().StateFlags->HasFlag("tutorial", "shuffle", false));
 
     engine::SceneManager::LoadScene(SplashLoader::GameplayScene);
     host_.Frames(1);
-    OnboardingView::Latest() = nullptr;
     LevelManager::Instance()->StartGame(ActiveTask(), false, {});
     host_.Advance(2.0f);
     EXPECT_FALSE(UIController::IsOnboardingActive());
-    EXPECT_EQ(OnboardingView::Latest(), nullptr);
+    EXPECT_EQ(onboarding_probe::Newest(), nullptr);
 }
 
 TEST_F(LevelStartPresentationTest, TheFriendHintSharesAScreenshotWithoutThePlayControls) {
@@ -313,19 +319,19 @@ TEST_F(LevelStartPresentationTest, ADovevaLevelRunsItsTutorialAndShowsNoHintButt
     EXPECT_TRUE(UIController::IsInputBlocked()) << "until the tutorial shows";
     host_.Advance(1.5f);
     EXPECT_FALSE(UIController::IsInputBlocked());
-    const auto view = OnboardingView::Latest();
+    OnboardingView* view = onboarding_probe::Newest();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->Subject, DovevaMission::TutorialName);
-    EXPECT_EQ(view->HoleTargets.size(), 12u) << "every tile of both rows";
+    EXPECT_EQ(view->Subject(), DovevaMission::TutorialName);
+    EXPECT_EQ(onboarding_probe::FirstHoleTargets(*view).size(), 12u) << "every tile of both rows";
     host_.Advance(2.0f);
     EXPECT_FLOAT_EQ(level.m_HintButtons[0]->X(), LevelManager::OffscreenX);
     EXPECT_FLOAT_EQ(level.m_HintButtons[4]->X(), LevelManager::OffscreenX);
     EXPECT_FLOAT_EQ(level.m_StoryModeLayer->alpha(), 0.0f);
 
-    view->PressButton();
-    EXPECT_EQ(view->Step, 1);
+    view->ButtonClick();
+    EXPECT_EQ(view->CurrentStep(), 5) << "the second page";
     EXPECT_TRUE(UIController::IsOnboardingActive());
-    view->PressButton();
+    view->ButtonClick();
     EXPECT_FALSE(UIController::IsOnboardingActive());
 }
 

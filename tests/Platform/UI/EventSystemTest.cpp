@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Platform/Engine/Input.h"
+#include "Platform/Engine/Script.h"
+#include "Platform/UI/EventHandlers.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Interaction.h"
@@ -23,6 +25,15 @@ public:
     bool IsRaycastLocationValid(Vector2 screenPoint) const override {
         return screenPoint.x < ui::ScreenCenterOf(*gameObject()).x;
     }
+};
+
+// Counts the presses it sees, beside a button on the same object.
+class PressCounter final : public engine::Script, public ui::PointerDownHandler, public ui::PointerUpHandler {
+public:
+    void OnPointerDown(ui::PointerEventData& /*eventData*/) override { ++downs; }
+    void OnPointerUp(ui::PointerEventData& /*eventData*/) override { ++ups; }
+    int downs = 0;
+    int ups = 0;
 };
 
 class EventSystemTest : public uitest::UiTest {
@@ -232,6 +243,22 @@ TEST_F(EventSystemTest, FindByPathWalksFromASceneRoot) {
     EXPECT_EQ(ui::FindByPath("Canvas"), canvas_->gameObject());
     EXPECT_EQ(ui::FindByPath("Canvas/Missing"), nullptr);
     EXPECT_EQ(ui::FindByPath("Panel"), nullptr);
+}
+
+// As in the engine, every component of the pressed object that takes a press sees it, not only the first.
+TEST_F(EventSystemTest, EveryHandlerOnThePressedObjectSeesThePressAndTheRelease) {
+    ui::Button* button = ButtonAt("button", {500, 1000});
+    auto* counter = button->gameObject()->AddComponent<PressCounter>();
+    system_->PointerDown({500, 1000});
+    EXPECT_EQ(button->currentSelectionState(), ui::Selectable::SelectionState::Pressed);
+    system_->PointerUp({500, 1000});
+    EXPECT_EQ(counter->downs, 1);
+    EXPECT_EQ(counter->ups, 1);
+    EXPECT_EQ(clicks_, std::vector<std::string>{"button"});
+    counter->SetEnabled(false);
+    system_->PointerDown({500, 1000});
+    system_->PointerUp({500, 1000});
+    EXPECT_EQ(counter->downs, 1) << "a disabled handler hears nothing";
 }
 
 }  // namespace
