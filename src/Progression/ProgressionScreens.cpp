@@ -1,5 +1,6 @@
 #include "Progression/ProgressionScreens.h"
 
+#include "Progression/LevelStartScreenNodes.h"
 #include "Progression/RewardSequenceNodes.h"
 #include "Progression/TaskListNodes.h"
 #include "Progression/VizurXPWalletInfoDialogNodes.h"
@@ -16,4 +17,5 @@ void RegisterProgressionScreens() {
     ScreenRegistry::Register(kTaskWidget);
     ScreenRegistry::Register(kQuestTaskListSection);
     ScreenRegistry::Register(kTaskIndicator);
+    ScreenRegistry::Register(kLevelStartScreen);
 }

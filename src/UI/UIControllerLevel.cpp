@@ -38,5 +38,7 @@ void UIController::SetPlayAction(std::function<void()> play) { State().play = st
 void UIController::PlayActiveTask() {
     if (State().play) {
         State().play();
+    } else {
+        OnPlayButtonClicked();
     }
 }

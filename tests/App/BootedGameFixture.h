@@ -19,8 +19,11 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
 #include "PointerDriver.h"
+#include "Progression/LevelStartScreen.h"
+#include "Progression/LevelStartScreenNodes.h"
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskWidget.h"
+#include "UI/MainMenu.h"
 #include "UI/UIController.h"
 #include "RingWord.h"
 #include "Screens.h"
@@ -63,14 +66,32 @@ inline int PlayTheActiveTaskFromTheList() {
     return chosenNumber;
 }
 
+// Presses the main menu's Play while the menu is up and nothing covers it (the level start screen, the task
+// list), as the player does on the main screen; false when it is not there to press.
+inline bool PressTheMainMenusPlay() {
+    UIController* hub = UIController::Instance();
+    if (hub == nullptr || !hub->MainMenu || !hub->MainMenu->IsShown() || !hub->MainMenu->PlayButton ||
+        !hub->MainMenu->PlayButton->interactable()) {
+        return false;
+    }
+    const LevelStartScreen* start = hub->Kept<LevelStartScreen>(kLevelStartScreen);
+    if ((start != nullptr && start->IsShowing()) || (hub->TaskList && hub->TaskList->IsOpen())) {
+        return false;
+    }
+    ui::Click(*hub->MainMenu->PlayButton);
+    return true;
+}
+
 // Runs frames (at most `seconds` of them) until the scene of the level `before` is gone and a level is playing
-// with its start sequence over, picking the active task from the task list when it shows; nullptr when none
-// comes.
+// with its start sequence over, pressing the main menu's Play, or the active task's row while the task list
+// shows; nullptr when none comes.
 inline LevelManager* RunUntilALevelPlays(engine::TestHost& host, const engine::Ref<LevelManager>& before = {},
                                          float seconds = 60.0f) {
     for (float run = 0.0f; run < seconds; run += engine::TestHost::kFrameStep) {
         host.Frames(1);
-        PlayTheActiveTaskFromTheList();
+        if (PlayTheActiveTaskFromTheList() == 0) {
+            PressTheMainMenusPlay();
+        }
         LevelManager* level = LevelManager::Instance();
         if (level != nullptr && !before && level->IsLevelPlaying()) {
             host.Advance(2.0f);
