@@ -18,7 +18,9 @@
 #include "Platform/Engine/Random.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Tween/Ease.h"
+#include "Platform/Tween/UITweens.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
@@ -32,6 +34,7 @@
 #include "UI/UIController.h"
 #include "UI/UnbuiltScreens.h"
 #include "Utilities/CoroutineManager.h"
+#include "Utilities/DoTween.h"
 #include "Utilities/HelpButtonSubjects.h"
 #include "Utilities/LVAddressables.h"
 #include "Utilities/TMP_Texts.h"
@@ -115,6 +118,11 @@ void LevelStartScreen::StartLevelStartScreenUI() {
     m_WaitsForStart = false;
     if (m_Background) {
         m_Background->SetRaycastTarget(true);
+    }
+    if (m_Group) {
+        DoTween::Kill(static_cast<const engine::Object*>(m_Group.Get()));
+        m_Group->SetAlpha(1.0F);
+        m_Group->SetBlocksRaycasts(true);
     }
     m_ShownFeatures.clear();
     ShowNextFeature();
@@ -216,6 +224,11 @@ void LevelStartScreen::OnStartLevelClicked() {
     }
     if (ui::RectTransform* rect = RectOf(m_Button)) {
         anchortween::DOAnchorPosY(*rect, StartButtonHiddenY, kStartButtonOutSeconds);
+    }
+    // The screen goes out over the level, which takes the player's taps from now on.
+    if (m_Group) {
+        m_Group->SetBlocksRaycasts(false);
+        tween::DOFade(*m_Group, 0.0F, FadeOutSeconds);
     }
     const bool letterPowers = level != nullptr && level->ShouldShowLetterPowers();
     // Timed on the scheduler rather than a tween sequence: the level's start, run from here, drives tweens of

@@ -13,6 +13,7 @@ class LevelManager;
 class PlayerTask;
 namespace ui {
 class Button;
+class CanvasGroup;
 class Image;
 class RectTransform;
 class Text;
@@ -30,7 +31,10 @@ public:
     static constexpr float BackgroundWaitSeconds = 1.2F;
     static constexpr float StartButtonShownY = 200.0F;
     static constexpr float StartButtonHiddenY = -152.0F;
+    static constexpr float FadeOutSeconds = 0.3F;
 
+    // The whole screen: it fades out and lets taps through once the level starts.
+    engine::Ref<ui::CanvasGroup> m_Group;
     engine::Ref<ui::Image> m_Background;
     engine::Ref<ui::Image> m_Icon;
     engine::Ref<ui::Text> m_Header;

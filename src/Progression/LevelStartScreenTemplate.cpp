@@ -2,6 +2,7 @@
 
 #include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
@@ -34,8 +35,10 @@ const assets::TemplateTable& LevelStartScreenTemplate() {
     using N = LevelStartScreenNode;
     static const assets::TemplateNode nodes[] = {
         {.id = N::Root,
-         .make = Add<ui::RectTransform, LevelStartScreen>([](ui::RectTransform& rect, LevelStartScreen&) { layout::Stretch(rect); }),
-         .active = false},
+         .make = Add<ui::RectTransform, ui::CanvasGroup, LevelStartScreen>(
+             [](ui::RectTransform& rect, ui::CanvasGroup&, LevelStartScreen&) { layout::Stretch(rect); }),
+         .active = false,
+         .binds = {Bind<&LevelStartScreen::m_Group>()}},
         {.id = N::Background,
          .name = "Background",
          .parent = N::Root,
