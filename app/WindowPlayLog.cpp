@@ -14,6 +14,7 @@
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskWidget.h"
 #include "RingWord.h"
+#include "UI/MainMenu.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -31,6 +32,7 @@ void WindowPlayLog::AfterFrame() {
     }
     orbs_.See(LevelAtPlay() ? RingOrbs() : std::string());
     plays_.See(TaskListPlays());
+    menuPlay_.See(MainMenuPlay());
 }
 
 void WindowPlayLog::SettledLine::See(const std::string& line) {
@@ -62,6 +64,17 @@ std::string WindowPlayLog::TaskListPlays() const {
         line += ' ' + row->Task()->id + ' ' + std::to_string(std::lround(at.x)) + ',' + std::to_string(std::lround(at.y));
     }
     return line;
+}
+
+std::string WindowPlayLog::MainMenuPlay() const {
+    const UIController* hub = UIController::Instance();
+    const MainMenu* menu = hub != nullptr ? hub->MainMenu.Get() : nullptr;
+    if (menu == nullptr || !menu->IsShown() || !menu->PlayButton || !menu->PlayButton->gameObject()->activeInHierarchy() ||
+        (hub->TaskList && hub->TaskList->IsOpen())) {
+        return {};
+    }
+    const engine::Vector2 at = window_.WindowPointOf(ui::ScreenCenterOf(*menu->PlayButton->gameObject()));
+    return "main menu plays: " + std::to_string(std::lround(at.x)) + ',' + std::to_string(std::lround(at.y));
 }
 
 std::string WindowPlayLog::RingOrbs() const {

@@ -12,8 +12,9 @@ class Window;
 // with real mouse events: "ring orbs: S 540,1400 T 700,1300 ..." (each orb's letter and centre in window
 // pixels, in the ring's order) once the ring of a level at play has held still for a moment, and again
 // whenever it settles elsewhere; "task list plays: lm1_1 870,1020 ..." (each row's task and the centre of its
-// play button) once the open task list has held still as long; and "word sate: found" for the answer to each
-// word made (WordAnswers).
+// play button) once the open task list has held still as long; "main menu plays: 540,1500" (the centre of the
+// main menu's Play) once the main menu has held still as long with nothing over it; and "word sate: found" for
+// the answer to each word made (WordAnswers).
 class WindowPlayLog {
 public:
     // The frames the ring must hold still before its orbs are written.
@@ -35,9 +36,11 @@ private:
 
     std::string RingOrbs() const;
     std::string TaskListPlays() const;
+    std::string MainMenuPlay() const;
 
     const render::Window& window_;
     WordAnswers answers_;
     SettledLine orbs_;
     SettledLine plays_;
+    SettledLine menuPlay_;
 };

@@ -1,5 +1,6 @@
 #include "Progression/LevelStartScreen.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -167,12 +168,13 @@ engine::Routine LevelStartScreen::CoWaitForBackground() {
             hub->TaskList->Close(false);
         }
     }
-    co_yield LoadSceneTask::CoLoadScene(
-        SplashLoader::GameplayScene, false,
-        [self = engine::Ref<LevelStartScreen>(this)]() -> engine::Routine {
-            return self ? self->CoLevelSceneLoaded() : engine::Routine();
-        },
-        {}, {}, kLoadExtraWait, true);
+    // Named before the yield: a temporary holding a reference, made inside the yield's expression, is let go
+    // twice by the compiler's coroutines.
+    std::function<engine::Routine()> onLoaded = [self = engine::Ref<LevelStartScreen>(this)]() -> engine::Routine {
+        return self ? self->CoLevelSceneLoaded() : engine::Routine();
+    };
+    co_yield LoadSceneTask::CoLoadScene(SplashLoader::GameplayScene, false, std::move(onLoaded), {}, {}, kLoadExtraWait,
+                                        true);
 }
 
 engine::Routine LevelStartScreen::CoLevelSceneLoaded() {

@@ -50,18 +50,44 @@ TEST_F(FirstLevelSessionTest, TheTopBarCountsAWordsCoinsAsTheyLand) {
                                       "step 11: wait until coins 1: ok"));
 }
 
-// The checked-in session of the task list: the first task's row after the boot, its level through its play
-// button, and the row's progress moved on once the level is won.
-TEST_F(FirstLevelSessionTest, TheTaskListPlaysATaskAndShowsItsProgressAfterTheLevel) {
+// The checked-in session of the task list: its Tasks button once the first task is done, the tasks' progress
+// in the list, and the main menu behind it once it is closed.
+TEST_F(FirstLevelSessionTest, TheTaskListShowsTheTasksProgressOnceATaskIsDone) {
     std::string error;
     auto steps = ScriptSession::Load(RINGWORD_SESSIONS_DIR "/task-list.session", error);
+    ASSERT_EQ(error, "");
+    ScriptSession session(std::move(steps), transcript_.file());
+    GameLoop::Run({.frames = 6000, .pacer = nullptr, .host = &session});
+    const std::string transcript = transcript_.Text();
+    EXPECT_FALSE(session.failed()) << transcript;
+    EXPECT_THAT(transcript, HasSubstr("tap Tasks: ok"));
+    EXPECT_THAT(transcript, HasSubstr("expect 30/30: ok"));
+}
+
+// The checked-in session of the main menu: its tabs, a locked one's word, Play through the level start screen's
+// tip into the level, and the menu back once the level is won.
+TEST_F(FirstLevelSessionTest, TheMainMenuLeadsThroughTheLevelStartIntoALevelAndBack) {
+    std::string error;
+    auto steps = ScriptSession::Load(RINGWORD_SESSIONS_DIR "/main-menu.session", error);
     ASSERT_EQ(error, "");
     ScriptSession session(std::move(steps), transcript_.file());
     GameLoop::Run({.frames = 4000, .pacer = nullptr, .host = &session});
     const std::string transcript = transcript_.Text();
     EXPECT_FALSE(session.failed()) << transcript;
-    EXPECT_THAT(transcript, HasSubstr("tap Play: ok"));
-    EXPECT_THAT(transcript, HasSubstr("expect 16/30: ok"));
+    EXPECT_THAT(transcript, HasSubstr("wait until Letter powers open at XP level 7: ok"));
+    EXPECT_THAT(transcript, HasSubstr("expect Drag across the letters of the ring to spell a word.: ok"));
+}
+
+// The checked-in session from the task list's row into a level, through the level start screen.
+TEST_F(FirstLevelSessionTest, TheTaskListsRowLeadsIntoTheNextTasksLevel) {
+    std::string error;
+    auto steps = ScriptSession::Load(RINGWORD_SESSIONS_DIR "/tasks-to-level.session", error);
+    ASSERT_EQ(error, "");
+    ScriptSession session(std::move(steps), transcript_.file());
+    GameLoop::Run({.frames = 8000, .pacer = nullptr, .host = &session});
+    const std::string transcript = transcript_.Text();
+    EXPECT_FALSE(session.failed()) << transcript;
+    EXPECT_THAT(transcript, HasSubstr("expect Level 3 · at lm1, task lm1_2: ok"));
 }
 
 // The checked-in session of the combo gauge: away for the first two levels, in with the third's ring once the
@@ -74,7 +100,7 @@ TEST_F(FirstLevelSessionTest, TheComboGaugeComesInWithTheThirdLevelAndRisesWithA
     GameLoop::Run({.frames = 6000, .pacer = nullptr, .host = &session});
     const std::string transcript = transcript_.Text();
     EXPECT_FALSE(session.failed()) << transcript;
-    EXPECT_THAT(transcript, HasSubstr("expect Combo: ok\nstep 25: expect 1x: ok\n"));
+    EXPECT_THAT(transcript, HasSubstr("expect Combo: ok\nstep 27: expect 1x: ok\n"));
     EXPECT_THAT(transcript, HasSubstr("wait until 2x: ok"));
 }
 
@@ -88,13 +114,13 @@ TEST(GeneratedSessionTest, AWordTheGameIgnoresFailsAndSaysWhatHeldIt) {
     RegisterScreens();
     engine::SceneManager::LoadScene(Boot::kSceneName);
     apptest::MemoryTranscript written;
-    std::vector<ScriptSession::Step> steps = {{"wait", "until Tasks", 1}, {"tap", "Play", 1}, {"wait", "level", 1}};
+    std::vector<ScriptSession::Step> steps = {{"wait", "until Play", 1}, {"tap", "Play", 1}, {"wait", "level", 1}};
     for (const std::string& word : levels[0]) {
         steps.push_back({"trace", word, 2});
     }
     const std::string word = levels[1].front();
     const std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word.front()))));
-    steps.insert(steps.end(), {{"wait", "until Tasks", 3},
+    steps.insert(steps.end(), {{"wait", "until Play", 3},
                                {"tap", "Play", 3},
                                {"wait", "level", 3},
                                {"trace", word, 4},
