@@ -1,12 +1,16 @@
 #include "LevelRounds.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Data/Config/LevelData.h"
 #include "Data/Economy/Resource.h"
 #include "Data/Journey/FinishLevelResult.h"
+#include "Data/Journey/PlayerTask.h"
+#include "Data/Journey/RegionPlayerData.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
 #include "GameLoader.h"
@@ -18,6 +22,9 @@
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Engine/Time.h"
 #include "PlayStatus.h"
+#include "Progression/TaskListManager.h"
+#include "Progression/TaskWidget.h"
+#include "Platform/UI/Button.h"
 #include "UI/UIController.h"
 #include "Utilities/CoroutineManager.h"
 
@@ -90,6 +97,7 @@ void LevelRounds::TakeOverBootHandOver() {
 engine::Routine LevelRounds::CoHandOver() {
     if (!std::exchange(Statics().watching, true)) {
         CoroutineManager::StartRoutine(CoWatchLevels());
+        CoroutineManager::StartRoutine(CoPlayOnWhereTheListHasNothing());
     }
     CoroutineManager::StartRoutine(CoShowTheMainMenuOnceClear());
     co_return;
@@ -125,13 +133,16 @@ engine::Routine LevelRounds::CoWatchLevels() {
     engine::Ref<LevelManager> watched;
     while (true) {
         LevelManager* now = LevelManager::Instance();
-        if (now == nullptr || now == watched.Get() || !HasBegun(*now)) {
+        if (now == nullptr || now == watched.Get()) {
             co_yield nullptr;
             continue;
         }
+        // A new level scene: its level's number is taken before a win can count it, however quick.
         watched = engine::Ref<LevelManager>(now);
-        // The level's number is taken before its win counts it.
-        const int number = LevelNumberNow() - (now->HasLevelEnded() ? 1 : 0);
+        const int number = LevelNumberNow();
+        while (watched && !HasBegun(*watched)) {
+            co_yield nullptr;
+        }
         while (watched && !watched->HasLevelEnded()) {
             co_yield nullptr;
         }
@@ -141,6 +152,34 @@ engine::Routine LevelRounds::CoWatchLevels() {
         if (watched && LevelManager::Instance() == watched.Get()) {
             ShowTheMainMenu();
         }
+    }
+}
+
+// There is no world map to ride to a travel: when the task list opens with nothing in it to play where the
+// train stands (a travel, which the list shows once the explore map is unlocked), the active task's level opens
+// as the map would lead to it.
+engine::Routine LevelRounds::CoPlayOnWhereTheListHasNothing() {
+    bool seen = false;
+    while (true) {
+        UIController* hub = UIController::Instance();
+        TaskListManager* list = hub != nullptr ? hub->TaskList.Get() : nullptr;
+        const bool open = list != nullptr && list->IsOpen();
+        if (open && !seen) {
+            seen = true;
+            const std::vector<TaskWidget*> rows = list->AllTaskWidgets();
+            const bool playable = std::any_of(rows.begin(), rows.end(), [](TaskWidget* row) {
+                return row->Task() != nullptr && row->m_PlayButton && row->m_PlayButton->gameObject()->activeSelf() &&
+                       row->Task()->CanPlayNow();
+            });
+            const UserData* user = UserData::GetInstance();
+            const auto task = user != nullptr && user->CurrentRegion != nullptr ? user->CurrentRegion->ActiveTask : nullptr;
+            if (!playable && task != nullptr) {
+                engine::Debug::Log("the task list has nothing to play where the train stands: the active task's level opens");
+                hub->GoToGame(task);
+            }
+        }
+        seen = seen && open;
+        co_yield nullptr;
     }
 }
 

@@ -9,7 +9,9 @@ class LevelManager;
 // The rounds of levels from the main menu: the boot's hand-over to the main menu (or to the intro story, which
 // the game does not have yet) shows the main menu, whose play button (or a task list row's) leads through the
 // level start screen into the level; each level that ends brings the main menu back, a level won saying so
-// first on the status canvas's card (PlayStatus), for a few seconds or until the player presses Next.
+// first on the status canvas's card (PlayStatus), for a few seconds or until the player presses Next. With no
+// world map to ride to a travel, a task list with nothing to play where the train stands opens the active
+// task's level, as the map would lead to it.
 class LevelRounds {
 public:
     // Sets the boot's hand-overs to the main menu and to the intro story.
@@ -24,6 +26,7 @@ private:
     static engine::Routine CoShowTheMainMenuOnceClear();
     static void ShowTheMainMenu();
     static engine::Routine CoWatchLevels();
+    static engine::Routine CoPlayOnWhereTheListHasNothing();
     // False when the level ended without a result (it was not won).
     static bool KeepResultOf(const LevelManager& level, int number);
 };

@@ -140,12 +140,13 @@ void BM_FromPlayThroughTheLevelStartToTheLevel(benchmark::State& state) {
         PlayFabRequestQueue::Instance().ClearQueue();
         world.hub->SetUIVisible(true, true, true, true, false);
         world.host.Frames(1);
+        const engine::Ref<LevelManager> before(LevelManager::Instance());
         state.ResumeTiming();
         ui::Click(*world.hub->MainMenu->PlayButton);
         for (frames = 0; frames < 2000; ++frames) {
             world.host.Frames(1);
-            const LevelManager* level = LevelManager::Instance();
-            if (level != nullptr && level->IsLevelPlaying()) {
+            LevelManager* level = LevelManager::Instance();
+            if (level != nullptr && level != before.Get() && level->IsLevelPlaying()) {
                 break;
             }
         }

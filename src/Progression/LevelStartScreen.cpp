@@ -115,6 +115,8 @@ void LevelStartScreen::Start() {
 bool LevelStartScreen::IsShowing() const { return gameObject()->activeInHierarchy(); }
 
 void LevelStartScreen::StartLevelStartScreenUI() {
+    // What an earlier opening still had to do (its hide among them) must not reach this one.
+    CoroutineManager::StopAllRoutines(engine::Ref<engine::Object>(this));
     LevelManager::ClearDummyTask();
     m_WaitsForStart = false;
     if (m_Background) {

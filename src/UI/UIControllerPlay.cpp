@@ -46,12 +46,14 @@ void UIController::OnPlayButtonClicked() {
     }
     UpdateCurrencies();
     const std::shared_ptr<PlayerTask> task = ActiveTaskOfTheRegion();
+    if (task != nullptr && task->IsTravelTask() && task->CanPlay()) {
+        // A travel is ridden from the world map, which the game does not have yet: its level opens as the map
+        // would open it once the train stands where it is played.
+        UnbuiltScreens::Ask("world map: ToMainMenuWithTransition() for the travel " + task->id);
+        GoToGame(task);
+        return;
+    }
     if (task != nullptr && task->CanPlayNow()) {
-        if (task->IsTravelTask()) {
-            // A travel is ridden on the world map, which the game does not have yet.
-            UnbuiltScreens::Ask("world map: ToMainMenuWithTransition() for the travel " + task->id);
-            return;
-        }
         GoToGame(task);
         return;
     }

@@ -30,13 +30,18 @@
 
 namespace apptest {
 
-// Presses a play button while the task list shows, as a player picks the task the game has ready: the active
-// task's row while it is not finished, else the first row that can be played now. The button's number among
-// the list's Play buttons (as `tap Play#N` counts them), or 0 while the list shows none of them.
+// Presses a play button while the task list shows and nothing covers it, as a player picks the task the game
+// has ready: the active task's row while it is not finished, else the first row that can be played now. The
+// button's number among the list's Play buttons (as `tap Play#N` counts them), or 0 while the list shows none of
+// them.
 inline int PlayTheActiveTaskFromTheList() {
     UIController* hub = UIController::Instance();
     TaskListManager* list = hub != nullptr ? hub->TaskList.Get() : nullptr;
     if (list == nullptr || !list->IsOpen()) {
+        return 0;
+    }
+    // The level start screen covers the list until the list closes under it: no tap reaches a row then.
+    if (const LevelStartScreen* start = hub->Kept<LevelStartScreen>(kLevelStartScreen); start != nullptr && start->IsShowing()) {
         return 0;
     }
     const UserData* user = UserData::GetInstance();

@@ -234,6 +234,9 @@ TEST(JourneySessionTest, EveryLevelTheJourneyOpensIsWonByItsOwnWordsInOneReplaye
                                        journey.plays[index]);
         session.insert(session.end(), level.begin(), level.end());
     }
+    // The level after the last, the one the journey opened again, through the main menu's Play.
+    session.push_back({"wait", "until Play", 0});
+    session.push_back({"tap", "Play", 0});
     session.push_back({"wait", "level", 0});
     session.push_back({"expect", "Level " + std::to_string(journey.levels.size() + 1) + " \u00b7", 0});
     for (std::size_t line = 0; line < session.size(); ++line) {
