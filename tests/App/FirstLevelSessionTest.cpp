@@ -19,6 +19,18 @@ using ::testing::HasSubstr;
 // word by word to its end, and its reward on screen.
 class FirstLevelSessionTest : public apptest::BootedGameTest {
 protected:
+    // Replays the checked-in session of that name for at most `frames` frames: its transcript, empty when the
+    // file cannot be read; `failed` says whether a step failed.
+    std::string Replay(const std::string& name, int frames, bool& failed) {
+        std::string error;
+        auto steps = ScriptSession::Load(std::string(RINGWORD_SESSIONS_DIR "/") + name + ".session", error);
+        EXPECT_EQ(error, "");
+        ScriptSession session(std::move(steps), transcript_.file());
+        GameLoop::Run({.frames = frames, .pacer = nullptr, .host = &session});
+        failed = session.failed();
+        return transcript_.Text();
+    }
+
     apptest::MemoryTranscript transcript_;
 };
 
@@ -53,13 +65,9 @@ TEST_F(FirstLevelSessionTest, TheTopBarCountsAWordsCoinsAsTheyLand) {
 // The checked-in session of the task list: its Tasks button once the first task is done, the tasks' progress
 // in the list, and the main menu behind it once it is closed.
 TEST_F(FirstLevelSessionTest, TheTaskListShowsTheTasksProgressOnceATaskIsDone) {
-    std::string error;
-    auto steps = ScriptSession::Load(RINGWORD_SESSIONS_DIR "/task-list.session", error);
-    ASSERT_EQ(error, "");
-    ScriptSession session(std::move(steps), transcript_.file());
-    GameLoop::Run({.frames = 6000, .pacer = nullptr, .host = &session});
-    const std::string transcript = transcript_.Text();
-    EXPECT_FALSE(session.failed()) << transcript;
+    bool failed = true;
+    const std::string transcript = Replay("task-list", 6000, failed);
+    EXPECT_FALSE(failed) << transcript;
     EXPECT_THAT(transcript, HasSubstr("tap Tasks: ok"));
     EXPECT_THAT(transcript, HasSubstr("expect 30/30: ok"));
 }
@@ -67,27 +75,19 @@ TEST_F(FirstLevelSessionTest, TheTaskListShowsTheTasksProgressOnceATaskIsDone) {
 // The checked-in session of the main menu: its tabs, a locked one's word, Play through the level start screen's
 // tip into the level, and the menu back once the level is won.
 TEST_F(FirstLevelSessionTest, TheMainMenuLeadsThroughTheLevelStartIntoALevelAndBack) {
-    std::string error;
-    auto steps = ScriptSession::Load(RINGWORD_SESSIONS_DIR "/main-menu.session", error);
-    ASSERT_EQ(error, "");
-    ScriptSession session(std::move(steps), transcript_.file());
-    GameLoop::Run({.frames = 4000, .pacer = nullptr, .host = &session});
-    const std::string transcript = transcript_.Text();
-    EXPECT_FALSE(session.failed()) << transcript;
+    bool failed = true;
+    const std::string transcript = Replay("main-menu", 4000, failed);
+    EXPECT_FALSE(failed) << transcript;
     EXPECT_THAT(transcript, HasSubstr("wait until Letter powers open at XP level 7: ok"));
     EXPECT_THAT(transcript, HasSubstr("expect Drag across the letters of the ring to spell a word.: ok"));
 }
 
 // The checked-in session from the task list's row into a level, through the level start screen.
 TEST_F(FirstLevelSessionTest, TheTaskListsRowLeadsIntoTheNextTasksLevel) {
-    std::string error;
-    auto steps = ScriptSession::Load(RINGWORD_SESSIONS_DIR "/tasks-to-level.session", error);
-    ASSERT_EQ(error, "");
-    ScriptSession session(std::move(steps), transcript_.file());
-    GameLoop::Run({.frames = 8000, .pacer = nullptr, .host = &session});
-    const std::string transcript = transcript_.Text();
-    EXPECT_FALSE(session.failed()) << transcript;
-    EXPECT_THAT(transcript, HasSubstr("expect Level 3 · at lm1, task lm1_2: ok"));
+    bool failed = true;
+    const std::string transcript = Replay("tasks-to-level", 8000, failed);
+    EXPECT_FALSE(failed) << transcript;
+    EXPECT_THAT(transcript, HasSubstr("expect Level 3 \u00b7 at lm1, task lm1_2: ok"));
 }
 
 // The checked-in session of the combo gauge: away for the first two levels, in with the third's ring once the
