@@ -133,6 +133,8 @@ void LevelStartScreen::StartLevelStartScreenUI() {
     if (UIController* hub = UIController::Instance()) {
         hub->HandleHelpButton(HelpButtonSubjects::Levelstart);
         hub->SwitchInfoButton(true, true);
+        // The dictionary forgets the level before, and then takes this one's words made so far.
+        hub->SetInitialLevelValues();
     }
     CoroutineManager::StartRoutine(this, CoFillDictionary());
     CoroutineManager::StartRoutine(this, CoWaitForBackground());

@@ -292,7 +292,8 @@ public:
     // The level start screen, made on first use in front of the top bar (Progression/LevelStartScreenNodes.h).
     LevelStartScreen* LoadLevelStartScreen();
     void StartLevelStartScreenUI();
-    // A level starts: the dictionary, when it exists, forgets the level before.
+    // A level is on its way (the level start screen opens): the dictionary, when it exists, forgets the level
+    // before.
     void SetInitialLevelValues();
     // The dictionary's words for which `check` answers true; 0 before the dictionary was made.
     int CountDictionaryWords(const std::function<bool(const std::string&)>& check) const;

@@ -112,6 +112,31 @@ TEST_F(MainMenuInTheGameTest, PlayShowsATipAndTheLevelStartsByItselfOnceLoaded) 
     EXPECT_FALSE(start->IsShowing());
 }
 
+// A second opening soon after a start (the level before was left at once) is not cut short by the first
+// opening's hide, still to come.
+TEST_F(MainMenuInTheGameTest, AnOpeningRightAfterAStartStillLeadsIntoItsLevel) {
+    MainMenu* menu = RunUntilTheMainMenu();
+    ASSERT_NE(menu, nullptr);
+    ui::Click(*menu->PlayButton);
+    engine::Ref<LevelManager> first;
+    for (int frame = 0; frame < 1200 && !first; ++frame) {
+        Frames(1);
+        LevelManager* now = LevelManager::Instance();
+        first = engine::Ref<LevelManager>(now != nullptr && now->IsLevelPlaying() ? now : nullptr);
+    }
+    ASSERT_TRUE(first);
+    UIController::Instance()->SetUIVisible(true, true, true, true, false);
+    Frames(1);
+    ASSERT_TRUE(ui::Click(*menu->PlayButton));
+    LevelManager* second = nullptr;
+    for (int frame = 0; frame < 1200 && second == nullptr; ++frame) {
+        Frames(1);
+        LevelManager* now = LevelManager::Instance();
+        second = now != nullptr && !first && now->IsLevelPlaying() ? now : nullptr;
+    }
+    EXPECT_NE(second, nullptr);
+}
+
 TEST_F(MainMenuInTheGameTest, WaitingForTipsOnlyTheStartButtonStartsTheLevel) {
     MainMenu* menu = RunUntilTheMainMenu();
     ASSERT_NE(menu, nullptr);
