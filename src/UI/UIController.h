@@ -298,7 +298,8 @@ public:
     // The dictionary's words for which `check` answers true; 0 before the dictionary was made.
     int CountDictionaryWords(const std::function<bool(const std::string&)>& check) const;
 
-    // Leaves the level: the start request is dropped and the task forgets the status kept before the level.
+    // Leaves the level: the start request is dropped, a level start screen still up goes, and the task forgets
+    // the status kept before the level.
     // How many times the player left a level since the hub was made.
     static void OnLevelQuitButton();
     static int LevelsQuit();

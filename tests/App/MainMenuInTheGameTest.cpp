@@ -137,6 +137,18 @@ TEST_F(MainMenuInTheGameTest, AnOpeningRightAfterAStartStillLeadsIntoItsLevel) {
     EXPECT_NE(second, nullptr);
 }
 
+TEST_F(MainMenuInTheGameTest, LeavingTheLevelTakesItsStartScreenWithIt) {
+    MainMenu* menu = RunUntilTheMainMenu();
+    ASSERT_NE(menu, nullptr);
+    ui::Click(*menu->PlayButton);
+    LevelStartScreen* start = StartScreen();
+    ASSERT_TRUE(start != nullptr && start->IsShowing());
+    UIController::OnLevelQuitButton();
+    EXPECT_FALSE(start->IsShowing());
+    Advance(5.0F);
+    EXPECT_FALSE(start->IsShowing()) << "nothing of the opening comes back";
+}
+
 TEST_F(MainMenuInTheGameTest, WaitingForTipsOnlyTheStartButtonStartsTheLevel) {
     MainMenu* menu = RunUntilTheMainMenu();
     ASSERT_NE(menu, nullptr);
