@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,38 +10,35 @@
 #include "Data/Economy/Resource.h"
 #include "Data/Journey/FinishLevelResult.h"
 #include "Data/Journey/PlayerTask.h"
+#include "Data/Journey/RegionPlayerData.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
 #include "GameLoader.h"
-#include "GameSetup/SplashLoader.h"
 #include "Gameplay/LevelManager.h"
+#include "Platform/Engine/Animator.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/StaticState.h"
 #include "Platform/Engine/Time.h"
 #include "PlayStatus.h"
-#include "Progression/LevelWonScreen.h"
 #include "Progression/ActiveTaskWidget.h"
 #include "Progression/NewActivityPopup.h"
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskWidget.h"
 #include "Platform/UI/Button.h"
-#include "Platform/Engine/GameObject.h"
-#include "UI/LoadSceneTask.h"
 #include "UI/UIController.h"
 #include "Utilities/CoroutineManager.h"
 
 namespace {
 
-// How long the card of a won level stays before the next level opens, unless the player presses Next.
+// How long the card of a won level stays before the main menu is back, unless the player presses Next.
 constexpr float kWonCardSeconds = 3;
-// How long the level scene just loaded may take to replace the level before, and its level to start.
-constexpr float kLevelStartSeconds = 30;
 
 struct RoundsStatics {
     std::string lastWon;
-    // From a play until its level has ended: a second press meanwhile starts nothing.
-    bool playing = false;
+    // The levels are watched from the first hand-over on, once.
+    bool watching = false;
 };
 
 RoundsStatics& Statics() { return engine::StaticState::Fresh<RoundsStatics>(); }
@@ -96,99 +92,109 @@ void LevelRounds::TakeOverBootHandOver() {
     GameLoader::Hooks& hooks = GameLoader::BootHooks();
     hooks.toMainMenu = [] { return CoHandOver(); };
     hooks.playIntroStory = [](const std::string&) { return CoHandOver(); };
-    UIController::SetPlayAction([] {
-        if (!std::exchange(Statics().playing, true)) {
-            CoroutineManager::StartRoutine(CoPlayLevel());
-        }
-    });
-    // There is no main menu behind the list yet: a closed list would leave the player facing an empty screen
-    // or a level already won, so its close goes on as the main menu's play button would.
-    static engine::Event<>::Token closing = 0;
-    TaskListManager::ClosedByPlayer().Unsubscribe(closing);
-    closing = TaskListManager::ClosedByPlayer().Subscribe([] {
-        engine::Debug::Log("the task list closed: with no main menu yet, the active task's level opens");
-        if (UIController* hub = UIController::Instance()) {
-            hub->PlayActiveTask();
-        }
-    });
 }
 
-// As the arrival on the main screen will: the player picks the next task from the list.
+// The player lands on the main menu, whose play and tasks buttons lead into the levels; each level that
+// ends comes back to it.
 engine::Routine LevelRounds::CoHandOver() {
-    OpenTaskList();
+    if (!std::exchange(Statics().watching, true)) {
+        CoroutineManager::StartRoutine(CoWatchLevels());
+        CoroutineManager::StartRoutine(CoPlayOnWhereTheListHasNothing());
+    }
+    CoroutineManager::StartRoutine(CoShowTheMainMenuOnceClear());
     co_return;
 }
 
-// With nothing in the list to play where the train stands (a travel, which the list shows once the explore
-// map is unlocked), the active task's level opens as the main screen's play button will open it.
-void LevelRounds::OpenTaskList() {
+// The hand-over runs while the scene's clouds still cover the screen, and they lift only after it: the menu
+// slides in once they are gone, when its buttons can be pressed.
+engine::Routine LevelRounds::CoShowTheMainMenuOnceClear() {
+    while (UIController* hub = UIController::Instance()) {
+        const engine::Animator* clouds = hub->CloudTransition();
+        if (clouds == nullptr || !clouds->gameObject()->activeInHierarchy()) {
+            break;
+        }
+        co_yield nullptr;
+    }
+    ShowTheMainMenu();
+}
+
+void LevelRounds::ShowTheMainMenu() {
     UIController* hub = UIController::Instance();
-    TaskListManager* list = hub != nullptr ? hub->LoadTaskList() : nullptr;
-    if (list == nullptr) {
+    if (hub == nullptr) {
         return;
     }
-    list->Open(true, true);
-    // As the arrival on the main screen will: the active task on its panel, its fast travel offered.
-    hub->ShowActiveTaskWidget(true, true);
+    UIController::SetGameplayUIVisible(false);
+    hub->UpdateCurrencies();
+    // At once: a player back on the main screen can press its buttons straight away.
+    hub->SetUIVisible(true, true, true, true, false);
+    // As the arrival on the main screen will: the active task's panel offers its fast travel.
     if (hub->m_ActiveTaskWidget) {
         hub->m_ActiveTaskWidget->UpdateFastTravelOption();
         hub->m_ActiveTaskWidget->UpdateFastTravelEnabled();
     }
-    const std::vector<TaskWidget*> rows = list->AllTaskWidgets();
-    const bool playable = std::any_of(rows.begin(), rows.end(), [](TaskWidget* row) {
-        return row->Task() != nullptr && row->m_PlayButton && row->m_PlayButton->gameObject()->activeSelf() &&
-               row->Task()->CanPlayNow();
-    });
-    if ((list->IsOpen() || list->OpenState == OpenCloseState::Opening) && !playable) {
-        CoroutineManager::StartRoutine(CoPlayOnceNothingIsAnnounced());
-    }
 }
 
-// What the list shows is seen first: its slide and reveal (which hold the hub's input) and then the popup of a
-// quest it announces at the reveal's end; the level opens once the popup has closed.
-engine::Routine LevelRounds::CoPlayOnceNothingIsAnnounced() {
-    do {
-        co_yield nullptr;
-    } while (UIController::IsInputBlocked() || engine::Object::FindObjectOfType<NewActivityPopup>() != nullptr);
-    if (UIController* hub = UIController::Instance()) {
-        hub->PlayActiveTask();
-    }
-}
-
-// As the level start screen will, the list closes once the level is on its way.
-engine::Routine LevelRounds::CoPlayLevel() {
-    UIController* hub = UIController::Instance();
-    if (hub != nullptr && hub->TaskList) {
-        hub->TaskList->Close(false);
-    }
-    if (hub != nullptr) {
-        hub->SetUIVisible(std::nullopt, std::nullopt, false, std::nullopt, false);
-    }
-    const engine::Ref<LevelManager> before(LevelManager::Instance());
-    const int number = LevelNumberNow();
-    co_yield LoadSceneTask::CoLoadScene(SplashLoader::GameplayScene, true, [] { return CoStartActiveTasksLevel(); }, {},
-                                        {}, 0.0f, true);
-    // The level before may outlive the load by a frame or two: the level to wait for is the new one.
-    for (float waited = 0; before && LevelManager::Instance() == before.Get() && waited < kLevelStartSeconds;
-         waited += engine::Time::unscaledDeltaTime()) {
-        co_yield nullptr;
-    }
-    const engine::Ref<LevelManager> level(LevelManager::Instance());
-    // The new level comes to play once its start is over; one played quickly may be over by then.
-    for (float waited = 0; level && level != before && !HasBegun(*level) && waited < kLevelStartSeconds;
-         waited += engine::Time::unscaledDeltaTime()) {
-        co_yield nullptr;
-    }
-    if (level && level != before && HasBegun(*level)) {
-        while (level && !level->HasLevelEnded()) {
+// Every level the level start screen opens is watched to its end: a won one says so on the card, and then
+// the main menu is back.
+engine::Routine LevelRounds::CoWatchLevels() {
+    engine::Ref<LevelManager> watched;
+    while (true) {
+        LevelManager* now = LevelManager::Instance();
+        if (now == nullptr || now == watched.Get()) {
+            co_yield nullptr;
+            continue;
+        }
+        // A new level scene: its level's number is taken before a win can count it, however quick.
+        watched = engine::Ref<LevelManager>(now);
+        const int number = LevelNumberNow();
+        while (watched && !HasBegun(*watched)) {
             co_yield nullptr;
         }
-        if (level && KeepResultOf(*level, number)) {
+        while (watched && !watched->HasLevelEnded()) {
+            co_yield nullptr;
+        }
+        if (watched && KeepResultOf(*watched, number)) {
             co_yield CoShowWonCard(Statics().lastWon);
         }
+        if (watched && LevelManager::Instance() == watched.Get()) {
+            ShowTheMainMenu();
+        }
     }
-    Statics().playing = false;
-    OpenTaskList();
+}
+
+// There is no world map to ride to a travel: when the task list opens with nothing in it to play where the
+// train stands (a travel, which the list shows once the explore map is unlocked), the active task's level opens
+// as the map would lead to it.
+engine::Routine LevelRounds::CoPlayOnWhereTheListHasNothing() {
+    bool seen = false;
+    while (true) {
+        UIController* hub = UIController::Instance();
+        TaskListManager* list = hub != nullptr ? hub->TaskList.Get() : nullptr;
+        const bool open = list != nullptr && list->IsOpen();
+        if (open && !seen) {
+            seen = true;
+            const std::vector<TaskWidget*> rows = list->AllTaskWidgets();
+            const bool playable = std::any_of(rows.begin(), rows.end(), [](TaskWidget* row) {
+                return row->Task() != nullptr && row->m_PlayButton && row->m_PlayButton->gameObject()->activeSelf() &&
+                       row->Task()->CanPlayNow();
+            });
+            const UserData* user = UserData::GetInstance();
+            const auto task = user != nullptr && user->CurrentRegion != nullptr ? user->CurrentRegion->ActiveTask : nullptr;
+            if (!playable && task != nullptr) {
+                // What the list shows is seen first: its reveal, which holds the hub's input, and the popup of a
+                // quest it announces at the reveal's end.
+                while (UIController::IsInputBlocked() || engine::Object::FindObjectOfType<NewActivityPopup>()) {
+                    co_yield nullptr;
+                }
+                engine::Debug::Log("the task list has nothing to play where the train stands: the active task's level opens");
+                if (UIController* owner = UIController::Instance()) {
+                    owner->GoToGame(task);
+                }
+            }
+        }
+        seen = seen && open;
+        co_yield nullptr;
+    }
 }
 
 bool LevelRounds::KeepResultOf(const LevelManager& level, int number) {
@@ -206,35 +212,4 @@ bool LevelRounds::KeepResultOf(const LevelManager& level, int number) {
     }
     Statics().lastWon = won + XPShortfall(*result);
     return true;
-}
-
-// As the way into a level from the main screen would: the won level's result is let go, the top bar's numbers
-// catch up with the balances (what a won level paid without flying it there) and the bar comes in.
-void LevelRounds::ShowTheTopBar() {
-    LevelWonScreen::ClearData();
-    UIController* hub = UIController::Instance();
-    if (hub == nullptr) {
-        return;
-    }
-    hub->CancelCurrenciesReservation();
-    hub->UpdateCurrencies();
-    hub->SetUIVisible(std::nullopt, std::nullopt, std::nullopt, true, true);
-}
-
-// The task set for the level before is let go, so the level is the one of the task now active.
-engine::Routine LevelRounds::CoStartActiveTasksLevel() {
-    LevelManager* level = LevelManager::Instance();
-    if (level == nullptr) {
-        engine::Debug::LogError("The gameplay scene has no level controller");
-        co_return;
-    }
-    LevelManager::ClearCurrentTask();
-    LevelManager::ClearDummyTask();
-    const std::shared_ptr<PlayerTask> task = LevelManager::CurrentTask();
-    if (task == nullptr) {
-        engine::Debug::LogWarning("No task is active: there is no level to play");
-        co_return;
-    }
-    ShowTheTopBar();
-    level->StartGame(task, false, {});
 }

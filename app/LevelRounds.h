@@ -6,13 +6,15 @@
 
 class LevelManager;
 
-// The game with no main menu and no story stage: the boot's hand-over to either opens the task list, whose
-// play buttons open the gameplay scene on the active task's level (the hub's play action), and each level
-// that ends opens the list again; a level won says so first, on the status canvas's card (PlayStatus), for a
-// few seconds or until the player presses Next.
+// The rounds of levels from the main menu: the boot's hand-over to the main menu (or to the intro story, which
+// the game does not have yet) shows the main menu, whose play button (or a task list row's) leads through the
+// level start screen into the level; each level that ends brings the main menu back, a level won saying so
+// first on the status canvas's card (PlayStatus), for a few seconds or until the player presses Next. With no
+// world map to ride to a travel, a task list with nothing to play where the train stands opens the active
+// task's level, as the map would lead to it.
 class LevelRounds {
 public:
-    // Sets the boot's hand-overs to the main menu and to the intro story, and the hub's play action.
+    // Sets the boot's hand-overs to the main menu and to the intro story.
     static void TakeOverBootHandOver();
     // "Level 1 (intro_01) won: +16 progress, +16 XP, +25 coins": the level won last, the progress and XP it
     // earned and the rewards it showed, and why it paid less XP than its progress when it did; empty before one
@@ -21,11 +23,10 @@ public:
 
 private:
     static engine::Routine CoHandOver();
-    static void OpenTaskList();
-    static engine::Routine CoPlayOnceNothingIsAnnounced();
-    static engine::Routine CoPlayLevel();
-    static engine::Routine CoStartActiveTasksLevel();
-    static void ShowTheTopBar();
+    static engine::Routine CoShowTheMainMenuOnceClear();
+    static void ShowTheMainMenu();
+    static engine::Routine CoWatchLevels();
+    static engine::Routine CoPlayOnWhereTheListHasNothing();
     // False when the level ended without a result (it was not won).
     static bool KeepResultOf(const LevelManager& level, int number);
 };

@@ -16,6 +16,7 @@
 #include "Progression/TaskListSection.h"
 #include "Progression/TaskWidget.h"
 #include "RingWord.h"
+#include "UI/MainMenu.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -40,6 +41,8 @@ void WindowPlayLog::AfterFrame() {
     orbs_.See(line_);
     BuildTaskListPlays();
     plays_.See(line_);
+    BuildMainMenuPlay();
+    menuPlay_.See(line_);
 }
 
 void WindowPlayLog::SettledLine::See(const std::string& line) {
@@ -62,6 +65,18 @@ void WindowPlayLog::AppendWindowPoint(engine::Vector2 screenPoint) {
     AppendNumber(line_, std::lround(at.x));
     line_ += ',';
     AppendNumber(line_, std::lround(at.y));
+}
+
+void WindowPlayLog::BuildMainMenuPlay() {
+    line_.clear();
+    const UIController* hub = UIController::Instance();
+    const MainMenu* menu = hub != nullptr ? hub->MainMenu.Get() : nullptr;
+    if (menu == nullptr || !menu->IsShown() || !menu->PlayButton ||
+        !menu->PlayButton->gameObject()->activeInHierarchy() || (hub->TaskList && hub->TaskList->IsOpen())) {
+        return;
+    }
+    line_ = "main menu plays:";
+    AppendWindowPoint(ui::ScreenCenterOf(*menu->PlayButton->gameObject()));
 }
 
 void WindowPlayLog::BuildTaskListPlays() {

@@ -14,9 +14,11 @@ class Window;
 // with real mouse events: "ring orbs: S 540,1400 T 700,1300 ..." (each orb's letter and centre in window
 // pixels, in the ring's order) once the ring of a level at play has held still for a moment, and again
 // whenever it settles elsewhere; "task list plays: lm1_1 870,1020 ..." (each row's task and the centre of its
-// play button) once the open task list has held still as long and takes clicks; and "word sate: found" for
-// the answer to each word made (WordAnswers). The lines are built every frame into buffers kept from frame to
-// frame and compared with the ones before, so that a frame where nothing changes allocates nothing.
+// play button) once the open task list has held still as long and takes clicks; "main menu plays: 540,1500"
+// (the centre of the main menu's Play) once the main menu has held still as long with nothing over it; and
+// "word sate: found" for the answer to each word made (WordAnswers). The lines are built every frame into
+// buffers kept from frame to frame and compared with the ones before, so that a frame where nothing changes
+// allocates nothing.
 class WindowPlayLog {
 public:
     // The frames the ring must hold still before its orbs are written.
@@ -42,6 +44,7 @@ private:
     void BuildTaskListPlays();
     // " x,y": where the screen point lies in the window.
     void AppendWindowPoint(engine::Vector2 screenPoint);
+    void BuildMainMenuPlay();
 
     const render::Window& window_;
     WordAnswers answers_;
@@ -50,4 +53,5 @@ private:
     std::vector<engine::Vector2> points_;
     SettledLine orbs_;
     SettledLine plays_;
+    SettledLine menuPlay_;
 };

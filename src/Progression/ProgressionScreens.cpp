@@ -2,6 +2,7 @@
 
 #include "Progression/ActiveTaskWidgetNodes.h"
 #include "Progression/NewActivityPopupNodes.h"
+#include "Progression/LevelStartScreenNodes.h"
 #include "Progression/RewardSequenceNodes.h"
 #include "Progression/TaskListNodes.h"
 #include "Progression/TaskWidgetNodes.h"
@@ -26,4 +27,5 @@ void RegisterProgressionScreens() {
     ScreenRegistry::Register(kTaskListNoTasksMessage);
     ScreenRegistry::Register(kExploreTaskListSection);
     ScreenRegistry::Register(kNoTasksMessageSection);
+    ScreenRegistry::Register(kLevelStartScreen);
 }

@@ -1,7 +1,9 @@
 #include "UI/UIController.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <variant>
 
 #include "Data/Player/UserData.h"
 #include "Data/Journey/RegionPlayerData.h"
@@ -19,7 +21,10 @@
 #include "Progression/TaskListManager.h"
 #include "UI/CloudTransitionNodes.h"
 #include "UI/ConnectionDialogs.h"
+#include "UI/HelpPages.h"
 #include "UI/MainMenu.h"
+#include "UI/MainMenuConfig.h"
+#include "UI/MainMenuNodes.h"
 #include "UI/NoWifiIndicator.h"
 #include "UI/NoWifiIndicatorNodes.h"
 #include "UI/SafeArea.h"
@@ -119,6 +124,7 @@ void UIController::StartOfTheGame() {
     SwitchInfoButton(true, true);
     HandleMapOrLandmarkFAQ();
     SettingsController::InitializeValues();
+    MakeMainMenu();
     if (::TopBar* bar = TopBar.Get()) {
         for (const auto& widget : bar->m_CurrencyWidgets) {
             if (widget) {
@@ -129,17 +135,45 @@ void UIController::StartOfTheGame() {
     ServicesHandler::SendCampaignEvent();
 }
 
-void UIController::HandleMapOrLandmarkFAQ() {
-    const auto& region = UserData::Instance().CurrentRegion;
-    ui::Button* help = InfoButton.Get();
-    if (region == nullptr || help == nullptr) {
+// The menu is made hidden, its tabs and left column from the configuration; the hand-over to the main screen
+// shows it.
+void UIController::MakeMainMenu() {
+    if (MainMenu) {
         return;
     }
-    const bool atLandmark = !region->currentLandmark.empty();
+    MainMenu = engine::Ref<::MainMenu>(Open<::MainMenu>(kMainMenu));
+    if (MainMenu) {
+        MainMenu->Create(MainMenuConfig::Current());
+        MainMenu->Show(false, false, 0.0F);
+    }
+}
+
+void UIController::HandleMapOrLandmarkFAQ() {
+    const auto& region = UserData::Instance().CurrentRegion;
+    if (region != nullptr) {
+        HandleHelpButton(region->currentLandmark.empty() ? HelpButtonSubjects::Map2D : HelpButtonSubjects::Tasks);
+    }
+}
+
+void UIController::HandleHelpButton(HelpButtonSubjects subject) {
+    ui::Button* help = InfoButton.Get();
+    if (help == nullptr) {
+        return;
+    }
     help->onClick().RemoveAllListeners();
-    help->onClick().AddListener([article = atLandmark ? HelpShiftArticleID::Tasks : HelpShiftArticleID::Map2D] {
-        if (ServicesHandler* services = ServicesHandler::Instance()) {
-            services->ShowSingleFAQ(article);
+    const std::optional<HelpPage> page = HelpPageOf(subject);
+    if (!page.has_value()) {
+        return;
+    }
+    help->onClick().AddListener([page = *page] {
+        ServicesHandler* services = ServicesHandler::Instance();
+        if (services == nullptr) {
+            return;
+        }
+        if (const auto* article = std::get_if<HelpShiftArticleID>(&page)) {
+            services->ShowSingleFAQ(*article);
+        } else {
+            services->ShowFAQSection(std::get<HelpShiftFAQSection>(page));
         }
     });
 }

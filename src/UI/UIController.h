@@ -20,6 +20,9 @@
 class ActiveTaskWidget;
 class DictionaryDialog;
 class FinishLevelResult;
+class LevelStartScreen;
+class PlayerTask;
+enum class HelpButtonSubjects;
 class LockHolder;
 class MainMenu;
 class Resource;
@@ -37,7 +40,7 @@ class RectTransform;
 class Text;
 }  // namespace ui
 
-// UIController is defined in nine files:
+// UIController is defined in ten files:
 //   UIController.cpp                     made and started, StartOfTheGame, the frame, floated messages, the
 //                                        cloud transition, the safe area, screens opened from their descriptors
 //   UIControllerDialogs.cpp              the yes/no, message and diamond dialogs, the toggle buttons
@@ -46,6 +49,8 @@ class Text;
 //   UIControllerHud.cpp                  what of the HUD shows: top bar, buttons, widgets, scenes
 //   UIControllerInput.cpp                the input blockers and the one running tutorial
 //   UIControllerLevel.cpp                leaving a level and the interface of a won level
+//   UIControllerPlay.cpp                 the main menu's play and tasks buttons, the way into a level, the
+//                                        dictionary's words
 //   UIControllerReview.cpp               the review prompt
 //   UIControllerScreens.cpp              the settings screen, the reward roads, the dictionary, the wallet
 //                                        info, the piggy bank and vault screens, rewards to show
@@ -133,11 +138,14 @@ public:
     // template and waits inactive for `StartOfTheGame`.
     static UIController* CreateInstance();
 
-    // Once loading is done: the hub's object comes up, the settings reach the sound service, and the top bar's
-    // widgets show the balances.
+    // Once loading is done: the hub's object comes up, the settings reach the sound service, the main menu is
+    // made (hidden) with its tabs and side buttons, and the top bar's widgets show the balances.
     void StartOfTheGame();
     // The help button opens the map's help, or the tasks' while the player stands at a landmark.
     void HandleMapOrLandmarkFAQ();
+    // The help button opens the FAQ page of the subject from now on; a subject without a page leaves it doing
+    // nothing.
+    void HandleHelpButton(HelpButtonSubjects subject);
 
     // Shows or hides the HUD pieces given, in this order: the active-task panel, the world, the main menu and
     // the top bar (its buttons and widgets too); an absent value leaves its piece as it is.
@@ -273,12 +281,29 @@ public:
     // The active-task panel in `m_ActiveTaskWidget`, made on first use (Progression/ActiveTaskWidgetNodes.h) and
     // put directly behind the top bar each time, so that it stands in front of a list opened before it.
     ActiveTaskWidget* LoadActiveTaskWidget();
-    // The main screen's play: the level of the region's active task. How the level is opened is the game's
-    // to say (`SetPlayAction`); without one nothing happens.
+    // The task list's play, once it made its task the active one: the play action when one is set
+    // (`SetPlayAction`), else the main menu's play.
     void PlayActiveTask();
     static void SetPlayAction(std::function<void()> play);
+    // The main menu's play: the letter-power tutorial when it starts (nothing more then), else the region's
+    // active task's level when it can be played now, else the task list.
+    void OnPlayButtonClicked();
+    void OnTasksButtonClicked();
+    // The letter powers' tutorial start: true when it started. Unset, it never starts.
+    static void SetLetterPowerOnboarding(std::function<bool()> tryStart);
+    // Into the task's level: its start story first when it has one, then the level start screen.
+    void GoToGame(std::shared_ptr<PlayerTask> activeTask);
+    // The level start screen, made on first use in front of the top bar (Progression/LevelStartScreenNodes.h).
+    LevelStartScreen* LoadLevelStartScreen();
+    void StartLevelStartScreenUI();
+    // A level is on its way (the level start screen opens): the dictionary, when it exists, forgets the level
+    // before.
+    void SetInitialLevelValues();
+    // The dictionary's words for which `check` answers true; 0 before the dictionary was made.
+    int CountDictionaryWords(const std::function<bool(const std::string&)>& check) const;
 
-    // Leaves the level: the start request is dropped and the task forgets the status kept before the level.
+    // Leaves the level: the start request is dropped, a level start screen still up goes, and the task forgets
+    // the status kept before the level.
     // How many times the player left a level since the hub was made.
     static void OnLevelQuitButton();
     static int LevelsQuit();
@@ -323,6 +348,7 @@ private:
     template <class T>
     void ShowKeptDialog(const ScreenDesc& desc);
     void MakeSparksParent();
+    void MakeMainMenu();
 
     // A screen made on first use, by its descriptor's address.
     struct Screen {

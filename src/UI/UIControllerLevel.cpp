@@ -5,6 +5,8 @@
 #include "Gameplay/Level/LevelToStartObject.h"
 #include "Gameplay/LevelManager.h"
 #include "Platform/Engine/StaticState.h"
+#include "Progression/LevelStartScreen.h"
+#include "Progression/LevelStartScreenNodes.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -23,6 +25,12 @@ LevelUIState& State() {
 
 void UIController::OnLevelQuitButton() {
     LevelToStartObject::Current() = nullptr;
+    // A level left while its start screen is still up takes the screen with it.
+    if (const UIController* hub = Instance()) {
+        if (LevelStartScreen* start = hub->Kept<LevelStartScreen>(kLevelStartScreen)) {
+            start->OnLevelQuit();
+        }
+    }
     if (const auto task = LevelManager::CurrentTask()) {
         task->ClearPrevStatus();
     }
@@ -38,5 +46,7 @@ void UIController::SetPlayAction(std::function<void()> play) { State().play = st
 void UIController::PlayActiveTask() {
     if (State().play) {
         State().play();
+    } else {
+        OnPlayButtonClicked();
     }
 }

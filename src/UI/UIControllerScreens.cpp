@@ -99,6 +99,10 @@ void UIController::ShowPiggyBankScreen() {
 
 TaskListManager* UIController::LoadTaskList() {
     TaskList = engine::Ref<TaskListManager>(Open<TaskListManager>(kTaskList));
+    // The active-task panel stands over the list, however late the list was made.
+    if (m_ActiveTaskWidget) {
+        LoadActiveTaskWidget();
+    }
     return TaskList.Get();
 }
 

@@ -4,6 +4,7 @@
 #include "UI/ConnectionDialogNodes.h"
 #include "UI/DialogNodes.h"
 #include "UI/ErrorScreensTabNodes.h"
+#include "UI/MainMenuNodes.h"
 #include "UI/MainUIWidgetsNodes.h"
 #include "UI/NoWifiIndicatorNodes.h"
 #include "UI/OnboardingViewNodes.h"
@@ -31,4 +32,8 @@ void RegisterUIScreens() {
     ScreenRegistry::Register(kRestartDialog);
     ScreenRegistry::Register(kErrorScreensTab);
     ScreenRegistry::Register(kOnboardingView);
+    ScreenRegistry::Register(kMainMenu);
+    ScreenRegistry::Register(kMainMenuTabButton);
+    ScreenRegistry::Register(kEventSideButton);
+    ScreenRegistry::Register(kFriendsSideButton);
 }

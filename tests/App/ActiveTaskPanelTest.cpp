@@ -18,14 +18,29 @@ namespace {
 
 class ActiveTaskPanelTest : public apptest::BootedGameTest {
 protected:
-    // Runs frames until the task list is open; false when it does not come.
-    bool RunUntilTheListShows(float seconds = 60.0F) {
+    // Runs frames until the main menu is up with nothing holding the input; false when it does not come.
+    bool RunUntilTheMenuShows(float seconds = 60.0F) {
         for (float run = 0.0F; run < seconds; run += kFrameStep) {
             Frames(1);
             const UIController* hub = UIController::Instance();
+            if (hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown() && !UIController::IsInputBlocked()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Back on the main menu after a level, its Play: true when that opened the task list (the active task is
+    // done) and the list has revealed what changed, with a quest's announcement over it then.
+    bool PlayFromTheMenuOpensTheList() {
+        if (!RunUntilTheMenuShows() || !apptest::PressTheMainMenusPlay()) {
+            return false;
+        }
+        for (float run = 0.0F; run < 5.0F; run += kFrameStep) {
+            Frames(1);
+            const UIController* hub = UIController::Instance();
             if (hub != nullptr && hub->TaskList && hub->TaskList->IsOpen()) {
-                // The list holds the hub's input while it reveals what changed, then announces a new quest.
-                for (float reveal = 0.0F; UIController::IsInputBlocked() && reveal < seconds; reveal += kFrameStep) {
+                for (float reveal = 0.0F; UIController::IsInputBlocked() && reveal < 60.0F; reveal += kFrameStep) {
                     Frames(1);
                 }
                 Advance(1.0F);
@@ -65,7 +80,7 @@ protected:
 };
 
 TEST_F(ActiveTaskPanelTest, ThePanelShowsTheActiveTaskOverTheListAndMovesOnAfterAWonLevel) {
-    ASSERT_TRUE(RunUntilTheListShows());
+    ASSERT_TRUE(RunUntilTheMenuShows());
     ActiveTaskWidget* panel = Panel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->IsShown());
@@ -76,6 +91,7 @@ TEST_F(ActiveTaskPanelTest, ThePanelShowsTheActiveTaskOverTheListAndMovesOnAfter
     const std::string before = Progress();
     EXPECT_EQ(panel->m_Progress->text(), before);
     EXPECT_TRUE(Listed(*panel)) << ScreenListing::OfCurrentScreens().Lines();
+    ASSERT_NE(apptest::OpenTheTaskListFromTheMenu(*this), nullptr);
     EXPECT_GT(panel->transform()->GetSiblingIndex(), UIController::Instance()->TaskList->transform()->GetSiblingIndex())
         << "drawn over the list";
 
@@ -86,7 +102,7 @@ TEST_F(ActiveTaskPanelTest, ThePanelShowsTheActiveTaskOverTheListAndMovesOnAfter
     for (const std::string& word : level->CurrentMission()->GetAllWordsInPuzzle()) {
         Trace(word);
     }
-    ASSERT_TRUE(RunUntilTheListShows());
+    ASSERT_TRUE(RunUntilTheMenuShows());
     EXPECT_EQ(Panel(), panel) << "the one panel of the hub";
     EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
     EXPECT_NE(Progress(), before) << "the won level moved the task on";
@@ -94,8 +110,8 @@ TEST_F(ActiveTaskPanelTest, ThePanelShowsTheActiveTaskOverTheListAndMovesOnAfter
     EXPECT_TRUE(Listed(*panel)) << ScreenListing::OfCurrentScreens().Lines();
 }
 
-// Playing the journey's first quest to its end unlocks the next quest's first task: the list that opens then
-// announces it with its popup first, and lists it once the popup is closed.
+// Playing the journey's first quest to its end unlocks the next quest's first task: the list that the main menu's
+// Play opens then announces it with its popup first, and lists it once the popup is closed.
 TEST_F(ActiveTaskPanelTest, ANewlyUnlockedQuestIsAnnouncedBeforeTheListShowsIt) {
     PointerDriver::EnsureEventSystem();
     engine::Ref<NewActivityPopup> popup;
@@ -106,8 +122,9 @@ TEST_F(ActiveTaskPanelTest, ANewlyUnlockedQuestIsAnnouncedBeforeTheListShowsIt) 
         ASSERT_NE(level, nullptr);
         played = level;
         WinByItsWords(*level);
-        ASSERT_TRUE(RunUntilTheListShows());
-        popup = engine::Object::FindObjectOfType<NewActivityPopup>();
+        if (PlayFromTheMenuOpensTheList()) {
+            popup = engine::Object::FindObjectOfType<NewActivityPopup>();
+        }
     }
     ASSERT_TRUE(popup) << "no quest was announced";
     const std::string quest = popup->QuestId();

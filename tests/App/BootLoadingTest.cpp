@@ -30,6 +30,7 @@
 #include "Platform/UI/Button.h"
 #include "PlayFab/PlayFabManager.h"
 #include "UI/ConnectionDialogs.h"
+#include "UI/MainMenu.h"
 #include "UI/SafeArea.h"
 #include "Progression/TaskListManager.h"
 #include "UI/UIController.h"
@@ -201,7 +202,7 @@ TEST_F(BootLoadingTest, AReturningPlayersStartWritesThePreferencesOnce) {
         }
     }
     const UIController* hub = UIController::Instance();
-    ASSERT_TRUE(hub != nullptr && hub->TaskList && hub->TaskList->IsOpen()) << "the game reached its task list";
+    ASSERT_TRUE(hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown()) << "the game reached its main menu";
     EXPECT_EQ(writes, 1);
 }
 

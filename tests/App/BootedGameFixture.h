@@ -20,18 +20,21 @@
 #include "Platform/UI/Interaction.h"
 #include "PointerDriver.h"
 #include "Progression/NewActivityPopup.h"
+#include "Progression/LevelStartScreen.h"
+#include "Progression/LevelStartScreenNodes.h"
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskWidget.h"
+#include "UI/MainMenu.h"
 #include "UI/UIController.h"
 #include "RingWord.h"
 #include "Screens.h"
 
 namespace apptest {
 
-// Presses a play button while the task list shows, as a player picks the task the game has ready: the active
-// task's row while it is not finished, else the first row that can be played now. The button's number among
-// the list's Play buttons (as `tap Play#N` counts them), or 0 while the list shows none of them (or shows a
-// quest's announcement, which it closes).
+// Presses a play button while the task list shows and nothing covers it, as a player picks the task the game
+// has ready: the active task's row while it is not finished, else the first row that can be played now. The
+// button's number among the list's Play buttons (as `tap Play#N` counts them), or 0 while the list shows none of
+// them (or shows a quest's announcement, which it closes).
 inline int PlayTheActiveTaskFromTheList() {
     UIController* hub = UIController::Instance();
     TaskListManager* list = hub != nullptr ? hub->TaskList.Get() : nullptr;
@@ -41,6 +44,10 @@ inline int PlayTheActiveTaskFromTheList() {
     // A quest's announcement covers the list: the player reads it and closes it first.
     if (auto* popup = engine::Object::FindObjectOfType<NewActivityPopup>(); popup != nullptr && popup->m_CloseButton) {
         ui::Click(*popup->m_CloseButton);
+        return 0;
+    }
+    // The level start screen covers the list until the list closes under it: no tap reaches a row then.
+    if (const LevelStartScreen* start = hub->Kept<LevelStartScreen>(kLevelStartScreen); start != nullptr && start->IsShowing()) {
         return 0;
     }
     const UserData* user = UserData::GetInstance();
@@ -70,14 +77,60 @@ inline int PlayTheActiveTaskFromTheList() {
     return chosenNumber;
 }
 
+// Presses the main menu's Play while the menu is up and nothing covers it (the level start screen, the task
+// list), as the player does on the main screen; false when it is not there to press.
+inline bool PressTheMainMenusPlay() {
+    UIController* hub = UIController::Instance();
+    if (hub == nullptr || !hub->MainMenu || !hub->MainMenu->IsShown() || !hub->MainMenu->PlayButton ||
+        !hub->MainMenu->PlayButton->interactable()) {
+        return false;
+    }
+    const LevelStartScreen* start = hub->Kept<LevelStartScreen>(kLevelStartScreen);
+    if ((start != nullptr && start->IsShowing()) || (hub->TaskList && hub->TaskList->IsOpen())) {
+        return false;
+    }
+    ui::Click(*hub->MainMenu->PlayButton);
+    return true;
+}
+
+// Runs frames (at most `seconds` of them) until the main menu is up with nothing holding the input, then opens
+// the task list as the menu's Tasks button does (a new player's menu shows that button only once a task is
+// done), and runs on until the list is open and has revealed what it had to; nullptr when it does not come.
+inline TaskListManager* OpenTheTaskListFromTheMenu(engine::TestHost& host, float seconds = 60.0f) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    float run = 0.0f;
+    for (; run < seconds; run += kFrame) {
+        host.Frames(1);
+        const UIController* hub = UIController::Instance();
+        if (hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown() && !UIController::IsInputBlocked()) {
+            break;
+        }
+    }
+    UIController* hub = UIController::Instance();
+    if (hub == nullptr || run >= seconds) {
+        return nullptr;
+    }
+    hub->OnTasksButtonClicked();
+    for (; run < seconds; run += kFrame) {
+        host.Frames(1);
+        TaskListManager* list = hub->TaskList.Get();
+        if (list != nullptr && list->OpenState == OpenCloseState::Open && !UIController::IsInputBlocked()) {
+            return list;
+        }
+    }
+    return nullptr;
+}
+
 // Runs frames (at most `seconds` of them) until the scene of the level `before` is gone and a level is playing
-// with its start sequence over, picking the active task from the task list when it shows; nullptr when none
-// comes.
+// with its start sequence over, pressing the main menu's Play, or the active task's row while the task list
+// shows; nullptr when none comes.
 inline LevelManager* RunUntilALevelPlays(engine::TestHost& host, const engine::Ref<LevelManager>& before = {},
                                          float seconds = 60.0f) {
     for (float run = 0.0f; run < seconds; run += engine::TestHost::kFrameStep) {
         host.Frames(1);
-        PlayTheActiveTaskFromTheList();
+        if (PlayTheActiveTaskFromTheList() == 0) {
+            PressTheMainMenusPlay();
+        }
         LevelManager* level = LevelManager::Instance();
         if (level != nullptr && !before && level->IsLevelPlaying()) {
             host.Advance(2.0f);

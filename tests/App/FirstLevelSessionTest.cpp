@@ -19,6 +19,18 @@ using ::testing::HasSubstr;
 // word by word to its end, and its reward on screen.
 class FirstLevelSessionTest : public apptest::BootedGameTest {
 protected:
+    // Replays the checked-in session of that name for at most `frames` frames: its transcript, empty when the
+    // file cannot be read; `failed` says whether a step failed.
+    std::string Replay(const std::string& name, int frames, bool& failed) {
+        std::string error;
+        auto steps = ScriptSession::Load(std::string(RINGWORD_SESSIONS_DIR "/") + name + ".session", error);
+        EXPECT_EQ(error, "");
+        ScriptSession session(std::move(steps), transcript_.file());
+        GameLoop::Run({.frames = frames, .pacer = nullptr, .host = &session});
+        failed = session.failed();
+        return transcript_.Text();
+    }
+
     apptest::MemoryTranscript transcript_;
 };
 
@@ -50,18 +62,33 @@ TEST_F(FirstLevelSessionTest, TheTopBarCountsAWordsCoinsAsTheyLand) {
                                       "step 11: wait until coins 1: ok"));
 }
 
-// The checked-in session of the task list: the first task's row after the boot, its level through its play
-// button, and the row's progress moved on once the level is won.
-TEST_F(FirstLevelSessionTest, TheTaskListPlaysATaskAndShowsItsProgressAfterTheLevel) {
-    std::string error;
-    auto steps = ScriptSession::Load(RINGWORD_SESSIONS_DIR "/task-list.session", error);
-    ASSERT_EQ(error, "");
-    ScriptSession session(std::move(steps), transcript_.file());
-    GameLoop::Run({.frames = 4000, .pacer = nullptr, .host = &session});
-    const std::string transcript = transcript_.Text();
-    EXPECT_FALSE(session.failed()) << transcript;
-    EXPECT_THAT(transcript, HasSubstr("tap Play: ok"));
-    EXPECT_THAT(transcript, HasSubstr("expect 16/30: ok"));
+// The checked-in session of the task list: its Tasks button once the first task is done, the finished task
+// stamped out and the next revealed, the main menu behind it once it is closed, and the next task's level.
+TEST_F(FirstLevelSessionTest, TheTaskListShowsTheTasksProgressOnceATaskIsDone) {
+    bool failed = true;
+    const std::string transcript = Replay("task-list", 6000, failed);
+    EXPECT_FALSE(failed) << transcript;
+    EXPECT_THAT(transcript, HasSubstr("tap Tasks: ok"));
+    EXPECT_THAT(transcript, HasSubstr("expect-gone Welcome aboard: ok\nstep 29: expect 0/40: ok"));
+    EXPECT_THAT(transcript, HasSubstr("expect Level 3 \u00b7 at lm1, task lm1_2: ok"));
+}
+
+// The checked-in session of the main menu: its tabs, a locked one's word, Play through the level start screen's
+// tip into the level, and the menu back once the level is won.
+TEST_F(FirstLevelSessionTest, TheMainMenuLeadsThroughTheLevelStartIntoALevelAndBack) {
+    bool failed = true;
+    const std::string transcript = Replay("main-menu", 4000, failed);
+    EXPECT_FALSE(failed) << transcript;
+    EXPECT_THAT(transcript, HasSubstr("wait until Letter powers open at XP level 7: ok"));
+    EXPECT_THAT(transcript, HasSubstr("expect Drag across the letters of the ring to spell a word.: ok"));
+}
+
+// The checked-in session from the task list's row into a level, through the level start screen.
+TEST_F(FirstLevelSessionTest, TheTaskListsRowLeadsIntoTheNextTasksLevel) {
+    bool failed = true;
+    const std::string transcript = Replay("tasks-to-level", 8000, failed);
+    EXPECT_FALSE(failed) << transcript;
+    EXPECT_THAT(transcript, HasSubstr("expect Level 3 \u00b7 at lm1, task lm1_2: ok"));
 }
 
 // The checked-in session of the combo gauge: away for the first two levels, in with the third's ring once the
@@ -74,7 +101,7 @@ TEST_F(FirstLevelSessionTest, TheComboGaugeComesInWithTheThirdLevelAndRisesWithA
     GameLoop::Run({.frames = 6000, .pacer = nullptr, .host = &session});
     const std::string transcript = transcript_.Text();
     EXPECT_FALSE(session.failed()) << transcript;
-    EXPECT_THAT(transcript, HasSubstr("expect Combo: ok\nstep 25: expect 1x: ok\n"));
+    EXPECT_THAT(transcript, HasSubstr("expect Combo: ok\nstep 28: expect 1x: ok\n"));
     EXPECT_THAT(transcript, HasSubstr("wait until 2x: ok"));
 }
 
@@ -88,13 +115,13 @@ TEST(GeneratedSessionTest, AWordTheGameIgnoresFailsAndSaysWhatHeldIt) {
     RegisterScreens();
     engine::SceneManager::LoadScene(Boot::kSceneName);
     apptest::MemoryTranscript written;
-    std::vector<ScriptSession::Step> steps = {{"wait", "until Tasks", 1}, {"tap", "Play", 1}, {"wait", "level", 1}};
+    std::vector<ScriptSession::Step> steps = {{"wait", "until Play", 1}, {"tap", "Play", 1}, {"wait", "level", 1}};
     for (const std::string& word : levels[0]) {
         steps.push_back({"trace", word, 2});
     }
     const std::string word = levels[1].front();
     const std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word.front()))));
-    steps.insert(steps.end(), {{"wait", "until Tasks", 3},
+    steps.insert(steps.end(), {{"wait", "until Play", 3},
                                {"tap", "Play", 3},
                                {"wait", "level", 3},
                                {"trace", word, 4},

@@ -38,6 +38,8 @@ using Steps = std::vector<ScriptSession::Step>;
 
 // A ring on screen from the second level on shuffles once, as the shuffle tutorial of the second level asks.
 constexpr int kFramesAfterShuffle = 60;
+// The task list the main menu's Play opened comes to rest before its row is pressed.
+constexpr int kFramesForTheList = 40;
 constexpr int kMostLevels = 60;
 // Far more than a level of the sample takes from its start to the next one's.
 constexpr int kMostFramesOfALevel = 3000;
@@ -66,20 +68,25 @@ std::map<std::string, std::vector<std::string>> LevelWords() {
     return words;
 }
 
-// The steps that play one level from the moment the one before it ended (or the boot began): they close the
-// announcement of a quest the list unlocked (when `announced`), pick its task from the task list (the Play
-// button numbered `play`, none for 0), let it open, check how the one before ended, shuffle (from the second
-// level on) and trace its words.
-Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool hintHeld, int play,
+// The steps that play one level from the moment the one before it ended (or the boot began): they press the
+// main menu's Play when `menu` says the player did, close the announcement of a quest the list unlocked (when
+// `announced`), pick its task from the task list that Play opens when the active task is done (the Play button
+// numbered `play`, none for 0), let it open, check how the one before ended, shuffle (from the second level
+// on) and trace its words.
+Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool hintHeld, bool menu, int play,
                  bool announced) {
     Steps steps;
+    if (menu) {
+        steps.push_back({"wait", "until Play", 0});
+        steps.push_back({"tap", "Play", 0});
+    }
     if (announced) {
         steps.push_back({"wait", "until New activity!", 0});
         steps.push_back({"wait", std::to_string(kFramesAfterShuffle), 0});  // its close button slides in
         steps.push_back({"tap", "Close", 0});
     }
     if (play > 0) {
-        steps.push_back({"wait", "until Tasks", 0});
+        steps.push_back({"wait", std::to_string(kFramesForTheList), 0});
         steps.push_back({"tap", "Play#" + std::to_string(play), 0});
     }
     // The level before ends (its show, the card that says it was won), and this one opens and comes to rest.
@@ -103,10 +110,12 @@ Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool 
 struct Journey {
     std::vector<std::string> levels;
     std::vector<std::string> won;
-    // The Play button of the task list that opened each level (0: the game opened it by itself).
+    // The Play button of the task list that opened each level (0: the list had no part in it).
     std::vector<int> plays;
     // Whether a quest's announcement was closed before each level.
     std::vector<bool> announced;
+    // Whether the main menu's Play was pressed on the way to each level.
+    std::vector<bool> menuPlays;
 };
 
 // Plays the journey level by level to learn its order: a session of the level's own steps starts whenever a
@@ -117,11 +126,14 @@ public:
         : words_(words), transcript_(transcript) {}
 
     void BeforeFrame() override {
-        // Between levels the task list shows (with a quest's announcement over it, which the player closes
-        // first): the player picks the task the game has ready.
+        // Between levels the main menu shows: the player presses its Play, and picks the task the game has
+        // ready from the task list when that opens instead of a level (closing a quest's announcement over it
+        // first).
         announced_ = announced_ || engine::Object::FindObjectOfType<NewActivityPopup>() != nullptr;
         if (const int play = apptest::PlayTheActiveTaskFromTheList(); play > 0) {
             pickedPlay_ = play;
+        } else if (apptest::PressTheMainMenusPlay()) {
+            pickedMenu_ = true;
         }
         const LevelManager* level = LevelManager::Instance();
         if (level != nullptr && level->IsLevelPlaying() && level->CurrentLevel() != nullptr &&
@@ -161,10 +173,11 @@ private:
         const bool hintHeld = !journey_.won.empty() && journey_.won.back().find("hints_hint1") != std::string::npos;
         hintHeld_ = hintHeld_ || hintHeld;
         // The level is open already: its own steps start after the pick, which the replay makes.
-        Steps steps = LevelSteps(words->second, journey_.levels.size(), hintHeld_, 0, false);
+        Steps steps = LevelSteps(words->second, journey_.levels.size(), hintHeld_, false, 0, false);
         steps.push_back({"wait", "100000", 0});  // until the next level opens
         journey_.levels.push_back(id);
         journey_.plays.push_back(std::exchange(pickedPlay_, 0));
+        journey_.menuPlays.push_back(std::exchange(pickedMenu_, false));
         journey_.announced.push_back(std::exchange(announced_, false));
         session_ = std::make_unique<ScriptSession>(std::move(steps), transcript_);
     }
@@ -173,9 +186,10 @@ private:
     std::FILE* transcript_;
     std::unique_ptr<ScriptSession> session_;
     std::string playing_;
-    // The Play button of the task list that opened the next level; 0 when the game opened it by itself.
+    // The Play button of the task list that opened the next level; 0 when the list had no part in it.
     int pickedPlay_ = 0;
     bool announced_ = false;
+    bool pickedMenu_ = false;
     bool hintHeld_ = false;
     bool failed_ = false;
     bool done_ = false;
@@ -230,10 +244,13 @@ TEST(JourneySessionTest, EveryLevelTheJourneyOpensIsWonByItsOwnWordsInOneReplaye
     bool hintHeld = false;
     for (std::size_t index = 0; index < journey.levels.size(); ++index) {
         hintHeld = hintHeld || (index > 0 && journey.won[index - 1].find("hints_hint1") != std::string::npos);
-        const Steps level = LevelSteps(words.at(journey.levels[index]), index, hintHeld, journey.plays[index],
-                                       journey.announced[index]);
+        const Steps level = LevelSteps(words.at(journey.levels[index]), index, hintHeld, journey.menuPlays[index],
+                                       journey.plays[index], journey.announced[index]);
         session.insert(session.end(), level.begin(), level.end());
     }
+    // The level after the last, the one the journey opened again, through the main menu's Play.
+    session.push_back({"wait", "until Play", 0});
+    session.push_back({"tap", "Play", 0});
     session.push_back({"wait", "level", 0});
     session.push_back({"expect", "Level " + std::to_string(journey.levels.size() + 1) + " \u00b7", 0});
     for (std::size_t line = 0; line < session.size(); ++line) {

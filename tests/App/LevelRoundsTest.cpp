@@ -14,13 +14,14 @@
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/UI/Button.h"
 #include "Progression/TaskListManager.h"
+#include "UI/MainMenu.h"
 #include "UI/UIController.h"
 
 namespace {
 
 using LevelRoundsTest = apptest::BootedGameTest;
 
-TEST_F(LevelRoundsTest, TheBootOpensTheActiveTasksLevelAndItsEndOpensTheNextOne) {
+TEST_F(LevelRoundsTest, TheMainMenusPlayOpensTheActiveTasksLevelAndItsEndLeadsToTheNextOne) {
     PointerDriver::EnsureEventSystem();
     LevelManager* level = RunUntilALevelPlays();
     ASSERT_NE(level, nullptr);
@@ -92,7 +93,7 @@ TEST_F(LevelRoundsTest, ALevelWonBeforeItsLoadHandsItOverStillOpensTheNext) {
     LevelManager* level = nullptr;
     for (int frame = 0; frame < 3600 && level == nullptr; ++frame) {
         Frames(1);
-        apptest::PlayTheActiveTaskFromTheList();
+        apptest::PressTheMainMenusPlay();
         LevelManager* now = LevelManager::Instance();
         level = now != nullptr && now->IsLevelPlaying() ? now : nullptr;
     }
@@ -103,28 +104,28 @@ TEST_F(LevelRoundsTest, ALevelWonBeforeItsLoadHandsItOverStillOpensTheNext) {
     EXPECT_TRUE(LevelRounds::LastWon().starts_with("Level 1 (")) << LevelRounds::LastWon();
 }
 
-// With no main menu behind the task list yet, the player who closes it is not left facing an empty screen: the
-// active task's level opens, as the main menu's play button would open it.
-TEST_F(LevelRoundsTest, ClosingTheTaskListOpensTheActiveTasksLevel) {
+// The main menu is behind the task list: the player who closes the list is back on it, and its Play opens
+// the active task's level.
+TEST_F(LevelRoundsTest, ClosingTheTaskListLeavesThePlayerOnTheMainMenu) {
     PointerDriver::EnsureEventSystem();
-    TaskListManager* list = nullptr;
-    for (int frame = 0; frame < 3600 && list == nullptr; ++frame) {
+    UIController* hub = nullptr;
+    for (int frame = 0; frame < 3600 && hub == nullptr; ++frame) {
         Frames(1);
-        const UIController* hub = UIController::Instance();
-        list = hub != nullptr && hub->TaskList && hub->TaskList->IsOpen() ? hub->TaskList.Get() : nullptr;
+        UIController* now = UIController::Instance();
+        hub = now != nullptr && now->MainMenu && now->MainMenu->IsShown() ? now : nullptr;
     }
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(list->m_CloseButton);
-    Frames(2);
+    ASSERT_NE(hub, nullptr);
+    hub->OnTasksButtonClicked();
+    TaskListManager* list = hub->TaskList.Get();
+    ASSERT_TRUE(list != nullptr && list->IsOpen());
+    Frames(30);
     ui::Click(*list->m_CloseButton);
+    Frames(30);
     EXPECT_FALSE(list->IsOpen());
-    LevelManager* level = nullptr;
-    for (int frame = 0; frame < 3600 && level == nullptr; ++frame) {
-        Frames(1);
-        LevelManager* now = LevelManager::Instance();
-        level = now != nullptr && now->IsLevelPlaying() ? now : nullptr;
-    }
-    ASSERT_NE(level, nullptr) << "no level came after the list was closed";
+    EXPECT_TRUE(hub->MainMenu->IsShown());
+    EXPECT_EQ(LevelManager::Instance(), nullptr) << "closing the list opens no level";
+    LevelManager* level = RunUntilALevelPlays();
+    ASSERT_NE(level, nullptr) << "the main menu's Play opens it";
     EXPECT_EQ(level->CurrentLevel()->id, ActiveTask()->FindCurrentLevelData()->id);
 }
 

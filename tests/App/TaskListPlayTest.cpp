@@ -16,19 +16,14 @@ namespace {
 
 class TaskListPlayTest : public apptest::BootedGameTest {
 protected:
-    // The list the boot opens, once it has revealed what it had to.
+    // The list the main menu opens, once it has revealed what it had to.
     TaskListManager* OpenedList() {
         PointerDriver::EnsureEventSystem();
-        for (int frame = 0; frame < 3600; ++frame) {
-            Frames(1);
-            const UIController* hub = UIController::Instance();
-            TaskListManager* list = hub != nullptr && hub->TaskList ? hub->TaskList.Get() : nullptr;
-            if (list != nullptr && list->OpenState == OpenCloseState::Open && !UIController::IsInputBlocked()) {
-                Advance(3.0F);
-                return list;
-            }
+        TaskListManager* list = apptest::OpenTheTaskListFromTheMenu(*this);
+        if (list != nullptr) {
+            Advance(3.0F);
         }
-        return nullptr;
+        return list;
     }
 
     // The task's two levels a slot are played: a day (and half an hour) is left of the slot.

@@ -15,17 +15,8 @@ namespace {
 
 class TaskRowInTheGameTest : public apptest::BootedGameTest {
 protected:
-    // The list as the boot opens it.
-    TaskListManager* WaitForTheList() {
-        for (int frame = 0; frame < 3600; ++frame) {
-            Frames(1);
-            const UIController* hub = UIController::Instance();
-            if (hub != nullptr && hub->TaskList && hub->TaskList->IsOpen()) {
-                return hub->TaskList.Get();
-            }
-        }
-        return nullptr;
-    }
+    // The list as the main menu opens it.
+    TaskListManager* WaitForTheList() { return apptest::OpenTheTaskListFromTheMenu(*this); }
 
     static TaskWidget* RowOf(const TaskListManager& list, const std::string& taskId) {
         for (TaskWidget* row : list.AllTaskWidgets()) {

@@ -145,14 +145,14 @@ TEST_F(TerminalLevelTest, TheGridAndTheRingAreShownAndTypedWordsPlayTheLevelToIt
 }
 
 // A slow machine runs fewer and longer frames (a quarter of a second each at most): the card that says the level
-// was won still holds still long enough on the screen to be printed before the task list takes its place.
-TEST_F(TerminalLevelTest, OnASlowMachineTheWonLevelIsPrintedBeforeTheTaskListComes) {
+// was won still holds still long enough on the screen to be printed before the main menu takes its place.
+TEST_F(TerminalLevelTest, OnASlowMachineTheWonLevelIsPrintedBeforeTheMainMenuComes) {
     LevelManager* first = RunUntilALevelPlays();
     ASSERT_NE(first, nullptr);
     Type(LinesOfItsWords(*first), 200, 0.25f);
     const std::string shown = Transcript();
     EXPECT_THAT(shown, HasSubstr("Well done!\nLevel 1 ("));
-    EXPECT_LT(shown.find("Well done!"), shown.rfind("Tasks")) << "the task list came after the card";
+    EXPECT_LT(shown.find("Well done!"), shown.rfind("] Play")) << "the main menu came after the card";
 }
 
 // From the second level on the level shows its shuffle button: the terminal lists it with its label, and its

@@ -87,7 +87,20 @@ protected:
     bool TaskListOpen() const {
         const UIController* hub = UIController::Instance();
         const TaskListManager* list = hub != nullptr ? hub->TaskList.Get() : nullptr;
-        return list != nullptr && list->IsOpen();
+        return list != nullptr && list->IsOpen() && !UIController::IsInputBlocked();
+    }
+
+    static bool MainMenuUp() {
+        const UIController* hub = UIController::Instance();
+        return hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown() && !UIController::IsInputBlocked();
+    }
+
+    // Window frames until `reached` answers true, at most `frames` of them.
+    bool WindowFramesUntil(const std::function<bool()>& reached, int frames = 600) {
+        for (int frame = 0; frame < frames && !reached(); ++frame) {
+            WindowFrames(1);
+        }
+        return reached();
     }
 
     // The first level playing, its start sequence and its first hints over, reached through the task list.
@@ -120,11 +133,16 @@ SDL_Event MouseEvent(Uint32 type, engine::Vector2 screenPoint, float scale) {
     return event;
 }
 
+TEST_F(WindowFrameAllocationsTest, AFrameOfTheMainMenuAllocatesNothing) {
+    ASSERT_TRUE(WindowFramesUntil(MainMenuUp)) << "the boot shows the main menu";
+    EXPECT_EQ(FrontEndAllocationsOfSteadyFrames(), 0) << "allocations over " << kCountedFrames << " frames";
+    EXPECT_EQ(LinesBeginningWith("main menu plays:"), 1) << "written once the menu held still, not again";
+}
+
 TEST_F(WindowFrameAllocationsTest, AFrameWithTheTaskListOpenAllocatesNothing) {
-    for (int frame = 0; frame < 600 && !TaskListOpen(); ++frame) {
-        WindowFrames(1);
-    }
-    ASSERT_TRUE(TaskListOpen()) << "the boot shows the task list";
+    ASSERT_TRUE(WindowFramesUntil(MainMenuUp)) << "the boot shows the main menu";
+    UIController::Instance()->OnTasksButtonClicked();
+    ASSERT_TRUE(WindowFramesUntil([this] { return TaskListOpen(); })) << "the menu's Tasks opens the list";
     EXPECT_EQ(FrontEndAllocationsOfSteadyFrames(), 0) << "allocations over " << kCountedFrames << " frames";
     EXPECT_TRUE(TaskListOpen());
     EXPECT_EQ(LinesBeginningWith("task list plays:"), 1) << "written once the list held still, not again";

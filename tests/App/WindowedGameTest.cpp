@@ -90,7 +90,7 @@ protected:
         ASSERT_TRUE(game_->started());
         window_ = FirstLineOf(XdotoolCommand("search --sync --name '^ringword$'"));
         ASSERT_FALSE(window_.empty()) << "the game's window is on the display";
-        ASSERT_TRUE(PlayFromTheTaskList()) << game_->log();
+        ASSERT_TRUE(PlayFromTheMainMenu()) << game_->log();
         const std::optional<std::string> ring = game_->LineWith("ring orbs:", kBootDeadline);
         ASSERT_TRUE(ring.has_value()) << game_->log();
         ring_ = OrbsOf(*ring);
@@ -106,10 +106,13 @@ protected:
     int Xdotool(const std::string& arguments) const { return std::system(XdotoolCommand(arguments).c_str()); }
     bool TypeUntilTaken(const std::string& word);
 
+    // A click on the main menu's Play once it shows, as the log places it ("main menu plays: 540,1500").
+    bool PlayFromTheMainMenu() { return ClickWhereTheLogSays("main menu plays:", false); }
     // A click on the first row's play button once the task list shows, as the log places it ("task list
     // plays: lm1_1 870,1020 ...").
-    bool PlayFromTheTaskList() {
-        const std::optional<std::string> plays = game_->LineWith("task list plays:", kBootDeadline);
+    bool PlayFromTheTaskList() { return ClickWhereTheLogSays("task list plays:", true); }
+    bool ClickWhereTheLogSays(const std::string& line, bool named) {
+        const std::optional<std::string> plays = game_->LineWith(line, kBootDeadline);
         if (!plays.has_value()) {
             return false;
         }
@@ -118,7 +121,7 @@ protected:
         int x = 0;
         int y = 0;
         char comma = 0;
-        if (!(fields >> task >> x >> comma >> y)) {
+        if ((named && !(fields >> task)) || !(fields >> x >> comma >> y)) {
             return false;
         }
         const std::string at = std::to_string(x) + " " + std::to_string(y);
@@ -190,7 +193,11 @@ TEST_F(WindowedGameTest, ThreeLevelsWithAShuffleAndACleanQuit) {
         if (level + 1 == levels.size()) {
             break;
         }
-        ASSERT_TRUE(PlayFromTheTaskList()) << game_->log();
+        ASSERT_TRUE(PlayFromTheMainMenu()) << game_->log();
+        if (level + 1 == 2) {
+            // The first task is done: Play opens the task list, whose row leads into the next task's level.
+            ASSERT_TRUE(PlayFromTheTaskList()) << game_->log();
+        }
         if (level + 1 == 1) {
             // The tutorial comes once the shuffle button has slid in, before the ring's orbs are placed; the log
             // says so before a word meets it. The space bar presses Shuffle, as the tutorial asks, and the log

@@ -1,0 +1,205 @@
+// The main menu the booted game lands on, and the way from its Play through the level start screen into the
+// level: what a new player sees, presses and is told.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BootedGameFixture.h"
+#include "Data/Journey/RegionPlayerData.h"
+#include "Data/Player/UserData.h"
+#include "Gameplay/LevelManager.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Interaction.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+#include "Progression/LevelStartScreen.h"
+#include "Progression/LevelStartScreenNodes.h"
+#include "UI/EventSideButton.h"
+#include "UI/MainMenu.h"
+#include "UI/MainMenuBottomMenu.h"
+#include "UI/SettingsController.h"
+#include "UI/TextFloater.h"
+#include "UI/UIController.h"
+#include "UI/UnbuiltScreens.h"
+
+namespace {
+
+class MainMenuInTheGameTest : public apptest::BootedGameTest {
+protected:
+    // Runs frames until the main menu is up and pressable; nullptr when it does not come.
+    MainMenu* RunUntilTheMainMenu(float seconds = 60.0F) {
+        for (float run = 0.0F; run < seconds; run += kFrameStep) {
+            Frames(1);
+            UIController* hub = UIController::Instance();
+            if (hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown() &&
+                hub->MainMenu->gameObject()->activeInHierarchy()) {
+                return hub->MainMenu.Get();
+            }
+        }
+        return nullptr;
+    }
+    static LevelStartScreen* StartScreen() {
+        return UIController::Instance()->Kept<LevelStartScreen>(kLevelStartScreen);
+    }
+    static std::vector<std::string> FloatedTexts() {
+        std::vector<std::string> texts;
+        for (const TextFloater* floater : engine::Object::FindObjectsOfType<TextFloater>()) {
+            if (floater->Label() != nullptr) {
+                texts.push_back(floater->Label()->text());
+            }
+        }
+        return texts;
+    }
+};
+
+TEST_F(MainMenuInTheGameTest, TheBootLandsOnTheMainMenuWithItsTabsAndLeftColumn) {
+    MainMenu* menu = RunUntilTheMainMenu();
+    ASSERT_NE(menu, nullptr);
+    const UIController& hub = *UIController::Instance();
+    EXPECT_FALSE(hub.TaskList && hub.TaskList->IsOpen()) << "no task list over the menu";
+    EXPECT_TRUE(hub.TopBar->IsShowing);
+    EXPECT_TRUE(menu->PlayButton->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->TasksButton->gameObject()->activeSelf()) << "no task is done yet";
+    EXPECT_FLOAT_EQ(menu->PlayButton->gameObject()->GetComponent<ui::RectTransform>()->anchoredPosition().x, 0.0F);
+
+    const MainMenuBottomMenu& bottom = *menu->BottomButtons;
+    ASSERT_EQ(bottom.Buttons().size(), 5u);
+    EXPECT_TRUE(bottom.gameObject()->activeSelf());
+    EXPECT_TRUE(bottom.Get(MainMenuButtonID::Shop)->Accessible);
+    for (MainMenuButtonID locked : {MainMenuButtonID::Journals, MainMenuButtonID::LetterPowers,
+                                    MainMenuButtonID::Explore, MainMenuButtonID::Customization}) {
+        const MainMenuTabButton* tab = bottom.Get(locked);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_FALSE(tab->Accessible);
+        EXPECT_TRUE(tab->m_LockedMark->activeSelf());
+    }
+    // "PiggyBank" has no button asset in the sample content and is left out; "Doveva" is the friends' button.
+    ASSERT_EQ(menu->SideButtons[0].Buttons.size(), 1u);
+    EXPECT_EQ(menu->SideButtons[0].Buttons[0]->ID(), MainMenuButtonID::Doveva);
+    EXPECT_NE(menu->GetSideButton<FriendsSideButton>(), nullptr);
+    EXPECT_TRUE(menu->SideButtons[MainMenu::EventsAndDealsSide].Buttons.empty());
+}
+
+TEST_F(MainMenuInTheGameTest, ALockedTabTellsAtWhichXPLevelItOpensAndAnOpenOneAsksForItsScreen) {
+    MainMenu* menu = RunUntilTheMainMenu();
+    ASSERT_NE(menu, nullptr);
+    ui::Click(*menu->BottomButtons->Get(MainMenuButtonID::LetterPowers)->Button);
+    const std::vector<std::string> floated = FloatedTexts();
+    EXPECT_NE(std::find(floated.begin(), floated.end(), "Letter powers open at XP level 7"), floated.end());
+    ui::Click(*menu->BottomButtons->Get(MainMenuButtonID::Shop)->Button);
+    ASSERT_FALSE(UnbuiltScreens::Asked().empty());
+    EXPECT_EQ(UnbuiltScreens::Asked().back(), "shop: OpenShop(default tab, animated, scroll to section)");
+}
+
+TEST_F(MainMenuInTheGameTest, PlayShowsATipAndTheLevelStartsByItselfOnceLoaded) {
+    MainMenu* menu = RunUntilTheMainMenu();
+    ASSERT_NE(menu, nullptr);
+    ui::Click(*menu->PlayButton);
+    LevelStartScreen* start = StartScreen();
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->IsShowing());
+    EXPECT_EQ(start->CardKey(), "tip 1");
+    EXPECT_EQ(start->m_InfoDesc->text(), "Drag across the letters of the ring to spell a word.");
+    LevelManager* level = RunUntilALevelPlays();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(start->ShownFeatures(), std::vector<std::string>{""}) << "the level hears the tip it was shown";
+    EXPECT_FALSE(menu->IsShown());
+    Advance(2.0F);
+    EXPECT_FALSE(start->IsShowing());
+}
+
+// A second opening soon after a start (the level before was left at once) is not cut short by the first
+// opening's hide, still to come.
+TEST_F(MainMenuInTheGameTest, AnOpeningRightAfterAStartStillLeadsIntoItsLevel) {
+    MainMenu* menu = RunUntilTheMainMenu();
+    ASSERT_NE(menu, nullptr);
+    ui::Click(*menu->PlayButton);
+    engine::Ref<LevelManager> first;
+    for (int frame = 0; frame < 1200 && !first; ++frame) {
+        Frames(1);
+        LevelManager* now = LevelManager::Instance();
+        first = engine::Ref<LevelManager>(now != nullptr && now->IsLevelPlaying() ? now : nullptr);
+    }
+    ASSERT_TRUE(first);
+    UIController::Instance()->SetUIVisible(true, true, true, true, false);
+    Frames(1);
+    ASSERT_TRUE(ui::Click(*menu->PlayButton));
+    LevelManager* second = nullptr;
+    for (int frame = 0; frame < 1200 && second == nullptr; ++frame) {
+        Frames(1);
+        LevelManager* now = LevelManager::Instance();
+        second = now != nullptr && !first && now->IsLevelPlaying() ? now : nullptr;
+    }
+    EXPECT_NE(second, nullptr);
+}
+
+TEST_F(MainMenuInTheGameTest, LeavingTheLevelTakesItsStartScreenWithIt) {
+    MainMenu* menu = RunUntilTheMainMenu();
+    ASSERT_NE(menu, nullptr);
+    ui::Click(*menu->PlayButton);
+    LevelStartScreen* start = StartScreen();
+    ASSERT_TRUE(start != nullptr && start->IsShowing());
+    UIController::OnLevelQuitButton();
+    EXPECT_FALSE(start->IsShowing());
+    Advance(5.0F);
+    EXPECT_FALSE(start->IsShowing()) << "nothing of the opening comes back";
+}
+
+TEST_F(MainMenuInTheGameTest, WaitingForTipsOnlyTheStartButtonStartsTheLevel) {
+    MainMenu* menu = RunUntilTheMainMenu();
+    ASSERT_NE(menu, nullptr);
+    SettingsController::SetWaitForTips(true);
+    ui::Click(*menu->PlayButton);
+    LevelStartScreen* start = StartScreen();
+    ASSERT_NE(start, nullptr);
+    for (int frame = 0; frame < 1200 && !start->WaitsForStart(); ++frame) {
+        Frames(1);
+    }
+    ASSERT_TRUE(start->WaitsForStart());
+    Advance(5.0F);
+    ASSERT_NE(LevelManager::Instance(), nullptr);
+    EXPECT_FALSE(LevelManager::Instance()->IsLevelPlaying()) << "the level waits for the player";
+    EXPECT_TRUE(start->m_Button->gameObject()->activeSelf());
+    ui::Click(*start->m_Button);
+    Advance(2.0F);
+    EXPECT_TRUE(LevelManager::Instance()->IsLevelPlaying());
+    SettingsController::SetWaitForTips(false);
+}
+
+TEST_F(MainMenuInTheGameTest, WithTheLetterPowersTutorialDueTheFirstPlayStartsOnlyThat) {
+    MainMenu* menu = RunUntilTheMainMenu();
+    ASSERT_NE(menu, nullptr);
+    int started = 0;
+    UIController::SetLetterPowerOnboarding([&started] { return started++ == 0; });
+    ui::Click(*menu->PlayButton);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(StartScreen(), nullptr) << "no level start screen";
+    ui::Click(*menu->PlayButton);
+    EXPECT_NE(StartScreen(), nullptr);
+    UIController::SetLetterPowerOnboarding({});
+}
+
+TEST_F(MainMenuInTheGameTest, AWonLevelBringsTheMenuBackAndADoneTaskItsTasksButton) {
+    ASSERT_NE(RunUntilTheMainMenu(), nullptr);
+    LevelManager* level = RunUntilALevelPlays();
+    ASSERT_NE(level, nullptr);
+    for (const std::string& word : level->CurrentMission()->GetAllWordsInPuzzle()) {
+        Trace(word);
+    }
+    MainMenu* menu = RunUntilTheMainMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->TasksButton->gameObject()->activeSelf());
+    UserData::Instance().CurrentRegion->completedTasks.push_back(ActiveTask()->id);
+    menu->UpdatePlayButtons();
+    EXPECT_TRUE(menu->TasksButton->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(menu->TasksButton->gameObject()->GetComponent<ui::RectTransform>()->anchoredPosition().x, -270.0F);
+    EXPECT_FLOAT_EQ(menu->PlayButton->gameObject()->GetComponent<ui::RectTransform>()->anchoredPosition().x, 270.0F);
+    ui::Click(*menu->TasksButton);
+    EXPECT_TRUE(UIController::Instance()->TaskList->IsOpen());
+}
+
+}  // namespace
