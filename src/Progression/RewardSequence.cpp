@@ -271,6 +271,7 @@ void RewardSequence::ShowWagonCard() {
         return;
     }
     card->SetReward(m_CurrentRewards.front());
+    m_Page.reset();
     m_WagonCard = engine::Ref<engine::GameObject>(card->gameObject());
     tween::Sequence& show = AddSkippableSequence("RewardSequence.Show", card);
     if (card->m_CanvasGroup) {
@@ -492,9 +493,6 @@ void RewardSequence::Close() {
 }
 
 std::vector<RewardSequenceItem*> RewardSequence::Cards() const {
-    if (!m_RewardsParent) {
-        return {};
-    }
-    std::vector<RewardSequenceItem*> cards = m_RewardsParent->gameObject()->GetComponentsInChildren<RewardSequenceItem>();
-    return cards;
+    engine::GameObject* shown = m_Page != nullptr && m_Page->object ? m_Page->object.Get() : m_WagonCard.Get();
+    return shown != nullptr ? shown->GetComponentsInChildren<RewardSequenceItem>() : std::vector<RewardSequenceItem*>{};
 }

@@ -38,7 +38,7 @@ public:
 
     static constexpr std::size_t MAX_ITEMS = rewardscreen::kMaxItems;
     static constexpr std::string_view ShowHideButtonAnimationID = "RewardSequence.ShowCollectButton";
-    static constexpr std::string_view CollectTerm = "rewardscreen_button_collect_thanks";
+    static constexpr std::string_view CollectTerm = "UI/rewardscreen_button_collect_thanks";
 
     struct Request {
         Rewards allRewards;
