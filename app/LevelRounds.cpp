@@ -24,6 +24,7 @@
 #include "Progression/LevelWonScreen.h"
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskWidget.h"
+#include "RewardsShown.h"
 #include "Platform/UI/Button.h"
 #include "Platform/Engine/GameObject.h"
 #include "UI/LoadSceneTask.h"
@@ -162,7 +163,9 @@ engine::Routine LevelRounds::CoPlayLevel() {
             co_yield nullptr;
         }
         if (level && KeepResultOf(*level, number)) {
+            ResourceList granted = level->LastResult()->RewardsForSequence;
             co_yield CoShowWonCard(Statics().lastWon);
+            co_yield RewardsShown::CoShow(std::move(granted));
         }
     }
     Statics().playing = false;

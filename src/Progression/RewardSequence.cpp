@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Data/Economy/Resource.h"
+#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Tween/Library.h"
@@ -335,7 +336,7 @@ RewardContainerType RewardSequence::ChestUp() const { return m_ChestUp; }
 
 void RewardSequence::ShowCollectButton(std::string_view term, Callback onClickToContinue) {
     if (m_CollectClick && !term.empty()) {
-        if (auto* label = m_CollectClick->gameObject()->GetComponentInChildren<ui::Text>()) {
+        if (auto* label = m_CollectClick->gameObject()->GetComponentInChildren<ui::Text>(true)) {
             TMP_Texts::SetTermCallback(*label, std::string(term));
         }
     }
@@ -353,6 +354,11 @@ void RewardSequence::ShowCollectButton(std::string_view term, Callback onClickTo
         m_CollectClickHitTester->SetRaycastTarget(true);
     }
     m_OnClickToContinue = std::move(onClickToContinue);
+    std::string shown;
+    for (const std::shared_ptr<Resource>& reward : m_CurrentRewards) {
+        shown += (shown.empty() ? "" : ", ") + RewardSequenceItem::TextOf(*reward);
+    }
+    engine::Debug::Log("reward screen waits for a tap: " + shown);
 }
 
 // A tap first lands everything under way, whose ends may build the next page and set its continue action;
@@ -465,6 +471,7 @@ void RewardSequence::OnAllRewardsReceived() {
     m_Screens.clear();
     m_CurrentRewards.clear();
     m_State = OpenCloseState::Closing;
+    engine::Debug::Log("reward screen done");
     if (Callback done = std::exchange(m_OnDoneCallback, {})) {
         done();
     }

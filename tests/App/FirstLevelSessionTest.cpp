@@ -65,7 +65,8 @@ TEST_F(FirstLevelSessionTest, TheTaskListPlaysATaskAndShowsItsProgressAfterTheLe
 }
 
 // The checked-in session of the combo gauge: away for the first two levels, in with the third's ring once the
-// second's win gave the combos, its multiplier raised by a streak of three words.
+// second's win gave the combos (collected from the reward screen), its multiplier raised by a streak of three
+// words.
 TEST_F(FirstLevelSessionTest, TheComboGaugeComesInWithTheThirdLevelAndRisesWithAStreak) {
     std::string error;
     auto steps = ScriptSession::Load(RINGWORD_SESSIONS_DIR "/combo-gauge.session", error);
@@ -74,7 +75,8 @@ TEST_F(FirstLevelSessionTest, TheComboGaugeComesInWithTheThirdLevelAndRisesWithA
     GameLoop::Run({.frames = 6000, .pacer = nullptr, .host = &session});
     const std::string transcript = transcript_.Text();
     EXPECT_FALSE(session.failed()) << transcript;
-    EXPECT_THAT(transcript, HasSubstr("expect Combo: ok\nstep 25: expect 1x: ok\n"));
+    EXPECT_THAT(transcript, HasSubstr("expect Combo: ok\nstep 30: expect 1x: ok\n"));
+    EXPECT_THAT(transcript, HasSubstr("wait until default_combos 1: ok")) << "the first task's rewards, a page each";
     EXPECT_THAT(transcript, HasSubstr("wait until 2x: ok"));
 }
 

@@ -65,11 +65,16 @@ std::map<std::string, std::vector<std::string>> LevelWords() {
     return words;
 }
 
-// The steps that play one level from the moment the one before it ended (or the boot began): they pick its
-// task from the task list (the Play button numbered `play`, none for 0), let it open, check how the one before
-// ended, shuffle (from the second level on) and trace its words.
-Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool hintHeld, int play) {
+// The steps that play one level from the moment the one before it ended (or the boot began): they collect what
+// a finished task paid (`collects` taps on the reward screen), pick its task from the task list (the Play
+// button numbered `play`, none for 0), let it open, check how the one before ended, shuffle (from the second
+// level on) and trace its words.
+Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool hintHeld, int play, int collects) {
     Steps steps;
+    for (int tap = 0; tap < collects; ++tap) {
+        steps.push_back({"wait", "until Collect", 0});
+        steps.push_back({"tap", "Collect", 0});
+    }
     if (play > 0) {
         steps.push_back({"wait", "until Tasks", 0});
         steps.push_back({"tap", "Play#" + std::to_string(play), 0});
@@ -97,6 +102,8 @@ struct Journey {
     std::vector<std::string> won;
     // The Play button of the task list that opened each level (0: the game opened it by itself).
     std::vector<int> plays;
+    // The taps on the reward screen before each level opened.
+    std::vector<int> collects;
 };
 
 // Plays the journey level by level to learn its order: a session of the level's own steps starts whenever a
@@ -107,7 +114,9 @@ public:
         : words_(words), transcript_(transcript) {}
 
     void BeforeFrame() override {
-        // Between levels the task list shows: the player picks the task the game has ready.
+        // Between levels what a finished task paid shows first, then the task list: the player collects the
+        // rewards and picks the task the game has ready.
+        collects_ += apptest::RewardScreenWaitingForATap() != nullptr ? 1 : 0;
         if (const int play = apptest::PlayTheActiveTaskFromTheList(); play > 0) {
             pickedPlay_ = play;
         }
@@ -149,10 +158,11 @@ private:
         const bool hintHeld = !journey_.won.empty() && journey_.won.back().find("hints_hint1") != std::string::npos;
         hintHeld_ = hintHeld_ || hintHeld;
         // The level is open already: its own steps start after the pick, which the replay makes.
-        Steps steps = LevelSteps(words->second, journey_.levels.size(), hintHeld_, 0);
+        Steps steps = LevelSteps(words->second, journey_.levels.size(), hintHeld_, 0, 0);
         steps.push_back({"wait", "100000", 0});  // until the next level opens
         journey_.levels.push_back(id);
         journey_.plays.push_back(std::exchange(pickedPlay_, 0));
+        journey_.collects.push_back(std::exchange(collects_, 0));
         session_ = std::make_unique<ScriptSession>(std::move(steps), transcript_);
     }
 
@@ -162,6 +172,7 @@ private:
     std::string playing_;
     // The Play button of the task list that opened the next level; 0 when the game opened it by itself.
     int pickedPlay_ = 0;
+    int collects_ = 0;
     bool hintHeld_ = false;
     bool failed_ = false;
     bool done_ = false;
@@ -216,7 +227,8 @@ TEST(JourneySessionTest, EveryLevelTheJourneyOpensIsWonByItsOwnWordsInOneReplaye
     bool hintHeld = false;
     for (std::size_t index = 0; index < journey.levels.size(); ++index) {
         hintHeld = hintHeld || (index > 0 && journey.won[index - 1].find("hints_hint1") != std::string::npos);
-        const Steps level = LevelSteps(words.at(journey.levels[index]), index, hintHeld, journey.plays[index]);
+        const Steps level = LevelSteps(words.at(journey.levels[index]), index, hintHeld, journey.plays[index],
+                                       journey.collects[index]);
         session.insert(session.end(), level.begin(), level.end());
     }
     session.push_back({"wait", "level", 0});

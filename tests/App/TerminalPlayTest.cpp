@@ -97,6 +97,26 @@ protected:
         return std::nullopt;
     }
 
+    // What a finished task paid shows on the reward screen before the list: the player taps Collect on each
+    // page until the list is back. The screen listed last (after the prompt before it) tells which shows.
+    void CollectTheRewards() {
+        const std::string prompt = "type a word, [n] for a button";
+        for (int round = 0; round < 40; ++round) {
+            game_->ReadFor(std::chrono::milliseconds(500));
+            const std::string& shown = game_->output();
+            const std::size_t last = shown.rfind(prompt);
+            const std::size_t before = last == std::string::npos || last == 0 ? last : shown.rfind(prompt, last - 1);
+            const std::string screen = before == std::string::npos ? shown : shown.substr(before, last - before);
+            if (screen.find("] Play") != std::string::npos) {
+                return;
+            }
+            if (screen.find("] Collect") != std::string::npos) {
+                game_->Type(ButtonNumber("Collect"));
+                game_->ReadFor(std::chrono::milliseconds(1000));
+            }
+        }
+    }
+
     // "3" of the last "[3] Shuffle" the screen listed.
     std::string ButtonNumber(const std::string& name) const {
         const std::string& shown = game_->output();
@@ -119,6 +139,7 @@ TEST_F(TerminalPlayTest, ThreeLevelsWithAShuffleAndACleanQuit) {
     ASSERT_EQ(levels.size(), 3u);
     for (std::size_t level = 0; level < levels.size(); ++level) {
         // The task list comes first: its play button opens the level.
+        CollectTheRewards();
         ASSERT_TRUE(game_->LineWith("] Play", kBootDeadline).has_value()) << game_->output();
         game_->Type(ButtonNumber("Play"));
         ASSERT_TRUE(game_->LineWith("ring ", kBootDeadline).has_value()) << game_->output();
