@@ -96,6 +96,13 @@ tween::Sequence& RewardSequence::AddSkippableSequence(std::string_view id, const
 void RewardSequence::ReceiveRewards(Request request) {
     m_State = OpenCloseState::Opening;
     gameObject()->SetActive(true);
+    // Starting over: what the list before left on screen goes, and its pending tap with it.
+    if (m_Page != nullptr) {
+        engine::Object::Destroy(m_Page->object);
+        m_Page.reset();
+    }
+    engine::Object::Destroy(m_WagonCard);
+    m_OnClickToContinue = {};
     m_IsBoughtReward = request.isBoughtReward;
     m_ShouldCloseOnFinish = request.shouldCloseOnFinish;
     m_ShouldFadeOnClose = request.shouldFadeOnClose;

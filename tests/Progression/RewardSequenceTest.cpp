@@ -167,4 +167,23 @@ TEST_F(RewardSequenceTest, ABoughtRewardOpensNoChestButAStickerPageGetsItsOwn) {
     EXPECT_TRUE(screen->Cards()[0]->gameObject()->name().starts_with("RewardSequenceItem_feature"));
 }
 
+// A screen given a new list while it shows a page starts over: the old page goes, the new list's pages come.
+TEST_F(RewardSequenceTest, ANewListStartsTheScreenOver) {
+    RewardSequence* screen = Show(Many(), true);
+    host_.Frames(40);
+    ASSERT_EQ(screen->CurrentRewards().size(), 5u);
+    ASSERT_EQ(Show({Resource::Make(ResType::Currency, 7, "CO")}, true), screen) << "the one screen";
+    host_.Frames(40);
+    ASSERT_EQ(screen->Cards().size(), 1u);
+    EXPECT_EQ(screen->Cards()[0]->m_Label->text(), "coins 7");
+    int pages = 0;
+    for (std::size_t i = 0; i < screen->m_RewardsParent->childCount(); ++i) {
+        pages += screen->m_RewardsParent->GetChild(i)->gameObject()->name() == "PAGE" ? 1 : 0;
+    }
+    EXPECT_EQ(pages, 1) << "the old page went";
+    Tap(*screen);
+    Tap(*screen);
+    EXPECT_EQ(heard_.back(), "hidden");
+}
+
 }  // namespace
