@@ -26,6 +26,7 @@
 #include "Progression/NewActivityPopup.h"
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskWidget.h"
+#include "RewardsShown.h"
 #include "Platform/UI/Button.h"
 #include "UI/UIController.h"
 #include "Utilities/CoroutineManager.h"
@@ -154,7 +155,9 @@ engine::Routine LevelRounds::CoWatchLevels() {
             co_yield nullptr;
         }
         if (watched && KeepResultOf(*watched, number)) {
+            ResourceList granted = watched->LastResult()->RewardsForSequence;
             co_yield CoShowWonCard(Statics().lastWon);
+            co_yield RewardsShown::CoShow(std::move(granted));
         }
         if (watched && LevelManager::Instance() == watched.Get()) {
             ShowTheMainMenu();

@@ -12,6 +12,10 @@
 
 void RegisterProgressionScreens() {
     ScreenRegistry::Register(kRewardSequence);
+    for (const ScreenDesc* card : {&kRewardSequenceItemDefault, &kRewardSequenceItemAvatar, &kRewardSequenceItemLetterXP,
+                                   &kRewardSequenceItemFeature, &kRewardSequenceItemWagon}) {
+        ScreenRegistry::Register(*card);
+    }
     ScreenRegistry::Register(kVizurXPWalletInfoDialog);
     ScreenRegistry::Register(kVizurXPRewardRoad);
     ScreenRegistry::Register(kFriendsXPRewardRoad);

@@ -1,9 +1,64 @@
 #include "Progression/RewardSequence.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "Data/Economy/Resource.h"
+#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Tween/Library.h"
+#include "Platform/Tween/TransformTweens.h"
+#include "Platform/Tween/UITweens.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+#include "Progression/RewardSequenceItem.h"
+#include "Progression/RewardSequenceNodes.h"
+#include "UI/TopBar.h"
+#include "UI/TopBarCurrencyWidget.h"
+#include "UI/UIController.h"
+#include "Utilities/GameObjects.h"
+#include "Utilities/Screens/ScreenLoader.h"
+#include "Utilities/TMP_Texts.h"
+
+namespace {
+
+// A frame's wait at the start of a show, so that what was just made has been laid out once.
+constexpr float kOneFrame = 1.0F / 60.0F;
+
+const ScreenDesc& CardDesc(std::string_view name) {
+    for (const ScreenDesc* desc : {&kRewardSequenceItemDefault, &kRewardSequenceItemAvatar,
+                                   &kRewardSequenceItemLetterXP, &kRewardSequenceItemFeature}) {
+        if (desc->address.ends_with(name)) {
+            return *desc;
+        }
+    }
+    return kRewardSequenceItemDefault;
+}
+
+template <class Made>
+Made Eased(Made made, tween::Ease ease) {
+    made->SetEase(ease);
+    return made;
+}
+
+void SetAlpha(ui::Graphic& graphic, float alpha) {
+    engine::Color color = graphic.color();
+    color.a = alpha;
+    graphic.SetColor(color);
+}
+
+void SetActive(engine::Component* component, bool active) {
+    if (component != nullptr) {
+        component->gameObject()->SetActive(active);
+    }
+}
+
+}  // namespace
 
 RewardSequence::Rewards RewardSequence::RewardsToShow(const Rewards& allRewards) {
     Rewards parts;
@@ -20,13 +75,438 @@ RewardSequence::Rewards RewardSequence::RewardsToShow(const Rewards& allRewards)
     return Resource::CompoundResourceList(parts);
 }
 
+void RewardSequence::Awake() {
+    if (m_CollectClick) {
+        m_CollectClick->onClick().RemoveAllListeners();
+        m_CollectClick->onClick().AddListener([this] { OnCollectClick(); });
+    }
+}
+
+tween::Sequence& RewardSequence::AddSkippableSequence(std::string_view id, const engine::Object* forObject) {
+    std::string name(id);
+    if (forObject != nullptr) {
+        name += std::to_string(forObject->GetInstanceID());
+    }
+    m_SkippableAnimationIDs.insert(name);
+    tween::SequencePtr sequence = tween::NewSequence();
+    sequence->SetId(std::move(name));
+    return *sequence;
+}
+
 void RewardSequence::ReceiveRewards(Request request) {
-    m_Closed = false;
+    m_State = OpenCloseState::Opening;
     gameObject()->SetActive(true);
-    m_Requests.push_back(std::move(request));
+    // Starting over: what the list before left on screen goes, and its pending tap with it.
+    if (m_Page != nullptr) {
+        engine::Object::Destroy(m_Page->object);
+        m_Page.reset();
+    }
+    engine::Object::Destroy(m_WagonCard);
+    m_OnClickToContinue = {};
+    m_IsBoughtReward = request.isBoughtReward;
+    m_ShouldCloseOnFinish = request.shouldCloseOnFinish;
+    m_ShouldFadeOnClose = request.shouldFadeOnClose;
+    m_OnShowComplete = std::move(request.onShowComplete);
+    m_OnDoneCallback = std::move(request.onDoneCallback);
+    m_OnHiddenCallback = std::move(request.onHiddenCallback);
+    m_ChestFlyInOrigin = request.chestFlyInOrigin ? engine::Ref<engine::Transform>(request.chestFlyInOrigin.Get())
+                                                  : m_DefaultChestOrigin;
+    rewardscreen::Pages pages = rewardscreen::BuildPages(request.rewardsToShow);
+    m_Screens = std::move(pages.screens);
+    m_HasPartSelection = pages.hasPartSelection;
+    if (m_Background) {
+        tween::Library::Kill(m_Background.Get());
+        m_Background->SetAlpha(0.0F);
+    }
+    if (m_CollectButton) {
+        m_CollectButton->SetAlpha(0.0F);
+    }
+    if (m_CurrencyTargets) {
+        for (std::size_t i = 0; i < m_CurrencyTargets->childCount(); ++i) {
+            m_CurrencyTargets->GetChild(i)->gameObject()->SetActive(false);
+        }
+    }
+    UIController* hub = UIController::Instance();
+    if (hub != nullptr && hub->TopBar) {
+        hub->TopBar->EnableWidgets(false);
+    }
+    const auto topBarCurrency = [](const std::shared_ptr<Resource>& r) { return r->IsTopBarCurrency(); };
+    if (m_Screens.empty() || std::none_of(m_Screens[0].begin(), m_Screens[0].end(), topBarCurrency)) {
+        SlideTopBar(false);
+    }
+    const bool wagonFirst = !m_Screens.empty() && std::any_of(m_Screens[0].begin(), m_Screens[0].end(),
+                                                              [](const auto& r) { return r->IsWagon(); });
+    if (wagonFirst) {
+        Shown();
+        ReceiveNextRewards(false);
+        return;
+    }
+    const RewardContainerType chest =
+        rewardscreen::OpeningChest(request.allRewards, request.rewardsToShow, m_IsBoughtReward);
+    tween::Sequence& show = AddSkippableSequence("RewardSequence.Show", this);
+    show.AppendInterval(kOneFrame);
+    if (m_Background) {
+        show.Append(tween::DOFade(*m_Background, 1.0F, 0.5F));
+    }
+    show.AppendCallback(engine::Ref<engine::Object>(this), [this] { Shown(); });
+    show.InsertCallback(chest != RewardContainerType::None ? 0.1F : 0.25F, engine::Ref<engine::Object>(this),
+                        [this, chest] {
+                            if (chest == RewardContainerType::None) {
+                                ReceiveNextRewards(false);
+                                return;
+                            }
+                            engine::Transform* origin = std::exchange(m_ChestFlyInOrigin, {}).Get();
+                            StartChestFlyIn(chest, origin, [this] { ReceiveNextRewards(true); });
+                        });
+}
+
+void RewardSequence::Shown() {
+    m_State = OpenCloseState::Open;
+    if (UIController* hub = UIController::Instance()) {
+        hub->SetUIVisible(false, false, std::nullopt, std::nullopt, false);
+    }
+    if (m_OnShowComplete) {
+        m_OnShowComplete();
+    }
+}
+
+void RewardSequence::SlideTopBar(bool in) {
+    if (UIController* hub = UIController::Instance()) {
+        hub->ShowTopWidget(in, true);
+    }
+}
+
+void RewardSequence::ReceiveNextRewards(bool isComingFromChest) {
+    if (m_Screens.empty()) {
+        OnAllRewardsReceived();
+        return;
+    }
+    m_CurrentRewards = std::move(m_Screens.front());
+    m_Screens.erase(m_Screens.begin());
+    m_IsLastPage = m_Screens.empty();
+    if (std::none_of(m_CurrentRewards.begin(), m_CurrentRewards.end(),
+                     [](const auto& r) { return r->IsTopBarCurrency(); })) {
+        SlideTopBar(false);
+    }
+    const rewardscreen::PageKind kind = rewardscreen::KindOf(m_CurrentRewards, m_HasPartSelection);
+    const bool ownChest = kind == rewardscreen::PageKind::Boxed || kind == rewardscreen::PageKind::PartChoice;
+    const RewardContainerType chest = ownChest && !isComingFromChest ? rewardscreen::ContainerFor(m_CurrentRewards)
+                                                                     : RewardContainerType::None;
+    if (chest != RewardContainerType::None) {
+        StartChestFlyIn(chest, m_DefaultChestOrigin.Get(), [this] { ShowPage(); });
+        return;
+    }
+    ShowPage();
+}
+
+void RewardSequence::ShowPage() {
+    switch (rewardscreen::KindOf(m_CurrentRewards, m_HasPartSelection)) {
+        case rewardscreen::PageKind::Wagon: ShowWagonCard(); return;
+        case rewardscreen::PageKind::Boxed: ShowCardsPage(true); return;
+        // The part chooser is not there yet: the alternatives show as the cards of one page.
+        case rewardscreen::PageKind::PartChoice:
+        case rewardscreen::PageKind::Cards: ShowCardsPage(false); return;
+    }
+}
+
+void RewardSequence::ShowCardsPage(bool boxed) {
+    auto page = std::make_shared<Page>();
+    m_Page = page;
+    page->isLast = m_IsLastPage;
+    auto* pageRect = GameObjects::NewChild<ui::RectTransform>(*m_RewardsParent, "PAGE");
+    page->object = engine::Ref<engine::GameObject>(pageRect->gameObject());
+    pageRect->SetAnchorMin({0, 0});
+    pageRect->SetAnchorMax({1, 1});
+    pageRect->SetSizeDelta({0, 0});
+    tween::Sequence& fade = AddSkippableSequence("RewardSequence.FadePage", pageRect->gameObject());
+    fade.AppendInterval(kOneFrame);
+    const rewardscreen::CardGrid grid = rewardscreen::LayoutCards(m_CurrentRewards.size(), boxed);
+    for (std::size_t i = 0; i < m_CurrentRewards.size(); ++i) {
+        const std::shared_ptr<Resource>& reward = m_CurrentRewards[i];
+        auto* holder = GameObjects::NewChild<ui::RectTransform>(*pageRect, RewardSequenceItem::TextOf(*reward));
+        holder->SetAnchorMin({0.5F, 0.5F});
+        holder->SetAnchorMax({0.5F, 0.5F});
+        holder->SetSizeDelta({0, 0});
+        holder->SetLocalScale(engine::Vector3{grid.scale, grid.scale, grid.scale});
+        auto* card = ScreenLoader::Make<RewardSequenceItem>(CardDesc(rewardscreen::CardTemplateFor(*reward, boxed)),
+                                                            holder);
+        if (card == nullptr) {
+            continue;
+        }
+        card->SetReward(reward);
+        card->transform()->SetLocalScale(engine::Vector3::zero());
+        const float at = grid.cells[i].delay;
+        fade.Insert(at, Eased(tween::DOAnchorPos(*holder, grid.cells[i].position, 0.3F), tween::Ease::OutBack));
+        fade.Insert(at, Eased(tween::DOScale(*card->transform(), 1.0F, 0.3F), tween::Ease::OutBack));
+        const float flightDelay = 0.12F * static_cast<float>(page->collectSteps.size());
+        if (!card->CurrencyIcon) {
+            continue;
+        }
+        auto* icon = card->CurrencyIcon->gameObject()->GetComponent<ui::RectTransform>();
+        if (Callback flight = icon != nullptr ? CollectRewardIcon(*icon, reward, flightDelay) : Callback{}) {
+            page->handOverDelay = std::max(page->handOverDelay, flightDelay + 0.9F);
+            const engine::Ref<ui::RectTransform> flying(icon);
+            page->collectSteps.push_back([this, flying, flight = std::move(flight)] {
+                if (flying) {
+                    flying->SetParent(transform(), true);
+                    flight();
+                }
+            });
+        }
+    }
+    ShowCollectButton(CollectTerm, [this, page] { CollectPage(page); });
+}
+
+void RewardSequence::CollectPage(const std::shared_ptr<Page>& page) {
+    engine::GameObject* object = page->object.Get();
+    if (object != nullptr) {
+        for (const Callback& step : page->collectSteps) {
+            step();
+        }
+        auto* group = object->GetComponent<ui::CanvasGroup>();
+        group = group != nullptr ? group : object->AddComponent<ui::CanvasGroup>();
+        tween::DOFade(*group, 0.0F, 0.5F)->OnComplete([page] { engine::Object::Destroy(page->object); });
+    }
+    tween::Sequence& next = AddSkippableSequence("RewardSequence.Next", object);
+    next.AppendInterval(page->handOverDelay);
+    next.AppendCallback(engine::Ref<engine::Object>(this), [this] { ReceiveNextRewards(false); });
+}
+
+void RewardSequence::ShowWagonCard() {
+    auto* card = ScreenLoader::Make<RewardSequenceItem>(kRewardSequenceItemWagon, m_RewardsParent.Get());
+    if (card == nullptr) {
+        ReceiveNextRewards(false);
+        return;
+    }
+    card->SetReward(m_CurrentRewards.front());
+    m_Page.reset();
+    m_WagonCard = engine::Ref<engine::GameObject>(card->gameObject());
+    tween::Sequence& show = AddSkippableSequence("RewardSequence.Show", card);
+    if (card->m_CanvasGroup) {
+        card->m_CanvasGroup->SetAlpha(0.0F);
+        show.Append(tween::DOFade(*card->m_CanvasGroup, 1.0F, 0.3F));
+    }
+    const bool last = m_IsLastPage;
+    show.InsertCallback(0.1F, engine::Ref<engine::Object>(this), [this, last] {
+        ShowCollectButton(CollectTerm, [this, last] {
+            if (last) {
+                // The card stays as the backdrop until the screen closes.
+                ReceiveNextRewards(false);
+                return;
+            }
+            engine::Object::Destroy(m_WagonCard);
+            ReceiveNextRewards(false);
+        });
+    });
+}
+
+void RewardSequence::StartChestFlyIn(RewardContainerType kind, engine::Transform* origin, Callback then) {
+    const auto index = static_cast<std::size_t>(kind);
+    ui::Image* chest = index < m_Chests.size() ? m_Chests[index].Get() : nullptr;
+    if (chest == nullptr) {
+        then();
+        return;
+    }
+    m_ChestUp = kind;
+    SetAlpha(*chest, 1.0F);
+    chest->gameObject()->SetActive(true);
+    engine::Transform& moved = *chest->transform();
+    tween::Sequence& open = AddSkippableSequence("RewardSequence.OpenChest", chest);
+    open.AppendInterval(kOneFrame);
+    if (origin != nullptr) {
+        const engine::Vector3 home = moved.position();
+        moved.SetPosition(origin->position());
+        moved.SetLocalScale(engine::Vector3{0.2F, 0.2F, 0.2F});
+        open.Append(Eased(tween::DOMove(moved, home, 0.75F), tween::Ease::OutCubic));
+        open.Join(Eased(tween::DOScale(moved, 1.0F, 0.75F), tween::Ease::InCubic));
+    } else {
+        moved.SetLocalScale(engine::Vector3{0.6F, 0.6F, 0.6F});
+        SetAlpha(*chest, 0.0F);
+        open.Append(tween::DOFade(*chest, 1.0F, 0.3F));
+        open.Join(Eased(tween::DOScale(moved, 1.0F, 0.3F), tween::Ease::OutBack));
+    }
+    open.AppendInterval(0.1F);
+    const engine::Ref<ui::Image> opened(chest);
+    open.AppendCallback(engine::Ref<engine::Object>(this), [this, opened, then = std::move(then)] {
+        m_ChestUp = RewardContainerType::None;
+        if (opened) {
+            tween::Sequence& vanish = AddSkippableSequence("RewardSequence.OpenChest", opened.Get());
+            vanish.Append(Eased(tween::DOScale(*opened->transform(), 1.5F, 0.3F), tween::Ease::OutCubic));
+            vanish.Join(tween::DOFade(*opened, 0.0F, 0.3F));
+            vanish.AppendCallback(opened, [opened] { opened->gameObject()->SetActive(false); });
+        }
+        then();
+    });
+}
+
+RewardContainerType RewardSequence::ChestUp() const { return m_ChestUp; }
+
+void RewardSequence::ShowCollectButton(std::string_view term, Callback onClickToContinue) {
+    if (m_CollectClick && !term.empty()) {
+        if (auto* label = m_CollectClick->gameObject()->GetComponentInChildren<ui::Text>(true)) {
+            TMP_Texts::SetTermCallback(*label, std::string(term));
+        }
+    }
+    if (m_CollectButton) {
+        tween::Library::Kill(ShowHideButtonAnimationID);
+        m_CollectButton->transform()->SetLocalScale(engine::Vector3{0.8F, 0.8F, 0.8F});
+        m_CollectButton->SetAlpha(0.0F);
+        tween::SequencePtr show = tween::NewSequence();
+        show->SetId(std::string(ShowHideButtonAnimationID));
+        show->Append(Eased(tween::DOScale(*m_CollectButton->transform(), 1.0F, 0.2F), tween::Ease::InCubic));
+        show->Join(Eased(tween::DOFade(*m_CollectButton, 1.0F, 0.2F), tween::Ease::InCubic));
+    }
+    SetActive(m_CollectClick.Get(), true);
+    if (m_CollectClickHitTester) {
+        m_CollectClickHitTester->SetRaycastTarget(true);
+    }
+    m_OnClickToContinue = std::move(onClickToContinue);
+    std::string shown;
+    for (const std::shared_ptr<Resource>& reward : m_CurrentRewards) {
+        shown += (shown.empty() ? "" : ", ") + RewardSequenceItem::TextOf(*reward);
+    }
+    engine::Debug::Log("reward screen waits for a tap: " + shown);
+}
+
+// A tap first lands everything under way, whose ends may build the next page and set its continue action;
+// then it runs whatever continue action is pending by then.
+void RewardSequence::OnCollectClick() {
+    const std::set<std::string> running = m_SkippableAnimationIDs;
+    for (const std::string& id : running) {
+        tween::Library::Complete(id, true);
+    }
+    if (!m_OnClickToContinue) {
+        return;
+    }
+    if (m_CollectButton) {
+        tween::Library::Kill(ShowHideButtonAnimationID);
+        tween::SequencePtr hide = tween::NewSequence();
+        hide->SetId(std::string(ShowHideButtonAnimationID));
+        hide->Append(Eased(tween::DOScale(*m_CollectButton->transform(), 0.6F, 0.2F), tween::Ease::InCubic));
+        hide->Join(tween::DOFade(*m_CollectButton, 0.0F, 0.2F));
+    }
+    Callback action = std::exchange(m_OnClickToContinue, {});
+    action();
+}
+
+engine::Transform* RewardSequence::StandInFor(std::string_view id) const {
+    if (!m_CurrencyTargets) {
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < m_CurrencyTargets->childCount(); ++i) {
+        engine::Transform* child = m_CurrencyTargets->GetChild(i);
+        if (child->gameObject()->name() == id) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+RewardSequence::Callback RewardSequence::CollectRewardIcon(ui::RectTransform& icon,
+                                                           const std::shared_ptr<Resource>& reward, float delay) {
+    const engine::Ref<ui::RectTransform> flying(&icon);
+    if (engine::Transform* target = StandInFor(reward->ID());
+        target != nullptr && (rewardscreen::HintSlideFrom(reward->ID()) || reward->IsXPRation())) {
+        const engine::Ref<engine::Transform> to(target);
+        return [this, flying, to, delay] {
+            if (flying && to) {
+                to->gameObject()->SetActive(true);
+                FlyIconTo(*flying, *to, delay + 0.5F, {});
+            }
+        };
+    }
+    UIController* hub = UIController::Instance();
+    TopBar* bar = hub != nullptr ? hub->TopBar.Get() : nullptr;
+    if (bar == nullptr) {
+        return {};
+    }
+    if (TopBarCurrencyWidget* widget = bar->CurrencyWidget(reward->ID())) {
+        const engine::Ref<TopBarCurrencyWidget> counter(widget);
+        return [this, flying, counter, delay] {
+            if (!flying || !counter) {
+                return;
+            }
+            SlideTopBar(true);
+            FlyIconTo(*flying, *counter->transform(), delay, [counter] {
+                if (counter) {
+                    counter->UpdateCurrency();
+                }
+            });
+        };
+    }
+    if (rewardscreen::GetBottomButtonIDFor(*reward) == MainMenuButtonID::None) {
+        return {};
+    }
+    // With no bottom bar in the game yet, what lives in a tab flies to the top bar instead.
+    const engine::Ref<TopBar> top(bar);
+    return [this, flying, top, delay] {
+        if (flying && top) {
+            SlideTopBar(true);
+            FlyIconTo(*flying, *top->transform(), delay, {});
+        }
+    };
+}
+
+void RewardSequence::FlyIconTo(ui::RectTransform& icon, engine::Transform& target, float delay, Callback onArrival) {
+    tween::Sequence& flight = AddSkippableSequence("CollectBottomBarFeature.MoveIconToTarget", &icon);
+    flight.AppendInterval(delay);
+    flight.Append(Eased(tween::DOScale(icon, 0.6F, 0.3F), tween::Ease::InBack));
+    flight.Join(Eased(tween::DOMove(icon, target.position(), 0.45F), tween::Ease::InCubic));
+    const engine::Ref<ui::RectTransform> flying(&icon);
+    const engine::Ref<engine::Transform> to(&target);
+    flight.AppendCallback(engine::Ref<engine::Object>(this), [flying, to, onArrival = std::move(onArrival)] {
+        engine::Object::Destroy(flying.Get() != nullptr ? flying->gameObject() : nullptr);
+        if (onArrival) {
+            onArrival();
+        }
+        if (to) {
+            tween::DOPunchScale(*to, engine::Vector3{0.5F, 0.5F, 0.5F}, 0.3F, 1, 1.0F);
+        }
+    });
+}
+
+void RewardSequence::OnAllRewardsReceived() {
+    if (m_CollectClickHitTester) {
+        m_CollectClickHitTester->SetRaycastTarget(false);
+    }
+    SetActive(m_CollectClick.Get(), false);
+    if (UIController* hub = UIController::Instance(); hub != nullptr && hub->TopBar) {
+        hub->TopBar->EnableRightButtons(true);
+        hub->TopBar->EnableWidgets(true);
+    }
+    SlideTopBar(true);
+    m_Screens.clear();
+    m_CurrentRewards.clear();
+    m_State = OpenCloseState::Closing;
+    engine::Debug::Log("reward screen done");
+    if (Callback done = std::exchange(m_OnDoneCallback, {})) {
+        done();
+    }
+    if (m_ShouldCloseOnFinish) {
+        Close();
+    }
 }
 
 void RewardSequence::Close() {
-    m_Closed = true;
-    gameObject()->SetActive(false);
+    m_State = OpenCloseState::Closed;
+    Callback hidden = std::exchange(m_OnHiddenCallback, {});
+    const auto gone = [self = engine::Ref<engine::GameObject>(gameObject()), hidden = std::move(hidden)] {
+        engine::Object::Destroy(self);
+        if (hidden) {
+            hidden();
+        }
+    };
+    if (m_Background) {
+        tween::Library::Kill(m_Background.Get());
+    }
+    if (m_ShouldFadeOnClose && m_Background) {
+        tween::DOFade(*m_Background, 0.0F, 0.5F)->OnComplete(gone);
+        return;
+    }
+    gone();
+}
+
+std::vector<RewardSequenceItem*> RewardSequence::Cards() const {
+    engine::GameObject* shown = m_Page != nullptr && m_Page->object ? m_Page->object.Get() : m_WagonCard.Get();
+    return shown != nullptr ? shown->GetComponentsInChildren<RewardSequenceItem>() : std::vector<RewardSequenceItem*>{};
 }

@@ -18,9 +18,14 @@ namespace {
 
 class ActiveTaskPanelTest : public apptest::BootedGameTest {
 protected:
-    // Runs frames until the main menu is up with nothing holding the input; false when it does not come.
+    // Runs frames until the main menu is up with nothing holding the input (the rewards of a finished task
+    // collected on the way); false when it does not come.
     bool RunUntilTheMenuShows(float seconds = 60.0F) {
         for (float run = 0.0F; run < seconds; run += kFrameStep) {
+            // What a finished task paid shows first: the player collects it.
+            if (RewardSequence* rewards = apptest::RewardScreenWaitingForATap()) {
+                ui::Click(*rewards->m_CollectClick);
+            }
             Frames(1);
             const UIController* hub = UIController::Instance();
             if (hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown() && !UIController::IsInputBlocked()) {

@@ -22,6 +22,8 @@
 #include "Progression/NewActivityPopup.h"
 #include "Progression/LevelStartScreen.h"
 #include "Progression/LevelStartScreenNodes.h"
+#include "Progression/RewardSequence.h"
+#include "Progression/RewardSequenceNodes.h"
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskWidget.h"
 #include "UI/MainMenu.h"
@@ -31,11 +33,25 @@
 
 namespace apptest {
 
+// The reward screen while it waits for the player's tap; nullptr otherwise.
+inline RewardSequence* RewardScreenWaitingForATap() {
+    UIController* hub = UIController::Instance();
+    RewardSequence* screen = hub != nullptr ? hub->Kept<RewardSequence>(kRewardSequence) : nullptr;
+    const bool waiting = screen != nullptr && screen->IsOpeningOrOpen() && screen->m_CollectClick &&
+                         screen->m_CollectClick->gameObject()->activeInHierarchy();
+    return waiting ? screen : nullptr;
+}
+
 // Presses a play button while the task list shows and nothing covers it, as a player picks the task the game
 // has ready: the active task's row while it is not finished, else the first row that can be played now. The
 // button's number among the list's Play buttons (as `tap Play#N` counts them), or 0 while the list shows none of
 // them (or shows a quest's announcement, which it closes).
 inline int PlayTheActiveTaskFromTheList() {
+    // What a finished task paid comes first: the player collects it before the list is back.
+    if (RewardSequence* rewards = RewardScreenWaitingForATap()) {
+        ui::Click(*rewards->m_CollectClick);
+        return 0;
+    }
     UIController* hub = UIController::Instance();
     TaskListManager* list = hub != nullptr ? hub->TaskList.Get() : nullptr;
     if (list == nullptr || !list->IsOpen()) {

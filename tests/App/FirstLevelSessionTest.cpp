@@ -69,7 +69,7 @@ TEST_F(FirstLevelSessionTest, TheTaskListShowsTheTasksProgressOnceATaskIsDone) {
     const std::string transcript = Replay("task-list", 6000, failed);
     EXPECT_FALSE(failed) << transcript;
     EXPECT_THAT(transcript, HasSubstr("tap Tasks: ok"));
-    EXPECT_THAT(transcript, HasSubstr("expect-gone Welcome aboard: ok\nstep 29: expect 0/40: ok"));
+    EXPECT_THAT(transcript, HasSubstr("expect-gone Welcome aboard: ok\nstep 34: expect 0/40: ok"));
     EXPECT_THAT(transcript, HasSubstr("expect Level 3 \u00b7 at lm1, task lm1_2: ok"));
 }
 
@@ -92,7 +92,8 @@ TEST_F(FirstLevelSessionTest, TheTaskListsRowLeadsIntoTheNextTasksLevel) {
 }
 
 // The checked-in session of the combo gauge: away for the first two levels, in with the third's ring once the
-// second's win gave the combos, its multiplier raised by a streak of three words.
+// second's win gave the combos (collected from the reward screen), its multiplier raised by a streak of three
+// words.
 TEST_F(FirstLevelSessionTest, TheComboGaugeComesInWithTheThirdLevelAndRisesWithAStreak) {
     std::string error;
     auto steps = ScriptSession::Load(RINGWORD_SESSIONS_DIR "/combo-gauge.session", error);
@@ -101,7 +102,8 @@ TEST_F(FirstLevelSessionTest, TheComboGaugeComesInWithTheThirdLevelAndRisesWithA
     GameLoop::Run({.frames = 6000, .pacer = nullptr, .host = &session});
     const std::string transcript = transcript_.Text();
     EXPECT_FALSE(session.failed()) << transcript;
-    EXPECT_THAT(transcript, HasSubstr("expect Combo: ok\nstep 28: expect 1x: ok\n"));
+    EXPECT_THAT(transcript, HasSubstr("expect Combo: ok\nstep 33: expect 1x: ok\n"));
+    EXPECT_THAT(transcript, HasSubstr("wait until default_combos 1: ok")) << "the first task's rewards, a page each";
     EXPECT_THAT(transcript, HasSubstr("wait until 2x: ok"));
 }
 

@@ -68,14 +68,18 @@ std::map<std::string, std::vector<std::string>> LevelWords() {
     return words;
 }
 
-// The steps that play one level from the moment the one before it ended (or the boot began): they press the
-// main menu's Play when `menu` says the player did, close the announcement of a quest the list unlocked (when
-// `announced`), pick its task from the task list that Play opens when the active task is done (the Play button
-// numbered `play`, none for 0), let it open, check how the one before ended, shuffle (from the second level
-// on) and trace its words.
-Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool hintHeld, bool menu, int play,
-                 bool announced) {
+// The steps that play one level from the moment the one before it ended (or the boot began): they collect what
+// a finished task paid (`collects` taps on the reward screen), press the main menu's Play when `menu` says the
+// player did, close the announcement of a quest the list unlocked (when `announced`), pick its task from the
+// task list that Play opens when the active task is done (the Play button numbered `play`, none for 0), let it
+// open, check how the one before ended, shuffle (from the second level on) and trace its words.
+Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool hintHeld, int collects, bool menu,
+                 int play, bool announced) {
     Steps steps;
+    for (int tap = 0; tap < collects; ++tap) {
+        steps.push_back({"wait", "until Collect", 0});
+        steps.push_back({"tap", "Collect", 0});
+    }
     if (menu) {
         steps.push_back({"wait", "until Play", 0});
         steps.push_back({"tap", "Play", 0});
@@ -116,6 +120,8 @@ struct Journey {
     std::vector<bool> announced;
     // Whether the main menu's Play was pressed on the way to each level.
     std::vector<bool> menuPlays;
+    // The taps on the reward screen before each level opened.
+    std::vector<int> collects;
 };
 
 // Plays the journey level by level to learn its order: a session of the level's own steps starts whenever a
@@ -126,9 +132,10 @@ public:
         : words_(words), transcript_(transcript) {}
 
     void BeforeFrame() override {
-        // Between levels the main menu shows: the player presses its Play, and picks the task the game has
-        // ready from the task list when that opens instead of a level (closing a quest's announcement over it
-        // first).
+        // Between levels what a finished task paid shows first, then the main menu: the player collects the
+        // rewards, presses the menu's Play, and picks the task the game has ready from the task list when that
+        // opens instead of a level (closing a quest's announcement over it first).
+        collects_ += apptest::RewardScreenWaitingForATap() != nullptr ? 1 : 0;
         announced_ = announced_ || engine::Object::FindObjectOfType<NewActivityPopup>() != nullptr;
         if (const int play = apptest::PlayTheActiveTaskFromTheList(); play > 0) {
             pickedPlay_ = play;
@@ -173,12 +180,13 @@ private:
         const bool hintHeld = !journey_.won.empty() && journey_.won.back().find("hints_hint1") != std::string::npos;
         hintHeld_ = hintHeld_ || hintHeld;
         // The level is open already: its own steps start after the pick, which the replay makes.
-        Steps steps = LevelSteps(words->second, journey_.levels.size(), hintHeld_, false, 0, false);
+        Steps steps = LevelSteps(words->second, journey_.levels.size(), hintHeld_, 0, false, 0, false);
         steps.push_back({"wait", "100000", 0});  // until the next level opens
         journey_.levels.push_back(id);
         journey_.plays.push_back(std::exchange(pickedPlay_, 0));
         journey_.menuPlays.push_back(std::exchange(pickedMenu_, false));
         journey_.announced.push_back(std::exchange(announced_, false));
+        journey_.collects.push_back(std::exchange(collects_, 0));
         session_ = std::make_unique<ScriptSession>(std::move(steps), transcript_);
     }
 
@@ -190,6 +198,7 @@ private:
     int pickedPlay_ = 0;
     bool announced_ = false;
     bool pickedMenu_ = false;
+    int collects_ = 0;
     bool hintHeld_ = false;
     bool failed_ = false;
     bool done_ = false;
@@ -244,8 +253,8 @@ TEST(JourneySessionTest, EveryLevelTheJourneyOpensIsWonByItsOwnWordsInOneReplaye
     bool hintHeld = false;
     for (std::size_t index = 0; index < journey.levels.size(); ++index) {
         hintHeld = hintHeld || (index > 0 && journey.won[index - 1].find("hints_hint1") != std::string::npos);
-        const Steps level = LevelSteps(words.at(journey.levels[index]), index, hintHeld, journey.menuPlays[index],
-                                       journey.plays[index], journey.announced[index]);
+        const Steps level = LevelSteps(words.at(journey.levels[index]), index, hintHeld, journey.collects[index],
+                                       journey.menuPlays[index], journey.plays[index], journey.announced[index]);
         session.insert(session.end(), level.begin(), level.end());
     }
     // The level after the last, the one the journey opened again, through the main menu's Play.

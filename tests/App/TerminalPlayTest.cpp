@@ -108,6 +108,26 @@ protected:
         }
     }
 
+    // What a finished task paid shows on the reward screen before the list: the player taps Collect on each
+    // page until the list is back. The screen listed last (after the prompt before it) tells which shows.
+    void CollectTheRewards() {
+        const std::string prompt = "type a word, [n] for a button";
+        for (int round = 0; round < 40; ++round) {
+            game_->ReadFor(std::chrono::milliseconds(500));
+            const std::string& shown = game_->output();
+            const std::size_t last = shown.rfind(prompt);
+            const std::size_t before = last == std::string::npos || last == 0 ? last : shown.rfind(prompt, last - 1);
+            const std::string screen = before == std::string::npos ? shown : shown.substr(before, last - before);
+            if (screen.find("] Play") != std::string::npos) {
+                return;
+            }
+            if (screen.find("] Collect") != std::string::npos) {
+                game_->Type(ButtonNumber("Collect"));
+                game_->ReadFor(std::chrono::milliseconds(1000));
+            }
+        }
+    }
+
     // "3" of the last "[3] Shuffle" the screen listed.
     std::string ButtonNumber(const std::string& name) const {
         const std::string& shown = game_->output();
@@ -129,8 +149,9 @@ TEST_F(TerminalPlayTest, ThreeLevelsWithAShuffleAndACleanQuit) {
     const std::vector<std::vector<std::string>> levels = apptest::FirstLevelsWords(3);
     ASSERT_EQ(levels.size(), 3u);
     for (std::size_t level = 0; level < levels.size(); ++level) {
-        // The main menu comes first: its Play opens the level, or, once the first task is done, the task list,
-        // whose row's Play opens the next task's.
+        // The main menu comes first (once what a finished task paid is collected): its Play opens the level, or,
+        // once the first task is done, the task list, whose row's Play opens the next task's.
+        CollectTheRewards();
         ASSERT_TRUE(PressablePlay().has_value()) << game_->output();
         game_->Type(ButtonNumber("Play"));
         if (level == 2) {

@@ -128,6 +128,25 @@ protected:
         return Xdotool("mousemove --window " + window_ + " -- " + at + " sleep 0.5 click 1 sleep 0.2") == 0;
     }
 
+    // What a finished task paid shows on the reward screen before the list, a page at a time, as the log says
+    // ("reward screen waits for a tap: coins 100"): a click anywhere collects the page, until the screen is done
+    // or the list is back.
+    void CollectTheRewards() {
+        std::size_t from = game_->log().size();
+        for (int round = 0; round < 40; ++round) {
+            game_->ReadFor(std::chrono::milliseconds(500));
+            const std::string& log = game_->log();
+            if (log.find("reward screen done", from) != std::string::npos ||
+                log.find("task list plays:", from) != std::string::npos) {
+                return;
+            }
+            if (const std::size_t waits = log.find("reward screen waits for a tap:", from); waits != std::string::npos) {
+                from = waits + 1;
+                Xdotool(MoveTo(ring_.front()) + " sleep 0.2 click 1 sleep 0.2");
+            }
+        }
+    }
+
     // "mousemove --window W -- x y": the pointer to an orb, in the window's pixels (the "--" lets a point left
     // of or above the window through).
     std::string MoveTo(const Orb& orb) const {
@@ -193,6 +212,7 @@ TEST_F(WindowedGameTest, ThreeLevelsWithAShuffleAndACleanQuit) {
         if (level + 1 == levels.size()) {
             break;
         }
+        CollectTheRewards();
         ASSERT_TRUE(PlayFromTheMainMenu()) << game_->log();
         if (level + 1 == 2) {
             // The first task is done: Play opens the task list, whose row leads into the next task's level.

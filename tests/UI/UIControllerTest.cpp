@@ -185,11 +185,12 @@ TEST_F(UIControllerTest, RewardsWithNothingToShowRunTheCallbacksAtOnceAndMakeNoS
                             true, false, false, nullptr, record("never yet"), {}, {});
     RewardSequence* screen = hub_->Kept<RewardSequence>(kRewardSequence);
     ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(screen->Requests().size(), 1u);
-    ASSERT_EQ(screen->Requests()[0].rewardsToShow.size(), 1u);
-    EXPECT_EQ(screen->Requests()[0].rewardsToShow[0]->Amount, 25) << "merged by kind and id";
-    EXPECT_TRUE(screen->Requests()[0].isBoughtReward);
+    EXPECT_TRUE(screen->IsOpeningOrOpen());
     EXPECT_EQ(order.size(), 4u) << "the screen presents before it calls back";
+    Frames(40);
+    ASSERT_EQ(screen->CurrentRewards().size(), 1u);
+    EXPECT_EQ(screen->CurrentRewards()[0]->Amount, 25) << "merged by kind and id";
+    EXPECT_EQ(order.back(), "never yet") << "shown once the backdrop is in";
     hub_->OnNextSceneLoaded();
     EXPECT_TRUE(screen->Closed());
 }
