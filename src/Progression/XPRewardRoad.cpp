@@ -9,6 +9,7 @@
 #include "Data/Player/UserData.h"
 #include "Gameplay/LevelManager.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Input.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Localization/Localization.h"
@@ -76,6 +77,11 @@ void XPRewardRoad::BindCloseButtons() {
 }
 
 void XPRewardRoad::Update() {
+    // The hub has no back-key chain yet: the open road answers the key itself, as the chain would close it.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && IsReadyForClose()) {
+        Hide();
+        return;
+    }
     // The screen observer's part: a new canvas width lays the road out again.
     if (CanvasWidth() != lastCanvasWidth_) {
         OnScreenSizeChanged(false);

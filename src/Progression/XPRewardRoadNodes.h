@@ -60,15 +60,16 @@ const assets::TemplateTable& VizurXPRewardRoadVIPTemplate();
 const assets::TemplateTable& XPLevelUpScreenTemplate();
 const assets::TemplateTable& VIPXPChestScreenTemplate();
 
-// The road of the Vizur XP table, under the UI hub, in front of its other screens whenever it is opened.
+// The road of the Vizur XP table, in the safe area directly behind the top bar whenever it is opened: the bar
+// stays drawn and pressable over it.
 inline constexpr ScreenDesc kVizurXPRewardRoad{.address = "prefabs/VizurXPRewardRoad",
-                                               .parent = ScreenParent::Hub,
-                                               .order = ScreenOrder::InFront,
+                                               .parent = ScreenParent::SafeArea,
+                                               .order = ScreenOrder::BehindTopBar,
                                                .table = &VizurXPRewardRoadTemplate};
 // The road of the friends' XP table, opened the same way.
 inline constexpr ScreenDesc kFriendsXPRewardRoad{.address = "prefabs/FriendsXPRewardRoad",
-                                                 .parent = ScreenParent::Hub,
-                                                 .order = ScreenOrder::InFront,
+                                                 .parent = ScreenParent::SafeArea,
+                                                 .order = ScreenOrder::BehindTopBar,
                                                  .table = &FriendsXPRewardRoadTemplate};
 // The items and panels each road copies.
 inline constexpr ScreenDesc kVizurXPRewardRoadItem{.address = "prefabs/VizurXPRewardRoadItem",

@@ -166,7 +166,7 @@ const assets::TemplateTable& ItemTable() {
          .make = Add<ui::RectTransform, ui::Image, ui::Button, I>([](ui::RectTransform& rect, ui::Image& image,
                                                                      ui::Button&, I&) {
              layout::Pin(rect, {0.0f, 0.5f}, {400.0f, 900.0f}, {});
-             layout::Paint(image, kNone);
+             layout::Block(image, kNone);
          }),
          .active = false,
          .binds = {BindTemplate<&I::m_InstructionsPrefab>(Instructions.address),

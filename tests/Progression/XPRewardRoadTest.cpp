@@ -302,4 +302,38 @@ TEST_F(XPRewardRoadTest, TheCloseButtonClosesTheRoad) {
     EXPECT_FALSE(road.gameObject()->activeSelf());
 }
 
+TEST_F(XPRewardRoadTest, BothTablesOfTheVizurRoadOpenTheOneRoadWithItsTable) {
+    VizurTable(TenLevels());
+    const std::shared_ptr<VizurXPLevels> table = PlayFabManager::Instance().TitleData().VizurXPConfig();
+    table->vip = std::make_shared<VizurVIPXPLevels>();
+    EXPECT_EQ(table->GetHelpButtonSubject(), HelpButtonSubjects::XPRewardRoad);
+    EXPECT_EQ(table->vip->GetHelpButtonSubject(), HelpButtonSubjects::XPRewardRoad);
+
+    table->LoadUI();
+    XPRewardRoad* road = hub_->Kept<XPRewardRoad>(kVizurXPRewardRoad);
+    ASSERT_NE(road, nullptr);
+    EXPECT_EQ(road->m_RoadConfig, table);
+    EXPECT_TRUE(road->gameObject()->activeSelf());
+    EXPECT_EQ(road->OpenCount(), 1);
+    engine::Transform* safeArea = hub_->TopBar->transform()->parent();
+    EXPECT_EQ(road->transform()->parent(), safeArea);
+
+    engine::GameObject* later = engine::GameObject::Create("Later");
+    later->transform()->SetParent(safeArea);
+    table->vip->LoadUI();
+    EXPECT_EQ(hub_->Kept<XPRewardRoad>(kVizurXPRewardRoad), road) << "made once";
+    EXPECT_EQ(road->OpenCount(), 2);
+    EXPECT_EQ(road->transform()->GetSiblingIndex() + 1, hub_->TopBar->transform()->GetSiblingIndex())
+        << "directly behind the top bar";
+}
+
+TEST(XPRewardRoadWithoutAHubTest, WithoutAHubNothingOpens) {
+    engine::TestHost host;
+    auto table = std::make_shared<VizurXPLevels>();
+    table->vip = std::make_shared<VizurVIPXPLevels>();
+    PlayFabManager::CreateInstance().TitleData().SetVizurXPConfig(table);
+    table->LoadUI();
+    EXPECT_EQ(UIController::Instance(), nullptr);
+}
+
 }  // namespace
