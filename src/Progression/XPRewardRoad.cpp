@@ -38,6 +38,9 @@ float EaseInOutCubic(float t) {
 
 std::string Translated(const std::string& term) { return loc::Localization::GetTranslation(term).value_or(term); }
 
+// A destroyed item draws first, out of the way.
+float DrawOrder(const engine::Ref<XPRewardRoadItem>& item) { return item ? item->Priority() : -1.0F; }
+
 bool ActiveInScene(const engine::Component* component) {
     return component != nullptr && component->gameObject()->activeInHierarchy();
 }
@@ -201,10 +204,11 @@ void XPRewardRoad::UpdateItems(bool updateAllInfo) {
             item->Layout(XForRoadLevel(level), w, c);
         }
     }
-    std::stable_sort(m_RewardRoadItems.begin(), m_RewardRoadItems.end(),
-                     [](const engine::Ref<XPRewardRoadItem>& a, const engine::Ref<XPRewardRoadItem>& b) {
-                         return a && b && a->Priority() < b->Priority();
-                     });
+    // Sorted in place (a stable sort would take a buffer on every scroll frame); ties keep no order worth keeping.
+    std::sort(m_RewardRoadItems.begin(), m_RewardRoadItems.end(),
+              [](const engine::Ref<XPRewardRoadItem>& a, const engine::Ref<XPRewardRoadItem>& b) {
+                  return DrawOrder(a) < DrawOrder(b);
+              });
     for (std::size_t i = 0; i < m_RewardRoadItems.size(); ++i) {
         if (m_RewardRoadItems[i]) {
             m_RewardRoadItems[i]->transform()->SetSiblingIndex(i);
@@ -234,7 +238,7 @@ XPRewardRoadItem* XPRewardRoad::CenterOnLevel(std::int32_t roadLevel, bool force
     if (!m_RoadConfig) {
         return nullptr;
     }
-    const std::int32_t level = std::min(roadLevel, m_RoadConfig->MaxLevel() + 2);
+    const std::int32_t level = std::clamp(roadLevel, 1, m_RoadConfig->MaxLevel() + 2);
     const float w = CanvasWidth();
     const float contentWidth = m_ScrollContents ? m_ScrollContents->sizeDelta().x : 0.0F;
     // A road no wider than the view has nowhere to scroll: it stays at its start.

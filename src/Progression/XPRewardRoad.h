@@ -89,7 +89,9 @@ public:
     float ItemSpacing() const { return m_ItemSpacingFraction * CanvasWidth(); }
     float LeftPadding() const { return CanvasWidth() / 2.0F; }
     float RightPadding() const { return CanvasWidth() / 2.0F; }
-    float XForRoadLevel(std::int32_t level) const { return LeftPadding() + ItemSpacing() * static_cast<float>(level - 1); }
+    float XForRoadLevel(std::int32_t level) const {
+        return LeftPadding() + ItemSpacing() * (static_cast<float>(level) - 1.0F);
+    }
     std::int32_t OpenCount() const { return openCount_; }
     const std::vector<engine::Ref<XPRewardRoadItem>>& Items() const { return m_RewardRoadItems; }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -118,6 +119,11 @@ TEST_F(XPRewardRoadTest, TenRecordsMakeThirteenRoadLevelsAndCentringIsCappedAtTh
     const XPRewardRoadItem* first = road.CenterOnLevel(1);
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first->CustomContent(), nullptr) << "the instructions";
+    for (const int before : {0, -5, INT_MIN}) {
+        const XPRewardRoadItem* start = road.CenterOnLevel(before);
+        ASSERT_NE(start, nullptr) << before;
+        EXPECT_EQ(start->XPLevel(), 1) << "a level before the road is its start";
+    }
 }
 
 TEST_F(XPRewardRoadTest, TheBarReadsTheXPInsideTheLevelAndFillsTheSameShareOfTheWay) {
