@@ -20,7 +20,7 @@ using assets::Add;
 using assets::Bind;
 using assets::BindTemplate;
 
-constexpr engine::Color kRoad{0.20f, 0.24f, 0.36f, 0.97f};
+constexpr engine::Color kRoad{0.20f, 0.24f, 0.36f, 1.0f};
 constexpr engine::Color kBar{0.12f, 0.14f, 0.22f, 1.0f};
 constexpr engine::Color kFill{0.55f, 0.38f, 0.85f, 1.0f};
 constexpr engine::Color kCard{0.93f, 0.88f, 0.78f, 1.0f};
@@ -231,8 +231,8 @@ const assets::TemplateTable& ItemTable() {
 
 // Where the character and the card stand on a tall phone and on a wide one.
 std::vector<LayoutConfig> CharacterLayout() {
-    return {{.ratio = 0.45f, .scale = 0.8f, .multiplier = 0.2f, .position = {-60.0f, 40.0f}},
-            {.ratio = 0.5625f, .scale = 1.0f, .multiplier = 0.3f, .position = {-80.0f, 40.0f}}};
+    return {{.ratio = 0.45f, .scale = 0.8f, .multiplier = 0.2f, .position = {-60.0f, 320.0f}},
+            {.ratio = 0.5625f, .scale = 1.0f, .multiplier = 0.3f, .position = {-80.0f, 320.0f}}};
 }
 std::vector<LayoutConfig> CardLayout() {
     return {{.ratio = 0.45f, .scale = 0.8f, .multiplier = 0.1f, .position = {60.0f, -40.0f}},

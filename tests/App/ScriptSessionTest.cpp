@@ -36,8 +36,8 @@ TEST_P(BadSessionTest, IsRefusedWithTheLineAndNoSteps) {
 
 INSTANTIATE_TEST_SUITE_P(Sessions, BadSessionTest,
                          ::testing::Values(BadSession{"jump 3", "line 1: no step \"jump\""},
-                                           BadSession{"wait 1\n\n# a comment\n  swipe cat\n",
-                                                      "line 4: no step \"swipe\""},
+                                           BadSession{"wait 1\n\n# a comment\n  pinch cat\n",
+                                                      "line 4: no step \"pinch\""},
                                            BadSession{"wait 1\nTap Play", "line 2: no step \"Tap\""},
                                            BadSession{"wait 1\nquit\n\ntap Play", "line 4: no step runs after quit"}));
 
