@@ -170,6 +170,14 @@ TEST_F(ScriptSessionTest, FailedStepsAreReportedTheRestStillRunAndTheRunExitsNon
     EXPECT_THAT(transcript, HasSubstr("session FAILED: 4 of 5 steps failed"));
 }
 
+// A swipe over a screen where nothing scrolls is ignored by the game, and the step says so; a direction other
+// than left or right is no swipe.
+TEST_F(ScriptSessionTest, ASwipeThatMovesNothingFailsAsDoesOneWithoutADirection) {
+    Play("swipe left\nswipe up\n");
+    EXPECT_THAT(Transcript(), HasSubstr("step 1: swipe left: FAILED (nothing moved)\n"
+                                        "step 2: swipe up: FAILED (not left or right)\n"));
+}
+
 // As while backend calls are still queued: the game refuses a few quits, then takes one.
 TEST_F(ScriptSessionTest, AQuitStepGoesThroughTheGamesOwnQuit) {
     int asked = 0;
