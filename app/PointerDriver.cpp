@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
+#include "Platform/Engine/Screen.h"
 #include "Platform/UI/EventSystem.h"
 
 void PointerDriver::EnsureEventSystem() {
@@ -25,6 +26,25 @@ void PointerDriver::Trace(const std::vector<engine::Vector2>& screenPoints) {
     }
     Tap(screenPoints.front());
     dragsLeft_.assign(screenPoints.begin() + 1, screenPoints.end());
+}
+
+bool PointerDriver::Swipe(std::string_view direction) {
+    if (direction != "left" && direction != "right") {
+        return false;
+    }
+    const float width = static_cast<float>(engine::Screen::width());
+    const float y = static_cast<float>(engine::Screen::height()) / 2.0F;
+    // From a fifth of the screen in to a fifth from the other side: far enough to move a page, not so near the
+    // edge that the safe area's margins take it.
+    const float from = direction == "left" ? width * 0.8F : width * 0.2F;
+    const float to = direction == "left" ? width * 0.2F : width * 0.8F;
+    std::vector<engine::Vector2> points;
+    for (int i = 0; i < kSwipeFrames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(kSwipeFrames - 1);
+        points.push_back({from + (to - from) * t, y});
+    }
+    Trace(points);
+    return true;
 }
 
 void PointerDriver::Back() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Engine/Math.h"
@@ -17,6 +18,11 @@ public:
     void Tap(engine::Vector2 screenPoint);
     void Trace(const std::vector<engine::Vector2>& screenPoints);
     void Back();
+    // A drag across the middle of the screen, "left" (the finger moves right to left) or "right"; false for
+    // another direction.
+    bool Swipe(std::string_view direction);
+    // The frames a swipe holds the finger down.
+    static constexpr int kSwipeFrames = 12;
     // First thing before each frame: lifts what was put down for the frame before.
     void BeforeFrame();
     // Whether a new press can go in this frame: nothing is held, and nothing was lifted for this frame (the

@@ -126,6 +126,7 @@ const std::vector<ScriptSession::StepKind>& ScriptSession::StepKinds() {
         {"back", &ScriptSession::Back},     {"screenshot", &ScriptSession::Screenshot},
         {"expect", &ScriptSession::Expect}, {"quit", &ScriptSession::Quit},
         {"expect-gone", &ScriptSession::ExpectGone},
+        {"swipe", &ScriptSession::Swipe},
     };
     return kinds;
 }
@@ -416,6 +417,23 @@ ScriptSession::Outcome ScriptSession::TraceInvalid(const std::string& argument) 
 ScriptSession::Outcome ScriptSession::Back(const std::string&) {
     pointer_.Back();
     return {.ok = true, .detail = {}, .frames = kFramesOfAPress, .verdict = {}};
+}
+
+// A drag over the screen; the step fails when nothing on the screen moved for it.
+ScriptSession::Outcome ScriptSession::Swipe(const std::string& argument) {
+    const std::string before = ScreenListing::OfCurrentScreens().Lines();
+    if (!pointer_.Swipe(argument)) {
+        return {.ok = false, .detail = "not left or right", .frames = 0, .verdict = {}};
+    }
+    return {.ok = true,
+            .detail = {},
+            .frames = PointerDriver::kSwipeFrames + kFramesOfAPress,
+            .verdict = [before]() -> std::optional<Outcome> {
+                if (ScreenListing::OfCurrentScreens().Lines() == before) {
+                    return Outcome{.ok = false, .detail = "nothing moved", .frames = 0, .verdict = {}};
+                }
+                return Outcome{};
+            }};
 }
 
 ScriptSession::Outcome ScriptSession::Screenshot(const std::string& argument) {

@@ -106,6 +106,7 @@ private:
     Outcome Trace(const std::string& argument);
     Outcome TraceInvalid(const std::string& argument);
     Outcome Back(const std::string& argument);
+    Outcome Swipe(const std::string& argument);
     Outcome Screenshot(const std::string& argument);
     Outcome Expect(const std::string& argument);
     Outcome ExpectGone(const std::string& argument);

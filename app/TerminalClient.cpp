@@ -22,6 +22,7 @@ constexpr const char* kHelp =
     "  WORD   trace the word over the ring; the game answers found, bonus word, already found, not a word...\n"
     "  N      press the button shown as [N]\n"
     "  back   press the back key\n"
+    "  swipe left|right   drag across the screen (a road of rewards scrolls)\n"
     "  quit   leave the game (so does the end of the input, Ctrl-D)\n"
     "  help   this help";
 
@@ -74,6 +75,12 @@ void TerminalClient::Run(const std::string& command) {
     }
     if (command == "back") {
         pointer_.Back();
+        return;
+    }
+    if (command.starts_with("swipe ")) {
+        if (!pointer_.Swipe(TrimmedLine(std::string_view(command).substr(6)))) {
+            Answer("? swipe left or swipe right: " + std::string(kHelpLine));
+        }
         return;
     }
     if (command == "help") {

@@ -19,6 +19,13 @@ void RegisterProgressionScreens() {
     ScreenRegistry::Register(kVizurXPWalletInfoDialog);
     ScreenRegistry::Register(kVizurXPRewardRoad);
     ScreenRegistry::Register(kFriendsXPRewardRoad);
+    ScreenRegistry::Register(kVizurXPRewardRoadItem);
+    ScreenRegistry::Register(kFriendsXPRewardRoadItem);
+    ScreenRegistry::Register(kVizurXPRewardRoadInstructions);
+    ScreenRegistry::Register(kFriendXPRewardRoadInstructions);
+    ScreenRegistry::Register(kVizurXPRewardRoadVIP);
+    ScreenRegistry::Register(kXPLevelUpScreen);
+    ScreenRegistry::Register(kVIPXPChestScreen);
     ScreenRegistry::Register(kTaskList);
     ScreenRegistry::Register(kTaskListSection);
     ScreenRegistry::Register(kTaskWidget);

@@ -140,6 +140,12 @@ void VizurXPTopBarWidget::ShineIcon() {
 }
 
 void VizurXPTopBarWidget::OnClick() {
+    // A glowing bar is a level reached: the tap celebrates it on the road. After a level the arrival on the main
+    // screen will start the celebration itself; until it is built, the tap is where the player meets it.
+    if (const std::shared_ptr<XPLevelsConfig> table = Table(); table != nullptr && IsGlowing()) {
+        XPRewardRoad::TryStartLevelUpAnimation(*table, "widget_levelend", [] {});
+        return;
+    }
     UIController* hub = UIController::Instance();
     if (XPRewardRoad* road = hub != nullptr ? hub->LoadVizurXPRewardRoad() : nullptr) {
         road->Show(true);

@@ -68,7 +68,7 @@ template <class Open>
 void OpenRoad(Open open) {
     if (UIController* hub = UIController::Instance()) {
         if (XPRewardRoad* road = (hub->*open)()) {
-            road->Open();
+            road->Show(true);
         }
     }
 }

@@ -158,4 +158,17 @@ TEST_F(FirstLevelSessionTest, AWordTheRingCannotSpellFailsTheStepAndTheSession) 
     EXPECT_THAT(transcript_.Text(), HasSubstr("step 2: trace zebra: FAILED (the ring's letters \""));
 }
 
+// The checked-in session of the XP reward road: opened from the top bar, swiped along both ways, closed.
+TEST_F(FirstLevelSessionTest, TheXPLevelOpensTheRewardRoadThatASwipeScrolls) {
+    std::string error;
+    auto steps = ScriptSession::Load(RINGWORD_SESSIONS_DIR "/xp-road.session", error);
+    ASSERT_EQ(error, "");
+    ScriptSession session(std::move(steps), transcript_.file());
+    GameLoop::Run({.frames = 3000, .pacer = nullptr, .host = &session});
+    const std::string transcript = transcript_.Text();
+    EXPECT_FALSE(session.failed()) << transcript;
+    EXPECT_THAT(transcript, HasSubstr("swipe left: ok"));
+    EXPECT_THAT(transcript, HasSubstr("swipe right: ok"));
+}
+
 }  // namespace

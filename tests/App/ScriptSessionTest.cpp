@@ -36,8 +36,8 @@ TEST_P(BadSessionTest, IsRefusedWithTheLineAndNoSteps) {
 
 INSTANTIATE_TEST_SUITE_P(Sessions, BadSessionTest,
                          ::testing::Values(BadSession{"jump 3", "line 1: no step \"jump\""},
-                                           BadSession{"wait 1\n\n# a comment\n  swipe cat\n",
-                                                      "line 4: no step \"swipe\""},
+                                           BadSession{"wait 1\n\n# a comment\n  pinch cat\n",
+                                                      "line 4: no step \"pinch\""},
                                            BadSession{"wait 1\nTap Play", "line 2: no step \"Tap\""},
                                            BadSession{"wait 1\nquit\n\ntap Play", "line 4: no step runs after quit"}));
 
@@ -168,6 +168,14 @@ TEST_F(ScriptSessionTest, FailedStepsAreReportedTheRestStillRunAndTheRunExitsNon
     EXPECT_THAT(transcript, HasSubstr("step 3: tap Canvas/Nowhere: FAILED"));
     EXPECT_THAT(transcript, HasSubstr("step 4: wait many: FAILED (not a number of frames, \"level\" or \"until TEXT\")"));
     EXPECT_THAT(transcript, HasSubstr("session FAILED: 4 of 5 steps failed"));
+}
+
+// A swipe over a screen where nothing scrolls is ignored by the game, and the step says so; a direction other
+// than left or right is no swipe.
+TEST_F(ScriptSessionTest, ASwipeThatMovesNothingFailsAsDoesOneWithoutADirection) {
+    Play("swipe left\nswipe up\n");
+    EXPECT_THAT(Transcript(), HasSubstr("step 1: swipe left: FAILED (nothing moved)\n"
+                                        "step 2: swipe up: FAILED (not left or right)\n"));
 }
 
 // As while backend calls are still queued: the game refuses a few quits, then takes one.

@@ -120,4 +120,18 @@ TEST_F(VizurXPTopBarWidgetTest, ATapOpensTheXPRewardRoad) {
     EXPECT_TRUE(road->gameObject()->activeSelf());
 }
 
+// A bar glowing with the next level reached: the tap applies the level-up and plays it over the road.
+TEST_F(VizurXPTopBarWidgetTest, ATapOnAReachedLevelPlaysTheLevelUpOnTheRoad) {
+    Road(kRoad);
+    VizurXPTopBarWidget& widget = At(1, 50);
+    hub_->SetUIVisible(std::nullopt, std::nullopt, std::nullopt, true, false);
+    ASSERT_TRUE(widget.IsGlowing());
+    EXPECT_TRUE(widget.m_Button->Press());
+    EXPECT_EQ(UserData::Instance().Progress->vizurLevel, 3) << "levels 2 and 3 (10 and 40 XP) reached at once";
+    XPRewardRoad* road = hub_->Kept<XPRewardRoad>(kVizurXPRewardRoad);
+    ASSERT_NE(road, nullptr);
+    EXPECT_NE(road->LevelUpScreen(), nullptr);
+    EXPECT_TRUE(road->IsInLevelUpAnimation);
+}
+
 }  // namespace
