@@ -23,6 +23,7 @@
 #include "Services/Deeplinking/DeepLinksManager.h"
 #include "UI/ErrorScreensTab.h"
 #include "UI/ErrorScreensTabNodes.h"
+#include "UI/NewsScreenController.h"
 #include "UI/NotificationCircle.h"
 #include "UI/SettingsController.h"
 #include "UI/TopBar.h"
@@ -99,6 +100,15 @@ void RefreshSafeArea() {
     }
 }
 
+// A deep link's own news (a landing page), shown before the link is handled further.
+void ShowDeepLinkNews(std::function<void()> done) {
+    NewsScreenController::CheckNewsWithCallback(NewsScreenLocation::Deeplink, [done = std::move(done)](bool) {
+        if (done) {
+            done();
+        }
+    });
+}
+
 void ShowSettingsNews() {
     const UIController* ui = UIController::Instance();
     if (ui && ui->TopBar && ui->TopBar->m_SettingsNotification) {
@@ -140,6 +150,7 @@ void ConnectScreens() {
         };
         LevelData::MissionFactory() = CreateMission;
         DeepLinksManager::Hooks().HoldLevel = HoldLevelPaused;
+        DeepLinksManager::Hooks().ShowDeepLinkNews = ShowDeepLinkNews;
         ServicesHandler::LevelInfoSource() = AddLevelInfo;
         GameplayTutorials::AnyActive() = [] { return UIController::IsOnboardingActive(); };
         ModelEvents::ActiveTaskChanged().Subscribe([] { LevelManager::ClearCurrentTask(); });

@@ -5,6 +5,7 @@
 #include "UI/DialogNodes.h"
 #include "UI/ErrorScreensTabNodes.h"
 #include "UI/MainUIWidgetsNodes.h"
+#include "UI/NewsScreenViewNodes.h"
 #include "UI/NoWifiIndicatorNodes.h"
 #include "UI/PiggyBankScreenNodes.h"
 #include "UI/SettingsTabNodes.h"
@@ -29,4 +30,5 @@ void RegisterUIScreens() {
     ScreenRegistry::Register(kTooManyRequestsDialog);
     ScreenRegistry::Register(kRestartDialog);
     ScreenRegistry::Register(kErrorScreensTab);
+    ScreenRegistry::Register(kNewsPopupDefault);
 }
