@@ -20,6 +20,7 @@
 #include "PlayFab/PurchaseManager.h"
 #include "PlayFab/LoginManager.h"
 #include "Services/Ads/AdManager.h"
+#include "Services/Ads/AdPlacementEvents.h"
 #include "Services/Deeplinking/DeepLinksManager.h"
 #include "UI/ErrorScreensTab.h"
 #include "UI/ErrorScreensTabNodes.h"
@@ -27,6 +28,7 @@
 #include "UI/NotificationCircle.h"
 #include "UI/SettingsController.h"
 #include "UI/TopBar.h"
+#include "UI/TopMessagesManager.h"
 #include "UI/UIController.h"
 #include "UI/SafeArea.h"
 #include "Progression/XPRewardRoad.h"
@@ -100,6 +102,9 @@ void RefreshSafeArea() {
     }
 }
 
+// Testers see each ads event as a banner when the server asks for it ("visualAdEvents").
+void ShowAdEventBanner(std::string_view name, const AFData&, bool) { TopMessagesManager::ShowAdMessage(std::string(name)); }
+
 // A deep link's own news (a landing page), shown before the link is handled further.
 void ShowDeepLinkNews(std::function<void()> done) {
     NewsScreenController::CheckNewsWithCallback(NewsScreenLocation::Deeplink, [done = std::move(done)](bool) {
@@ -160,6 +165,7 @@ void ConnectScreens() {
         AdManager::SafeAreaRefreshRequested().Subscribe(RefreshSafeArea);
         ModelEvents::AvatarMarkedNew().Subscribe([](const std::string&) { ShowSettingsNews(); });
         AdManager::NoAdAvailable().Subscribe(FloatNoAdAvailable);
+        AdPlacementEvents::SentAsGiven().Subscribe(ShowAdEventBanner);
         PurchaseManager::StoreNotReadyDialog().Subscribe(ShowStoreNotReady);
         LoginManager::RestartToContinueRequested().Subscribe(OpenRestartToContinue);
         LoginManager::ErrorScreenRequested().Subscribe(OpenAuthenticationError);

@@ -11,6 +11,7 @@
 #include "UI/SettingsTabNodes.h"
 #include "UI/SpriteProviderNodes.h"
 #include "UI/TextFloaterNodes.h"
+#include "UI/TopMessageItemNodes.h"
 #include "UI/VaultScreenNodes.h"
 #include "UI/YesNoTabNodes.h"
 #include "Utilities/Screens/ScreenRegistry.h"
@@ -31,4 +32,5 @@ void RegisterUIScreens() {
     ScreenRegistry::Register(kRestartDialog);
     ScreenRegistry::Register(kErrorScreensTab);
     ScreenRegistry::Register(kNewsPopupDefault);
+    ScreenRegistry::Register(kTopMessageItem);
 }
