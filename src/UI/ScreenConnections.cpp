@@ -103,7 +103,9 @@ void RefreshSafeArea() {
 }
 
 // Testers see each ads event as a banner when the server asks for it ("visualAdEvents").
-void ShowAdEventBanner(std::string_view name, const AFData&, bool) { TopMessagesManager::ShowAdMessage(std::string(name)); }
+void ShowAdEventBanner(std::string_view name, const AFData&, bool) {
+    TopMessagesManager::ShowAdMessage(std::string(name));
+}
 
 // A deep link's own news (a landing page), shown before the link is handled further.
 void ShowDeepLinkNews(std::function<void()> done) {

@@ -74,8 +74,9 @@ void TopMessagesManager::AddMessageToShow(const std::string& localizedText, ui::
     if (localizedText.empty()) {
         return;
     }
-    auto made = [self = engine::Ref<TopMessagesManager>(this), localizedText, icon = engine::Ref<ui::Sprite>(iconSprite),
-                 showDuration, animateDuration, callback = std::move(callback)](TopMessageItem* item) {
+    auto made = [self = engine::Ref<TopMessagesManager>(this), localizedText,
+                 icon = engine::Ref<ui::Sprite>(iconSprite), showDuration, animateDuration,
+                 callback = std::move(callback)](TopMessageItem* item) {
         if (item != nullptr && self) {
             self->Queue(*item, localizedText, icon.Get(), showDuration, animateDuration);
         } else if (item == nullptr) {

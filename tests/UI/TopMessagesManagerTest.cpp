@@ -118,10 +118,9 @@ TEST_F(TopMessagesManagerTest, APressBelowTheBannerIsIgnored) {
 
 TEST_F(TopMessagesManagerTest, AMessageWhoseBannerDoesNotLoadIsDroppedAndEmptyTextQueuesNothing) {
     std::vector<TopMessageItem*> answers;
-    manager_->AddMessageToShow("lost", nullptr, 2.0F, 0.3F, [&answers](TopMessageItem* item) { answers.push_back(item); },
-                               "prefabs/NoSuchBanner.prefab");
-    manager_->AddMessageToShow("", nullptr, 2.0F, 0.3F, [&answers](TopMessageItem* item) { answers.push_back(item); },
-                               TopMessagesManager::DefaultTemplate);
+    auto answer = [&answers](TopMessageItem* item) { answers.push_back(item); };
+    manager_->AddMessageToShow("lost", nullptr, 2.0F, 0.3F, answer, "prefabs/NoSuchBanner.prefab");
+    manager_->AddMessageToShow("", nullptr, 2.0F, 0.3F, answer, TopMessagesManager::DefaultTemplate);
     Frames(3);
     EXPECT_EQ(answers, (std::vector<TopMessageItem*>{nullptr}));
     EXPECT_EQ(manager_->ActiveItem(), nullptr);
