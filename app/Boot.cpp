@@ -18,6 +18,7 @@
 #include "PlayStatus.h"
 #include "PlayStatusNodes.h"
 #include "SampleJourney.h"
+#include "UI/NewsScreenController.h"
 #include "Utilities/Screens/ScreenRegistry.h"
 
 void Boot::Register() {
@@ -53,6 +54,14 @@ void HandOverDeepLinks() {
     };
 }
 
+// The due news show over the loading screen before the boot hands over, each popup's rewards after it.
+void CheckNewsBeforeHandOver() {
+    GameLoader::BootHooks().checkNews = [](int location, std::function<void()> done) {
+        NewsScreenController::CheckNewsWithCallback(static_cast<NewsScreenLocation>(location),
+                                                    [done = std::move(done)](bool) { done(); });
+    };
+}
+
 }  // namespace
 
 // The loading scene's GameLoader drives the sign-in; a sign-in that stops loading (its reason is in the log)
@@ -64,6 +73,7 @@ void Boot::Start() {
     Rivoviro::Core().OnSplashCompleted();
     LevelRounds::TakeOverBootHandOver();
     HandOverDeepLinks();
+    CheckNewsBeforeHandOver();
     PlayStatus::Open();
     SampleJourney::Watch([] {
         engine::Debug::LogError("The game cannot start: its content or the player's data could not be loaded");

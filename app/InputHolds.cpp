@@ -17,6 +17,7 @@
 #include "UI/ErrorScreensTab.h"
 #include "UI/ErrorScreensTabNodes.h"
 #include "UI/HolePunch.h"
+#include "UI/NewsScreenController.h"
 #include "UI/OnboardingView.h"
 #include "UI/SettingsController.h"
 #include "UI/UIController.h"
@@ -96,7 +97,8 @@ bool ButtonShows(const OnboardingView& view) {
 // or its own button. The swipe tutorial only shows the way over the ring, through its hole.
 std::optional<InputHold> Tutorial() {
     const std::string& name = UIController::ActiveOnboarding();
-    if (name.empty()) {
+    // The news hold the tutorial slot only to keep other tutorials waiting; their popups draw themselves.
+    if (name.empty() || name == NewsScreenController::NewsOnboardingName) {
         return std::nullopt;
     }
     InputHold hold = Hold(InputHold::Kind::Tutorial, TutorialTitle(name), "its start");

@@ -20,12 +20,15 @@
 #include "PlayFab/PurchaseManager.h"
 #include "PlayFab/LoginManager.h"
 #include "Services/Ads/AdManager.h"
+#include "Services/Ads/AdPlacementEvents.h"
 #include "Services/Deeplinking/DeepLinksManager.h"
 #include "UI/ErrorScreensTab.h"
 #include "UI/ErrorScreensTabNodes.h"
+#include "UI/NewsScreenController.h"
 #include "UI/NotificationCircle.h"
 #include "UI/SettingsController.h"
 #include "UI/TopBar.h"
+#include "UI/TopMessagesManager.h"
 #include "UI/UIController.h"
 #include "UI/SafeArea.h"
 #include "Progression/XPRewardRoad.h"
@@ -99,6 +102,20 @@ void RefreshSafeArea() {
     }
 }
 
+// Testers see each ads event as a banner when the server asks for it ("visualAdEvents").
+void ShowAdEventBanner(std::string_view name, const AFData&, bool) {
+    TopMessagesManager::ShowAdMessage(std::string(name));
+}
+
+// A deep link's own news (a landing page), shown before the link is handled further.
+void ShowDeepLinkNews(std::function<void()> done) {
+    NewsScreenController::CheckNewsWithCallback(NewsScreenLocation::Deeplink, [done = std::move(done)](bool) {
+        if (done) {
+            done();
+        }
+    });
+}
+
 void ShowSettingsNews() {
     const UIController* ui = UIController::Instance();
     if (ui && ui->TopBar && ui->TopBar->m_SettingsNotification) {
@@ -140,6 +157,7 @@ void ConnectScreens() {
         };
         LevelData::MissionFactory() = CreateMission;
         DeepLinksManager::Hooks().HoldLevel = HoldLevelPaused;
+        DeepLinksManager::Hooks().ShowDeepLinkNews = ShowDeepLinkNews;
         ServicesHandler::LevelInfoSource() = AddLevelInfo;
         GameplayTutorials::AnyActive() = [] { return UIController::IsOnboardingActive(); };
         ModelEvents::ActiveTaskChanged().Subscribe([] { LevelManager::ClearCurrentTask(); });
@@ -149,6 +167,7 @@ void ConnectScreens() {
         AdManager::SafeAreaRefreshRequested().Subscribe(RefreshSafeArea);
         ModelEvents::AvatarMarkedNew().Subscribe([](const std::string&) { ShowSettingsNews(); });
         AdManager::NoAdAvailable().Subscribe(FloatNoAdAvailable);
+        AdPlacementEvents::SentAsGiven().Subscribe(ShowAdEventBanner);
         PurchaseManager::StoreNotReadyDialog().Subscribe(ShowStoreNotReady);
         LoginManager::RestartToContinueRequested().Subscribe(OpenRestartToContinue);
         LoginManager::ErrorScreenRequested().Subscribe(OpenAuthenticationError);

@@ -6,12 +6,14 @@
 #include "UI/ErrorScreensTabNodes.h"
 #include "UI/MainMenuNodes.h"
 #include "UI/MainUIWidgetsNodes.h"
+#include "UI/NewsScreenViewNodes.h"
 #include "UI/NoWifiIndicatorNodes.h"
 #include "UI/OnboardingViewNodes.h"
 #include "UI/PiggyBankScreenNodes.h"
 #include "UI/SettingsTabNodes.h"
 #include "UI/SpriteProviderNodes.h"
 #include "UI/TextFloaterNodes.h"
+#include "UI/TopMessageItemNodes.h"
 #include "UI/VaultScreenNodes.h"
 #include "UI/YesNoTabNodes.h"
 #include "Utilities/Screens/ScreenRegistry.h"
@@ -36,4 +38,6 @@ void RegisterUIScreens() {
     ScreenRegistry::Register(kMainMenuTabButton);
     ScreenRegistry::Register(kEventSideButton);
     ScreenRegistry::Register(kFriendsSideButton);
+    ScreenRegistry::Register(kNewsPopupDefault);
+    ScreenRegistry::Register(kTopMessageItem);
 }

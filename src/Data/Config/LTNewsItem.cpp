@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Data/Player/UserData.h"
 #include "Meta/EventConfig.h"
 #include "Platform/Json/RecordCodec.h"
 
@@ -18,6 +19,16 @@ void LTNewsItem::PostDeserialization(const serial::Doc& raw) {
         serial::Json body = json;
         json[std::string(DefaultBodyLanguage)] = std::move(body);
     }
+}
+
+const serial::Json& LTNewsItem::GetLocalizedBody() const {
+    if (json.is_object()) {
+        const auto found = json.find(UserData::Language());
+        if (found != json.end()) {
+            return *found;
+        }
+    }
+    return json;
 }
 
 void LTNewsItem::SetTimestamp(std::string date) { timestamp = EpochOf(date); }

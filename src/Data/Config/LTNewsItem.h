@@ -43,6 +43,9 @@ public:
     // The news comes back every so many years, months or days.
     bool Repeats() const { return every_years > 0 || every_months > 0 || every_days > 0; }
 
+    // The body in the player's language, else the whole object (its keys are then the English body).
+    const serial::Json& GetLocalizedBody() const;
+
     void PostDeserialization(const serial::Doc& raw);
 
     static auto SerialMembers() {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <vector>
 
+#include "Data/Config/LTNewsItem.h"
 #include "Data/SharedDirtyFlag.h"
 #include "Data/TitleData.h"
 #include "Platform/Json/RecordCodec.h"
@@ -45,6 +47,37 @@ bool ReadNewsData::IsDirty() { return SharedDirtyFlag<ReadNewsData>().IsSet(); }
 void ReadNewsData::SetDirty(bool dirty) { SharedDirtyFlag<ReadNewsData>().Assign(dirty); }
 
 int ReadNewsData::TitleDataFlag() { return IsDirty() ? static_cast<int>(TitleData::News) : 0; }
+
+bool ReadNewsData::TimestampRead(const std::string& newsId, std::int64_t newTimestamp, bool anyDate) {
+    const auto found = m_ReadNews.find(newsId);
+    const std::int64_t mark = found != m_ReadNews.end() ? found->second : 0;
+    if (mark > 0 && (mark >= newTimestamp || anyDate)) {
+        return false;
+    }
+    m_ReadNews[newsId] = newTimestamp;
+    SetDirty(true);
+    return true;
+}
+
+bool ReadNewsData::GetMaxReadTimestamp(const std::string& newsId, std::int64_t& date) const {
+    const auto found = m_ReadNews.find(newsId);
+    date = found != m_ReadNews.end() && found->second > 0 ? found->second : 0;
+    return date > 0;
+}
+
+void ReadNewsData::RemoveItemsNotIn(const std::vector<const LTNewsItem*>& items) {
+    std::set<std::string_view> configured;
+    for (const LTNewsItem* item : items) {
+        if (item != nullptr) {
+            configured.insert(item->id);
+        }
+    }
+    const std::size_t removed =
+        std::erase_if(m_ReadNews, [&configured](const auto& mark) { return !configured.contains(mark.first); });
+    if (removed > 0) {
+        SetDirty(true);
+    }
+}
 
 void ReadNewsData::FromJson(std::string_view json) {
     const serial::Doc document = serial::ParseText(json);
