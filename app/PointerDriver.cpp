@@ -3,6 +3,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/UI/EventSystem.h"
+#include "UI/InputLogger.h"
 
 void PointerDriver::EnsureEventSystem() {
     if (ui::EventSystem::current() != nullptr) {
@@ -10,6 +11,7 @@ void PointerDriver::EnsureEventSystem() {
     }
     engine::GameObject* object = engine::GameObject::Create("EventSystem");
     object->AddComponent<ui::EventSystem>();
+    object->AddComponent<InputLogger>();
     engine::Object::DontDestroyOnLoad(object);
 }
 

@@ -4,6 +4,7 @@
 
 #include "../UI/UiFixture.h"
 #include "Platform/Render/DrawList.h"
+#include "Platform/UI/EventSystem.h"
 #include "Platform/UI/Sprite.h"
 
 namespace {
@@ -27,6 +28,22 @@ TEST_F(MeshlessGraphicTest, AGraphicWithoutAMeshDrawsNothingButStillCatchesTouch
     EXPECT_EQ(items[0].object->name(), "Drawn");
     EXPECT_TRUE(graphic->Raycast({500, 1000}));
     EXPECT_FALSE(graphic->Raycast({700, 1000}));
+}
+
+// A button shrunk away, with the invisible touch area around it.
+TEST_F(MeshlessGraphicTest, AGraphicScaledToNothingCatchesNoTouchNorDoesAnythingUnderIt) {
+    ui::Image* image = ImageAt("Shrunk", {500, 1000}, {200, 200});
+    ui::RectTransform* area = Child("Area", image->transform(), {}, {300, 300});
+    area->gameObject()->AddComponent<Meshless>();
+    auto* events = engine::GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+    for (const engine::Vector3 scale : {engine::Vector3{0, 0, 0}, engine::Vector3{0, 1, 1}, engine::Vector3{1, 0, 1}}) {
+        image->transform()->SetLocalScale(scale);
+        EXPECT_FALSE(image->Raycast({500, 1000})) << scale.x << " x " << scale.y;
+        EXPECT_TRUE(events->RaycastAll({500, 1000}).empty()) << scale.x << " x " << scale.y;
+    }
+    image->transform()->SetLocalScale({1, 1, 1});
+    EXPECT_TRUE(image->Raycast({500, 1000}));
+    EXPECT_EQ(events->RaycastAll({500, 1000}).size(), 2u);
 }
 
 TEST(SpriteMesh, ASpriteWithoutAMeshOfItsOwnIsDrawnByItsRectanglesTwoTriangles) {
