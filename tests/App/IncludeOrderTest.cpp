@@ -59,7 +59,9 @@ std::vector<std::vector<std::string>> TableRows(const std::string& markdown, con
     while (std::getline(lines, line)) {
         if (!inTable) {
             inTable = line.starts_with(header);
-            std::getline(lines, line);  // the rule under the header
+            if (inTable) {
+                std::getline(lines, line);  // the rule under the header
+            }
             continue;
         }
         if (!line.starts_with("|")) {
