@@ -72,11 +72,7 @@ void SwipeNavigateList::ClearList() {
     m_Items.clear();
     m_ActiveIndex = 0;
     m_WantedIndex = 0;
-    m_IsAutoScrolling = false;
-    m_MouseDown = false;
-    m_SwipeEnabled = false;
-    m_Swiping = false;
-    m_Checking = false;
+    ResetVariables();
 }
 
 SwipeMenuItem* SwipeNavigateList::ItemAt(int index) const {
@@ -139,11 +135,7 @@ void SwipeNavigateList::UpdateLayout(bool /*animated*/) {
 }
 
 void SwipeNavigateList::Show() {
-    m_IsAutoScrolling = false;
-    m_MouseDown = false;
-    m_SwipeEnabled = false;
-    m_Swiping = false;
-    m_Checking = false;
+    ResetVariables();
     gameObject()->SetActive(true);
     UpdateLayout(true);
     if (Count() > 0) {
@@ -154,11 +146,7 @@ void SwipeNavigateList::Show() {
 
 void SwipeNavigateList::Hide() {
     gameObject()->SetActive(false);
-    m_IsAutoScrolling = false;
-    m_MouseDown = false;
-    m_SwipeEnabled = false;
-    m_Swiping = false;
-    m_Checking = false;
+    ResetVariables();
     m_ActiveIndex = 0;
     m_WantedIndex = 0;
     EnablePagesInput(false);
@@ -169,6 +157,14 @@ bool SwipeNavigateList::IsActive() const { return gameObject()->activeSelf(); }
 void SwipeNavigateList::SetContentCheck(std::function<bool()> hasContent) {
     m_HasContent = std::move(hasContent);
     ShowExplanationOrPages();
+}
+
+void SwipeNavigateList::ResetVariables() {
+    m_IsAutoScrolling = false;
+    m_MouseDown = false;
+    m_SwipeEnabled = false;
+    m_Swiping = false;
+    m_Checking = false;
 }
 
 void SwipeNavigateList::SetSwipeActive(bool active) {
@@ -275,9 +271,9 @@ void SwipeNavigateList::DragStrip(engine::Vector2 pointer, bool released, float 
     }
     const float dragged = m_TouchBeganMenuPos - x;
     if (frameDelta < -kDecidePixels || dragged > kTurnDistance) {
-        SwipeLeft();
+        TurnTowards(+1);
     } else if (frameDelta > kDecidePixels || dragged < -kTurnDistance) {
-        SwipeRight();
+        TurnTowards(-1);
     } else {
         SwipeStay();
     }
@@ -292,19 +288,8 @@ float SwipeNavigateList::LocalX(engine::Vector2 pointer) const {
     return local.x;
 }
 
-void SwipeNavigateList::SwipeLeft() {
-    for (int page = m_ActiveIndex + 1; page < Count(); ++page) {
-        if (ItemAt(page)->IsEnabled()) {
-            StartAutoScroll(page);
-            m_OnStartSwipe.Invoke();
-            return;
-        }
-    }
-    SwipeStay();
-}
-
-void SwipeNavigateList::SwipeRight() {
-    for (int page = m_ActiveIndex - 1; page >= 0; --page) {
+void SwipeNavigateList::TurnTowards(int step) {
+    for (int page = m_ActiveIndex + step; page >= 0 && page < Count(); page += step) {
         if (ItemAt(page)->IsEnabled()) {
             StartAutoScroll(page);
             m_OnStartSwipe.Invoke();

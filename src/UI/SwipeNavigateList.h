@@ -123,9 +123,11 @@ private:
     void DragStrip(engine::Vector2 pointer, bool released, float frameDelta);
     // The pointer's x in the list's own space.
     float LocalX(engine::Vector2 pointer) const;
-    void SwipeLeft();
-    void SwipeRight();
+    // To the first enabled page after the active one (step +1) or before it (step -1); back when there is none.
+    void TurnTowards(int step);
     void SwipeStay();
+    // Automatic scroll, press, input, sideways drag and deciding all off.
+    void ResetVariables();
     void StartAutoScroll(int index);
     void MoveMenu();
     void UpdateNavigation();
