@@ -4,6 +4,7 @@
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/UI/EventSystem.h"
+#include "UI/InputLogger.h"
 
 void PointerDriver::EnsureEventSystem() {
     if (ui::EventSystem::current() != nullptr) {
@@ -11,6 +12,7 @@ void PointerDriver::EnsureEventSystem() {
     }
     engine::GameObject* object = engine::GameObject::Create("EventSystem");
     object->AddComponent<ui::EventSystem>();
+    object->AddComponent<InputLogger>();
     engine::Object::DontDestroyOnLoad(object);
 }
 

@@ -10,6 +10,7 @@
 #include "Platform/Tween/TransformTweens.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
+#include "UI/InputLogger.h"
 #include "UI/SwipeNavigateList.h"
 #include "Utilities/DoTween.h"
 #include "Utilities/Lockable.h"
@@ -102,6 +103,7 @@ void DictionaryDialog::ShowDictionaryDialog() {
     if (!m_SwipeList || m_SwipeList->IsActive() || !m_WordList) {
         return;
     }
+    InputLogger::OpenArea("dictionary");
     Opened().Invoke();
     engine::Transform& self = *transform();
     self.SetLocalScale(engine::Vector3(kHiddenScale, kHiddenScale, kHiddenScale));
@@ -135,6 +137,7 @@ void DictionaryDialog::ShowDictionaryDialog() {
 }
 
 void DictionaryDialog::Hide() {
+    InputLogger::CloseArea({"dictionary"});
     if (m_SwipeList) {
         m_SwipeList->Hide();
     }

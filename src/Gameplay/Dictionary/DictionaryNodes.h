@@ -5,8 +5,8 @@
 #include "Utilities/Screens/ScreenDesc.h"
 
 // "prefabs/Dictionary": the dialog, its swipe list with the explanation shown while no word was made, and
-// the back button.
-enum class DictionaryNode : std::uint8_t { Root, SwipeList, Explanation, BackButton };
+// the back button with the invisible touch area around it.
+enum class DictionaryNode : std::uint8_t { Root, SwipeList, Explanation, BackButton, BackButtonHitArea };
 // "prefabs/DictionaryWordList": the page of the words made, with its sort switch and its scrolled list.
 enum class DictionaryWordListNode : std::uint8_t { Root, SortLabel, SortToggle, Scroll, Content };
 // "prefabs/DictionaryWordEntry": one entry of that list.

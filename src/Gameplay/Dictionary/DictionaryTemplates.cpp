@@ -10,11 +10,18 @@
 #include "Platform/UI/ScrollRect.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/Toggle.h"
+#include "UI/NonDrawingGraphicRaycastCatcher.h"
 #include "UI/SwipeNavigateList.h"
 
 using assets::Add;
 using assets::Bind;
 using assets::BindTemplate;
+
+namespace {
+
+constexpr float kBackButtonTouchSize = 160.0f;
+
+}  // namespace
 
 const assets::TemplateTable& DictionaryTemplate() {
     using N = DictionaryNode;
@@ -42,6 +49,14 @@ const assets::TemplateTable& DictionaryTemplate() {
          .parent = N::Root,
          .make = Add<ui::RectTransform, ui::Image, ui::Button>(),
          .binds = {Bind<&DictionaryDialog::m_BackButton>()}},
+        // The back arrow is small: a finger anywhere over this square presses it.
+        {.id = N::BackButtonHitArea,
+         .name = "HitArea",
+         .parent = N::BackButton,
+         .make = Add<ui::RectTransform, NonDrawingGraphicRaycastCatcher>(
+             [](ui::RectTransform& rect, NonDrawingGraphicRaycastCatcher&) {
+                 rect.SetSizeDelta({kBackButtonTouchSize, kBackButtonTouchSize});
+             })},
     };
     static const assets::TemplateTable table{.address = kDictionary.address, .nodes = nodes};
     return table;

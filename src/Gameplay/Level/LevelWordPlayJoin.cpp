@@ -93,6 +93,11 @@ void LevelManager::ConnectWordPlay(WordManager& words) {
             done(false);
         }
     };
+    // The words made go into the in-level dictionary, loaded on first use.
+    words.Seams.hub.InLevelDictionary = []() -> DictionaryDialog* {
+        UIController* hub = UIController::Instance();
+        return hub != nullptr ? hub->LoadDictionaryDialog() : nullptr;
+    };
     if (words.m_LetterStyler) {
         words.m_LetterStyler->ActiveCollectionId = [] {
             const auto task = CurrentTask();

@@ -118,7 +118,7 @@ private:
     }
 
     void Add(const ui::Graphic& graphic, const ui::RectTransform& transform, const engine::Rect& clip) {
-        if (!graphic.enabled()) {
+        if (!graphic.enabled() || !graphic.HasMesh()) {
             return;
         }
         DrawItem item;

@@ -38,7 +38,8 @@ struct DrawItem {
 // What the UI tree shows this frame, back to front: the canvases by sorting order (ties in the order they
 // were enabled), each canvas's tree depth first in sibling order, a nested canvas that sorts on its own as
 // a layer of its own. Inactive objects, disabled graphics, fully transparent ones, graphics clipped away
-// entirely (an empty filled image too) and a mask's graphic that it does not show draw nothing.
+// entirely (an empty filled image too), a graphic without a mesh and a mask's graphic that it does not show
+// draw nothing.
 void CollectDrawList(std::vector<DrawItem>& items);
 
 }  // namespace render

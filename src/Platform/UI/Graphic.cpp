@@ -46,6 +46,11 @@ bool Graphic::Raycast(engine::Vector2 screenPoint) const {
     if (rect == nullptr || !isActiveAndEnabled()) {
         return false;
     }
+    // A graphic scaled to nothing covers no point (a button shrunk away must not take the touches there).
+    const engine::Vector3 scale = rect->lossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) {
+        return false;
+    }
     const engine::Vector3 local = rect->InverseTransformPoint(engine::Vector3(screenPoint));
     return rect->rect().Contains(engine::Vector2(local)) && RaycastFiltersLetThrough(screenPoint);
 }

@@ -33,6 +33,8 @@ public:
     // at `screenPoint` through.
     bool RaycastFiltersLetThrough(engine::Vector2 screenPoint) const;
 
+    // Whether the graphic draws anything; one that does not still catches touches over its rectangle.
+    virtual bool HasMesh() const { return true; }
     // The graphic's own size when nothing stretches it (a sprite's or a text's natural size).
     virtual void SetNativeSize() {}
 

@@ -1,6 +1,7 @@
 #include "Platform/UI/RaycastTargets.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
@@ -53,12 +54,18 @@ void RaycastTargets::Place(std::size_t index, engine::Vector2 screenPoint) {
     if (node.parent < 0) {
         localPoints_[index] = node.transform->InverseTransformPoint(engine::Vector3(screenPoint));
         rects_[index] = node.rect != nullptr ? node.rect->rect() : engine::Rect();
-        return;
+    } else {
+        const auto parent = static_cast<std::size_t>(node.parent);
+        localPoints_[index] = node.transform->ParentToLocal(localPoints_[parent]);
+        // A plain transform's rectangle stays empty, which is the span its UI children see.
+        rects_[index] = node.rect != nullptr ? node.rect->RectIn(rects_[parent]) : engine::Rect();
     }
-    const auto parent = static_cast<std::size_t>(node.parent);
-    localPoints_[index] = node.transform->ParentToLocal(localPoints_[parent]);
-    // A plain transform's rectangle stays empty, which is the span its UI children see.
-    rects_[index] = node.rect != nullptr ? node.rect->RectIn(rects_[parent]) : engine::Rect();
+    // Scaled to nothing, the object and everything under it cover no point: no point maps into them.
+    const engine::Vector3 scale = node.transform->localScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) {
+        const float nowhere = std::numeric_limits<float>::quiet_NaN();
+        localPoints_[index] = engine::Vector3(nowhere, nowhere, nowhere);
+    }
 }
 
 void RaycastTargets::Raycast(const Canvas& canvas, engine::Vector2 screenPoint, int sortingOrder, int canvasIndex,

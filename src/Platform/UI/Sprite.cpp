@@ -2,6 +2,16 @@
 
 namespace ui {
 
+Sprite::Sprite(const Settings& settings) : settings_(settings) {
+    if (!settings_.vertices.empty()) {
+        return;
+    }
+    const engine::Bounds box = bounds();
+    const engine::Vector2 min(box.min()), max(box.max());
+    settings_.vertices = {min, {min.x, max.y}, max, {max.x, min.y}};
+    settings_.triangles = {0, 1, 2, 2, 3, 0};
+}
+
 std::shared_ptr<Sprite> Sprite::Create(std::string name, const Settings& settings) {
     std::shared_ptr<Sprite> sprite(new Sprite(settings));
     sprite->SetName(std::move(name));

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Platform/Engine/Bounds.h"
 #include "Platform/Engine/Math.h"
@@ -22,6 +23,10 @@ public:
         engine::Vector4 border;
         // The size of the texture the rectangle is cut from; zero means the rectangle's own size.
         engine::Vector2 textureSize;
+        // The outline mesh the sprite is drawn with, in world units relative to the pivot, three indices a
+        // triangle; none means the rectangle's two triangles.
+        std::vector<engine::Vector2> vertices;
+        std::vector<int> triangles;
     };
 
     static std::shared_ptr<Sprite> Create(std::string name, const Settings& settings);
@@ -36,9 +41,11 @@ public:
     float textureHeight() const;
     // In world units, relative to the pivot.
     engine::Bounds bounds() const;
+    const std::vector<engine::Vector2>& vertices() const { return settings_.vertices; }
+    const std::vector<int>& triangles() const { return settings_.triangles; }
 
 private:
-    explicit Sprite(const Settings& settings) : settings_(settings) {}
+    explicit Sprite(const Settings& settings);
 
     Settings settings_;
 };

@@ -125,9 +125,10 @@ TextInfo Text::Generate(float width) const {
     TextInfo info;
     for (std::size_t start = 0; start < chars.size();) {
         const auto [length, next] = breaker.Next(start);
-        info.lineInfo.push_back({static_cast<int>(start), static_cast<int>(length), static_cast<float>(length) * glyph});
+        info.lineInfo.push_back(
+            {static_cast<int>(start), static_cast<int>(length), static_cast<float>(length) * glyph, {}, {}});
         if (next == chars.size() && chars.back() == U'\n') {
-            info.lineInfo.push_back({static_cast<int>(next), 0, 0.0f});  // the empty line after a final break
+            info.lineInfo.push_back({static_cast<int>(next), 0, 0.0f, {}, {}});  // the empty line after a final break
         }
         start = next;
     }
@@ -145,6 +146,8 @@ TextInfo Text::Generate(float width) const {
                            : horizontalAlignment_ == HorizontalAlignment::Center ? box.center().x - l.width / 2.0f
                                                                                  : box.xMax() - l.width;
         const float lineTop = top - static_cast<float>(line) * lineHeight;
+        info.lineInfo[line].extentsMin = {left, lineTop - lineHeight};
+        info.lineInfo[line].extentsMax = {left + l.width, lineTop};
         for (int i = 0; i < l.characterCount; ++i) {
             const float x = left + static_cast<float>(i) * glyph;
             const char32_t c = chars[static_cast<std::size_t>(l.firstCharacterIndex + i)];
@@ -164,6 +167,7 @@ const TextInfo& Text::ForceMeshUpdate() {
     const RectTransform* rect = rectTransform();
     info_ = Generate(rect != nullptr ? rect->rect().width : 0.0f);
     dirty_ = false;
+    preRender_.Invoke(*info_);
     return *info_;
 }
 

@@ -26,6 +26,9 @@ struct TextInfo {
         int firstCharacterIndex = 0;
         int characterCount = 0;
         float width = 0.0f;
+        // The box the line's characters take, local space.
+        engine::Vector2 extentsMin;
+        engine::Vector2 extentsMax;
     };
 
     int characterCount = 0;
@@ -80,6 +83,9 @@ public:
     int VertexUpdates() const { return vertexUpdates_; }
     // A label's text changed.
     static engine::Event<const Text*>& TextChanged();
+    // Raised by each generation of this label's layout, before it is drawn: effects that move the characters
+    // move them here.
+    engine::Event<TextInfo&>& OnPreRenderText() { return preRender_; }
     // The box the generated lines take, in local space.
     engine::Bounds textBounds();
 
@@ -104,6 +110,7 @@ private:
     std::optional<TextInfo> info_;
     bool dirty_ = true;
     int vertexUpdates_ = 0;
+    engine::Event<TextInfo&> preRender_;
 };
 
 }  // namespace ui

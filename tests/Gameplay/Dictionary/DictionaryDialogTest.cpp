@@ -79,13 +79,14 @@ TEST_F(DictionaryDialogTest, EntriesListTheNewestFirstOrAlphabeticallyAndOpenThe
     EXPECT_EQ(Listed(), (std::vector<std::string>{"Ate", "Eat", "Tea"}));
     EXPECT_EQ(engine::PlayerPrefs::GetInt(DictionaryWordList::kSortPreference), 1);
     ASSERT_TRUE(dialog_->WordList()->Buttons()[0]->Press());
+    Advance(0.3f);
     EXPECT_EQ(Pages().ActiveIndex(), 2);
     EXPECT_EQ(PageName(2), "DictionaryItem_ate");
     Advance(0.2f);
     EXPECT_EQ(BackButtonScale(), 1.0f);
 
     dialog_->UI__BackToListView();
-    Advance(0.2f);
+    Advance(0.3f);
     EXPECT_EQ(Pages().ActiveIndex(), 0);
     EXPECT_EQ(BackButtonScale(), 0.0f);
 }
