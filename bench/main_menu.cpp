@@ -32,6 +32,7 @@
 #include "UI/UIController.h"
 #include "UI/UIScreens.h"
 #include "Utilities/Screens/ScreenLoader.h"
+#include "main/BenchHub.h"
 
 namespace {
 
@@ -42,10 +43,7 @@ struct World {
     std::shared_ptr<PlayerTask> task;
 
     World() {
-        engine::Debug::SetConsoleEcho(false);
-        RegisterUIScreens();
-        RegisterGameplayScreens();
-        RegisterProgressionScreens();
+        RegisterTheScreensQuietly();
         bool loaded = false;
         PlayFabManager& manager = PlayFabManager::CreateInstance();
         manager.OnPlayerDataLoaded().Subscribe([&loaded] { loaded = true; });
@@ -56,10 +54,7 @@ struct World {
         manager.OnAllFinishedLoading();
         const auto& region = UserData::Instance().CurrentRegion;
         task = loaded && region != nullptr ? region->ActiveTask : nullptr;
-        ScreenLoader::Make(kMainUIWidgets, nullptr);
-        hub = UIController::Instance();
-        hub->StartOfTheGame();
-        host.Frames(1);
+        hub = StartTheHub(host);
     }
     bool Ready() const { return task != nullptr && hub != nullptr && hub->MainMenu; }
 };

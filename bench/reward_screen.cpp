@@ -20,6 +20,7 @@
 #include "UI/UIController.h"
 #include "UI/UIScreens.h"
 #include "Utilities/Screens/ScreenLoader.h"
+#include "main/BenchHub.h"
 
 namespace {
 
@@ -41,15 +42,9 @@ struct World {
     UIController* hub = nullptr;
 
     World() {
-        engine::Debug::SetConsoleEcho(false);
+        RegisterTheScreensQuietly();
         PlayFabManager::CreateInstance().SetServerTimeAtLogin(1'709'622'000'000);
-        RegisterUIScreens();
-        RegisterGameplayScreens();
-        RegisterProgressionScreens();
-        ScreenLoader::Make(kMainUIWidgets, nullptr);
-        hub = UIController::Instance();
-        hub->StartOfTheGame();
-        host.Frames(1);
+        hub = StartTheHub(host);
     }
 };
 

@@ -23,6 +23,7 @@
 #include "UI/UIController.h"
 #include "UI/UIScreens.h"
 #include "Utilities/Screens/ScreenLoader.h"
+#include "main/BenchHub.h"
 
 namespace {
 
@@ -48,11 +49,8 @@ struct World {
     UIController* hub = nullptr;
 
     World() {
-        engine::Debug::SetConsoleEcho(false);
+        RegisterTheScreensQuietly();
         PlayFabManager::CreateInstance().SetServerTimeAtLogin(1'709'622'000'000);
-        RegisterUIScreens();
-        RegisterGameplayScreens();
-        RegisterProgressionScreens();
         std::string unlocked;
         for (int t = 0; t < kQuests * kTasksPerQuest; ++t) {
             unlocked += fmt::format(R"({}{{"id": "t{}"}})", t == 0 ? "" : ",", t);
@@ -63,10 +61,7 @@ struct World {
             R"("unlockedTasks": [{}]}}]}})",
             unlocked)));
         user.CurrentRegion = user.Regions->Load(QuestRegion(), user.Collections);
-        ScreenLoader::Make(kMainUIWidgets, nullptr);
-        hub = UIController::Instance();
-        hub->StartOfTheGame();
-        host.Frames(1);
+        hub = StartTheHub(host);
     }
 };
 

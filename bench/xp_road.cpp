@@ -19,6 +19,7 @@
 #include "UI/UIController.h"
 #include "UI/UIScreens.h"
 #include "Utilities/Screens/ScreenLoader.h"
+#include "main/BenchHub.h"
 
 namespace {
 
@@ -37,17 +38,11 @@ struct World {
     UIController* hub = nullptr;
 
     World() {
-        engine::Debug::SetConsoleEcho(false);
+        RegisterTheScreensQuietly();
         PlayFabManager::CreateInstance();
-        RegisterUIScreens();
-        RegisterGameplayScreens();
-        RegisterProgressionScreens();
         TitleDataManager::TitleDataMap data = {{"vizurXP", HundredLevels()}};
         PlayFabManager::Instance().TitleData().InitializeTitleData(nullptr, data, nullptr);
-        ScreenLoader::Make(kMainUIWidgets, nullptr);
-        hub = UIController::Instance();
-        hub->StartOfTheGame();
-        host.Frames(1);
+        hub = StartTheHub(host);
     }
 };
 
