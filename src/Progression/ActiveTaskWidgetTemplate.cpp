@@ -13,7 +13,8 @@ namespace {
 using assets::Add;
 using assets::Bind;
 
-constexpr engine::Color kPanel{1.0f, 0.98f, 0.93f, 1.0f};
+// Dark as a task row, so that the texts an active row writes in white read on it.
+constexpr engine::Color kPanel{0.27f, 0.38f, 0.50f, 1.0f};
 constexpr engine::Color kInk{0.25f, 0.20f, 0.15f, 1.0f};
 constexpr engine::Color kBar{0.80f, 0.75f, 0.66f, 1.0f};
 constexpr engine::Color kFill{0.36f, 0.66f, 0.35f, 1.0f};
