@@ -47,8 +47,11 @@ std::string JourneyPosition(const UserData& user) {
     }
     std::string position = " · at " + region->currentLandmark;
     if (const std::shared_ptr<PlayerTask>& task = region->ActiveTask) {
-        position +=
-            fmt::format(", task {} {}/{}", task->id, task->status.currentAmount, task->GetGoalFromCondition(false));
+        // A level's progress may carry a task past its goal; the task is then done, at its goal, as its panel
+        // shows it.
+        const int goal = task->GetGoalFromCondition(false);
+        const int progress = goal > 0 ? std::min(task->status.currentAmount, goal) : task->status.currentAmount;
+        position += fmt::format(", task {} {}/{}", task->id, progress, goal);
     }
     return position;
 }

@@ -85,6 +85,9 @@ TEST_F(PlayStatusTest, TheJourneyLineShowsTheLevelAndTheJourney) {
     EXPECT_EQ(PlayStatus::JourneyLine(), "Level 1 · at lm1, task lm1_1 0/30");
     Frames(1);
     EXPECT_EQ(PlayStatus::Instance()->m_JourneyLine->text(), PlayStatus::JourneyLine()) << "drawn along the bottom";
+    // A level that carries the task past its goal leaves it done, at its goal.
+    UserData::Instance().CurrentRegion->ActiveTask->status.currentAmount = 31;
+    EXPECT_EQ(PlayStatus::JourneyLine(), "Level 1 · at lm1, task lm1_1 30/30");
 }
 
 // A won level says so, with what it earned, until Next (or a few seconds) opens the next one.
