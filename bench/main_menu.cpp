@@ -33,6 +33,7 @@
 #include "UI/UIScreens.h"
 #include "Utilities/Screens/ScreenLoader.h"
 #include "main/BenchHub.h"
+#include "main/FrameAllocations.h"
 
 namespace {
 
@@ -61,14 +62,7 @@ struct World {
 
 void CountIdleFrames(benchmark::State& state, World& world) {
     world.host.Frames(30);
-    long allocations = 0;
-    for (auto _ : state) {
-        const long before = engine::AllocationCount();
-        world.host.Frames(1);
-        allocations += engine::AllocationCount() - before;
-    }
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    RunFramesCountingAllocations(state);
 }
 
 void BM_IdleFrameWithTheMainMenuUp(benchmark::State& state) {

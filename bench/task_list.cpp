@@ -24,6 +24,7 @@
 #include "UI/UIScreens.h"
 #include "Utilities/Screens/ScreenLoader.h"
 #include "main/BenchHub.h"
+#include "main/FrameAllocations.h"
 
 namespace {
 
@@ -100,16 +101,7 @@ void BM_TheTaskListsModelAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_TheTaskListsModelAlone)->Unit(benchmark::kMicrosecond);
 
-void CountIdleFrames(benchmark::State& state, World& world) {
-    long allocations = 0;
-    for (auto _ : state) {
-        const long before = engine::AllocationCount();
-        world.host.Frames(1);
-        allocations += engine::AllocationCount() - before;
-    }
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-}
+void CountIdleFrames(benchmark::State& state, World& /*world*/) { RunFramesCountingAllocations(state); }
 
 // Allocations per frame of the world alone, the list made and closed: the baseline of the next.
 void BM_IdleFrameWithTheTaskListClosed(benchmark::State& state) {
