@@ -21,6 +21,7 @@
 #include "Platform/Tween/Library.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
+#include "main/BenchHub.h"
 
 namespace {
 
@@ -30,16 +31,7 @@ constexpr float kPastTheStartSequence = 5.0f;
 // Signs a new player in to the embedded backend over the built-in content.
 std::shared_ptr<PlayerTask> SignIn(engine::TestHost& host) {
     RegisterGameplayScreens();
-    bool loaded = false;
-    PlayFabManager& manager = PlayFabManager::CreateInstance();
-    manager.OnPlayerDataLoaded().Subscribe([&loaded] { loaded = true; });
-    manager.Login();
-    for (int step = 0; step < 200 && !loaded; ++step) {
-        host.Advance(0.1f);
-    }
-    manager.OnAllFinishedLoading();
-    const auto& region = UserData::Instance().CurrentRegion;
-    return loaded && region != nullptr ? region->ActiveTask : nullptr;
+    return SignInANewPlayer(host);
 }
 
 void BM_StartLevel(benchmark::State& state) {

@@ -45,16 +45,7 @@ struct World {
 
     World() {
         RegisterTheScreensQuietly();
-        bool loaded = false;
-        PlayFabManager& manager = PlayFabManager::CreateInstance();
-        manager.OnPlayerDataLoaded().Subscribe([&loaded] { loaded = true; });
-        manager.Login();
-        for (int step = 0; step < 200 && !loaded; ++step) {
-            host.Advance(0.1f);
-        }
-        manager.OnAllFinishedLoading();
-        const auto& region = UserData::Instance().CurrentRegion;
-        task = loaded && region != nullptr ? region->ActiveTask : nullptr;
+        task = SignInANewPlayer(host);
         hub = StartTheHub(host);
     }
     bool Ready() const { return task != nullptr && hub != nullptr && hub->MainMenu; }
