@@ -15,8 +15,6 @@ namespace {
 
 using TaskEventDataTest = RegionTest;
 
-std::shared_ptr<Condition> Amount(int32_t amount) { return std::make_shared<TaskCurrentAmountCondition>(amount); }
-
 // "key=value" of each parameter, in the order sent.
 std::string Fields(const AFData& parameters) {
     std::string text;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/Config/TitleDataManager.h"
 #include "Data/ModelWorld.h"
 #include "Meta/EventsData.h"
 #include "Platform/Engine/TestHost.h"

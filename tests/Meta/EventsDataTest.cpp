@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/Config/TitleDataManager.h"
 #include "Data/Config/TitleDataVersionMap.h"
 #include "Data/ModelWorld.h"
 #include "Meta/EventsData.h"

@@ -11,7 +11,7 @@
 #include "Data/Player/UserData.h"
 #include "Meta/FriendsConfig.h"
 #include "Meta/FriendsData.h"
-#include "Platform/Json/Serial.h"
+#include "Platform/Json/Json.h"
 
 namespace {
 

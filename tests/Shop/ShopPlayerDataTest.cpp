@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Data/Config/ConfigValues.h"
+#include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/EconomyFixture.h"
 #include "Platform/Json/Serial.h"
 #include "Shop/ShopPlayerData.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/CatalogItemsManager.h"
 #include "Data/Economy/CurrencyManager.h"
 #include "Data/Economy/EconomyFixture.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Data/Config/ConfigValues.h"
+#include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/CurrencyManager.h"
 #include "Data/Economy/EconomyFixture.h"
 #include "Data/Economy/PiggyBankState.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/CurrencyManager.h"
 #include "Data/Journey/RegionFixture.h"
 #include "Data/Player/StateFlagManager.h"

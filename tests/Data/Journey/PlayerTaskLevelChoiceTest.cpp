@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Data/Config/MissionTypeConfig.h"
+#include "Data/Config/TitleDataManager.h"
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/RegionFixture.h"
 #include "Data/Player/ProgressData.h"

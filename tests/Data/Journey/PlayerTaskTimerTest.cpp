@@ -1,4 +1,5 @@
 #include "Data/Config/ConfigValues.h"
+#include "Data/Config/TitleDataManager.h"
 #include "Data/Journey/PlayerTask.h"
 
 #include <gtest/gtest.h>

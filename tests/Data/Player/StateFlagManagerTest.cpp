@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/Config/TitleDataManager.h"
 #include "Data/Journey/JourneyBuilders.h"
 #include "Data/Journey/RegionsConfig.h"
 #include "Data/ModelWorld.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/EconomyFixture.h"
 #include "Data/ModelWorld.h"
 #include "Data/Player/ProgressData.h"

@@ -17,6 +17,7 @@
 #include "Platform/Assets/DataAssets.h"
 #include "Platform/Backend/ProfileService.h"
 #include "Platform/Backend/ProfileServiceTesting.h"
+#include "Platform/Json/Json.h"
 #include "Platform/UI/Sprite.h"
 #include "Utilities/SpriteProvider.h"
 

@@ -17,6 +17,7 @@
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
 #include "Data/TitleData.h"
+#include "Platform/Json/Json.h"
 #include "Platform/Localization/Localization.h"
 #include "Utilities/Timing.h"
 

@@ -24,6 +24,7 @@
 #include "Platform/Backend/ProfileService.h"
 #include "Platform/Backend/ProfileServiceTesting.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Json/Json.h"
 #include "Platform/Localization/Localization.h"
 
 namespace {
