@@ -126,7 +126,9 @@ int main(int argc, char** argv) {
         host = InteractiveHost(choices.text);
     }
     FramePacer pacer;
-    const bool paced = !scripted && (host != nullptr || choices.frames < 0);
+    // A session counts its waits in frames; against a server, whose answers take real time, its frames keep
+    // real time too, or a wait would run out before the first answer came.
+    const bool paced = (!scripted || !chosen.url.empty()) && (host != nullptr || choices.frames < 0);
     GameLoop::Run({.frames = choices.frames, .pacer = paced ? &pacer : nullptr, .host = host.get()});
     return engine::Application::exitCode();
 }
