@@ -23,6 +23,7 @@
 #include "Platform/Engine/Time.h"
 #include "PlayStatus.h"
 #include "Progression/ActiveTaskWidget.h"
+#include "Progression/LevelWonScreen.h"
 #include "Progression/NewActivityPopup.h"
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskWidget.h"
@@ -158,6 +159,9 @@ engine::Routine LevelRounds::CoWatchLevels() {
             ResourceList granted = watched->LastResult()->RewardsForSequence;
             co_yield CoShowWonCard(Statics().lastWon);
             co_yield RewardsShown::CoShow(std::move(granted));
+            // The won level's result has been shown, its card and its rewards: the top bar's XP, held still
+            // while it waited, counts it on the main menu.
+            LevelWonScreen::ClearData();
         }
         if (watched && LevelManager::Instance() == watched.Get()) {
             ShowTheMainMenu();

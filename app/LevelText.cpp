@@ -64,10 +64,13 @@ bool LevelText::ShowsInLines(const engine::GameObject& object) {
     return board != nullptr && board->IsCellPart(object);
 }
 
-// Rows go down the screen as the grid's second coordinate grows.
+// Rows go down the screen as the grid's second coordinate grows. A level kept under the main menu shows no
+// board, and so lists no grid.
 std::string LevelText::GridLines() {
     const LevelManager* level = LevelManager::Instance();
-    if (level == nullptr || level->CurrentMission() == nullptr) {
+    const BoardView* board = level != nullptr ? level->m_BoardView.Get() : nullptr;
+    if (level == nullptr || level->CurrentMission() == nullptr || board == nullptr ||
+        !board->gameObject()->activeInHierarchy()) {
         return {};
     }
     const std::vector<GridTilePtr> tiles = TilesOf(*LevelManager::Instance()->CurrentMission());

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "Drawing.h"
+#include "GameLoader.h"
 #include "Gameplay/LevelManager.h"
 #include "InputHolds.h"
 #include "Platform/Engine/Application.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr int kFramesOfAPress = 2;
 // A traced word's answer comes in the frame the finger lifts; one frame more is left for it.
 constexpr int kFramesToAnswer = 1;
-// `wait level`: the ring holds still this long once the level plays.
+// `wait level`: the ring holds still this long once the level plays; `wait screen`: the screen's listing.
 constexpr int kStillFrames = 30;
 
 const ScriptSession::StepKind* KindOf(std::string_view verb) {
@@ -115,6 +116,32 @@ bool LevelAtRest(std::vector<engine::Vector2>& orbsBefore) {
     const bool still = !orbs.empty() && orbs == orbsBefore;
     orbsBefore = std::move(orbs);
     return still && level != nullptr && level->IsLevelPlaying() && !level->IsMissionAtEnd() && !SceneCovered();
+}
+
+// The boot is done, no cover hides the scene, and the screen lists what it listed last frame.
+bool ScreenAtRest(std::string& listedBefore) {
+    std::string listed = ScreenListing::OfCurrentScreens().Lines();
+    const bool still = listed == listedBefore;
+    listedBefore = std::move(listed);
+    return still && !GameLoader::IsLoading() && !SceneCovered();
+}
+
+// A wait that ends once `atRest` has held for kStillFrames frames in a row, failing with `missing` past its limit.
+template <typename Probe>
+ScriptSession::Outcome WaitAtRest(Probe atRest, const char* missing) {
+    return {.ok = true,
+            .detail = {},
+            .frames = 0,
+            .verdict = [atRest, missing, waited = 0, still = 0]() mutable -> std::optional<ScriptSession::Outcome> {
+                still = atRest() ? still + 1 : 0;
+                if (still >= kStillFrames) {
+                    return ScriptSession::Outcome{};
+                }
+                if (++waited >= ScriptSession::kLevelWaitFrames) {
+                    return ScriptSession::Outcome{.ok = false, .detail = missing, .frames = 0, .verdict = {}};
+                }
+                return std::nullopt;
+            }};
 }
 
 }  // namespace
@@ -256,6 +283,9 @@ std::optional<ScriptSession::WaitFor> ScriptSession::ReadWait(std::string_view a
     if (argument == "level") {
         return WaitFor{.kind = WaitFor::Kind::Level, .frames = 0, .text = {}};
     }
+    if (argument == "screen") {
+        return WaitFor{.kind = WaitFor::Kind::Screen, .frames = 0, .text = {}};
+    }
     constexpr std::string_view kUntil = "until";
     if (argument.starts_with(kUntil) && (argument.size() == kUntil.size() || argument[kUntil.size()] == ' ')) {
         const std::string_view text = TrimmedLine(argument.substr(kUntil.size()));
@@ -314,26 +344,21 @@ ScriptSession::Outcome ScriptSession::WaitUntil(const std::string& text) {
 ScriptSession::Outcome ScriptSession::Wait(const std::string& argument) {
     const std::optional<WaitFor> wait = ReadWait(argument);
     if (!wait.has_value()) {
-        return {.ok = false, .detail = "not a number of frames, \"level\" or \"until TEXT\"", .frames = 0, .verdict = {}};
+        return {.ok = false,
+                .detail = "not a number of frames, \"level\", \"screen\" or \"until TEXT\"",
+                .frames = 0,
+                .verdict = {}};
     }
     if (wait->kind == WaitFor::Kind::Until) {
         return WaitUntil(wait->text);
     }
     if (wait->kind == WaitFor::Kind::Level) {
-        return {.ok = true,
-                .detail = {},
-                .frames = 0,
-                .verdict = [this, waited = 0, orbs = std::vector<engine::Vector2>(),
-                            still = 0]() mutable -> std::optional<Outcome> {
-                    still = LevelAtRest(orbs) ? still + 1 : 0;
-                    if (still >= kStillFrames) {
-                        return Outcome{};
-                    }
-                    if (++waited >= kLevelWaitFrames) {
-                        return Outcome{.ok = false, .detail = "no level came to play", .frames = 0, .verdict = {}};
-                    }
-                    return std::nullopt;
-                }};
+        return WaitAtRest([orbs = std::vector<engine::Vector2>()]() mutable { return LevelAtRest(orbs); },
+                          "no level came to play");
+    }
+    if (wait->kind == WaitFor::Kind::Screen) {
+        return WaitAtRest([listed = std::string()]() mutable { return ScreenAtRest(listed); },
+                          "the screen never held still after boot");
     }
     return {.ok = true, .detail = {}, .frames = wait->frames, .verdict = {}};
 }

@@ -48,13 +48,14 @@ public:
         int line = 0;
     };
     static constexpr int kExitStepFailed = 1;
-    // How long `wait level` waits for a level, and `wait until` for its text.
+    // How long `wait level` waits for a level, `wait screen` for the first screen, and `wait until` for its text.
     static constexpr int kLevelWaitFrames = 3600;
     static constexpr int kUntilWaitFrames = 600;
 
-    // What a `wait` asks for: a number of frames, a level at play, or a text on screen.
+    // What a `wait` asks for: a number of frames, a level at play, the first screen after boot holding still,
+    // or a text on screen.
     struct WaitFor {
-        enum class Kind { Frames, Level, Until };
+        enum class Kind { Frames, Level, Screen, Until };
         Kind kind = Kind::Frames;
         int frames = 0;
         std::string text;

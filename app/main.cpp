@@ -80,8 +80,8 @@ int main(int argc, char** argv) {
     app.add_option("--script", choices.script, "replay the session in FILE, print its transcript and exit "
                                                "non-zero when a step fails");
     app.add_option("--screenshot", choices.screenshot,
-                   "without a display, let the first level come on screen (or run --frames N), then write the "
-                   "screens to FILE as a PNG");
+                   "without a display, let the first screen after boot come and hold still (or run --frames N), "
+                   "then write the screens to FILE as a PNG");
     std::string backend;
     app.add_option("--backend", backend,
                    "the backend server's URL, e.g. http://127.0.0.1:8080 from ringword-backend (default: the URL "
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
             return kExitSessionUnreadable;
         }
     } else if (!choices.screenshot.empty()) {
-        steps = {{"wait", choices.frames < 0 ? std::string("level") : std::to_string(choices.frames), 1},
+        steps = {{"wait", choices.frames < 0 ? std::string("screen") : std::to_string(choices.frames), 1},
                  {"screenshot", choices.screenshot, 2}};
         choices.frames = -1;
     }
@@ -126,7 +126,9 @@ int main(int argc, char** argv) {
         host = InteractiveHost(choices.text);
     }
     FramePacer pacer;
-    const bool paced = !scripted && (host != nullptr || choices.frames < 0);
+    // A session counts its waits in frames; against a server, whose answers take real time, its frames keep
+    // real time too, or a wait would run out before the first answer came.
+    const bool paced = (!scripted || !chosen.url.empty()) && (host != nullptr || choices.frames < 0);
     GameLoop::Run({.frames = choices.frames, .pacer = paced ? &pacer : nullptr, .host = host.get()});
     return engine::Application::exitCode();
 }

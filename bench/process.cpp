@@ -1,6 +1,7 @@
 // The game executable as a player starts it, whole processes from exec to exit, in ms: "ringword --help"
-// (target 8 ms) and a new player's run until the first level is on screen
-// (a scripted session that waits for it and checks its ring is there; target 25 ms), each with a data folder
+// (target 8 ms), a new player's run until the first screen after boot (the main menu) shows its Play, and
+// until the first level is on screen through that Play (scripted sessions that fail unless the screen or the
+// level came; target 25 ms), each with a data folder
 // of its own in memory (tmpfs). Beside them, in the same run, the baseline of starting any process at all
 // (/bin/true), and the help and the first level with the libraries the game now loads only when it needs them
 // (SDL2, SDL2_ttf and libpng for a window or a screenshot, libcurl to talk HTTP, and what they need) loaded at
@@ -29,9 +30,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Frames of the fixed step until the first level is on screen, with room to spare; the session fails, and
-// the figure is refused, when it is not there by then.
-constexpr const char* kFirstLevelSession = "wait 60\nexpect ring\n";
+// The game lands on the main menu; its Play leads into the first level. Each session fails, and its figure is
+// refused, when what it waits for does not come within the session's frame limits.
+constexpr const char* kFirstScreenSession = "wait until Play\n";
+constexpr const char* kFirstLevelSession = "wait until Play\ntap Play\nwait level\nexpect ring\n";
 
 fs::path Scratch() { return fs::path("/dev/shm") / ("ringword-bench-process-" + std::to_string(::getpid())); }
 
@@ -104,15 +106,20 @@ void TimeProcess(benchmark::State& state, const std::vector<std::string>& argume
     state.counters["best_ms"] = best;
 }
 
-std::string FirstLevelSession() {
-    const fs::path session = Scratch() / "first-level.session";
+std::string SessionFile(const std::string& name, const char* steps) {
+    const fs::path session = Scratch() / name;
     fs::create_directories(session.parent_path());
-    std::ofstream(session) << kFirstLevelSession;
+    std::ofstream(session) << steps;
     return session.string();
 }
 
+std::string FirstLevelSession() { return SessionFile("first-level.session", kFirstLevelSession); }
+
 void BM_Process_StartAnyBaseline(benchmark::State& state) { TimeProcess(state, {"/bin/true"}); }
 void BM_Process_Help(benchmark::State& state) { TimeProcess(state, {RINGWORD_EXECUTABLE, "--help"}); }
+void BM_Process_FirstScreenOnScreen(benchmark::State& state) {
+    TimeProcess(state, {RINGWORD_EXECUTABLE, "--script", SessionFile("first-screen.session", kFirstScreenSession)});
+}
 void BM_Process_FirstLevelOnScreen(benchmark::State& state) {
     TimeProcess(state, {RINGWORD_EXECUTABLE, "--script", FirstLevelSession()});
 }
@@ -131,6 +138,7 @@ double Least(const std::vector<double>& values) { return *std::min_element(value
 
 RINGWORD_PROCESS_RUN(BM_Process_StartAnyBaseline);
 RINGWORD_PROCESS_RUN(BM_Process_Help);
+RINGWORD_PROCESS_RUN(BM_Process_FirstScreenOnScreen);
 RINGWORD_PROCESS_RUN(BM_Process_FirstLevelOnScreen);
 RINGWORD_PROCESS_RUN(BM_Process_HelpWithLateLibrariesBaseline);
 RINGWORD_PROCESS_RUN(BM_Process_FirstLevelWithLateLibrariesBaseline);

@@ -133,6 +133,28 @@ TEST_F(BackendProcessTest, BodiesBeyondTheLimitOrNestedBeyondTheDepthLeaveTheSer
     EXPECT_EQ(server->Wait(kDeadline, SIGTERM), 0) << server->Log();
 }
 
+// The README's road to the backend over HTTP: the server on a port of its own, and the game pointed at it plays
+// a word of the first level in a session (whose frames keep real time while the server answers) and quits; the
+// store is the server's, and the game keeps none of its own.
+TEST_F(BackendProcessTest, TheGamePointedAtTheServerPlaysThroughItAndKeepsNoStoreOfItsOwn) {
+    int port = 0;
+    const auto serverFolder = DataPath() / "server";
+    auto server = Server(serverFolder, &port);
+    ASSERT_GT(port, 0);
+    const auto gameFolder = DataPath() / "game";
+    const auto session = DataPath() / "first-word.session";
+    std::ofstream(session) << "wait until Play\ntap Play\nwait level\ntrace sate\nwait until coins 1\n";
+    Spawned game(RINGWORD_EXECUTABLE,
+                 {"--backend", "http://127.0.0.1:" + std::to_string(port), "--script", session.string(), "--verbose"},
+                 {"RINGWORD_DATA=" + gameFolder.string()});
+    EXPECT_EQ(game.Wait(kDeadline), 0) << game.Log();
+    EXPECT_NE(game.Log().find("session passed"), std::string::npos) << game.Log();
+    EXPECT_FALSE(PlayerOf(game.Log()).empty()) << game.Log();
+    EXPECT_TRUE(std::filesystem::exists(serverFolder / "backend"));
+    EXPECT_FALSE(std::filesystem::exists(gameFolder / "backend")) << "no embedded backend ran";
+    EXPECT_EQ(server->Wait(kDeadline, SIGTERM), 0) << server->Log();
+}
+
 // A folder or a named pipe where the device keeps its identifier: the game starts all the same, says what it
 // found and kept aside, and is the same player at the next start.
 TEST_F(BackendProcessTest, AFolderOrAPipeAtTheDeviceIdentifierNeitherStopsTheGameNorMakesANewPlayerEachStart) {

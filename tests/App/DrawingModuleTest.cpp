@@ -50,16 +50,22 @@ TEST_F(DrawingModuleTest, AHeadlessRunAndTheHelpLoadNeitherTheDrawingLibrariesNo
     }
 }
 
+// After a number of frames, or without one once the first screen after boot holds still (a wait that fails
+// exits non-zero).
 TEST_F(DrawingModuleTest, AScreenshotLoadsTheDrawingModuleAndWritesThePicture) {
-    const std::filesystem::path picture = DataPath() / "level.png";
-    const std::string output = Run("--screenshot '" + picture.string() + "' --frames 90");
-    EXPECT_EQ(status_, 0) << output;
-    EXPECT_THAT(output, HasSubstr("ringword-drawing.so"));
-    EXPECT_THAT(output, HasSubstr("libSDL2"));
-    std::ifstream file(picture, std::ios::binary);
-    std::string signature(8, '\0');
-    file.read(signature.data(), 8);
-    EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
+    for (const char* frames : {" --frames 90", ""}) {
+        SCOPED_TRACE(frames);
+        const std::filesystem::path picture = DataPath() / "level.png";
+        std::filesystem::remove(picture);
+        const std::string output = Run("--screenshot '" + picture.string() + "'" + frames);
+        EXPECT_EQ(status_, 0) << output;
+        EXPECT_THAT(output, HasSubstr("ringword-drawing.so"));
+        EXPECT_THAT(output, HasSubstr("libSDL2"));
+        std::ifstream file(picture, std::ios::binary);
+        std::string signature(8, '\0');
+        file.read(signature.data(), 8);
+        EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
+    }
 }
 
 }  // namespace

@@ -58,17 +58,25 @@ TEST_F(ReadmeExamplesTest, TheSessionItShowsPasses) {
     EXPECT_THAT(Replay(session), HasSubstr("session passed"));
 }
 
-// The picture's session, writing its picture elsewhere than into the source tree.
-TEST_F(ReadmeExamplesTest, ThePicturesSessionPasses) {
-    ASSERT_THAT(readme_, HasSubstr("build/ringword --script docs/level.session"));
-    std::string session = Read(RINGWORD_SOURCE_DIR "/docs/level.session");
-    const std::string picture = (DataPath() / "level.png").string();
-    const std::string step = "screenshot docs/level.png";
+// Each picture's session, writing its picture elsewhere than into the source tree.
+class ReadmePicturesTest : public ReadmeExamplesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ReadmePicturesTest, ThePicturesSessionPasses) {
+    const std::string picture = GetParam();
+    ASSERT_THAT(readme_, HasSubstr("build/ringword --script docs/" + picture + ".session"));
+    std::string session = Read(RINGWORD_SOURCE_DIR "/docs/" + picture + ".session");
+    const std::string written = (DataPath() / (picture + ".png")).string();
+    const std::string step = "screenshot docs/" + picture + ".png";
     ASSERT_NE(session.find(step), std::string::npos);
-    session.replace(session.find(step), step.size(), "screenshot " + picture);
-    EXPECT_THAT(Replay(session), HasSubstr("screenshot " + picture + ": ok"));
+    session.replace(session.find(step), step.size(), "screenshot " + written);
+    EXPECT_THAT(Replay(session), HasSubstr("screenshot " + written + ": ok"));
     EXPECT_THAT(transcript_.Text(), HasSubstr("session passed"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ReadmePicturesTest, ::testing::Values("level", "main-menu"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "level" ? "Level" : "MainMenu";
+                         });
 
 TEST(ReadmeOptionsTest, EveryOptionItListsIsTheGames) {
     const std::string options = IndentedBlockAfter(Read(RINGWORD_SOURCE_DIR "/README.md"), "lists the game's options:");

@@ -63,6 +63,7 @@ TEST(ScriptSessionParseTest, WaitsAndTapsReadTheirArguments) {
         const char* text;
     };
     for (const Wait& c : {Wait{"30", Kind::Frames, 30, ""}, Wait{"level", Kind::Level, 0, ""},
+                          Wait{"screen", Kind::Screen, 0, ""}, Wait{"screens", std::nullopt, 0, ""},
                           Wait{"until coins 12", Kind::Until, 0, "coins 12"}, Wait{"until", std::nullopt, 0, ""},
                           Wait{"untilcoins", std::nullopt, 0, ""}, Wait{"-3", std::nullopt, 0, ""},
                           Wait{"", std::nullopt, 0, ""}}) {
@@ -117,6 +118,17 @@ protected:
 class ScriptSessionTest : public apptest::FrontEndTest {
 protected:
     // Runs the session to its end (or `frames`); returns the frames it took.
+    // The screen's title shows the frame's number, a new one each frame, until `frames` frames have run.
+    void ChangeTheTitleFor(int frames) {
+        ui::Text* title = canvas_->transform()->GetChild(0)->gameObject()->GetComponent<ui::Text>();
+        auto* counter = canvas_->gameObject()->AddComponent<FrameCounter>();
+        counter->onFrame = [frame = 0, frames, title]() mutable {
+            if (++frame < frames) {
+                title->SetText("Meadowvale " + std::to_string(frame));
+            }
+        };
+    }
+
     int Play(const std::string& text, int frames = 200) {
         std::string error;
         ScriptSession session(ScriptSession::Parse(text, error), transcript_);
@@ -158,6 +170,19 @@ TEST_F(ScriptSessionTest, WaitUntilLetsFramesRunTillTheTextShowsAndFailsPastItsL
     EXPECT_THAT(Transcript(), HasSubstr("step 2: wait until coins 13: FAILED (not on screen after 600 frames)\n"));
 }
 
+// The screen holds still once its title stops changing; a title that changes every frame never does.
+TEST_F(ScriptSessionTest, WaitScreenEndsOnceTheScreenHoldsStill) {
+    ChangeTheTitleFor(50);
+    Play("wait screen\nexpect Meadowvale 49\n", 200);
+    EXPECT_THAT(Transcript(), HasSubstr("step 1: wait screen: ok\nstep 2: expect Meadowvale 49: ok\n"));
+}
+
+TEST_F(ScriptSessionTest, WaitScreenFailsWhileTheScreenKeepsChanging) {
+    ChangeTheTitleFor(ScriptSession::kLevelWaitFrames * 2);
+    Play("wait screen\n", ScriptSession::kLevelWaitFrames + 100);
+    EXPECT_THAT(Transcript(), HasSubstr("step 1: wait screen: FAILED (the screen never held still after boot)\n"));
+}
+
 TEST_F(ScriptSessionTest, FailedStepsAreReportedTheRestStillRunAndTheRunExitsNonZero) {
     Play("expect Game over\ntap Locked\ntap Canvas/Nowhere\nwait many\ntap Play\n");
     EXPECT_EQ(clicks_, 1);
@@ -166,7 +191,7 @@ TEST_F(ScriptSessionTest, FailedStepsAreReportedTheRestStillRunAndTheRunExitsNon
     EXPECT_THAT(transcript, HasSubstr("step 1: expect Game over: FAILED (not on screen)"));
     EXPECT_THAT(transcript, HasSubstr("step 2: tap Locked: FAILED (no button to press there)"));
     EXPECT_THAT(transcript, HasSubstr("step 3: tap Canvas/Nowhere: FAILED"));
-    EXPECT_THAT(transcript, HasSubstr("step 4: wait many: FAILED (not a number of frames, \"level\" or \"until TEXT\")"));
+    EXPECT_THAT(transcript, HasSubstr("step 4: wait many: FAILED (not a number of frames, \"level\", \"screen\" or \"until TEXT\")"));
     EXPECT_THAT(transcript, HasSubstr("session FAILED: 4 of 5 steps failed"));
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class TerminalClientTest : public apptest::FrontEndTest {
 protected:
@@ -153,6 +155,23 @@ TEST_F(TerminalLevelTest, OnASlowMachineTheWonLevelIsPrintedBeforeTheMainMenuCom
     const std::string shown = Transcript();
     EXPECT_THAT(shown, HasSubstr("Well done!\nLevel 1 ("));
     EXPECT_LT(shown.find("Well done!"), shown.rfind("] Play")) << "the main menu came after the card";
+}
+
+// Back on the main menu after a won level: the level kept under it lists no grid, and the top bar's XP counts
+// what the level paid, as the card said.
+TEST_F(TerminalLevelTest, BackOnTheMainMenuTheWonLevelsGridGoesAndItsXPCounts) {
+    LevelManager* first = RunUntilALevelPlays();
+    ASSERT_NE(first, nullptr);
+    std::string upperFirst = first->CurrentMission()->GetAllWordsInPuzzle().front();
+    std::transform(upperFirst.begin(), upperFirst.end(), upperFirst.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    Type(LinesOfItsWords(*first), 400);
+    const std::string shown = Transcript();
+    std::smatch paid;
+    ASSERT_TRUE(std::regex_search(shown, paid, std::regex(R"(won: \+\d+ progress, \+([1-9]\d*) XP)"))) << shown;
+    const std::string menu = shown.substr(shown.rfind("] Play"));
+    EXPECT_THAT(menu, Not(HasSubstr(upperFirst)));
+    EXPECT_THAT(menu, HasSubstr("XP level 1, " + paid[1].str() + " XP"));
 }
 
 // From the second level on the level shows its shuffle button: the terminal lists it with its label, and its
