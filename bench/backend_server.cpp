@@ -2,13 +2,20 @@
 // device sending cloud-function calls that change the store (a reward and a new call id each, so every call is
 // a durable commit), reported as calls per second with the median and 99th percentile in ms. Beside it in the
 // same run, the same load against a trivial server that answers every request with a fixed body at once, so
-// the figures can be read against what the machine's loopback and HTTP parsing cost alone.
+// the figures can be read against what the machine's loopback and HTTP parsing cost alone. Then sign-ins of new
+// devices with hundreds of idle and slow connections open, beside the same sign-ins alone.
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -137,5 +144,79 @@ void BM_BackendServerBesideTrivialServer(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BackendServerBesideTrivialServer)->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kSecond)->Iterations(1);
+
+// New devices signing in one after another, each on a connection of its own: sign-ins per second and the
+// median and 99th percentile in ms.
+Figures SignIns(int port, const std::string& name, int count) {
+    std::vector<double> millis;
+    const auto begin = Clock::now();
+    for (int index = 0; index < count; ++index) {
+        httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(30, 0);
+        const nlohmann::json login = {{"TitleId", "ringword"}, {"AndroidDeviceId", name + std::to_string(index)},
+                                      {"CreateAccount", true}};
+        const auto start = Clock::now();
+        const auto answer = client.Post("/Client/LoginWithAndroidDeviceID", login.dump(), "application/json");
+        if (!answer || answer->status != 200) {
+            return {};
+        }
+        millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    std::sort(millis.begin(), millis.end());
+    return {static_cast<double>(millis.size()) / seconds, millis[millis.size() / 2],
+            millis[std::min(millis.size() - 1, millis.size() * 99 / 100)]};
+}
+
+// A connection to the port that sends `bytes` and then nothing more; -1 when it cannot connect.
+int Opened(int port, const std::string& bytes) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return -1;
+    }
+    ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    return fd;
+}
+
+// Sign-ins while 500 kept-alive connections sit idle and 10 requests trickle in unfinished, beside the same
+// sign-ins with nothing else open: idle and slow clients hold no worker, so the two should read alike.
+void BM_SignInsBesideIdleAndSlowConnections(benchmark::State& state) {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    for (auto _ : state) {
+        engine::TestHost host;
+        sdk::playfab::BackendServer server({host.DataPath() / "server" / "store.sqlite", {}, false});
+        const int port = server.Start();
+        const Figures alone = SignIns(port, "alone-", 200);
+        std::vector<int> others;
+        for (int n = 0; n < 500; ++n) {
+            others.push_back(Opened(port, ""));
+        }
+        for (int n = 0; n < 10; ++n) {
+            others.push_back(Opened(port, "POST /Client/LoginWithAndroidDeviceID HTTP/1.1\r\nContent-Length: 100\r\n\r\n{"));
+        }
+        const Figures crowded = SignIns(port, "crowded-", 200);
+        state.counters["connections_open"] =
+            static_cast<double>(std::count_if(others.begin(), others.end(), [](int fd) { return fd >= 0; }));
+        for (const int fd : others) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+        server.Stop();
+        Report(state, "signin_alone", alone);
+        Report(state, "signin_beside_idle_and_slow", crowded);
+    }
+}
+BENCHMARK(BM_SignInsBesideIdleAndSlowConnections)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -24,14 +24,10 @@ using namespace std::chrono_literals;
 // Far beyond what a start needs, a sanitizer build on a busy machine included.
 constexpr auto kDeadline = 180s;
 
-// One of the project's executables as a person starts it, its output read as it is written.
-class Spawned : public apptest::GameProcess {
+// A program whose peak memory the test reads.
+class Spawned : public apptest::Program {
 public:
-    Spawned(const std::string& executable, std::vector<std::string> arguments, std::vector<std::string> environment) {
-        Spawn(executable, std::move(arguments), apptest::GameEnvironment(std::move(environment)));
-    }
-    const std::string& Log() const { return output(); }
-    int Wait(std::chrono::seconds deadline, int signal = 0) { return EndWith(signal, deadline); }
+    using Program::Program;
 
     // The process's peak resident memory in bytes, as the system counts it.
     std::size_t PeakMemory() const {
@@ -50,8 +46,10 @@ class BackendProcessTest : public ::testing::Test, public engine::TestHost {
 protected:
     // The server on a free port it takes itself (a port found free beforehand may be taken by another process
     // before the server binds it), which its listening line tells in `port`.
-    std::unique_ptr<Spawned> Server(const std::filesystem::path& folder, int* port = nullptr) {
-        auto server = std::make_unique<Spawned>(RINGWORD_BACKEND_EXECUTABLE, std::vector<std::string>{"--port", "0"},
+    std::unique_ptr<Spawned> Server(const std::filesystem::path& folder, int* port = nullptr,
+                                    std::vector<std::string> options = {}) {
+        options.insert(options.begin(), {"--port", "0"});
+        auto server = std::make_unique<Spawned>(RINGWORD_BACKEND_EXECUTABLE, std::move(options),
                                                 std::vector<std::string>{"RINGWORD_DATA=" + folder.string()});
         const std::optional<std::string> listening = server->LineWith("listening on http://127.0.0.1:", kDeadline);
         EXPECT_TRUE(listening.has_value()) << server->Log();
@@ -152,6 +150,29 @@ TEST_F(BackendProcessTest, TheGamePointedAtTheServerPlaysThroughItAndKeepsNoStor
     EXPECT_FALSE(PlayerOf(game.Log()).empty()) << game.Log();
     EXPECT_TRUE(std::filesystem::exists(serverFolder / "backend"));
     EXPECT_FALSE(std::filesystem::exists(gameFolder / "backend")) << "no embedded backend ran";
+    EXPECT_EQ(server->Wait(kDeadline, SIGTERM), 0) << server->Log();
+}
+
+// The body limit is the one the server was started with: a sign-in just beyond it is refused unread, one
+// within it is served.
+TEST_F(BackendProcessTest, TheBodyLimitIsTheOneTheServerIsStartedWith) {
+    int port = 0;
+    auto server = Server(DataPath() / "server", &port, {"--max-body", "100"});
+    ASSERT_GT(port, 0);
+    const std::string signIn = R"({"TitleId":"ringword","AndroidDeviceId":"d"})";
+    const struct {
+        std::string body;
+        int status;
+    } cases[] = {
+        {signIn, 200},
+        {signIn + std::string(100 - signIn.size(), ' '), 200},
+        {signIn + std::string(101 - signIn.size(), ' '), 413},
+    };
+    for (const auto& c : cases) {
+        RawConnection connection(port);
+        ASSERT_TRUE(connection.Send(Post("/Client/LoginWithAndroidDeviceID", c.body)));
+        EXPECT_EQ(connection.Answer(), c.status) << c.body.size() << " bytes";
+    }
     EXPECT_EQ(server->Wait(kDeadline, SIGTERM), 0) << server->Log();
 }
 

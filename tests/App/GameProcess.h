@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -171,6 +172,16 @@ protected:
 private:
     std::string text_;
     std::size_t read_ = 0;
+};
+
+// One of the project's executables as a person starts it, its output read as it is written.
+class Program : public GameProcess {
+public:
+    Program(const std::string& executable, std::vector<std::string> arguments, std::vector<std::string> environment) {
+        Spawn(executable, std::move(arguments), GameEnvironment(std::move(environment)));
+    }
+    const std::string& Log() const { return output(); }
+    int Wait(std::chrono::seconds deadline, int signal = 0) { return EndWith(signal, deadline); }
 };
 
 }  // namespace apptest

@@ -7,13 +7,17 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "BootedGameFixture.h"
 #include "GameProcess.h"
+#include "Platform/Backend/LocalBackend.h"
 #include "TerminalClient.h"
 
 namespace {
@@ -28,15 +32,16 @@ using ::testing::Not;
 // to the game a line at a time.
 class TerminalPlayer : public apptest::GameProcess {
 public:
-    explicit TerminalPlayer(const std::string& dataFolder) {
+    TerminalPlayer(const std::string& dataFolder, std::vector<std::string> options) {
         std::vector<std::string> environment =
             apptest::GameEnvironment({"RINGWORD_DATA=" + dataFolder, "TERM=xterm", "DISPLAY=", "WAYLAND_DISPLAY="});
         std::vector<char*> pointers = apptest::PointersInto(environment);
+        options.insert(options.begin(), {RINGWORD_EXECUTABLE, "--text"});
+        std::vector<char*> arguments = apptest::PointersInto(options);
         int terminal = -1;
         pid_ = forkpty(&terminal, nullptr, nullptr, nullptr);
         if (pid_ == 0) {
-            const char* arguments[] = {RINGWORD_EXECUTABLE, "--text", nullptr};
-            execve(RINGWORD_EXECUTABLE, const_cast<char**>(arguments), pointers.data());
+            execve(RINGWORD_EXECUTABLE, arguments.data(), pointers.data());
             _exit(127);
         }
         output_ = terminal;
@@ -53,7 +58,10 @@ protected:
     void SetUp() override {
         dataFolder_ = std::filesystem::path(::testing::TempDir()) / ("ringword-terminal-" + std::to_string(getpid()));
         std::filesystem::remove_all(dataFolder_);
-        game_.emplace(dataFolder_.string());
+    }
+    // The game in the terminal, given the options after "--text".
+    void Start(std::vector<std::string> options = {}) {
+        game_.emplace((dataFolder_ / "game").string(), std::move(options));
         ASSERT_TRUE(game_->started());
     }
     void TearDown() override {
@@ -146,6 +154,7 @@ protected:
 // tutorial says what it waits for and lets go after a press of Shuffle, each level says it was won, and quit
 // ends the game cleanly after three levels.
 TEST_F(TerminalPlayTest, ThreeLevelsWithAShuffleAndACleanQuit) {
+    Start();
     const std::vector<std::vector<std::string>> levels = apptest::FirstLevelsWords(3);
     ASSERT_EQ(levels.size(), 3u);
     for (std::size_t level = 0; level < levels.size(); ++level) {
@@ -184,6 +193,39 @@ TEST_F(TerminalPlayTest, ThreeLevelsWithAShuffleAndACleanQuit) {
     EXPECT_THAT(shown, Not(HasSubstr("ring 1:")));
     EXPECT_THAT(shown, Not(HasSubstr("app_launch"))) << "the log goes to its file";
     EXPECT_THAT(shown, Not(HasSubstr("error:")));
+}
+
+// The game over HTTP against ringword-backend as it starts with its own content folder: the journey starts from
+// the title data the server serves, and the won level is in the server's store once the game has quit.
+TEST_F(TerminalPlayTest, AFirstLevelPlayedAgainstTheBackendServerIsKeptInItsStore) {
+    const std::filesystem::path serverData = dataFolder_ / "server";
+    apptest::Program server(RINGWORD_BACKEND_EXECUTABLE, {"--port", "0"}, {"RINGWORD_DATA=" + serverData.string()});
+    const std::optional<std::string> listening = server.LineWith("listening on http://", kBootDeadline);
+    ASSERT_TRUE(listening.has_value()) << server.Log();
+    Start({"--backend", listening->substr(listening->find("http://"))});
+    ASSERT_TRUE(PressablePlay().has_value()) << game_->output();
+    game_->Type(ButtonNumber("Play"));
+    ASSERT_TRUE(game_->LineWith("ring ", kBootDeadline).has_value()) << game_->output();
+    const std::vector<std::vector<std::string>> levels = apptest::FirstLevelsWords(1);
+    ASSERT_EQ(levels.size(), 1u);
+    for (const std::string& word : levels[0]) {
+        ASSERT_TRUE(TypeUntilTaken(word).has_value()) << word << "\n" << game_->output();
+    }
+    ASSERT_TRUE(game_->LineWith("Level 1 (", apptest::kWordDeadline).has_value()) << game_->output();
+    game_->Type("quit");
+    EXPECT_EQ(game_->EndWith(0, kQuitDeadline), 0) << game_->output();
+    ASSERT_EQ(server.Wait(kQuitDeadline, SIGTERM), 0) << server.Log();
+
+    std::ifstream logFile(dataFolder_ / "game" / "ringword.log");
+    const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_THAT(log, Not(HasSubstr("did not serve")));
+    constexpr std::string_view kSignedIn = "playfab_login_success:";
+    const std::size_t signedIn = log.find(kSignedIn);
+    ASSERT_NE(signedIn, std::string::npos) << log;
+    const std::string player = log.substr(signedIn + kSignedIn.size(), 32);
+    sdk::playfab::LocalBackend store(serverData / "backend" / "ringword.sqlite");
+    EXPECT_THAT(store.Sections(player)["progress"], HasSubstr("\"levelCounter\":1"));
+    EXPECT_GT(store.Balance(player, "CO"), 0);
 }
 
 }  // namespace

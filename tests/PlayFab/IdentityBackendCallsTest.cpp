@@ -48,6 +48,13 @@ protected:
         return PlatformSignIn::ServerAuthCode();
     }
 
+    // A token for "fb-1" as the platform would sign it, but under a secret that is not the platform's.
+    static std::string ForgedFacebookToken() {
+        using sdk::signin::PlatformTokens;
+        return PlatformTokens::Sign(std::string(PlatformTokens::kSecretSize, 'f'), Platform::Facebook,
+                                    {"fb-1", std::string(PlatformTokens::kAppId), 4102444800, "forged"});
+    }
+
     std::string Login(const std::string& service, const std::string& credential) {
         return Answer([&](auto done, auto failed) {
             auto signedIn = [done](const sdk::playfab::LoginResult&) { done(); };
@@ -60,14 +67,14 @@ protected:
             }
         });
     }
-    std::string Link(const std::string& service, const std::string& credential) {
+    std::string Link(const std::string& service, const std::string& credential, bool force = false) {
         return Answer([&](auto done, auto failed) {
             if (service == "facebook") {
-                PlayFabClient::LinkFacebookAccount(credential, false, done, failed);
+                PlayFabClient::LinkFacebookAccount(credential, force, done, failed);
             } else if (service == "apple") {
-                PlayFabClient::LinkApple(credential, false, done, failed);
+                PlayFabClient::LinkApple(credential, force, done, failed);
             } else {
-                PlayFabClient::LinkGoogleAccount(credential, false, done, failed);
+                PlayFabClient::LinkGoogleAccount(credential, force, done, failed);
             }
         });
     }
@@ -132,9 +139,7 @@ TEST_P(IdentityBackendCallsTest, EachPlatformLinksSignsInAndUnlinksAtTheStoreThe
 }
 
 TEST_P(IdentityBackendCallsTest, ACredentialThePlatformDoesNotVouchForIsRefused) {
-    using sdk::signin::PlatformTokens;
-    const std::string forged = PlatformTokens::Sign(std::string(PlatformTokens::kSecretSize, 'f'), Platform::Facebook,
-                                                    {"fb-1", std::string(PlatformTokens::kAppId), 4102444800, "forged"});
+    const std::string forged = ForgedFacebookToken();
     const struct {
         const char* service;
         std::string credential;
@@ -153,6 +158,19 @@ TEST_P(IdentityBackendCallsTest, ACredentialThePlatformDoesNotVouchForIsRefused)
         EXPECT_EQ(Login(refused.service, refused.credential), refused.refusal);
         EXPECT_EQ(LinkedAtTheStore(refused.service), "");
     }
+}
+
+// An attacker who knows the victim's Facebook id forges its token and forces the link from an account of their
+// own: refused, and the victim's sign-in still leads to the victim.
+TEST_P(IdentityBackendCallsTest, AForgedTokenForcedOntoAnotherAccountLeavesTheVictimsIdentityWhereItWas) {
+    const std::string victim = PlayerId();
+    ASSERT_EQ(Link("facebook", Credential("facebook")), "done");
+    ASSERT_EQ(LoginDevice("attacker"), "done");
+    ASSERT_NE(PlayerId(), victim);
+    EXPECT_EQ(Link("facebook", ForgedFacebookToken(), true), "InvalidFacebookToken");
+    EXPECT_EQ(LinkedAtTheStore("facebook"), "");
+    EXPECT_EQ(Login("facebook", Credential("facebook")), "done");
+    EXPECT_EQ(PlayerId(), victim);
 }
 
 TEST_P(IdentityBackendCallsTest, AServerAuthCodeSentAgainIsRefused) {
