@@ -19,6 +19,7 @@
 #include "Progression/VizurXPWalletInfoDialogNodes.h"
 #include "Progression/XPRewardRoad.h"
 #include "Progression/XPRewardRoadNodes.h"
+#include "Shop/NewShop.h"
 #include "UI/ConfirmExitTabNodes.h"
 #include "UI/InputLogger.h"
 #include "UI/OnboardingView.h"
@@ -134,7 +135,13 @@ bool Dictionary(UIController& hub) {
     return true;
 }
 
-bool Shop(UIController&) { return UnbuiltScreens::Showing("shop"); }
+bool Shop(UIController&) {
+    if (!NewShop::IsShowing()) {
+        return false;
+    }
+    NewShop::CloseShop();
+    return true;
+}
 
 template <class T>
 bool HideKept(UIController& hub, const ScreenDesc& desc) {
@@ -242,7 +249,7 @@ bool FullScreenOpen(const UIController& hub, std::span<const engine::Object* con
     }
     const RewardSequence* rewards = hub.Kept<RewardSequence>(kRewardSequence);
     return (Open(rewards, except) && rewards->IsOpeningOrOpen()) || UnbuiltScreens::Showing("letter powers") ||
-           UnbuiltScreens::Showing("shop") || UnbuiltScreens::Showing("events") ||
+           NewShop::IsShowing() || UnbuiltScreens::Showing("events") ||
            UnbuiltScreens::Showing("friends") || UnbuiltScreens::Showing("collections and journals") ||
            UnbuiltScreens::Showing("customisation");
 }
@@ -333,7 +340,8 @@ bool UIController::CloseFullScreenDialogs(std::span<const engine::Object* const>
     if (hub == nullptr) {
         return false;
     }
-    const bool shop = UnbuiltScreens::Showing("shop");
+    const bool shop = NewShop::IsShowing();
+    NewShop::CloseShop();
     const bool friends = HideRoad(*hub, kFriendsXPRewardRoad, except);
     const bool vizur = HideRoad(*hub, kVizurXPRewardRoad, except);
     return shop || friends || vizur;

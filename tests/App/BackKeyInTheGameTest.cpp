@@ -20,6 +20,7 @@
 #include "Progression/TaskListManager.h"
 #include "Progression/XPRewardRoad.h"
 #include "ScreenListing.h"
+#include "Shop/NewShop.h"
 #include "UI/OnboardingView.h"
 #include "UI/SettingsController.h"
 #include "UI/UIController.h"
@@ -100,12 +101,18 @@ TEST_F(BackKeyInTheGameTest, EachPressClosesOneThingInItsOrderAndWithNothingOpen
         {"the quit dialog open", [](UIController& hub) { hub.OpenQuitGameDialog(); }, 1, false, nullptr},
         {"a question open", [](UIController& hub) { hub.ShowYesNoTab("UI/button_yes", "UI/button_no", [] {}); }, 1,
          false, [](UIController& hub) { return hub.gameObject()->GetComponentInChildren<YesNoTab>(false) == nullptr; }},
-        {"a tutorial running over a question: the quit dialog, the question stays",
+        {"a tutorial running over a question and the shop: the quit dialog, both stay",
          [](UIController& hub) {
              UIController::SetOnboardingActive(true, kTutorial);
              hub.ShowYesNoTab("UI/button_yes", "UI/button_no", [] {});
+             NewShop::SetShowing(true);
          },
-         1, true, [](UIController& hub) { return hub.gameObject()->GetComponentInChildren<YesNoTab>(false) != nullptr; }},
+         1, true,
+         [](UIController& hub) {
+             return hub.gameObject()->GetComponentInChildren<YesNoTab>(false) != nullptr && NewShop::IsShowing();
+         }},
+        {"the shop showing", [](UIController&) { NewShop::SetShowing(true); }, 1, false,
+         [](UIController&) { return !NewShop::IsShowing(); }},
         {"a tutorial's dialog that takes the key", [](UIController&) { TutorialDialog(true); }, 1, false, nullptr},
         {"a tutorial's dialog that does not take the key", [](UIController&) { TutorialDialog(false); }, 1, true,
          nullptr},
@@ -145,9 +152,10 @@ TEST_F(BackKeyInTheGameTest, EachPressClosesOneThingInItsOrderAndWithNothingOpen
             engine::Object::Destroy(view->gameObject());
         }
         UIController::SetOnboardingActive(false, kTutorial);
+        NewShop::CloseShop();
         Frames(2);
     }
-    EXPECT_THAT(UnbuiltScreens::AskedWhetherShowing(), Contains("shop")) << "the shop is not built: not showing";
+    EXPECT_THAT(UnbuiltScreens::AskedWhetherShowing(), Contains("golden ticket")) << "not built: not showing";
 }
 
 TEST_F(BackKeyInTheGameTest, TwoOpeningsMakeOneQuitDialogOnTopOfTheHub) {
@@ -221,6 +229,7 @@ TEST_F(BackKeyInTheGameTest, WhatCountsAsAnOpenDialogAndAsAFullScreenOne) {
              return road;
          },
          true, true},
+        {"the shop", [](UIController&) -> engine::Component* { NewShop::SetShowing(true); return nullptr; }, true, true},
         {"the reward screen", [rewards](UIController& hub) -> engine::Component* { return rewards(hub); }, true, true},
         {"the reward screen closing",
          [rewards](UIController& hub) -> engine::Component* {
