@@ -17,8 +17,10 @@
 #include "PlayFab/PlayFabManager.h"
 #include "PlayStatus.h"
 #include "PlayStatusNodes.h"
+#include "QuitRequest.h"
 #include "SampleJourney.h"
 #include "UI/NewsScreenController.h"
+#include "UI/UIController.h"
 #include "Utilities/Screens/ScreenRegistry.h"
 
 void Boot::Register() {
@@ -74,6 +76,9 @@ void Boot::Start() {
     LevelRounds::TakeOverBootHandOver();
     HandOverDeepLinks();
     CheckNewsBeforeHandOver();
+    // The quit dialog's yes quits as the player's own quit does: asked again while backend calls are on
+    // their way.
+    UIController::SetQuitAction([] { QuitRequest().Ask(); });
     PlayStatus::Open();
     SampleJourney::Watch([] {
         engine::Debug::LogError("The game cannot start: its content or the player's data could not be loaded");

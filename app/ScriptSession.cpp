@@ -32,6 +32,8 @@ namespace {
 constexpr int kFramesOfAPress = 2;
 // A traced word's answer comes in the frame the finger lifts; one frame more is left for it.
 constexpr int kFramesToAnswer = 1;
+// The frames a back press has to change the screen.
+constexpr int kBackAnswerFrames = 10;
 // `wait level`: the ring holds still this long once the level plays; `wait screen`: the screen's listing.
 constexpr int kStillFrames = 30;
 
@@ -439,9 +441,23 @@ ScriptSession::Outcome ScriptSession::TraceInvalid(const std::string& argument) 
     return TraceExpecting(argument, false);
 }
 
+// The back key closes or opens something; a press that changed nothing on the screen fails. What it opens
+// may come a few frames later (a screen made on first use is handed over the next frame).
 ScriptSession::Outcome ScriptSession::Back(const std::string&) {
+    const std::string before = ScreenListing::OfCurrentScreens().Lines();
     pointer_.Back();
-    return {.ok = true, .detail = {}, .frames = kFramesOfAPress, .verdict = {}};
+    return {.ok = true,
+            .detail = {},
+            .frames = kFramesOfAPress,
+            .verdict = [before, waited = 0]() mutable -> std::optional<Outcome> {
+                if (ScreenListing::OfCurrentScreens().Lines() != before) {
+                    return Outcome{};
+                }
+                if (++waited < kBackAnswerFrames) {
+                    return std::nullopt;
+                }
+                return Outcome{.ok = false, .detail = "nothing on the screen changed", .frames = 0, .verdict = {}};
+            }};
 }
 
 // A drag over the screen; the step fails when nothing on the screen moved for it.
@@ -491,10 +507,37 @@ ScriptSession::Outcome ScriptSession::ExpectGone(const std::string& argument) {
 
 // The player's own quit, asked again each frame while the game refuses it; the game taking it ends the run
 // (reported by the `quitting` event), and so does the frame loop once the game has refused it past the bound.
-ScriptSession::Outcome ScriptSession::Quit(const std::string&) {
+ScriptSession::Outcome ScriptSession::Quit(const std::string& argument) {
+    if (!argument.empty()) {
+        return QuitBy(argument);
+    }
     quitting_ = true;
     quit_.Ask(failures_ == 0 ? 0 : kExitStepFailed);
     return {.ok = true, .detail = {}, .frames = 0, .verdict = [] { return std::optional<Outcome>{}; }};
+}
+
+// The game's own quit (its quit dialog's yes): the game asks the run's quit itself, and its refusal past the
+// bound fails the step as the player's own quit does. A game that does not ask lets the session go on to its
+// end, which quits as the player would.
+ScriptSession::Outcome ScriptSession::QuitBy(const std::string& label) {
+    const std::optional<TapTarget> target = ReadTapTarget(label);
+    if (!target.has_value()) {
+        return {.ok = false, .detail = "not a path, a label or LABEL#N with N from 1", .frames = 0, .verdict = {}};
+    }
+    if (!PressIfThere(*target).has_value()) {
+        return {.ok = false, .detail = "no button to press there", .frames = 0, .verdict = {}};
+    }
+    quitting_ = true;
+    return {.ok = true,
+            .detail = {},
+            .frames = kFramesOfAPress,
+            .verdict = [this, waited = 0]() mutable -> std::optional<Outcome> {
+                if (QuitRequest::Current() != QuitRequest::Outcome::NotAsked || ++waited < kQuitAnswerFrames) {
+                    return std::nullopt;
+                }
+                quitting_ = false;
+                return Outcome{.ok = false, .detail = "the game did not quit", .frames = 0, .verdict = {}};
+            }};
 }
 
 // The frame loop ended a run whose quit the game kept refusing: the quit step (or the end of the steps) fails.

@@ -31,12 +31,14 @@ class Screenshots;
 //   trace WORD          trace the word over the level's ring of letters, down on its first letter's orb, a
 //                       drag over the others and up; fails unless the game takes the word (found or bonus)
 //   trace-invalid WORD  the same, for a deliberate miss: fails unless the game answers that it does not take it
-//   back                press the back key
+//   back                press the back key; fails when nothing on the screen changed for it
 //   screenshot FILE     write what the screens show as a PNG file
 //   expect TEXT         the screen (its labels, buttons and journey line) shows TEXT; "expect grid TEXT" looks in
 //                       the level's grid, "expect ring LETTERS" in the ring's letters, "expect screen TEXT" is
 //                       the scope-less form
 //   quit                quit as the player does; fails when the game refuses the quit past its bound
+//   quit LABEL          tap the game's own quit button (as `tap` finds it) and let the game quit; fails when
+//                       the game does not ask to quit within kQuitAnswerFrames, or refuses past its bound
 // Each step's outcome goes to the transcript as it is known, a word's with the game's answer. When the steps are
 // done the session quits as the `quit` step does, with exit code 1 when a step failed; a quit the game still
 // refuses when the frame loop gives up on it (`QuitRequest::kBound`) fails the session.
@@ -51,6 +53,8 @@ public:
     // How long `wait level` waits for a level, `wait screen` for the first screen, and `wait until` for its text.
     static constexpr int kLevelWaitFrames = 3600;
     static constexpr int kUntilWaitFrames = 600;
+    // How long `quit LABEL` waits for the game to ask its quit once the button is tapped.
+    static constexpr int kQuitAnswerFrames = 10;
 
     // What a `wait` asks for: a number of frames, a level at play, the first screen after boot holding still,
     // or a text on screen.
@@ -112,6 +116,7 @@ private:
     Outcome Expect(const std::string& argument);
     Outcome ExpectGone(const std::string& argument);
     Outcome Quit(const std::string& argument);
+    Outcome QuitBy(const std::string& label);
     Outcome TraceExpecting(const std::string& word, bool taken);
     void ReportQuitRefused();
     void Start(const Step& step);

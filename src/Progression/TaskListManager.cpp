@@ -273,9 +273,15 @@ void TaskListManager::Init() {
     const TaskListModel model = TaskListModel::Build(*user->CurrentRegion, *user->StateFlags);
     // The quest is left out of this build: it joins once it has been announced.
     m_NewQuestUnlockedTask = model.newQuestUnlockedTask;
+    // Before the sections sort their rows for the reveal, which takes the rows' "newtask" markers.
+    CheckPreOnboardingTutorialIDs(model);
     for (const TaskListSectionData& data : model.sections) {
         CreateSection(data);
     }
+    for (const TaskWidget* item : AllTaskWidgets()) {
+        UpdateTutorialIdForItem(*item);
+    }
+    CheckPostOnboardingTutorialIDs();
     if (AllTaskWidgets().empty() && !m_NoTasksMessageSection) {
         CreateNoTasksMessageSection();
     }
@@ -556,7 +562,7 @@ void TaskListManager::OnOpened(bool showTutorialsOnListOpened) {
     }
 }
 
-void TaskListManager::FinishReveal(bool /*showTutorialsOnListOpened*/, bool animated) {
+void TaskListManager::FinishReveal(bool showTutorialsOnListOpened, bool animated) {
     UpdateTaskListLayout();
     const std::shared_ptr<PlayerTask> newQuest = std::exchange(m_NewQuestUnlockedTask, nullptr);
     UserData* user = UserData::GetInstance();
@@ -569,7 +575,11 @@ void TaskListManager::FinishReveal(bool /*showTutorialsOnListOpened*/, bool anim
         flags->SaveToDisk(user->PlayFabId);
     }
     if (newQuest != nullptr) {
+        // The rebuild after the quest's popup decides the tutorial again.
+        m_TutorialId = FlowTutorialId::None;
         AnnounceNewQuest(newQuest);
+    } else if (showTutorialsOnListOpened) {
+        ShowTutorialsOnListOpened();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,10 +13,12 @@
 
 class ExploreTaskListSection;
 class LockHolder;
+class OnboardingView;
 class PlayerTask;
 class QuestTaskListSection;
 class Resource;
 class TaskListSection;
+struct TaskListModel;
 class TaskWidget;
 namespace engine {
 class GameObject;
@@ -30,6 +33,23 @@ class RectTransform;
 class ScrollRect;
 class Text;
 }  // namespace ui
+
+// The "flow" tutorials that teach the task list itself; the first three are steps shown elsewhere (the main
+// screen's play, the level-complete screen).
+enum class FlowTutorialId : std::int32_t {
+    None = -1,
+    ExplainPlayButton = 1,
+    EarnPointsToCompleteTask = 2,
+    LevelEndStep2 = 3,
+    FirstCompleted = 4,
+    FirstMultipleTasks = 5,
+    FirstCollection = 6,
+    ForcePlayCollection = 7,
+    ClickMagnifierOnTask = 8,
+    TreasureTasks = 9,
+    GoExploreForOtherTasks = 10,
+    InitialExploreMapOnBoarding = 11,
+};
 
 // The panel of the region's tasks (TaskListNode in TaskListNodes.h), opened by the UI hub: every opening builds
 // it afresh from the player's data (TaskListModel), a section for each block in the model's order, slides it
@@ -69,6 +89,10 @@ public:
     engine::Ref<TaskListSection> m_NoTasksMessageSectionPrefab;
 
     OpenCloseState OpenState = OpenCloseState::Uninitialized;
+    // The flow tutorial chosen by a build and not yet ended; it waits through closings for an opening that
+    // asks for tutorials. Its dialog while it shows.
+    FlowTutorialId m_TutorialId = FlowTutorialId::None;
+    engine::Ref<OnboardingView> m_OnboardingView;
 
     TaskListManager();
     ~TaskListManager() override;
@@ -112,6 +136,22 @@ public:
     void ScrollToSectionOrTaskWithName(const std::string& elementId);
     void ShakeList();
 
+    // The flow tutorials, decided at each build: before the sections are made (from the build's rows and the
+    // player's markers), for each row as it is made, and once all are made; nothing while one is pending,
+    // one is active in the hub, or the server skips tutorials.
+    void CheckPreOnboardingTutorialIDs(const TaskListModel& model);
+    void UpdateTutorialIdForItem(const TaskWidget& item);
+    void CheckPostOnboardingTutorialIDs();
+    // The pending tutorial starts (once the reveal is over, for an opening that asks for tutorials).
+    void ShowTutorialsOnListOpened();
+    // Ends the tutorial with what its end keeps (its markers), then closes it.
+    void FinishTutorial(FlowTutorialId tutorial);
+    void DefaultCloseTutorial(FlowTutorialId tutorial);
+    // "flow_onboarding_" + the tutorial's name, the id the hub holds while it runs.
+    static std::string TutorialName(FlowTutorialId tutorial);
+    // The first row over all sections, in order, that matches.
+    TaskWidget* FindItemForTutorial(const std::function<bool(const TaskWidget&)>& predicate) const;
+
     // A row's play button.
     void OnPlayButtonClicked(TaskWidget& widget);
     // Buys off the task's spent time slot; only a payment that went through resets the slot, draws its row
@@ -147,6 +187,20 @@ private:
     void PlayNewlyActiveTask(TaskWidget& widget);
     void FadeDarkenLayer(tween::Sequence& sequence, float alpha, float seconds);
     LockHolder& Blocker(std::unique_ptr<LockHolder>& holder);
+    // The tutorials' steps; the first of each tells whether it may show (it closed itself when not).
+    bool DoFirstCompletedOnboarding1(OnboardingView* tutorial);
+    bool DoFirstMultipleTasksOnboarding1(OnboardingView& tutorial);
+    void DoFirstMultipleTasksOnboarding2();
+    void DoFirstMultipleTasksOnboarding3(TaskWidget& item);
+    bool DoClickMagnifierOnTaskOnboarding1(OnboardingView& tutorial);
+    bool DoTreasureTasksOnboarding1(OnboardingView& tutorial);
+    void DoExploreButtonOnboarding1(OnboardingView& tutorial);
+    bool RunFirstStep(OnboardingView* tutorial);
+    // The first row that matches, brought into view with the first hole on it, its press finishing the
+    // tutorial; without one the tutorial closes (nullptr).
+    TaskWidget* AimAtTheFirstRow(OnboardingView& tutorial, const std::function<bool(const TaskWidget&)>& predicate);
+    // One press of the row's button finishes the tutorial.
+    void FinishOnItemClick(TaskWidget& item);
 
     std::vector<engine::Ref<TaskListSection>> m_Sections;
     engine::Ref<TaskListSection> m_NoTasksMessageSection;

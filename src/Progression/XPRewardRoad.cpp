@@ -9,7 +9,6 @@
 #include "Data/Player/UserData.h"
 #include "Gameplay/LevelManager.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Input.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Localization/Localization.h"
@@ -80,11 +79,6 @@ void XPRewardRoad::BindCloseButtons() {
 }
 
 void XPRewardRoad::Update() {
-    // The hub has no back-key chain yet: the open road answers the key itself, as the chain would close it.
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && IsReadyForClose()) {
-        Hide();
-        return;
-    }
     // The screen observer's part: a new canvas width lays the road out again.
     if (CanvasWidth() != lastCanvasWidth_) {
         OnScreenSizeChanged(false);
@@ -327,8 +321,8 @@ bool XPRewardRoad::Show(bool animated) {
     gameObject()->SetActive(true);
     OnScreenSizeChanged(true);
     std::shared_ptr<XPLevelsConfig> current = m_RoadConfig ? m_RoadConfig->Current() : nullptr;
-    // No other full-screen dialog of the game covers the main screen yet: nothing is closed to open the road.
-    const bool closedAnother = false;
+    const engine::Object* self[] = {this};
+    const bool closedAnother = UIController::CloseFullScreenDialogs(self);
     if (m_Fader) {
         m_Fader->SetAlpha(1.0F);
     }

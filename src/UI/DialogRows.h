@@ -24,6 +24,14 @@ inline constexpr engine::Color kButton{0.20f, 0.42f, 0.70f, 1.0f};
 inline constexpr engine::Vector2 kPanelSize{900.0f, 620.0f};
 inline constexpr engine::Vector2 kButtonSize{360.0f, 120.0f};
 
+// The dim backdrop over the whole screen, taking every tap meant for what lies below.
+inline auto Backdrop() {
+    return assets::Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+        layout::Stretch(rect);
+        layout::Block(image, kBackdrop);
+    });
+}
+
 // A question's panel of `size` in the middle of the screen, taking the taps on it.
 inline auto Panel(engine::Vector2 size) {
     return assets::Add<ui::RectTransform, ui::Image>([size](ui::RectTransform& rect, ui::Image& image) {
@@ -47,6 +55,22 @@ inline auto Body(float width) {
     });
 }
 
+// An answer button of a question, `x` from the middle of its panel's foot, and its caption's term filling it.
+inline auto AnswerButton(float x, engine::Color color) {
+    return assets::Add<ui::RectTransform, ui::Image, ui::Button>(
+        [x, color](ui::RectTransform& rect, ui::Image& image, ui::Button&) {
+            layout::Pin(rect, {0.5f, 0.0f}, kButtonSize, {x, 100.0f});
+            layout::Block(image, color);
+        });
+}
+
+inline auto Caption(const char* term) {
+    return assets::Add<ui::RectTransform, ui::Text>([term](ui::RectTransform& rect, ui::Text& text) {
+        layout::Stretch(rect);
+        layout::WriteTerm(text, term, 44.0f, engine::Color::white());
+    });
+}
+
 // The rows without bindings: the script binds its own parts.
 template <class Node, class S>
 std::array<assets::TemplateNode, 6> Plain(const char* titleTerm) {
@@ -60,10 +84,7 @@ std::array<assets::TemplateNode, 6> Plain(const char* titleTerm) {
         {.id = Node::Backdrop,
          .name = "Backdrop",
          .parent = Node::Root,
-         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
-             layout::Stretch(rect);
-             layout::Block(image, kBackdrop);
-         })},
+         .make = Backdrop()},
         {.id = Node::Panel,
          .name = "Panel",
          .parent = Node::Root,

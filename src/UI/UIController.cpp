@@ -9,6 +9,7 @@
 #include "Data/Journey/RegionPlayerData.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Input.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/UI/Button.h"
@@ -184,6 +185,9 @@ void UIController::Update() {
     }
     if (ServicesHandler* services = ServicesHandler::Instance()) {
         services->RequestUnreadHelpShiftMessagesCount(60);
+    }
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+        OnBackButtonPressed();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,8 @@ class RectTransform;
 class Text;
 }  // namespace ui
 
-// UIController is defined in ten files:
+// UIController is defined in eleven files:
+//   UIControllerBack.cpp                 the back key, the quit dialog, the open-dialog queries
 //   UIController.cpp                     made and started, StartOfTheGame, the frame, floated messages, the
 //                                        cloud transition, the safe area, screens opened from their descriptors
 //   UIControllerDialogs.cpp              the yes/no, message and diamond dialogs, the toggle buttons
@@ -106,6 +108,8 @@ public:
     bool IsSkipping = false;
     // Counts up while a story's skip is timed; -1 otherwise.
     float SkipTimer = -1.0F;
+    // The quit dialog ("prefabs/ConfirmExitTab") while it exists.
+    engine::Ref<engine::GameObject> m_ExitTab;
 
     // Opens the screen of a descriptor whose parent is the hub or its safe area: the one kept screen, made
     // from its address when there is none (again once the one made is destroyed), put where its order says
@@ -322,6 +326,28 @@ public:
                                   std::function<void()> onAdFinished, std::function<void()> onCancel);
     // The offer's panel exists and waits for the player's choice.
     bool IsDistanceAdActive() const;
+
+    // The device's back key (Escape, read in the hub's frame): closes one thing per press, the first that
+    // applies of a fixed order over what can be on top; with nothing open it asks whether to quit the game.
+    void OnBackButtonPressed();
+    // The quit dialog on top of the hub's children, made when there is none (never a second one).
+    void OpenQuitGameDialog();
+    // The quit dialog's "no": it goes.
+    void UI__CancelQuittingGame();
+    // The quit dialog's "yes": the game quits by the quit action, else by the application's own quit.
+    static void UI__QuitGame();
+    // How the game quits from within: the front end's own quit, which it keeps asking while the game
+    // refuses it for backend calls still on their way.
+    static void SetQuitAction(std::function<void()> quit);
+    // The explore map closes and the main screen is entered again.
+    void ExitMapToMainUI();
+    // Whether a dialog or full-screen view covers the main screen: an existing screen whose own object is
+    // active and that is not (by its object) one of `except`. With `onlyFullscreen` the dictionary, the piggy
+    // bank, the vault and the XP wallet's info do not count; the reward screen counts only while opening or
+    // open.
+    static bool HasOpenDialogs(bool onlyFullscreen, std::span<const engine::Object* const> except = {});
+    // Closes the shop and both reward roads but those in `except`; true when any of them was active.
+    static bool CloseFullScreenDialogs(std::span<const engine::Object* const> except = {});
 
     // The rectangle the hub's screens are made in; made under the hub on first use when the hub has none.
     ::SafeArea* SafeArea();

@@ -1,6 +1,7 @@
 #include "UI/UIScreens.h"
 
 #include "UI/CloudTransitionNodes.h"
+#include "UI/ConfirmExitTabNodes.h"
 #include "UI/ConnectionDialogNodes.h"
 #include "UI/DialogNodes.h"
 #include "UI/ErrorScreensTabNodes.h"
@@ -24,6 +25,7 @@ void RegisterUIScreens() {
     ScreenRegistry::Register(kCloudTransition);
     ScreenRegistry::Register(kTextFloater);
     ScreenRegistry::Register(kYesNoTab);
+    ScreenRegistry::Register(kConfirmExitTab);
     ScreenRegistry::Register(kMessageDialog);
     ScreenRegistry::Register(kDialogButton);
     ScreenRegistry::Register(kSettingsTab);

@@ -1,5 +1,6 @@
 #include "UI/UnbuiltScreens.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Platform/Engine/Debug.h"
@@ -12,6 +13,11 @@ std::vector<std::string>& Requests() {
     return engine::StaticState::Fresh<std::vector<std::string>, Tag>();
 }
 
+std::vector<std::string_view>& ShowingQuestions() {
+    struct Tag;
+    return engine::StaticState::Fresh<std::vector<std::string_view>, Tag>();
+}
+
 }  // namespace
 
 void UnbuiltScreens::Ask(std::string request) {
@@ -20,3 +26,13 @@ void UnbuiltScreens::Ask(std::string request) {
 }
 
 const std::vector<std::string>& UnbuiltScreens::Asked() { return Requests(); }
+
+bool UnbuiltScreens::Showing(std::string_view screen) {
+    std::vector<std::string_view>& asked = ShowingQuestions();
+    if (std::find(asked.begin(), asked.end(), screen) == asked.end()) {
+        asked.push_back(screen);
+    }
+    return false;
+}
+
+const std::vector<std::string_view>& UnbuiltScreens::AskedWhetherShowing() { return ShowingQuestions(); }

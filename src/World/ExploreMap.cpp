@@ -18,3 +18,8 @@ void ExploreMap::Open(const std::string& landmarkId) {
     m_IsOpen = true;
     m_OpenedAt.push_back(landmarkId);
 }
+
+void ExploreMap::CloseMap() {
+    m_IsOpen = false;
+    gameObject()->SetActive(false);
+}

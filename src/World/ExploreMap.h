@@ -17,6 +17,8 @@ public:
     // Opens the map focused on the landmark; an empty id focuses none.
     void Open(const std::string& landmarkId);
     bool IsOpen() const { return m_IsOpen; }
+    // The back key leaves the map: its object goes inactive, what it was asked stays.
+    void CloseMap();
 
     // The landmark of every opening, in order ("" for an opening that focused none).
     const std::vector<std::string>& OpenedAt() const { return m_OpenedAt; }

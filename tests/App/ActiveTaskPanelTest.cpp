@@ -20,20 +20,7 @@ class ActiveTaskPanelTest : public apptest::BootedGameTest {
 protected:
     // Runs frames until the main menu is up with nothing holding the input (the rewards of a finished task
     // collected on the way); false when it does not come.
-    bool RunUntilTheMenuShows(float seconds = 60.0F) {
-        for (float run = 0.0F; run < seconds; run += kFrameStep) {
-            // What a finished task paid shows first: the player collects it.
-            if (RewardSequence* rewards = apptest::RewardScreenWaitingForATap()) {
-                ui::Click(*rewards->m_CollectClick);
-            }
-            Frames(1);
-            const UIController* hub = UIController::Instance();
-            if (hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown() && !UIController::IsInputBlocked()) {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool RunUntilTheMenuShows(float seconds = 60.0F) { return apptest::RunUntilTheMenuShows(*this, seconds); }
 
     // Back on the main menu after a level, its Play: true when that opened the task list (the active task is
     // done) and the list has revealed what changed, with a quest's announcement over it then.
@@ -56,16 +43,7 @@ protected:
     }
 
     // Traces each of the level's words, pressing Shuffle where the level's tutorial waits for it.
-    void WinByItsWords(LevelManager& level) {
-        for (const std::string& word : level.CurrentMission()->GetAllWordsInPuzzle()) {
-            if (apptest::TraceAsAFinger(*this, pointer_, word) && !level.CurrentMission()->HasMadeWord(word) &&
-                level.m_ShuffleButton && level.m_ShuffleButton->m_Button) {
-                ui::Click(*level.m_ShuffleButton->m_Button);
-                Advance(1.0F);
-                apptest::TraceAsAFinger(*this, pointer_, word);
-            }
-        }
-    }
+    void WinByItsWords(LevelManager& level) { apptest::WinByItsWords(*this, pointer_, level); }
 
     static ActiveTaskWidget* Panel() {
         UIController* hub = UIController::Instance();

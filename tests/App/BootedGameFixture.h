@@ -137,6 +137,22 @@ inline TaskListManager* OpenTheTaskListFromTheMenu(engine::TestHost& host, float
     return nullptr;
 }
 
+// Runs frames (at most `seconds` of them) until the main menu is up with nothing holding the input, the rewards
+// of a finished task collected on the way; false when it does not come.
+inline bool RunUntilTheMenuShows(engine::TestHost& host, float seconds = 60.0f) {
+    for (float run = 0.0f; run < seconds; run += engine::TestHost::kFrameStep) {
+        if (RewardSequence* rewards = RewardScreenWaitingForATap()) {
+            ui::Click(*rewards->m_CollectClick);
+        }
+        host.Frames(1);
+        const UIController* hub = UIController::Instance();
+        if (hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown() && !UIController::IsInputBlocked()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Runs frames (at most `seconds` of them) until the scene of the level `before` is gone and a level is playing
 // with its start sequence over, pressing the main menu's Play, or the active task's row while the task list
 // shows; nullptr when none comes.
@@ -172,6 +188,18 @@ inline bool TraceAsAFinger(engine::TestHost& host, PointerDriver& pointer, const
     return true;
 }
 
+// Traces each of the level's words with the finger, pressing Shuffle where the level's tutorial waits for it.
+inline void WinByItsWords(engine::TestHost& host, PointerDriver& pointer, LevelManager& level) {
+    for (const std::string& word : level.CurrentMission()->GetAllWordsInPuzzle()) {
+        if (TraceAsAFinger(host, pointer, word) && !level.CurrentMission()->HasMadeWord(word) &&
+            level.m_ShuffleButton && level.m_ShuffleButton->m_Button) {
+            ui::Click(*level.m_ShuffleButton->m_Button);
+            host.Advance(1.0f);
+            TraceAsAFinger(host, pointer, word);
+        }
+    }
+}
+
 // The puzzle words of the sample journey's first `count` levels, as a new player meets them: found by playing
 // the levels in process with the finger (pressing Shuffle where a tutorial asks for it), so that a test of the
 // executable itself knows what to type without a copy of the content. Runs in a world of its own.
@@ -190,14 +218,7 @@ inline std::vector<std::vector<std::string>> FirstLevelsWords(int count) {
         }
         played = level;
         levels.push_back(level->CurrentMission()->GetAllWordsInPuzzle());
-        for (const std::string& word : levels.back()) {
-            if (TraceAsAFinger(host, pointer, word) && !level->CurrentMission()->HasMadeWord(word) &&
-                level->m_ShuffleButton && level->m_ShuffleButton->m_Button) {
-                ui::Click(*level->m_ShuffleButton->m_Button);
-                host.Advance(1.0f);
-                TraceAsAFinger(host, pointer, word);
-            }
-        }
+        WinByItsWords(host, pointer, *level);
     }
     return levels;
 }

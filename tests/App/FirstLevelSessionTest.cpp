@@ -171,4 +171,25 @@ TEST_F(FirstLevelSessionTest, TheXPLevelOpensTheRewardRoadThatASwipeScrolls) {
     EXPECT_THAT(transcript, HasSubstr("swipe right: ok"));
 }
 
+// The checked-in session of the quit dialog: the back key on the main menu asks, asks no more at its next
+// press, asks again, and its Yes quits the game by the game's own quit.
+TEST_F(FirstLevelSessionTest, TheBackKeyAsksToQuitAndItsYesQuitsTheGame) {
+    bool failed = true;
+    const std::string transcript = Replay("quit", 3000, failed);
+    EXPECT_FALSE(failed) << transcript;
+    EXPECT_EQ(engine::Application::exitCode(), 0);
+    EXPECT_THAT(transcript, HasSubstr("step 7: expect-gone Quit the game?: ok"));
+    EXPECT_THAT(transcript, HasSubstr("step 10: quit Yes: ok (the game quit)\nsession passed"));
+}
+
+// A game that keeps refusing the quit its own Yes asked fails the step past the bound.
+TEST_F(FirstLevelSessionTest, AQuitTheGameRefusesAfterItsYesFailsTheSession) {
+    engine::Application::AddWantsToQuit([] { return false; });
+    bool failed = false;
+    const std::string transcript = Replay("quit", 10000, failed);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(engine::Application::exitCode(), ScriptSession::kExitStepFailed);
+    EXPECT_THAT(transcript, HasSubstr("step 10: quit Yes: FAILED (the game refused the quit for 2.5 s)"));
+}
+
 }  // namespace

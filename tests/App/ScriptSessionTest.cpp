@@ -203,6 +203,15 @@ TEST_F(ScriptSessionTest, ASwipeThatMovesNothingFailsAsDoesOneWithoutADirection)
                                         "step 2: swipe up: FAILED (not left or right)\n"));
 }
 
+// A back key the game ignores fails, as does a quit by a button that does not quit the game: the session then
+// ends with the player's own quit.
+TEST_F(ScriptSessionTest, ABackThatChangesNothingAndAQuitButtonThatDoesNotQuitFail) {
+    Play("back\nquit Play\n");
+    EXPECT_THAT(Transcript(), HasSubstr("step 1: back: FAILED (nothing on the screen changed)\n"
+                                        "step 2: quit Play: FAILED (the game did not quit)\n"));
+    EXPECT_EQ(engine::Application::exitCode(), ScriptSession::kExitStepFailed);
+}
+
 // As while backend calls are still queued: the game refuses a few quits, then takes one.
 TEST_F(ScriptSessionTest, AQuitStepGoesThroughTheGamesOwnQuit) {
     int asked = 0;

@@ -18,6 +18,8 @@
 #include "Platform/Engine/Application.h"
 #include "Gameplay/Words/WordManager.h"
 #include "RingWord.h"
+#include "UI/MainMenu.h"
+#include "UI/UIController.h"
 
 namespace {
 
@@ -187,6 +189,23 @@ TEST_F(TerminalLevelTest, TheLevelsButtonsAreListedWithTheirLabelsAndANumberPres
     Type("1\n", 10);
     EXPECT_THAT(Transcript(), HasSubstr("[1] Shuffle\n"));
     EXPECT_EQ(WordManager::Instance()->m_ShuffleCount, shufflesBefore + 1);
+}
+
+// "back" on the main menu asks whether to quit, listed with its answers; a second "back" closes the question.
+TEST_F(TerminalLevelTest, BackOnTheMainMenuAsksToQuitAndASecondBackClosesTheQuestion) {
+    for (int frame = 0; frame < 3600; ++frame) {
+        Frames(1);
+        const UIController* hub = UIController::Instance();
+        if (hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown() && !UIController::IsInputBlocked()) {
+            break;
+        }
+    }
+    Type("back\n", 20);
+    EXPECT_THAT(Transcript(), HasSubstr("Quit the game?"));
+    EXPECT_THAT(Transcript(), HasSubstr("] Yes"));
+    ASSERT_TRUE(UIController::Instance()->m_ExitTab);
+    Type("back\n", 20);
+    EXPECT_FALSE(UIController::Instance()->m_ExitTab);
 }
 
 }  // namespace

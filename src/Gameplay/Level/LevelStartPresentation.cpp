@@ -277,7 +277,8 @@ void LevelManager::CheckHintNeedsOnboarding(LevelSideButton* button, const std::
     const bool due = button != nullptr && (hintType == kFriendHint || hintType == kOneHint) && presentation.doOnboarding &&
                      std::find(presentation.shownFeatures.begin(), presentation.shownFeatures.end(), featureId) !=
                          presentation.shownFeatures.end() &&
-                     mission != nullptr && !mission->IsMissionDone() && UIController::IsOnboardingSafe(hintType);
+                     mission != nullptr && !mission->IsMissionDone() && UIController::IsOnboardingSafe(hintType) &&
+                     !UIController::HasOpenDialogs(false);
     if (!due) {
         return;
     }
