@@ -5,9 +5,7 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
 
-namespace ui {
-class Button;
-}
+class SettingsView;
 
 // The graphics quality the player chooses; the engine's quality level runs the other way (High is level 0).
 enum class GraphicsQuality : std::int32_t { Low = 0, Medium = 1, High = 2 };
@@ -87,17 +85,25 @@ public:
     static void HandleCalmModeObjectsInWorld(bool calmModeActive);
     static void HandleCalmModeObjectsInWorld();
 
-    engine::Ref<ui::Button> m_CloseButton;
+    // The screen's controls and panels, on the same object.
+    engine::Ref<SettingsView> m_view;
 
-    // The settings screen is open; the ring ignores touches meanwhile.
+    // The settings screen's root is up; the ring ignores touches meanwhile.
     static bool IsShowing();
-    // Opens or closes the screen. Its own panels are not built: it shows its title and its close button, and
-    // keeps how often it was shown.
+    // Opens the root's list or closes the screen with its panels; the quit-level button shows only while a
+    // level is at play and not won.
     void ShowScreen(bool show);
     std::int32_t TimesShown() const { return m_TimesShown; }
+    void ClosePressed();
+    // The level's progress kept, the level left, the screen closed.
+    void QuitLevelPressed();
+    // The back key while the screen shows: the panel in front closes first.
+    void OnEscapePressed();
+    // Vibration flipped; a short buzz tells that it is on again.
+    static void VibrationPressed();
 
 protected:
-    void Awake() override;
+    void Start() override;
 
 private:
     static void ApplyGraphicsQuality(GraphicsQuality quality);

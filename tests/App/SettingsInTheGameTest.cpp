@@ -1,0 +1,100 @@
+// The settings screen in the game: opened by the top bar's button on the main menu, its preferences changed
+// through the front end's steps and found again by the next start; its languages change every text.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BootedGameFixture.h"
+#include "FrontEndFixture.h"
+#include "GameLoop.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Interaction.h"
+#include "PointerDriver.h"
+#include "ScreenListing.h"
+#include "ScriptSession.h"
+#include "UI/SettingsController.h"
+#include "UI/UIController.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class SettingsInTheGameTest : public apptest::BootedGameTest {
+protected:
+    // A finger's tap at the centre of the pressable button of that label.
+    void TapOn(const std::string& label) {
+        ui::Button* button = ScreenListing::OfCurrentScreens().ButtonLabelled(label);
+        ASSERT_NE(button, nullptr) << label << " is not pressable:\n" << Lines();
+        PointerDriver::EnsureEventSystem();
+        pointer_.Tap(ui::ScreenCenterOf(*button->gameObject()));
+        for (int frame = 0; frame < 3; ++frame) {
+            pointer_.BeforeFrame();
+            Frames(1);
+        }
+        Advance(0.5F);
+    }
+
+    static std::string Lines() { return ScreenListing::OfCurrentScreens().Lines(); }
+
+    apptest::MemoryTranscript transcript_;
+};
+
+TEST_F(SettingsInTheGameTest, AVolumeAndASwitchChangedInTheSessionAreKeptByTheNextStart) {
+    std::string error;
+    auto steps = ScriptSession::Load(RINGWORD_SESSIONS_DIR "/settings.session", error);
+    ASSERT_EQ(error, "");
+    ScriptSession session(std::move(steps), transcript_.file());
+    GameLoop::Run({.frames = 3000, .pacer = nullptr, .host = &session});
+    ASSERT_FALSE(session.failed()) << transcript_.Text();
+    EXPECT_EQ(SettingsController::MusicVolume(), 0.5F);
+    EXPECT_TRUE(SettingsController::CalmMode());
+
+    ASSERT_TRUE(QuitAndBootAgain());
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    TapOn("Settings");
+    TapOn("Preferences");
+    const std::string lines = Lines();
+    EXPECT_THAT(lines, HasSubstr("Music [slider 0.5]\n"));
+    EXPECT_THAT(lines, HasSubstr("] Calm mode On\n"));
+    EXPECT_THAT(lines, HasSubstr("Sound effects [slider 1]\n"));
+    EXPECT_THAT(lines, HasSubstr("] Vibration On\n"));
+}
+
+// The back key's chain hands the key to the screen while it shows (`OnEscapePressed`).
+TEST_F(SettingsInTheGameTest, TheTopBarsButtonOpensTheListAndTheBackKeyWalksOutOfIt) {
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    TapOn("Settings");
+    ASSERT_TRUE(SettingsController::IsShowing());
+    EXPECT_THAT(Lines(), HasSubstr("] Preferences\n"));
+    EXPECT_THAT(Lines(), Not(HasSubstr("Quit the level"))) << "no level at play on the main menu";
+    TapOn("Preferences");
+    EXPECT_THAT(Lines(), HasSubstr("] Dark mode Off\n"));
+    UIController::Instance()->SettingsTab()->OnEscapePressed();
+    Advance(0.5F);
+    EXPECT_TRUE(SettingsController::IsShowing());
+    EXPECT_THAT(Lines(), Not(HasSubstr("Dark mode"))) << "the preferences slid away first";
+    UIController::Instance()->SettingsTab()->OnEscapePressed();
+    Advance(0.5F);
+    EXPECT_FALSE(SettingsController::IsShowing());
+}
+
+// The sample content offers English and French: choosing French on the main menu turns the screen's texts and
+// the top bar's into French at once, the chosen language lit.
+TEST_F(SettingsInTheGameTest, ChoosingFrenchTurnsEveryTextFrench) {
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    TapOn("Settings");
+    TapOn("Languages");
+    EXPECT_THAT(Lines(), HasSubstr("] English On\n"));
+    TapOn("Français Off");
+    const std::string lines = Lines();
+    EXPECT_THAT(lines, HasSubstr("] Français Oui\n"));
+    EXPECT_THAT(lines, HasSubstr("] English Non\n"));
+    EXPECT_THAT(lines, HasSubstr("Langues\n"));
+    EXPECT_THAT(lines, HasSubstr("] Réglages ·"));
+    EXPECT_THAT(lines, Not(HasSubstr("Languages")));
+}
+
+}  // namespace
