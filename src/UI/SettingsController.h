@@ -99,6 +99,10 @@ public:
     void QuitLevelPressed();
     // The back key while the screen shows: the panel in front closes first.
     void OnEscapePressed();
+    // The privacy panel's: each asks twice (the second question stays open while the backend answers, and
+    // again after a failure), then a success ends the game; a deletion first clears the device's own data.
+    void ResetProgress();
+    void DeleteData();
     // Vibration flipped; a short buzz tells that it is on again.
     static void VibrationPressed();
 

@@ -6,7 +6,7 @@
 
 // The settings screen: a blocker over whatever lies behind, the root's list of buttons, and the panels that
 // slide in over it from the right (the preferences with their switches, sliders and graphics quality; the
-// languages, one button each from kSettingsLanguageButton). A switch is a button with "On" and "Off" children.
+// languages, one button each from kSettingsLanguageButton; the privacy panel's data actions). A switch is a button with "On" and "Off" children.
 enum class SettingsTabNode : std::uint16_t {
     Root,
     InputBlocker,
@@ -39,6 +39,16 @@ enum class SettingsTabNode : std::uint16_t {
     LanguagesContent,
     CloseLanguagesButton,
     CloseLanguagesLabel,
+    PrivacyButton,
+    PrivacyLabel,
+    PrivacyPanel,
+    PrivacyTitle,
+    ResetProgressButton,
+    ResetProgressLabel,
+    DeleteDataButton,
+    DeleteDataLabel,
+    ClosePrivacyButton,
+    ClosePrivacyLabel,
 };
 
 const assets::TemplateTable& SettingsTabTemplate();

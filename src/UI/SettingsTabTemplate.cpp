@@ -238,6 +238,27 @@ void AddTheRest(std::vector<assets::TemplateNode>& rows) {
                     .make = Label("UI/button_back", 44.0F)});
 }
 
+void AddPrivacy(std::vector<assets::TemplateNode>& rows) {
+    rows.push_back({.id = N::PrivacyButton, .name = "PrivacyButton", .parent = N::MainPanel,
+                    .make = ButtonAt(kListButton, -710.0F), .binds = {Bind<&V::m_PrivacyButton>()}});
+    rows.push_back({.id = N::PrivacyLabel, .name = "Label", .parent = N::PrivacyButton, .make = Label("UI/settings_privacy", 48.0F)});
+    rows.push_back({.id = N::PrivacyPanel, .name = "PrivacyPanel", .parent = N::RootPanel, .make = PanelMake(),
+                    .binds = {Bind<&V::m_PrivacyPanel>()}});
+    rows.push_back({.id = N::PrivacyTitle, .name = "Title", .parent = N::PrivacyPanel, .make = Title("UI/settings_privacy")});
+    rows.push_back({.id = N::ResetProgressButton, .name = "ResetProgressButton", .parent = N::PrivacyPanel,
+                    .make = ButtonAt(kListButton, -200.0F), .binds = {Bind<&V::m_ResetProgressButton>()}});
+    rows.push_back({.id = N::ResetProgressLabel, .name = "Label", .parent = N::ResetProgressButton,
+                    .make = Label("settings_reset_progress_button", 44.0F)});
+    rows.push_back({.id = N::DeleteDataButton, .name = "DeleteDataButton", .parent = N::PrivacyPanel,
+                    .make = ButtonAt(kListButton, -370.0F), .binds = {Bind<&V::m_DeleteDataButton>()}});
+    rows.push_back({.id = N::DeleteDataLabel, .name = "Label", .parent = N::DeleteDataButton,
+                    .make = Label("settings_delete_data_button", 44.0F)});
+    rows.push_back({.id = N::ClosePrivacyButton, .name = "CloseButton", .parent = N::PrivacyPanel, .make = FootButton(),
+                    .binds = {Bind<&V::m_ClosePrivacyButton>()}});
+    rows.push_back({.id = N::ClosePrivacyLabel, .name = "Label", .parent = N::ClosePrivacyButton,
+                    .make = Label("UI/button_back", 44.0F)});
+}
+
 }  // namespace
 
 const assets::TemplateTable& SettingsTabTemplate() {
@@ -246,6 +267,7 @@ const assets::TemplateTable& SettingsTabTemplate() {
         AddSwitches(rows);
         AddSliders(rows);
         AddTheRest(rows);
+        AddPrivacy(rows);
         return rows;
     }();
     static const assets::TemplateTable table{.address = kSettingsTab.address, .nodes = nodes};

@@ -106,7 +106,7 @@ void SettingsView::Awake() {
     if (m_MainPanel) {
         m_MainPanel->gameObject()->SetActive(true);
     }
-    m_AllPanels = {m_SettingsPanel, m_LanguagesPanel};
+    m_AllPanels = {m_SettingsPanel, m_LanguagesPanel, m_PrivacyPanel};
     CloseAllPanels();
 }
 
@@ -138,6 +138,22 @@ void SettingsView::Init() {
             self->ShowLanguagesPanel();
         }
     });
+    Bind(m_PrivacyButton, [self] {
+        if (self) {
+            self->ShowPrivacyPanel();
+        }
+    });
+    const std::pair<engine::Ref<ui::Button>*, void (SettingsController::*)()> actions[] = {
+        {&m_ResetProgressButton, &SettingsController::ResetProgress}, {&m_DeleteDataButton, &SettingsController::DeleteData}};
+    for (const auto& [button, action] : actions) {
+        Bind(*button, [self, action = action] {
+            if (self) {
+                if (auto* controller = self->gameObject()->GetComponent<SettingsController>()) {
+                    (controller->*action)();
+                }
+            }
+        });
+    }
     Bind(m_VibrationButton, [self] {
         if (!self) {
             return;
@@ -172,7 +188,9 @@ void SettingsView::Init() {
         }
     });
     const std::pair<engine::Ref<ui::Button>*, engine::Ref<ui::RectTransform>*> closers[] = {
-        {&m_CloseSettingsButton, &m_SettingsPanel}, {&m_CloseLanguagesButton, &m_LanguagesPanel}};
+        {&m_CloseSettingsButton, &m_SettingsPanel},
+        {&m_CloseLanguagesButton, &m_LanguagesPanel},
+        {&m_ClosePrivacyButton, &m_PrivacyPanel}};
     for (const auto& [button, panel] : closers) {
         Bind(*button, [self, panel = panel] {
             if (self && *panel) {
@@ -445,6 +463,8 @@ void SettingsView::ShowLanguagesPanel() {
     FillLanguages();
 }
 
+void SettingsView::ShowPrivacyPanel() { ShowPanel(*m_PrivacyPanel.Get(), kPanelSeconds); }
+
 void SettingsView::ShowLanguagesExplanation() {
     if (!m_LanguagesExplanation) {
         return;
@@ -542,7 +562,7 @@ bool SettingsView::PanelActive(const engine::Ref<ui::RectTransform>& panel) {
 }
 
 void SettingsView::OnEscapePressed() {
-    for (const engine::Ref<ui::RectTransform>* panel : {&m_LanguagesPanel, &m_SettingsPanel}) {
+    for (const engine::Ref<ui::RectTransform>* panel : {&m_PrivacyPanel, &m_LanguagesPanel, &m_SettingsPanel}) {
         if (PanelActive(*panel)) {
             HidePanel(*panel->Get(), kPanelSeconds);
             return;

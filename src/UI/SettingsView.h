@@ -69,6 +69,12 @@ public:
     engine::Ref<ui::RectTransform> m_LanguagesContent;
     engine::Ref<ui::Button> m_LanguageButtonPrefab;
 
+    engine::Ref<ui::Button> m_PrivacyButton;
+    engine::Ref<ui::RectTransform> m_PrivacyPanel;
+    engine::Ref<ui::Button> m_ClosePrivacyButton;
+    engine::Ref<ui::Button> m_ResetProgressButton;
+    engine::Ref<ui::Button> m_DeleteDataButton;
+
     // The snapshot taken at opening, compared at closing for the "settings_changed" report; empty between.
     AFData m_SettingsOnOpen;
     AnimationState m_MenuState = AnimationState::Closed;
@@ -97,6 +103,7 @@ public:
     void ResetToDefaults();
     void ShowSettingsPanel();
     void ShowLanguagesPanel();
+    void ShowPrivacyPanel();
     void OnLanguageButtonClick(const std::string& language);
     // The back key inside the screen: the panel in front closes, else the screen.
     void OnEscapePressed();

@@ -8,6 +8,7 @@
 #include "BootedGameFixture.h"
 #include "FrontEndFixture.h"
 #include "GameLoop.h"
+#include "Platform/Analytics/Analytics.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
@@ -95,6 +96,40 @@ TEST_F(SettingsInTheGameTest, ChoosingFrenchTurnsEveryTextFrench) {
     EXPECT_THAT(lines, HasSubstr("Langues\n"));
     EXPECT_THAT(lines, HasSubstr("] Réglages ·"));
     EXPECT_THAT(lines, Not(HasSubstr("Languages")));
+}
+
+// Asked twice and declined the second time: nothing is reset, the privacy panel is back.
+TEST_F(SettingsInTheGameTest, AResetAskedTwiceAndDeclinedResetsNothing) {
+    std::string error;
+    auto steps = ScriptSession::Load(RINGWORD_SESSIONS_DIR "/reset.session", error);
+    ASSERT_EQ(error, "");
+    ScriptSession session(std::move(steps), transcript_.file());
+    GameLoop::Run({.frames = 3000, .pacer = nullptr, .host = &session});
+    EXPECT_FALSE(session.failed()) << transcript_.Text();
+    for (const auto& event : sdk::analytics::LoggedEvents()) {
+        EXPECT_NE(event.name, "reset_player");
+    }
+}
+
+// Yes to both questions sends the reset; the backend's answer is told in a message.
+TEST_F(SettingsInTheGameTest, AResetConfirmedTwiceGoesToTheBackendAndItsAnswerIsTold) {
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    TapOn("Settings");
+    TapOn("Privacy");
+    TapOn("Reset progress");
+    TapOn("Yes");
+    TapOn("Yes");
+    Advance(2.0F);
+    bool sent = false;
+    for (const auto& event : sdk::analytics::LoggedEvents()) {
+        sent = sent || (event.name == "reset_player" &&
+                        event.parameters.at("reset_type") == sdk::analytics::ParameterValue(std::string("reset_progress")));
+    }
+    EXPECT_TRUE(sent);
+    const std::string lines = Lines();
+    EXPECT_TRUE(lines.find("Your progress was reset.") != std::string::npos ||
+                lines.find("The progress could not be reset.") != std::string::npos)
+        << lines;
 }
 
 }  // namespace
