@@ -24,6 +24,7 @@
 #include "RingWord.h"
 #include "ScreenListing.h"
 #include "TrimmedLine.h"
+#include "TypedText.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -129,6 +130,7 @@ const std::vector<ScriptSession::StepKind>& ScriptSession::StepKinds() {
         {"expect", &ScriptSession::Expect}, {"quit", &ScriptSession::Quit},
         {"expect-gone", &ScriptSession::ExpectGone},
         {"swipe", &ScriptSession::Swipe},   {"slide", &ScriptSession::Slide},
+        {"type", &ScriptSession::Type},
     };
     return kinds;
 }
@@ -418,6 +420,14 @@ ScriptSession::Outcome ScriptSession::TraceInvalid(const std::string& argument) 
 
 ScriptSession::Outcome ScriptSession::Back(const std::string&) {
     pointer_.Back();
+    return {.ok = true, .detail = {}, .frames = kFramesOfAPress, .verdict = {}};
+}
+
+// The text typed into the field that has the focus; fails when none has it or the field took nothing.
+ScriptSession::Outcome ScriptSession::Type(const std::string& argument) {
+    if (!typed_text::TypeIntoFocusedField(argument)) {
+        return {.ok = false, .detail = "no field took it", .frames = 0, .verdict = {}};
+    }
     return {.ok = true, .detail = {}, .frames = kFramesOfAPress, .verdict = {}};
 }
 

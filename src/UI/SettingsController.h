@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
 
+class Resource;
 class SettingsView;
+struct CouponAnswer;
 
 // The graphics quality the player chooses; the engine's quality level runs the other way (High is level 0).
 enum class GraphicsQuality : std::int32_t { Low = 0, Medium = 1, High = 2 };
@@ -103,6 +108,14 @@ public:
     // again after a failure), then a success ends the game; a deletion first clears the device's own data.
     void ResetProgress();
     void DeleteData();
+    // The redeem panel's use button: the typed code, trimmed and held to the field's limit, goes to the backend;
+    // an empty one is refused at once. The answer shows one marker, and its rewards once.
+    void UI__OnCouponUsed();
+    // The backend's answer to `code`: one marker, the rewards (after the message's OK when there is one), the
+    // "coupon_code" report unless the call itself failed, the use button usable again.
+    void OnCouponAnswer(const std::string& code, const CouponAnswer& answer, bool report);
+    // Grants the rewards and shows those granted on the reward screen; nothing for none.
+    void ShowRedeemRewards(const std::vector<std::shared_ptr<Resource>>& rewards);
     // Vibration flipped; a short buzz tells that it is on again.
     static void VibrationPressed();
 

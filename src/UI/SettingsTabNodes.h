@@ -49,6 +49,18 @@ enum class SettingsTabNode : std::uint16_t {
     DeleteDataLabel,
     ClosePrivacyButton,
     ClosePrivacyLabel,
+    RedeemButton,
+    RedeemLabel,
+    RedeemPanel,
+    RedeemTitle,
+    RedeemInput,
+    RedeemInputText,
+    RedeemUseButton,
+    RedeemUseLabel,
+    RedeemAccepted,
+    RedeemInvalid,
+    CloseRedeemButton,
+    CloseRedeemLabel,
 };
 
 const assets::TemplateTable& SettingsTabTemplate();

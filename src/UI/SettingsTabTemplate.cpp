@@ -5,6 +5,7 @@
 #include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/InputField.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
@@ -259,6 +260,50 @@ void AddPrivacy(std::vector<assets::TemplateNode>& rows) {
                     .make = Label("UI/button_back", 44.0F)});
 }
 
+auto Marker(std::string term, engine::Color color) {
+    return Add<ui::RectTransform, ui::Text>([term = std::move(term), color](ui::RectTransform& rect, ui::Text& text) {
+        layout::HangFromTop(rect, {kPanelSize.x - 100.0F, 120.0F}, -560.0F);
+        layout::WriteTerm(text, term, 40.0F, color);
+    });
+}
+
+void AddRedeem(std::vector<assets::TemplateNode>& rows) {
+    rows.push_back({.id = N::RedeemButton, .name = "RedeemButton", .parent = N::MainPanel,
+                    .make = ButtonAt(kListButton, -880.0F), .active = false, .binds = {Bind<&V::m_RedeemButton>()}});
+    rows.push_back({.id = N::RedeemLabel, .name = "Label", .parent = N::RedeemButton, .make = Label("UI/settings_redeem", 48.0F)});
+    rows.push_back({.id = N::RedeemPanel, .name = "RedeemPanel", .parent = N::RootPanel, .make = PanelMake(),
+                    .binds = {Bind<&V::m_RedeemPanel>()}});
+    rows.push_back({.id = N::RedeemTitle, .name = "Title", .parent = N::RedeemPanel, .make = Title("UI/settings_redeem")});
+    rows.push_back({.id = N::RedeemInput, .name = "Input", .parent = N::RedeemPanel,
+                    .make = Add<ui::RectTransform, ui::Image, ui::InputField>(
+                        [](ui::RectTransform& rect, ui::Image& image, ui::InputField& field) {
+                            layout::HangFromTop(rect, kListButton, -220.0F);
+                            layout::Block(image, kTrack);
+                            field.SetCharacterLimit(SettingsView::kRedeemCodeLimit);
+                        }),
+                    .binds = {Bind<&V::m_RedeemInputfield>()}});
+    rows.push_back({.id = N::RedeemInputText, .name = "Text", .parent = N::RedeemInput,
+                    .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+                        layout::Stretch(rect);
+                        layout::Write(text, "", 44.0F, kInk);
+                        if (auto* field = rect.gameObject()->ParentObject()->GetComponent<ui::InputField>()) {
+                            field->SetTextComponent(engine::Ref<ui::Text>(&text));
+                        }
+                    })});
+    rows.push_back({.id = N::RedeemUseButton, .name = "UseButton", .parent = N::RedeemPanel,
+                    .make = ButtonAt(kListButton, -390.0F), .active = false, .binds = {Bind<&V::m_RedeemUseButton>()}});
+    rows.push_back({.id = N::RedeemUseLabel, .name = "Label", .parent = N::RedeemUseButton, .make = Label("UI/redeem_use", 48.0F)});
+    rows.push_back({.id = N::RedeemAccepted, .name = "Accepted", .parent = N::RedeemPanel,
+                    .make = Marker("UI/coupon_code_ok", kOn), .active = false, .binds = {Bind<&V::m_RedeemAccepted>()}});
+    rows.push_back({.id = N::RedeemInvalid, .name = "Invalid", .parent = N::RedeemPanel,
+                    .make = Marker("UI/coupon_code_unknown_error", kOff), .active = false,
+                    .binds = {Bind<&V::m_RedeemInvalid>()}});
+    rows.push_back({.id = N::CloseRedeemButton, .name = "CloseButton", .parent = N::RedeemPanel, .make = FootButton(),
+                    .binds = {Bind<&V::m_CloseRedeemButton>()}});
+    rows.push_back({.id = N::CloseRedeemLabel, .name = "Label", .parent = N::CloseRedeemButton,
+                    .make = Label("UI/button_back", 44.0F)});
+}
+
 }  // namespace
 
 const assets::TemplateTable& SettingsTabTemplate() {
@@ -268,6 +313,7 @@ const assets::TemplateTable& SettingsTabTemplate() {
         AddSliders(rows);
         AddTheRest(rows);
         AddPrivacy(rows);
+        AddRedeem(rows);
         return rows;
     }();
     static const assets::TemplateTable table{.address = kSettingsTab.address, .nodes = nodes};

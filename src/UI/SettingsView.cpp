@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "Data/Config/ConfigValues.h"
 #include "Data/Config/ServerTitleData.h"
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Player/StateFlagManager.h"
@@ -14,7 +15,9 @@
 #include "Platform/Engine/Transform.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/EventSystem.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/InputField.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
@@ -81,6 +84,13 @@ void UpdateEveryFont() {
     }
 }
 
+template <class T>
+void SetActive(const engine::Ref<T>& part, bool active) {
+    if (part) {
+        part->gameObject()->SetActive(active);
+    }
+}
+
 // The player's language, or the title data's default while the player has none.
 bool IsPlayersLanguage(const LanguageInfo& language, const std::string& players) {
     return players.empty() ? language.isDefault : language.id == players;
@@ -106,7 +116,7 @@ void SettingsView::Awake() {
     if (m_MainPanel) {
         m_MainPanel->gameObject()->SetActive(true);
     }
-    m_AllPanels = {m_SettingsPanel, m_LanguagesPanel, m_PrivacyPanel};
+    m_AllPanels = {m_SettingsPanel, m_LanguagesPanel, m_RedeemPanel, m_PrivacyPanel};
     CloseAllPanels();
 }
 
@@ -154,6 +164,26 @@ void SettingsView::Init() {
             }
         });
     }
+    Bind(m_RedeemButton, [self] {
+        if (self) {
+            self->ShowRedeemPanel();
+        }
+    });
+    Bind(m_RedeemUseButton, [self] {
+        if (self) {
+            if (auto* controller = self->gameObject()->GetComponent<SettingsController>()) {
+                controller->UI__OnCouponUsed();
+            }
+        }
+    });
+    if (m_RedeemInputfield) {
+        m_RedeemInputfield->onValueChanged().RemoveAllListeners();
+        m_RedeemInputfield->onValueChanged().AddListener([self](const std::string& value) {
+            if (self) {
+                self->OnRedeemInputValueChanged(value);
+            }
+        });
+    }
     Bind(m_VibrationButton, [self] {
         if (!self) {
             return;
@@ -190,7 +220,8 @@ void SettingsView::Init() {
     const std::pair<engine::Ref<ui::Button>*, engine::Ref<ui::RectTransform>*> closers[] = {
         {&m_CloseSettingsButton, &m_SettingsPanel},
         {&m_CloseLanguagesButton, &m_LanguagesPanel},
-        {&m_ClosePrivacyButton, &m_PrivacyPanel}};
+        {&m_ClosePrivacyButton, &m_PrivacyPanel},
+        {&m_CloseRedeemButton, &m_RedeemPanel}};
     for (const auto& [button, panel] : closers) {
         Bind(*button, [self, panel = panel] {
             if (self && *panel) {
@@ -363,6 +394,13 @@ void SettingsView::HideInputBlocker() {
 
 void SettingsView::InitializeUIWidgets() {
     m_SettingsOnOpen = GetCurrentSettingsData();
+    const TitleDataManager* titleData = TitleDataManager::Instance();
+    if (m_RedeemButton) {
+        m_RedeemButton->gameObject()->SetActive(titleData != nullptr && titleData->ConfigValues() &&
+                                                titleData->ConfigValues()->enableRedeemCodes);
+    }
+    EnableRedeemButton(true);
+    SetActive(m_RedeemUseButton, false);
     SetTogglesFromSettings();
     SetSlidersFromSettings();
     GraphicsQualityValueCheck(-1);
@@ -465,6 +503,47 @@ void SettingsView::ShowLanguagesPanel() {
 
 void SettingsView::ShowPrivacyPanel() { ShowPanel(*m_PrivacyPanel.Get(), kPanelSeconds); }
 
+void SettingsView::ShowRedeemPanel() {
+    ShowPanel(*m_RedeemPanel.Get(), kPanelSeconds);
+    if (!m_RedeemInputfield) {
+        return;
+    }
+    m_RedeemInputfield->SetText("");
+    if (ui::EventSystem* events = ui::EventSystem::current()) {
+        events->SetSelectedGameObject(m_RedeemInputfield->gameObject());
+    }
+    const engine::Ref<ui::InputField> field = m_RedeemInputfield;
+    // The field takes typing once the panel has made it active.
+    DoTween::DelayedCall(field.Get(), kPanelSeconds, [field] {
+        if (field) {
+            field->ActivateInputField();
+        }
+    });
+}
+
+void SettingsView::OnRedeemInputValueChanged(const std::string& value) { SetActive(m_RedeemUseButton, !value.empty()); }
+
+void SettingsView::EnableRedeemButton(bool enable) {
+    SetActive(m_RedeemAccepted, false);
+    SetActive(m_RedeemInvalid, false);
+    if (m_RedeemUseButton) {
+        m_RedeemUseButton->SetInteractable(enable);
+    }
+}
+
+void SettingsView::OnErrorResult(const std::string& error) {
+    SetActive(m_RedeemInvalid, true);
+    SetActive(m_RedeemAccepted, false);
+    if (m_RedeemInvalid) {
+        TMP_Texts::SetTermCallback(*m_RedeemInvalid.Get(), "UI/" + error);
+    }
+}
+
+void SettingsView::OnValidResult() {
+    SetActive(m_RedeemAccepted, true);
+    SetActive(m_RedeemInvalid, false);
+}
+
 void SettingsView::ShowLanguagesExplanation() {
     if (!m_LanguagesExplanation) {
         return;
@@ -562,7 +641,8 @@ bool SettingsView::PanelActive(const engine::Ref<ui::RectTransform>& panel) {
 }
 
 void SettingsView::OnEscapePressed() {
-    for (const engine::Ref<ui::RectTransform>* panel : {&m_PrivacyPanel, &m_LanguagesPanel, &m_SettingsPanel}) {
+    for (const engine::Ref<ui::RectTransform>* panel :
+         {&m_PrivacyPanel, &m_LanguagesPanel, &m_SettingsPanel, &m_RedeemPanel}) {
         if (PanelActive(*panel)) {
             HidePanel(*panel->Get(), kPanelSeconds);
             return;

@@ -14,6 +14,7 @@ class GameObject;
 namespace ui {
 class Button;
 class Image;
+class InputField;
 class RectTransform;
 class Slider;
 class Text;
@@ -28,6 +29,8 @@ public:
     static constexpr float kPanelSeconds = 0.25F;
     // A language button's step down the languages list.
     static constexpr float kLanguageStep = 150.0F;
+    // The most characters a typed coupon code keeps.
+    static constexpr int kRedeemCodeLimit = 32;
 
     // What the counts of the player's "newavatar" markers and the support desk's unread messages feed: the
     // screen's notification circles and the top bar's settings badge.
@@ -75,6 +78,14 @@ public:
     engine::Ref<ui::Button> m_ResetProgressButton;
     engine::Ref<ui::Button> m_DeleteDataButton;
 
+    engine::Ref<ui::Button> m_RedeemButton;
+    engine::Ref<ui::RectTransform> m_RedeemPanel;
+    engine::Ref<ui::Button> m_CloseRedeemButton;
+    engine::Ref<ui::InputField> m_RedeemInputfield;
+    engine::Ref<ui::Button> m_RedeemUseButton;
+    engine::Ref<ui::Text> m_RedeemAccepted;
+    engine::Ref<ui::Text> m_RedeemInvalid;
+
     // The snapshot taken at opening, compared at closing for the "settings_changed" report; empty between.
     AFData m_SettingsOnOpen;
     AnimationState m_MenuState = AnimationState::Closed;
@@ -104,6 +115,14 @@ public:
     void ShowSettingsPanel();
     void ShowLanguagesPanel();
     void ShowPrivacyPanel();
+    // Slides the redeem panel in, its field emptied and selected for typing.
+    void ShowRedeemPanel();
+    void OnRedeemInputValueChanged(const std::string& value);
+    // Both markers hidden, the use button usable or not.
+    void EnableRedeemButton(bool enable);
+    // The invalid marker with the term "UI/" + `error`, following the language.
+    void OnErrorResult(const std::string& error);
+    void OnValidResult();
     void OnLanguageButtonClick(const std::string& language);
     // The back key inside the screen: the panel in front closes, else the screen.
     void OnEscapePressed();

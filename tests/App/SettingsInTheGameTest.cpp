@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "BootedGameFixture.h"
 #include "FrontEndFixture.h"
@@ -15,7 +16,9 @@
 #include "PointerDriver.h"
 #include "ScreenListing.h"
 #include "ScriptSession.h"
+#include "Platform/UI/InputField.h"
 #include "UI/SettingsController.h"
+#include "UI/SettingsView.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -40,16 +43,24 @@ protected:
 
     static std::string Lines() { return ScreenListing::OfCurrentScreens().Lines(); }
 
+    // Replays the checked-in session of that name; whether every step passed (the transcript tells).
+    bool Replay(const std::string& name) {
+        std::string error;
+        auto steps = ScriptSession::Load(std::string(RINGWORD_SESSIONS_DIR "/") + name + ".session", error);
+        if (!error.empty()) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        ScriptSession session(std::move(steps), transcript_.file());
+        GameLoop::Run({.frames = 3000, .pacer = nullptr, .host = &session});
+        return !session.failed();
+    }
+
     apptest::MemoryTranscript transcript_;
 };
 
 TEST_F(SettingsInTheGameTest, AVolumeAndASwitchChangedInTheSessionAreKeptByTheNextStart) {
-    std::string error;
-    auto steps = ScriptSession::Load(RINGWORD_SESSIONS_DIR "/settings.session", error);
-    ASSERT_EQ(error, "");
-    ScriptSession session(std::move(steps), transcript_.file());
-    GameLoop::Run({.frames = 3000, .pacer = nullptr, .host = &session});
-    ASSERT_FALSE(session.failed()) << transcript_.Text();
+    ASSERT_TRUE(Replay("settings")) << transcript_.Text();
     EXPECT_EQ(SettingsController::MusicVolume(), 0.5F);
     EXPECT_TRUE(SettingsController::CalmMode());
 
@@ -100,12 +111,7 @@ TEST_F(SettingsInTheGameTest, ChoosingFrenchTurnsEveryTextFrench) {
 
 // Asked twice and declined the second time: nothing is reset, the privacy panel is back.
 TEST_F(SettingsInTheGameTest, AResetAskedTwiceAndDeclinedResetsNothing) {
-    std::string error;
-    auto steps = ScriptSession::Load(RINGWORD_SESSIONS_DIR "/reset.session", error);
-    ASSERT_EQ(error, "");
-    ScriptSession session(std::move(steps), transcript_.file());
-    GameLoop::Run({.frames = 3000, .pacer = nullptr, .host = &session});
-    EXPECT_FALSE(session.failed()) << transcript_.Text();
+    EXPECT_TRUE(Replay("reset")) << transcript_.Text();
     for (const auto& event : sdk::analytics::LoggedEvents()) {
         EXPECT_NE(event.name, "reset_player");
     }
@@ -130,6 +136,35 @@ TEST_F(SettingsInTheGameTest, AResetConfirmedTwiceGoesToTheBackendAndItsAnswerIs
     EXPECT_TRUE(lines.find("Your progress was reset.") != std::string::npos ||
                 lines.find("The progress could not be reset.") != std::string::npos)
         << lines;
+}
+
+// The redeem session, then a code typed with blanks around it and longer than the field: the backend gets it
+// held to the field's limit and trimmed, and its refusal is told.
+TEST_F(SettingsInTheGameTest, ACodeGoesToTheBackendTrimmedAndHeldToTheFieldsLimit) {
+    ASSERT_TRUE(Replay("redeem")) << transcript_.Text();
+    ASSERT_TRUE(QuitAndBootAgain());
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    TapOn("Settings");
+    TapOn("Redeem a code");
+    SettingsView* view = UIController::Instance()->SettingsTab()->m_view.Get();
+    const std::string longCode(SettingsView::kRedeemCodeLimit + 8, 'k');
+    view->m_RedeemInputfield->SetText(" \t" + longCode + "  ");
+    TapOn("Use");
+    std::vector<sdk::analytics::LoggedEvent> reports;
+    for (int step = 0; step < 100 && reports.empty(); ++step) {
+        Advance(0.1F);
+        for (const auto& event : sdk::analytics::LoggedEvents()) {
+            if (event.name == "coupon_code") {
+                reports.push_back(event);
+            }
+        }
+    }
+    ASSERT_EQ(reports.size(), 1U);
+    // The field kept its limit of what was typed, the two blanks in front among it; they do not go out.
+    EXPECT_EQ(reports[0].parameters.at("code"),
+              sdk::analytics::ParameterValue(std::string(SettingsView::kRedeemCodeLimit - 2, 'k')));
+    EXPECT_EQ(reports[0].parameters.at("result"), sdk::analytics::ParameterValue(std::string("UnknownCouponCode")));
+    EXPECT_THAT(Lines(), HasSubstr("This code is not known.\n"));
 }
 
 }  // namespace
