@@ -1,5 +1,6 @@
 // The settings screen's account and data actions of SettingsController.
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PurchaseManager.h"
+#include "Platform/Localization/Localization.h"
 #include "UI/SettingsController.h"
 #include "UI/UIController.h"
 #include "UI/YesNoTab.h"
@@ -103,7 +106,47 @@ std::function<void(PlayFabManager::CallCallback, PlayFabManager::CallCallback)> 
     };
 }
 
+// The failure message in the term's placeholder; the bare message when the term has no translation.
+std::string RestoreFailureText(const std::string& message) {
+    const std::optional<std::string> translated = loc::Localization::GetTranslation("UI/error_PurchaseRestore_message");
+    if (!translated) {
+        return message;
+    }
+    std::string text = *translated;
+    if (const auto at = text.find("{0}"); at != std::string::npos) {
+        text.replace(at, 3, message);
+    }
+    return text;
+}
+
 }  // namespace
+
+void SettingsController::RestorePurchases() {
+    UIController* hub = UIController::Instance();
+    if (hub != nullptr) {
+        hub->ShowLoadingInputBlocker(true, "UI/restoring_purchases");
+    }
+    PurchaseManager::Instance().RestorePurchases([](bool success, const std::string& message) {
+        if (UIController* hub = UIController::Instance()) {
+            hub->ShowLoadingInputBlocker(false);
+        }
+        if (success) {
+            m_RestoreCounter = 0;
+            return;
+        }
+        if (m_RestoreCounter < kRestoreRetries) {
+            ++m_RestoreCounter;
+            RestorePurchases();
+            return;
+        }
+        m_RestoreCounter = 0;
+        if (UIController* hub = UIController::Instance()) {
+            if (YesNoTab* error = hub->ShowMessageTab("UI/error_PurchaseRestore", "UI/error_PurchaseRestore_message")) {
+                error->SetText(RestoreFailureText(message));
+            }
+        }
+    });
+}
 
 void SettingsController::ResetProgress() {
     AskTwice(transform(), std::make_shared<DataAction>(DataAction{

@@ -28,6 +28,9 @@ class SettingsController : public engine::Script {
 public:
     // In memory only: set while the 3D world map is the scene shown.
     static inline bool m_IsInWorldMap = false;
+    // The retries of the restore under way.
+    static inline std::int32_t m_RestoreCounter = 0;
+    static constexpr std::int32_t kRestoreRetries = 3;
 
     // "vibrations", 1 when unset; on for any stored value but 0. Also switches `Vibration` and the
     // framework's haptics.
@@ -116,6 +119,9 @@ public:
     void OnCouponAnswer(const std::string& code, const CouponAnswer& answer, bool report);
     // Grants the rewards and shows those granted on the reward screen; nothing for none.
     void ShowRedeemRewards(const std::vector<std::shared_ptr<Resource>>& rewards);
+    // Asks the store to restore the player's purchases under the loading blocker; a failure is tried again
+    // kRestoreRetries times before the player is told, once.
+    static void RestorePurchases();
     // Vibration flipped; a short buzz tells that it is on again.
     static void VibrationPressed();
 

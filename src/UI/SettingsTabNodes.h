@@ -61,6 +61,8 @@ enum class SettingsTabNode : std::uint16_t {
     RedeemInvalid,
     CloseRedeemButton,
     CloseRedeemLabel,
+    RestoreButton,
+    RestoreLabel,
 };
 
 const assets::TemplateTable& SettingsTabTemplate();

@@ -314,6 +314,10 @@ const assets::TemplateTable& SettingsTabTemplate() {
         AddTheRest(rows);
         AddPrivacy(rows);
         AddRedeem(rows);
+        rows.push_back({.id = N::RestoreButton, .name = "RestoreButton", .parent = N::SettingsPanel,
+                        .make = ButtonAt(kRow, kFirstRow - kRowStep * 15.0F), .binds = {Bind<&V::m_RestoreButton>()}});
+        rows.push_back({.id = N::RestoreLabel, .name = "Label", .parent = N::RestoreButton,
+                        .make = Label("UI/settings_restore_purchases", 36.0F)});
         return rows;
     }();
     static const assets::TemplateTable table{.address = kSettingsTab.address, .nodes = nodes};

@@ -212,6 +212,7 @@ void SettingsView::Init() {
     BindSlider(m_MusicSlider, &SettingsController::SetMusicVolume);
     BindSlider(m_SoundFXSlider, &SettingsController::SetSoundFXVolume);
     BindSlider(m_AmbientSlider, &SettingsController::SetAmbientVolume);
+    Bind(m_RestoreButton, [] { SettingsController::RestorePurchases(); });
     Bind(m_ResetButton, [self] {
         if (self) {
             self->ResetToDefaults();

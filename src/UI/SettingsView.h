@@ -65,6 +65,7 @@ public:
     engine::Ref<ui::Button> m_GfxMedButton;
     engine::Ref<ui::Button> m_GfxHighButton;
     engine::Ref<ui::Button> m_ResetButton;
+    engine::Ref<ui::Button> m_RestoreButton;
 
     engine::Ref<ui::RectTransform> m_LanguagesPanel;
     engine::Ref<ui::Button> m_CloseLanguagesButton;

@@ -16,6 +16,7 @@
 #include "PointerDriver.h"
 #include "ScreenListing.h"
 #include "ScriptSession.h"
+#include "Platform/Store/StoreTesting.h"
 #include "Platform/UI/InputField.h"
 #include "UI/SettingsController.h"
 #include "UI/SettingsView.h"
@@ -165,6 +166,24 @@ TEST_F(SettingsInTheGameTest, ACodeGoesToTheBackendTrimmedAndHeldToTheFieldsLimi
               sdk::analytics::ParameterValue(std::string(SettingsView::kRedeemCodeLimit - 2, 'k')));
     EXPECT_EQ(reports[0].parameters.at("result"), sdk::analytics::ParameterValue(std::string("UnknownCouponCode")));
     EXPECT_THAT(Lines(), HasSubstr("This code is not known.\n"));
+}
+
+// A store that fails every restore is asked four times in all, and the player is told once.
+TEST_F(SettingsInTheGameTest, ARestoreTheStoreKeepsRefusingIsTriedFourTimesAndToldOnce) {
+    sdk::store::StoreTesting::FailRestores("the store is offline");
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    TapOn("Settings");
+    TapOn("Preferences");
+    TapOn("Restore purchases");
+    Advance(2.0F);
+    EXPECT_EQ(sdk::store::StoreTesting::Restores(), 4);
+    const std::string lines = Lines();
+    const std::string told = "Your purchases could not be restored: the store is offline\n";
+    ASSERT_THAT(lines, HasSubstr(told));
+    EXPECT_EQ(lines.find(told), lines.rfind(told)) << "told once";
+    TapOn("OK");
+    EXPECT_THAT(Lines(), Not(HasSubstr(told)));
+    EXPECT_EQ(sdk::store::StoreTesting::Restores(), 4);
 }
 
 }  // namespace
