@@ -1,5 +1,8 @@
 #include "KeyboardPlay.h"
 
+#include "Platform/UI/InputField.h"
+#include "TypedText.h"
+
 #include <utility>
 
 #include "Gameplay/Level/LevelSideButton.h"
@@ -38,6 +41,11 @@ void KeyboardPlay::BeforeFrame() {
 }
 
 void KeyboardPlay::Type(std::string_view typed) {
+    // A frame without keys looks for no field: an idle frame allocates nothing.
+    if (ui::InputField* field = typed.empty() ? nullptr : typed_text::FocusedField()) {
+        TypeInto(*field, typed);
+        return;
+    }
     for (const char key : typed) {
         if (key == '\b') {
             if (!word_.empty()) {
@@ -54,6 +62,21 @@ void KeyboardPlay::Type(std::string_view typed) {
         }
     }
     StartWaiting();
+}
+
+// A field with the focus takes the keys as they are; Backspace drops its last letter, Enter nothing.
+void KeyboardPlay::TypeInto(ui::InputField& field, std::string_view typed) {
+    for (const char key : typed) {
+        if (key == '\b') {
+            std::string text = field.text();
+            if (!text.empty()) {
+                text.pop_back();
+                field.SetText(std::move(text));
+            }
+        } else if (key != '\n') {
+            field.Append(std::string_view(&key, 1));
+        }
+    }
 }
 
 void KeyboardPlay::StartWaiting() {

@@ -6,9 +6,14 @@
 
 #include "PointerDriver.h"
 
+namespace ui {
+class InputField;
+}
+
 // The desktop keyboard's way to play a level beside the mouse: letters typed gather into a word, Backspace
 // drops the last one, Enter traces the word over the ring through the pointer events a finger makes, and the
-// space bar taps the level's own shuffle button where it is on screen. What the keys ask for waits, in its
+// space bar taps the level's own shuffle button where it is on screen. While a field on screen has the focus,
+// the keys type into it instead. What the keys ask for waits, in its
 // order, while the pointer is busy: a trace still under way, or the player's own mouse held down.
 class KeyboardPlay {
 public:
@@ -29,6 +34,7 @@ private:
     void Start(const Press& press);
     void Shuffle();
     void TraceWord(const std::string& typed);
+    static void TypeInto(ui::InputField& field, std::string_view typed);
 
     PointerDriver pointer_;
     std::string word_;

@@ -1,6 +1,9 @@
 #include "ScreenListing.h"
 
 #include <map>
+#include <type_traits>
+
+#include <fmt/format.h>
 
 #include "LevelText.h"
 #include "Platform/Engine/GameObject.h"
@@ -8,6 +11,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/EventSystem.h"
 #include "Platform/UI/Interaction.h"
+#include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
 #include "Progression/ActiveTaskWidget.h"
 #include "Progression/VizurXPTopBarWidget.h"
@@ -35,13 +39,19 @@ ui::Button* ButtonAtOrAbove(const engine::GameObject* object) {
     return nullptr;
 }
 
-// A tap at the button's centre lands on it (or on a part of it), not on something drawn over it.
-bool TapReaches(ui::Button& button) {
+// A tap at the control's centre lands on it (or on a part of it), not on something drawn over it.
+template <class Control>
+bool TapReaches(Control& control) {
     ui::EventSystem* events = ui::EventSystem::current();
     if (events == nullptr) {
         return true;
     }
-    return ButtonAtOrAbove(events->RaycastTop(ui::ScreenCenterOf(*button.gameObject()))) == &button;
+    const engine::GameObject* hit = events->RaycastTop(ui::ScreenCenterOf(*control.gameObject()));
+    if constexpr (std::is_same_v<Control, ui::Button>) {
+        return ButtonAtOrAbove(hit) == &control;
+    } else {
+        return ComponentAtOrAbove<Control>(hit) == &control;
+    }
 }
 
 // A widget's resource and the number it shows: "coins 12", "XP level 3, 50 XP" (the bar full: the next level
@@ -80,6 +90,12 @@ void AppendWords(std::string& words, const std::string& more) {
     words += more;
 }
 
+// A slider's labels and the value it stands at; any other entry's words.
+std::string Shown(const ScreenListing::Entry& entry) {
+    return entry.kind == ScreenListing::Entry::Kind::Slider ? fmt::format("{} [slider {:g}]", entry.words, entry.value)
+                                                            : entry.words;
+}
+
 }  // namespace
 
 ScreenListing ScreenListing::OfCurrentScreens() {
@@ -88,6 +104,7 @@ ScreenListing ScreenListing::OfCurrentScreens() {
     ScreenListing listing;
     std::map<const ui::Button*, std::size_t> buttonEntries;
     std::map<const TopBarCurrencyWidget*, std::size_t> widgetEntries;
+    std::map<const ui::Slider*, std::size_t> sliderEntries;
     // The top bar or active-task panel of the entry listed last: the entries of each go on one line.
     const engine::Component* lastBar = nullptr;
     for (const render::DrawItem& item : items) {
@@ -95,6 +112,11 @@ ScreenListing ScreenListing::OfCurrentScreens() {
         const bool sameLine = bar != nullptr && bar == lastBar && !listing.entries_.empty();
         const TopBarCurrencyWidget* widget = ComponentAtOrAbove<TopBarCurrencyWidget>(item.object);
         ui::Button* button = ButtonAtOrAbove(item.object);
+        if (auto* slider = ComponentAtOrAbove<ui::Slider>(item.object); slider != nullptr && button == nullptr) {
+            listing.AddSliderWords(*slider, item, sliderEntries);
+            lastBar = bar;
+            continue;
+        }
         if (widget != nullptr) {
             const auto [found, added] = widgetEntries.try_emplace(widget, listing.entries_.size());
             if (added) {
@@ -145,6 +167,29 @@ void ScreenListing::AddWidget(const TopBarCurrencyWidget& widget, ui::Button* bu
                         .sameLine = sameLine});
 }
 
+void ScreenListing::AddSliderWords(ui::Slider& slider, const render::DrawItem& item,
+                                   std::map<const ui::Slider*, std::size_t>& sliderEntries) {
+    const auto [found, added] = sliderEntries.try_emplace(&slider, entries_.size());
+    if (added) {
+        entries_.push_back({.kind = Entry::Kind::Slider, .words = {}, .number = 0, .sameLine = false, .value = slider.value()});
+        if (slider.IsInteractable() && TapReaches(slider)) {
+            sliders_.emplace_back(found->second, &slider);
+        }
+    }
+    if (item.kind == render::DrawItem::Kind::Text) {
+        AppendWords(entries_[found->second].words, item.text->GetParsedText());
+    }
+}
+
+ui::Slider* ScreenListing::SliderLabelled(std::string_view label) const {
+    for (const auto& [entry, slider] : sliders_) {
+        if (entries_[entry].words == label) {
+            return slider.Get();
+        }
+    }
+    return nullptr;
+}
+
 ui::Button* ScreenListing::ButtonNumbered(int number) const {
     if (number < 1 || number > static_cast<int>(buttons_.size())) {
         return nullptr;
@@ -163,7 +208,7 @@ ui::Button* ScreenListing::ButtonLabelled(std::string_view label, int nth) const
 
 bool ScreenListing::Shows(std::string_view text) const {
     for (const Entry& entry : entries_) {
-        if (entry.kind != Entry::Kind::Image && entry.words.find(text) != std::string::npos) {
+        if (entry.kind != Entry::Kind::Image && Shown(entry).find(text) != std::string::npos) {
             return true;
         }
     }
@@ -183,6 +228,9 @@ std::string ScreenListing::Lines() const {
                 break;
             case Entry::Kind::Image:
                 lines += "(" + entry.words + ")";
+                break;
+            case Entry::Kind::Slider:
+                lines += Shown(entry);
                 break;
             case Entry::Kind::Button:
                 lines += (entry.number > 0 ? "[" + std::to_string(entry.number) + "] " : std::string("[-] ")) +

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -18,11 +19,13 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
+#include "Platform/UI/Slider.h"
 #include "LevelText.h"
 #include "PlayStatus.h"
 #include "RingWord.h"
 #include "ScreenListing.h"
 #include "TrimmedLine.h"
+#include "TypedText.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -155,7 +158,8 @@ const std::vector<ScriptSession::StepKind>& ScriptSession::StepKinds() {
         {"back", &ScriptSession::Back},     {"screenshot", &ScriptSession::Screenshot},
         {"expect", &ScriptSession::Expect}, {"quit", &ScriptSession::Quit},
         {"expect-gone", &ScriptSession::ExpectGone},
-        {"swipe", &ScriptSession::Swipe},
+        {"swipe", &ScriptSession::Swipe},   {"slide", &ScriptSession::Slide},
+        {"type", &ScriptSession::Type},
     };
     return kinds;
 }
@@ -458,6 +462,35 @@ ScriptSession::Outcome ScriptSession::Back(const std::string&) {
                 }
                 return Outcome{.ok = false, .detail = "nothing on the screen changed", .frames = 0, .verdict = {}};
             }};
+}
+
+// The text typed into the field that has the focus; fails when none has it or the field took nothing.
+ScriptSession::Outcome ScriptSession::Type(const std::string& argument) {
+    if (!typed_text::TypeIntoFocusedField(argument)) {
+        return {.ok = false, .detail = "no field took it", .frames = 0, .verdict = {}};
+    }
+    return {.ok = true, .detail = {}, .frames = kFramesOfAPress, .verdict = {}};
+}
+
+// The slider of that label set to the value; fails when none takes a finger or it does not stand there after.
+ScriptSession::Outcome ScriptSession::Slide(const std::string& argument) {
+    const auto space = argument.rfind(' ');
+    float value = 0.0F;
+    const char* end = argument.data() + argument.size();
+    if (space == std::string::npos ||
+        std::from_chars(argument.data() + space + 1, end, value).ptr != end || !std::isfinite(value)) {
+        return {.ok = false, .detail = "not LABEL VALUE", .frames = 0, .verdict = {}};
+    }
+    const std::string label = argument.substr(0, space);
+    ui::Slider* slider = ScreenListing::OfCurrentScreens().SliderLabelled(label);
+    if (slider == nullptr) {
+        return {.ok = false, .detail = "no slider to move there", .frames = 0, .verdict = {}};
+    }
+    slider->SetValue(value);
+    if (slider->value() != value) {
+        return {.ok = false, .detail = fmt::format("it stands at {:g}", slider->value()), .frames = 0, .verdict = {}};
+    }
+    return {.ok = true, .detail = {}, .frames = kFramesOfAPress, .verdict = {}};
 }
 
 // A drag over the screen; the step fails when nothing on the screen moved for it.

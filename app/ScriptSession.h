@@ -32,6 +32,8 @@ class Screenshots;
 //                       drag over the others and up; fails unless the game takes the word (found or bonus)
 //   trace-invalid WORD  the same, for a deliberate miss: fails unless the game answers that it does not take it
 //   back                press the back key; fails when nothing on the screen changed for it
+//   type TEXT           type the text into the field that has the focus; fails when no field takes it
+//   slide LABEL VALUE   set the slider whose labels read LABEL to VALUE; fails unless it then stands there
 //   screenshot FILE     write what the screens show as a PNG file
 //   expect TEXT         the screen (its labels, buttons and journey line) shows TEXT; "expect grid TEXT" looks in
 //                       the level's grid, "expect ring LETTERS" in the ring's letters, "expect screen TEXT" is
@@ -112,6 +114,8 @@ private:
     Outcome TraceInvalid(const std::string& argument);
     Outcome Back(const std::string& argument);
     Outcome Swipe(const std::string& argument);
+    Outcome Slide(const std::string& argument);
+    Outcome Type(const std::string& argument);
     Outcome Screenshot(const std::string& argument);
     Outcome Expect(const std::string& argument);
     Outcome ExpectGone(const std::string& argument);

@@ -1,5 +1,7 @@
 #include "TerminalClient.h"
 
+#include "TypedText.h"
+
 #include <poll.h>
 #include <unistd.h>
 
@@ -23,6 +25,7 @@ constexpr const char* kHelp =
     "  N      press the button shown as [N]\n"
     "  back   press the back key\n"
     "  swipe left|right   drag across the screen (a road of rewards scrolls)\n"
+    "  type TEXT   type into the field that has the focus (a code to redeem)\n"
     "  quit   leave the game (so does the end of the input, Ctrl-D)\n"
     "  help   this help";
 
@@ -80,6 +83,12 @@ void TerminalClient::Run(const std::string& command) {
     if (command.starts_with("swipe ")) {
         if (!pointer_.Swipe(TrimmedLine(std::string_view(command).substr(6)))) {
             Answer("? swipe left or swipe right: " + std::string(kHelpLine));
+        }
+        return;
+    }
+    if (command.starts_with("type ")) {
+        if (!typed_text::TypeIntoFocusedField(TrimmedLine(std::string_view(command).substr(5)))) {
+            Answer("? no field on screen takes typing");
         }
         return;
     }

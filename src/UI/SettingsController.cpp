@@ -22,7 +22,10 @@
 
 namespace {
 
-const bool g_registered = engine::StaticState::Register([] { SettingsController::m_IsInWorldMap = false; });
+const bool g_registered = engine::StaticState::Register([] {
+    SettingsController::m_IsInWorldMap = false;
+    SettingsController::m_RestoreCounter = 0;
+});
 
 using engine::PlayerPrefs;
 

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
 
-namespace ui {
-class Button;
-}
+class Resource;
+class SettingsView;
+struct CouponAnswer;
 
 // The graphics quality the player chooses; the engine's quality level runs the other way (High is level 0).
 enum class GraphicsQuality : std::int32_t { Low = 0, Medium = 1, High = 2 };
@@ -25,6 +28,9 @@ class SettingsController : public engine::Script {
 public:
     // In memory only: set while the 3D world map is the scene shown.
     static inline bool m_IsInWorldMap = false;
+    // The retries of the restore under way.
+    static inline std::int32_t m_RestoreCounter = 0;
+    static constexpr std::int32_t kRestoreRetries = 3;
 
     // "vibrations", 1 when unset; on for any stored value but 0. Also switches `Vibration` and the
     // framework's haptics.
@@ -87,17 +93,40 @@ public:
     static void HandleCalmModeObjectsInWorld(bool calmModeActive);
     static void HandleCalmModeObjectsInWorld();
 
-    engine::Ref<ui::Button> m_CloseButton;
+    // The screen's controls and panels, on the same object.
+    engine::Ref<SettingsView> m_view;
 
-    // The settings screen is open; the ring ignores touches meanwhile.
+    // The settings screen's root is up; the ring ignores touches meanwhile.
     static bool IsShowing();
-    // Opens or closes the screen. Its own panels are not built: it shows its title and its close button, and
-    // keeps how often it was shown.
+    // Opens the root's list or closes the screen with its panels; the quit-level button shows only while a
+    // level is at play and not won.
     void ShowScreen(bool show);
     std::int32_t TimesShown() const { return m_TimesShown; }
+    void ClosePressed();
+    // The level's progress kept, the level left, the screen closed.
+    void QuitLevelPressed();
+    // The back key while the screen shows: the panel in front closes first.
+    void OnEscapePressed();
+    // The privacy panel's: each asks twice (the second question stays open while the backend answers, and
+    // again after a failure), then a success ends the game; a deletion first clears the device's own data.
+    void ResetProgress();
+    void DeleteData();
+    // The redeem panel's use button: the typed code, trimmed and held to the field's limit, goes to the backend;
+    // an empty one is refused at once. The answer shows one marker, and its rewards once.
+    void UI__OnCouponUsed();
+    // The backend's answer to `code`: one marker, the rewards (after the message's OK when there is one), the
+    // "coupon_code" report unless the call itself failed, the use button usable again.
+    void OnCouponAnswer(const std::string& code, const CouponAnswer& answer, bool report);
+    // Grants the rewards and shows those granted on the reward screen; nothing for none.
+    void ShowRedeemRewards(const std::vector<std::shared_ptr<Resource>>& rewards);
+    // Asks the store to restore the player's purchases under the loading blocker; a failure is tried again
+    // kRestoreRetries times before the player is told, once.
+    static void RestorePurchases();
+    // Vibration flipped; a short buzz tells that it is on again.
+    static void VibrationPressed();
 
 protected:
-    void Awake() override;
+    void Start() override;
 
 private:
     static void ApplyGraphicsQuality(GraphicsQuality quality);

@@ -1,29 +1,68 @@
 // The settings screen's side of SettingsController.
+#include "Gameplay/LevelManager.h"
+#include "Gameplay/Words/WordManager.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/UI/Button.h"
+#include "Progression/LevelWonScreen.h"
 #include "UI/SettingsController.h"
+#include "UI/SettingsView.h"
 #include "UI/UIController.h"
+#include "Utilities/Vibration.h"
 
-void SettingsController::Awake() {
-    if (ui::Button* close = m_CloseButton.Get()) {
-        close->onClick().RemoveAllListeners();
-        close->onClick().AddListener([self = engine::Ref<SettingsController>(this)] {
-            if (self) {
-                self->ShowScreen(false);
-            }
-        });
+namespace {
+
+bool LevelAtPlay() {
+    const LevelManager* level = LevelManager::Instance();
+    return WordManager::Instance() != nullptr && level != nullptr && !level->IsLevelEnding() &&
+           !level->HasLevelEnded() && LevelWonScreen::GetData() == nullptr;
+}
+
+}  // namespace
+
+void SettingsController::Start() {
+    if (m_view) {
+        m_view->Init();
     }
+    LoadSettings();
 }
 
 bool SettingsController::IsShowing() {
     const UIController* hub = UIController::Instance();
     const SettingsController* tab = hub != nullptr ? hub->SettingsTab() : nullptr;
-    return tab != nullptr && tab->gameObject()->activeInHierarchy();
+    return tab != nullptr && tab->m_view && tab->m_view->IsShowing();
 }
 
 void SettingsController::ShowScreen(bool show) {
+    if (!m_view) {
+        return;
+    }
     if (show) {
         ++m_TimesShown;
+        m_view->OpenMainSettings();
+    } else {
+        m_view->CloseMainSettings();
     }
-    gameObject()->SetActive(show);
+    m_view->ShowCloseGameButton(LevelAtPlay());
+}
+
+void SettingsController::ClosePressed() { ShowScreen(false); }
+
+void SettingsController::QuitLevelPressed() {
+    if (LevelManager* level = LevelManager::Instance()) {
+        level->CacheLevelProgress();
+    }
+    UIController::OnLevelQuitButton();
+    ShowScreen(false);
+}
+
+void SettingsController::OnEscapePressed() {
+    if (m_view) {
+        m_view->OnEscapePressed();
+    }
+}
+
+void SettingsController::VibrationPressed() {
+    SetVibrations(!Vibrations());
+    if (Vibrations()) {
+        Vibration::VibratePop();
+    }
 }

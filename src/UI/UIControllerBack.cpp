@@ -196,7 +196,7 @@ bool Level(UIController& hub) {
         return false;
     }
     if (SettingsShowing(hub)) {
-        UnbuiltScreens::Ask("settings: QuitLevelPressed()");
+        hub.SettingsTab()->QuitLevelPressed();
         return true;
     }
     WordManager* words = WordManager::Instance();
@@ -209,7 +209,7 @@ bool Level(UIController& hub) {
 
 bool MainScreen(UIController& hub) {
     if (SettingsShowing(hub)) {
-        hub.SettingsTab()->ShowScreen(false);
+        hub.SettingsTab()->OnEscapePressed();
     } else {
         hub.OpenQuitGameDialog();
     }

@@ -29,6 +29,7 @@ void RegisterUIScreens() {
     ScreenRegistry::Register(kMessageDialog);
     ScreenRegistry::Register(kDialogButton);
     ScreenRegistry::Register(kSettingsTab);
+    ScreenRegistry::Register(kSettingsLanguageButton);
     ScreenRegistry::Register(kPiggyBankScreen);
     ScreenRegistry::Register(kVaultScreen);
     ScreenRegistry::Register(kNoWifiIndicator);

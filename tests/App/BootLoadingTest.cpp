@@ -179,15 +179,7 @@ namespace {
 // way, which a start that never reaches the game leaves for the next run to find.
 TEST_F(BootLoadingTest, AReturningPlayersStartWritesThePreferencesOnce) {
     ASSERT_NE(RunUntilALevelPlays(), nullptr);
-    // The player quits: asked again each frame, as the game loop does, until the calls on their way are in.
-    for (int frame = 0; frame < 600 && !engine::Application::quitRequested(); ++frame) {
-        engine::Application::Quit();
-        Frames(1);
-    }
-    ASSERT_TRUE(engine::Application::quitRequested());
-    Relaunch();
-    RegisterScreens();
-    engine::SceneManager::LoadScene(Boot::kSceneName);
+    ASSERT_TRUE(QuitAndBootAgain());
     const auto inode = [] {
         struct stat file {};
         return ::stat(engine::PlayerPrefs::FilePath().c_str(), &file) == 0 ? file.st_ino : ino_t{0};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "Gameplay/Level/LevelSideButton.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/Mission.h"
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/TestHost.h"
@@ -252,6 +254,38 @@ protected:
     // playing with its start sequence over; nullptr when none comes.
     LevelManager* RunUntilALevelPlays(const engine::Ref<LevelManager>& before = {}, float seconds = 60.0f) {
         return apptest::RunUntilALevelPlays(*this, before, seconds);
+    }
+
+    // The player quits (asked again each frame, as the game loop does, until the calls on their way are in),
+    // then the program starts again from its first scene on the same data folder; `beforeBoot` runs between.
+    // False when the game never took the quit.
+    bool QuitAndBootAgain(const std::function<void()>& beforeBoot = {}) {
+        for (int frame = 0; frame < 600 && !engine::Application::quitRequested(); ++frame) {
+            engine::Application::Quit();
+            Frames(1);
+        }
+        if (!engine::Application::quitRequested()) {
+            return false;
+        }
+        Relaunch();
+        if (beforeBoot) {
+            beforeBoot();
+        }
+        RegisterScreens();
+        engine::SceneManager::LoadScene(Boot::kSceneName);
+        return true;
+    }
+
+    // Runs frames (at most 30 s of them) until the main menu shows; false when it does not.
+    bool RunUntilTheMainMenu() {
+        const auto menuUp = [] {
+            const UIController* hub = UIController::Instance();
+            return hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown();
+        };
+        for (int frame = 0; frame < 1800 && !menuUp(); ++frame) {
+            Frames(1);
+        }
+        return menuUp();
     }
 
     PointerDriver pointer_;

@@ -9,7 +9,11 @@
 #include "Gameplay/Level/LevelSideButton.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/InputField.h"
 #include "PointerDriver.h"
+#include "UI/SettingsController.h"
+#include "UI/SettingsView.h"
+#include "UI/UIController.h"
 #include "RingWord.h"
 
 namespace {
@@ -104,6 +108,20 @@ TEST_F(KeyboardPlayTest, TheSpaceBarPressesTheShuffleButtonOnlyWhileItIsShown) {
         EXPECT_EQ(clicks - before, shuffle.clicks);
         EXPECT_EQ(Logged(engine::LogType::Log, "space bar: the shuffle button is not shown"), !shuffle.shown);
     }
+}
+
+// With the redeem panel's field focused, the keys type into it (Backspace included) and trace nothing.
+TEST_F(KeyboardPlayTest, KeysGoToTheFocusedFieldInsteadOfTheRing) {
+    UIController* hub = UIController::Instance();
+    hub->UI__ShowSettingsTab();
+    Advance(0.5F);
+    SettingsView* view = hub->SettingsTab()->m_view.Get();
+    view->ShowRedeemPanel();
+    Advance(0.5F);
+    Play(words_.front() + "x\b\n");
+    EXPECT_EQ(view->m_RedeemInputfield->text(), words_.front());
+    EXPECT_EQ(keys_.word(), "");
+    EXPECT_FALSE(Made(words_.front()));
 }
 
 }  // namespace

@@ -52,15 +52,7 @@ protected:
     }
 
     void QuitAndStartAgain() {
-        for (int frame = 0; frame < 600 && !engine::Application::quitRequested(); ++frame) {
-            engine::Application::Quit();
-            Frames(1);
-        }
-        ASSERT_TRUE(engine::Application::quitRequested());
-        Relaunch();
-        sdk::playfab::PlayFabClientTesting::UseContent(content_);
-        RegisterScreens();
-        engine::SceneManager::LoadScene(Boot::kSceneName);
+        ASSERT_TRUE(QuitAndBootAgain([this] { sdk::playfab::PlayFabClientTesting::UseContent(content_); }));
     }
 
     fs::path content_;
@@ -81,14 +73,7 @@ TEST_F(NewsBootTest, AReturningPlayerSeesTheSampleNewsOnceWithItsReward) {
     GameLoop::Run({.frames = 2000, .pacer = nullptr, .host = &session});
     EXPECT_FALSE(session.failed()) << transcript_.Text();
     QuitAndStartAgain();
-    const auto menuUp = [] {
-        const UIController* hub = UIController::Instance();
-        return hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown();
-    };
-    for (int frame = 0; frame < 1200 && !menuUp(); ++frame) {
-        Frames(1);
-    }
-    ASSERT_TRUE(menuUp()) << "the boot reaches the main menu";
+    ASSERT_TRUE(RunUntilTheMainMenu()) << "the boot reaches the main menu";
     NewsScreenController* holder = NewsScreenController::FindOrCreate();
     EXPECT_EQ(holder->CurrentView(), nullptr) << "the news was read";
     EXPECT_EQ(Resource::GetAmountOfKind(ResType::Currency, "DI"), 10) << "its gift was kept";

@@ -57,11 +57,12 @@ TEST_F(TerminalClientTest, ShowsTheScreenAndANumberPressesThatButtonThroughThePo
 }
 
 TEST_F(TerminalClientTest, AnUnknownCommandIsAnsweredAndTheEndOfInputQuits) {
-    const int frames = Play("7\nhello\nhelp\n");
+    const int frames = Play("7\nhello\ntype SPRING\nhelp\n");
     EXPECT_EQ(clicks_, 0);
     EXPECT_LT(frames, 100);
     EXPECT_THAT(Transcript(), HasSubstr("? no button [7]: " + std::string(TerminalClient::kHelpLine)));
     EXPECT_THAT(Transcript(), HasSubstr("? no ring on screen to trace hello over"));
+    EXPECT_THAT(Transcript(), HasSubstr("? no field on screen takes typing"));
     EXPECT_THAT(Transcript(), HasSubstr("  back   press the back key\n"));
 }
 

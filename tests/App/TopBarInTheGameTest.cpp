@@ -93,7 +93,8 @@ TEST_F(TopBarInTheGameTest, TheSettingsButtonOpensTheSettingsScreenWhichHoldsThe
     EXPECT_EQ(UserData::Instance().Currency->GetAmount("CO"), 0) << "the ring took no word under the screen";
     EXPECT_EQ(InputHolds::WhyTheRingTakesNoWord(), "input held by: settings screen");
     TapOn("Close");
-    EXPECT_FALSE(SettingsController::IsShowing());
+    Advance(0.5F);
+    EXPECT_FALSE(SettingsController::IsShowing()) << "slid out";
     EXPECT_EQ(hub_->SettingsTab()->TimesShown(), 1);
 }
 

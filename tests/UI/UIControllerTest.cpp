@@ -204,6 +204,8 @@ TEST_F(UIControllerTest, TheSettingsScreenComesTheFrameAfterItIsMadeAndAtOnceAft
     hub_->LoadSettingsTab([&handed](SettingsController&) { ++handed; });
     EXPECT_EQ(handed, 2);
     hub_->UI__ShowSettingsTab();
+    // Its root slides in a frame after its opening starts, which waits a frame itself.
+    Frames(4);
     EXPECT_TRUE(SettingsController::IsShowing());
     EXPECT_EQ(hub_->SettingsTab()->transform()->GetSiblingIndex() + 1, hub_->TopBar->transform()->GetSiblingIndex())
         << "behind the top bar";

@@ -304,6 +304,11 @@ LocalBackend::Answer LocalBackend::Run(const std::string& playerId, const Execut
         result.FunctionResult = ResultOnly(fault->text);
         return result;
     }
+    // The development backend hands out no coupons: every code is unknown to it.
+    if (request.FunctionName == "redeemCouponCode") {
+        result.FunctionResult = ResultOnly("UnknownCouponCode");
+        return result;
+    }
     Transaction transaction(*this);
     if (auto stored = StoredAnswer(playerId, request.CallId)) {
         result.FunctionResult = serial::ParseBounded(*stored);

@@ -16,6 +16,8 @@ struct StoreState {
     bool apple = false;
     StoreListener* listener = nullptr;
     std::optional<std::string> initializeFailure;
+    std::optional<std::string> restoreFailure;
+    int restores = 0;
     std::vector<Product> products;
     std::vector<ProductDefinition> definitions;
     ScriptedOutcomes<PurchaseOutcome> purchases;
@@ -173,6 +175,15 @@ void Store::ConfirmPendingPurchase(const Product& product) {
 }
 
 void Store::RestoreTransactions(std::function<void(bool, const std::string&)> done) {
+    ++State().restores;
+    if (const std::optional<std::string> failure = State().restoreFailure) {
+        engine::MainThread::Post([done = std::move(done), failure] {
+            if (done) {
+                done(false, *failure);
+            }
+        });
+        return;
+    }
     if (!State().apple) {
         if (done) {
             done(true, "");
@@ -194,6 +205,8 @@ void StoreTesting::SetInitialized(bool initialized) { State().initialized = init
 void StoreTesting::SetAppleStore(bool apple) { State().apple = apple; }
 ScriptedOutcomes<PurchaseOutcome>& StoreTesting::Purchases() { return State().purchases; }
 void StoreTesting::FailInitialization(std::optional<std::string> message) { State().initializeFailure = std::move(message); }
+void StoreTesting::FailRestores(std::optional<std::string> message) { State().restoreFailure = std::move(message); }
+int StoreTesting::Restores() { return State().restores; }
 const std::vector<Product>& StoreTesting::Unconfirmed() { return State().unconfirmed; }
 
 void StoreTesting::Restart() {

@@ -31,6 +31,10 @@ public:
     static ScriptedOutcomes<PurchaseOutcome>& Purchases();
     // The next starts fail with that message, while set.
     static void FailInitialization(std::optional<std::string> message);
+    // The next restores fail, a frame later, with that message, while set.
+    static void FailRestores(std::optional<std::string> message);
+    // How many restores were asked.
+    static int Restores();
     static void SetAppleStore(bool apple);
     // The game restarts: the store forgets its listener and must be started again, but keeps the purchases
     // that wait for confirmation and those the player owns.
