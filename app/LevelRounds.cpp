@@ -161,6 +161,7 @@ engine::Routine LevelRounds::CoWatchLevels() {
         }
         if (watched && LevelManager::Instance() == watched.Get()) {
             ShowTheMainMenu();
+            UIController::Instance()->OnMainMenuEnteredReady();
         }
     }
 }

@@ -47,6 +47,21 @@ inline auto Body(float width) {
     });
 }
 
+// An answer button `x` from the middle of a panel's foot, and the caption over it.
+inline auto AnswerButton(float x, engine::Color color) {
+    return assets::Add<ui::RectTransform, ui::Image, ui::Button>([x, color](ui::RectTransform& rect, ui::Image& image, ui::Button&) {
+        layout::Pin(rect, {0.5f, 0.0f}, kButtonSize, {x, 100.0f});
+        layout::Block(image, color);
+    });
+}
+
+inline auto Caption(const char* term) {
+    return assets::Add<ui::RectTransform, ui::Text>([term](ui::RectTransform& rect, ui::Text& text) {
+        layout::Stretch(rect);
+        layout::WriteTerm(text, term, 44.0f, engine::Color::white());
+    });
+}
+
 // The rows without bindings: the script binds its own parts.
 template <class Node, class S>
 std::array<assets::TemplateNode, 6> Plain(const char* titleTerm) {

@@ -19,20 +19,6 @@ constexpr engine::Color kNoButton{0.45F, 0.45F, 0.50F, 1};
 constexpr engine::Color kBox{0.90F, 0.90F, 0.92F, 1};
 constexpr engine::Color kTick{0.22F, 0.68F, 0.34F, 1};
 
-auto AnswerButton(float x, engine::Color color) {
-    return Add<ui::RectTransform, ui::Image, ui::Button>([x, color](ui::RectTransform& rect, ui::Image& image, ui::Button&) {
-        layout::Pin(rect, {0.5F, 0.0F}, dialog_rows::kButtonSize, {x, 100});
-        layout::Block(image, color);
-    });
-}
-
-auto Caption(const char* term) {
-    return Add<ui::RectTransform, ui::Text>([term](ui::RectTransform& rect, ui::Text& text) {
-        layout::Stretch(rect);
-        layout::WriteTerm(text, term, 44, engine::Color::white());
-    });
-}
-
 auto ToggleMark(engine::Color color, float size) {
     return Add<ui::RectTransform, ui::Image>([color, size](ui::RectTransform& rect, ui::Image& image) {
         layout::Pin(rect, {0.0F, 0.5F}, {size, size}, {40, 0});
@@ -69,13 +55,13 @@ const assets::TemplateTable& YesNoTabTemplate() {
          .parent = N::Background,
          .make = dialog_rows::Body(kPanel.x),
          .binds = {Bind<&YesNoTab::m_Text>()}},
-        {.id = N::Yes, .name = "Yes", .parent = N::Background, .make = AnswerButton(-210, dialog_rows::kButton),
+        {.id = N::Yes, .name = "Yes", .parent = N::Background, .make = dialog_rows::AnswerButton(-210, dialog_rows::kButton),
          .binds = {Bind<&YesNoTab::m_Yes>()}},
-        {.id = N::YesLabel, .name = "Label", .parent = N::Yes, .make = Caption("UI/button_yes"),
+        {.id = N::YesLabel, .name = "Label", .parent = N::Yes, .make = dialog_rows::Caption("UI/button_yes"),
          .binds = {Bind<&YesNoTab::m_YesLabel>()}},
-        {.id = N::No, .name = "No", .parent = N::Background, .make = AnswerButton(210, kNoButton),
+        {.id = N::No, .name = "No", .parent = N::Background, .make = dialog_rows::AnswerButton(210, kNoButton),
          .binds = {Bind<&YesNoTab::m_No>()}},
-        {.id = N::NoLabel, .name = "Label", .parent = N::No, .make = Caption("UI/button_no"),
+        {.id = N::NoLabel, .name = "Label", .parent = N::No, .make = dialog_rows::Caption("UI/button_no"),
          .binds = {Bind<&YesNoTab::m_NoLabel>()}},
         {.id = N::DontShowAgain,
          .name = "DontShowAgain",
