@@ -555,7 +555,9 @@ engine::Routine VizurXPWalletSideButton::CoLowOnVizurXPOnboarding() {
     while (self && SomethingCoversTheMainScreen()) {
         co_yield nullptr;
     }
-    if (!self) {
+    // The player went on meanwhile (into a level): the tutorial waits for a later arrival.
+    if (!self || !gameObject()->activeInHierarchy()) {
+        UIController::CancelActiveOnboarding(LowXPTutorial);
         co_return;
     }
     // The wallet's upgrade offers are not in the game (no shop offers): the tutorial's step without the free one.

@@ -27,23 +27,29 @@ constexpr engine::Color kShine{1, 1, 1, 0.35F};
 const assets::TemplateTable& VizurXPWalletSideButtonTemplate() {
     static const assets::TemplateNode nodes[] = {
         {.id = N::Root,
-         .make = Add<ui::RectTransform, ui::Image, ui::Button, B>([](ui::RectTransform& rect, ui::Image& image, ui::Button&, B&) {
+         .make = Add<ui::RectTransform, B>([](ui::RectTransform& rect, B&) {
              layout::Pin(rect, {0.5F, 0.0F}, kSize);
              rect.SetPivot({0.5F, 0.0F});
+         }),
+         .binds = {Bind<&B::rectTransform>(), BindTemplate<&B::m_FloaterPrefab>(kTextFloater.address)}},
+        {.id = N::Face,
+         .name = "Face",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Image, ui::Button>([](ui::RectTransform& rect, ui::Image& image, ui::Button&) {
+             layout::Stretch(rect);
              layout::Block(image, kFace);
          }),
-         .binds = {Bind<&B::rectTransform>(), Bind<&B::Button>(), Bind<&B::Background>(),
-                   BindTemplate<&B::m_FloaterPrefab>(kTextFloater.address)}},
+         .binds = {Bind<&B::Button>(N::Root), Bind<&B::Background>(N::Root)}},
         {.id = N::Label,
          .name = "Label",
-         .parent = N::Root,
+         .parent = N::Face,
          .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
              layout::HangFromTop(rect, {kSize.x, 40}, -6);
              layout::WriteTerm(text, "UI/xp_wallet_button", 26, engine::Color::white());
          })},
         {.id = N::Icon,
          .name = "Icon",
-         .parent = N::Root,
+         .parent = N::Face,
          .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
              layout::Pin(rect, {0.5F, 0.5F}, {56, 56}, {0, 4});
              layout::Paint(image, kWallet);
