@@ -161,7 +161,9 @@ engine::Routine LevelRounds::CoWatchLevels() {
         }
         if (watched && LevelManager::Instance() == watched.Get()) {
             ShowTheMainMenu();
-            UIController::Instance()->OnMainMenuEnteredReady();
+            if (UIController* hub = UIController::Instance()) {
+                hub->OnMainMenuEnteredReady();
+            }
         }
     }
 }
