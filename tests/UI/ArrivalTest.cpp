@@ -6,10 +6,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Data/Journey/FinishLevelResult.h"
 #include "Data/Journey/FriendsPlayerTask.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
 #include "Gameplay/LevelManager.h"
+#include "Gameplay/Missions/MissionWidget.h"
+#include "Platform/Engine/Input.h"
+#include "Platform/UI/Interaction.h"
+#include "Progression/LevelWonScreen.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/ServerSettings.h"
 #include "Progression/TaskListManager.h"
@@ -95,6 +100,31 @@ TEST_F(ArrivalTest, TheArrivalHoldsTheInputUntilTheRewardsAreShown) {
     EXPECT_FALSE(UIController::IsInputBlocked());
     hub_->OnAnimationBlockerClicked();
     EXPECT_FALSE(UIController::IsInputBlocked());
+}
+
+// A tap on the blocker lands every reward still flying; when that lets the input go and the tap was on Play,
+// the same tap presses it.
+TEST_F(ArrivalTest, ATapThatLandsTheRewardsOverPlayAlsoPressesIt) {
+    UserData::Instance().Progress->SetLevelCounter(1);
+    hub_->MainMenu->Show(true, false, 0.0F);
+    hub_->MainMenu->CreateSideButtons({"XPWallet"});
+    auto result = std::make_shared<FinishLevelResult>();
+    result->VizurXPRationAtLevelEnd = 100;
+    result->VizurXPRationEarned = 5;
+    result->BasicProgressEarned = 40;
+    result->VizurXPFromDistanceBonus = 10;
+    MissionWidget box;
+    LevelWonScreen::Load([&](LevelWonScreen& screen) { screen.ShowDovevaComplete(box, result); });
+    int presses = 0;
+    ui::Button& play = *hub_->MainMenu->PlayButton;
+    play.onClick().AddListener([&presses] { ++presses; });
+    hub_->OnMainMenuEnteredReady();
+    Advance(0.8F);
+    ASSERT_TRUE(UIController::IsInputBlocked()) << "the rations are flying";
+    engine::Input::SetMousePosition(ui::ScreenCenterOf(*play.gameObject()));
+    hub_->OnAnimationBlockerClicked();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(LevelWonScreen::GetData(), nullptr) << "the result was shown";
 }
 
 }  // namespace
