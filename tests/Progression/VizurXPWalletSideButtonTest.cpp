@@ -217,6 +217,22 @@ TEST_F(VizurXPWalletSideButtonTest, NoSuppressesTheQuestionUnlessItIsAskedAgainA
     }
 }
 
+// The "no_xp" tutorial explains the first question and ends with its answer, for good.
+TEST_F(VizurXPWalletSideButtonTest, TheNoXPTutorialJoinsTheFirstQuestionOnly) {
+    QuestionDue();
+    const auto result = Pending(30, 0, 40, 10);
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first);
+        wallet_->ShowXPLostRecoverTab(result, {}, nullptr);
+        ASSERT_NE(Question(), nullptr);
+        EXPECT_EQ(UIController::IsOnboardingActive("no_xp"), first);
+        ASSERT_TRUE(ui::Click(*Question()->m_No));
+        Frames(1);
+        EXPECT_FALSE(UIController::IsOnboardingActive());
+        EXPECT_TRUE(UserData::Instance().StateFlags->HasFlag(StateFlagManager::Tutorial, "no_xp", false));
+    }
+}
+
 // After the shop, the missed XP is paid from what the wallet holds, up to the missed amount, and only what
 // was paid becomes XP and flies.
 TEST_F(VizurXPWalletSideButtonTest, YesPaysTheMissedXPFromWhatTheWalletHoldsAfterTheShop) {
