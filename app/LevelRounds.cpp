@@ -165,6 +165,9 @@ engine::Routine LevelRounds::CoWatchLevels() {
         }
         if (watched && LevelManager::Instance() == watched.Get()) {
             ShowTheMainMenu();
+            if (UIController* hub = UIController::Instance()) {
+                hub->OnMainMenuEnteredReady();
+            }
         }
     }
 }

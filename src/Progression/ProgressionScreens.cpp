@@ -6,7 +6,9 @@
 #include "Progression/RewardSequenceNodes.h"
 #include "Progression/TaskListNodes.h"
 #include "Progression/TaskWidgetNodes.h"
+#include "Progression/EmptyWalletQuestionNodes.h"
 #include "Progression/VizurXPWalletInfoDialogNodes.h"
+#include "Progression/VizurXPWalletSideButtonNodes.h"
 #include "Progression/XPRewardRoadNodes.h"
 #include "Utilities/Screens/ScreenRegistry.h"
 
@@ -17,6 +19,8 @@ void RegisterProgressionScreens() {
         ScreenRegistry::Register(*card);
     }
     ScreenRegistry::Register(kVizurXPWalletInfoDialog);
+    ScreenRegistry::Register(kVizurXPWalletSideButton);
+    ScreenRegistry::Register(kEmptyWalletQuestion);
     ScreenRegistry::Register(kVizurXPRewardRoad);
     ScreenRegistry::Register(kFriendsXPRewardRoad);
     ScreenRegistry::Register(kVizurXPRewardRoadItem);

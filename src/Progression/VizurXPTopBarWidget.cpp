@@ -140,8 +140,8 @@ void VizurXPTopBarWidget::ShineIcon() {
 }
 
 void VizurXPTopBarWidget::OnClick() {
-    // A glowing bar is a level reached: the tap celebrates it on the road. After a level the arrival on the main
-    // screen will start the celebration itself; until it is built, the tap is where the player meets it.
+    // A glowing bar is a level reached that no arrival on the main screen has celebrated yet: the tap does it on
+    // the road.
     if (const std::shared_ptr<XPLevelsConfig> table = Table(); table != nullptr && IsGlowing()) {
         XPRewardRoad::TryStartLevelUpAnimation(*table, "widget_levelend", [] {});
         return;

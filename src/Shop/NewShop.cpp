@@ -8,7 +8,10 @@ namespace {
 
 struct ShopState {
     bool showing = false;
+    bool askEmptyWalletQuestion = true;
     std::vector<NewShop::Request> requests;
+    engine::Event<> closed;
+    NewShop::WidgetShowCheck showCheck;
 };
 
 ShopState& State() { return engine::StaticState::Fresh<ShopState>(); }
@@ -24,7 +27,28 @@ void NewShop::OpenShopForResource(const std::string& tabOrSectionID, const Resou
     LVDebug::Log(LogTag::Shop, "the shop has no screen yet: nothing to show for \"" + tabOrSectionID + "\"");
 }
 
-void NewShop::CloseShop() { State().showing = false; }
+void NewShop::OpenShop(const std::string& tabOrSectionID, bool /*animated*/, bool /*scrollToSection*/) {
+    OpenShopForResource(tabOrSectionID, nullptr);
+    CloseShop();
+}
+
+void NewShop::CloseShop() {
+    State().showing = false;
+    State().closed.Invoke();
+}
+
+engine::Event<>& NewShop::OnShopClose() { return State().closed; }
+
+bool NewShop::ShowVizurXPEmptyQuestion() { return State().askEmptyWalletQuestion; }
+
+void NewShop::SetShowVizurXPEmptyQuestion(bool ask) { State().askEmptyWalletQuestion = ask; }
+
+void NewShop::SetWidgetShowCheck(WidgetShowCheck check) { State().showCheck = std::move(check); }
+
+std::optional<bool> NewShop::WidgetShows(const NewShopWidgetData& widget, std::int64_t serverTime) {
+    const WidgetShowCheck& check = State().showCheck;
+    return check ? check(widget, serverTime) : std::nullopt;
+}
 
 void NewShop::SetShowing(bool showing) { State().showing = showing; }
 

@@ -74,6 +74,11 @@ void UIController::OnAwake() { gameObject()->AddComponent<ConnectionScreens>(); 
 void UIController::Start() {
     if (ui::Button* blocker = m_AnimationBlocker.Get()) {
         blocker->onClick().RemoveAllListeners();
+        blocker->onClick().AddListener([self = engine::Ref<UIController>(this)] {
+            if (self) {
+                self->OnAnimationBlockerClicked();
+            }
+        });
     }
     if (!m_GameStarted) {
         gameObject()->SetActive(false);

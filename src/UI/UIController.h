@@ -45,6 +45,7 @@ class Text;
 //   UIControllerBack.cpp                 the back key, the quit dialog, the open-dialog queries
 //   UIController.cpp                     made and started, StartOfTheGame, the frame, floated messages, the
 //                                        cloud transition, the safe area, screens opened from their descriptors
+//   UIControllerArrival.cpp              the arrival on the main screen after a level, the animation blocker's tap
 //   UIControllerDialogs.cpp              the yes/no, message and diamond dialogs, the toggle buttons
 //   UIControllerDistanceAd.cpp           the distance ad's offer
 //   UIControllerEffects.cpp              the widget effects and the currency fly-in
@@ -295,6 +296,26 @@ public:
     void OnTasksButtonClicked();
     // The letter powers' tutorial start: true when it started. Unset, it never starts.
     static void SetLetterPowerOnboarding(std::function<bool()> tryStart);
+    static bool TryStartLetterPowerOnboarding();
+    // The friends button's and screen's tutorial start: true when it started. Unset, it never starts.
+    static void SetFriendsOnboarding(std::function<bool()> tryStart);
+
+    // Back on the main screen after a level: the vault's level bonus, then, with the input held, the level's XP
+    // out of the wallet into the XP level (0.7 s on), a reached XP level on the road, and one follow-up.
+    void OnMainMenuEnteredReady();
+    // The vault button's level bonus, when the vault is unlocked.
+    void ShowVaultLevelReward();
+    // After the XP: the friends screen after a friends task; else, unless an onboarding starts, the task list
+    // when a banner removal waits to be shown, or the "click_play" tutorial and the main screen's tutorials.
+    void OnLevelRewardsShown();
+    static bool ShouldShowTaskListWithPriority();
+    // "click_play" for a player who has played no level (no tutorial running, the skip switch off, the second
+    // landmark not unlocked): its holes on the active-task panel and on Play, until Play is pressed; else the
+    // callback at once.
+    void TryClickPlayTutorial(std::function<void()> callback);
+    void CheckMainScreenTutorials();
+    // Lands every reward still flying; a tap that released the input over Play also presses it.
+    void OnAnimationBlockerClicked();
     // Into the task's level: its start story first when it has one, then the level start screen.
     void GoToGame(std::shared_ptr<PlayerTask> activeTask);
     // The level start screen, made on first use in front of the top bar (Progression/LevelStartScreenNodes.h).

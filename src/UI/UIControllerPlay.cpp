@@ -40,8 +40,12 @@ void UIController::SetLetterPowerOnboarding(std::function<bool()> tryStart) {
     State().letterPowerOnboarding = std::move(tryStart);
 }
 
+bool UIController::TryStartLetterPowerOnboarding() {
+    return State().letterPowerOnboarding && State().letterPowerOnboarding();
+}
+
 void UIController::OnPlayButtonClicked() {
-    if (State().letterPowerOnboarding && State().letterPowerOnboarding()) {
+    if (TryStartLetterPowerOnboarding()) {
         return;
     }
     UpdateCurrencies();

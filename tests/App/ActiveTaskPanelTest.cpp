@@ -22,10 +22,14 @@ protected:
     // collected on the way); false when it does not come.
     bool RunUntilTheMenuShows(float seconds = 60.0F) { return apptest::RunUntilTheMenuShows(*this, seconds); }
 
-    // Back on the main menu after a level, its Play: true when that opened the task list (the active task is
-    // done) and the list has revealed what changed, with a quest's announcement over it then.
+    // Back on the main menu after a level: true when the task list opened (by itself once the active task is
+    // done, else through the menu's Play) and has revealed what changed, with a quest's announcement over it then.
     bool PlayFromTheMenuOpensTheList() {
-        if (!RunUntilTheMenuShows() || !apptest::PressTheMainMenusPlay()) {
+        const auto listOpen = [] {
+            const UIController* hub = UIController::Instance();
+            return hub != nullptr && hub->TaskList && hub->TaskList->IsOpen();
+        };
+        if (!RunUntilTheMenuShows() || (!listOpen() && !apptest::PressTheMainMenusPlay())) {
             return false;
         }
         for (float run = 0.0F; run < 5.0F; run += kFrameStep) {

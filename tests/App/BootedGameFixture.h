@@ -28,6 +28,11 @@
 #include "Progression/RewardSequenceNodes.h"
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskWidget.h"
+#include "Progression/VizurXPWalletInfoDialog.h"
+#include "Progression/VizurXPWalletInfoDialogNodes.h"
+#include "Progression/VizurXPWalletSideButton.h"
+#include "Progression/XPRewardRoad.h"
+#include "Progression/XPRewardRoadNodes.h"
 #include "UI/MainMenu.h"
 #include "UI/UIController.h"
 #include "RingWord.h"
@@ -44,6 +49,41 @@ inline RewardSequence* RewardScreenWaitingForATap() {
     return waiting ? screen : nullptr;
 }
 
+// The XP road a reached level opened covers everything: the player closes it (its first Close ends the
+// level-up and shows its rewards) before anything under it. True while it is up.
+inline bool CloseTheXPRoadOverTheScreen() {
+    UIController* hub = UIController::Instance();
+    XPRewardRoad* road = hub != nullptr ? hub->Kept<XPRewardRoad>(kVizurXPRewardRoad) : nullptr;
+    if (road == nullptr || !road->gameObject()->activeInHierarchy()) {
+        return false;
+    }
+    if (road->IsReadyForClose()) {
+        ui::Click(*road->m_CloseButton);
+    }
+    return true;
+}
+
+// The low-ration tutorial points at the wallet over the main screen: the player presses the wallet, as it asks,
+// and closes the wallet's explanation that opens. True while either is up.
+inline bool DismissTheWalletTutorial() {
+    UIController* hub = UIController::Instance();
+    auto* dialog = hub != nullptr ? hub->Kept<VizurXPWalletInfoDialog>(kVizurXPWalletInfoDialog) : nullptr;
+    if (dialog != nullptr && dialog->IsOpeningOrOpen()) {
+        if (dialog->GetOpenCloseState() == OpenCloseState::Open && dialog->CloseButton && dialog->CloseButton->interactable()) {
+            ui::Click(*dialog->CloseButton);
+        }
+        return true;
+    }
+    if (!UIController::IsOnboardingActive(VizurXPWalletSideButton::LowXPTutorial)) {
+        return false;
+    }
+    auto* wallet = hub != nullptr && hub->MainMenu ? hub->MainMenu->GetSideButton<VizurXPWalletSideButton>() : nullptr;
+    if (wallet != nullptr && wallet->Button && wallet->Button->interactable()) {
+        ui::Click(*wallet->Button);
+    }
+    return true;
+}
+
 // Presses a play button while the task list shows and nothing covers it, as a player picks the task the game
 // has ready: the active task's row while it is not finished, else the first row that can be played now. The
 // button's number among the list's Play buttons (as `tap Play#N` counts them), or 0 while the list shows none of
@@ -52,6 +92,9 @@ inline int PlayTheActiveTaskFromTheList() {
     // What a finished task paid comes first: the player collects it before the list is back.
     if (RewardSequence* rewards = RewardScreenWaitingForATap()) {
         ui::Click(*rewards->m_CollectClick);
+        return 0;
+    }
+    if (CloseTheXPRoadOverTheScreen()) {
         return 0;
     }
     UIController* hub = UIController::Instance();
@@ -96,11 +139,12 @@ inline int PlayTheActiveTaskFromTheList() {
 }
 
 // Presses the main menu's Play while the menu is up and nothing covers it (the level start screen, the task
-// list), as the player does on the main screen; false when it is not there to press.
+// list, the XP road, the blocker that holds the input while rewards fly in), as the player does on the main
+// screen; false when it is not there to press.
 inline bool PressTheMainMenusPlay() {
     UIController* hub = UIController::Instance();
-    if (hub == nullptr || !hub->MainMenu || !hub->MainMenu->IsShown() || !hub->MainMenu->PlayButton ||
-        !hub->MainMenu->PlayButton->interactable()) {
+    if (CloseTheXPRoadOverTheScreen() || DismissTheWalletTutorial() || UIController::IsInputBlocked() || hub == nullptr || !hub->MainMenu ||
+        !hub->MainMenu->IsShown() || !hub->MainMenu->PlayButton || !hub->MainMenu->PlayButton->interactable()) {
         return false;
     }
     const LevelStartScreen* start = hub->Kept<LevelStartScreen>(kLevelStartScreen);

@@ -62,13 +62,14 @@ TEST_F(FirstLevelSessionTest, TheTopBarCountsAWordsCoinsAsTheyLand) {
                                       "step 11: wait until coins 1: ok"));
 }
 
-// The checked-in session of the task list: its Tasks button once the first task is done, the finished task
+// The checked-in session of the task list: open by itself once the first task is done, the finished task
 // stamped out and the next revealed, the main menu behind it once it is closed, and the next task's level.
 TEST_F(FirstLevelSessionTest, TheTaskListShowsTheTasksProgressOnceATaskIsDone) {
     bool failed = true;
     const std::string transcript = Replay("task-list", 6000, failed);
     EXPECT_FALSE(failed) << transcript;
-    EXPECT_THAT(transcript, HasSubstr("tap Tasks: ok"));
+    EXPECT_THAT(transcript, HasSubstr("wait until Tasks: ok (after 48 frames)\nstep 32: wait until Load the cargo: ok"))
+        << "the list opened by itself";
     EXPECT_THAT(transcript, HasSubstr("expect-gone Welcome aboard: ok\nstep 34: expect 0/40: ok"));
     EXPECT_THAT(transcript, HasSubstr("expect Level 3 \u00b7 at lm1, task lm1_2: ok"));
 }

@@ -24,6 +24,11 @@
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/Mission.h"
 #include "LevelRounds.h"
+#include "Progression/VizurXPWalletInfoDialog.h"
+#include "Progression/VizurXPWalletInfoDialogNodes.h"
+#include "Progression/VizurXPWalletSideButton.h"
+#include "Progression/XPRewardRoad.h"
+#include "Progression/XPRewardRoadNodes.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Serial.h"
@@ -40,6 +45,8 @@ using Steps = std::vector<ScriptSession::Step>;
 constexpr int kFramesAfterShuffle = 60;
 // The task list the main menu's Play opened comes to rest before its row is pressed.
 constexpr int kFramesForTheList = 40;
+// The level-up plays over the XP road before its Close takes a tap.
+constexpr int kFramesForTheRoad = 120;
 constexpr int kMostLevels = 60;
 // Far more than a level of the sample takes from its start to the next one's.
 constexpr int kMostFramesOfALevel = 3000;
@@ -68,18 +75,15 @@ std::map<std::string, std::vector<std::string>> LevelWords() {
     return words;
 }
 
-// The steps that play one level from the moment the one before it ended (or the boot began): they collect what
-// a finished task paid (`collects` taps on the reward screen), press the main menu's Play when `menu` says the
+// The steps that play one level from the moment the one before it ended (or the boot began): they do what the
+// player did back on the main screen (`between`: collecting what a finished task or a reached XP level paid,
+// closing the XP road, answering the wallet's tutorial), press the main menu's Play when `menu` says the
 // player did, close the announcement of a quest the list unlocked (when `announced`), pick its task from the
 // task list that Play opens when the active task is done (the Play button numbered `play`, none for 0), let it
 // open, check how the one before ended, shuffle (from the second level on) and trace its words.
-Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool hintHeld, int collects, bool menu,
-                 int play, bool announced) {
-    Steps steps;
-    for (int tap = 0; tap < collects; ++tap) {
-        steps.push_back({"wait", "until Collect", 0});
-        steps.push_back({"tap", "Collect", 0});
-    }
+// The steps from the end of a level to the start of the next one (see LevelSteps).
+Steps StepsToTheLevel(const Steps& between, bool menu, int play, bool announced) {
+    Steps steps = between;
     if (menu) {
         steps.push_back({"wait", "until Play", 0});
         steps.push_back({"tap", "Play", 0});
@@ -93,6 +97,12 @@ Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool 
         steps.push_back({"wait", std::to_string(kFramesForTheList), 0});
         steps.push_back({"tap", "Play#" + std::to_string(play), 0});
     }
+    return steps;
+}
+
+Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool hintHeld, const Steps& between,
+                 bool menu, int play, bool announced) {
+    Steps steps = StepsToTheLevel(between, menu, play, announced);
     // The level before ends (its show, the card that says it was won), and this one opens and comes to rest.
     steps.push_back({"wait", "level", 0});
     if (index > 0) {
@@ -120,8 +130,10 @@ struct Journey {
     std::vector<bool> announced;
     // Whether the main menu's Play was pressed on the way to each level.
     std::vector<bool> menuPlays;
-    // The taps on the reward screen before each level opened.
-    std::vector<int> collects;
+    // What the player did back on the main screen before each level opened.
+    std::vector<Steps> between;
+    // The way to the level after the last, the one the journey opened again.
+    Steps toTheLast;
 };
 
 // Plays the journey level by level to learn its order: a session of the level's own steps starts whenever a
@@ -135,7 +147,7 @@ public:
         // Between levels what a finished task paid shows first, then the main menu: the player collects the
         // rewards, presses the menu's Play, and picks the task the game has ready from the task list when that
         // opens instead of a level (closing a quest's announcement over it first).
-        collects_ += apptest::RewardScreenWaitingForATap() != nullptr ? 1 : 0;
+        RecordWhatThePlayerDoes();
         announced_ = announced_ || engine::Object::FindObjectOfType<NewActivityPopup>() != nullptr;
         if (const int play = apptest::PlayTheActiveTaskFromTheList(); play > 0) {
             pickedPlay_ = play;
@@ -163,6 +175,31 @@ public:
     bool failed() const { return failed_ || (session_ != nullptr && session_->failed()); }
 
 private:
+    // As the helpers that act this frame will: a page of rewards collected, the XP road closed once it takes
+    // the tap, the wallet pressed for its tutorial and its explanation closed.
+    void RecordWhatThePlayerDoes() {
+        const auto add = [this](std::initializer_list<ScriptSession::Step> steps) {
+            between_.insert(between_.end(), steps.begin(), steps.end());
+        };
+        UIController* hub = UIController::Instance();
+        XPRewardRoad* road = hub != nullptr ? hub->Kept<XPRewardRoad>(kVizurXPRewardRoad) : nullptr;
+        auto* dialog = hub != nullptr ? hub->Kept<VizurXPWalletInfoDialog>(kVizurXPWalletInfoDialog) : nullptr;
+        if (apptest::RewardScreenWaitingForATap() != nullptr) {
+            add({{"wait", "until Collect", 0}, {"tap", "Collect", 0}});
+        } else if (road != nullptr && road->gameObject()->activeInHierarchy()) {
+            if (road->IsReadyForClose()) {
+                add({{"wait", "until XP Rewards", 0}, {"wait", std::to_string(kFramesForTheRoad), 0}, {"tap", "Close", 0}});
+            }
+        } else if (dialog != nullptr && dialog->GetOpenCloseState() == OpenCloseState::Open && dialog->CloseButton &&
+                   dialog->CloseButton->interactable()) {
+            // It fades in before its Close takes a tap, and out before Play does.
+            add({{"wait", std::to_string(kFramesForTheList), 0}, {"tap", "Close", 0}, {"wait", std::to_string(kFramesForTheList), 0}});
+        } else if (UIController::IsOnboardingActive(VizurXPWalletSideButton::LowXPTutorial) &&
+                   !(dialog != nullptr && dialog->IsOpeningOrOpen())) {
+            add({{"wait", "until The wallet is almost empty", 0}, {"tap", "XP wallet", 0}});
+        }
+    }
+
     void Open(const std::string& id) {
         failed_ = failed_ || (session_ != nullptr && session_->failed());
         if (!playing_.empty()) {
@@ -173,6 +210,8 @@ private:
         const bool again = std::find(journey_.levels.begin(), journey_.levels.end(), id) != journey_.levels.end();
         if (again || words == words_.end() || journey_.levels.size() == kMostLevels) {
             failed_ = failed_ || words == words_.end();
+            journey_.toTheLast = StepsToTheLevel(std::exchange(between_, {}), std::exchange(pickedMenu_, false),
+                                                 std::exchange(pickedPlay_, 0), std::exchange(announced_, false));
             session_.reset();
             done_ = true;
             return;
@@ -180,13 +219,13 @@ private:
         const bool hintHeld = !journey_.won.empty() && journey_.won.back().find("hints_hint1") != std::string::npos;
         hintHeld_ = hintHeld_ || hintHeld;
         // The level is open already: its own steps start after the pick, which the replay makes.
-        Steps steps = LevelSteps(words->second, journey_.levels.size(), hintHeld_, 0, false, 0, false);
+        Steps steps = LevelSteps(words->second, journey_.levels.size(), hintHeld_, {}, false, 0, false);
         steps.push_back({"wait", "100000", 0});  // until the next level opens
         journey_.levels.push_back(id);
         journey_.plays.push_back(std::exchange(pickedPlay_, 0));
         journey_.menuPlays.push_back(std::exchange(pickedMenu_, false));
         journey_.announced.push_back(std::exchange(announced_, false));
-        journey_.collects.push_back(std::exchange(collects_, 0));
+        journey_.between.push_back(std::exchange(between_, {}));
         session_ = std::make_unique<ScriptSession>(std::move(steps), transcript_);
     }
 
@@ -198,7 +237,7 @@ private:
     int pickedPlay_ = 0;
     bool announced_ = false;
     bool pickedMenu_ = false;
-    int collects_ = 0;
+    Steps between_;
     bool hintHeld_ = false;
     bool failed_ = false;
     bool done_ = false;
@@ -253,13 +292,12 @@ TEST(JourneySessionTest, EveryLevelTheJourneyOpensIsWonByItsOwnWordsInOneReplaye
     bool hintHeld = false;
     for (std::size_t index = 0; index < journey.levels.size(); ++index) {
         hintHeld = hintHeld || (index > 0 && journey.won[index - 1].find("hints_hint1") != std::string::npos);
-        const Steps level = LevelSteps(words.at(journey.levels[index]), index, hintHeld, journey.collects[index],
+        const Steps level = LevelSteps(words.at(journey.levels[index]), index, hintHeld, journey.between[index],
                                        journey.menuPlays[index], journey.plays[index], journey.announced[index]);
         session.insert(session.end(), level.begin(), level.end());
     }
-    // The level after the last, the one the journey opened again, through the main menu's Play.
-    session.push_back({"wait", "until Play", 0});
-    session.push_back({"tap", "Play", 0});
+    // The level after the last, the one the journey opened again.
+    session.insert(session.end(), journey.toTheLast.begin(), journey.toTheLast.end());
     session.push_back({"wait", "level", 0});
     session.push_back({"expect", "Level " + std::to_string(journey.levels.size() + 1) + " \u00b7", 0});
     for (std::size_t line = 0; line < session.size(); ++line) {

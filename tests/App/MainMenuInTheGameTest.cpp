@@ -19,6 +19,7 @@
 #include "Progression/LevelStartScreen.h"
 #include "Progression/LevelStartScreenNodes.h"
 #include "UI/EventSideButton.h"
+#include "Progression/VizurXPWalletSideButton.h"
 #include "UI/MainMenu.h"
 #include "UI/MainMenuBottomMenu.h"
 #include "UI/SettingsController.h"
@@ -77,9 +78,12 @@ TEST_F(MainMenuInTheGameTest, TheBootLandsOnTheMainMenuWithItsTabsAndLeftColumn)
         EXPECT_FALSE(tab->Accessible);
         EXPECT_TRUE(tab->m_LockedMark->activeSelf());
     }
-    // "PiggyBank" has no button asset in the sample content and is left out; "Doveva" is the friends' button.
-    ASSERT_EQ(menu->SideButtons[0].Buttons.size(), 1u);
+    // "PiggyBank" has no button asset in the sample content and is left out; "Doveva" is the friends' button,
+    // "XPWallet" the XP-ration wallet's.
+    ASSERT_EQ(menu->SideButtons[0].Buttons.size(), 2u);
     EXPECT_EQ(menu->SideButtons[0].Buttons[0]->ID(), MainMenuButtonID::Doveva);
+    EXPECT_EQ(menu->SideButtons[0].Buttons[1]->ID(), MainMenuButtonID::XPWallet);
+    EXPECT_NE(menu->GetSideButton<VizurXPWalletSideButton>(), nullptr);
     EXPECT_NE(menu->GetSideButton<FriendsSideButton>(), nullptr);
     EXPECT_TRUE(menu->SideButtons[MainMenu::EventsAndDealsSide].Buttons.empty());
 }

@@ -158,16 +158,14 @@ TEST_F(TerminalPlayTest, ThreeLevelsWithAShuffleAndACleanQuit) {
     const std::vector<std::vector<std::string>> levels = apptest::FirstLevelsWords(3);
     ASSERT_EQ(levels.size(), 3u);
     for (std::size_t level = 0; level < levels.size(); ++level) {
-        // The main menu comes first (once what a finished task paid is collected): its Play opens the level, or,
-        // once the first task is done, the task list, whose row's Play opens the next task's.
+        // The main menu comes first (once what a finished task paid is collected): its Play opens the level; once
+        // the first task is done the task list opens by itself there, and its row's Play opens the next task's.
         CollectTheRewards();
-        ASSERT_TRUE(PressablePlay().has_value()) << game_->output();
-        game_->Type(ButtonNumber("Play"));
         if (level == 2) {
             ASSERT_TRUE(game_->LineWith("Load the cargo", kBootDeadline).has_value()) << game_->output();
-            ASSERT_TRUE(PressablePlay().has_value()) << game_->output();
-            game_->Type(ButtonNumber("Play"));
         }
+        ASSERT_TRUE(PressablePlay().has_value()) << game_->output();
+        game_->Type(ButtonNumber("Play"));
         ASSERT_TRUE(game_->LineWith("ring ", kBootDeadline).has_value()) << game_->output();
         if (level == 1) {
             // The tutorial comes once the shuffle button has slid in; a player who reads the screen meets it.
