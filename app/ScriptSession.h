@@ -31,6 +31,8 @@ class Screenshots;
 //   trace WORD          trace the word over the level's ring of letters, down on its first letter's orb, a
 //                       drag over the others and up; fails unless the game takes the word (found or bonus)
 //   trace-invalid WORD  the same, for a deliberate miss: fails unless the game answers that it does not take it
+//   doubletap           two quick taps at the middle of the screen, which skip the level-won show; fails
+//                       when no show plays or the show goes on after them
 //   back                press the back key
 //   screenshot FILE     write what the screens show as a PNG file
 //   expect TEXT         the screen (its labels, buttons and journey line) shows TEXT; "expect grid TEXT" looks in
@@ -107,6 +109,7 @@ private:
     Outcome TraceInvalid(const std::string& argument);
     Outcome Back(const std::string& argument);
     Outcome Swipe(const std::string& argument);
+    Outcome DoubleTap(const std::string& argument);
     Outcome Screenshot(const std::string& argument);
     Outcome Expect(const std::string& argument);
     Outcome ExpectGone(const std::string& argument);

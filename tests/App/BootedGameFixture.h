@@ -22,11 +22,13 @@
 #include "Progression/NewActivityPopup.h"
 #include "Progression/LevelStartScreen.h"
 #include "Progression/LevelStartScreenNodes.h"
+#include "Progression/LevelWonScreen.h"
 #include "Progression/RewardSequence.h"
 #include "Progression/RewardSequenceNodes.h"
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskWidget.h"
 #include "UI/MainMenu.h"
+#include "UI/OnboardingView.h"
 #include "UI/UIController.h"
 #include "RingWord.h"
 #include "Screens.h"
@@ -42,11 +44,23 @@ inline RewardSequence* RewardScreenWaitingForATap() {
     return waiting ? screen : nullptr;
 }
 
+// The first level's end teaches the task's bar: its dialog's button while it can be pressed; nullptr otherwise.
+inline ui::Button* LevelWonTutorialWaitingForATap() {
+    const LevelWonScreen* screen = LevelWonScreen::Instance();
+    const OnboardingView* view = screen != nullptr ? screen->Tutorial() : nullptr;
+    ui::Button* button = view != nullptr ? view->m_Button.Get() : nullptr;
+    return button != nullptr && button->IsActive() && button->IsInteractable() ? button : nullptr;
+}
+
 // Presses a play button while the task list shows and nothing covers it, as a player picks the task the game
 // has ready: the active task's row while it is not finished, else the first row that can be played now. The
 // button's number among the list's Play buttons (as `tap Play#N` counts them), or 0 while the list shows none of
 // them (or shows a quest's announcement, which it closes).
 inline int PlayTheActiveTaskFromTheList() {
+    if (ui::Button* ok = LevelWonTutorialWaitingForATap()) {
+        ui::Click(*ok);
+        return 0;
+    }
     // What a finished task paid comes first: the player collects it before the list is back.
     if (RewardSequence* rewards = RewardScreenWaitingForATap()) {
         ui::Click(*rewards->m_CollectClick);

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numeric>
+#include <vector>
 #include <optional>
 #include <string>
 
 #include "Data/Economy/UserInventory.h"
 #include "Data/Journey/FinishLevelResult.h"
 #include "Data/Journey/PlayerTask.h"
+#include "Data/Journey/RegionPlayerData.h"
 #include "Data/Journey/TravelPlayerTask.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServiceScreens.h"
@@ -17,6 +20,8 @@
 #include "Platform/Engine/TestHost.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
+#include "Progression/ActiveTaskWidget.h"
+#include "Progression/ProgressionScreens.h"
 #include "Services/Ads/DistanceAdPanel.h"
 #include "Services/Ads/DistanceOfferWorld.h"
 #include "UI/SafeArea.h"
@@ -24,6 +29,9 @@
 #include "UI/UIScreens.h"
 
 namespace {
+
+// Longer than the show before the flow goes on: the mission box, the banner's wait and the score panel.
+constexpr float kPastTheShow = 5.0F;
 
 // A level of a task with 25 % extra distance on offer; the offer's feature is unlocked.
 class LevelWonScreenTest : public ::testing::Test {
@@ -34,6 +42,7 @@ protected:
     void SetUp() override {
         RegisterServiceScreens();
         RegisterUIScreens();
+        RegisterProgressionScreens();
         distance_offer_world::SetUp();
         UIController::CreateInstance();
         auto feature = std::make_shared<sdk::playfab::ItemInstance>();
@@ -51,7 +60,7 @@ protected:
 
     std::optional<bool> ShowAndGoOn(const std::shared_ptr<FinishLevelResult>& result) {
         LevelWonScreen::Load([&](LevelWonScreen& screen) { screen.ShowLevelComplete(missionWidget_, result); });
-        host_.Frames(1);
+        host_.Advance(kPastTheShow);
         return LevelWonScreen::Instance()->ShownResults().back().withDistanceBonus;
     }
 };
@@ -90,18 +99,50 @@ TEST_F(LevelWonScreenTest, ALevelWithExtraDistanceWaitsForTheOfferThenKeepsTheTa
         sdk::ads::RewardedAdsTesting::SetLoaded(true);
         auto task = std::make_shared<PlayerTask>();
         task->status.currentAmount = 70;
+        // The bonus is paid to the region's active task.
+        UserData::Instance().CurrentRegion = std::make_shared<RegionPlayerData>();
+        UserData::Instance().CurrentRegion->ActiveTask = task;
         EXPECT_EQ(ShowAndGoOn(Result(task, 4800, false)), std::nullopt) << "the panel waits for the player";
         ASSERT_TRUE(UIController::Instance()->IsDistanceAdActive());
         EXPECT_FALSE(task->PreviousStatus.has_value());
 
         auto* panel = UIController::Instance()->SafeArea()->GetComponentInChildren<DistanceAdPanel>(true);
         ASSERT_NE(panel, nullptr);
+        const ActiveTaskWidget* bar = UIController::Instance()->m_ActiveTaskWidget.Get();
+        ASSERT_NE(bar, nullptr);
+        const int before = bar->CurrentProgress();
         ASSERT_TRUE((c.watch ? panel->m_AdButton : panel->m_CloseButton)->Press());
-        host_.Advance(1.0F);
+        host_.Advance(kPastTheShow);
         host_.Frames(2);
         EXPECT_EQ(LevelWonScreen::Instance()->ShownResults().back().withDistanceBonus, c.withBonus);
+        const std::int32_t bonus = LevelWonScreen::GetData()->ProgressFromDistanceBonus;
+        EXPECT_EQ(bonus > 0, c.watch);
+        EXPECT_EQ(bar->CurrentProgress() - before, bonus) << "the bar gains exactly the bonus";
         ASSERT_TRUE(task->PreviousStatus.has_value());
         EXPECT_EQ(task->PreviousStatus->currentAmount, 70);
+    }
+}
+
+// However large the bonus, at most twenty gems fly, and what they add up to is the bonus: a bonus of 21 once
+// filled the bar by 40.
+TEST(LevelWonScreenGemsTest, TheDistanceBonusGemsAddUpToTheBonus) {
+    struct Case {
+        std::int32_t bonus;
+        std::size_t gems;
+        std::int32_t first;
+        std::int32_t last;
+    };
+    for (const Case& c : {Case{0, 0, 0, 0}, Case{-3, 0, 0, 0}, Case{1, 1, 1, 1}, Case{7, 7, 1, 1}, Case{20, 20, 1, 1},
+                          Case{21, 20, 1, 2}, Case{45, 20, 2, 7}, Case{1000, 20, 50, 50}}) {
+        SCOPED_TRACE(c.bonus);
+        const std::vector<std::int32_t> gems = LevelWonScreen::DistanceBonusGems(c.bonus);
+        ASSERT_EQ(gems.size(), c.gems);
+        if (gems.empty()) {
+            continue;
+        }
+        EXPECT_EQ(gems.front(), c.first);
+        EXPECT_EQ(gems.back(), c.last);
+        EXPECT_EQ(std::accumulate(gems.begin(), gems.end(), 0), c.bonus);
     }
 }
 
