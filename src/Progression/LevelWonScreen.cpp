@@ -44,6 +44,8 @@ constexpr float kTutorialStepWait = 1.2F;
 constexpr float kTutorialFlySeconds = 0.6F;
 constexpr float kOvershootInterval = 0.05F;
 constexpr float kOvershootHold = 1.5F;
+// How long the ride's stand-in counts the travel's score down.
+constexpr float kRideSeconds = 1.5F;
 constexpr float kBannerY = -600.0F;
 constexpr float kBannerShownY = 200.0F;
 constexpr float kBannerGoneY = 1800.0F;
@@ -501,7 +503,7 @@ void LevelWonScreen::OnReceiveRewardsDone() {
 }
 
 // No world map rides the train yet: the travel banner shows the score the level made, and the ride's least
-// stand-in counts it down into the journey before the screen goes.
+// stand-in counts it down as the ride will before the travel's rewards, if any, and the way back.
 void LevelWonScreen::ContinueTravel() {
     if (UIController* hub = UIController::Instance()) {
         hub->ShowTopWidget(false, true);
@@ -515,19 +517,18 @@ void LevelWonScreen::ContinueTravel() {
     if (m_RibbonOrangeTravel) {
         sequence->Append(tween::DOScale(*m_RibbonOrangeTravel, 1.0F, 0.5F));
     }
-    sequence->AppendInterval(1.0F);
-    sequence->AppendCallback(this, [this] { CountdownScoreText(m_TempScore); });
-    sequence->AppendInterval(kGemFlySeconds);
+    const std::int32_t score = m_TempScore;
+    sequence->Append(DoTween::DOUpdate(this, 0.0F, 1.0F, kRideSeconds, [this, score](float t) {
+        UpdateGemsAmountLabel(m_TempScore = static_cast<std::int32_t>(std::lround(static_cast<float>(score) * (1.0F - t))));
+    }));
     if (ui::RectTransform* blue = m_RibbonBlueTravel.Get()) {
         auto out = anchortween::DOAnchorPosY(*blue, RibbonParkedY, 0.5F);
         out->SetEase(tween::Ease::InCubic);
         sequence->Append(out);
     }
     sequence->AppendCallback(this, [this] {
-        DeactivateScreen();
-        if (UIController* hub = UIController::Instance()) {
-            CoroutineManager::StartRoutine(engine::Ref<engine::Object>(hub), hub->ToMainMenuWithTransition());
-        }
+        FadeInLevelScorePanel(false, false);
+        OnLandmarkComplete();
     });
 }
 

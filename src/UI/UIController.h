@@ -281,6 +281,9 @@ public:
     // Back to the main screen behind the clouds: the world scene for a travel not yet done, else the landmark
     // scene, then the level loop and the landmark's complete flow.
     engine::Routine ToMainMenuWithTransition();
+    // Once the main scene is in, still behind the clouds: the reward screen closes, the active task's panel
+    // and the level loop come, then the main screen.
+    static engine::Routine CoBackOnTheMainScreen(engine::Ref<UIController> self, bool travelling);
     // The chain after a won level's rewards at a landmark (the level-won screen starts it): a level started
     // on request goes straight back, else the task's end (its story, then the task-won animation).
     engine::Routine CoHandleLandmarkEndAnimation();

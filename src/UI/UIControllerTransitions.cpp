@@ -1,6 +1,8 @@
 // The way back to the main screen after a level: the clouds over the change of scene, the chain of a won
 // level's end at a landmark, and the main screen's return.
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "Data/Journey/FinishLevelResult.h"
@@ -56,28 +58,33 @@ engine::Routine UIController::EndCloudTransition() {
     co_yield engine::WaitForSeconds{kAfterCloudsSeconds};
 }
 
+// The scene's name and the loaded-scene routine are made before the load is yielded: g++ 12 destroys the
+// temporaries of a yielded expression twice.
 engine::Routine UIController::ToMainMenuWithTransition() {
     const bool travelling = IsTravelling(ActiveTask());
-    const engine::Ref<UIController> self(this);
-    co_yield LoadSceneTask::CoLoadScene(
-        travelling ? SplashLoader::WorldScene : SplashLoader::LandmarkScene, true,
-        [self, travelling]() -> engine::Routine {
-            if (!self) {
-                co_return;
-            }
-            self->OnNextSceneLoaded();
-            const std::shared_ptr<PlayerTask> task = ActiveTask();
-            if (task != nullptr && task->CanPlayNow() && self->m_ActiveTaskWidget) {
-                self->m_ActiveTaskWidget->SetTask(task);
-                self->m_ActiveTaskWidget->Show(true);
-            }
-            if (!travelling) {
-                co_yield StartLevelLoopAnimation();
-            }
-            if (self) {
-                self->CheckStoryModeAndCollectionAnimation(travelling);
-            }
-        });
+    std::string scene = travelling ? SplashLoader::WorldScene : SplashLoader::LandmarkScene;
+    std::function<engine::Routine()> loaded = [self = engine::Ref<UIController>(this), travelling] {
+        return CoBackOnTheMainScreen(self, travelling);
+    };
+    co_yield LoadSceneTask::CoLoadScene(std::move(scene), true, std::move(loaded));
+}
+
+engine::Routine UIController::CoBackOnTheMainScreen(engine::Ref<UIController> self, bool travelling) {
+    if (!self) {
+        co_return;
+    }
+    self->OnNextSceneLoaded();
+    const std::shared_ptr<PlayerTask> task = ActiveTask();
+    if (task != nullptr && task->CanPlayNow() && self->m_ActiveTaskWidget) {
+        self->m_ActiveTaskWidget->SetTask(task);
+        self->m_ActiveTaskWidget->Show(true);
+    }
+    if (!travelling) {
+        co_yield StartLevelLoopAnimation();
+    }
+    if (self) {
+        self->CheckStoryModeAndCollectionAnimation(travelling);
+    }
 }
 
 // No sticker collection or world map flow exists yet: the main screen comes back, or, after a travel, the
@@ -121,7 +128,8 @@ void UIController::OnDeepLinkNavigationFlow() {
 engine::Routine UIController::CoHandleLandmarkEndAnimation() {
     // The level replaced the landmark scene: the landmark's own load takes the level's scene away below.
     if (SceneLoaded(SplashLoader::GameplayScene) && SceneLoaded(SplashLoader::LandmarkScene)) {
-        co_yield SplashLoader::UnloadSceneAsync(SplashLoader::GameplayScene);
+        std::string level = SplashLoader::GameplayScene;
+        co_yield SplashLoader::UnloadSceneAsync(std::move(level));
     }
     if (LevelToStartObject::Current() != nullptr) {
         if (WonAFriendsTask()) {

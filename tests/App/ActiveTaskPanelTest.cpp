@@ -22,13 +22,18 @@ protected:
     // collected on the way); false when it does not come.
     bool RunUntilTheMenuShows(float seconds = 60.0F) {
         for (float run = 0.0F; run < seconds; run += kFrameStep) {
-            // What a finished task paid shows first: the player collects it.
+            // The first level's end teaches the task's bar, and what a finished task paid shows: the player
+            // reads the one and collects the other.
+            if (ui::Button* ok = apptest::LevelWonTutorialWaitingForATap()) {
+                ui::Click(*ok);
+            }
             if (RewardSequence* rewards = apptest::RewardScreenWaitingForATap()) {
                 ui::Click(*rewards->m_CollectClick);
             }
             Frames(1);
             const UIController* hub = UIController::Instance();
-            if (hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown() && !UIController::IsInputBlocked()) {
+            if (hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown() && !UIController::IsInputBlocked() &&
+                !apptest::CloudsCover()) {
                 return true;
             }
         }

@@ -13,6 +13,7 @@
 #include "Gameplay/Level/LevelSideButton.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/Mission.h"
+#include "Platform/Engine/Animator.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/TestHost.h"
@@ -42,6 +43,13 @@ inline RewardSequence* RewardScreenWaitingForATap() {
     const bool waiting = screen != nullptr && screen->IsOpeningOrOpen() && screen->m_CollectClick &&
                          screen->m_CollectClick->gameObject()->activeInHierarchy();
     return waiting ? screen : nullptr;
+}
+
+// The clouds of a change of scene cover the screen.
+inline bool CloudsCover() {
+    const UIController* hub = UIController::Instance();
+    const engine::Animator* clouds = hub != nullptr ? hub->CloudTransition() : nullptr;
+    return clouds != nullptr && clouds->gameObject()->activeInHierarchy();
 }
 
 // The first level's end teaches the task's bar: its dialog's button while it can be pressed; nullptr otherwise.
@@ -132,7 +140,8 @@ inline TaskListManager* OpenTheTaskListFromTheMenu(engine::TestHost& host, float
     for (; run < seconds; run += kFrame) {
         host.Frames(1);
         const UIController* hub = UIController::Instance();
-        if (hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown() && !UIController::IsInputBlocked()) {
+        if (hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown() && !UIController::IsInputBlocked() &&
+            !CloudsCover()) {
             break;
         }
     }

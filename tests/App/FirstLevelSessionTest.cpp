@@ -45,7 +45,7 @@ TEST_F(FirstLevelSessionTest, BootsPlaysTheFirstLevelToItsEndAndSeesTheReward) {
     EXPECT_EQ(engine::Application::exitCode(), 0);
     EXPECT_THAT(transcript, HasSubstr("step 8: trace sate: ok (found)\nstep 9: trace-invalid sate: ok (already found)\n"
                                       "step 10: trace-invalid tse: ok (not a word)\n"));
-    EXPECT_THAT(transcript, HasSubstr("step 17: quit: ok (the game quit)\nsession passed"));
+    EXPECT_THAT(transcript, HasSubstr("step 25: quit: ok (the game quit)\nsession passed"));
 }
 
 // The checked-in session of the top bar: the counters at the start, a word's coins held while they fly and
@@ -69,7 +69,7 @@ TEST_F(FirstLevelSessionTest, TheTaskListShowsTheTasksProgressOnceATaskIsDone) {
     const std::string transcript = Replay("task-list", 6000, failed);
     EXPECT_FALSE(failed) << transcript;
     EXPECT_THAT(transcript, HasSubstr("tap Tasks: ok"));
-    EXPECT_THAT(transcript, HasSubstr("expect-gone Welcome aboard: ok\nstep 34: expect 0/40: ok"));
+    EXPECT_THAT(transcript, HasSubstr("expect-gone Welcome aboard: ok\nstep 41: expect 0/40: ok"));
     EXPECT_THAT(transcript, HasSubstr("expect Level 3 \u00b7 at lm1, task lm1_2: ok"));
 }
 

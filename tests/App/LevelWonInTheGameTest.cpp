@@ -54,7 +54,7 @@ protected:
     static bool OnTheMainMenu() {
         const UIController* hub = UIController::Instance();
         return hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown() && !LevelWonScreen::IsActive() &&
-               !UIController::IsInputBlocked();
+               !UIController::IsInputBlocked() && !apptest::CloudsCover();
     }
 
     // Taps the tutorial's button once it can be pressed, as the finger does.
@@ -127,43 +127,25 @@ TEST_F(LevelWonInTheGameTest, ADoubleTapCompletesTheShowAndEveryFlightDeliversWh
     EXPECT_TRUE(RunUntil(&LevelWonInTheGameTest::OnTheMainMenu));
 }
 
-TEST_F(LevelWonInTheGameTest, TheFirstLevelsEndTeachesTheTasksBarUnlessTutorialsAreSkipped) {
-    struct Case {
-        const char* name;
-        bool skipTutorials;
-    };
-    for (const Case& c : {Case{"taught", false}, Case{"skipped", true}}) {
-        SCOPED_TRACE(c.name);
-        Relaunch();
-        RegisterScreens();
-        engine::SceneManager::LoadScene(Boot::kSceneName);
-        ASSERT_TRUE(WinTheFirstLevel(c.skipTutorials));
-        bool taught = false;
-        ASSERT_TRUE(RunUntil([&] {
-            taught = taught || UIController::IsOnboardingActive(LevelWonScreen::EndFirstLevelTutorial);
-            return taught || OnTheMainMenu();
-        }));
-        EXPECT_EQ(taught, !c.skipTutorials);
-        if (!taught) {
-            continue;
-        }
-        LevelWonScreen& screen = *LevelWonScreen::Instance();
-        ASSERT_NE(screen.Tutorial(), nullptr);
-        DoubleTap();
-        EXPECT_TRUE(screen.IsLevelEndAnimationPlaying()) << "no double tap while the tutorial shows";
+// With tutorials skipped the first test above sees none; here they are not.
+TEST_F(LevelWonInTheGameTest, TheFirstLevelsEndTeachesTheTasksBarAndNoDoubleTapSkipsIt) {
+    ASSERT_TRUE(WinTheFirstLevel(false));
+    ASSERT_TRUE(RunUntil([] { return UIController::IsOnboardingActive(LevelWonScreen::EndFirstLevelTutorial); }));
+    LevelWonScreen& screen = *LevelWonScreen::Instance();
+    ASSERT_NE(screen.Tutorial(), nullptr);
+    EXPECT_TRUE(ScreenListing::OfCurrentScreens().Shows("Your task grows"));
+    DoubleTap();
+    EXPECT_TRUE(screen.IsLevelEndAnimationPlaying()) << "no double tap while the tutorial shows";
+    EXPECT_TRUE(UIController::IsOnboardingActive(LevelWonScreen::EndFirstLevelTutorial));
 
-        const ActiveTaskWidget* bar = UIController::Instance()->m_ActiveTaskWidget.Get();
-        ASSERT_NE(bar, nullptr);
-        const int before = bar->CurrentProgress();
-        ASSERT_TRUE(TapTheTutorialsButton(screen));
-        Advance(1.0F);
-        EXPECT_GT(bar->CurrentProgress(), before) << "the checkmark sends the tiles to the bar";
-        EXPECT_TRUE(UIController::IsOnboardingActive(LevelWonScreen::EndFirstLevelTutorial));
-        ASSERT_TRUE(TapTheTutorialsButton(screen)) << "the level's end step shows";
-        Frames(2);
-        EXPECT_FALSE(UIController::IsOnboardingActive(LevelWonScreen::EndFirstLevelTutorial));
-        EXPECT_TRUE(RunUntil(&LevelWonInTheGameTest::OnTheMainMenu));
-    }
+    ASSERT_TRUE(TapTheTutorialsButton(screen));
+    ASSERT_TRUE(RunUntil([] { return ScreenListing::OfCurrentScreens().Shows("Level done"); }, 3.0F))
+        << "the tiles fly, then the level's end step shows";
+    EXPECT_TRUE(UIController::IsOnboardingActive(LevelWonScreen::EndFirstLevelTutorial));
+    ASSERT_TRUE(TapTheTutorialsButton(screen));
+    Frames(2);
+    EXPECT_FALSE(UIController::IsOnboardingActive(LevelWonScreen::EndFirstLevelTutorial));
+    EXPECT_TRUE(RunUntil(&LevelWonInTheGameTest::OnTheMainMenu));
 }
 
 }  // namespace
