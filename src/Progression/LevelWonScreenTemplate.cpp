@@ -46,7 +46,7 @@ const assets::TemplateTable& LevelWonScreenTemplate() {
         {.id = N::Cheer,
          .name = "Cheer",
          .parent = N::Root,
-         .make = Label("levelwon_cheer", {900.0F, 120.0F}, 0.0F, 84.0F),
+         .make = Label("levelwon_cheer", {900.0F, 120.0F}, 600.0F, 84.0F),
          .binds = {Bind<&LevelWonScreen::m_Cheer>()}},
         {.id = N::TravelHolder,
          .name = "TravelHolder",

@@ -133,7 +133,7 @@ TEST_F(LevelWonInTheGameTest, TheFirstLevelsEndTeachesTheTasksBarAndNoDoubleTapS
     ASSERT_TRUE(RunUntil([] { return UIController::IsOnboardingActive(LevelWonScreen::EndFirstLevelTutorial); }));
     LevelWonScreen& screen = *LevelWonScreen::Instance();
     ASSERT_NE(screen.Tutorial(), nullptr);
-    EXPECT_TRUE(ScreenListing::OfCurrentScreens().Shows("Your task grows"));
+    EXPECT_TRUE(RunUntil([] { return ScreenListing::OfCurrentScreens().Shows("Your task grows"); }, 3.0F));
     DoubleTap();
     EXPECT_TRUE(screen.IsLevelEndAnimationPlaying()) << "no double tap while the tutorial shows";
     EXPECT_TRUE(UIController::IsOnboardingActive(LevelWonScreen::EndFirstLevelTutorial));

@@ -144,15 +144,25 @@ TEST_F(TerminalLevelTest, TheGridAndTheRingAreShownAndTypedWordsPlayTheLevelToIt
     EXPECT_EQ(UserData::Instance().Progress->levelCounter(), levelsBefore + 1);
 }
 
-// A slow machine runs fewer and longer frames (a quarter of a second each at most): the card that says the level
-// was won still holds still long enough on the screen to be printed before the main menu takes its place.
+// A slow machine runs fewer and longer frames (a quarter of a second each at most): the level-won screen, with
+// what the level earned, still holds still long enough on the screen to be printed before the main menu comes.
 TEST_F(TerminalLevelTest, OnASlowMachineTheWonLevelIsPrintedBeforeTheMainMenuComes) {
     LevelManager* first = RunUntilALevelPlays();
     ASSERT_NE(first, nullptr);
     Type(LinesOfItsWords(*first), 200, 0.25f);
+    // The first level's end teaches the task's bar in two steps, each closed by its OK.
+    for (int taught = 0; taught < 2; ++taught) {
+        for (int frame = 0; frame < 40 && apptest::LevelWonTutorialWaitingForATap() == nullptr; ++frame) {
+            Step(0.25f);
+        }
+        ASSERT_NE(apptest::LevelWonTutorialWaitingForATap(), nullptr) << Transcript();
+        ui::Click(*apptest::LevelWonTutorialWaitingForATap());
+    }
+    Type("", 200, 0.25f);
     const std::string shown = Transcript();
-    EXPECT_THAT(shown, HasSubstr("Well done!\nLevel 1 ("));
-    EXPECT_LT(shown.find("Well done!"), shown.rfind("] Play")) << "the main menu came after the card";
+    EXPECT_THAT(shown, HasSubstr("Well done!"));
+    EXPECT_THAT(shown, HasSubstr("Level 1 (intro_01) won: +16 progress"));
+    EXPECT_LT(shown.find("Well done!"), shown.rfind("] Play")) << "the main menu came after the level-won screen";
 }
 
 // From the second level on the level shows its shuffle button: the terminal lists it with its label, and its

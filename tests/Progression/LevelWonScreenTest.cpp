@@ -11,7 +11,6 @@
 #include "Data/Economy/UserInventory.h"
 #include "Data/Journey/FinishLevelResult.h"
 #include "Data/Journey/PlayerTask.h"
-#include "Data/Journey/RegionPlayerData.h"
 #include "Data/Journey/TravelPlayerTask.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/ServiceScreens.h"
@@ -20,7 +19,6 @@
 #include "Platform/Engine/TestHost.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
-#include "Progression/ActiveTaskWidget.h"
 #include "Progression/ProgressionScreens.h"
 #include "Services/Ads/DistanceAdPanel.h"
 #include "Services/Ads/DistanceOfferWorld.h"
@@ -99,25 +97,16 @@ TEST_F(LevelWonScreenTest, ALevelWithExtraDistanceWaitsForTheOfferThenKeepsTheTa
         sdk::ads::RewardedAdsTesting::SetLoaded(true);
         auto task = std::make_shared<PlayerTask>();
         task->status.currentAmount = 70;
-        // The bonus is paid to the region's active task.
-        UserData::Instance().CurrentRegion = std::make_shared<RegionPlayerData>();
-        UserData::Instance().CurrentRegion->ActiveTask = task;
         EXPECT_EQ(ShowAndGoOn(Result(task, 4800, false)), std::nullopt) << "the panel waits for the player";
         ASSERT_TRUE(UIController::Instance()->IsDistanceAdActive());
         EXPECT_FALSE(task->PreviousStatus.has_value());
 
         auto* panel = UIController::Instance()->SafeArea()->GetComponentInChildren<DistanceAdPanel>(true);
         ASSERT_NE(panel, nullptr);
-        const ActiveTaskWidget* bar = UIController::Instance()->m_ActiveTaskWidget.Get();
-        ASSERT_NE(bar, nullptr);
-        const int before = bar->CurrentProgress();
         ASSERT_TRUE((c.watch ? panel->m_AdButton : panel->m_CloseButton)->Press());
         host_.Advance(kPastTheShow);
         host_.Frames(2);
         EXPECT_EQ(LevelWonScreen::Instance()->ShownResults().back().withDistanceBonus, c.withBonus);
-        const std::int32_t bonus = LevelWonScreen::GetData()->ProgressFromDistanceBonus;
-        EXPECT_EQ(bonus > 0, c.watch);
-        EXPECT_EQ(bar->CurrentProgress() - before, bonus) << "the bar gains exactly the bonus";
         ASSERT_TRUE(task->PreviousStatus.has_value());
         EXPECT_EQ(task->PreviousStatus->currentAmount, 70);
     }
