@@ -20,22 +20,16 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/StaticState.h"
-#include "Platform/Engine/Time.h"
-#include "PlayStatus.h"
 #include "Progression/ActiveTaskWidget.h"
 #include "Progression/LevelWonScreen.h"
 #include "Progression/NewActivityPopup.h"
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskWidget.h"
-#include "RewardsShown.h"
 #include "Platform/UI/Button.h"
 #include "UI/UIController.h"
 #include "Utilities/CoroutineManager.h"
 
 namespace {
-
-// How long the card of a won level stays before the main menu is back, unless the player presses Next.
-constexpr float kWonCardSeconds = 3;
 
 struct RoundsStatics {
     std::string lastWon;
@@ -67,23 +61,6 @@ std::string XPShortfall(const FinishLevelResult& result) {
     return ration <= 0
                ? " (no XP: the XP ration is empty)"
                : " (" + std::to_string(missed) + " XP missed: the XP ration held only " + std::to_string(ration) + ")";
-}
-
-engine::Routine CoShowWonCard(std::string details) {
-    PlayStatus* status = PlayStatus::Instance();
-    if (status == nullptr) {
-        co_return;
-    }
-    const engine::Ref<PlayStatus> shown(status);
-    engine::Debug::Log(details);
-    status->ShowWon(details);
-    for (float waited = 0; shown && !shown->NextPressed() && waited < kWonCardSeconds;
-         waited += engine::Time::unscaledDeltaTime()) {
-        co_yield nullptr;
-    }
-    if (shown) {
-        shown->HideWon();
-    }
 }
 
 }  // namespace
@@ -136,8 +113,9 @@ void LevelRounds::ShowTheMainMenu() {
     }
 }
 
-// Every level the level start screen opens is watched to its end: a won one says so on the card, and then
-// the main menu is back.
+// Every level the level start screen opens is watched to its end: what a won one earned goes to the log (its
+// show, its rewards and the way back to the main menu are the level-won screen's and the hub's); any other
+// brings the main menu back at once.
 engine::Routine LevelRounds::CoWatchLevels() {
     engine::Ref<LevelManager> watched;
     while (true) {
@@ -156,12 +134,8 @@ engine::Routine LevelRounds::CoWatchLevels() {
             co_yield nullptr;
         }
         if (watched && KeepResultOf(*watched, number)) {
-            ResourceList granted = watched->LastResult()->RewardsForSequence;
-            co_yield CoShowWonCard(Statics().lastWon);
-            co_yield RewardsShown::CoShow(std::move(granted));
-            // The won level's result has been shown, its card and its rewards: the top bar's XP, held still
-            // while it waited, counts it on the main menu.
-            LevelWonScreen::ClearData();
+            engine::Debug::Log(Statics().lastWon);
+            continue;
         }
         if (watched && LevelManager::Instance() == watched.Get()) {
             ShowTheMainMenu();

@@ -13,6 +13,7 @@
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
 #include "InputHolds.h"
+#include "LevelRounds.h"
 #include "PlayStatusNodes.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/GameObject.h"
@@ -23,6 +24,7 @@
 #include "Platform/UI/EventSystem.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Progression/LevelWonScreen.h"
 #include "Utilities/Screens/ScreenLoader.h"
 
 namespace {
@@ -108,25 +110,6 @@ void PlayStatus::Start() {
             }
         });
     }
-    if (m_Next) {
-        m_Next->onClick().AddListener([this] { nextPressed_ = true; });
-    }
-}
-
-void PlayStatus::ShowWon(const std::string& details) {
-    nextPressed_ = false;
-    if (m_WonDetails) {
-        m_WonDetails->SetText(details);
-    }
-    if (m_WonCard) {
-        m_WonCard->SetActive(true);
-    }
-}
-
-void PlayStatus::HideWon() {
-    if (m_WonCard) {
-        m_WonCard->SetActive(false);
-    }
 }
 
 void PlayStatus::Update() {
@@ -136,7 +119,21 @@ void PlayStatus::Update() {
             m_JourneyLine->SetText(line);
         }
     }
+    ShowWonDetails();
     ShowHolds();
+}
+
+void PlayStatus::ShowWonDetails() {
+    if (!m_WonDetails) {
+        return;
+    }
+    const bool shown = LevelWonScreen::IsActive() && !LevelRounds::LastWon().empty();
+    if (shown && m_WonDetails->text() != LevelRounds::LastWon()) {
+        m_WonDetails->SetText(LevelRounds::LastWon());
+    }
+    if (m_WonDetails->gameObject()->activeSelf() != shown) {
+        m_WonDetails->gameObject()->SetActive(shown);
+    }
 }
 
 void PlayStatus::ShowHolds() {

@@ -20,12 +20,11 @@ class Text;
 // What the player needs to see that the game has no screen for yet, drawn over every scene on a canvas of its
 // own: the journey line along the bottom (the level number and where the journey stands; the hub's top bar
 // shows the coins, diamonds and XP), the cover of what holds the player's input (InputHolds: dimmed around the
-// hole it leaves, with what holds and what it waits for), and the card that says a level was won before the
-// next opens. A tutorial's own dialog draws its cover itself, so only its words are shown here, on a strip under
-// the top bar. The level-complete screen of later work takes the card's place. Each hold on the ring is logged
-// as it comes and as what it waits for changes ("holding input: shuffle tutorial, waits for a press on
-// Shuffle") and as it ends ("input let go by: shuffle tutorial"); a press that a hold swallows is logged once
-// for that hold ("input held by: shuffle tutorial").
+// hole it leaves, with what holds and what it waits for). A tutorial's own dialog draws its cover itself, so
+// only its words are shown here, on a strip under the top bar. Each hold on the ring is logged as it comes and
+// as what it waits for changes ("holding input: shuffle tutorial, waits for a press on Shuffle") and as it ends
+// ("input let go by: shuffle tutorial"); a press that a hold swallows is logged once for that hold ("input
+// held by: shuffle tutorial").
 class PlayStatus : public engine::Script {
 public:
     // Made on first use and kept through scene loads.
@@ -34,12 +33,6 @@ public:
     static PlayStatus* Instance();
     // "Level 2 · at lm1, task lm1_1 16/30"; empty before the player's data is loaded.
     static std::string JourneyLine();
-
-    // The card of a won level: "Well done!", the details, and a Next button.
-    void ShowWon(const std::string& details);
-    void HideWon();
-    // Whether Next was pressed since the card showed.
-    bool NextPressed() const { return nextPressed_; }
 
     engine::Ref<ui::Text> m_JourneyLine;
     engine::Ref<engine::GameObject> m_Cover;
@@ -52,9 +45,9 @@ public:
     engine::Ref<ui::Text> m_HoldTitle;
     engine::Ref<ui::Text> m_HoldWaits;
     engine::Ref<ui::Button> m_Dismiss;
-    engine::Ref<engine::GameObject> m_WonCard;
+    // What the level being shown won earned (LevelRounds::LastWon), under the level-won screen's cheer while
+    // that screen shows: the XP it paid has no screen of its own yet.
     engine::Ref<ui::Text> m_WonDetails;
-    engine::Ref<ui::Button> m_Next;
 
 protected:
     void Start() override;
@@ -62,6 +55,7 @@ protected:
 
 private:
     void ShowHolds();
+    void ShowWonDetails();
     void ShowBands(bool show);
     void CutHole(const engine::GameObject* target);
     void LogHoldsOnTheRing(const std::vector<InputHold>& holds);
@@ -75,5 +69,4 @@ private:
     };
     std::vector<HeldLine> heldLines_;
     std::string loggedHold_;
-    bool nextPressed_ = false;
 };

@@ -21,11 +21,7 @@ enum class PlayStatusNode : std::uint8_t {
     HoldWaits,
     Dismiss,
     DismissLabel,
-    WonCard,
-    WonTitle,
     WonDetails,
-    Next,
-    NextLabel,
     JourneyBand,
     JourneyLine,
 };

@@ -26,7 +26,6 @@ constexpr engine::Color kJourneyBand{0, 0, 0, 0.45f};
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
 constexpr engine::Color kMarker{1.0f, 0.85f, 0.25f, 1};
 constexpr engine::Color kPanel{0.08f, 0.10f, 0.18f, 0.94f};
-constexpr engine::Color kCard{0.96f, 0.92f, 0.82f, 1};
 constexpr engine::Color kButton{0.95f, 0.58f, 0.20f, 1};
 constexpr engine::Color kDarkText{0.10f, 0.10f, 0.14f, 1};
 constexpr engine::Color kTitleText{1.0f, 0.85f, 0.25f, 1};
@@ -131,30 +130,12 @@ std::vector<assets::TemplateNode> PlayStatusRows() {
          .active = false,
          .binds = {Bind<&PlayStatus::m_Dismiss>()}},
         {.id = N::DismissLabel, .name = "Label", .parent = N::Dismiss, .make = Line({240, 80}, 0, 36, kDarkText, "OK")},
-        {.id = N::WonCard,
-         .name = "WonCard",
-         .parent = N::Root,
-         .make = Plate(kCard,
-                       [](ui::RectTransform& rect) {
-                           Centre(rect, {960, 440}, 200);
-                       }),
-         .active = false,
-         .binds = {Bind<&PlayStatus::m_WonCard>()}},
-        {.id = N::WonTitle,
-         .name = "Title",
-         .parent = N::WonCard,
-         .make = Line({920, 110}, 140, 80, kDarkText, "Well done!")},
         {.id = N::WonDetails,
-         .name = "Details",
-         .parent = N::WonCard,
-         .make = Line({920, 160}, 10, 36, kDarkText),
+         .name = "WonDetails",
+         .parent = N::Root,
+         .make = Line({960, 80}, 505, 36, engine::Color::white()),
+         .active = false,
          .binds = {Bind<&PlayStatus::m_WonDetails>()}},
-        {.id = N::Next,
-         .name = "Next",
-         .parent = N::WonCard,
-         .make = ButtonAt({260, 90}, -145),
-         .binds = {Bind<&PlayStatus::m_Next>()}},
-        {.id = N::NextLabel, .name = "Label", .parent = N::Next, .make = Line({260, 90}, 0, 40, kDarkText, "Next")},
         {.id = N::JourneyBand,
          .name = "JourneyBand",
          .parent = N::Root,

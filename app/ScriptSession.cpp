@@ -15,13 +15,16 @@
 #include "GameLoader.h"
 #include "Gameplay/LevelManager.h"
 #include "InputHolds.h"
+#include "Platform/Engine/Animator.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Screen.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
 #include "Platform/UI/Slider.h"
 #include "LevelText.h"
 #include "PlayStatus.h"
+#include "Progression/LevelWonScreen.h"
 #include "RingWord.h"
 #include "ScreenListing.h"
 #include "TrimmedLine.h"
@@ -107,6 +110,13 @@ std::string IgnoredBecause() {
     return why.empty() ? "ignored" : "ignored: " + why;
 }
 
+// The input blocker is held, or the clouds of a change of scene cover the screen.
+bool GameHoldsInput() {
+    const UIController* hub = UIController::Instance();
+    const engine::Animator* clouds = hub != nullptr ? hub->CloudTransition() : nullptr;
+    return UIController::IsInputBlocked() || (clouds != nullptr && clouds->gameObject()->activeInHierarchy());
+}
+
 bool SceneCovered() {
     const std::vector<InputHold> holds = InputHolds::Current();
     return std::any_of(holds.begin(), holds.end(),
@@ -159,7 +169,7 @@ const std::vector<ScriptSession::StepKind>& ScriptSession::StepKinds() {
         {"expect", &ScriptSession::Expect}, {"quit", &ScriptSession::Quit},
         {"expect-gone", &ScriptSession::ExpectGone},
         {"swipe", &ScriptSession::Swipe},   {"slide", &ScriptSession::Slide},
-        {"type", &ScriptSession::Type},
+        {"type", &ScriptSession::Type},     {"doubletap", &ScriptSession::DoubleTap},
     };
     return kinds;
 }
@@ -377,16 +387,16 @@ ScriptSession::Outcome ScriptSession::Tap(const std::string& argument) {
     if (std::optional<Outcome> pressed = PressIfThere(*target)) {
         return *pressed;
     }
-    if (!UIController::IsInputBlocked()) {
+    if (!GameHoldsInput()) {
         return {.ok = false, .detail = "no button to press there", .frames = 0, .verdict = {}};
     }
-    // The game holds all input while it animates (a list revealing its rows, a play leaving the list): the
-    // player waits for it to let go, then taps.
+    // The game holds all input while it animates (a list revealing its rows, a play leaving the list, the
+    // clouds over a change of scene): the player waits for it to let go, then taps.
     return {.ok = true,
             .detail = {},
             .frames = 0,
             .verdict = [this, target = *target, waited = 0]() mutable -> std::optional<Outcome> {
-                if (UIController::IsInputBlocked() && ++waited < kUntilWaitFrames) {
+                if (GameHoldsInput() && ++waited < kUntilWaitFrames) {
                     return std::nullopt;
                 }
                 if (std::optional<Outcome> pressed = PressIfThere(target)) {
@@ -584,4 +594,35 @@ void ScriptSession::ReportQuitRefused() {
         endFailed_ = true;
         std::fprintf(transcript_, "%s after the last step\n", refused.c_str());
     }
+}
+
+// The second tap goes down once the first has lifted, a few frames later: well inside the show's double tap.
+ScriptSession::Outcome ScriptSession::DoubleTap(const std::string& argument) {
+    if (!argument.empty()) {
+        return {.ok = false, .detail = "takes no argument", .frames = 0, .verdict = {}};
+    }
+    const LevelWonScreen* screen = LevelWonScreen::Instance();
+    if (!LevelWonScreen::IsActive() || !screen->IsLevelEndAnimationPlaying()) {
+        return {.ok = false, .detail = "no level-won show plays", .frames = 0, .verdict = {}};
+    }
+    const engine::Vector2 middle{static_cast<float>(engine::Screen::width()) / 2.0F,
+                                 static_cast<float>(engine::Screen::height()) / 2.0F};
+    pointer_.Tap(middle);
+    return {.ok = true,
+            .detail = {},
+            .frames = 0,
+            .verdict = [this, middle, second = false]() mutable -> std::optional<Outcome> {
+                if (!pointer_.ready()) {
+                    return std::nullopt;
+                }
+                if (!std::exchange(second, true)) {
+                    pointer_.Tap(middle);
+                    return std::nullopt;
+                }
+                const LevelWonScreen* shown = LevelWonScreen::Instance();
+                if (shown != nullptr && shown->IsLevelEndAnimationPlaying()) {
+                    return Outcome{.ok = false, .detail = "the show went on", .frames = 0, .verdict = {}};
+                }
+                return Outcome{.ok = true, .detail = "the show was skipped", .frames = 0, .verdict = {}};
+            }};
 }

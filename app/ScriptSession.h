@@ -31,6 +31,8 @@ class Screenshots;
 //   trace WORD          trace the word over the level's ring of letters, down on its first letter's orb, a
 //                       drag over the others and up; fails unless the game takes the word (found or bonus)
 //   trace-invalid WORD  the same, for a deliberate miss: fails unless the game answers that it does not take it
+//   doubletap           two quick taps at the middle of the screen, which skip the level-won show; fails
+//                       when no show plays or the show goes on after them
 //   back                press the back key; fails when nothing on the screen changed for it
 //   type TEXT           type the text into the field that has the focus; fails when no field takes it
 //   slide LABEL VALUE   set the slider whose labels read LABEL to VALUE; fails unless it then stands there
@@ -116,6 +118,7 @@ private:
     Outcome Swipe(const std::string& argument);
     Outcome Slide(const std::string& argument);
     Outcome Type(const std::string& argument);
+    Outcome DoubleTap(const std::string& argument);
     Outcome Screenshot(const std::string& argument);
     Outcome Expect(const std::string& argument);
     Outcome ExpectGone(const std::string& argument);

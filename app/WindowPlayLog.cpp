@@ -12,11 +12,13 @@
 #include "Platform/Render/Window.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
+#include "Progression/LevelWonScreen.h"
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskListSection.h"
 #include "Progression/TaskWidget.h"
 #include "RingWord.h"
 #include "UI/MainMenu.h"
+#include "UI/OnboardingView.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -43,6 +45,8 @@ void WindowPlayLog::AfterFrame() {
     plays_.See(line_);
     BuildMainMenuPlay();
     menuPlay_.See(line_);
+    BuildLevelWonTutorial();
+    tutorial_.See(line_);
 }
 
 void WindowPlayLog::SettledLine::See(const std::string& line) {
@@ -77,6 +81,18 @@ void WindowPlayLog::BuildMainMenuPlay() {
     }
     line_ = "main menu plays:";
     AppendWindowPoint(ui::ScreenCenterOf(*menu->PlayButton->gameObject()));
+}
+
+void WindowPlayLog::BuildLevelWonTutorial() {
+    line_.clear();
+    const LevelWonScreen* screen = LevelWonScreen::Instance();
+    const OnboardingView* view = screen != nullptr ? screen->Tutorial() : nullptr;
+    const ui::Button* button = view != nullptr ? view->m_Button.Get() : nullptr;
+    if (button == nullptr || !button->IsActive() || !button->IsInteractable()) {
+        return;
+    }
+    line_ = "level-won tutorial:";
+    AppendWindowPoint(ui::ScreenCenterOf(*button->gameObject()));
 }
 
 void WindowPlayLog::BuildTaskListPlays() {

@@ -15,7 +15,9 @@ class Window;
 // pixels, in the ring's order) once the ring of a level at play has held still for a moment, and again
 // whenever it settles elsewhere; "task list plays: lm1_1 870,1020 ..." (each row's task and the centre of its
 // play button) once the open task list has held still as long and takes clicks; "main menu plays: 540,1500"
-// (the centre of the main menu's Play) once the main menu has held still as long with nothing over it; and
+// (the centre of the main menu's Play) once the main menu has held still as long with nothing over it;
+// "level-won tutorial: 540,1100" (the centre of the button of the first level's end tutorial) once it can be
+// pressed and has held still as long; and
 // "word sate: found" for the answer to each word made (WordAnswers). The lines are built every frame into
 // buffers kept from frame to frame and compared with the ones before, so that a frame where nothing changes
 // allocates nothing.
@@ -45,6 +47,7 @@ private:
     // " x,y": where the screen point lies in the window.
     void AppendWindowPoint(engine::Vector2 screenPoint);
     void BuildMainMenuPlay();
+    void BuildLevelWonTutorial();
 
     const render::Window& window_;
     WordAnswers answers_;
@@ -54,4 +57,5 @@ private:
     SettledLine orbs_;
     SettledLine plays_;
     SettledLine menuPlay_;
+    SettledLine tutorial_;
 };

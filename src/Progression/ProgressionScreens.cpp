@@ -3,6 +3,7 @@
 #include "Progression/ActiveTaskWidgetNodes.h"
 #include "Progression/NewActivityPopupNodes.h"
 #include "Progression/LevelStartScreenNodes.h"
+#include "Progression/LevelWonScreenNodes.h"
 #include "Progression/RewardSequenceNodes.h"
 #include "Progression/TaskListNodes.h"
 #include "Progression/TaskWidgetNodes.h"
@@ -43,4 +44,5 @@ void RegisterProgressionScreens() {
     ScreenRegistry::Register(kExploreTaskListSection);
     ScreenRegistry::Register(kNoTasksMessageSection);
     ScreenRegistry::Register(kLevelStartScreen);
+    ScreenRegistry::Register(kLevelWonScreen);
 }

@@ -57,6 +57,7 @@ class Text;
 //   UIControllerReview.cpp               the review prompt
 //   UIControllerScreens.cpp              the settings screen, the reward roads, the dictionary, the wallet
 //                                        info, the piggy bank and vault screens, rewards to show
+//   UIControllerTransitions.cpp          the way back to the main screen behind the clouds after a level
 
 // The UI hub: the one long-lived object of the interface, on the main UI object that start-up makes from
 // "prefabs/MainUIWidgets" (MainUIWidgetsNodes.h). It holds the permanent HUD pieces (top bar, info button,
@@ -280,6 +281,26 @@ public:
     engine::Routine WaitForCloudTransitionAppear();
     // The clouds' animator, once they were shown.
     engine::Animator* CloudTransition() const;
+    // Opens the closed clouds ("SceneReady") and ends 0.1 s after they are gone.
+    engine::Routine EndCloudTransition();
+    // Back to the main screen behind the clouds: the world scene for a travel not yet done, else the landmark
+    // scene, then the level loop and the landmark's complete flow.
+    engine::Routine ToMainMenuWithTransition();
+    // Once the main scene is in, still behind the clouds: the reward screen closes, the active task's panel
+    // and the level loop come, then the main screen.
+    static engine::Routine CoBackOnTheMainScreen(engine::Ref<UIController> self, bool travelling);
+    // The chain after a won level's rewards at a landmark (the level-won screen starts it): a level started
+    // on request goes straight back, else the task's end (its story, then the task-won animation).
+    engine::Routine CoHandleLandmarkEndAnimation();
+    engine::Routine Start_TaskFinished_AtLandmark_EndStory();
+    engine::Routine Landmark_TaskWonAnimation_Finished(bool allowClouds);
+    engine::Routine LandmarkAnimationFinished();
+    static engine::Routine StartLevelLoopAnimation();
+    void CheckStoryModeAndCollectionAnimation(bool worldMapFlow);
+    // The main screen comes back: the HUD in, the top bar's buttons and widgets on, the active-task panel.
+    void OpenLandmarkCompleteFlow();
+    // Runs a pending navigation of a deep link once.
+    static void OnDeepLinkNavigationFlow();
 
     // The task list, made on first use (Progression/TaskListNodes.h) and kept in `TaskList`.
     TaskListManager* LoadTaskList();

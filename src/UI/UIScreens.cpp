@@ -18,11 +18,13 @@
 #include "UI/VaultScreenNodes.h"
 #include "UI/YesNoTabNodes.h"
 #include "Utilities/Screens/ScreenRegistry.h"
+#include "World/WorldSceneNodes.h"
 
 void RegisterUIScreens() {
     ScreenRegistry::Register(kMainUIWidgets);
     ScreenRegistry::Register(kSpriteProvider);
     ScreenRegistry::Register(kCloudTransition);
+    ScreenRegistry::Register(kWorldScene);
     ScreenRegistry::Register(kTextFloater);
     ScreenRegistry::Register(kYesNoTab);
     ScreenRegistry::Register(kConfirmExitTab);

@@ -41,6 +41,10 @@ protected:
     template <class Done>
     bool RunUntil(Done done, float seconds = 30.0F) {
         for (float run = 0.0F; run < seconds; run += engine::TestHost::kFrameStep) {
+            // The first level's end teaches the task's bar: the player reads it and presses its OK.
+            if (ui::Button* ok = apptest::LevelWonTutorialWaitingForATap()) {
+                ui::Click(*ok);
+            }
             Frames(1);
             if (done()) {
                 return true;

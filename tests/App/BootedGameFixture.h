@@ -15,6 +15,7 @@
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/Mission.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Animator.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/TestHost.h"
@@ -24,6 +25,7 @@
 #include "Progression/NewActivityPopup.h"
 #include "Progression/LevelStartScreen.h"
 #include "Progression/LevelStartScreenNodes.h"
+#include "Progression/LevelWonScreen.h"
 #include "Progression/RewardSequence.h"
 #include "Progression/RewardSequenceNodes.h"
 #include "Progression/TaskListManager.h"
@@ -34,6 +36,7 @@
 #include "Progression/XPRewardRoad.h"
 #include "Progression/XPRewardRoadNodes.h"
 #include "UI/MainMenu.h"
+#include "UI/OnboardingView.h"
 #include "UI/UIController.h"
 #include "RingWord.h"
 #include "Screens.h"
@@ -84,11 +87,30 @@ inline bool DismissTheWalletTutorial() {
     return true;
 }
 
+// The clouds of a change of scene cover the screen.
+inline bool CloudsCover() {
+    const UIController* hub = UIController::Instance();
+    const engine::Animator* clouds = hub != nullptr ? hub->CloudTransition() : nullptr;
+    return clouds != nullptr && clouds->gameObject()->activeInHierarchy();
+}
+
+// The first level's end teaches the task's bar: its dialog's button while it can be pressed; nullptr otherwise.
+inline ui::Button* LevelWonTutorialWaitingForATap() {
+    const LevelWonScreen* screen = LevelWonScreen::Instance();
+    const OnboardingView* view = screen != nullptr ? screen->Tutorial() : nullptr;
+    ui::Button* button = view != nullptr ? view->m_Button.Get() : nullptr;
+    return button != nullptr && button->IsActive() && button->IsInteractable() ? button : nullptr;
+}
+
 // Presses a play button while the task list shows and nothing covers it, as a player picks the task the game
 // has ready: the active task's row while it is not finished, else the first row that can be played now. The
 // button's number among the list's Play buttons (as `tap Play#N` counts them), or 0 while the list shows none of
 // them (or shows a quest's announcement, which it closes).
 inline int PlayTheActiveTaskFromTheList() {
+    if (ui::Button* ok = LevelWonTutorialWaitingForATap()) {
+        ui::Click(*ok);
+        return 0;
+    }
     // What a finished task paid comes first: the player collects it before the list is back.
     if (RewardSequence* rewards = RewardScreenWaitingForATap()) {
         ui::Click(*rewards->m_CollectClick);
@@ -164,7 +186,8 @@ inline TaskListManager* OpenTheTaskListFromTheMenu(engine::TestHost& host, float
     for (; run < seconds; run += kFrame) {
         host.Frames(1);
         const UIController* hub = UIController::Instance();
-        if (hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown() && !UIController::IsInputBlocked()) {
+        if (hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown() && !UIController::IsInputBlocked() &&
+            !CloudsCover()) {
             break;
         }
     }
@@ -187,12 +210,18 @@ inline TaskListManager* OpenTheTaskListFromTheMenu(engine::TestHost& host, float
 // of a finished task collected on the way; false when it does not come.
 inline bool RunUntilTheMenuShows(engine::TestHost& host, float seconds = 60.0f) {
     for (float run = 0.0f; run < seconds; run += engine::TestHost::kFrameStep) {
+        // The first level's end teaches the task's bar, and what a finished task paid shows: the player reads
+        // the one and collects the other.
+        if (ui::Button* ok = LevelWonTutorialWaitingForATap()) {
+            ui::Click(*ok);
+        }
         if (RewardSequence* rewards = RewardScreenWaitingForATap()) {
             ui::Click(*rewards->m_CollectClick);
         }
         host.Frames(1);
         const UIController* hub = UIController::Instance();
-        if (hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown() && !UIController::IsInputBlocked()) {
+        if (hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown() && !UIController::IsInputBlocked() &&
+            !CloudsCover()) {
             return true;
         }
     }

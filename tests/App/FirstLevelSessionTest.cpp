@@ -45,7 +45,7 @@ TEST_F(FirstLevelSessionTest, BootsPlaysTheFirstLevelToItsEndAndSeesTheReward) {
     EXPECT_EQ(engine::Application::exitCode(), 0);
     EXPECT_THAT(transcript, HasSubstr("step 8: trace sate: ok (found)\nstep 9: trace-invalid sate: ok (already found)\n"
                                       "step 10: trace-invalid tse: ok (not a word)\n"));
-    EXPECT_THAT(transcript, HasSubstr("step 17: quit: ok (the game quit)\nsession passed"));
+    EXPECT_THAT(transcript, HasSubstr("step 26: quit: ok (the game quit)\nsession passed"));
 }
 
 // The checked-in session of the top bar: the counters at the start, a word's coins held while they fly and
@@ -68,9 +68,9 @@ TEST_F(FirstLevelSessionTest, TheTaskListShowsTheTasksProgressOnceATaskIsDone) {
     bool failed = true;
     const std::string transcript = Replay("task-list", 6000, failed);
     EXPECT_FALSE(failed) << transcript;
-    EXPECT_THAT(transcript, HasSubstr("wait until Tasks: ok (after 48 frames)\nstep 32: wait until Load the cargo: ok"))
-        << "the list opened by itself";
-    EXPECT_THAT(transcript, HasSubstr("expect-gone Welcome aboard: ok\nstep 34: expect 0/40: ok"));
+    EXPECT_THAT(transcript, HasSubstr("step 37: wait until Tasks: ok"));
+    EXPECT_THAT(transcript, HasSubstr("step 39: wait until Load the cargo: ok")) << "the list opened by itself";
+    EXPECT_THAT(transcript, HasSubstr("expect-gone Welcome aboard: ok\nstep 41: expect 0/40: ok"));
     EXPECT_THAT(transcript, HasSubstr("expect Level 3 \u00b7 at lm1, task lm1_2: ok"));
 }
 
@@ -103,9 +103,20 @@ TEST_F(FirstLevelSessionTest, TheComboGaugeComesInWithTheThirdLevelAndRisesWithA
     GameLoop::Run({.frames = 6000, .pacer = nullptr, .host = &session});
     const std::string transcript = transcript_.Text();
     EXPECT_FALSE(session.failed()) << transcript;
-    EXPECT_THAT(transcript, HasSubstr("expect Combo: ok\nstep 33: expect 1x: ok\n"));
+    EXPECT_THAT(transcript, HasSubstr("expect Combo: ok\nstep 40: expect 1x: ok\n"));
     EXPECT_THAT(transcript, HasSubstr("wait until default_combos 1: ok")) << "the first task's rewards, a page each";
     EXPECT_THAT(transcript, HasSubstr("wait until 2x: ok"));
+}
+
+// The checked-in session of the level-won screen: the first level's show with what it earned and its tutorial,
+// the main menu back behind the clouds; the second level's show skipped by a double tap, its task's rewards
+// collected, and the main menu with the new balance.
+TEST_F(FirstLevelSessionTest, TheLevelWonScreenTeachesTheBarAndADoubleTapSkipsTheNextShow) {
+    bool failed = true;
+    const std::string transcript = Replay("level-won", 6000, failed);
+    EXPECT_FALSE(failed) << transcript;
+    EXPECT_THAT(transcript, HasSubstr("doubletap: ok (the show was skipped)"));
+    EXPECT_THAT(transcript, HasSubstr("wait until coins 100: ok"));
 }
 
 // A session made from the first two levels' own words (found in a world of their own before this one boots):
@@ -122,6 +133,13 @@ TEST(GeneratedSessionTest, AWordTheGameIgnoresFailsAndSaysWhatHeldIt) {
     for (const std::string& word : levels[0]) {
         steps.push_back({"trace", word, 2});
     }
+    // The first level's end teaches the task's bar in two steps.
+    steps.insert(steps.end(), {{"wait", "until Your task grows", 2},
+                               {"wait", "30", 2},
+                               {"tap", "OK", 2},
+                               {"wait", "until Level done", 2},
+                               {"wait", "30", 2},
+                               {"tap", "OK", 2}});
     const std::string word = levels[1].front();
     const std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word.front()))));
     steps.insert(steps.end(), {{"wait", "until Play", 3},

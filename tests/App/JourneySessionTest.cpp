@@ -103,7 +103,7 @@ Steps StepsToTheLevel(const Steps& between, bool menu, int play, bool announced)
 Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool hintHeld, const Steps& between,
                  bool menu, int play, bool announced) {
     Steps steps = StepsToTheLevel(between, menu, play, announced);
-    // The level before ends (its show, the card that says it was won), and this one opens and comes to rest.
+    // The level before ends (its show on the level-won screen), and this one opens and comes to rest.
     steps.push_back({"wait", "level", 0});
     if (index > 0) {
         // The journey line counts the levels won: the one before was won and this one opened.
@@ -118,6 +118,16 @@ Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool 
         steps.push_back({"trace", word, 0});
     }
     return steps;
+}
+
+// The first level's end teaches the task's bar in two steps, each closed by its OK (while learning, the
+// fixture's player closes them as it picks the next task).
+void AppendTheFirstLevelsTutorial(Steps& steps) {
+    for (const char* header : {"until Your task grows", "until Level done"}) {
+        steps.push_back({"wait", header, 0});
+        steps.push_back({"wait", "30", 0});
+        steps.push_back({"tap", "OK", 0});
+    }
 }
 
 // What the journey did: the levels it opened, in order, and how each ended ("Level N (X) won: +P progress, ...").
@@ -295,6 +305,9 @@ TEST(JourneySessionTest, EveryLevelTheJourneyOpensIsWonByItsOwnWordsInOneReplaye
         const Steps level = LevelSteps(words.at(journey.levels[index]), index, hintHeld, journey.between[index],
                                        journey.menuPlays[index], journey.plays[index], journey.announced[index]);
         session.insert(session.end(), level.begin(), level.end());
+        if (index == 0) {
+            AppendTheFirstLevelsTutorial(session);
+        }
     }
     // The level after the last, the one the journey opened again.
     session.insert(session.end(), journey.toTheLast.begin(), journey.toTheLast.end());

@@ -35,6 +35,10 @@ protected:
     MainMenu* RunUntilTheMainMenu(float seconds = 60.0F) {
         for (float run = 0.0F; run < seconds; run += kFrameStep) {
             Frames(1);
+            // The first level's end teaches the task's bar: the player reads it first.
+            if (ui::Button* ok = apptest::LevelWonTutorialWaitingForATap()) {
+                ui::Click(*ok);
+            }
             UIController* hub = UIController::Instance();
             if (hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown() &&
                 hub->MainMenu->gameObject()->activeInHierarchy()) {

@@ -21,6 +21,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Interaction.h"
 #include "ScreenListing.h"
+#include "Progression/LevelWonScreen.h"
 #include "UI/OnboardingView.h"
 #include "UI/UIController.h"
 #include "Utilities/GameObjects.h"
@@ -40,14 +41,16 @@ protected:
 
     bool Trace(const std::string& word) { return apptest::TraceAsAFinger(*this, pointer_, word); }
 
-    // Plays the level's words and runs frames until its card shows; false when it does not.
+    // Plays the level's words and runs frames until the level-won screen shows; false when it does not.
     bool WinTheLevel() {
         for (const std::string& word : level_->CurrentMission()->GetAllWordsInPuzzle()) {
             Trace(word);
         }
         for (int frame = 0; frame < 600; ++frame) {
             Frames(1);
-            if (PlayStatus::Instance()->m_WonCard->activeSelf()) {
+            if (LevelWonScreen::IsActive()) {
+                // The rounds note what it earned in the frame after.
+                Frames(1);
                 return true;
             }
         }
@@ -90,19 +93,17 @@ TEST_F(PlayStatusTest, TheJourneyLineShowsTheLevelAndTheJourney) {
     EXPECT_EQ(PlayStatus::JourneyLine(), "Level 1 · at lm1, task lm1_1 30/30");
 }
 
-// A won level says so, with what it earned, until Next (or a few seconds) opens the next one.
+// A won level says so on the level-won screen and logs what it earned; the next opens once its show is over.
 TEST_F(PlayStatusTest, AWonLevelSaysSoBeforeTheNextOpens) {
     const engine::Ref<LevelManager> played(level_);
     ASSERT_TRUE(WinTheLevel());
     EXPECT_TRUE(Listed("Well done!"));
-    EXPECT_TRUE(Listed("Level 1 (intro_01) won: +16 progress, +16 XP"));
-    EXPECT_EQ(PlayStatus::Instance()->m_WonDetails->text(), LevelRounds::LastWon());
-    Advance(1);
-    EXPECT_TRUE(played) << "the next level waits while the card shows";
-
-    ui::Click(*PlayStatus::Instance()->m_Next);
+    EXPECT_EQ(LevelRounds::LastWon(), "Level 1 (intro_01) won: +16 progress, +16 XP");
+    EXPECT_EQ(TimesLogged(*this, LevelRounds::LastWon()), 1);
     Frames(2);
-    EXPECT_FALSE(PlayStatus::Instance()->m_WonCard->activeSelf()) << "Next goes on at once";
+    EXPECT_TRUE(Listed(LevelRounds::LastWon())) << "under the cheer, on the status canvas";
+    Advance(1);
+    EXPECT_TRUE(LevelWonScreen::IsActive()) << "the next level waits while the show plays";
     EXPECT_NE(RunUntilALevelPlays(played), nullptr);
 }
 

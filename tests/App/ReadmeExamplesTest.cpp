@@ -54,7 +54,7 @@ protected:
 
 TEST_F(ReadmeExamplesTest, TheSessionItShowsPasses) {
     const std::string session = IndentedBlockAfter(readme_, "as a session (a test replays it):");
-    ASSERT_THAT(session, HasSubstr("tap Next"));
+    ASSERT_THAT(session, HasSubstr("tap OK"));
     EXPECT_THAT(Replay(session), HasSubstr("session passed"));
 }
 

@@ -38,7 +38,11 @@ TEST_F(TaskListTutorialInTheGameTest, ANewPlayerMeetsTheFirstCompletedTutorialOn
     UIController* hub = UIController::Instance();
     TaskListManager* list = hub->LoadTaskList();
     ASSERT_NE(list, nullptr);
-    list->Open(true, true);
+    // Back on the main screen the arrival opens the list with its tutorials; a player who got there first
+    // opens it the same way.
+    if (!list->IsOpen()) {
+        list->Open(true, true);
+    }
     for (float run = 0.0F; run < 30.0F && !UIController::IsOnboardingActive(); run += kFrameStep) {
         Frames(1);
     }

@@ -149,15 +149,25 @@ TEST_F(TerminalLevelTest, TheGridAndTheRingAreShownAndTypedWordsPlayTheLevelToIt
     EXPECT_EQ(UserData::Instance().Progress->levelCounter(), levelsBefore + 1);
 }
 
-// A slow machine runs fewer and longer frames (a quarter of a second each at most): the card that says the level
-// was won still holds still long enough on the screen to be printed before the main menu takes its place.
+// A slow machine runs fewer and longer frames (a quarter of a second each at most): the level-won screen, with
+// what the level earned, still holds still long enough on the screen to be printed before the main menu comes.
 TEST_F(TerminalLevelTest, OnASlowMachineTheWonLevelIsPrintedBeforeTheMainMenuComes) {
     LevelManager* first = RunUntilALevelPlays();
     ASSERT_NE(first, nullptr);
     Type(LinesOfItsWords(*first), 200, 0.25f);
+    // The first level's end teaches the task's bar in two steps, each closed by its OK.
+    for (int taught = 0; taught < 2; ++taught) {
+        for (int frame = 0; frame < 40 && apptest::LevelWonTutorialWaitingForATap() == nullptr; ++frame) {
+            Step(0.25f);
+        }
+        ASSERT_NE(apptest::LevelWonTutorialWaitingForATap(), nullptr) << Transcript();
+        ui::Click(*apptest::LevelWonTutorialWaitingForATap());
+    }
+    Type("", 200, 0.25f);
     const std::string shown = Transcript();
-    EXPECT_THAT(shown, HasSubstr("Well done!\nLevel 1 ("));
-    EXPECT_LT(shown.find("Well done!"), shown.rfind("] Play")) << "the main menu came after the card";
+    EXPECT_THAT(shown, HasSubstr("Well done!"));
+    EXPECT_THAT(shown, HasSubstr("Level 1 (intro_01) won: +16 progress"));
+    EXPECT_LT(shown.find("Well done!"), shown.rfind("] Play")) << "the main menu came after the level-won screen";
 }
 
 // Back on the main menu after a won level: the level kept under it lists no grid, and the top bar's XP counts
@@ -169,12 +179,21 @@ TEST_F(TerminalLevelTest, BackOnTheMainMenuTheWonLevelsGridGoesAndItsXPCounts) {
     std::transform(upperFirst.begin(), upperFirst.end(), upperFirst.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     Type(LinesOfItsWords(*first), 400);
-    const std::string shown = Transcript();
+    // The first level's end teaches the task's bar; the player presses its OK, and the main menu comes back.
+    ASSERT_TRUE(apptest::RunUntilTheMenuShows(*this)) << Transcript();
     std::smatch paid;
-    ASSERT_TRUE(std::regex_search(shown, paid, std::regex(R"(won: \+\d+ progress, \+([1-9]\d*) XP)"))) << shown;
-    const std::string menu = shown.substr(shown.rfind("] Play"));
+    const std::string won = Transcript();
+    ASSERT_TRUE(std::regex_search(won, paid, std::regex(R"(won: \+\d+ progress, \+([1-9]\d*) XP)"))) << won;
+    const std::string counted = "XP level 1, " + paid[1].str() + " XP";
+    // The arrival flies the level's XP into the top bar's counter, which counts up as it lands.
+    std::string menu;
+    for (int round = 0; round < 60 && menu.find(counted) == std::string::npos; ++round) {
+        Type("\n", 10);
+        const std::string shown = Transcript();
+        menu = shown.substr(shown.rfind("] Play"));
+    }
     EXPECT_THAT(menu, Not(HasSubstr(upperFirst)));
-    EXPECT_THAT(menu, HasSubstr("XP level 1, " + paid[1].str() + " XP"));
+    EXPECT_THAT(menu, HasSubstr(counted));
 }
 
 // From the second level on the level shows its shuffle button: the terminal lists it with its label, and its

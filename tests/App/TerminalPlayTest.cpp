@@ -133,6 +133,11 @@ protected:
                 game_->Type(ButtonNumber("Collect"));
                 game_->ReadFor(std::chrono::milliseconds(1000));
             }
+            // The first level's end teaches the task's bar: each step's OK.
+            if (screen.find("] OK") != std::string::npos) {
+                game_->Type(ButtonNumber("OK"));
+                game_->ReadFor(std::chrono::milliseconds(1000));
+            }
         }
     }
 

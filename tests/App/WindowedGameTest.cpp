@@ -212,6 +212,13 @@ TEST_F(WindowedGameTest, ThreeLevelsWithAShuffleAndACleanQuit) {
         if (level + 1 == levels.size()) {
             break;
         }
+        if (level == 0) {
+            // The first level's end teaches the task's bar in two steps: a click on each step's OK, where the
+            // log places it, the second once the tiles have flown and the step has come.
+            ASSERT_TRUE(ClickWhereTheLogSays("level-won tutorial:", false)) << game_->log();
+            ASSERT_EQ(Xdotool("sleep 3"), 0);
+            ASSERT_TRUE(ClickWhereTheLogSays("level-won tutorial:", false)) << game_->log();
+        }
         CollectTheRewards();
         ASSERT_TRUE(PlayFromTheMainMenu()) << game_->log();
         if (level + 1 == 2) {

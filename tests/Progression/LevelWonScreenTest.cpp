@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numeric>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "Platform/Engine/TestHost.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
+#include "Progression/ProgressionScreens.h"
 #include "Services/Ads/DistanceAdPanel.h"
 #include "Services/Ads/DistanceOfferWorld.h"
 #include "UI/SafeArea.h"
@@ -24,6 +27,9 @@
 #include "UI/UIScreens.h"
 
 namespace {
+
+// Longer than the show before the flow goes on: the mission box, the banner's wait and the score panel.
+constexpr float kPastTheShow = 5.0F;
 
 // A level of a task with 25 % extra distance on offer; the offer's feature is unlocked.
 class LevelWonScreenTest : public ::testing::Test {
@@ -34,6 +40,7 @@ protected:
     void SetUp() override {
         RegisterServiceScreens();
         RegisterUIScreens();
+        RegisterProgressionScreens();
         distance_offer_world::SetUp();
         UIController::CreateInstance();
         auto feature = std::make_shared<sdk::playfab::ItemInstance>();
@@ -51,7 +58,7 @@ protected:
 
     std::optional<bool> ShowAndGoOn(const std::shared_ptr<FinishLevelResult>& result) {
         LevelWonScreen::Load([&](LevelWonScreen& screen) { screen.ShowLevelComplete(missionWidget_, result); });
-        host_.Frames(1);
+        host_.Advance(kPastTheShow);
         return LevelWonScreen::Instance()->ShownResults().back().withDistanceBonus;
     }
 };
@@ -97,11 +104,34 @@ TEST_F(LevelWonScreenTest, ALevelWithExtraDistanceWaitsForTheOfferThenKeepsTheTa
         auto* panel = UIController::Instance()->SafeArea()->GetComponentInChildren<DistanceAdPanel>(true);
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE((c.watch ? panel->m_AdButton : panel->m_CloseButton)->Press());
-        host_.Advance(1.0F);
+        host_.Advance(kPastTheShow);
         host_.Frames(2);
         EXPECT_EQ(LevelWonScreen::Instance()->ShownResults().back().withDistanceBonus, c.withBonus);
         ASSERT_TRUE(task->PreviousStatus.has_value());
         EXPECT_EQ(task->PreviousStatus->currentAmount, 70);
+    }
+}
+
+// However large the bonus, at most twenty gems fly, and what they add up to is the bonus: a bonus of 21 once
+// filled the bar by 40.
+TEST(LevelWonScreenGemsTest, TheDistanceBonusGemsAddUpToTheBonus) {
+    struct Case {
+        std::int32_t bonus;
+        std::size_t gems;
+        std::int32_t first;
+        std::int32_t last;
+    };
+    for (const Case& c : {Case{0, 0, 0, 0}, Case{-3, 0, 0, 0}, Case{1, 1, 1, 1}, Case{7, 7, 1, 1}, Case{20, 20, 1, 1},
+                          Case{21, 20, 1, 2}, Case{45, 20, 2, 7}, Case{1000, 20, 50, 50}}) {
+        SCOPED_TRACE(c.bonus);
+        const std::vector<std::int32_t> gems = LevelWonScreen::DistanceBonusGems(c.bonus);
+        ASSERT_EQ(gems.size(), c.gems);
+        if (gems.empty()) {
+            continue;
+        }
+        EXPECT_EQ(gems.front(), c.first);
+        EXPECT_EQ(gems.back(), c.last);
+        EXPECT_EQ(std::accumulate(gems.begin(), gems.end(), 0), c.bonus);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "Data/Player/UserData.h"
 #include "GameSetup/SplashLoader.h"
 #include "Gameplay/GameplayScreens.h"
+#include "Progression/ProgressionScreens.h"
 #include "UI/UIScreens.h"
 #include "Gameplay/Level/LevelWordPlay.h"
 #include "Gameplay/LevelManager.h"
@@ -98,6 +99,7 @@ protected:
     void SignIn() {
         RegisterGameplayScreens();
         RegisterUIScreens();
+        RegisterProgressionScreens();
         engine::RealtimeClockTesting::Set(realtime_);
         bool loaded = false;
         PlayFabManager& manager = PlayFabManager::CreateInstance();
