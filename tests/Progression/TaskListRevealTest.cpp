@@ -86,6 +86,16 @@ TEST_F(TaskListRevealTest, AllBannerRemovalsPlayThenAllCompletionsThenAllNewTask
     ASSERT_NE(RowOf(list, "here"), nullptr);
     EXPECT_FLOAT_EQ(RowOf(list, "here")->transform()->localScale().y, 0.0F) << "a new row waits folded";
 
+    // The ribbon goes first; the completed row's stamp lands once it has, and the list shakes under it.
+    ASSERT_NE(RowOf(list, "later"), nullptr);
+    EXPECT_NE(RowOf(list, "later")->LockedRibbon(), nullptr) << "the row takes its ribbon off itself";
+    host_.Advance(1.5F);
+    EXPECT_FALSE(tween::Library::IsTweening("TaskListManager.ShakeList"));
+    host_.Advance(0.6F);
+    EXPECT_EQ(RowOf(list, "later")->LockedRibbon(), nullptr);
+    EXPECT_TRUE(tween::Library::IsTweening("TaskListManager.ShakeList"));
+    ASSERT_NE(RowOf(list, "q1_b"), nullptr) << "the stamped row stays a moment before it folds";
+    EXPECT_TRUE(RowOf(list, "q1_b")->m_Stamp->gameObject()->activeInHierarchy());
     host_.Advance(3.0F);
     EXPECT_EQ(RowOf(list, "q1_b"), nullptr) << "the completion is stamped out of the list";
     EXPECT_FLOAT_EQ(RowOf(list, "here")->transform()->localScale().y, 1.0F);
