@@ -10,6 +10,7 @@
 #include "Platform/Engine/Script.h"
 #include "UI/BasicDialog.h"
 
+class ActiveTaskWidget;
 class ExploreTaskListSection;
 class LockHolder;
 class PlayerTask;
@@ -17,6 +18,7 @@ class QuestTaskListSection;
 class Resource;
 class TaskListSection;
 class TaskWidget;
+class UIController;
 namespace engine {
 class GameObject;
 }  // namespace engine
@@ -67,6 +69,8 @@ public:
     engine::Ref<ExploreTaskListSection> m_TravelSectionPrefab;
     engine::Ref<TaskListSection> m_EventSectionPrefab;
     engine::Ref<TaskListSection> m_NoTasksMessageSectionPrefab;
+    // The active-task panel whose copy flies out of a row the player makes the active task.
+    engine::Ref<ActiveTaskWidget> m_ActiveItemPrefab;
 
     OpenCloseState OpenState = OpenCloseState::Uninitialized;
 
@@ -145,6 +149,10 @@ private:
     void ShowCannotPay(const Resource& price);
     void PlayActiveTaskFromList();
     void PlayNewlyActiveTask(TaskWidget& widget);
+    void AppendThePlay(tween::Sequence& sequence);
+    // The panel's copy over the row, under the hub's safe area; nullptr without the template.
+    ActiveTaskWidget* MakeFlyingCopy(UIController& hub, TaskWidget& widget);
+    void PlayAfterTheFlyOut(const engine::Ref<ActiveTaskWidget>& copy);
     void FadeDarkenLayer(tween::Sequence& sequence, float alpha, float seconds);
     LockHolder& Blocker(std::unique_ptr<LockHolder>& holder);
 

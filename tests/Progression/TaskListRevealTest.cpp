@@ -11,8 +11,11 @@
 #include "Progression/RewardSequence.h"
 #include "Progression/TaskListNodes.h"
 #include "Progression/TaskListFixture.h"
+#include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/Image.h"
 #include "Progression/NewActivityPopup.h"
 #include "Shop/NewShop.h"
+#include "UI/SafeArea.h"
 #include "UI/YesNoTab.h"
 #include "World/ExploreMap.h"
 
@@ -154,12 +157,25 @@ TEST_F(TaskListRevealTest, AJustUnlockedQuestJoinsTheListAfterTheRevealWithItsSh
     EXPECT_EQ(list.GetQuestSection("q1"), nullptr) << "the quest waits for its popup's close";
     auto* popup = engine::Object::FindObjectOfType<NewActivityPopup>();
     ASSERT_NE(popup, nullptr) << "the popup announces it";
+    engine::Ref<ui::Image> flying = popup->m_ActivityIcon;
     popup->OnClickClose();
-    host_.Advance(NewActivityPopup::CloseSeconds + 0.1F);
+    host_.Advance(0.1F);
     auto* quest = list.GetQuestSection("q1");
     ASSERT_NE(quest, nullptr) << "the quest joins the list once announced";
+    ASSERT_NE(quest->ItemIcon(), nullptr);
+    EXPECT_FALSE(quest->ItemIcon()->gameObject()->activeSelf()) << "its icon waits for the popup's";
+    ASSERT_TRUE(flying);
+    EXPECT_EQ(flying->transform()->parent(), hub_->SafeArea()->rectTransform.Get()) << "the icon left the popup";
+    host_.Advance(0.9F);
     EXPECT_TRUE(quest->m_ShineHolder->gameObject()->activeSelf()) << "its shine sweeps over it";
-    host_.Advance(2.0F);
+    EXPECT_FLOAT_EQ(popup->m_CanvasGroup->alpha(), 0.0F) << "the popup faded under the flight";
+    host_.Advance(NewActivityPopup::FlightSeconds - 0.9F);
+    EXPECT_FALSE(flying) << "landed";
+    ASSERT_NE(engine::Object::FindObjectOfType<NewActivityPopup>(), nullptr) << "the popup waits a moment";
+    host_.Advance(NewActivityPopup::CloseSeconds + 0.1F);
+    EXPECT_EQ(engine::Object::FindObjectOfType<NewActivityPopup>(), nullptr);
+    EXPECT_FALSE(UIController::IsInputBlocked());
+    host_.Advance(1.0F);
     EXPECT_FALSE(quest->m_ShineHolder->gameObject()->activeSelf());
 }
 
