@@ -88,6 +88,7 @@ void ActiveTaskWidget::Awake() {
 }
 
 void ActiveTaskWidget::OnDestroy() {
+    TaskWidget::OnDestroy();
     DoTween::Kill(kBlink);
     DoTween::Kill(kRewardBounce);
 }

@@ -6,6 +6,8 @@
 #include "Data/Journey/TaskData.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Tween/Sequence.h"
+#include "Platform/Tween/TransformTweens.h"
 #include "Platform/Tween/UITweens.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -14,6 +16,8 @@
 #include "Platform/UI/Text.h"
 #include "Progression/NewActivityPopupNodes.h"
 #include "Progression/TaskListManager.h"
+#include "Progression/TaskListSection.h"
+#include "UI/SafeArea.h"
 #include "UI/UIController.h"
 #include "Utilities/DoTween.h"
 #include "Utilities/Lockable.h"
@@ -25,6 +29,17 @@ namespace {
 constexpr float kSlideSeconds = 0.3F;
 constexpr float kIconRiseSeconds = 1.0F;
 constexpr float kBodyRiseSeconds = 1.2F;
+constexpr float kBeforeFlightSeconds = 0.3F;
+constexpr float kPopupFadeSeconds = 0.35F;
+constexpr float kIconLift = 250.0F;
+constexpr float kIconLiftSeconds = 0.5F;
+constexpr float kIconLiftScale = 1.2F;
+constexpr float kBeforeJumpSeconds = 0.2F;
+constexpr float kJumpPower = 160.0F;
+constexpr float kJumpSeconds = 0.5F;
+constexpr float kIconLandScale = 0.4F;
+constexpr float kLandPunch = 0.7F;
+constexpr float kLandPunchSeconds = 0.2F;
 
 ui::RectTransform* RectOf(const engine::Component* part) {
     return part != nullptr ? part->gameObject()->GetComponent<ui::RectTransform>() : nullptr;
@@ -75,8 +90,11 @@ void NewActivityPopup::Awake() {
     }
 }
 
-// A popup destroyed before its close ended must not keep the whole screen blocked.
+// A popup destroyed before its close ended must not keep the whole screen blocked, nor leave its icon flying.
 void NewActivityPopup::OnDestroy() {
+    if (m_IconFlying && m_ActivityIcon) {
+        engine::Object::Destroy(m_ActivityIcon->gameObject());
+    }
     if (m_AnimationBlocker) {
         m_AnimationBlocker->Unlock();
     }
@@ -120,8 +138,9 @@ void NewActivityPopup::ShowHeaderAndButton(bool show) {
     SlideY(*slide, RectOf(m_CloseButton.Get()), show ? m_ClosePosIn : m_ClosePosOut);
 }
 
-// The quest's section has no icon of its own to fly into yet: the header and the button slide away while
-// the list opens again under the popup, and the popup goes once the callback has run.
+// The list opens again under the popup, now with the quest; the quest's icon flies from the popup into the
+// quest's section, or without an icon to fly the header and the button slide away. The popup goes once the
+// callback has run.
 void NewActivityPopup::OnClickClose() {
     UIController* hub = UIController::Instance();
     if (hub == nullptr || !hub->TaskList || m_Closing) {
@@ -134,19 +153,80 @@ void NewActivityPopup::OnClickClose() {
     m_AnimationBlocker->Lock("NewActivityPopup");
     auto close = DoTween::Sequence(this, "NewActivityPopup.OnClickClose", TweenComplete::Kill);
     close->AppendCallback(this, [this] {
+        float flight = 0.0F;
         if (UIController* owner = UIController::Instance(); owner != nullptr && owner->TaskList) {
             owner->TaskList->Open(false, false);
+            flight = FlyIconIntoSection(*owner, *owner->TaskList);
         }
-        ShowHeaderAndButton(false);
-    });
-    close->AppendInterval(CloseSeconds);
-    close->AppendCallback(this, [this] {
-        if (m_OnCloseCallback) {
-            std::exchange(m_OnCloseCallback, nullptr)();
+        if (flight <= 0.0F) {
+            ShowHeaderAndButton(false);
         }
-        m_AnimationBlocker->Unlock();
-        engine::Object::Destroy(gameObject());
+        auto end = DoTween::Sequence(this, "NewActivityPopup.Closed", TweenComplete::Kill);
+        end->AppendInterval(flight + CloseSeconds);
+        end->AppendCallback(this, [this] {
+            if (m_OnCloseCallback) {
+                std::exchange(m_OnCloseCallback, nullptr)();
+            }
+            m_AnimationBlocker->Unlock();
+            engine::Object::Destroy(gameObject());
+        });
     });
-    close->SetEase(tween::Ease::OutCubic);
     DoTween::SkipFrame(close);
+}
+
+// The popup's icon leaves the popup for the safe area, rises and grows while the popup fades, then jumps into
+// the section's own icon, which takes its place with a punch as the section's shine sweeps over it.
+float NewActivityPopup::FlyIconIntoSection(UIController& hub, TaskListManager& list) {
+    list.ScrollToSectionOrTaskWithName(m_QuestId);
+    engine::Ref<QuestTaskListSection> section(list.GetQuestSection(m_QuestId));
+    engine::Ref<ui::Image> target(section ? section->ItemIcon() : nullptr);
+    ::SafeArea* area = hub.SafeArea();
+    if (!target || !m_ActivityIcon || area == nullptr || !area->rectTransform) {
+        return 0.0F;
+    }
+    // A section whose quest has no icon picture keeps its icon hidden after the landing too.
+    const bool targetShown = target->gameObject()->activeSelf();
+    engine::Ref<ui::Image> icon = m_ActivityIcon;
+    icon->transform()->SetParent(area->rectTransform.Get(), true);
+    m_IconFlying = true;
+    target->gameObject()->SetActive(false);
+    if (section->Fader) {
+        section->Fader->SetAlpha(0.0F);
+    }
+    auto flight = DoTween::Sequence(this, "NewActivityPopup.IconFlight", TweenComplete::Kill);
+    flight->AppendInterval(kBeforeFlightSeconds);
+    if (m_CanvasGroup) {
+        flight->Append(tween::DOFade(*m_CanvasGroup, 0.0F, kPopupFadeSeconds));
+    }
+    if (ui::RectTransform* rect = RectOf(icon.Get())) {
+        flight->Insert(kBeforeFlightSeconds,
+                       tween::DOAnchorPos(*rect, rect->anchoredPosition() + engine::Vector2{0.0F, kIconLift},
+                                          kIconLiftSeconds));
+    }
+    flight->Insert(kBeforeFlightSeconds, tween::DOScale(*icon->transform(), kIconLiftScale, kIconLiftSeconds));
+    flight->AppendCallback(this, [section] {
+        if (section) {
+            if (section->Fader) {
+                section->Fader->SetAlpha(1.0F);
+            }
+            section->RevealNewQuest();
+        }
+    });
+    flight->AppendInterval(kBeforeJumpSeconds);
+    auto jump = tween::DOJump(*icon->transform(), target->transform()->position(), kJumpPower, 1, kJumpSeconds);
+    jump->SetEase(tween::Ease::OutCubic);
+    flight->Append(jump);
+    flight->Join(tween::DOScale(*icon->transform(), kIconLandScale, kJumpSeconds));
+    flight->AppendCallback(this, [this, icon, target, targetShown] {
+        m_IconFlying = false;
+        if (icon) {
+            engine::Object::Destroy(icon->gameObject());
+        }
+        if (target) {
+            target->gameObject()->SetActive(targetShown);
+            tween::DOPunchScale(*target->transform(), {kLandPunch, kLandPunch, kLandPunch}, kLandPunchSeconds, 10,
+                                1.0F);
+        }
+    });
+    return flight->Duration();
 }

@@ -9,6 +9,8 @@
 
 class LockHolder;
 class PlayerTask;
+class TaskListManager;
+class UIController;
 namespace ui {
 class Button;
 class CanvasGroup;
@@ -29,8 +31,11 @@ public:
     static constexpr float m_ClosePosOut = -255.0F;
     // How far below their places the icon and the body start rising.
     static constexpr float RiseFrom = 200.0F;
-    // From the close until the callback runs and the popup goes.
+    // From the close, or from the icon's landing in the quest's section, until the callback runs and the popup
+    // goes.
     static constexpr float CloseSeconds = 0.65F;
+    // The icon's flight from the close into the quest's section.
+    static constexpr float FlightSeconds = 1.5F;
 
     NewActivityPopup();
     ~NewActivityPopup() override;
@@ -58,8 +63,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Plays the icon's flight into the quest's section of the list and returns its length; 0 without a
+    // section icon to land in.
+    float FlyIconIntoSection(UIController& hub, TaskListManager& list);
+
     std::unique_ptr<LockHolder> m_AnimationBlocker;
     std::string m_QuestId;
     std::function<void()> m_OnCloseCallback;
     bool m_Closing = false;
+    // The icon left the popup for its flight into the quest's section and has not landed yet.
+    bool m_IconFlying = false;
 };

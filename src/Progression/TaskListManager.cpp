@@ -12,6 +12,7 @@
 #include "Data/Player/UserData.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Tween/Ease.h"
 #include "Platform/Tween/Library.h"
 #include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/TransformTweens.h"
@@ -51,6 +52,9 @@ constexpr float kNewPlayFadeSeconds = 0.9F;
 constexpr float kNewPlayLeaveSeconds = 1.0F;
 constexpr float kBeforePlaySeconds = 0.1F;
 constexpr float kAfterPlaySeconds = 0.2F;
+constexpr float kFlyOutY = -350.0F;
+constexpr float kFlyAwayRise = 999.0F;
+constexpr float kFlyAwaySeconds = 0.35F;
 constexpr float kShakeSeconds = 0.5F;
 constexpr float kShakeStrength = 25.0F;
 constexpr int kShakeVibrato = 10;
@@ -583,19 +587,10 @@ void TaskListManager::FinishReveal(bool showTutorialsOnListOpened, bool animated
     }
 }
 
-// The new activity popup that presents a quest is not built yet: the quest joins the list at once, as the
-// popup's close would bring it, and its section's shine marks it as new.
-// The popup's close opens the list again, which now holds the quest, and the quest's section shines.
+// The popup's close opens the list again, which now holds the quest, and flies the quest's icon into its
+// section, over which the shine sweeps.
 void TaskListManager::AnnounceNewQuest(const std::shared_ptr<PlayerTask>& firstTask) {
-    NewActivityPopup::Show(firstTask, [questId = firstTask->Task->questTaskId] {
-        const UIController* hub = UIController::Instance();
-        if (hub == nullptr || !hub->TaskList) {
-            return;
-        }
-        if (QuestTaskListSection* quest = hub->TaskList->GetQuestSection(questId)) {
-            quest->RevealNewQuest();
-        }
-    });
+    NewActivityPopup::Show(firstTask, {});
 }
 
 // --- A row's play ---
@@ -691,6 +686,16 @@ void TaskListManager::FadeDarkenLayer(tween::Sequence& sequence, float alpha, fl
 }
 
 // The task is already the active one: the screen dims while the hub's play goes to its level; the list stays.
+// The hub's play, with the input given back to it.
+void TaskListManager::AppendThePlay(tween::Sequence& sequence) {
+    sequence.AppendCallback(this, [this] {
+        Blocker(m_PlayClickedAnimationBlocker).Unlock();
+        if (UIController* hub = UIController::Instance()) {
+            hub->PlayActiveTask();
+        }
+    });
+}
+
 void TaskListManager::PlayActiveTaskFromList() {
     Blocker(m_PlayClickedAnimationBlocker).Lock("TaskList.Play");
     tween::SequencePtr sequence = tween::NewSequence();
@@ -699,18 +704,14 @@ void TaskListManager::PlayActiveTaskFromList() {
     if (!m_NewTaskDarkenLayer) {
         sequence->AppendInterval(kActivePlayFadeSeconds);
     }
-    sequence->AppendCallback(this, [this] {
-        Blocker(m_PlayClickedAnimationBlocker).Unlock();
-        if (UIController* hub = UIController::Instance()) {
-            hub->PlayActiveTask();
-        }
-    });
+    AppendThePlay(*sequence);
     sequence->AppendInterval(kActivePlayHoldSeconds);
     FadeDarkenLayer(*sequence, 0.0F, kActivePlayFadeSeconds);
 }
 
-// The task just became the active one: the screen darkens, the list slides away with the row, and the hub's
-// play goes to its level.
+// The task just became the active one: the screen darkens, a copy of the active-task panel flies out of the
+// row while the list slides away, and the hub's play goes to its level; the copy and the darkening stay over
+// the screen the play opens until they rise and fade away.
 void TaskListManager::PlayNewlyActiveTask(TaskWidget& widget) {
     Blocker(m_PlayClickedAnimationBlocker).Lock("TaskList.Play");
     UIController* hub = UIController::Instance();
@@ -719,6 +720,7 @@ void TaskListManager::PlayNewlyActiveTask(TaskWidget& widget) {
         hub->m_ActiveTaskWidget->Show(false);
         hub->m_ActiveTaskWidget->Hide(true);
     }
+    engine::Ref<ActiveTaskWidget> copy(MakeFlyingCopy(*hub, widget));
     tween::SequencePtr start = tween::NewSequence();
     start->SetId("OnPlayButtonClicked_start");
     start->AppendInterval(kNewPlayLeaveSeconds);
@@ -726,27 +728,74 @@ void TaskListManager::PlayNewlyActiveTask(TaskWidget& widget) {
         m_NewTaskDarkenLayer->gameObject()->SetActive(true);
         start->Insert(0.0F, tween::DOFade(*m_NewTaskDarkenLayer, DarkenLayerAlpha, kNewPlayFadeSeconds));
     }
-    engine::Ref<ui::Image> layer = m_NewTaskDarkenLayer;
-    start->AppendCallback(this, [this, layer] {
-        tween::SequencePtr end = tween::NewSequence();
-        end->SetId("OnPlayButtonClicked_end");
-        end->AppendInterval(kBeforePlaySeconds);
-        end->AppendCallback(this, [this] {
-            Blocker(m_PlayClickedAnimationBlocker).Unlock();
-            if (UIController* playHub = UIController::Instance()) {
-                playHub->PlayActiveTask();
-            }
-        });
-        end->AppendInterval(kAfterPlaySeconds);
-        if (layer) {
-            end->Append(tween::DOFade(*layer, 0.0F, kActivePlayFadeSeconds));
-            end->AppendCallback([layer] {
-                if (layer) {
-                    layer->gameObject()->SetActive(false);
-                }
-            });
-        }
-    });
+    if (copy && copy->RectTransform() != nullptr) {
+        ui::RectTransform& rect = *copy->RectTransform();
+        auto out = tween::DOAnchorPos(rect, {rect.anchoredPosition().x, kFlyOutY}, kNewPlayLeaveSeconds);
+        out->SetEase(tween::Ease::OutQuad);
+        start->Insert(0.0F, out);
+    }
+    start->AppendCallback(this, [this, copy] { PlayAfterTheFlyOut(copy); });
     widget.gameObject()->SetActive(false);
     Close(true);
+}
+
+ActiveTaskWidget* TaskListManager::MakeFlyingCopy(UIController& hub, TaskWidget& widget) {
+    ::SafeArea* area = hub.SafeArea();
+    engine::GameObject* object =
+        m_ActiveItemPrefab && area != nullptr && area->rectTransform
+            ? CopyListRow(*m_ActiveItemPrefab->gameObject(), area->rectTransform.Get())
+            : nullptr;
+    auto* copy = object != nullptr ? object->GetComponent<ActiveTaskWidget>() : nullptr;
+    if (copy == nullptr) {
+        return nullptr;
+    }
+    copy->m_ShowNewSticker = false;
+    object->transform()->SetLocalScale(engine::Vector3::one());
+    copy->SetTask(widget.Task());
+    object->transform()->SetPosition(widget.transform()->position());
+    object->SetActive(true);
+    copy->RemoveMaterial();
+    return copy;
+}
+
+void TaskListManager::PlayAfterTheFlyOut(const engine::Ref<ActiveTaskWidget>& copy) {
+    engine::Ref<ui::Image> layer = m_NewTaskDarkenLayer;
+    engine::Ref<engine::Transform> layerParent(layer ? layer->transform()->parent() : nullptr);
+    tween::SequencePtr end = tween::NewSequence();
+    end->SetId("OnPlayButtonClicked_end");
+    end->AppendInterval(kBeforePlaySeconds);
+    AppendThePlay(*end);
+    end->AppendInterval(kAfterPlaySeconds);
+    end->AppendCallback([layer, copy] {
+        UIController* playHub = UIController::Instance();
+        engine::Transform* over = playHub != nullptr ? playHub->transform() : nullptr;
+        for (engine::Transform* lifted : {layer ? layer->transform() : nullptr, copy ? copy->transform() : nullptr}) {
+            if (lifted != nullptr && over != nullptr) {
+                lifted->SetParent(over, true);
+            }
+        }
+    });
+    end->AppendInterval(kActivePlayHoldSeconds);
+    end->AppendCallback([layer, copy] {
+        if (layer) {
+            tween::DOFade(*layer, 0.0F, kActivePlayFadeSeconds);
+        }
+        if (copy && copy->RectTransform() != nullptr) {
+            ui::RectTransform& rect = *copy->RectTransform();
+            auto rise = tween::DOAnchorPos(rect, rect.anchoredPosition() + engine::Vector2{0.0F, kFlyAwayRise},
+                                           kFlyAwaySeconds);
+            rise->SetEase(tween::Ease::InQuad);
+        }
+    });
+    end->AppendInterval(kFlyAwaySeconds);
+    end->AppendCallback([layer, layerParent, copy] {
+        if (layer) {
+            SetAlpha(*layer, 0.0F);
+            layer->gameObject()->SetActive(false);
+            layer->transform()->SetParent(layerParent.Get(), true);
+        }
+        if (copy) {
+            engine::Object::Destroy(copy->gameObject());
+        }
+    });
 }

@@ -11,6 +11,7 @@
 #include "Platform/Engine/Script.h"
 #include "UI/BasicDialog.h"
 
+class ActiveTaskWidget;
 class ExploreTaskListSection;
 class LockHolder;
 class OnboardingView;
@@ -20,6 +21,7 @@ class Resource;
 class TaskListSection;
 struct TaskListModel;
 class TaskWidget;
+class UIController;
 namespace engine {
 class GameObject;
 }  // namespace engine
@@ -87,6 +89,8 @@ public:
     engine::Ref<ExploreTaskListSection> m_TravelSectionPrefab;
     engine::Ref<TaskListSection> m_EventSectionPrefab;
     engine::Ref<TaskListSection> m_NoTasksMessageSectionPrefab;
+    // The active-task panel whose copy flies out of a row the player makes the active task.
+    engine::Ref<ActiveTaskWidget> m_ActiveItemPrefab;
 
     OpenCloseState OpenState = OpenCloseState::Uninitialized;
     // The flow tutorial chosen by a build and not yet ended; it waits through closings for an opening that
@@ -185,6 +189,10 @@ private:
     void ShowCannotPay(const Resource& price);
     void PlayActiveTaskFromList();
     void PlayNewlyActiveTask(TaskWidget& widget);
+    void AppendThePlay(tween::Sequence& sequence);
+    // The panel's copy over the row, under the hub's safe area; nullptr without the template.
+    ActiveTaskWidget* MakeFlyingCopy(UIController& hub, TaskWidget& widget);
+    void PlayAfterTheFlyOut(const engine::Ref<ActiveTaskWidget>& copy);
     void FadeDarkenLayer(tween::Sequence& sequence, float alpha, float seconds);
     LockHolder& Blocker(std::unique_ptr<LockHolder>& holder);
     // The tutorials' steps; the first of each tells whether it may show (it closed itself when not).

@@ -232,55 +232,73 @@ void TaskListSection::ForgetPending(std::vector<TaskWidget*>& pending, const Tas
     pending.erase(std::remove(pending.begin(), pending.end(), &item), pending.end());
 }
 
-// The row is drawn again as the task now stands: its lock banner no longer.
+// The row takes its lock ribbon off itself; a row that has none left to take off is drawn again as the task
+// now stands.
 float TaskListSection::AnimateRemoveBanner(TaskWidget& item, float delay) {
     ForgetPending(m_BannerRemoveListItems, item);
     tween::SequencePtr sequence = DelayedSequence("TaskListSection.AnimateRemoveBanner", delay);
-    engine::Ref<TaskWidget> row(&item);
-    sequence->AppendCallback(&item, [row, onPlay = m_OnPlay] {
-        if (row && row->Task() != nullptr) {
-            row->Init(row->Task(), onPlay);
-        }
-    });
+    const float ribbon = item.AnimateRemoveRibbon(delay);
+    sequence->AppendInterval(ribbon);
+    if (ribbon <= 0.0F) {
+        engine::Ref<TaskWidget> row(&item);
+        sequence->AppendCallback(&item, [row, onPlay = m_OnPlay] {
+            if (row && row->Task() != nullptr) {
+                row->Init(row->Task(), onPlay);
+            }
+        });
+    }
     sequence->AppendInterval(kAfterRevealSeconds);
-    return kAfterRevealSeconds;
+    return ribbon + kAfterRevealSeconds;
 }
 
-float TaskListSection::AppendRowOut(tween::Sequence& sequence, TaskWidget& item) {
-    sequence.Append(tween::DOScale(*item.transform(), {1.0F, 0.0F, 1.0F}, RowOutSeconds));
-    return RowOutSeconds;
+float TaskListSection::AppendRowOut(tween::Sequence& sequence, TaskWidget& item, float delay) {
+    const float out = item.AnimateOut(this, [] { UpdateScrollLayout(); }, delay);
+    sequence.AppendInterval(out);
+    return out;
 }
 
+// The row is stamped and folds away; the list closes up under it before it goes.
 float TaskListSection::AnimateTaskCompleted(TaskWidget& item, float delay) {
     ForgetPending(m_CompletedListItems, item);
     tween::SequencePtr sequence = DelayedSequence("TaskListSection.AnimateTaskCompleted", delay);
-    const float out = AppendRowOut(*sequence, item);
+    const float out = AppendRowOut(*sequence, item, delay);
     engine::Ref<TaskWidget> row(&item);
     sequence->AppendCallback(this, [this, row] {
         if (row) {
-            RemoveListItem(*row);
+            ForgetListItem(*row);
         }
     });
     sequence->AppendInterval(kAfterRevealSeconds);
+    sequence->AppendCallback(this, [row] {
+        if (row) {
+            engine::Object::Destroy(row->gameObject());
+        }
+    });
     return out + kAfterRevealSeconds;
 }
 
 void TaskListSection::RemoveListItem(TaskWidget& item) {
+    ForgetListItem(item);
+    engine::Object::Destroy(item.gameObject());
+}
+
+void TaskListSection::ForgetListItem(TaskWidget& item) {
     for (auto* pending : {&m_NewListItems, &m_CompletedListItems, &m_BannerRemoveListItems}) {
         ForgetPending(*pending, item);
     }
     std::erase_if(m_ListItems, [&item](const auto& row) { return row.Get() == &item; });
-    engine::Object::Destroy(item.gameObject());
     UpdateScrollLayout();
 }
 
+// The new row unfolds into the room the layout kept for it.
 float TaskListSection::AnimateNewTasks(TaskWidget& item, float delay) {
     ForgetPending(m_NewListItems, item);
     tween::SequencePtr sequence = DelayedSequence("TaskListWidget.AnimateNewTasks", delay);
     sequence->AppendInterval(kBeforeNewRowSeconds);
-    sequence->Append(tween::DOScale(*item.transform(), 1.0F, RowInSeconds));
+    const float in = item.AnimateIn(this, [] { UpdateScrollLayout(); }, delay + kBeforeNewRowSeconds);
+    sequence->AppendInterval(in);
     sequence->AppendCallback(this, [] { UpdateScrollLayout(); });
-    return kBeforeNewRowSeconds + RowInSeconds;
+    return kBeforeNewRowSeconds + in;
 }
 
 void TaskListSection::UpdateScrollLayout() {

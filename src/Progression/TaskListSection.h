@@ -30,9 +30,6 @@ class TaskListSection : public engine::Script {
 public:
     static constexpr float EmptySectionExtraHeight = 100.0F;
     static constexpr float RowHeight = 210.0F;
-    // How long a row takes to fold out of its section, and to unfold into it.
-    static constexpr float RowOutSeconds = 0.4F;
-    static constexpr float RowInSeconds = 0.4F;
 
     engine::Ref<ui::Text> m_HeaderText;
     engine::Ref<ui::RectTransform> m_ItemsParent;
@@ -84,9 +81,12 @@ protected:
     virtual float AnimateTaskCompleted(TaskWidget& item, float delay);
     virtual float AnimateNewTasks(TaskWidget& item, float delay);
 
-    // The row folds out of the section; returns how long it takes.
-    float AppendRowOut(tween::Sequence& sequence, TaskWidget& item);
+    // The row is stamped and folds out of the section after `delay`; `sequence` waits for it. Returns how long
+    // it takes from `delay`.
+    float AppendRowOut(tween::Sequence& sequence, TaskWidget& item, float delay);
     void RemoveListItem(TaskWidget& item);
+    // The row is no longer the section's and the list closes up under it; the row itself stays until destroyed.
+    void ForgetListItem(TaskWidget& item);
     static void ForgetPending(std::vector<TaskWidget*>& pending, const TaskWidget& item);
     void CreateNoTaskMessage(const std::string& text);
 

@@ -99,7 +99,7 @@ float QuestTaskListSection::AnimateTaskCompleted(TaskWidget& item, float delay) 
     if (m_TaskIndicators) {
         m_TaskIndicators->AnimateNextCheckmarkActive(sequence->Duration());
     }
-    AppendRowOut(*sequence, item);
+    AppendRowOut(*sequence, item, delay);
     const bool lastOfQuest = item.Task() != nullptr && item.Task()->IsLastQuestTask();
     if (lastOfQuest) {
         AppendQuestFold(*sequence);

@@ -5,6 +5,8 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/ScrollRect.h"
 #include "Platform/UI/Text.h"
+#include "Progression/ActiveTaskWidget.h"
+#include "Progression/ActiveTaskWidgetNodes.h"
 #include "Progression/TaskIndicators.h"
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskListNodes.h"
@@ -124,7 +126,8 @@ const assets::TemplateTable& TaskListTemplate() {
                    BindTemplate<&TaskListManager::m_QuestPrefab>(kQuestTaskListSection.address),
                    BindTemplate<&TaskListManager::m_TravelSectionPrefab>(kExploreTaskListSection.address),
                    BindTemplate<&TaskListManager::m_EventSectionPrefab>(kTaskListSection.address),
-                   BindTemplate<&TaskListManager::m_NoTasksMessageSectionPrefab>(kNoTasksMessageSection.address)}},
+                   BindTemplate<&TaskListManager::m_NoTasksMessageSectionPrefab>(kNoTasksMessageSection.address),
+                   BindTemplate<&TaskListManager::m_ActiveItemPrefab>(kActiveTaskWidget.address)}},
         {.id = N::InputBlocker,
          .name = "InputBlocker",
          .parent = N::Panel,

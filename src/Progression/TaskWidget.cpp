@@ -29,6 +29,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Progression/RotateSticker.h"
+#include "Progression/TaskListManager.h"
 #include "Progression/VizurLevelTaskRibbon.h"
 #include "UI/TextFloater.h"
 #include "UI/UIController.h"
@@ -189,6 +190,13 @@ RewardContainerType TaskWidget::GetRewardContainerType(const std::vector<std::sh
 TaskWidget::~TaskWidget() {
     tween::Library::Kill(kBlinkId);
     tween::Library::Kill(kRewardBounceId);
+}
+
+// A stamp still landing over the list goes with its row.
+void TaskWidget::OnDestroy() {
+    if (m_Stamp && m_StampLanding && m_Stamp->transform()->parent() != m_StampLanding.Get()) {
+        engine::Object::Destroy(m_Stamp->gameObject());
+    }
 }
 
 void TaskWidget::Init(std::shared_ptr<PlayerTask> task, ClickHandler onPlay) {
@@ -682,7 +690,7 @@ float TaskWidget::AnimateIn(engine::Object* reference, const UpdateCallback& upd
 
 float TaskWidget::AnimateOut(engine::Object* reference, const UpdateCallback& update, float delay) {
     DoActiveState(true, false);
-    AnimateStamp();
+    AnimateStamp(delay);
     auto sequence = DoTween::Sequence(this, "ListTaskWidget.AnimateOut");
     sequence->AppendInterval(delay + OutWaitSeconds);
     sequence->AppendCallback(this, [this] {
@@ -703,20 +711,31 @@ float TaskWidget::AnimateOut(engine::Object* reference, const UpdateCallback& up
     return sequence->Duration() - delay;
 }
 
-// The stamp lands on the row: large and clear at first, it drops into place as it comes in.
-void TaskWidget::AnimateStamp() {
+// The stamp lands on the row when the row's turn comes: large and clear at first, it drops into place as it
+// comes in. It lands over the whole list, which shakes under it, and then stays on the row it stamped.
+void TaskWidget::AnimateStamp(float delay) {
     if (!m_Stamp) {
         return;
     }
     ui::Image& stamp = *m_Stamp;
-    stamp.gameObject()->SetActive(true);
-    stamp.transform()->SetLocalScale({4.0F, 4.0F, 4.0F});
+    if (!m_StampLanding) {
+        m_StampLanding = stamp.transform()->parent();
+    }
+    engine::Ref<engine::Transform> landing = m_StampLanding;
+    UIController* hub = UIController::Instance();
+    engine::Ref<TaskListManager> list(hub != nullptr ? hub->TaskList.Get() : nullptr);
     engine::Color clear = stamp.color();
     clear.a = 0.0F;
     stamp.SetColor(clear);
     auto sequence = DoTween::Sequence(this, "ListTaskWidget.AnimateStamp");
-    sequence->AppendInterval(StampDelaySeconds);
-    sequence->AppendCallback(this, [] {
+    sequence->AppendInterval(delay + StampDelaySeconds);
+    sequence->AppendCallback(this, [this, list] {
+        engine::Transform& lifted = *m_Stamp->transform();
+        if (list) {
+            lifted.SetParent(list->transform(), true);
+        }
+        lifted.SetLocalScale({4.0F, 4.0F, 4.0F});
+        m_Stamp->gameObject()->SetActive(true);
         AudioManager::PlaySound(SFXType::ui_open_defaultchest_1);
         AudioManager::PlaySound(SFXType::hard_impact);
     });
@@ -724,10 +743,18 @@ void TaskWidget::AnimateStamp() {
     land->SetEase(tween::Ease::InCubic);
     sequence->Append(land);
     sequence->Join(tween::DOFade(stamp, 1.0F, StampLandSeconds));
+    sequence->AppendCallback(this, [this, list, landing] {
+        Vibration::VibratePop();
+        if (list) {
+            list->ShakeList();
+        }
+        if (landing) {
+            m_Stamp->transform()->SetParent(landing.Get(), true);
+        }
+    });
     if (const SpriteProvider* provider = SpriteProvider::Instance()) {
-        provider->CreateSplash(sequence, stamp.transform()->parent(), stamp.transform()->position(), 10.0F);
+        provider->CreateSplash(sequence, landing.Get(), stamp.transform()->position(), 10.0F);
     }
-    sequence->AppendCallback(this, [] { Vibration::VibratePop(); });
 }
 
 float TaskWidget::AnimateRemoveRibbon(float delay) {

@@ -14,6 +14,9 @@ class PlayerTask;
 class Resource;
 class RotateSticker;
 class TextFloater;
+namespace engine {
+class Transform;
+}
 class VizurLevelTaskRibbon;
 namespace engine {
 class Material;
@@ -128,6 +131,7 @@ public:
 
 protected:
     void Update() override;
+    void OnDestroy() override;
     // The active-task panel moves its bar on from what the row showed.
     void SetCurrentProgress(int progress) { m_CurrentProgress = progress; }
 
@@ -143,7 +147,7 @@ private:
     void ColourTexts(bool isActive, bool fullColourButton);
     void ShowFloater(const std::string& term);
     void ShowRewardItem();
-    void AnimateStamp();
+    void AnimateStamp(float delay);
     std::vector<ui::Image*> MaterialImages() const;
 
     std::shared_ptr<PlayerTask> m_PlayerTask;
@@ -159,6 +163,8 @@ private:
     bool m_TimerActive = false;
     float m_PreviousTimerUpdateTime = 0.0F;
     engine::Ref<ui::Image> m_BackgroundImage;
+    // Where the stamp sits on the row; it lands over the list and comes back here.
+    engine::Ref<engine::Transform> m_StampLanding;
     std::shared_ptr<engine::Material> m_SepiaCopy;
     engine::Ref<VizurLevelTaskRibbon> m_ActiveLockedRibbon;
     engine::Ref<VizurLevelTaskRibbon> m_LockedRibbon;

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "BootedGameFixture.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Progression/ActiveTaskWidget.h"
 #include "Progression/NewActivityPopup.h"
 #include "Progression/TaskListSection.h"
 #include "ScreenListing.h"
+#include "UI/SafeArea.h"
 
 namespace {
 
@@ -127,10 +130,21 @@ TEST_F(ActiveTaskPanelTest, ANewlyUnlockedQuestIsAnnouncedBeforeTheListShowsIt) 
 
     ui::Button* close = ScreenListing::OfCurrentScreens().ButtonLabelled("Close");
     ASSERT_NE(close, nullptr) << ScreenListing::OfCurrentScreens().Lines();
+    const engine::Ref<ui::Image> icon = popup->m_ActivityIcon;
     ui::Click(*close);
     Frames(2);
     EXPECT_TRUE(listed()) << "the list opened again under the popup, with the quest";
-    Advance(NewActivityPopup::CloseSeconds + 0.5F);
+    // The quest's icon flies out of the popup into its section, over which the shine sweeps as it comes.
+    QuestTaskListSection* section = list->GetQuestSection(quest);
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->transform()->parent(), UIController::Instance()->SafeArea()->rectTransform.Get());
+    Advance(1.0F);
+    EXPECT_TRUE(section->m_ShineHolder->gameObject()->activeSelf());
+    Advance(NewActivityPopup::FlightSeconds - 1.0F + 0.1F);
+    EXPECT_FALSE(icon) << "landed in the section";
+    EXPECT_TRUE(popup) << "the popup goes a moment after the landing";
+    Advance(NewActivityPopup::CloseSeconds + 0.4F);
     EXPECT_FALSE(popup);
     EXPECT_NE(RunUntilALevelPlays(played), nullptr) << "the journey goes on";
 }

@@ -6,9 +6,12 @@
 #include "ScreenListing.h"
 #include "Data/Economy/CurrencyManager.h"
 #include "Data/Economy/Resource.h"
+#include "Data/Journey/RegionConfig.h"
 #include "Data/Journey/TaskData.h"
 #include "Data/ServerClock.h"
+#include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Progression/ActiveTaskWidget.h"
 #include "Shop/NewShop.h"
 #include "UI/YesNoTab.h"
 
@@ -42,14 +45,26 @@ protected:
     }
 
     // A tap at the centre of the button of that label, through the pointer events, as a finger gives it.
-    void TapWithTheFinger(const std::string& label) {
-        ui::Button* button = ScreenListing::OfCurrentScreens().ButtonLabelled(label, 1);
+    void TapWithTheFinger(const std::string& label, int nth = 1) {
+        ui::Button* button = ScreenListing::OfCurrentScreens().ButtonLabelled(label, nth);
         ASSERT_NE(button, nullptr) << label << " is not pressable:\n" << ScreenListing::OfCurrentScreens().Lines();
         pointer_.Tap(ui::ScreenCenterOf(*button->gameObject()));
         for (int frame = 0; frame < 3; ++frame) {
             pointer_.BeforeFrame();
             Frames(1);
         }
+    }
+
+    // The active-task panels besides the hub's own.
+    static std::vector<ActiveTaskWidget*> FlyingPanels() {
+        UIController* hub = UIController::Instance();
+        std::vector<ActiveTaskWidget*> panels;
+        for (ActiveTaskWidget* panel : hub->gameObject()->GetComponentsInChildren<ActiveTaskWidget>()) {
+            if (panel != hub->m_ActiveTaskWidget.Get()) {
+                panels.push_back(panel);
+            }
+        }
+        return panels;
     }
 
     static std::vector<YesNoTab*> Questions() {
@@ -94,6 +109,39 @@ TEST_F(TaskListPlayTest, WithoutTheDiamondsThePlayLeadsToTheShopWithoutAQuestion
     EXPECT_EQ(NewShop::Requests().back().scrollToOfferThatGives->ID(), "DI");
     EXPECT_EQ(UserData::Instance().Currency->GetAmount("DI"), 3);
     EXPECT_EQ(task->timerStatus->levelsLeft, 0);
+}
+
+// The harbour's second task, played from its row while the first is the active one: the task becomes the
+// active one and a copy of the active-task panel flies down out of its row as the list slides away; it stays
+// over the level the play opens, then rises off the screen and goes.
+TEST_F(TaskListPlayTest, ANewlyChosenTaskFliesOutOfTheListAsAnActiveTaskPanel) {
+    TaskListManager* list = OpenedList();
+    ASSERT_NE(list, nullptr);
+    RegionPlayerData& region = *UserData::Instance().CurrentRegion;
+    const auto second = region.Region->GetTask("lm1_2");
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(region.AddUnlockedPlayerTask(std::make_shared<TaskData>(*second)), nullptr);
+    list->Close(false);
+    Frames(2);
+    list->Open(false, false);
+    Advance(3.0F);
+    ASSERT_TRUE(FlyingPanels().empty());
+    TapWithTheFinger("Play", 2);
+
+    EXPECT_EQ(ActiveTask()->id, "lm1_2");
+    const std::vector<ActiveTaskWidget*> panels = FlyingPanels();
+    ASSERT_EQ(panels.size(), 1U) << "one copy flies out of the row";
+    ActiveTaskWidget& copy = *panels[0];
+    EXPECT_EQ(copy.Task()->id, "lm1_2");
+    EXPECT_EQ(copy.m_Description->text(), UIController::Instance()->m_ActiveTaskWidget->m_Description->text());
+    Advance(1.05F);
+    EXPECT_NEAR(copy.RectTransform()->anchoredPosition().y, -350.0F, 1.0F) << "down to where the level's panel hangs";
+    Advance(0.35F);
+    ASSERT_EQ(FlyingPanels().size(), 1U) << "still over the screen the play opened";
+    EXPECT_EQ(copy.transform()->parent(), UIController::Instance()->transform());
+    Advance(0.6F);
+    EXPECT_TRUE(FlyingPanels().empty()) << "risen away and gone";
+    EXPECT_NE(RunUntilALevelPlays(), nullptr);
 }
 
 }  // namespace

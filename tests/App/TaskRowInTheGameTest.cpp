@@ -7,6 +7,10 @@
 #include "Data/Journey/Conditions.h"
 #include "Data/Journey/RegionConfig.h"
 #include "Data/Journey/TaskData.h"
+#include "Data/Player/StateFlagManager.h"
+#include "Platform/Tween/Library.h"
+#include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 #include "Progression/VizurLevelTaskRibbon.h"
 #include "ScreenListing.h"
@@ -63,6 +67,45 @@ TEST_F(TaskRowInTheGameTest, ARowHeldBackByADateShowsItsCountdownRibbonOverItsPl
     EXPECT_EQ(listing.ButtonLabelled("Play", 2), nullptr) << listing.Lines();
     EXPECT_EQ(listing.ButtonLabelled("Unlock", 1), nullptr) << "the ribbon lies over the held-back row's button";
     EXPECT_EQ(row->m_Play->text(), "Unlock");
+}
+
+// The first task done while the list was away: at its next opening the row is stamped, the list shakes as the
+// stamp lands, and the row fades and folds away; the harbour's next task, new to the player, unfolds after it.
+TEST_F(TaskRowInTheGameTest, AFinishedRowIsStampedOutAndTheNextUnfoldsAfterIt) {
+    TaskListManager* list = WaitForTheList();
+    ASSERT_NE(list, nullptr);
+    RegionPlayerData& region = *UserData::Instance().CurrentRegion;
+    const std::shared_ptr<PlayerTask> done = ActiveTask();
+    ASSERT_NE(done, nullptr);
+    const auto next = region.Region->GetTask("lm1_2");
+    ASSERT_NE(next, nullptr);
+    list->Close(false);
+    Frames(2);
+    ASSERT_TRUE(region.AddCompletedTask(done->id));
+    StateFlagManager& flags = *UserData::Instance().StateFlags;
+    flags.AddFlag(StateFlagManager::CompletedTask, done->id);
+    ASSERT_NE(region.AddUnlockedPlayerTask(std::make_shared<TaskData>(*next)), nullptr);
+    flags.AddFlag(StateFlagManager::NewTask, "lm1_2");
+    list->Open(false, false);
+    Frames(1);
+
+    TaskWidget* stamped = RowOf(*list, done->id);
+    TaskWidget* unfolding = RowOf(*list, "lm1_2");
+    ASSERT_NE(stamped, nullptr);
+    ASSERT_NE(unfolding, nullptr);
+    EXPECT_FLOAT_EQ(unfolding->m_CanvasGroup->alpha(), 0.0F) << "the new row waits unseen";
+    Advance(TaskWidget::StampDelaySeconds + TaskWidget::StampLandSeconds + 0.05F);
+    EXPECT_TRUE(stamped->m_Stamp->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(stamped->m_Stamp->transform()->localScale().x, 1.0F) << "the stamp has landed";
+    EXPECT_TRUE(tween::Library::IsTweening("TaskListManager.ShakeList")) << "and the list shakes under it";
+    EXPECT_FLOAT_EQ(unfolding->m_CanvasGroup->alpha(), 0.0F) << "one row at a time";
+
+    Advance(TaskWidget::OutWaitSeconds + 2 * TaskWidget::FadeSeconds + 0.3F);
+    EXPECT_EQ(RowOf(*list, done->id), nullptr) << "stamped out of the list";
+    Advance(1.0F);
+    EXPECT_FLOAT_EQ(unfolding->transform()->localScale().y, 1.0F);
+    EXPECT_FLOAT_EQ(unfolding->m_CanvasGroup->alpha(), 1.0F);
+    EXPECT_FALSE(UIController::IsInputBlocked());
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST_F(TaskListManagerTest, ANewQuestIsAnnouncedByItsPopupWhoseCloseListsIt) {
     host_.Frames(2);
     EXPECT_NE(RowOf(list, "q1_a"), nullptr) << "the list is open again with the quest";
     EXPECT_TRUE(shown) << "over the list until its close has played";
-    host_.Advance(NewActivityPopup::CloseSeconds + 0.1F);
+    host_.Advance(NewActivityPopup::FlightSeconds + NewActivityPopup::CloseSeconds + 0.1F);
     EXPECT_FALSE(shown);
     EXPECT_FALSE(UIController::IsInputBlocked());
     EXPECT_EQ(engine::Object::FindObjectOfType<NewActivityPopup>(), nullptr) << "one popup per quest";
@@ -166,7 +166,7 @@ TEST_F(TaskListManagerTest, AQuestWithoutTextKeepsThePopupsOwnAndItsCallbackRuns
     ui::Click(*popup->m_CloseButton);
     host_.Frames(2);
     EXPECT_EQ(closed, 0);
-    host_.Advance(NewActivityPopup::CloseSeconds + 0.1F);
+    host_.Advance(NewActivityPopup::FlightSeconds + NewActivityPopup::CloseSeconds + 0.1F);
     EXPECT_EQ(closed, 1);
 }
 

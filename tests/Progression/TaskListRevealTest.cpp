@@ -11,8 +11,11 @@
 #include "Progression/RewardSequence.h"
 #include "Progression/TaskListNodes.h"
 #include "Progression/TaskListFixture.h"
+#include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/Image.h"
 #include "Progression/NewActivityPopup.h"
 #include "Shop/NewShop.h"
+#include "UI/SafeArea.h"
 #include "UI/YesNoTab.h"
 #include "World/ExploreMap.h"
 
@@ -86,6 +89,16 @@ TEST_F(TaskListRevealTest, AllBannerRemovalsPlayThenAllCompletionsThenAllNewTask
     ASSERT_NE(RowOf(list, "here"), nullptr);
     EXPECT_FLOAT_EQ(RowOf(list, "here")->transform()->localScale().y, 0.0F) << "a new row waits folded";
 
+    // The ribbon goes first; the completed row's stamp lands once it has, and the list shakes under it.
+    ASSERT_NE(RowOf(list, "later"), nullptr);
+    EXPECT_NE(RowOf(list, "later")->LockedRibbon(), nullptr) << "the row takes its ribbon off itself";
+    host_.Advance(1.5F);
+    EXPECT_FALSE(tween::Library::IsTweening("TaskListManager.ShakeList"));
+    host_.Advance(0.6F);
+    EXPECT_EQ(RowOf(list, "later")->LockedRibbon(), nullptr);
+    EXPECT_TRUE(tween::Library::IsTweening("TaskListManager.ShakeList"));
+    ASSERT_NE(RowOf(list, "q1_b"), nullptr) << "the stamped row stays a moment before it folds";
+    EXPECT_TRUE(RowOf(list, "q1_b")->m_Stamp->gameObject()->activeInHierarchy());
     host_.Advance(3.0F);
     EXPECT_EQ(RowOf(list, "q1_b"), nullptr) << "the completion is stamped out of the list";
     EXPECT_FLOAT_EQ(RowOf(list, "here")->transform()->localScale().y, 1.0F);
@@ -144,12 +157,25 @@ TEST_F(TaskListRevealTest, AJustUnlockedQuestJoinsTheListAfterTheRevealWithItsSh
     EXPECT_EQ(list.GetQuestSection("q1"), nullptr) << "the quest waits for its popup's close";
     auto* popup = engine::Object::FindObjectOfType<NewActivityPopup>();
     ASSERT_NE(popup, nullptr) << "the popup announces it";
+    engine::Ref<ui::Image> flying = popup->m_ActivityIcon;
     popup->OnClickClose();
-    host_.Advance(NewActivityPopup::CloseSeconds + 0.1F);
+    host_.Advance(0.1F);
     auto* quest = list.GetQuestSection("q1");
     ASSERT_NE(quest, nullptr) << "the quest joins the list once announced";
+    ASSERT_NE(quest->ItemIcon(), nullptr);
+    EXPECT_FALSE(quest->ItemIcon()->gameObject()->activeSelf()) << "its icon waits for the popup's";
+    ASSERT_TRUE(flying);
+    EXPECT_EQ(flying->transform()->parent(), hub_->SafeArea()->rectTransform.Get()) << "the icon left the popup";
+    host_.Advance(0.9F);
     EXPECT_TRUE(quest->m_ShineHolder->gameObject()->activeSelf()) << "its shine sweeps over it";
-    host_.Advance(2.0F);
+    EXPECT_FLOAT_EQ(popup->m_CanvasGroup->alpha(), 0.0F) << "the popup faded under the flight";
+    host_.Advance(NewActivityPopup::FlightSeconds - 0.9F);
+    EXPECT_FALSE(flying) << "landed";
+    ASSERT_NE(engine::Object::FindObjectOfType<NewActivityPopup>(), nullptr) << "the popup waits a moment";
+    host_.Advance(NewActivityPopup::CloseSeconds + 0.1F);
+    EXPECT_EQ(engine::Object::FindObjectOfType<NewActivityPopup>(), nullptr);
+    EXPECT_FALSE(UIController::IsInputBlocked());
+    host_.Advance(1.0F);
     EXPECT_FALSE(quest->m_ShineHolder->gameObject()->activeSelf());
 }
 
