@@ -17,6 +17,7 @@
 #include "Progression/TaskWidget.h"
 #include "RingWord.h"
 #include "UI/MainMenu.h"
+#include "UI/OnboardingView.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -43,6 +44,8 @@ void WindowPlayLog::AfterFrame() {
     plays_.See(line_);
     BuildMainMenuPlay();
     menuPlay_.See(line_);
+    BuildTutorialButton();
+    tutorialButton_.See(line_);
 }
 
 void WindowPlayLog::SettledLine::See(const std::string& line) {
@@ -77,6 +80,21 @@ void WindowPlayLog::BuildMainMenuPlay() {
     }
     line_ = "main menu plays:";
     AppendWindowPoint(ui::ScreenCenterOf(*menu->PlayButton->gameObject()));
+}
+
+void WindowPlayLog::BuildTutorialButton() {
+    line_.clear();
+    // Looked for only while a tutorial runs: a frame without one allocates nothing.
+    if (!UIController::IsOnboardingActive()) {
+        return;
+    }
+    for (const OnboardingView* view : engine::Object::FindObjectsOfType<OnboardingView>()) {
+        if (view->gameObject()->activeInHierarchy() && view->m_Button && view->m_Button->gameObject()->activeInHierarchy()) {
+            line_ = "tutorial button:";
+            AppendWindowPoint(ui::ScreenCenterOf(*view->m_Button->gameObject()));
+            return;
+        }
+    }
 }
 
 void WindowPlayLog::BuildTaskListPlays() {

@@ -15,7 +15,8 @@ class Window;
 // pixels, in the ring's order) once the ring of a level at play has held still for a moment, and again
 // whenever it settles elsewhere; "task list plays: lm1_1 870,1020 ..." (each row's task and the centre of its
 // play button) once the open task list has held still as long and takes clicks; "main menu plays: 540,1500"
-// (the centre of the main menu's Play) once the main menu has held still as long with nothing over it; and
+// (the centre of the main menu's Play) once the main menu has held still as long with nothing over it;
+// "tutorial button: 540,1200" (the centre of a shown tutorial dialog's own button) once it has held still; and
 // "word sate: found" for the answer to each word made (WordAnswers). The lines are built every frame into
 // buffers kept from frame to frame and compared with the ones before, so that a frame where nothing changes
 // allocates nothing.
@@ -45,6 +46,7 @@ private:
     // " x,y": where the screen point lies in the window.
     void AppendWindowPoint(engine::Vector2 screenPoint);
     void BuildMainMenuPlay();
+    void BuildTutorialButton();
 
     const render::Window& window_;
     WordAnswers answers_;
@@ -54,4 +56,5 @@ private:
     SettledLine orbs_;
     SettledLine plays_;
     SettledLine menuPlay_;
+    SettledLine tutorialButton_;
 };

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <memory>
@@ -27,9 +28,12 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Serial.h"
+#include "Progression/LevelStartScreen.h"
+#include "Progression/LevelStartScreenNodes.h"
 #include "Progression/NewActivityPopup.h"
 #include "Screens.h"
 #include "ScriptSession.h"
+#include "UI/UIController.h"
 
 namespace {
 
@@ -73,8 +77,8 @@ std::map<std::string, std::vector<std::string>> LevelWords() {
 // player did, close the announcement of a quest the list unlocked (when `announced`), pick its task from the
 // task list that Play opens when the active task is done (the Play button numbered `play`, none for 0), let it
 // open, check how the one before ended, shuffle (from the second level on) and trace its words.
-Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool hintHeld, int collects, bool menu,
-                 int play, bool announced) {
+Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool hintHeld, bool hintTaught, int collects,
+                 bool menu, int play, bool announced) {
     Steps steps;
     for (int tap = 0; tap < collects; ++tap) {
         steps.push_back({"wait", "until Collect", 0});
@@ -98,6 +102,12 @@ Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool 
     if (index > 0) {
         // The journey line counts the levels won: the one before was won and this one opened.
         steps.push_back({"expect", "Level " + std::to_string(index + 1) + " \u00b7", 0});
+        if (hintTaught) {
+            // The level after the one that paid the hint introduces it on its card and teaches it first.
+            steps.push_back({"wait", "until OK", 0});
+            steps.push_back({"tap", "OK", 0});
+            steps.push_back({"wait", std::to_string(kFramesAfterShuffle), 0});  // the dialog goes
+        }
         steps.push_back({"tap", "Shuffle", 0});
         steps.push_back({"wait", std::to_string(kFramesAfterShuffle), 0});
     }
@@ -122,6 +132,8 @@ struct Journey {
     std::vector<bool> menuPlays;
     // The taps on the reward screen before each level opened.
     std::vector<int> collects;
+    // Whether each level's start card introduced the hint, which the level then teaches.
+    std::vector<bool> taught;
 };
 
 // Plays the journey level by level to learn its order: a session of the level's own steps starts whenever a
@@ -180,9 +192,15 @@ private:
         const bool hintHeld = !journey_.won.empty() && journey_.won.back().find("hints_hint1") != std::string::npos;
         hintHeld_ = hintHeld_ || hintHeld;
         // The level is open already: its own steps start after the pick, which the replay makes.
-        Steps steps = LevelSteps(words->second, journey_.levels.size(), hintHeld_, 0, false, 0, false);
+        // A level whose start card introduced the hint teaches it before the words.
+        const UIController* hub = UIController::Instance();
+        const LevelStartScreen* start = hub != nullptr ? hub->Kept<LevelStartScreen>(kLevelStartScreen) : nullptr;
+        const bool taught = start != nullptr && std::find(start->ShownFeatures().begin(), start->ShownFeatures().end(),
+                                                          "hints_hint1") != start->ShownFeatures().end();
+        Steps steps = LevelSteps(words->second, journey_.levels.size(), hintHeld_, taught, 0, false, 0, false);
         steps.push_back({"wait", "100000", 0});  // until the next level opens
         journey_.levels.push_back(id);
+        journey_.taught.push_back(taught);
         journey_.plays.push_back(std::exchange(pickedPlay_, 0));
         journey_.menuPlays.push_back(std::exchange(pickedMenu_, false));
         journey_.announced.push_back(std::exchange(announced_, false));
@@ -252,8 +270,11 @@ TEST(JourneySessionTest, EveryLevelTheJourneyOpensIsWonByItsOwnWordsInOneReplaye
     Steps session;
     bool hintHeld = false;
     for (std::size_t index = 0; index < journey.levels.size(); ++index) {
-        hintHeld = hintHeld || (index > 0 && journey.won[index - 1].find("hints_hint1") != std::string::npos);
-        const Steps level = LevelSteps(words.at(journey.levels[index]), index, hintHeld, journey.collects[index],
+        // From a new player's first start the level after the one that paid the hint introduces and teaches it.
+        const bool paidTheHint = index > 0 && journey.won[index - 1].find("hints_hint1") != std::string::npos;
+        hintHeld = hintHeld || paidTheHint;
+        const Steps level = LevelSteps(words.at(journey.levels[index]), index, hintHeld, paidTheHint || journey.taught[index],
+                                       journey.collects[index],
                                        journey.menuPlays[index], journey.plays[index], journey.announced[index]);
         session.insert(session.end(), level.begin(), level.end());
     }
