@@ -47,6 +47,8 @@ void WindowPlayLog::AfterFrame() {
     menuPlay_.See(line_);
     BuildLevelWonTutorial();
     tutorial_.See(line_);
+    BuildTutorialButton();
+    tutorialButton_.See(line_);
 }
 
 void WindowPlayLog::SettledLine::See(const std::string& line) {
@@ -93,6 +95,21 @@ void WindowPlayLog::BuildLevelWonTutorial() {
     }
     line_ = "level-won tutorial:";
     AppendWindowPoint(ui::ScreenCenterOf(*button->gameObject()));
+}
+
+void WindowPlayLog::BuildTutorialButton() {
+    line_.clear();
+    // Looked for only while a tutorial runs: a frame without one allocates nothing.
+    if (!UIController::IsOnboardingActive()) {
+        return;
+    }
+    for (const OnboardingView* view : engine::Object::FindObjectsOfType<OnboardingView>()) {
+        if (view->gameObject()->activeInHierarchy() && view->m_Button && view->m_Button->gameObject()->activeInHierarchy()) {
+            line_ = "tutorial button:";
+            AppendWindowPoint(ui::ScreenCenterOf(*view->m_Button->gameObject()));
+            return;
+        }
+    }
 }
 
 void WindowPlayLog::BuildTaskListPlays() {

@@ -18,6 +18,7 @@ class Window;
 // (the centre of the main menu's Play) once the main menu has held still as long with nothing over it;
 // "level-won tutorial: 540,1100" (the centre of the button of the first level's end tutorial) once it can be
 // pressed and has held still as long; and
+// "tutorial button: 540,1200" (the centre of a shown tutorial dialog's own button) once it has held still; and
 // "word sate: found" for the answer to each word made (WordAnswers). The lines are built every frame into
 // buffers kept from frame to frame and compared with the ones before, so that a frame where nothing changes
 // allocates nothing.
@@ -48,6 +49,7 @@ private:
     void AppendWindowPoint(engine::Vector2 screenPoint);
     void BuildMainMenuPlay();
     void BuildLevelWonTutorial();
+    void BuildTutorialButton();
 
     const render::Window& window_;
     WordAnswers answers_;
@@ -58,4 +60,5 @@ private:
     SettledLine plays_;
     SettledLine menuPlay_;
     SettledLine tutorial_;
+    SettledLine tutorialButton_;
 };

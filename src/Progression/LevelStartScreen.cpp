@@ -1,23 +1,37 @@
 #include "Progression/LevelStartScreen.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "Meta/CollectionConfig.h"
+#include "Data/Config/HintsConfig.h"
+#include "Data/Config/LevelData.h"
+#include "Data/Config/MissionTypeConfig.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/CatalogItemsManager.h"
+#include "Data/Economy/FeatureID.h"
+#include "Data/Economy/LTCatalogItem.h"
+#include "Data/Economy/Resource.h"
+#include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Journey/LevelState.h"
 #include "Data/Journey/PlayerTask.h"
+#include "Data/Journey/TaskData.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/SplashLoader.h"
 #include "Gameplay/Dictionary/DictionaryDialog.h"
 #include "Gameplay/Dictionary/DictionaryManager.h"
+#include "Gameplay/Level/LevelToStartObject.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/MissionWidget.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Random.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Text/Unicode.h"
 #include "Platform/Tween/Ease.h"
 #include "Platform/Tween/UITweens.h"
 #include "Platform/UI/Button.h"
@@ -25,6 +39,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "PlayFab/PlayFabManager.h"
 #include "PlayFab/ServerSettings.h"
 #include "Progression/LevelWonScreen.h"
 #include "Progression/TaskListManager.h"
@@ -51,6 +66,10 @@ constexpr float kBeforeGameStart = 0.31F;
 constexpr float kBeforeHide = 0.52F;
 constexpr float kHideSeconds = 1.0F;
 constexpr const char* kTipTerm = "levelstart_bottom_info_tip_";
+constexpr std::string_view kBoostersPrefix = "boosters_";
+constexpr std::string_view kTreasuresCollection = "treasures";
+constexpr const char* kMilestonePrefix = "milestones_";
+constexpr const char* kMilestoneSuffix = "LetterWords";
 
 void ShowTerm(ui::Text* label, const std::string& term) {
     if (label == nullptr) {
@@ -292,27 +311,116 @@ void LevelStartScreen::StartGame() {
     level->StartGame(LevelManager::CurrentTask(), true, m_ShownFeatures);
 }
 
-std::optional<std::string> LevelStartScreen::GetHighestRankedFeatureId(const PlayerTask& task) const {
+namespace {
+
+bool Contains(const std::vector<std::string>& list, std::string_view id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+// The level the task will play: the one another screen asked for, else the task's own.
+std::shared_ptr<LevelData> LevelToPlay(PlayerTask& task) {
+    const auto& request = LevelToStartObject::Current();
+    return request != nullptr && request->levelData != nullptr ? request->levelData : task.FindCurrentLevelData();
+}
+
+std::shared_ptr<HintConfig> HintWithFeature(std::string_view feature) {
+    for (const auto& [type, hint] : PlayFabManager::Instance().TitleData().HintsConfig()) {
+        if (hint != nullptr && hint->featureId == feature) {
+            return hint;
+        }
+    }
+    return nullptr;
+}
+
+bool IsCatalogueItem(const std::string& id) {
+    const CatalogItemsManager* catalogue = CatalogItemsManager::Instance();
+    return catalogue != nullptr && catalogue->GetCatalogItem(id) != nullptr;
+}
+
+}  // namespace
+
+// A hint is introduced only where the player can use it at once: the level offers it and its price is in reach.
+bool LevelStartScreen::CheckIfLevelCanHandleFeature(PlayerTask& task, const std::string& feature) {
+    if (feature.empty() || feature.starts_with(kBoostersPrefix)) {
+        return false;
+    }
+    if (feature == FeatureID::Treasures) {
+        const std::shared_ptr<CollectionConfig> collection = LevelManager::GetActiveCollectionForTask(task.Task.get());
+        return collection != nullptr && collection->id == kTreasuresCollection;
+    }
+    const std::shared_ptr<HintConfig> hint = HintWithFeature(feature);
+    if (hint == nullptr) {
+        return true;
+    }
+    // The collections carry no hint list of their own: a level offers its puzzle kind's hints.
+    if (task.levelState != nullptr && task.levelState->levelId.empty()) {
+        return false;
+    }
+    const std::shared_ptr<LevelData> level = LevelToPlay(task);
+    const auto kind = level != nullptr ? PlayFabManager::Instance().TitleData().GetMissionType(level->MissionType) : nullptr;
+    if (kind == nullptr) {
+        return false;
+    }
+    const bool offered = std::any_of(kind->hints.begin(), kind->hints.end(), [&](const std::string& hintType) {
+        return PlayFabManager::Instance().TitleData().FindHintConfig(hintType) == hint;
+    });
+    const ResourcePtr price = hint->GetActivePrice();
+    return offered && price != nullptr && price->CanPay();
+}
+
+std::optional<std::string> LevelStartScreen::GetHighestRankedFeatureId(PlayerTask& task) const {
     if (task.levelState != nullptr && !task.levelState->wordsMade.empty()) {
         return std::nullopt;
     }
     const std::shared_ptr<CollectionConfig> collection = LevelManager::GetActiveCollectionForTask(task.Task.get());
-    if (collection != nullptr && !collection->id.empty() &&
-        std::find(m_ShownFeatures.begin(), m_ShownFeatures.end(), collection->id) == m_ShownFeatures.end()) {
+    if (collection != nullptr && !collection->id.empty() && !Contains(m_ShownFeatures, collection->id)) {
         return collection->id;
     }
+    if (m_ShownFeatures.empty()) {
+        for (const auto& item : UnlockedFeatures::EnumFeatureItems()) {
+            if (FeatureID::LevelIntroductionFeatures.contains(item->ItemId) &&
+                UnlockedFeatures::IsUnlockedAndNotSeen(item->ItemId) && CheckIfLevelCanHandleFeature(task, item->ItemId)) {
+                return item->ItemId;
+            }
+        }
+    }
+    const std::shared_ptr<MissionTypeConfig> kind = task.Task != nullptr ? task.Task->MissionTypeData() : nullptr;
+    if (kind != nullptr && kind->type == MissionType::Crossword) {
+        const std::shared_ptr<LevelData> level = LevelToPlay(task);
+        const std::string milestone = level != nullptr ? MilestoneOf(level->letterSet) : std::string();
+        if (!milestone.empty() && !Contains(m_ShownFeatures, milestone) && UnlockedFeatures::IsAllowed(milestone)) {
+            return milestone;
+        }
+    }
     return std::nullopt;
+}
+
+std::string LevelStartScreen::MilestoneOf(const std::string& letterSet) {
+    return letterSet.empty() ? std::string() : kMilestonePrefix + std::to_string(engine::text::Utf16Length(letterSet)) + kMilestoneSuffix;
 }
 
 void LevelStartScreen::ShowNextFeature() {
     const std::shared_ptr<PlayerTask> task = LevelManager::CurrentTask();
     const std::optional<std::string> feature = task != nullptr ? GetHighestRankedFeatureId(*task) : std::nullopt;
     m_ShownFeatures.push_back(feature.value_or(""));
-    if (feature.has_value()) {
-        InitWithFeature(*feature, false);
-    } else {
-        InitWithTip();
+    if (task != nullptr && task->Task != nullptr && task->Task->type == TaskData::FriendsType) {
+        // The friends' game introduces its own collection, whatever was chosen.
+        if (task->Task->collectionId.empty()) {
+            InitWithTip();
+        } else {
+            InitWithFeature(task->Task->collectionId, false);
+        }
+        return;
     }
+    if (!feature.has_value()) {
+        InitWithTip();
+        return;
+    }
+    const bool isFeatureItem = IsCatalogueItem(*feature);
+    if (isFeatureItem) {
+        UserData::Instance().Features->SetSeen(*feature);
+    }
+    InitWithFeature(*feature, isFeatureItem);
 }
 
 void LevelStartScreen::InitWithFeature(const std::string& feature, bool isFeatureItem) {

@@ -50,6 +50,13 @@ public:
     // How many tips the language has ("levelstart_bottom_info_tip_1", 2, ... while translated).
     static int TipCount();
 
+    // Whether the task's level can take the feature's introduction: a hint that the level offers and whose
+    // price the player can pay, or a feature that is no hint ("boosters_" never, the treasures only in their
+    // own collection).
+    static bool CheckIfLevelCanHandleFeature(PlayerTask& task, const std::string& feature);
+    // The word-length milestone of a level of these letters ("milestones_5LetterWords"); empty without letters.
+    static std::string MilestoneOf(const std::string& letterSet);
+
     void StartLevelStartScreenUI();
     bool IsShowing() const;
     void OnLevelQuit();
@@ -67,7 +74,7 @@ protected:
     void Start() override;
 
 private:
-    std::optional<std::string> GetHighestRankedFeatureId(const PlayerTask& task) const;
+    std::optional<std::string> GetHighestRankedFeatureId(PlayerTask& task) const;
     void ShowNextFeature();
     void InitWithFeature(const std::string& feature, bool isFeatureItem);
     void InitWithTip();

@@ -18,6 +18,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "UI/ClickFeedback.h"
 #include "UI/NotificationCircle.h"
 #include "UI/SafeArea.h"
 #include "UI/TextFloater.h"
@@ -148,6 +149,10 @@ void MainMenuTabButton::SetEnabledActive(bool active) {
         ui::ColorBlock colors = button->colors();
         colors.pressedColor = active ? PressedColor : engine::Color::white();
         button->SetColors(colors);
+        // A locked tab answers a press with its floater only: it neither clicks nor gives way.
+        if (ClickFeedback* feedback = button->gameObject()->GetComponent<ClickFeedback>()) {
+            feedback->SetEnabled(active);
+        }
     }
     if (!active && m_BluepiaMaterial == nullptr) {
         if (const SpriteProvider* sprites = SpriteProvider::Instance()) {

@@ -11,6 +11,7 @@ enum class MainMenuNode : std::uint8_t {
     LeftColumn,
     RightColumn,
     PlayButton,
+    PlayShine,
     PlayLabel,
     TasksButton,
     TasksLabel,

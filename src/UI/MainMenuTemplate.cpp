@@ -4,12 +4,15 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/Mask.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "UI/ClickFeedback.h"
 #include "UI/EventSideButton.h"
 #include "UI/MainMenu.h"
 #include "UI/MainMenuBottomMenu.h"
 #include "UI/MainMenuNodes.h"
+#include "UI/MainMenuPlayButton.h"
 #include "UI/NotificationCircle.h"
 #include "Utilities/Screens/ScreenLayout.h"
 
@@ -26,6 +29,7 @@ constexpr engine::Color kTab{0.14F, 0.18F, 0.30F, 1.0F};
 constexpr engine::Color kSide{0.56F, 0.32F, 0.80F, 1.0F};
 constexpr engine::Color kBadge{0.90F, 0.20F, 0.20F, 1.0F};
 constexpr engine::Color kGlow{1.0F, 0.85F, 0.30F, 0.45F};
+constexpr engine::Color kShine{1.0F, 1.0F, 0.9F, 0.35F};
 constexpr engine::Color kInk{1.0F, 1.0F, 1.0F, 1.0F};
 constexpr engine::Color kLockedInk{0.85F, 0.85F, 0.85F, 1.0F};
 constexpr float kRowHeight = 200.0F;
@@ -43,8 +47,11 @@ auto Label(std::string term, float fontSize, engine::Color color = kInk) {
     });
 }
 
+// A button that gives way under the finger, with any further parts it carries.
+template <class... Parts>
 auto Button(engine::Color color) {
-    return Add<ui::RectTransform, ui::Image, ui::Button>([color](ui::RectTransform& rect, ui::Image& image, ui::Button&) {
+    return Add<ui::RectTransform, ui::Image, ui::Button, ClickFeedback, Parts...>(
+        [color](ui::RectTransform& rect, ui::Image& image, ui::Button&, ClickFeedback&, Parts&...) {
         layout::Pin(rect, {0.5F, 0.0F}, kPlaySize);
         rect.SetPivot({0.5F, 0.0F});
         layout::Block(image, color);
@@ -93,7 +100,19 @@ const assets::TemplateTable& MainMenuTemplate() {
          .parent = N::Root,
          .make = Column({1.0F, 0.0F}),
          .binds = {Bind<&MainMenu::m_RightColumn>(), BindTemplate<&MainMenu::m_EventButtonPrefab>(kEventSideButton.address)}},
-        {.id = N::PlayButton, .name = "PlayButton", .parent = N::Root, .make = Button(kPlay), .binds = {Bind<&MainMenu::PlayButton>()}},
+        {.id = N::PlayButton,
+         .name = "PlayButton",
+         .parent = N::Root,
+         .make = Button<MainMenuPlayButton, ui::RectMask2D>(kPlay),
+         .binds = {Bind<&MainMenu::PlayButton>(), Bind<&MainMenuPlayButton::Button>(N::PlayButton)}},
+        {.id = N::PlayShine,
+         .name = "Shine",
+         .parent = N::PlayButton,
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             layout::Pin(rect, {0.5F, 0.5F}, {120.0F, kPlaySize.y}, {MainMenuPlayButton::ShineFromX, 0.0F});
+             layout::Paint(image, kShine);
+         }),
+         .binds = {Bind<&MainMenuPlayButton::ShineImage>(N::PlayButton)}},
         {.id = N::PlayLabel, .name = "Label", .parent = N::PlayButton, .make = Label("UI/play", 64.0F)},
         {.id = N::TasksButton,
          .name = "TasksButton",
@@ -128,8 +147,8 @@ const assets::TemplateTable& MainMenuTabButtonTemplate() {
     using N = MainMenuTabButtonNode;
     static const assets::TemplateNode nodes[] = {
         {.id = N::Root,
-         .make = Add<ui::RectTransform, ui::Image, ui::Button, MainMenuTabButton>(
-             [](ui::RectTransform& rect, ui::Image& image, ui::Button&, MainMenuTabButton&) {
+         .make = Add<ui::RectTransform, ui::Image, ui::Button, ClickFeedback, MainMenuTabButton>(
+             [](ui::RectTransform& rect, ui::Image& image, ui::Button&, ClickFeedback&, MainMenuTabButton&) {
                  layout::Pin(rect, {0.5F, 0.5F}, {200.0F, kRowHeight - 20.0F});
                  layout::Block(image, kTab);
              }),
@@ -192,7 +211,8 @@ const assets::TemplateNode* SideButtonRows(std::string labelTerm, engine::Color 
     static const engine::Color face = color;
     static const assets::TemplateNode nodes[] = {
         {.id = N::Root,
-         .make = Add<ui::RectTransform, ui::Image, ui::Button, T>([](ui::RectTransform& rect, ui::Image& image, ui::Button&, T&) {
+         .make = Add<ui::RectTransform, ui::Image, ui::Button, ClickFeedback, T>(
+             [](ui::RectTransform& rect, ui::Image& image, ui::Button&, ClickFeedback&, T&) {
              layout::Pin(rect, {0.5F, 0.0F}, kSideSize);
              rect.SetPivot({0.5F, 0.0F});
              layout::Block(image, face);

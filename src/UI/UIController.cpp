@@ -151,6 +151,7 @@ void UIController::MakeMainMenu() {
     if (MainMenu) {
         MainMenu->Create(MainMenuConfig::Current());
         MainMenu->Show(false, false, 0.0F);
+        LinkPlayButtonShine();
     }
 }
 

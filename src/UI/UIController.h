@@ -307,6 +307,8 @@ public:
     // The active-task panel in `m_ActiveTaskWidget`, made on first use (Progression/ActiveTaskWidgetNodes.h) and
     // put directly behind the top bar each time, so that it stands in front of a list opened before it.
     ActiveTaskWidget* LoadActiveTaskWidget();
+    // The panel's fast travel shines with the main menu's play button once both are made.
+    void LinkPlayButtonShine();
     // The task list's play, once it made its task the active one: the play action when one is set
     // (`SetPlayAction`), else the main menu's play.
     void PlayActiveTask();

@@ -9,6 +9,7 @@
 #include "Meta/FriendsConfig.h"
 #include "Meta/FriendXPLevels.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/UI/Button.h"
 #include "Progression/ActiveTaskWidget.h"
 #include "Progression/ActiveTaskWidgetNodes.h"
 #include "Progression/RewardSequence.h"
@@ -21,6 +22,8 @@
 #include "UI/PiggyBankScreenNodes.h"
 #include "UI/SettingsController.h"
 #include "UI/SettingsTabNodes.h"
+#include "UI/MainMenu.h"
+#include "UI/MainMenuPlayButton.h"
 #include "UI/UIController.h"
 #include "UI/VaultScreen.h"
 #include "UI/VaultScreenNodes.h"
@@ -110,8 +113,16 @@ ActiveTaskWidget* UIController::LoadActiveTaskWidget() {
     // A panel some other screen holds (the main menu's) stays where that screen put it.
     if (!m_ActiveTaskWidget || Kept<ActiveTaskWidget>(kActiveTaskWidget) == m_ActiveTaskWidget.Get()) {
         m_ActiveTaskWidget = engine::Ref<ActiveTaskWidget>(Open<ActiveTaskWidget>(kActiveTaskWidget));
+        LinkPlayButtonShine();
     }
     return m_ActiveTaskWidget.Get();
+}
+
+void UIController::LinkPlayButtonShine() {
+    MainMenuPlayButton* play = MainMenu && MainMenu->PlayButton ? MainMenu->PlayButton->gameObject()->GetComponent<MainMenuPlayButton>() : nullptr;
+    if (play != nullptr) {
+        play->SecondaryShineWidget = m_ActiveTaskWidget;
+    }
 }
 
 void UIController::ShowVaultScreen() { ShowKeptDialog<VaultScreen>(kVaultScreen); }

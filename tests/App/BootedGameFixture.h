@@ -263,8 +263,28 @@ inline bool TraceAsAFinger(engine::TestHost& host, PointerDriver& pointer, const
     return true;
 }
 
-// Traces each of the level's words with the finger, pressing Shuffle where the level's tutorial waits for it.
+// The button of a tutorial dialog that shows one (the hint's introduction asks for its OK); nullptr otherwise.
+inline ui::Button* TutorialButtonWaitingForATap() {
+    if (!UIController::IsOnboardingActive()) {
+        return nullptr;
+    }
+    for (OnboardingView* view : engine::Object::FindObjectsOfType<OnboardingView>()) {
+        ui::Button* button = view->m_Button.Get();
+        if (view->gameObject()->activeInHierarchy() && button != nullptr && button->IsActive() && button->IsInteractable()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// Traces each of the level's words with the finger, pressing Shuffle where the level's tutorial waits for it and
+// the OK of a tutorial that asks for it first.
 inline void WinByItsWords(engine::TestHost& host, PointerDriver& pointer, LevelManager& level) {
+    host.Advance(1.0f);
+    if (ui::Button* ok = TutorialButtonWaitingForATap()) {
+        ui::Click(*ok);
+        host.Advance(1.0f);
+    }
     for (const std::string& word : level.CurrentMission()->GetAllWordsInPuzzle()) {
         if (TraceAsAFinger(host, pointer, word) && !level.CurrentMission()->HasMadeWord(word) &&
             level.m_ShuffleButton && level.m_ShuffleButton->m_Button) {

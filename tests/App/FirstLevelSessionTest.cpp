@@ -103,7 +103,7 @@ TEST_F(FirstLevelSessionTest, TheComboGaugeComesInWithTheThirdLevelAndRisesWithA
     GameLoop::Run({.frames = 6000, .pacer = nullptr, .host = &session});
     const std::string transcript = transcript_.Text();
     EXPECT_FALSE(session.failed()) << transcript;
-    EXPECT_THAT(transcript, HasSubstr("expect Combo: ok\nstep 40: expect 1x: ok\n"));
+    EXPECT_THAT(transcript, HasSubstr("expect Combo: ok\nstep 43: expect 1x: ok\n"));
     EXPECT_THAT(transcript, HasSubstr("wait until default_combos 1: ok")) << "the first task's rewards, a page each";
     EXPECT_THAT(transcript, HasSubstr("wait until 2x: ok"));
 }

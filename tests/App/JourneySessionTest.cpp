@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <memory>
@@ -32,9 +33,12 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/TestHost.h"
 #include "Platform/Json/Serial.h"
+#include "Progression/LevelStartScreen.h"
+#include "Progression/LevelStartScreenNodes.h"
 #include "Progression/NewActivityPopup.h"
 #include "Screens.h"
 #include "ScriptSession.h"
+#include "UI/UIController.h"
 
 namespace {
 
@@ -100,14 +104,20 @@ Steps StepsToTheLevel(const Steps& between, bool menu, int play, bool announced)
     return steps;
 }
 
-Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool hintHeld, const Steps& between,
-                 bool menu, int play, bool announced) {
+Steps LevelSteps(const std::vector<std::string>& words, std::size_t index, bool hintHeld, bool hintTaught,
+                 const Steps& between, bool menu, int play, bool announced) {
     Steps steps = StepsToTheLevel(between, menu, play, announced);
     // The level before ends (its show on the level-won screen), and this one opens and comes to rest.
     steps.push_back({"wait", "level", 0});
     if (index > 0) {
         // The journey line counts the levels won: the one before was won and this one opened.
         steps.push_back({"expect", "Level " + std::to_string(index + 1) + " \u00b7", 0});
+        if (hintTaught) {
+            // The level after the one that paid the hint introduces it on its card and teaches it first.
+            steps.push_back({"wait", "until OK", 0});
+            steps.push_back({"tap", "OK", 0});
+            steps.push_back({"wait", std::to_string(kFramesAfterShuffle), 0});  // the dialog goes
+        }
         steps.push_back({"tap", "Shuffle", 0});
         steps.push_back({"wait", std::to_string(kFramesAfterShuffle), 0});
     }
@@ -144,6 +154,8 @@ struct Journey {
     std::vector<Steps> between;
     // The way to the level after the last, the one the journey opened again.
     Steps toTheLast;
+    // Whether each level's start card introduced the hint, which the level then teaches.
+    std::vector<bool> taught;
 };
 
 // Plays the journey level by level to learn its order: a session of the level's own steps starts whenever a
@@ -229,9 +241,15 @@ private:
         const bool hintHeld = !journey_.won.empty() && journey_.won.back().find("hints_hint1") != std::string::npos;
         hintHeld_ = hintHeld_ || hintHeld;
         // The level is open already: its own steps start after the pick, which the replay makes.
-        Steps steps = LevelSteps(words->second, journey_.levels.size(), hintHeld_, {}, false, 0, false);
+        // A level whose start card introduced the hint teaches it before the words.
+        const UIController* hub = UIController::Instance();
+        const LevelStartScreen* start = hub != nullptr ? hub->Kept<LevelStartScreen>(kLevelStartScreen) : nullptr;
+        const bool taught = start != nullptr && std::find(start->ShownFeatures().begin(), start->ShownFeatures().end(),
+                                                          "hints_hint1") != start->ShownFeatures().end();
+        Steps steps = LevelSteps(words->second, journey_.levels.size(), hintHeld_, taught, {}, false, 0, false);
         steps.push_back({"wait", "100000", 0});  // until the next level opens
         journey_.levels.push_back(id);
+        journey_.taught.push_back(taught);
         journey_.plays.push_back(std::exchange(pickedPlay_, 0));
         journey_.menuPlays.push_back(std::exchange(pickedMenu_, false));
         journey_.announced.push_back(std::exchange(announced_, false));
@@ -301,8 +319,11 @@ TEST(JourneySessionTest, EveryLevelTheJourneyOpensIsWonByItsOwnWordsInOneReplaye
     Steps session;
     bool hintHeld = false;
     for (std::size_t index = 0; index < journey.levels.size(); ++index) {
-        hintHeld = hintHeld || (index > 0 && journey.won[index - 1].find("hints_hint1") != std::string::npos);
-        const Steps level = LevelSteps(words.at(journey.levels[index]), index, hintHeld, journey.between[index],
+        // From a new player's first start the level after the one that paid the hint introduces and teaches it.
+        const bool paidTheHint = index > 0 && journey.won[index - 1].find("hints_hint1") != std::string::npos;
+        hintHeld = hintHeld || paidTheHint;
+        const Steps level = LevelSteps(words.at(journey.levels[index]), index, hintHeld, paidTheHint || journey.taught[index],
+                                       journey.between[index],
                                        journey.menuPlays[index], journey.plays[index], journey.announced[index]);
         session.insert(session.end(), level.begin(), level.end());
         if (index == 0) {

@@ -71,7 +71,8 @@ protected:
 
     // The word typed until the game answers that it took it, the way a person would go on: while no level is
     // on screen yet the word is typed again a moment later, and while the shuffle tutorial holds the ring the
-    // number of the Shuffle button listed on the screen is typed first.
+    // number of the Shuffle button listed on the screen is typed first (the OK of the hint tutorial's dialog while
+    // that holds it).
     std::optional<std::string> TypeUntilTaken(const std::string& word) {
         for (int attempt = 0; attempt < 60; ++attempt) {
             game_->Type(word);
@@ -83,6 +84,10 @@ protected:
             if (answer.has_value() && answer->find("input held by: shuffle tutorial") != std::string::npos) {
                 game_->Type(ButtonNumber("Shuffle"));
                 shuffled_ = true;
+            }
+            if (answer.has_value() && answer->find("input held by: hint tutorial") != std::string::npos) {
+                game_->Type(ButtonNumber("OK"));
+                taughtTheHint_ = true;
             }
             game_->ReadFor(std::chrono::milliseconds(700));
         }
@@ -152,6 +157,7 @@ protected:
     std::filesystem::path dataFolder_;
     std::optional<TerminalPlayer> game_;
     bool shuffled_ = false;
+    bool taughtTheHint_ = false;
 };
 
 // A new player in a real terminal: the screen shows the journey line, the top bar, the grid, the ring's letters without
@@ -184,6 +190,7 @@ TEST_F(TerminalPlayTest, ThreeLevelsWithAShuffleAndACleanQuit) {
             << game_->output();
     }
     EXPECT_TRUE(shuffled_) << "the second level's tutorial asked for the shuffle button";
+    EXPECT_TRUE(taughtTheHint_) << "the third level teaches the hint the first task paid";
     game_->Type("quit");
     EXPECT_EQ(game_->EndWith(0, kQuitDeadline), 0) << game_->output();
 

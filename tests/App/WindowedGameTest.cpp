@@ -222,8 +222,12 @@ TEST_F(WindowedGameTest, ThreeLevelsWithAShuffleAndACleanQuit) {
         CollectTheRewards();
         ASSERT_TRUE(PlayFromTheMainMenu()) << game_->log();
         if (level + 1 == 2) {
-            // The first task is done: Play opens the task list, whose row leads into the next task's level.
+            // The first task is done: Play opens the task list, whose row leads into the next task's level, where
+            // the hint that task paid is taught first: its dialog's button lets the ring go.
             ASSERT_TRUE(PlayFromTheTaskList()) << game_->log();
+            ASSERT_TRUE(game_->LineWith("ring orbs:", kWordDeadline).has_value()) << game_->log();
+            ASSERT_TRUE(ClickWhereTheLogSays("tutorial button:", false)) << game_->log();
+            ASSERT_TRUE(game_->LineWith("input let go by: hint tutorial", kWordDeadline).has_value()) << game_->log();
         }
         if (level + 1 == 1) {
             // The tutorial comes once the shuffle button has slid in, before the ring's orbs are placed; the log
@@ -234,7 +238,7 @@ TEST_F(WindowedGameTest, ThreeLevelsWithAShuffleAndACleanQuit) {
                 << game_->log();
             ASSERT_EQ(Xdotool("key space"), 0);
             ASSERT_TRUE(game_->LineWith("input let go by: shuffle tutorial", kWordDeadline).has_value()) << game_->log();
-        } else {
+        } else if (level + 1 != 2) {
             ASSERT_TRUE(game_->LineWith("ring orbs:", kWordDeadline).has_value()) << game_->log();
         }
     }
