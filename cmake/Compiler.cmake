@@ -20,7 +20,8 @@ add_link_options($<$<OR:$<BOOL:${RINGWORD_DEBUG_INFO}>,$<NOT:$<CONFIG:Debug>>>:-
 if(NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(RINGWORD_CCACHE ccache)
   if(RINGWORD_CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER "${RINGWORD_CCACHE}")
+    # The test suites' precompiled headers are cached only when ccache may ignore their defines and times.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros "${RINGWORD_CCACHE}")
   endif()
 endif()
 

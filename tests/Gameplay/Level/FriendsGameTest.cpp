@@ -5,13 +5,17 @@
 
 #include "Data/Journey/FinishLevelResult.h"
 #include "Data/Journey/FriendsPlayerTask.h"
+#include "Data/Player/UserData.h"
 #include "Gameplay/Level/LevelEndFixture.h"
 #include "Gameplay/Level/LevelToStartObject.h"
+#include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/DovevaMission.h"
 #include "Meta/DovevaConfigFixture.h"
 #include "Meta/FriendsConfig.h"
 #include "Meta/FriendsData.h"
 #include "Platform/Json/Serial.h"
+#include "PlayFab/PendingCloudCall.h"
+#include "PlayFab/PlayFabManager.h"
 #include "Progression/LevelWonScreen.h"
 #include "UI/UIController.h"
 

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "Data/Economy/CurrencyManager.h"
 #include "Gameplay/Combo/ComboMeter.h"
 #include "Gameplay/Hints/AutoWordHints.h"
 #include "Gameplay/Hints/WordHints.h"
 #include "Gameplay/Level/LevelSceneFixture.h"
 #include "Gameplay/Words/WordManagerHints.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "UI/MainUIWidgetsNodes.h"

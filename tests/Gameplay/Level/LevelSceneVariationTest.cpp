@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Gameplay/Level/LevelSceneFixture.h"
+#include "Gameplay/Level/LevelToStartObject.h"
 #include "Gameplay/Variations/LevelGameplayHooks.h"
 #include "Gameplay/Variations/LevelVariationGameplay.h"
 #include "Gameplay/Variations/VariationGameplayClasses.h"

@@ -15,6 +15,7 @@
 #include "Gameplay/Level/LevelSceneFixture.h"
 #include "Gameplay/Missions/GridTile.h"
 #include "Gameplay/WordFrame/WordFrame.h"
+#include "Platform/UI/Button.h"
 
 namespace {
 

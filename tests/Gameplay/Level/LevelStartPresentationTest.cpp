@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/Config/ConfigValues.h"
 #include "Data/Config/HintsConfig.h"
 #include "Data/Config/MissionTypeConfig.h"
 #include "Data/Config/TitleDataManager.h"
@@ -12,25 +13,29 @@
 #include "Data/Journey/FriendsPlayerTask.h"
 #include "Data/Player/ProgressData.h"
 #include "Data/Player/StateFlagManager.h"
+#include "Data/Player/UserData.h"
 #include "GameSetup/SplashLoader.h"
 #include "Gameplay/Hints/HintButton.h"
 #include "Gameplay/Level/LevelFixture.h"
 #include "Gameplay/Level/LevelSideButton.h"
 #include "Gameplay/Level/LevelToStartObject.h"
+#include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/DovevaMission.h"
+#include "Gameplay/Words/WordManager.h"
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Json/Serial.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Interaction.h"
-#include "Data/Config/ConfigValues.h"
 #include "Platform/UI/Text.h"
+#include "PlayFab/PendingCloudCall.h"
+#include "PlayFab/PlayFabManager.h"
 #include "UI/OnboardingView.h"
 #include "UI/OnboardingViewsProbe.h"
 #include "UI/ShareScreenShotView.h"
-#include "Utilities/CoroutineManager.h"
 #include "UI/UIController.h"
+#include "Utilities/CoroutineManager.h"
 
 namespace {
 

@@ -3,7 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "Data/Journey/PlayerTask.h"
 #include "Gameplay/Level/LevelFixture.h"
+#include "Gameplay/LevelManager.h"
+#include "Gameplay/Missions/Mission.h"
 
 namespace {
 
