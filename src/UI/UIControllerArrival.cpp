@@ -270,7 +270,9 @@ void UIController::CheckMainScreenTutorials() {
         if (!self) {
             return;
         }
-        if (!(self->TaskList && self->TaskList->IsOpen())) {
+        if (self->TaskList && self->TaskList->IsOpen()) {
+            self->TaskList->ShowTutorialsOnceAtRest();
+        } else {
             UnbuiltScreens::Ask("events: TryStartOnboardingutorial()");
             if (!FriendsOnboardingStarts() && !TryStartLetterPowerOnboarding()) {
                 UnbuiltScreens::Ask("collections: TryStartOnboarding()");
