@@ -117,7 +117,9 @@ bool Road(UIController& hub, const ScreenDesc& desc) {
     if (road == nullptr || !road->IsReadyForClose()) {
         return false;
     }
-    road->HideMe(false);
+    // As its Close does: a level-up waiting on the road's close hands back (its rewards, the arrival's rest)
+    // rather than leave the player on an empty screen with the rewards unpaid.
+    road->Hide();
     return true;
 }
 
