@@ -44,6 +44,7 @@
 #include "Utilities/Lockable.h"
 #include "UI/TopBarCurrencyWidget.h"
 #include "Utilities/Transforms.h"
+#include "World/Map2DRegion.h"
 
 namespace {
 
@@ -180,7 +181,11 @@ void UIController::OnLevelRewardsShown() {
         return;
     }
     if (!FriendsOnboardingStarts() && !TryStartLetterPowerOnboarding()) {
-        if (ShouldShowTaskListWithPriority()) {
+        if (Map2DRegion::CheckMapExploreTutorial()) {
+            if (TaskListManager* list = LoadTaskList()) {
+                list->Open(false, true);
+            }
+        } else if (ShouldShowTaskListWithPriority()) {
             if (TaskListManager* list = LoadTaskList()) {
                 list->Open(true, true);
             }
