@@ -85,7 +85,7 @@ engine::Routine LevelRounds::CoHandOver() {
 }
 
 // The hand-over runs while the scene's clouds still cover the screen, and they lift only after it: the menu
-// slides in once they are gone, when its buttons can be pressed.
+// slides in once they are gone, when its buttons can be pressed, and the player arrives on it as after a level.
 engine::Routine LevelRounds::CoShowTheMainMenuOnceClear() {
     while (UIController* hub = UIController::Instance()) {
         const engine::Animator* clouds = hub->CloudTransition();
@@ -95,6 +95,9 @@ engine::Routine LevelRounds::CoShowTheMainMenuOnceClear() {
         co_yield nullptr;
     }
     ShowTheMainMenu();
+    if (UIController* hub = UIController::Instance()) {
+        hub->OnMainMenuEnteredReady();
+    }
 }
 
 void LevelRounds::ShowTheMainMenu() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "Data/Economy/Resource.h"
 #include "Data/Journey/PlayerTask.h"
@@ -237,6 +238,7 @@ void TaskListManager::Close(bool animated) {
 
 void TaskListManager::OnClosed() {
     OpenState = OpenCloseState::Closed;
+    m_TutorialsAskedDuringReveal = false;
     ClearSections();
 }
 
@@ -582,7 +584,7 @@ void TaskListManager::FinishReveal(bool showTutorialsOnListOpened, bool animated
         // The rebuild after the quest's popup decides the tutorial again.
         m_TutorialId = FlowTutorialId::None;
         AnnounceNewQuest(newQuest);
-    } else if (showTutorialsOnListOpened) {
+    } else if (std::exchange(m_TutorialsAskedDuringReveal, false) || showTutorialsOnListOpened) {
         ShowTutorialsOnListOpened();
     }
 }

@@ -148,6 +148,9 @@ public:
     void CheckPostOnboardingTutorialIDs();
     // The pending tutorial starts (once the reveal is over, for an opening that asks for tutorials).
     void ShowTutorialsOnListOpened();
+    // The same for a list already open: at once when it is at rest, else at the end of its slide and reveal,
+    // so that the tutorial starts once, over the rows as they end up.
+    void ShowTutorialsOnceAtRest();
     // Ends the tutorial with what its end keeps (its markers), then closes it.
     void FinishTutorial(FlowTutorialId tutorial);
     void DefaultCloseTutorial(FlowTutorialId tutorial);
@@ -203,6 +206,9 @@ private:
     bool DoClickMagnifierOnTaskOnboarding1(OnboardingView& tutorial);
     bool DoTreasureTasksOnboarding1(OnboardingView& tutorial);
     void DoExploreButtonOnboarding1(OnboardingView& tutorial);
+    // The explore map's first visit: the list closes, then the Explore tab is pointed at; its press ends it.
+    void DoInitialExploreOnboarding();
+    void PointAtTheExploreTab();
     bool RunFirstStep(OnboardingView* tutorial);
     // The first row that matches, brought into view with the first hole on it, its press finishing the
     // tutorial; without one the tutorial closes (nullptr).
@@ -216,6 +222,8 @@ private:
     std::shared_ptr<PlayerTask> m_NewQuestUnlockedTask;
     std::unique_ptr<LockHolder> m_PlayClickedAnimationBlocker;
     std::unique_ptr<LockHolder> m_AnimateItemsAnimationBlocker;
+    // Tutorials were asked for while the list was still sliding in or revealing.
+    bool m_TutorialsAskedDuringReveal = false;
     // The panel's place when fully open, as its template sets it.
     float m_OpenY = 0.0F;
 };

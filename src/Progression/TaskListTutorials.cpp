@@ -24,9 +24,14 @@
 #include "Progression/TaskListSection.h"
 #include "Progression/TaskWidget.h"
 #include "UI/HolePunch.h"
+#include "UI/MainMenu.h"
+#include "UI/MainMenuBottomMenu.h"
 #include "UI/OnboardingView.h"
 #include "UI/UIController.h"
+#include "Utilities/CoroutineManager.h"
 #include "Utilities/LVDebug.h"
+#include "Utilities/Lockable.h"
+#include "World/Map2DRegion.h"
 
 namespace {
 
@@ -42,6 +47,9 @@ constexpr const char* kExploreFeature = "default_explore";
 constexpr const char* kTreasureFeature = "default_treasures";
 constexpr float kMoveSeconds = 0.3F;
 constexpr float kScrollSeconds = 0.5F;
+constexpr const char* kMapSubject = "map2d";
+// The list's close runs this long before the Explore tab is pointed at.
+constexpr float kAfterCloseSeconds = 0.2F;
 
 StateFlagManager* Flags() {
     UserData* user = UserData::GetInstance();
@@ -159,7 +167,10 @@ void TaskListManager::CheckPreOnboardingTutorialIDs(const TaskListModel& model) 
     if (m_TutorialId != Id::None || Skipped() || UIController::IsOnboardingActive() || flags == nullptr) {
         return;
     }
-    // The explore map's first visit has no tutorial of its own yet: tutorial 11 is never due.
+    if (Map2DRegion::CheckMapExploreTutorial()) {
+        m_TutorialId = Id::InitialExploreMapOnBoarding;
+        return;
+    }
     const std::vector<std::shared_ptr<PlayerTask>> tasks = FreeTasks(model);
     if (tasks.size() >= 2 && !flags->HasFlag(StateFlagManager::Tutorial, NameOf(Id::FirstMultipleTasks), false)) {
         const bool collection = std::any_of(tasks.begin(), tasks.end(),
@@ -215,6 +226,10 @@ void TaskListManager::ShowTutorialsOnListOpened() {
                         "\"" + active + "\" still active while trying to start Task List tutorial \"" + id + "\".");
         return;
     }
+    if (m_TutorialId == Id::InitialExploreMapOnBoarding) {
+        DoInitialExploreOnboarding();
+        return;
+    }
     UIController::SetOnboardingActive(true, id);
     if (!m_OnboardingView) {
         m_OnboardingView = engine::Ref<OnboardingView>(
@@ -232,6 +247,14 @@ void TaskListManager::ShowTutorialsOnListOpened() {
         cover->LockTargetBounds(false);
     }
     tutorial->Show(true);
+}
+
+void TaskListManager::ShowTutorialsOnceAtRest() {
+    if (m_AnimateItemsAnimationBlocker != nullptr && m_AnimateItemsAnimationBlocker->Locked()) {
+        m_TutorialsAskedDuringReveal = true;
+        return;
+    }
+    ShowTutorialsOnListOpened();
 }
 
 // Only the first completion's step is told when the dialog could not be made; any other closes at once.
@@ -411,6 +434,50 @@ void TaskListManager::DoExploreButtonOnboarding1(OnboardingView& tutorial) {
             list->FinishTutorial(list->m_TutorialId);
         }
     };
+}
+
+// The map's first visit starts from the main screen: the list makes way for the Explore tab.
+void TaskListManager::DoInitialExploreOnboarding() {
+    UIController::SetOnboardingActive(true, Map2DRegion::MapOnboarding);
+    if (!IsOpen()) {
+        PointAtTheExploreTab();
+        return;
+    }
+    Close(true);
+    CoroutineManager::RunAfterDelay(kAfterCloseSeconds, engine::Ref<engine::Object>(this), [this] { PointAtTheExploreTab(); });
+}
+
+void TaskListManager::PointAtTheExploreTab() {
+    const UIController* hub = UIController::Instance();
+    const MainMenuBottomMenu* menu = hub != nullptr && hub->MainMenu ? hub->MainMenu->BottomButtons.Get() : nullptr;
+    const MainMenuTabButton* tab = menu != nullptr ? menu->Get(MainMenuButtonID::Explore) : nullptr;
+    ui::Button* button = tab != nullptr ? tab->Button.Get() : nullptr;
+    OnboardingView* tutorial =
+        button != nullptr ? OnboardingView::Create(kMapSubject, OnboardingView::Character::Vizur, 0) : nullptr;
+    if (tutorial == nullptr) {
+        // Nothing to point at: the tutorial ends rather than hold the player under an empty spotlight.
+        DefaultCloseTutorial(Id::InitialExploreMapOnBoarding);
+        return;
+    }
+    m_OnboardingView = engine::Ref<OnboardingView>(tutorial);
+    tutorial->SetAutoPositionDialog(OnboardingView::AutoPosition::Auto);
+    tutorial->DoLooneyTunes(true);
+    tutorial->RemoveOnHide = true;
+    if (HolePunch* cover = tutorial->GetHolePunch()) {
+        HolePunch::Hole& hole = cover->FirstHole();
+        hole.SetViewTarget(button->transform());
+        hole.SetInputTarget(button->transform());
+        hole.ViewPadding = Padding(10);
+        hole.SetPixelsPerUnit(10.0F);
+    }
+    auto token = std::make_shared<ui::UIEvent<>::Token>();
+    *token = button->onClick().AddListener([this, token, button, self = engine::Ref<TaskListManager>(this)] {
+        button->onClick().RemoveListener(*token);
+        if (self && m_TutorialId == Id::InitialExploreMapOnBoarding) {
+            DefaultCloseTutorial(Id::InitialExploreMapOnBoarding);
+        }
+    });
+    tutorial->Show(true);
 }
 
 void TaskListManager::FinishTutorial(FlowTutorialId tutorial) {

@@ -24,6 +24,7 @@
 #include "UI/TextFloater.h"
 #include "UI/UIController.h"
 #include "UI/UnbuiltScreens.h"
+#include "World/ExploreMap.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/Enums.h"
 #include "Utilities/HelpButtonSubjects.h"
@@ -218,7 +219,7 @@ void MainMenuTabButton::OpenFeature() {
             }
             UnbuiltScreens::Ask("letter powers: Open()");
             break;
-        case MainMenuButtonID::Explore: UnbuiltScreens::Ask("explore map: Open(no landmark)"); break;
+        case MainMenuButtonID::Explore: ExploreMap::Load([](ExploreMap& map) { map.Open(""); }); break;
         case MainMenuButtonID::Customization:
             if (hub != nullptr) {
                 hub->HandleHelpButton(HelpButtonSubjects::Collection);

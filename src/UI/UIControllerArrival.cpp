@@ -44,6 +44,7 @@
 #include "Utilities/Lockable.h"
 #include "UI/TopBarCurrencyWidget.h"
 #include "Utilities/Transforms.h"
+#include "World/Map2DRegion.h"
 
 namespace {
 
@@ -180,7 +181,11 @@ void UIController::OnLevelRewardsShown() {
         return;
     }
     if (!FriendsOnboardingStarts() && !TryStartLetterPowerOnboarding()) {
-        if (ShouldShowTaskListWithPriority()) {
+        if (Map2DRegion::CheckMapExploreTutorial()) {
+            if (TaskListManager* list = LoadTaskList()) {
+                list->Open(false, true);
+            }
+        } else if (ShouldShowTaskListWithPriority()) {
             if (TaskListManager* list = LoadTaskList()) {
                 list->Open(true, true);
             }
@@ -270,7 +275,9 @@ void UIController::CheckMainScreenTutorials() {
         if (!self) {
             return;
         }
-        if (!(self->TaskList && self->TaskList->IsOpen())) {
+        if (self->TaskList && self->TaskList->IsOpen()) {
+            self->TaskList->ShowTutorialsOnceAtRest();
+        } else {
             UnbuiltScreens::Ask("events: TryStartOnboardingutorial()");
             if (!FriendsOnboardingStarts() && !TryStartLetterPowerOnboarding()) {
                 UnbuiltScreens::Ask("collections: TryStartOnboarding()");

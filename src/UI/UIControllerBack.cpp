@@ -117,7 +117,9 @@ bool Road(UIController& hub, const ScreenDesc& desc) {
     if (road == nullptr || !road->IsReadyForClose()) {
         return false;
     }
-    road->HideMe(false);
+    // As its Close does: a level-up waiting on the road's close hands back (its rewards, the arrival's rest)
+    // rather than leave the player on an empty screen with the rewards unpaid.
+    road->Hide();
     return true;
 }
 
@@ -319,12 +321,13 @@ void UIController::UI__QuitGame() {
 
 void UIController::SetQuitAction(std::function<void()> quit) { QuitAction() = std::move(quit); }
 
-// The main screen comes back as the map's opening hid it.
+// The main screen comes back as the map's opening hid it, and the player arrives on it.
 void UIController::ExitMapToMainUI() {
     if (ExploreMap* map = ExploreMap::Instance()) {
         map->CloseMap();
     }
     SetUIVisible(true, true, true, true, true);
+    OnMainMenuEnteredReady();
 }
 
 bool UIController::HasOpenDialogs(bool onlyFullscreen, std::span<const engine::Object* const> except) {

@@ -3,6 +3,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "UI/SafeArea.h"
 #include "UI/UIController.h"
+#include "World/Map2DRegion.h"
 
 void ExploreMap::Load(const std::function<void(ExploreMap&)>& callback) {
     UIController* hub = UIController::Instance();
@@ -17,6 +18,11 @@ void ExploreMap::Open(const std::string& landmarkId) {
     gameObject()->SetActive(true);
     m_IsOpen = true;
     m_OpenedAt.push_back(landmarkId);
+    // The first visit's tutorial would frame lm2 and open its detail; the map has no landmarks to open, so
+    // the tutorial ends there and counts as seen, as it does on a map whose lm2 cannot be opened.
+    if (Map2DRegion::CheckMapExploreTutorial()) {
+        Map2DRegion::EndExploreMapOnboarding();
+    }
 }
 
 void ExploreMap::CloseMap() {

@@ -7,8 +7,8 @@
 #include "Utilities/Singleton.h"
 
 // The region's explore map. The map itself (its landmarks, their detail dialog, the travel it plans, its
-// close) is not built yet: what stands here is the screen object the task list hands a player to, which keeps
-// what it was asked to show. It draws nothing.
+// close) is not built yet: what stands here is the screen object the task list and the Explore tab hand a player
+// to, which keeps what it was asked to show. It draws nothing.
 class ExploreMap : public Singleton<ExploreMap> {
 public:
     // Hands the map to the callback, made under the hub's safe area on first use.

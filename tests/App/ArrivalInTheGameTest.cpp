@@ -7,6 +7,7 @@
 
 #include "BootedGameFixture.h"
 #include "Data/Economy/SoftCurrencyManager.h"
+#include "Data/Economy/UserInventory.h"
 #include "Data/Journey/FinishLevelResult.h"
 #include "Data/Player/UserData.h"
 #include "Platform/UI/Text.h"
@@ -16,7 +17,10 @@
 #include "Progression/XPLevelUpScreen.h"
 #include "Progression/XPRewardRoad.h"
 #include "Progression/XPRewardRoadNodes.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Interaction.h"
 #include "UI/MainMenu.h"
+#include "UI/OnboardingView.h"
 #include "UI/TopBar.h"
 #include "UI/UIController.h"
 
@@ -91,6 +95,34 @@ TEST_F(ArrivalInTheGameTest, AReachedXPLevelOpensTheLevelUpScreenOverTheRoad) {
         const XPRewardRoad* road = UIController::Instance()->Kept<XPRewardRoad>(kVizurXPRewardRoad);
         return road != nullptr && road->LevelUpScreen() != nullptr;
     })) << "the level-up plays over the road";
+}
+
+// The sample's new player holds lm2 from the start, which keeps the play button's tutorial away; a new player
+// without it meets the tutorial on arriving on the main menu after the boot, and the press of Play that ends
+// it goes on into the level.
+TEST_F(ArrivalInTheGameTest, ANewPlayerWithoutLm2MeetsThePlayButtonsTutorialAfterTheBoot) {
+    bool taken = false;
+    for (int frame = 0; frame < 1800 && !UIController::IsOnboardingActive(); ++frame) {
+        const UserData* user = UserData::GetInstance();
+        if (!taken && user != nullptr && user->Inventory != nullptr) {
+            if (const auto lm2 = user->Inventory->GetItem("landmark_lm2")) {
+                user->Inventory->RemoveItem(lm2);
+                taken = true;
+            }
+        }
+        Frames(1);
+    }
+    ASSERT_TRUE(taken);
+    ASSERT_EQ(UIController::ActiveOnboarding(), UIController::ClickPlayTutorialName);
+    UIController* hub = UIController::Instance();
+    const auto views = engine::Object::FindObjectsOfType<OnboardingView>();
+    ASSERT_EQ(views.size(), 1U);
+    Advance(1.0F);
+    EXPECT_TRUE(views.front()->IsDialogVisible());
+
+    ASSERT_TRUE(ui::Click(*hub->MainMenu->PlayButton));
+    EXPECT_FALSE(UIController::IsOnboardingActive()) << "the press of Play ends it";
+    EXPECT_NE(RunUntilALevelPlays(), nullptr) << "and goes on into the level";
 }
 
 }  // namespace

@@ -92,6 +92,18 @@ TEST_F(FirstLevelSessionTest, TheTaskListsRowLeadsIntoTheNextTasksLevel) {
     EXPECT_THAT(transcript, HasSubstr("expect Level 3 \u00b7 at lm1, task lm1_2: ok"));
 }
 
+// The checked-in journey from the boot to XP level 2: eight levels won, the rewards collected, the task list's
+// row through the level start screen, the level-up over the XP road closed by the back key, which hands its
+// rewards on; the quit dialog on the main menu and the settings in a level, each by the back key.
+TEST_F(FirstLevelSessionTest, TheJourneyToTheFirstLevelUpReplaysFromTheBoot) {
+    bool failed = true;
+    const std::string transcript = Replay("journey", 30000, failed);
+    EXPECT_FALSE(failed) << transcript;
+    EXPECT_THAT(transcript, HasSubstr("wait until Level up!: ok"));
+    EXPECT_THAT(transcript, HasSubstr("expect Quit the game?: ok"));
+    EXPECT_THAT(transcript, HasSubstr("session passed"));
+}
+
 // The checked-in session of the combo gauge: away for the first two levels, in with the third's ring once the
 // second's win gave the combos (collected from the reward screen), its multiplier raised by a streak of three
 // words.

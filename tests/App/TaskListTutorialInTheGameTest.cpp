@@ -14,7 +14,12 @@
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskWidget.h"
 #include "ScreenListing.h"
+#include "Data/Economy/UnlockedFeatures.h"
+#include "Data/Economy/UserInventory.h"
+#include "Data/Player/UserData.h"
 #include "UI/MainMenu.h"
+#include "UI/MainMenuBottomMenu.h"
+#include "World/ExploreMap.h"
 #include "UI/OnboardingView.h"
 #include "UI/UIController.h"
 
@@ -59,6 +64,54 @@ TEST_F(TaskListTutorialInTheGameTest, ANewPlayerMeetsTheFirstCompletedTutorialOn
     Advance(1.0F);
     EXPECT_FALSE(UIController::IsOnboardingActive()) << "the row's press ends the tutorial";
     EXPECT_EQ(list->m_TutorialId, FlowTutorialId::None);
+}
+
+// The map is the player's now (as an XP level's reward would make it) while the train still stands at lm1: back
+// on the main screen after the first task is done, the arrival opens the list for the map's first-visit tutorial, which
+// closes the list and points at the Explore tab; a finger's tap on the tab ends it and opens the map, where the
+// visit counts as seen, and the back key leaves the map for the main screen, where it does not come again.
+TEST_F(TaskListTutorialInTheGameTest, TheMapsFirstVisitLeadsFromTheListToTheExploreTab) {
+    LevelManager* first = RunUntilALevelPlays();
+    ASSERT_NE(first, nullptr);
+    apptest::WinByItsWords(*this, pointer_, *first);
+    // The first task, which keeps the train at lm1 while it runs, is done with the second level.
+    LevelManager* level = RunUntilALevelPlays(engine::Ref<LevelManager>(first));
+    ASSERT_NE(level, nullptr);
+    auto map = std::make_shared<sdk::playfab::ItemInstance>();
+    map->ItemId = "default_explore";
+    UserData::Instance().Inventory->AddItem(map);
+    apptest::WinByItsWords(*this, pointer_, *level);
+    UIController* hub = UIController::Instance();
+    for (float run = 0.0F; run < 60.0F && !UIController::IsOnboardingActive("map_onboarding"); run += kFrameStep) {
+        apptest::RunUntilTheMenuShows(*this, kFrameStep);
+    }
+    ASSERT_EQ(UIController::ActiveOnboarding(), "map_onboarding") << Lines();
+    Advance(1.0F);
+    ASSERT_NE(hub->TaskList.Get(), nullptr);
+    EXPECT_FALSE(hub->TaskList->IsOpen()) << "the list made way";
+    ASSERT_TRUE(hub->TaskList->m_OnboardingView);
+    EXPECT_THAT(Lines(), HasSubstr("A whole map to explore"));
+
+    MainMenuTabButton* explore = hub->MainMenu->BottomButtons->Get(MainMenuButtonID::Explore);
+    ASSERT_NE(explore, nullptr);
+    PointerDriver::EnsureEventSystem();
+    pointer_.Tap(ui::ScreenCenterOf(*explore->Button->gameObject()));
+    for (int frame = 0; frame < 3; ++frame) {
+        pointer_.BeforeFrame();
+        Frames(1);
+    }
+    EXPECT_FALSE(UIController::IsOnboardingActive()) << Lines();
+    ASSERT_NE(ExploreMap::Instance(), nullptr);
+    EXPECT_TRUE(ExploreMap::Instance()->IsOpen());
+    EXPECT_FALSE(UnlockedFeatures::IsUnlockedAndNotSeen("default_explore"));
+
+    pointer_.Back();
+    Frames(1);
+    pointer_.BeforeFrame();
+    EXPECT_FALSE(ExploreMap::Instance()->IsOpen());
+    ASSERT_TRUE(apptest::RunUntilTheMenuShows(*this)) << "the player arrives on the main screen";
+    Advance(2.0F);
+    EXPECT_FALSE(UIController::IsOnboardingActive("map_onboarding"));
 }
 
 }  // namespace

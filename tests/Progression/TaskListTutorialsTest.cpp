@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Journey/Conditions.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Meta/CollectionConfig.h"
@@ -14,8 +15,12 @@
 #include "Data/Player/UserData.h"
 #include "PlayFab/ServerSettings.h"
 #include "Progression/TaskListFixture.h"
+#include "UI/HolePunch.h"
+#include "UI/MainMenu.h"
+#include "UI/MainMenuBottomMenu.h"
 #include "UI/OnboardingView.h"
 #include "UI/UIController.h"
+#include "World/ExploreMap.h"
 
 namespace {
 
@@ -155,6 +160,68 @@ TEST_F(TaskListTutorialsTest, AStartWhileAnotherTutorialRunsWaitsAndTheTreasures
     EXPECT_FALSE(UIController::IsOnboardingActive());
     EXPECT_EQ(list.m_TutorialId, Id::None);
     EXPECT_FALSE(list.m_OnboardingView);
+}
+
+// The player stands at lm1 holding the map and lm2, the map not yet seen: the list makes way for the Explore
+// tab, whose press ends the tutorial and opens the map, where it counts as seen.
+TEST_F(TaskListTutorialsTest, TheMapsFirstVisitClosesTheListAndPointsAtTheExploreTab) {
+    AddToCatalog(Item("default_explore", "Feature"));
+    AddToCatalog(Item("landmark_lm2", "Feature"));
+    Give("default_explore");
+    Give("landmark_lm2");
+    ASSERT_TRUE(hub_->MainMenu && hub_->MainMenu->BottomButtons);
+    hub_->MainMenu->BottomButtons->CreateButtons({"Explore"});
+    hub_->SetUIVisible(true, true, true, true, false);
+    TaskListManager& list = OpenList();
+    ASSERT_EQ(list.m_TutorialId, Id::InitialExploreMapOnBoarding);
+
+    list.ShowTutorialsOnListOpened();
+    EXPECT_EQ(UIController::ActiveOnboarding(), "map_onboarding");
+    EXPECT_FALSE(list.IsOpen()) << "the list closes first";
+    EXPECT_FALSE(list.m_OnboardingView);
+    host_.Advance(0.3F);
+    ASSERT_TRUE(list.m_OnboardingView);
+    MainMenuTabButton* explore = hub_->MainMenu->BottomButtons->Get(MainMenuButtonID::Explore);
+    ASSERT_NE(explore, nullptr);
+    ASSERT_TRUE(list.m_OnboardingView->GetHolePunch());
+    const auto& framed = list.m_OnboardingView->GetHolePunch()->FirstHole().View.Targets;
+    ASSERT_EQ(framed.size(), 1U);
+    EXPECT_EQ(framed.front().Get(), explore->Button->transform());
+
+    explore->UpdateState();
+    ASSERT_TRUE(ui::Click(*explore->Button));
+    EXPECT_FALSE(UIController::IsOnboardingActive());
+    EXPECT_EQ(list.m_TutorialId, Id::None);
+    ASSERT_NE(ExploreMap::Instance(), nullptr);
+    EXPECT_TRUE(ExploreMap::Instance()->IsOpen());
+    EXPECT_TRUE(User().Features->IsSeen("default_explore"));
+    list.Open(false, false);
+    EXPECT_NE(list.m_TutorialId, Id::InitialExploreMapOnBoarding) << "once seen, never again";
+}
+
+// The main screen's tutorial check finds the list open: a list at rest starts its pending tutorial at once; one
+// still sliding in starts it at the end of its reveal, once, however often it is asked meanwhile.
+TEST_F(TaskListTutorialsTest, TheMainScreensCheckStartsTheOpenListsTutorialOnceAtRest) {
+    TaskListManager& list = OpenList();
+    list.m_TutorialId = Id::GoExploreForOtherTasks;
+    hub_->CheckMainScreenTutorials();
+    EXPECT_EQ(UIController::ActiveOnboarding(), "flow_onboarding_GoExploreForOtherTasks") << "at rest: at once";
+    list.FinishTutorial(Id::GoExploreForOtherTasks);
+    list.Close(false);
+    host_.Advance(1.0F);
+
+    list.Open(true, false);
+    list.m_TutorialId = Id::GoExploreForOtherTasks;
+    ASSERT_TRUE(UIController::IsInputBlocked()) << "the list slides in";
+    hub_->CheckMainScreenTutorials();
+    hub_->CheckMainScreenTutorials();
+    EXPECT_FALSE(UIController::IsOnboardingActive()) << "not over rows still moving";
+    for (int frame = 0; frame < 600 && UIController::IsInputBlocked(); ++frame) {
+        host_.Frames(1);
+    }
+    EXPECT_EQ(UIController::ActiveOnboarding(), "flow_onboarding_GoExploreForOtherTasks");
+    hub_->CheckMainScreenTutorials();
+    EXPECT_EQ(engine::Object::FindObjectsOfType<OnboardingView>().size(), 1U) << "one dialog";
 }
 
 }  // namespace
