@@ -1,0 +1,139 @@
+// The developer menu of a developer build's game: reached from the settings screen's developer control by an
+// internal player only, its choices stored for the next start, its cheats taken on a test environment only,
+// its files panel deleting the file pressed.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "App/BootedGameFixture.h"
+#include "App/FrontEndFixture.h"
+#include "Developer/HiddenMenu.h"
+#include "GameLoop.h"
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Interaction.h"
+#include "PlayFab/PlayFabManager.h"
+#include "PointerDriver.h"
+#include "ScreenListing.h"
+#include "ScriptSession.h"
+#include "UI/UIController.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class DeveloperMenuInTheGameTest : public apptest::BootedGameTest {
+protected:
+    // A finger's tap at the centre of the pressable button of that label.
+    void TapOn(const std::string& label) {
+        ui::Button* button = ScreenListing::OfCurrentScreens().ButtonLabelled(label);
+        ASSERT_NE(button, nullptr) << label << " is not pressable:\n" << Lines();
+        PointerDriver::EnsureEventSystem();
+        pointer_.Tap(ui::ScreenCenterOf(*button->gameObject()));
+        for (int frame = 0; frame < 3; ++frame) {
+            pointer_.BeforeFrame();
+            Frames(1);
+        }
+        Advance(0.5F);
+    }
+
+    static std::string Lines() { return ScreenListing::OfCurrentScreens().Lines(); }
+
+    static void MakeThePlayerInternal() { PlayFabManager::GetInstance()->CurrentServerSettings().isInternal = true; }
+
+    static HiddenMenu* Menu() { return engine::Object::FindObjectOfType<HiddenMenu>(); }
+
+    // The main menu up, the player internal, the developer menu opened from the settings screen.
+    void OpenTheMenuAsAnInternalPlayer() {
+        ASSERT_TRUE(RunUntilTheMainMenu());
+        MakeThePlayerInternal();
+        TapOn("Settings");
+        TapOn("Developer");
+        ASSERT_NE(Menu(), nullptr) << Lines();
+    }
+};
+
+TEST_F(DeveloperMenuInTheGameTest, AnInternalPlayerChoosesTheNextStartsEnvironmentAndThisRunKeepsItsOwn) {
+    OpenTheMenuAsAnInternalPlayer();
+    EXPECT_THAT(Lines(), HasSubstr("] PROD ON\n"));
+    EXPECT_THAT(Lines(), HasSubstr("] none ON\n"));
+
+    TapOn("QA");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(PlayFabManager::EnvironmentKey), "QA");
+    EXPECT_THAT(Lines(), HasSubstr("] QA ON\n"));
+    EXPECT_THAT(Lines(), HasSubstr("Kill and restart the game to switch"));
+    EXPECT_EQ(PlayFabManager::GetInstance()->GetActiveEnvironmentName(), "PROD");
+
+    // The run still signs in to the players' backend: the cheats stay refused.
+    TapOn("Auto solve");
+    TapOn("Instant task");
+    EXPECT_FALSE(UIController::AutoSolve());
+    EXPECT_FALSE(UIController::InstantlyCompleteTask());
+
+    TapOn("-test");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(HiddenMenu::kEndPointAppendKey), "-test");
+    TapOn("none");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(HiddenMenu::kEndPointAppendKey));
+
+    TapOn("Close");
+    EXPECT_EQ(Menu(), nullptr);
+    EXPECT_FALSE(UIController::IsInputBlocked());
+}
+
+TEST_F(DeveloperMenuInTheGameTest, APlayerWhoIsNotInternalGetsNothingFromTheControl) {
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    TapOn("Settings");
+    TapOn("Developer");
+    EXPECT_EQ(Menu(), nullptr);
+    EXPECT_THAT(Lines(), Not(HasSubstr("Developer menu")));
+}
+
+TEST_F(DeveloperMenuInTheGameTest, OnATestEnvironmentsBackendTheCheatsFlipForThisRun) {
+    ASSERT_TRUE(QuitAndBootAgain([] { engine::PlayerPrefs::SetString(PlayFabManager::EnvironmentKey, "QA"); }));
+    OpenTheMenuAsAnInternalPlayer();
+    ASSERT_EQ(PlayFabManager::GetInstance()->GetActiveEnvironmentName(), "QA");
+
+    TapOn("Auto solve");
+    EXPECT_TRUE(UIController::AutoSolve());
+    EXPECT_THAT(Lines(), HasSubstr("] Auto solve ON\n"));
+    TapOn("Instant task");
+    EXPECT_TRUE(UIController::InstantlyCompleteTask());
+}
+
+TEST_F(DeveloperMenuInTheGameTest, EachFileButtonDeletesItsOwnCachedFile) {
+    OpenTheMenuAsAnInternalPlayer();
+    const fs::path cache = DataPath() / "LocalData";
+    fs::create_directories(cache / "Tester");
+    std::ofstream(cache / "probe") << "top";
+    std::ofstream(cache / "Tester" / "probe") << "nested";
+
+    TapOn("Files");
+    ASSERT_THAT(Lines(), HasSubstr("] Tester/probe\n"));
+    TapOn("Tester/probe");
+
+    EXPECT_FALSE(fs::exists(cache / "Tester" / "probe"));
+    EXPECT_TRUE(fs::exists(cache / "probe"));
+    EXPECT_THAT(Lines(), Not(HasSubstr("] Tester/probe\n")));
+    EXPECT_THAT(Lines(), HasSubstr("] probe\n"));
+}
+
+TEST_F(DeveloperMenuInTheGameTest, TheSessionChoosesAnEnvironmentInTheMenu) {
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    MakeThePlayerInternal();
+    std::string error;
+    auto steps = ScriptSession::Load(RINGWORD_DEVELOPER_SESSIONS_DIR "/developer-menu.session", error);
+    ASSERT_TRUE(error.empty()) << error;
+    apptest::MemoryTranscript transcript;
+    ScriptSession session(std::move(steps), transcript.file());
+    GameLoop::Run({.frames = 3000, .pacer = nullptr, .host = &session});
+    EXPECT_FALSE(session.failed()) << transcript.Text();
+    EXPECT_EQ(engine::PlayerPrefs::GetString(PlayFabManager::EnvironmentKey), "QA");
+}
+
+}  // namespace
