@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "App/BootedGameFixture.h"
 #include "App/FrontEndFixture.h"
@@ -84,6 +85,28 @@ TEST_F(DeveloperMenuInTheGameTest, AnInternalPlayerChoosesTheNextStartsEnvironme
     TapOn("Close");
     EXPECT_EQ(Menu(), nullptr);
     EXPECT_FALSE(UIController::IsInputBlocked());
+}
+
+TEST_F(DeveloperMenuInTheGameTest, TheTestersSwitchesAreStoredLitAndClearedAgain) {
+    OpenTheMenuAsAnInternalPlayer();
+    struct Case {
+        const char* label;
+        std::string_view key;
+    };
+    for (const Case& c : {Case{"Direct calls", HiddenMenu::kDirectCallsKey},
+                          Case{"Attribution debug", HiddenMenu::kAppsflyerDebugKey},
+                          Case{"Test ads", HiddenMenu::kAdsTestModeKey}}) {
+        SCOPED_TRACE(c.label);
+        TapOn(c.label);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(c.key), 1);
+        EXPECT_THAT(Lines(), HasSubstr(std::string("] ") + c.label + " ON\n"));
+        TapOn(std::string(c.label) + " ON");
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(c.key, -1), 0);
+    }
+    TapOn("Direct calls");
+    TapOn("Reset calls");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(HiddenMenu::kDirectCallsKey));
+    EXPECT_THAT(Lines(), HasSubstr("] Direct calls\n"));
 }
 
 TEST_F(DeveloperMenuInTheGameTest, APlayerWhoIsNotInternalGetsNothingFromTheControl) {
