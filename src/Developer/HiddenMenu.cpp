@@ -163,6 +163,7 @@ void HiddenMenu::Start() {
     BindChoices(m_EnvParent.Get(), &HiddenMenu::ChooseEnvironment);
     BindChoices(m_EndPointAppendParent.Get(), &HiddenMenu::ChooseEndPoint);
     BindCommands();
+    BindStoreAndAccount();
     UpdateMenu();
 }
 
@@ -263,6 +264,8 @@ void HiddenMenu::UpdateMenu() {
     };
     lightChosen(m_EnvParent.Get(), m_ActiveEnvironment);
     lightChosen(m_EndPointAppendParent.Get(), engine::PlayerPrefs::GetString(kEndPointAppendKey, kNoEndPoint));
+    UpdateToggles();
+    ShowStatus();
 }
 
 void HiddenMenu::CloseMenu() {

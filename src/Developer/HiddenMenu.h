@@ -14,6 +14,7 @@ class GameObject;
 }
 namespace ui {
 class Button;
+class InputField;
 class RectTransform;
 class Text;
 }  // namespace ui
@@ -31,6 +32,10 @@ public:
     static constexpr std::string_view kAdsTestModeKey = "Lumvale/adsTestMode";
     static constexpr std::string_view kForceDeviceIdKey = "Lumvale/forceDeviceIdValue";
     static constexpr std::string_view kNoEndPoint = "none";
+    static constexpr std::string_view kFrustumKey = "Frustum";
+    static constexpr std::string_view kLODSettingsKey = "LODSettings";
+    // How long a failed restore says so on its button.
+    static constexpr float kRestoreFailureSeconds = 5.0F;
 
     // The gameplay cheats act only on a test environment's backend: exactly "DEV", "DEV1" or "QA". Any other
     // name (the players' "PROD", its "PRODS" twin, an unknown or empty one) refuses them.
@@ -47,6 +52,7 @@ public:
     std::vector<engine::Ref<ui::Button>> m_FilesDummies;
     std::function<void()> m_CloseAction;
     std::string m_ActiveEnvironment;
+    std::string m_ReviewString, m_RestoreString;
 
     engine::Ref<engine::GameObject> m_MainPanel, m_FilesPanel;
     engine::Ref<ui::Text> m_LabelVersion, m_LabelPlayfab;
@@ -56,6 +62,11 @@ public:
     engine::Ref<ui::Button> m_ToggleAutoSolve, m_ToggleInstantTask, m_ToggleTaskTimerCheat;
     engine::Ref<ui::Button> m_ToggleCC, m_ToggleCC_Lite, m_ToggleClouds, m_ToggleWater_waves, m_ToggleWind;
     engine::Ref<ui::Button> m_ToggleFrameRate;
+    engine::Ref<ui::Button> m_ButtonRestore, m_ButtonRatingPrompt, m_ButtonAddTags;
+    engine::Ref<ui::Button> m_ToggleFrustum1, m_ToggleFrustum2, m_ToggleFrustum3;
+    engine::Ref<ui::Button> m_ToggleLODSettings1, m_ToggleLODSettings2, m_ToggleLODSettings3;
+    engine::Ref<ui::InputField> m_ExtraPlayFabID, m_FrameRateText;
+    engine::Ref<ui::Button> m_ExtraPlayFabIDSet, m_SetFrameRateSet;
     engine::Ref<ui::RectTransform> m_EnvParent, m_EndPointAppendParent;
     engine::Ref<ui::RectTransform> m_FilesScrollViewParent;
     engine::Ref<ui::Button> m_ButtonDummyFiles;
@@ -66,6 +77,8 @@ public:
     void InitializeFiles();
     // Every switch's look from what it reads, every frame the menu is open.
     void UpdateMenu();
+    // The frustum and level-of-detail choices lit by what is stored (the graphics quality until then).
+    void UpdateToggles();
 
 protected:
     void Start() override;
@@ -79,4 +92,14 @@ private:
     // Runs the cheat's flip only on a test environment's backend.
     void Cheat(const std::function<void()>& flip) const;
     void ShowFiles();
+    void BindStoreAndAccount();
+    void Restore();
+    void RequestReview();
+    void AddTags();
+    void ForceDeviceId();
+    void SetFrameRate();
+    void ShowStatus();
+
+    // When a failed restore's word goes (realtime seconds); 0 while it stays.
+    float m_RestoreStringUntil = 0.0F;
 };

@@ -6,7 +6,7 @@
 
 // The developer menu: a backdrop that holds every tap, the main panel (facts, the environment buttons and the
 // endpoint-suffix buttons, whose labels are their values, the commands and the switches, each switch with an
-// "ON" mark) and the files panel, whose buttons come from kHiddenMenuFileButton.
+// "ON" mark, the forced device id's and the frame rate's fields with their Set buttons) and the files panel, whose buttons come from kHiddenMenuFileButton.
 enum class HiddenMenuNode : std::uint16_t {
     Root,
     Backdrop,
@@ -24,9 +24,12 @@ enum class HiddenMenuNode : std::uint16_t {
     LastEndPoint = FirstEndPoint + 3 * 4 - 1,
     // Two rows a command: the button, its label.
     FirstCommand,
-    LastCommand = FirstCommand + 3 * 2 - 1,
+    LastCommand = FirstCommand + 6 * 2 - 1,
     FirstSwitch,
-    LastSwitch = FirstSwitch + 12 * 4 - 1,
+    LastSwitch = FirstSwitch + 18 * 4 - 1,
+    // Four rows a typed value: the field, its text, its Set button, the button's label.
+    FirstTyped,
+    LastTyped = FirstTyped + 2 * 4 - 1,
     CloseButton,
     CloseLabel,
     FilesPanel,

@@ -7,6 +7,7 @@
 #include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/InputField.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "UI/ImageToggle.h"
@@ -27,8 +28,9 @@ constexpr engine::Color kInk{1.0F, 1.0F, 1.0F, 1.0F};
 constexpr engine::Color kMark{0.55F, 0.95F, 0.45F, 1.0F};
 constexpr engine::Color kWarning{1.0F, 0.55F, 0.35F, 1.0F};
 constexpr engine::Vector2 kPanelSize{1000.0F, 1800.0F};
-constexpr engine::Vector2 kCell{440.0F, 80.0F};
-constexpr float kCellStep = 95.0F;
+constexpr engine::Vector2 kCell{440.0F, 72.0F};
+constexpr float kCellStep = 84.0F;
+constexpr engine::Color kField{0.05F, 0.05F, 0.06F, 1.0F};
 constexpr float kFirstCell = -560.0F;
 
 // The environment buttons' labels are the backend client's environments; the suffixes are the testers' own.
@@ -131,12 +133,15 @@ struct Command {
 };
 
 void AddCommands(std::vector<assets::TemplateNode>& rows) {
-    const std::array<Command, 3> commands{{
+    const std::array<Command, 6> commands{{
         {"ButtonFiles", "Files", Bind<&M::m_ButtonFiles>()},
         {"ButtonResetCalls", "Reset calls", Bind<&M::m_ButtonResetCalls>()},
         {"ButtonRestartGame", "Restart game", Bind<&M::m_ButtonRestartGame>()},
+        {"ButtonRestore", "Restore", Bind<&M::m_ButtonRestore>()},
+        {"ButtonRatingPrompt", "Review", Bind<&M::m_ButtonRatingPrompt>()},
+        {"ButtonAddTags", "Add tags", Bind<&M::m_ButtonAddTags>()},
     }};
-    const std::array<Command, 12> switches{{
+    const std::array<Command, 18> switches{{
         {"ToggleDirect", "Direct calls", Bind<&M::m_ToggleDirect>()},
         {"ToggleAppsflyerDebug", "Attribution debug", Bind<&M::m_ToggleAppsflyerDebug>()},
         {"ToggleTestAds", "Test ads", Bind<&M::m_ToggleTestAds>()},
@@ -149,6 +154,12 @@ void AddCommands(std::vector<assets::TemplateNode>& rows) {
         {"ToggleClouds", "Clouds", Bind<&M::m_ToggleClouds>()},
         {"ToggleWater_waves", "Water waves", Bind<&M::m_ToggleWater_waves>()},
         {"ToggleWind", "Wind", Bind<&M::m_ToggleWind>()},
+        {"ToggleFrustum1", "Frustum 1", Bind<&M::m_ToggleFrustum1>()},
+        {"ToggleFrustum2", "Frustum 2", Bind<&M::m_ToggleFrustum2>()},
+        {"ToggleFrustum3", "Frustum 3", Bind<&M::m_ToggleFrustum3>()},
+        {"ToggleLODSettings1", "LOD 1", Bind<&M::m_ToggleLODSettings1>()},
+        {"ToggleLODSettings2", "LOD 2", Bind<&M::m_ToggleLODSettings2>()},
+        {"ToggleLODSettings3", "LOD 3", Bind<&M::m_ToggleLODSettings3>()},
     }};
     int cell = 0;
     for (const Command& command : commands) {
@@ -163,6 +174,56 @@ void AddCommands(std::vector<assets::TemplateNode>& rows) {
         ++cell;
         ++i;
     }
+}
+
+struct Typed {
+    const char* name;
+    const char* setName;
+    assets::Binding field;
+    assets::Binding set;
+};
+
+// A field at the left of its row, its Set button at the right.
+void AddTyped(std::vector<assets::TemplateNode>& rows) {
+    const std::array<Typed, 2> typed{{
+        {"ExtraPlayFabID", "ExtraPlayFabIDSet", Bind<&M::m_ExtraPlayFabID>(), Bind<&M::m_ExtraPlayFabIDSet>()},
+        {"FrameRateText", "SetFrameRateSet", Bind<&M::m_FrameRateText>(), Bind<&M::m_SetFrameRateSet>()},
+    }};
+    const float y0 = kFirstCell - kCellStep * 12.0F - 20.0F;
+    int i = 0;
+    for (const Typed& t : typed) {
+        const N field = Row(N::FirstTyped, i * 4);
+        const float y = y0 - kCellStep * static_cast<float>(i);
+        rows.push_back({.id = field, .name = t.name, .parent = N::MainPanel,
+                        .make = Add<ui::RectTransform, ui::Image, ui::InputField>(
+                            [y](ui::RectTransform& rect, ui::Image& image, ui::InputField&) {
+                                layout::HangFromTop(rect, {620.0F, kCell.y}, y);
+                                rect.SetAnchoredPosition({-150.0F, y});
+                                layout::Block(image, kField);
+                            }),
+                        .binds = {t.field}});
+        rows.push_back({.id = Row(field, 1), .name = "Text", .parent = field,
+                        .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+                            layout::Stretch(rect);
+                            layout::Write(text, "", 34.0F, kInk);
+                            if (auto* input = rect.gameObject()->ParentObject()->GetComponent<ui::InputField>()) {
+                                input->SetTextComponent(engine::Ref<ui::Text>(&text));
+                            }
+                        })});
+        rows.push_back({.id = Row(field, 2), .name = t.setName, .parent = N::MainPanel,
+                        .make = ButtonAt({260.0F, kCell.y}, 330.0F, y), .binds = {t.set}});
+        rows.push_back({.id = Row(field, 3), .name = "Label", .parent = Row(field, 2),
+                        .make = Label(i == 0 ? "Set device id" : "Set frame rate")});
+        ++i;
+    }
+}
+
+// The menu's close button, at its top right corner.
+auto CornerButton() {
+    return Add<ui::RectTransform, ui::Image, ui::Button>([](ui::RectTransform& rect, ui::Image& image, ui::Button&) {
+        layout::Pin(rect, {1.0F, 1.0F}, {200.0F, 80.0F}, {-120.0F, -60.0F});
+        layout::Block(image, kButton);
+    });
 }
 
 void AddFiles(std::vector<assets::TemplateNode>& rows) {
@@ -208,7 +269,8 @@ const assets::TemplateTable& HiddenMenuTemplate() {
         std::vector<assets::TemplateNode> rows = MainRows();
         AddChoices(rows);
         AddCommands(rows);
-        rows.push_back({.id = N::CloseButton, .name = "CloseButton", .parent = N::MainPanel, .make = FootButton(),
+        AddTyped(rows);
+        rows.push_back({.id = N::CloseButton, .name = "CloseButton", .parent = N::MainPanel, .make = CornerButton(),
                         .binds = {Bind<&M::m_CloseButton>()}});
         rows.push_back({.id = N::CloseLabel, .name = "Label", .parent = N::CloseButton, .make = Label("Close")});
         AddFiles(rows);

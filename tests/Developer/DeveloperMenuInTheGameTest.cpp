@@ -13,10 +13,14 @@
 #include "App/FrontEndFixture.h"
 #include "Developer/HiddenMenu.h"
 #include "GameLoop.h"
+#include "GameSetup/ServicesHandler.h"
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/UI/Button.h"
+#include "Platform/Store/StoreTesting.h"
 #include "Platform/UI/Interaction.h"
+#include "Platform/UI/InputField.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PointerDriver.h"
 #include "ScreenListing.h"
@@ -107,6 +111,68 @@ TEST_F(DeveloperMenuInTheGameTest, TheTestersSwitchesAreStoredLitAndClearedAgain
     TapOn("Reset calls");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(HiddenMenu::kDirectCallsKey));
     EXPECT_THAT(Lines(), HasSubstr("] Direct calls\n"));
+}
+
+TEST_F(DeveloperMenuInTheGameTest, AFailedRestoreSaysSoOnItsButtonForFiveSeconds) {
+    sdk::store::StoreTesting::FailRestores("the store is offline");
+    OpenTheMenuAsAnInternalPlayer();
+    TapOn("Restore");
+    EXPECT_EQ(sdk::store::StoreTesting::Restores(), 1);
+    EXPECT_THAT(Lines(), HasSubstr("] Restore: restore failed\n"));
+    Advance(HiddenMenu::kRestoreFailureSeconds);
+    EXPECT_THAT(Lines(), HasSubstr("] Restore\n"));
+}
+
+TEST_F(DeveloperMenuInTheGameTest, TheFrameRateTakesAWholeNumberOnly) {
+    OpenTheMenuAsAnInternalPlayer();
+    HiddenMenu& menu = *Menu();
+    struct Case {
+        const char* typed;
+        int rate;
+    };
+    for (const Case& c : {Case{"45", 45}, Case{"4x5", 45}, Case{"", 45}, Case{"-20", 45}, Case{"99999999999", 45},
+                          Case{"30", 30}}) {
+        SCOPED_TRACE(c.typed);
+        menu.m_FrameRateText->SetText(c.typed);
+        TapOn("Set frame rate");
+        EXPECT_EQ(engine::Application::targetFrameRate(), c.rate);
+    }
+}
+
+TEST_F(DeveloperMenuInTheGameTest, TheSameForcedDeviceIdDoesNothingAndANewOneEndsTheGame) {
+    engine::PlayerPrefs::SetString(HiddenMenu::kForceDeviceIdKey, "DEVICE-1");
+    OpenTheMenuAsAnInternalPlayer();
+    HiddenMenu& menu = *Menu();
+    EXPECT_EQ(menu.m_ExtraPlayFabID->text(), "DEVICE-1");
+    TapOn("Set device id");
+    EXPECT_FALSE(engine::Application::quitRequested());
+
+    menu.m_ExtraPlayFabID->SetText("DEVICE-2");
+    // The quit is asked at once; the game takes it once the calls on their way are in.
+    ASSERT_TRUE(ui::Click(*menu.m_ExtraPlayFabIDSet));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(HiddenMenu::kForceDeviceIdKey), "DEVICE-2");
+    EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+TEST_F(DeveloperMenuInTheGameTest, AFrustumChoiceIsStoredAndLitAlone) {
+    OpenTheMenuAsAnInternalPlayer();
+    TapOn("Frustum 2");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(HiddenMenu::kFrustumKey, -1), 1);
+    const std::string lines = Lines();
+    EXPECT_THAT(lines, HasSubstr("] Frustum 2 ON\n"));
+    EXPECT_THAT(lines, HasSubstr("] Frustum 1\n"));
+    EXPECT_THAT(lines, HasSubstr("] Frustum 3\n"));
+}
+
+TEST_F(DeveloperMenuInTheGameTest, CampaignTagsAreAddedOnce) {
+    OpenTheMenuAsAnInternalPlayer();
+    TapOn("Add tags");
+    ServicesHandler* hub = ServicesHandler::Instance();
+    EXPECT_EQ(hub->CampaignData.at("campaign"), "LT|Android|Engine|T1|AI");
+    EXPECT_FALSE(Menu()->m_ButtonAddTags->interactable());
+    hub->CampaignData["campaign"] = "changed";
+    ui::Click(*Menu()->m_ButtonAddTags);
+    EXPECT_EQ(hub->CampaignData.at("campaign"), "changed");
 }
 
 TEST_F(DeveloperMenuInTheGameTest, APlayerWhoIsNotInternalGetsNothingFromTheControl) {
