@@ -7,10 +7,8 @@
 #include <string>
 
 #include "BootedGameFixture.h"
-#include "PointerDriver.h"
 #include "ScreenListing.h"
-#include "Platform/UI/Button.h"
-#include "Platform/UI/Interaction.h"
+#include "TapFixture.h"
 #include "Utilities/Screens/ScreenDesc.h"
 #include "Utilities/Screens/ScreenRegistry.h"
 
@@ -22,20 +20,9 @@ using ::testing::Not;
 class DeveloperControlTest : public apptest::BootedGameTest {
 protected:
     std::string SettingsScreen() {
-        if (!RunUntilTheMainMenu()) {
+        if (!RunUntilTheMainMenu() || !apptest::TapTheButtonLabelled(*this, pointer_, "Settings")) {
             return {};
         }
-        ui::Button* settings = ScreenListing::OfCurrentScreens().ButtonLabelled("Settings");
-        if (settings == nullptr) {
-            return {};
-        }
-        PointerDriver::EnsureEventSystem();
-        pointer_.Tap(ui::ScreenCenterOf(*settings->gameObject()));
-        for (int frame = 0; frame < 3; ++frame) {
-            pointer_.BeforeFrame();
-            Frames(1);
-        }
-        Advance(0.5F);
         return ScreenListing::OfCurrentScreens().Lines();
     }
 

@@ -11,6 +11,7 @@
 
 #include "App/BootedGameFixture.h"
 #include "App/FrontEndFixture.h"
+#include "App/TapFixture.h"
 #include "Developer/HiddenMenu.h"
 #include "GameLoop.h"
 #include "GameSetup/ServicesHandler.h"
@@ -37,15 +38,7 @@ class DeveloperMenuInTheGameTest : public apptest::BootedGameTest {
 protected:
     // A finger's tap at the centre of the pressable button of that label.
     void TapOn(const std::string& label) {
-        ui::Button* button = ScreenListing::OfCurrentScreens().ButtonLabelled(label);
-        ASSERT_NE(button, nullptr) << label << " is not pressable:\n" << Lines();
-        PointerDriver::EnsureEventSystem();
-        pointer_.Tap(ui::ScreenCenterOf(*button->gameObject()));
-        for (int frame = 0; frame < 3; ++frame) {
-            pointer_.BeforeFrame();
-            Frames(1);
-        }
-        Advance(0.5F);
+        ASSERT_TRUE(apptest::TapTheButtonLabelled(*this, pointer_, label)) << label << " is not pressable:\n" << Lines();
     }
 
     static std::string Lines() { return ScreenListing::OfCurrentScreens().Lines(); }
