@@ -285,7 +285,7 @@ protected:
 };
 
 TEST_F(IncludeOrderTest, ReadsTheLayersAndTheTable) {
-    EXPECT_THAT(order_.Layers(), ElementsAre("model", "services", "screens"));
+    EXPECT_THAT(order_.Layers(), ElementsAre("model", "services", "screens", "developer"));
     EXPECT_GE(order_.RowCount(), 10u);
     EXPECT_EQ(order_.RowOf("Data/Economy/Resource.cpp"), "Data/Economy");
     EXPECT_EQ(order_.RowOf("Data/ModelEvents.h"), "Data");

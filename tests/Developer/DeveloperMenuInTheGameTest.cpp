@@ -1,0 +1,221 @@
+// The developer menu of a developer build's game: reached from the settings screen's developer control by an
+// internal player only, its choices stored for the next start, its cheats taken on a test environment only,
+// its files panel deleting the file pressed.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "App/BootedGameFixture.h"
+#include "App/FrontEndFixture.h"
+#include "App/TapFixture.h"
+#include "Developer/HiddenMenu.h"
+#include "GameLoop.h"
+#include "GameSetup/ServicesHandler.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/UI/Button.h"
+#include "Platform/Store/StoreTesting.h"
+#include "Platform/UI/Interaction.h"
+#include "Platform/UI/InputField.h"
+#include "PlayFab/PlayFabManager.h"
+#include "PointerDriver.h"
+#include "ScreenListing.h"
+#include "ScriptSession.h"
+#include "UI/UIController.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class DeveloperMenuInTheGameTest : public apptest::BootedGameTest {
+protected:
+    // A finger's tap at the centre of the pressable button of that label.
+    void TapOn(const std::string& label) {
+        ASSERT_TRUE(apptest::TapTheButtonLabelled(*this, pointer_, label)) << label << " is not pressable:\n" << Lines();
+    }
+
+    static std::string Lines() { return ScreenListing::OfCurrentScreens().Lines(); }
+
+    static void MakeThePlayerInternal() { PlayFabManager::GetInstance()->CurrentServerSettings().isInternal = true; }
+
+    static HiddenMenu* Menu() { return engine::Object::FindObjectOfType<HiddenMenu>(); }
+
+    // The main menu up, the player internal, the developer menu opened from the settings screen.
+    void OpenTheMenuAsAnInternalPlayer() {
+        ASSERT_TRUE(RunUntilTheMainMenu());
+        MakeThePlayerInternal();
+        TapOn("Settings");
+        TapOn("Developer");
+        ASSERT_NE(Menu(), nullptr) << Lines();
+    }
+};
+
+TEST_F(DeveloperMenuInTheGameTest, AnInternalPlayerChoosesTheNextStartsEnvironmentAndThisRunKeepsItsOwn) {
+    OpenTheMenuAsAnInternalPlayer();
+    EXPECT_THAT(Lines(), HasSubstr("] PROD ON\n"));
+    EXPECT_THAT(Lines(), HasSubstr("] none ON\n"));
+
+    TapOn("QA");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(PlayFabManager::EnvironmentKey), "QA");
+    EXPECT_THAT(Lines(), HasSubstr("] QA ON\n"));
+    EXPECT_THAT(Lines(), HasSubstr("Kill and restart the game to switch"));
+    EXPECT_EQ(PlayFabManager::GetInstance()->GetActiveEnvironmentName(), "PROD");
+
+    // The run still signs in to the players' backend: the cheats stay refused.
+    TapOn("Auto solve");
+    TapOn("Instant task");
+    EXPECT_FALSE(UIController::AutoSolve());
+    EXPECT_FALSE(UIController::InstantlyCompleteTask());
+
+    TapOn("-test");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(HiddenMenu::kEndPointAppendKey), "-test");
+    TapOn("none");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(HiddenMenu::kEndPointAppendKey));
+
+    TapOn("Close");
+    EXPECT_EQ(Menu(), nullptr);
+    EXPECT_FALSE(UIController::IsInputBlocked());
+}
+
+TEST_F(DeveloperMenuInTheGameTest, TheTestersSwitchesAreStoredLitAndClearedAgain) {
+    OpenTheMenuAsAnInternalPlayer();
+    struct Case {
+        const char* label;
+        std::string_view key;
+    };
+    for (const Case& c : {Case{"Direct calls", HiddenMenu::kDirectCallsKey},
+                          Case{"Attribution debug", HiddenMenu::kAppsflyerDebugKey},
+                          Case{"Test ads", HiddenMenu::kAdsTestModeKey}}) {
+        SCOPED_TRACE(c.label);
+        TapOn(c.label);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(c.key), 1);
+        EXPECT_THAT(Lines(), HasSubstr(std::string("] ") + c.label + " ON\n"));
+        TapOn(std::string(c.label) + " ON");
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(c.key, -1), 0);
+    }
+    TapOn("Direct calls");
+    TapOn("Reset calls");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(HiddenMenu::kDirectCallsKey));
+    EXPECT_THAT(Lines(), HasSubstr("] Direct calls\n"));
+}
+
+TEST_F(DeveloperMenuInTheGameTest, AFailedRestoreSaysSoOnItsButtonForFiveSeconds) {
+    sdk::store::StoreTesting::FailRestores("the store is offline");
+    OpenTheMenuAsAnInternalPlayer();
+    TapOn("Restore");
+    EXPECT_EQ(sdk::store::StoreTesting::Restores(), 1);
+    EXPECT_THAT(Lines(), HasSubstr("] Restore: restore failed\n"));
+    Advance(HiddenMenu::kRestoreFailureSeconds);
+    EXPECT_THAT(Lines(), HasSubstr("] Restore\n"));
+}
+
+TEST_F(DeveloperMenuInTheGameTest, TheFrameRateTakesAWholeNumberOnly) {
+    OpenTheMenuAsAnInternalPlayer();
+    HiddenMenu& menu = *Menu();
+    struct Case {
+        const char* typed;
+        int rate;
+    };
+    for (const Case& c : {Case{"45", 45}, Case{"4x5", 45}, Case{"", 45}, Case{"-20", 45}, Case{"99999999999", 45},
+                          Case{"30", 30}}) {
+        SCOPED_TRACE(c.typed);
+        menu.m_FrameRateText->SetText(c.typed);
+        TapOn("Set frame rate");
+        EXPECT_EQ(engine::Application::targetFrameRate(), c.rate);
+    }
+}
+
+TEST_F(DeveloperMenuInTheGameTest, TheSameForcedDeviceIdDoesNothingAndANewOneEndsTheGame) {
+    engine::PlayerPrefs::SetString(HiddenMenu::kForceDeviceIdKey, "DEVICE-1");
+    OpenTheMenuAsAnInternalPlayer();
+    HiddenMenu& menu = *Menu();
+    EXPECT_EQ(menu.m_ExtraPlayFabID->text(), "DEVICE-1");
+    TapOn("Set device id");
+    EXPECT_FALSE(engine::Application::quitRequested());
+
+    menu.m_ExtraPlayFabID->SetText("DEVICE-2");
+    // The quit is asked at once; the game takes it once the calls on their way are in.
+    ASSERT_TRUE(ui::Click(*menu.m_ExtraPlayFabIDSet));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(HiddenMenu::kForceDeviceIdKey), "DEVICE-2");
+    EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+TEST_F(DeveloperMenuInTheGameTest, AFrustumChoiceIsStoredAndLitAlone) {
+    OpenTheMenuAsAnInternalPlayer();
+    TapOn("Frustum 2");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(HiddenMenu::kFrustumKey, -1), 1);
+    const std::string lines = Lines();
+    EXPECT_THAT(lines, HasSubstr("] Frustum 2 ON\n"));
+    EXPECT_THAT(lines, HasSubstr("] Frustum 1\n"));
+    EXPECT_THAT(lines, HasSubstr("] Frustum 3\n"));
+}
+
+TEST_F(DeveloperMenuInTheGameTest, CampaignTagsAreAddedOnce) {
+    OpenTheMenuAsAnInternalPlayer();
+    TapOn("Add tags");
+    ServicesHandler* hub = ServicesHandler::Instance();
+    EXPECT_EQ(hub->CampaignData.at("campaign"), "LT|Android|Engine|T1|AI");
+    EXPECT_FALSE(Menu()->m_ButtonAddTags->interactable());
+    hub->CampaignData["campaign"] = "changed";
+    ui::Click(*Menu()->m_ButtonAddTags);
+    EXPECT_EQ(hub->CampaignData.at("campaign"), "changed");
+}
+
+TEST_F(DeveloperMenuInTheGameTest, APlayerWhoIsNotInternalGetsNothingFromTheControl) {
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    TapOn("Settings");
+    TapOn("Developer");
+    EXPECT_EQ(Menu(), nullptr);
+    EXPECT_THAT(Lines(), Not(HasSubstr("Developer menu")));
+}
+
+TEST_F(DeveloperMenuInTheGameTest, OnATestEnvironmentsBackendTheCheatsFlipForThisRun) {
+    ASSERT_TRUE(QuitAndBootAgain([] { engine::PlayerPrefs::SetString(PlayFabManager::EnvironmentKey, "QA"); }));
+    OpenTheMenuAsAnInternalPlayer();
+    ASSERT_EQ(PlayFabManager::GetInstance()->GetActiveEnvironmentName(), "QA");
+
+    TapOn("Auto solve");
+    EXPECT_TRUE(UIController::AutoSolve());
+    EXPECT_THAT(Lines(), HasSubstr("] Auto solve ON\n"));
+    TapOn("Instant task");
+    EXPECT_TRUE(UIController::InstantlyCompleteTask());
+}
+
+TEST_F(DeveloperMenuInTheGameTest, EachFileButtonDeletesItsOwnCachedFile) {
+    OpenTheMenuAsAnInternalPlayer();
+    const fs::path cache = DataPath() / "LocalData";
+    fs::create_directories(cache / "Tester");
+    std::ofstream(cache / "probe") << "top";
+    std::ofstream(cache / "Tester" / "probe") << "nested";
+
+    TapOn("Files");
+    ASSERT_THAT(Lines(), HasSubstr("] Tester/probe\n"));
+    TapOn("Tester/probe");
+
+    EXPECT_FALSE(fs::exists(cache / "Tester" / "probe"));
+    EXPECT_TRUE(fs::exists(cache / "probe"));
+    EXPECT_THAT(Lines(), Not(HasSubstr("] Tester/probe\n")));
+    EXPECT_THAT(Lines(), HasSubstr("] probe\n"));
+}
+
+TEST_F(DeveloperMenuInTheGameTest, TheSessionChoosesAnEnvironmentInTheMenu) {
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    MakeThePlayerInternal();
+    std::string error;
+    auto steps = ScriptSession::Load(RINGWORD_DEVELOPER_SESSIONS_DIR "/developer-menu.session", error);
+    ASSERT_TRUE(error.empty()) << error;
+    apptest::MemoryTranscript transcript;
+    ScriptSession session(std::move(steps), transcript.file());
+    GameLoop::Run({.frames = 3000, .pacer = nullptr, .host = &session});
+    EXPECT_FALSE(session.failed()) << transcript.Text();
+    EXPECT_EQ(engine::PlayerPrefs::GetString(PlayFabManager::EnvironmentKey), "QA");
+}
+
+}  // namespace
