@@ -85,6 +85,7 @@ TaskWidget* TaskListSection::CreateTaskListItem(const std::shared_ptr<PlayerTask
         return nullptr;
     }
     copy->SetName(m_SectionId + "." + task->id + "_item");
+    row->m_SwipeRowPrefab = m_ItemPrefab;
     row->Init(task, onPlay);
     m_ListItems.emplace_back(row);
     OnTaskListItemCreated(*task, *row);
