@@ -1,26 +1,39 @@
-// A running event in the task list of the booted game: the sample's spring fair, once the player has the
-// events.
+// A running event in the task list of the booted game: a spring fair, in the look the sample's art gives
+// the theme "spring", once the player has the events.
 #include <memory>
 #include <string>
 
 #include "BootedGameFixture.h"
+#include "Data/Config/TitleDataManager.h"
 #include "Data/Economy/UserInventory.h"
 #include "Platform/Backend/CatalogModels.h"
+#include "PlayFab/PlayFabManager.h"
 #include "Progression/EventTaskListWidget.h"
 #include "ScreenListing.h"
 #include "UI/UnbuiltScreens.h"
 
 namespace {
 
+// A season of ten years from the start of 2026, its track's runs a week long.
+constexpr const char* kSpringFair = R"({
+    "themes": {"spring": {"task_banner": "spring_tasklist", "task_button": "spring_task_button"}},
+    "events": [{"id": "spring_fair", "type": "Season", "theme": "spring", "duration": 3650, "announceDays": 2,
+                "startDate": "2026-01-01T00:00:00Z",
+                "tracks": [{"id": "spring_fair_week", "duration": 7,
+                            "challenges": [[{"id": "words_30", "type": "words", "amount": 30}]]}]}],
+    "rewards": {"spring_fair_week": [[{"CO": 20}]], "spring_fair_week_complete": [[{"DI": 5}]]}})";
+
 class EventRowInTheGameTest : public apptest::BootedGameTest {
 protected:
-    // The list as the main menu opens it, built again once the events are the player's.
+    // The list as the main menu opens it, built again once the fair is configured and the events are the
+    // player's.
     TaskListManager* OpenTheListWithTheEvents() {
         PointerDriver::EnsureEventSystem();
         TaskListManager* list = apptest::OpenTheTaskListFromTheMenu(*this);
         if (list == nullptr) {
             return nullptr;
         }
+        PlayFabManager::GetInstance()->TitleData().InitializeTitleData(nullptr, {{"events", kSpringFair}}, nullptr);
         auto feature = std::make_shared<sdk::playfab::ItemInstance>();
         feature->ItemId = "default_seasonEvents";
         UserData::Instance().Inventory->AddItem(feature);
