@@ -13,8 +13,11 @@
 #include "Meta/EventData.h"
 #include "Meta/EventsConfig.h"
 #include "Meta/EventsData.h"
+#include "Meta/EventTrackConfig.h"
 #include "Platform/Json/RecordCodec.h"
 #include "Platform/Json/Serial.h"
+#include "Platform/Localization/Localization.h"
+#include "Utilities/SpriteProvider.h"
 #include "Utilities/Timing.h"
 
 namespace {
@@ -193,6 +196,74 @@ std::shared_ptr<EventData> EventConfig::FindEventData() const {
 bool EventConfig::IsInPlayablePeriod(std::int64_t serverTime) const {
     const std::int64_t start = CurrentStartDate(serverTime);
     return serverTime >= start && (IsPerpetual() || serverTime < EndDateWithStartDate(start));
+}
+
+bool EventConfig::IsInPromoPeriod(std::int64_t serverTime, std::int64_t startDate) const {
+    const std::int64_t promoStart = SaturatingAdd(startDate, -DaysInMilliseconds(announceDays));
+    return promoStart <= serverTime && serverTime < startDate;
+}
+
+std::int64_t EventConfig::GetCurrentRunIdxForTrack(std::int64_t startDate, const EventTrackConfig& track,
+                                                   std::int64_t serverTime) {
+    const std::int64_t runLength = track.Days();
+    std::int64_t since = 0;
+    if (runLength <= 0 || __builtin_sub_overflow(serverTime, startDate, &since)) {
+        return 0;
+    }
+    return since / runLength;
+}
+
+// Read from the configuration alone: when a run ends does not depend on what the player did in it.
+std::int64_t EventConfig::GetNextNewRunDate(std::int64_t serverTime) const {
+    if (StartDates.empty() || !IsInPlayablePeriod(serverTime)) {
+        return 0;
+    }
+    const std::size_t occurrence = CurrentStartDateIndex(serverTime);
+    std::int64_t next = 0;
+    for (std::size_t k = 0; k < tracks.size(); ++k) {
+        const std::int64_t run = GetCurrentRunIdxForTrack(StartDates[occurrence], *tracks[k], serverTime);
+        const bool played = IsPerpetual() || (run >= 0 && static_cast<std::uint64_t>(run) < tracks[k]->RunChallengeCounts.size());
+        const auto instance = played ? CreateRunInstance(static_cast<std::int64_t>(occurrence),
+                                                         static_cast<std::int64_t>(k), run)
+                                     : std::nullopt;
+        if (instance.has_value() && (next == 0 || instance->EndDate() < next)) {
+            next = instance->EndDate();
+        }
+    }
+    return next;
+}
+
+std::string EventConfig::GetTitleText(bool optionalForEditor) const {
+    std::string title = loc::Localization::GetTranslation("Events/event_" + id).value_or("");
+    if (title.empty()) {
+        title = loc::Localization::GetTranslation("Events/event_" + theme).value_or("");
+    }
+    return optionalForEditor && title.empty() ? "(Unnamed)" : title;
+}
+
+ui::Sprite* EventConfig::TryGetSprite(const std::string& name) const {
+    for (const std::string& atlas : {id, theme, std::string(SpriteProvider::events)}) {
+        if (atlas.empty()) {
+            continue;
+        }
+        if (ui::Sprite* sprite = SpriteProvider::FindInAtlas(name, atlas, false)) {
+            return sprite;
+        }
+    }
+    return nullptr;
+}
+
+ui::Sprite* EventConfig::TryGetThemedSprite(const std::string& themeKey, const std::string& imageAppend) const {
+    if (const auto named = Theme.find(themeKey); named != Theme.end() && named->is_string()) {
+        const auto& name = named->get_ref<const std::string&>();
+        if (ui::Sprite* sprite = name.empty() ? nullptr : TryGetSprite(name)) {
+            return sprite;
+        }
+    }
+    if (ui::Sprite* sprite = TryGetSprite(id + imageAppend)) {
+        return sprite;
+    }
+    return theme.empty() ? nullptr : TryGetSprite(theme + imageAppend);
 }
 
 // The runs' challenges are kept in their saved form, unread: no kind of challenge is built, the token

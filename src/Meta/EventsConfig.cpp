@@ -15,7 +15,16 @@ void EventsConfig::PostDeserialization() {
         return !LVDebug::Verify(!event->StartDates.empty(), LogTag::Events,
                                 fmt::format("The event \"{}\" has no start date and is left out", event->id));
     });
+    for (auto& [themeId, look] : themes) {
+        if (look.is_object()) {
+            look["id"] = themeId;
+        }
+    }
     for (const auto& event : events) {
+        if (!event->theme.empty()) {
+            const auto look = themes.try_emplace(event->theme, serial::Json::object({{"id", event->theme}})).first;
+            event->Theme = look->second.is_object() ? look->second : serial::Json::object();
+        }
         std::erase(event->tracks, nullptr);
         for (const auto& track : event->tracks) {
             track->GenerateEventRuns(*this, event);

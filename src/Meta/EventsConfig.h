@@ -10,6 +10,7 @@
 #include "Data/Economy/Resource.h"
 
 #include "Meta/EventConfig.h"
+#include "Platform/Json/Json.h"
 #include "Platform/Json/Record.h"
 
 // The configured events (title-data key "events").
@@ -20,13 +21,17 @@ public:
     // Challenge rewards (under a track's id) and completion rewards (under a track's id + "_complete", else
     // the event's id): lists of reward lists.
     std::map<std::string, std::vector<ResourceList>> rewards;
+    // The looks of the events by theme id: sprite names ("task_banner", "task_button", "icon", "event_banner")
+    // and colours.
+    std::map<std::string, serial::Json> themes;
     // Hours after an end in which earned rewards can still be claimed, and in which a completion reward can
     // still be bought.
     std::int32_t hoursOfClaimGrace = 0;
     std::int32_t hoursOfRewardBuying = 0;
 
-    // Every event needs a start date: one without is reported and left out. The tracks of the others then
-    // generate their runs.
+    // Every event needs a start date: one without is reported and left out. Each theme learns its id, each
+    // event its theme (an empty one made for a theme the configuration lacks), and the tracks generate their
+    // runs.
     void PostDeserialization();
     // The grace after an end, in milliseconds.
     std::int64_t GracePeriodDuration(bool canBuyAny, bool hasClaimableRewards) const;
@@ -39,7 +44,7 @@ public:
     static auto SerialMembers() {
         using T = EventsConfig;
         return serial::Members(serial::Field("enabled", &T::enabled), serial::Field("events", &T::events),
-                               serial::Field("rewards", &T::rewards),
+                               serial::Field("rewards", &T::rewards), serial::Field("themes", &T::themes),
                                serial::Field("hoursOfClaimGrace", &T::hoursOfClaimGrace),
                                serial::Field("hoursOfRewardBuying", &T::hoursOfRewardBuying));
     }

@@ -43,6 +43,8 @@ void RegisterProgressionScreens() {
     ScreenRegistry::Register(kTaskListNoTasksMessage);
     ScreenRegistry::Register(kExploreTaskListSection);
     ScreenRegistry::Register(kNoTasksMessageSection);
+    ScreenRegistry::Register(kEventTaskListSection);
+    ScreenRegistry::Register(kEventTaskListWidget);
     ScreenRegistry::Register(kLevelStartScreen);
     ScreenRegistry::Register(kLevelWonScreen);
 }

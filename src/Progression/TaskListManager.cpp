@@ -668,6 +668,10 @@ void TaskListManager::PayForTaskUnlock(const std::shared_ptr<Resource>& price, c
             ShowCannotPay(*price);
             return;
         }
+        // The swipe's copy shows the wait that was bought off; the row under it is drawn anew.
+        if (row) {
+            row->SwipeReveal();
+        }
         task->ResetTimeLock();
         if (row) {
             row->Init(task, [this](TaskWidget& clicked) { OnPlayButtonClicked(clicked); });

@@ -180,9 +180,14 @@ bool TravelSectionShown(const RegionPlayerData& region) {
     return region.HasTravelTask() && UnlockedFeatures::IsUnlocked("default_explore");
 }
 
+// A perpetual event lives in the events screen alone.
 std::vector<std::shared_ptr<EventConfig>> EventsToShow() {
-    return EventsManager::IsFeatureUnlocked() ? EventsConfig::GetPlayableEvents(ServerClock::Now())
-                                              : std::vector<std::shared_ptr<EventConfig>>{};
+    if (!EventsManager::IsFeatureUnlocked()) {
+        return {};
+    }
+    std::vector<std::shared_ptr<EventConfig>> events = EventsConfig::GetPlayableEvents(ServerClock::Now());
+    std::erase_if(events, [](const auto& event) { return event->IsPerpetual(); });
+    return events;
 }
 
 }  // namespace

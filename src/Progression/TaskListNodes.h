@@ -23,6 +23,21 @@ enum class TaskListNode : std::uint8_t {
 // "prefabs/TaskListSection": one section, its header above its rows.
 enum class TaskListSectionNode : std::uint8_t { Root, Header, Items };
 
+// "prefabs/EventTaskListSection": the running events' section, its header above their entries.
+enum class EventTaskListSectionNode : std::uint8_t { Root, Header, Items };
+
+// "prefabs/EventTaskListWidget": a running event's entry: the event's picture under its title, the countdown
+// on its plate, the "coming soon" of an announced event and the button to the events screen.
+enum class EventTaskListWidgetNode : std::uint8_t {
+    Root,
+    Title,
+    Timer,
+    TimerLabel,
+    ComingSoon,
+    Button,
+    ButtonLabel,
+};
+
 // "prefabs/TaskListNoTasksMessage": the message of a section without rows.
 enum class TaskListNoTasksMessageNode : std::uint8_t { Root, Label };
 
@@ -54,6 +69,8 @@ const assets::TemplateTable& TaskListSectionTemplate();
 const assets::TemplateTable& QuestTaskListSectionTemplate();
 const assets::TemplateTable& TaskIndicatorTemplate();
 const assets::TemplateTable& TaskListNoTasksMessageTemplate();
+const assets::TemplateTable& EventTaskListSectionTemplate();
+const assets::TemplateTable& EventTaskListWidgetTemplate();
 const assets::TemplateTable& ExploreTaskListSectionTemplate();
 const assets::TemplateTable& NoTasksMessageSectionTemplate();
 
@@ -65,6 +82,10 @@ inline constexpr ScreenDesc kTaskListSection{.address = "prefabs/TaskListSection
 inline constexpr ScreenDesc kQuestTaskListSection{.address = "prefabs/QuestTaskListSection",
                                                   .table = &QuestTaskListSectionTemplate};
 inline constexpr ScreenDesc kTaskIndicator{.address = "prefabs/TaskIndicator", .table = &TaskIndicatorTemplate};
+inline constexpr ScreenDesc kEventTaskListSection{.address = "prefabs/EventTaskListSection",
+                                                  .table = &EventTaskListSectionTemplate};
+inline constexpr ScreenDesc kEventTaskListWidget{.address = "prefabs/EventTaskListWidget",
+                                                 .table = &EventTaskListWidgetTemplate};
 inline constexpr ScreenDesc kTaskListNoTasksMessage{.address = "prefabs/TaskListNoTasksMessage",
                                                     .table = &TaskListNoTasksMessageTemplate};
 inline constexpr ScreenDesc kExploreTaskListSection{.address = "prefabs/ExploreTaskListSection",

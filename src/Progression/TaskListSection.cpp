@@ -85,6 +85,7 @@ TaskWidget* TaskListSection::CreateTaskListItem(const std::shared_ptr<PlayerTask
         return nullptr;
     }
     copy->SetName(m_SectionId + "." + task->id + "_item");
+    row->m_SwipeRowPrefab = m_ItemPrefab;
     row->Init(task, onPlay);
     m_ListItems.emplace_back(row);
     OnTaskListItemCreated(*task, *row);
@@ -176,7 +177,17 @@ bool TaskListSection::ShouldBeActive() const {
 }
 
 float TaskListSection::GetTopPadding() const {
-    return TopPadding + (m_ListItems.empty() ? EmptySectionExtraHeight : 0.0F);
+    return TopPadding + (LaidOutRows().empty() ? EmptySectionExtraHeight : 0.0F);
+}
+
+std::vector<BaseTaskListWidget*> TaskListSection::LaidOutRows() const {
+    std::vector<BaseTaskListWidget*> rows;
+    for (const auto& row : m_ListItems) {
+        if (row) {
+            rows.push_back(row.Get());
+        }
+    }
+    return rows;
 }
 
 float TaskListSection::UpdateTaskSectionLayout() {
@@ -185,11 +196,12 @@ float TaskListSection::UpdateTaskSectionLayout() {
     if (rect == nullptr) {
         return 0.0F;
     }
-    if (ForcedActive && m_ListItems.empty()) {
+    const std::vector<BaseTaskListWidget*> rows = LaidOutRows();
+    if (ForcedActive && rows.empty()) {
         return rect->sizeDelta().y;
     }
     float cursor = GetTopPadding();
-    for (TaskWidget* row : ListItems()) {
+    for (BaseTaskListWidget* row : rows) {
         auto* rowRect = row->gameObject()->GetComponent<ui::RectTransform>();
         const float height = rowRect != nullptr ? rowRect->sizeDelta().y : RowHeight;
         if (rowRect != nullptr) {

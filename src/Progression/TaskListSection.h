@@ -73,6 +73,8 @@ public:
     static void UpdateScrollLayout();
 
 protected:
+    // The rows the layout stacks, in order.
+    virtual std::vector<BaseTaskListWidget*> LaidOutRows() const;
     virtual std::string GetTitleLocalizationTerm() const;
     virtual bool ShouldCreateTaskListItem(PlayerTask& task) const;
     virtual TaskWidget* CreateTaskListItem(const std::shared_ptr<PlayerTask>& task,
@@ -105,7 +107,31 @@ private:
     TaskListSectionData::Kind m_Kind = TaskListSectionData::Kind::Train;
 };
 
+class EventConfig;
+class EventTaskListWidget;
 class TaskIndicators;
+
+// The running events' section: an entry for each event that has a picture for the list. Its entries reveal
+// nothing and open the events screen themselves.
+class EventTaskListSection : public TaskListSection {
+public:
+    // The entry the section's entries are copies of (EventTaskListWidgetNode in TaskListNodes.h).
+    engine::Ref<EventTaskListWidget> m_EventItemPrefab;
+
+    void Init(const TaskListSectionData& data, const TaskWidget::ClickHandler& onPlay) override;
+    bool ShouldBeActive() const override;
+    std::vector<EventTaskListWidget*> EventItems() const;
+
+protected:
+    std::vector<BaseTaskListWidget*> LaidOutRows() const override;
+
+private:
+    void CreateEventItem(const std::shared_ptr<EventConfig>& event);
+    void ClearEventItems();
+
+    std::vector<engine::Ref<EventTaskListWidget>> m_EventItems;
+};
+
 
 // A quest's section (QuestTaskListSectionNode in TaskListNodes.h): the quest's icon and title in its header,
 // its steps as ticked marks under it, a footer once the quest has no task left to list, and a shine that

@@ -1,4 +1,4 @@
-// The quest's and the explore map's sections of the task list.
+// The quest's, the explore map's and the events' sections of the task list.
 #include <algorithm>
 
 #include "Data/Journey/PlayerTask.h"
@@ -6,6 +6,7 @@
 #include "Data/Journey/TaskData.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/UserData.h"
+#include "Meta/EventConfig.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Tween/Library.h"
 #include "Platform/Tween/Sequence.h"
@@ -17,10 +18,12 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/ScrollRect.h"
 #include "Platform/UI/Text.h"
+#include "Progression/EventTaskListWidget.h"
 #include "Progression/TaskIndicators.h"
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskListSection.h"
 #include "UI/UIController.h"
+#include "Utilities/Screens/ListRows.h"
 #include "Utilities/SpriteProvider.h"
 #include "World/ExploreMap.h"
 
@@ -192,4 +195,62 @@ void ExploreTaskListSection::Init(const TaskListSectionData& data, const TaskWid
             m_NewSticker->SetActive(newLandmarks.begin() != newLandmarks.end());
         }
     }
+}
+
+void EventTaskListSection::Init(const TaskListSectionData& data, const TaskWidget::ClickHandler& onPlay) {
+    ClearEventItems();
+    TaskListSection::Init(data, onPlay);
+    for (const auto& event : data.Events) {
+        // An event the list has no picture of is left out.
+        if (event != nullptr && event->GetTaskListSprite() != nullptr) {
+            CreateEventItem(event);
+        }
+    }
+    UpdateTaskSectionLayout();
+}
+
+void EventTaskListSection::CreateEventItem(const std::shared_ptr<EventConfig>& event) {
+    if (!m_EventItemPrefab || !m_ItemsParent) {
+        return;
+    }
+    engine::GameObject* copy = CopyListRow(*m_EventItemPrefab->gameObject(), m_ItemsParent.Get());
+    auto* item = copy != nullptr ? copy->GetComponent<EventTaskListWidget>() : nullptr;
+    if (item == nullptr) {
+        return;
+    }
+    copy->SetName(SectionId() + "." + event->id + "_item");
+    item->SetData(event);
+    item->SetOnButtonClickHandler({});
+    item->Initialize(false, true);
+    m_EventItems.emplace_back(item);
+}
+
+void EventTaskListSection::ClearEventItems() {
+    for (const auto& item : m_EventItems) {
+        if (item) {
+            engine::Object::Destroy(item->gameObject());
+        }
+    }
+    m_EventItems.clear();
+}
+
+bool EventTaskListSection::ShouldBeActive() const {
+    return ForcedActive || std::any_of(m_EventItems.begin(), m_EventItems.end(), [](const auto& item) {
+               return item && item->gameObject()->activeSelf();
+           });
+}
+
+std::vector<EventTaskListWidget*> EventTaskListSection::EventItems() const {
+    std::vector<EventTaskListWidget*> items;
+    for (const auto& item : m_EventItems) {
+        if (item) {
+            items.push_back(item.Get());
+        }
+    }
+    return items;
+}
+
+std::vector<BaseTaskListWidget*> EventTaskListSection::LaidOutRows() const {
+    const std::vector<EventTaskListWidget*> items = EventItems();
+    return {items.begin(), items.end()};
 }

@@ -7,6 +7,7 @@
 #include "Platform/UI/Text.h"
 #include "Progression/ActiveTaskWidget.h"
 #include "Progression/ActiveTaskWidgetNodes.h"
+#include "Progression/EventTaskListWidget.h"
 #include "Progression/TaskIndicators.h"
 #include "Progression/TaskListManager.h"
 #include "Progression/TaskListNodes.h"
@@ -31,6 +32,8 @@ constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr engine::Color kShine{1.0f, 1.0f, 0.9f, 0.35f};
 constexpr engine::Color kSticker{0.85f, 0.25f, 0.20f, 1.0f};
 constexpr engine::Color kTick{0.36f, 0.66f, 0.35f, 1.0f};
+constexpr engine::Color kEventPicture{0.55f, 0.36f, 0.62f, 1.0f};
+constexpr engine::Color kEventButton{0.90f, 0.55f, 0.20f, 1.0f};
 // The header's line and the row of step marks under it.
 constexpr float kQuestTopPadding = 200.0f;
 // Above the status line at the foot of the screen.
@@ -125,7 +128,7 @@ const assets::TemplateTable& TaskListTemplate() {
                    BindTemplate<&TaskListManager::m_TaskSectionPrefab>(kTaskListSection.address),
                    BindTemplate<&TaskListManager::m_QuestPrefab>(kQuestTaskListSection.address),
                    BindTemplate<&TaskListManager::m_TravelSectionPrefab>(kExploreTaskListSection.address),
-                   BindTemplate<&TaskListManager::m_EventSectionPrefab>(kTaskListSection.address),
+                   BindTemplate<&TaskListManager::m_EventSectionPrefab>(kEventTaskListSection.address),
                    BindTemplate<&TaskListManager::m_NoTasksMessageSectionPrefab>(kNoTasksMessageSection.address),
                    BindTemplate<&TaskListManager::m_ActiveItemPrefab>(kActiveTaskWidget.address)}},
         {.id = N::InputBlocker,
@@ -172,6 +175,86 @@ const assets::TemplateTable& TaskListSectionTemplate() {
                    BindTemplate<&TaskListSection::m_NoTasksPrefab>(kTaskListNoTasksMessage.address)}},
     };
     static const assets::TemplateTable table{.address = kTaskListSection.address, .nodes = nodes};
+    return table;
+}
+
+const assets::TemplateTable& EventTaskListSectionTemplate() {
+    using N = EventTaskListSectionNode;
+    static const assets::TemplateNode nodes[] = {
+        {.id = N::Root,
+         .make = Add<ui::RectTransform, EventTaskListSection>([](ui::RectTransform& rect, EventTaskListSection&) {
+             layout::HangFromTop(rect, {kRowWidth, 0.0f}, 0.0f);
+         })},
+        {.id = N::Header,
+         .name = "Header",
+         .parent = N::Root,
+         .make = SectionHeader(),
+         .binds = {Bind<&EventTaskListSection::m_HeaderText>()}},
+        {.id = N::Items,
+         .name = "Items",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { layout::Stretch(rect); }),
+         .binds = {Bind<&EventTaskListSection::m_ItemsParent>(),
+                   BindTemplate<&EventTaskListSection::m_EventItemPrefab>(kEventTaskListWidget.address)}},
+    };
+    static const assets::TemplateTable table{.address = kEventTaskListSection.address, .nodes = nodes};
+    return table;
+}
+
+const assets::TemplateTable& EventTaskListWidgetTemplate() {
+    using N = EventTaskListWidgetNode;
+    static const assets::TemplateNode nodes[] = {
+        {.id = N::Root,
+         .make = Add<ui::RectTransform, ui::Image, EventTaskListWidget>(
+             [](ui::RectTransform& rect, ui::Image& image, EventTaskListWidget&) {
+                 layout::HangFromTop(rect, {kRowWidth, TaskListSection::RowHeight}, 0.0f);
+                 layout::Paint(image, kEventPicture);
+             })},
+        {.id = N::Title,
+         .name = "Title",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+             layout::Pin(rect, {0.0f, 1.0f}, {560.0f, 70.0f}, {310.0f, -50.0f});
+             layout::Write(text, "", 44.0f, engine::Color::white());
+         }),
+         .binds = {Bind<&EventTaskListWidget::m_Description>()}},
+        {.id = N::Timer,
+         .name = "Timer",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             layout::Pin(rect, {0.0f, 0.0f}, {260.0f, 60.0f}, {160.0f, 50.0f});
+             layout::Paint(image, kInk);
+         }),
+         .active = false,
+         .binds = {Bind<&EventTaskListWidget::m_Timer>()}},
+        {.id = N::TimerLabel,
+         .name = "TimerLabel",
+         .parent = N::Timer,
+         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+             layout::Stretch(rect);
+             layout::Write(text, "", 36.0f, engine::Color::white());
+         }),
+         .binds = {Bind<&EventTaskListWidget::m_TimerLabel>()}},
+        {.id = N::ComingSoon,
+         .name = "ComingSoon",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+             layout::Pin(rect, {0.0f, 0.0f}, {260.0f, 60.0f}, {440.0f, 50.0f});
+             layout::WriteTerm(text, "Tasks/event_coming_soon", 36.0f, engine::Color::white());
+         }),
+         .active = false,
+         .binds = {Bind<&EventTaskListWidget::m_CommingSoon>()}},
+        {.id = N::Button,
+         .name = "Button",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Image, ui::Button>([](ui::RectTransform& rect, ui::Image& image, ui::Button&) {
+             layout::Pin(rect, {1.0f, 0.5f}, {220.0f, 110.0f}, {-140.0f, 0.0f});
+             layout::Block(image, kEventButton);
+         }),
+         .binds = {Bind<&EventTaskListWidget::m_Button>()}},
+        {.id = N::ButtonLabel, .name = "ButtonLabel", .parent = N::Button, .make = ButtonLabel("Tasks/event_open")},
+    };
+    static const assets::TemplateTable table{.address = kEventTaskListWidget.address, .nodes = nodes};
     return table;
 }
 

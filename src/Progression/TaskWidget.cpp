@@ -27,6 +27,7 @@
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Selectable.h"
 #include "Platform/UI/Text.h"
 #include "Progression/RotateSticker.h"
 #include "Progression/TaskListManager.h"
@@ -37,6 +38,7 @@
 #include "Utilities/DoTween.h"
 #include "Utilities/LVAddressables.h"
 #include "Utilities/LVShaderControl.h"
+#include "Utilities/Screens/ListRows.h"
 #include "Utilities/SpriteProvider.h"
 #include "Utilities/TMP_Texts.h"
 #include "Utilities/Timing.h"
@@ -61,6 +63,7 @@ namespace {
 
 constexpr const char* kBlinkId = "TaskWidget.blink";
 constexpr const char* kRewardBounceId = "TaskWidget.rewardBounce";
+constexpr const char* kSwipeRevealId = "ListTaskWidget.SwipeReveal";
 constexpr const char* kLerpColor = "_LerpColor";
 constexpr engine::Color kFullColour{1.0F, 1.0F, 1.0F, 1.0F};
 constexpr engine::Color kSepiaLook{0.0F, 0.0F, 0.0F, 0.0F};
@@ -778,4 +781,92 @@ float TaskWidget::AnimateRemoveRibbon(float delay) {
         DoActiveState(true, true);
     });
     return sequence->Duration() - delay;
+}
+
+void TaskWidget::RemoveSwipe() {
+    for (engine::Component* part : {static_cast<engine::Component*>(m_SwipeParent.Get()),
+                                    static_cast<engine::Component*>(m_SwipeSwooshMask.Get())}) {
+        if (part != nullptr) {
+            engine::Object::Destroy(part->gameObject());
+        }
+    }
+    m_SwipeParent = nullptr;
+    m_SwipeSwooshMask = nullptr;
+    m_SwipeSwoosh = nullptr;
+}
+
+// The old look shrinks into the left edge of its clipping parent while the swoosh runs along that edge.
+void TaskWidget::SwipeReveal() {
+    tween::Library::Complete(kSwipeRevealId, true);
+    if (!m_SwipeParent || m_PlayerTask == nullptr) {
+        return;
+    }
+    if (const SpriteProvider* provider = SpriteProvider::Instance(); provider != nullptr && m_Stamp) {
+        provider->CreateSplash(m_Stamp->transform()->parent(), m_Stamp->transform()->position(), 2.0F);
+    }
+    ui::RectTransform& clip = *m_SwipeParent;
+    clip.gameObject()->SetActive(true);
+    clip.SetSizeDelta({SwipeWidth, clip.sizeDelta().y});
+    if (m_SwipeSwooshMask) {
+        m_SwipeSwooshMask->gameObject()->SetActive(true);
+    }
+    m_SwipeCopy = MakeSwipeCopy();
+    auto sequence = DoTween::Sequence(this, kSwipeRevealId);
+    const engine::Ref<ui::RectTransform> clipRef(&clip);
+    const float edge = -20.0F - (m_SwipeSwoosh ? m_SwipeSwoosh->sizeDelta().y : 0.0F);
+    sequence->Append(tween::To<float>([clipRef] { return clipRef ? clipRef->sizeDelta().x : 0.0F; },
+                                      [clipRef](float width) {
+                                          if (ui::RectTransform* alive = clipRef.Get()) {
+                                              alive->SetSizeDelta({width, alive->sizeDelta().y});
+                                          }
+                                      },
+                                      edge, SwipeSeconds));
+    if (m_SwipeSwoosh) {
+        ui::RectTransform& swoosh = *m_SwipeSwoosh;
+        swoosh.SetAnchoredPosition({SwooshFromX, swoosh.anchoredPosition().y});
+        sequence->Join(tween::DOAnchorPos(swoosh, {edge - 10.0F, swoosh.anchoredPosition().y}, SwipeSeconds));
+    }
+    sequence->AppendCallback(this, [this] {
+        for (engine::Component* part : {static_cast<engine::Component*>(m_SwipeSwooshMask.Get()),
+                                        static_cast<engine::Component*>(m_SwipeParent.Get())}) {
+            if (part != nullptr) {
+                part->gameObject()->SetActive(false);
+            }
+        }
+        if (m_SwipeCopy) {
+            engine::Object::Destroy(m_SwipeCopy->gameObject());
+        }
+        m_SwipeCopy = nullptr;
+    });
+}
+
+// A row of its own, drawn as the task stands, that takes no touch and no longer follows the task.
+TaskWidget* TaskWidget::MakeSwipeCopy() {
+    engine::GameObject* object =
+        m_SwipeRowPrefab ? CopyListRow(*m_SwipeRowPrefab->gameObject(), m_SwipeParent.Get()) : nullptr;
+    auto* copy = object != nullptr ? object->GetComponent<TaskWidget>() : nullptr;
+    if (copy == nullptr) {
+        return nullptr;
+    }
+    copy->RemoveSwipe();
+    object->SetName(gameObject()->name() + " swipe");
+    if (ui::RectTransform* rect = copy->RectTransform()) {
+        rect->SetAnchorMin({0.0F, 1.0F});
+        rect->SetAnchorMax({0.0F, 1.0F});
+    }
+    object->transform()->SetLocalScale(engine::Vector3::one());
+    object->transform()->SetPosition(transform()->position());
+    copy->Init(m_PlayerTask, {});
+    copy->SetEnabled(false);
+    for (ui::CanvasGroup* group : object->GetComponentsInChildren<ui::CanvasGroup>(true)) {
+        group->SetInteractable(false);
+        group->SetBlocksRaycasts(false);
+    }
+    for (ui::Selectable* selectable : object->GetComponentsInChildren<ui::Selectable>(true)) {
+        selectable->SetInteractable(false);
+    }
+    for (ui::Graphic* graphic : object->GetComponentsInChildren<ui::Graphic>(true)) {
+        graphic->SetRaycastTarget(false);
+    }
+    return copy;
 }

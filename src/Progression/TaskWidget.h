@@ -46,6 +46,9 @@ public:
     static constexpr float StampDelaySeconds = 0.15F;
     static constexpr float StampLandSeconds = 0.2F;
     static constexpr float ActiveLookSeconds = 1.0F;
+    static constexpr float SwipeSeconds = 1.5F;
+    static constexpr float SwipeWidth = 1055.0F;
+    static constexpr float SwooshFromX = 1045.0F;
 
     engine::Ref<ui::Image> m_LevelsBackground;
     engine::Ref<ui::Text> m_Timer;
@@ -73,6 +76,14 @@ public:
     bool m_ShowNewSticker = true;
     engine::Ref<VizurLevelTaskRibbon> m_VizurLevelRibbonPrefab;
     engine::Ref<VizurLevelTaskRibbon> m_LockedRibbonPrefab;
+    // The swipe that uncovers the row drawn anew: the clipping parent of the row's old look, the mask shown
+    // while it runs and the swoosh along its edge.
+    engine::Ref<ui::RectTransform> m_SwipeParent;
+    engine::Ref<ui::Image> m_SwipeSwooshMask;
+    engine::Ref<ui::RectTransform> m_SwipeSwoosh;
+    // The template the row was made from, set by its section: the old look is a second row made from it and
+    // bound to the same task, as the engine copies templates and not live rows.
+    engine::Ref<TaskWidget> m_SwipeRowPrefab;
 
     ~TaskWidget() override;
 
@@ -88,6 +99,12 @@ public:
     float AnimateIn(engine::Object* reference, const UpdateCallback& update, float delay) override;
     float AnimateOut(engine::Object* reference, const UpdateCallback& update, float delay) override;
     float AnimateRemoveRibbon(float delay) override;
+    void RemoveSwipe() override;
+    // Call before the task changes: a copy of the row shows the task as it stands now and is wiped off it
+    // from the right, uncovering the row as it is drawn next.
+    void SwipeReveal() override;
+    // The row's old look while the swipe runs, else nullptr.
+    TaskWidget* SwipeCopy() const { return m_SwipeCopy.Get(); }
 
     virtual bool IsTheActiveTaskWidget() const { return false; }
     virtual bool IsSimpleTaskWidget() const { return false; }
@@ -148,6 +165,7 @@ private:
     void ShowFloater(const std::string& term);
     void ShowRewardItem();
     void AnimateStamp(float delay);
+    TaskWidget* MakeSwipeCopy();
     std::vector<ui::Image*> MaterialImages() const;
 
     std::shared_ptr<PlayerTask> m_PlayerTask;
@@ -168,4 +186,5 @@ private:
     std::shared_ptr<engine::Material> m_SepiaCopy;
     engine::Ref<VizurLevelTaskRibbon> m_ActiveLockedRibbon;
     engine::Ref<VizurLevelTaskRibbon> m_LockedRibbon;
+    engine::Ref<TaskWidget> m_SwipeCopy;
 };

@@ -6,7 +6,8 @@
 
 // "prefabs/TaskWidget": one task's row: its status icon, title, progress bar with "3/5" and the reward picture
 // at its end, the levels counter, the play button with its caption, the countdown plate with the skip price,
-// the completion stamp and the "new" star.
+// the completion stamp, the "new" star, and the swipe that wipes the row's old look off it (its clipping
+// parent, the mask over the row while it runs and the swoosh along its edge).
 enum class TaskWidgetNode : std::uint8_t {
     Root,
     StatusIcon,
@@ -31,6 +32,9 @@ enum class TaskWidgetNode : std::uint8_t {
     NewStarShadow,
     NewStar,
     NewStarLabel,
+    SwipeParent,
+    SwipeSwooshMask,
+    SwipeSwoosh,
 };
 
 // "prefabs/VizurLevelTaskRibbon" (the XP level a task needs, on its icon) and "prefabs/LockedTaskRibbon" (a

@@ -37,6 +37,8 @@ constexpr engine::Color kLockBand{0.45f, 0.40f, 0.36f, 0.96f};
 constexpr engine::Color kRibbonIcon{0.95f, 0.80f, 0.35f, 1.0f};
 constexpr engine::Color kShine{1.0f, 1.0f, 1.0f, 0.6f};
 constexpr float kRowWidth = 960.0f;
+constexpr engine::Color kSwipeMask{1.0f, 1.0f, 1.0f, 0.12f};
+constexpr float kSwooshWidth = 60.0f;
 
 auto Label(engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 at, float fontSize, engine::Color colour) {
     return Add<ui::RectTransform, ui::Text>([=](ui::RectTransform& rect, ui::Text& text) {
@@ -270,6 +272,30 @@ const assets::TemplateTable& TaskWidgetTemplate() {
              layout::WriteTerm(text, "Tasks/new_task", 28.0f, engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
          }),
          .binds = {Bind<&TaskWidget::m_NewStarLabel>()}},
+        {.id = N::SwipeParent,
+         .name = "SwipeParent",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::RectMask2D>([](ui::RectTransform& rect, ui::RectMask2D&) {
+             layout::Pin(rect, {0.0f, 0.5f}, {TaskWidget::SwipeWidth, TaskListSection::RowHeight - 10.0f});
+             rect.SetPivot({0.0f, 0.5f});
+         }),
+         .active = false,
+         .binds = {Bind<&TaskWidget::m_SwipeParent>()}},
+        {.id = N::SwipeSwooshMask,
+         .name = "SwipeSwooshMask",
+         .parent = N::Root,
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             layout::Stretch(rect);
+             layout::Paint(image, kSwipeMask);
+         }),
+         .active = false,
+         .binds = {Bind<&TaskWidget::m_SwipeSwooshMask>()}},
+        {.id = N::SwipeSwoosh,
+         .name = "SwipeSwoosh",
+         .parent = N::SwipeSwooshMask,
+         .make = Picture({0.0f, 0.5f}, {kSwooshWidth, TaskListSection::RowHeight - 10.0f},
+                         {TaskWidget::SwooshFromX, 0.0f}, kShine),
+         .binds = {Bind<&TaskWidget::m_SwipeSwoosh>()}},
     };
     static const assets::TemplateTable table{.address = kTaskWidget.address, .nodes = nodes};
     return table;

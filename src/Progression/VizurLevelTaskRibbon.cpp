@@ -16,6 +16,7 @@
 #include "Progression/VizurXPTopBarWidget.h"
 #include "UI/TextFloater.h"
 #include "UI/TopBar.h"
+#include "UI/TopBarCurrencyWidget.h"
 #include "UI/UIController.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/DoTween.h"
@@ -38,10 +39,31 @@ constexpr float kHintFontSize = 75.0F;
 constexpr float kShineFromX = -290.0F;
 constexpr float kShineToX = 290.0F;
 constexpr float kWiggleStep = 0.1F;
+constexpr float kFlightScale = 1.75F;
 
 VizurXPTopBarWidget* TopBarXPWidget() {
     const UIController* hub = UIController::Instance();
     return hub != nullptr && hub->TopBar ? hub->TopBar->VizurXPWidget() : nullptr;
+}
+
+// The icon's world position along one axis (across, else down) to `end` over the flight.
+tween::TweenerPtr<float> MoveAlong(const engine::Ref<ui::RectTransform>& icon, bool across, float end,
+                                   tween::Ease ease) {
+    auto move = tween::To<float>(
+        [icon, across] {
+            const engine::Vector3 at = icon ? icon->position() : engine::Vector3();
+            return across ? at.x : at.y;
+        },
+        [icon, across](float value) {
+            if (ui::RectTransform* alive = icon.Get()) {
+                engine::Vector3 at = alive->position();
+                (across ? at.x : at.y) = value;
+                alive->SetPosition(at);
+            }
+        },
+        end, VizurLevelTaskRibbon::UnlockFlightSeconds);
+    move->SetEase(ease);
+    return move;
 }
 
 }  // namespace
@@ -154,7 +176,7 @@ float VizurLevelTaskRibbon::UnlockBanner(float delay) {
         }
         AudioManager::PlaySound(SFXType::gp_get_characterxp_1);
         auto flight = DoTween::Sequence(this, "VizurLevelTaskRibbon.UnlockBanner2");
-        flight->AppendInterval(UnlockFlightSeconds);
+        AppendIconFlight(*flight);
         if (XPIcon) {
             engine::Transform& icon = *XPIcon->transform();
             flight->Append(tween::DOJump(icon, icon.localPosition(), -100.0F, 1, UnlockJumpSeconds));
@@ -162,6 +184,34 @@ float VizurLevelTaskRibbon::UnlockBanner(float delay) {
         flight->AppendCallback(this, [this] { UnlockEnd(); });
     });
     return UnlockFlightSeconds + UnlockJumpSeconds + UnlockShineSeconds;
+}
+
+// A copy of the top bar's XP icon flies from its place onto the ribbon's icon, growing as it comes, and goes;
+// without the icon or the top bar the ribbon waits as long.
+void VizurLevelTaskRibbon::AppendIconFlight(tween::Sequence& flight) {
+    const VizurXPTopBarWidget* widget = TopBarXPWidget();
+    UIController* hub = UIController::Instance();
+    ui::RectTransform* from = widget != nullptr && widget->m_Icon ? widget->m_Icon->rectTransform() : nullptr;
+    if (from == nullptr || hub == nullptr || !XPIcon) {
+        flight.AppendInterval(UnlockFlightSeconds);
+        return;
+    }
+    ui::RectTransform* copy = TopBarCurrencyWidget::NewIcon(from, *hub->transform());
+    copy->gameObject()->SetName("XPIconFlight");
+    copy->SetPosition(from->position());
+    copy->gameObject()->SetActive(true);
+    m_IconFlight = copy;
+    const engine::Ref<ui::RectTransform> icon(copy);
+    const engine::Vector3 to = XPIcon->transform()->position();
+    // Across it eases out and down it eases in, so the copy comes in on a curve.
+    flight.Append(MoveAlong(icon, true, to.x, tween::Ease::OutSine));
+    flight.Join(MoveAlong(icon, false, to.y, tween::Ease::InSine));
+    flight.Join(tween::DOScale(*copy, kFlightScale, UnlockFlightSeconds));
+    flight.AppendCallback(this, [icon] {
+        if (icon) {
+            engine::Object::Destroy(icon->gameObject());
+        }
+    });
 }
 
 void VizurLevelTaskRibbon::UnlockEnd() {

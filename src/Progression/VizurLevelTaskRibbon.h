@@ -10,6 +10,9 @@
 
 class PlayerTask;
 class TextFloater;
+namespace tween {
+class Sequence;
+}  // namespace tween
 namespace ui {
 class Image;
 class RectTransform;
@@ -43,6 +46,8 @@ public:
 
     bool IsShaking() const { return m_Shaking; }
     int32_t UnlocksAtVizurLevel() const { return m_UnlocksAtVizurLevel; }
+    // The copy of the top bar's XP icon flying onto the ribbon while it unlocks, else nullptr.
+    ui::RectTransform* IconFlight() const { return m_IconFlight.Get(); }
     // The floater the last tap raised, while it shows.
     TextFloater* LastFloater() const { return m_LastFloater.Get(); }
     // What the timer label says once the countdown is over: unlocked when every activate condition is met,
@@ -56,10 +61,12 @@ private:
     void RefreshTimer();
     void Shake();
     void ShowHint();
+    void AppendIconFlight(tween::Sequence& flight);
     void UnlockEnd();
 
     bool m_Shaking = false;
     int32_t m_UnlocksAtVizurLevel = 0;
     std::shared_ptr<PlayerTask> m_ActivatesAtDate;
     engine::Ref<TextFloater> m_LastFloater;
+    engine::Ref<ui::RectTransform> m_IconFlight;
 };

@@ -34,8 +34,25 @@ constexpr std::array<std::string_view, 5> kKnownSoftCurrencies = {"coin_ad", "xp
 constexpr float kSplashScale = 1.5F;
 constexpr float kShineAfterLast = 0.5F;
 
-// One icon of a fly-in: a copy of the example's look, alone (none of its children), hidden until it starts.
-ui::RectTransform* NewIcon(const ui::RectTransform* example, engine::Transform& parent) {
+engine::Vector3 At(engine::Vector2 point) { return {point.x, point.y, 0.0F}; }
+
+// Each icon but the last carries reward / 20 (at least 1); the last what is left.
+std::int32_t IconShare(std::int32_t reward, std::int32_t icons, std::int32_t index) {
+    const std::int32_t each = std::max(1, reward / TopBarCurrencyWidget::MAX_FLYING_ITEMS);
+    return index < icons - 1 ? each : reward - (icons - 1) * each;
+}
+
+void PunchWidget(engine::Component& widget) {
+    engine::Transform& scaled = *widget.transform();
+    scaled.SetLocalScale(engine::Vector3::one());
+    auto punch = DoTween::Sequence(&widget, fmt::format("PunchWidget {0}", widget.gameObject()->GetInstanceID()),
+                                   TweenComplete::Complete);
+    punch->Append(tween::DOPunchScale(scaled, {0.1F, 0.1F, 0.0F}, 0.1F, 10, 1.0F));
+}
+
+}  // namespace
+
+ui::RectTransform* TopBarCurrencyWidget::NewIcon(const ui::RectTransform* example, engine::Transform& parent) {
     auto* icon = GameObjects::NewChild<ui::RectTransform>(parent, "FlyingIcon");
     if (example != nullptr) {
         icon->SetSizeDelta(example->sizeDelta());
@@ -58,24 +75,6 @@ ui::RectTransform* NewIcon(const ui::RectTransform* example, engine::Transform& 
     icon->gameObject()->SetActive(false);
     return icon;
 }
-
-engine::Vector3 At(engine::Vector2 point) { return {point.x, point.y, 0.0F}; }
-
-// Each icon but the last carries reward / 20 (at least 1); the last what is left.
-std::int32_t IconShare(std::int32_t reward, std::int32_t icons, std::int32_t index) {
-    const std::int32_t each = std::max(1, reward / TopBarCurrencyWidget::MAX_FLYING_ITEMS);
-    return index < icons - 1 ? each : reward - (icons - 1) * each;
-}
-
-void PunchWidget(engine::Component& widget) {
-    engine::Transform& scaled = *widget.transform();
-    scaled.SetLocalScale(engine::Vector3::one());
-    auto punch = DoTween::Sequence(&widget, fmt::format("PunchWidget {0}", widget.gameObject()->GetInstanceID()),
-                                   TweenComplete::Complete);
-    punch->Append(tween::DOPunchScale(scaled, {0.1F, 0.1F, 0.0F}, 0.1F, 10, 1.0F));
-}
-
-}  // namespace
 
 void TopBarCurrencyWidget::Awake() {
     if (std::find(kKnownSoftCurrencies.begin(), kKnownSoftCurrencies.end(), ResourceID) != kKnownSoftCurrencies.end()) {

@@ -42,6 +42,10 @@ public:
     static constexpr const char* ANIMATE_REWARD_TO_WIDGET = "AnimateRewardToWidget";
     static constexpr std::int32_t MAX_FLYING_ITEMS = 20;
 
+    // One icon of a fly-in under `parent`: a copy of the example's look, alone (none of its children), hidden
+    // until it starts.
+    static ui::RectTransform* NewIcon(const ui::RectTransform* example, engine::Transform& parent);
+
     engine::Ref<ui::Image> m_Icon;
     engine::Ref<ui::Text> m_Value;
     // "CO", "DI", "xp", ...

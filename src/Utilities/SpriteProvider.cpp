@@ -123,6 +123,10 @@ FrameAnimator* SpriteProvider::CreateSplash(engine::Transform* parent, engine::V
     object.transform()->SetParent(parent, false);
     object.transform()->SetPosition(position);
     object.transform()->SetLocalScale({scale, scale, scale});
+    // Splashes land on controls (a row's play button under its stamp): they take none of their taps.
+    if (auto* image = object.GetComponent<ui::Image>()) {
+        image->SetRaycastTarget(false);
+    }
     Transforms::RandomLocalRotationZ(animator, kSplashTurn);
     return animator;
 }

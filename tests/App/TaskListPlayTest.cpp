@@ -95,6 +95,37 @@ TEST_F(TaskListPlayTest, ASpentSlotIsOfferedForDiamondsAndBoughtOffWhenThePlayer
     EXPECT_TRUE(list->IsOpen()) << "the task waits for its play";
 }
 
+// Bought off, the row is pressable again at once, drawn anew under its old look, which the swipe wipes off and
+// takes away; the old look's button takes no press.
+TEST_F(TaskListPlayTest, ABoughtOffRowIsDrawnAgainAtOnceUnderTheSwipeOfItsOldLook) {
+    TaskListManager* list = OpenedList();
+    ASSERT_NE(list, nullptr);
+    SpendTheSlot(*ActiveTask());
+    SetDiamonds(100);
+    list->Open(false, false);
+    // The rows of the build before go at the end of the frame.
+    Frames(2);
+    ASSERT_EQ(list->AllTaskWidgets().size(), 1U);
+    TaskWidget& row = *list->AllTaskWidgets().front();
+    TapWithTheFinger("Unlock");
+    TapWithTheFinger("Yes");
+    // The payment goes through the backend first.
+    for (int frame = 0; frame < 120 && UserData::Instance().Currency->GetAmount("DI") == 100; ++frame) {
+        Frames(1);
+    }
+
+    ASSERT_NE(row.SwipeCopy(), nullptr) << "the old look is wiped off the row";
+    const ScreenListing during = ScreenListing::OfCurrentScreens();
+    EXPECT_EQ(during.ButtonLabelled("Play", 1), row.m_PlayButton.Get()) << during.Lines();
+    EXPECT_NE(during.Lines().find("Unlock"), std::string::npos) << "the old look still shows:\n" << during.Lines();
+    EXPECT_EQ(during.ButtonLabelled("Unlock", 1), nullptr) << "and takes no press";
+    Advance(TaskWidget::SwipeSeconds + 0.1F);
+    EXPECT_EQ(row.SwipeCopy(), nullptr);
+    const ScreenListing after = ScreenListing::OfCurrentScreens();
+    EXPECT_EQ(after.Lines().find("Unlock"), std::string::npos) << after.Lines();
+    EXPECT_EQ(after.ButtonLabelled("Play", 1), row.m_PlayButton.Get()) << after.Lines();
+}
+
 TEST_F(TaskListPlayTest, WithoutTheDiamondsThePlayLeadsToTheShopWithoutAQuestion) {
     TaskListManager* list = OpenedList();
     ASSERT_NE(list, nullptr);

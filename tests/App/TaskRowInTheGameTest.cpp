@@ -7,10 +7,12 @@
 #include "Data/Journey/Conditions.h"
 #include "Data/Journey/RegionConfig.h"
 #include "Data/Journey/TaskData.h"
+#include "Data/Player/ProgressData.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Platform/Tween/Library.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Progression/VizurLevelTaskRibbon.h"
 #include "ScreenListing.h"
@@ -106,6 +108,41 @@ TEST_F(TaskRowInTheGameTest, AFinishedRowIsStampedOutAndTheNextUnfoldsAfterIt) {
     EXPECT_FLOAT_EQ(unfolding->transform()->localScale().y, 1.0F);
     EXPECT_FLOAT_EQ(unfolding->m_CanvasGroup->alpha(), 1.0F);
     EXPECT_FALSE(UIController::IsInputBlocked());
+}
+
+}  // namespace
+
+namespace {
+
+// The harbour's second task, shown before behind the ribbon of the XP level 2 it needs: once the player has
+// reached that level, the next opening takes the ribbon off, the top bar's XP icon flying onto the ribbon's own.
+TEST_F(TaskRowInTheGameTest, TheXPIconFliesOntoTheRibbonOfARowWhoseLevelWasReached) {
+    TaskListManager* list = WaitForTheList();
+    ASSERT_NE(list, nullptr);
+    RegionPlayerData& region = *UserData::Instance().CurrentRegion;
+    auto needsLevel2 = std::make_shared<TaskData>(*region.Region->GetTask("lm1_2"));
+    auto level = std::make_shared<VizurLevelCondition>();
+    level->level = 2;
+    needsLevel2->unlockConditions.push_back(level);
+    const std::shared_ptr<PlayerTask> task = region.AddUnlockedPlayerTask(needsLevel2);
+    ASSERT_NE(task, nullptr);
+    task->IsPrimedToShowVizurLevelBannerRemove = true;
+    UserData::Instance().Progress->vizurLevel = 2;
+    list->Close(false);
+    Frames(2);
+    list->Open(false, false);
+    Frames(2);
+
+    ASSERT_NE(RowOf(*list, "lm1_2"), nullptr);
+    VizurLevelTaskRibbon* ribbon = RowOf(*list, "lm1_2")->LockedRibbon();
+    ASSERT_NE(ribbon, nullptr) << "kept for the reveal";
+    const engine::Ref<ui::RectTransform> flight(ribbon->IconFlight());
+    ASSERT_TRUE(flight) << "the XP icon leaves the top bar";
+    EXPECT_EQ(flight->transform()->parent(), UIController::Instance()->transform());
+    Advance(VizurLevelTaskRibbon::UnlockFlightSeconds + 0.1F);
+    EXPECT_FALSE(flight) << "landed on the ribbon";
+    Advance(2.0F);
+    EXPECT_EQ(RowOf(*list, "lm1_2")->LockedRibbon(), nullptr) << "the ribbon went with it";
 }
 
 }  // namespace

@@ -122,3 +122,51 @@ TEST_F(EventsConfigTest, TheFeatureNeedsTheSwitchAndTheUnlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventsConfigTest, EachEventLearnsItsThemeAndAThemeMissingFromTheLooksIsAnEmptyOne) {
+    Load(R"({"themes": {"spring": {"task_banner": "fair_banner"}, "odd": 3},
+             "events": [{"id": "fair", "theme": "spring", "startDate": "2024-03-05"},
+                        {"id": "gala", "theme": "autumn", "startDate": "2024-03-05"},
+                        {"id": "odd", "theme": "odd", "startDate": "2024-03-05"},
+                        {"id": "plain", "startDate": "2024-03-05"}]})");
+    EXPECT_EQ(EventsConfig::Get("fair")->Theme, serial::Json::parse(R"({"id": "spring", "task_banner": "fair_banner"})"));
+    EXPECT_EQ(EventsConfig::Get("gala")->Theme, serial::Json::parse(R"({"id": "autumn"})"));
+    EXPECT_EQ(EventsConfig::Get("odd")->Theme, serial::Json::object()) << "a look that is no object gives none";
+    EXPECT_EQ(EventsConfig::Get("plain")->Theme, serial::Json::object());
+    EXPECT_TRUE(EventsConfig::Get("fair")->WidgetShouldBeActive(false)) << "an event's entry is always playable";
+}
+
+// A ten-day season announced two days ahead, its track's runs three days long: three whole runs fit.
+TEST_F(EventsConfigTest, TheAnnouncementEndsAtTheStartAndTheNextRunBeginsWhereTheCurrentOneEnds) {
+    Load(R"({"events": [{"id": "fair", "duration": 10, "announceDays": 2, "startDate": "2024-03-05T07:00:00Z",
+                         "tracks": [{"id": "week", "duration": 3, "challenges": [[{"id": "a"}]]}]},
+                        {"id": "ever", "type": "Perpetual", "startDate": "2024-03-05T07:00:00Z",
+                         "tracks": [{"id": "day", "duration": 3, "challenges": [[{"id": "a"}]]}]}]})");
+    const auto fair = EventsConfig::Get("fair");
+    const auto ever = EventsConfig::Get("ever");
+    ASSERT_TRUE(fair && ever);
+    struct Case {
+        std::int64_t at;
+        bool promo;
+        std::int64_t nextRun;
+    };
+    const Case cases[] = {
+        {kMarch5At7 - 3 * Timing::DAY, false, 0},
+        {kMarch5At7 - 2 * Timing::DAY, true, 0},
+        {kMarch5At7 - 1, true, 0},
+        {kMarch5At7, false, kMarch5At7 + 3 * Timing::DAY},
+        {kMarch5At7 + 4 * Timing::DAY, false, kMarch5At7 + 6 * Timing::DAY},
+        {kMarch5At7 + 9 * Timing::DAY + 12 * Timing::HOUR, false, 0},
+        {kMarch5At7 + 11 * Timing::DAY, false, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fair->IsInPromoPeriod(c.at, kMarch5At7), c.promo) << c.at;
+        EXPECT_EQ(fair->GetNextNewRunDate(c.at), c.nextRun) << c.at;
+    }
+    EXPECT_EQ(ever->GetNextNewRunDate(kMarch5At7 + 400 * Timing::DAY), kMarch5At7 + 402 * Timing::DAY)
+        << "a perpetual event's runs follow one another for ever";
+}
+
+}  // namespace

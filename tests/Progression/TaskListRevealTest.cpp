@@ -232,6 +232,42 @@ TEST_F(TaskListRevealTest, ASpentSlotIsBoughtOffAfterTheQuestionAndTheBackendIsT
     EXPECT_EQ(plays_, 0) << "bought off, the task waits for its play";
 }
 
+// Bought off, the row is drawn anew at once under a second row of the old look, bound to the same task, which
+// the swipe wipes off from the right and then takes away; the copy takes no touch and does not follow the task.
+TEST_F(TaskListRevealTest, ABoughtOffRowIsUncoveredByASwipeOfItsOldLook) {
+    auto task = SpentSlot("here", 3);
+    SetDiamonds(10);
+    TaskListManager& list = OpenList();
+    TaskWidget& row = *RowOf(list, "here");
+    ASSERT_FALSE(row.IsActive());
+    list.PayForTaskUnlock(Resource::Make(ResType::Currency, 7, "DI"), task, &row);
+    TaskWidget* copy = row.SwipeCopy();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(row.IsActive()) << "the row is drawn anew at once";
+    EXPECT_EQ(copy->Task(), task);
+    EXPECT_FALSE(copy->IsActive()) << "the copy shows the wait that was bought off";
+    EXPECT_TRUE(copy->IsTimerActive());
+    EXPECT_FALSE(copy->m_PlayButton->IsInteractable());
+    EXPECT_EQ(copy->transform()->position(), row.transform()->position());
+    const std::vector<TaskWidget*> rows = list.AllTaskWidgets();
+    EXPECT_EQ(std::find(rows.begin(), rows.end(), copy), rows.end()) << "the copy is no row of the list";
+    EXPECT_TRUE(row.m_SwipeParent->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(row.m_SwipeParent->sizeDelta().x, TaskWidget::SwipeWidth);
+
+    host_.Advance(TaskWidget::SwipeSeconds / 2);
+    const float halfway = row.m_SwipeParent->sizeDelta().x;
+    EXPECT_LT(halfway, TaskWidget::SwipeWidth);
+    EXPECT_GT(halfway, 0.0F);
+    EXPECT_LT(row.m_SwipeSwoosh->anchoredPosition().x, TaskWidget::SwooshFromX) << "the swoosh runs with the edge";
+    EXPECT_FALSE(copy->IsActive()) << "a second later the copy still shows the old look";
+
+    host_.Advance(TaskWidget::SwipeSeconds / 2 + 0.1F);
+    EXPECT_EQ(row.SwipeCopy(), nullptr);
+    EXPECT_FALSE(row.m_SwipeParent->gameObject()->activeSelf());
+    EXPECT_FALSE(row.m_SwipeSwooshMask->gameObject()->activeSelf());
+    EXPECT_TRUE(row.IsActive());
+}
+
 TEST_F(TaskListRevealTest, ASpentSlotThePlayerCannotPayForLeadsToTheShop) {
     SpentSlot("here", 3);
     SetDiamonds(2);

@@ -76,6 +76,8 @@ TEST_F(SpriteProviderTest, ASplashPlaysAtOnceWhereAskedAndGoesAtItsEnd) {
     EXPECT_GE(turn, 0.0F);
     EXPECT_LE(turn, 180.0F);
     EXPECT_TRUE(splash->Playing());
+    ASSERT_NE(object->GetComponent<ui::Image>(), nullptr);
+    EXPECT_FALSE(object->GetComponent<ui::Image>()->raycastTarget()) << "the control under it keeps its taps";
     host_.Advance(0.5F);
     EXPECT_FALSE(object) << "destroyed at the end of its frames";
 }
