@@ -7,8 +7,8 @@
 
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
+#include "PlayFab/Fwd.h"
 
-class LoginManager;
 class Resource;
 class SettingsView;
 struct CouponAnswer;
@@ -156,6 +156,7 @@ protected:
 
 private:
     static void ApplyGraphicsQuality(GraphicsQuality quality);
+    void LogOut(LoginService service, void (SettingsView::*disableButton)());
 
     std::int32_t m_TimesShown = 0;
 };

@@ -155,9 +155,11 @@ void SettingsView::ShowProfilePanel() {
 
 // The guest name the field was given is no name the player chose: only a changed one is submitted.
 void SettingsView::HideProfilePanel(bool animated, bool onCloseButton) {
-    if (m_PlayerNameInput && !m_PlayerNameInput->text().empty() && m_PlayerNameInput->text() != m_NameShown) {
+    UserData& player = UserData::Instance();
+    if (m_PlayerNameInput && player.PlayerProfile != nullptr && !m_PlayerNameInput->text().empty() &&
+        m_PlayerNameInput->text() != m_NameShown) {
         m_NameShown = m_PlayerNameInput->text();
-        UserData::Instance().SetDisplayNameAndSubmit(m_NameShown, {});
+        player.SetDisplayNameAndSubmit(m_NameShown, {});
     }
     if (m_PlayerProfilePanel) {
         HidePanel(*m_PlayerProfilePanel.Get(), animated ? kPanelSeconds : 0.0F);
@@ -252,7 +254,7 @@ void SettingsView::SetAvatarHighlighted(AvatarSelectButton* button) {
 }
 
 void SettingsView::HideAvatarSelector() {
-    if (m_CurrentAvatar) {
+    if (m_CurrentAvatar && UserData::Instance().PlayerProfile != nullptr) {
         UserData::Instance().SetAvatarURLAndSubmit(m_CurrentAvatar->AvatarID, {});
     }
     RefreshTopBarCircle();

@@ -99,37 +99,25 @@ void SettingsController::TryLoginGoogle() {
     google->ConnectDeviceToPlatformQuick(refresh, refresh);
 }
 
-void SettingsController::UI__LogOutFacebook() {
-    LoginManager* facebook = ManagerOf(LoginService::Facebook);
-    if (facebook == nullptr) {
+void SettingsController::LogOut(LoginService service, void (SettingsView::*disableButton)()) {
+    LoginManager* manager = ManagerOf(service);
+    if (manager == nullptr) {
         return;
     }
     if (m_view) {
-        m_view->LogoutFacebookButtonDisable();
+        (m_view.Get()->*disableButton)();
     }
     const engine::Ref<SettingsController> self(this);
-    facebook->StartLogout([self] {
+    manager->StartLogout([self] {
         if (self) {
             self->HandleLoginButtons();
         }
     });
 }
 
-void SettingsController::UI__LogOutGoogle() {
-    LoginManager* google = ManagerOf(LoginService::Google);
-    if (google == nullptr) {
-        return;
-    }
-    if (m_view) {
-        m_view->LogoutGoogleButtonDisable();
-    }
-    const engine::Ref<SettingsController> self(this);
-    google->StartLogout([self] {
-        if (self) {
-            self->HandleLoginButtons();
-        }
-    });
-}
+void SettingsController::UI__LogOutFacebook() { LogOut(LoginService::Facebook, &SettingsView::LogoutFacebookButtonDisable); }
+
+void SettingsController::UI__LogOutGoogle() { LogOut(LoginService::Google, &SettingsView::LogoutGoogleButtonDisable); }
 
 void SettingsController::UI__LogOutApple() {
     UIController* hub = UIController::Instance();
