@@ -501,7 +501,12 @@ const assets::TemplateTable& SettingsTabTemplate() {
         AddAvatars(rows);
         rows.push_back({.id = N::PolicyButton, .name = "PolicyButton", .parent = N::PrivacyPanel,
                         .make = ButtonAt(kListButton, -540.0F), .binds = {Bind<&V::m_PolicyButton>()}});
-        rows.push_back({.id = N::PolicyLabel, .name = "Label", .parent = N::PolicyButton, .make = Label("", 44.0F),
+        // The framework's own text, in its own language: no term.
+        rows.push_back({.id = N::PolicyLabel, .name = "Label", .parent = N::PolicyButton,
+                        .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+                            layout::Stretch(rect);
+                            layout::Write(text, "", 44.0F, kInk);
+                        }),
                         .binds = {Bind<&V::m_ConsentButtonText>()}});
         return rows;
     }();

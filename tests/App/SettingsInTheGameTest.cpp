@@ -12,6 +12,7 @@
 #include "Data/Economy/Resource.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Analytics/Analytics.h"
+#include "Platform/Consent/ConsentManager.h"
 #include "Platform/Engine/Clipboard.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/UI/Button.h"
@@ -198,6 +199,16 @@ TEST_F(SettingsInTheGameTest, TheNameAndTheAvatarChosenInTheProfileAreKeptByTheN
     TapOn("Profile");
     TapOn("Change avatar");
     EXPECT_THAT(Lines(), HasSubstr("Conductor Chosen\n"));
+}
+
+// The privacy panel's consent button, with the framework's text, opens the framework's form.
+TEST_F(SettingsInTheGameTest, TheConsentButtonOpensTheFrameworksForm) {
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    TapOn("Settings");
+    TapOn("Privacy");
+    TapOn("Privacy settings");
+    EXPECT_EQ(sdk::consent::ConsentTesting::FormsShown(), 1);
+    EXPECT_THAT(Lines(), HasSubstr("] Privacy settings\n")) << "nothing left blocking the panel";
 }
 
 // A store that fails every restore is asked four times in all, and the player is told once.

@@ -14,6 +14,7 @@
 #include "HubFixture.h"
 #include "Platform/Backend/CatalogModels.h"
 #include "Platform/Backend/ProfileService.h"
+#include "Platform/Consent/ConsentManager.h"
 #include "Platform/Engine/Clipboard.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/SignIn/PlatformSignIn.h"
@@ -289,6 +290,28 @@ TEST_F(SettingsProfileTest, ASignInFromTheProfileEndsEitherWayAndTheButtonsFollo
     EXPECT_EQ(ends[0].parameters.at("success"), sdk::analytics::ParameterValue(std::string("false")));
     EXPECT_TRUE(view_->m_GoogleLoginButton->gameObject()->activeSelf());
     EXPECT_EQ(tab_->m_ActiveLoginManager, nullptr);
+}
+
+// The privacy panel's consent button carries the framework's text; its form is opened under the blocker, which
+// goes whatever the form does.
+TEST_F(SettingsProfileTest, TheConsentButtonCarriesTheFrameworksTextAndEndsUnderNoBlocker) {
+    ui::Click(*view_->m_PrivacyButton);
+    Advance(0.5F);
+    ASSERT_TRUE(view_->m_PolicyButton->gameObject()->activeInHierarchy());
+    EXPECT_EQ(view_->m_ConsentButtonText->text(), "Privacy settings");
+    ASSERT_TRUE(ui::Click(*view_->m_PolicyButton));
+    Advance(0.5F);
+    EXPECT_FALSE(hub_->m_OperationRunningInputBlocker->gameObject()->activeSelf());
+}
+
+// Without a consent manager the framework gives no text: there is no form to open and no button.
+class SettingsWithoutConsentTest : public SettingsProfileTest {
+protected:
+    SettingsWithoutConsentTest() { sdk::consent::ConsentTesting::SetAvailable(false); }
+};
+
+TEST_F(SettingsWithoutConsentTest, ThePrivacyPanelHasNoConsentButton) {
+    EXPECT_FALSE(view_->m_PolicyButton->gameObject()->activeSelf());
 }
 
 }  // namespace
