@@ -217,7 +217,10 @@ std::vector<ScriptSession::Step> ScriptSession::Load(const std::string& path, st
 }
 
 ScriptSession::ScriptSession(std::vector<Step> steps, std::FILE* transcript)
-    : steps_(std::move(steps)), transcript_(transcript) {
+    : steps_(std::move(steps)), transcript_(transcript), clipboard_([this](const std::string& line) {
+          std::fprintf(transcript_, "%s\n", line.c_str());
+          std::fflush(transcript_);
+      }) {
     // The quit taken ends the run: no frame follows to report it in.
     quittingToken_ = engine::Application::quitting().Subscribe([this] {
         if (QuitRequest::Current() == QuitRequest::Outcome::Forced) {

@@ -13,6 +13,7 @@
 #include "FrameHost.h"
 #include "PointerDriver.h"
 #include "QuitRequest.h"
+#include "ClipboardLines.h"
 #include "WordAnswers.h"
 
 namespace drawing {
@@ -141,6 +142,7 @@ private:
     PointerDriver pointer_;
     QuitRequest quit_;
     WordAnswers answers_;
+    ClipboardLines clipboard_;
     std::unique_ptr<drawing::Screenshots> screenshots_;
     // The quit asked (by a `quit` step, or at the end of the steps), when and how many frames ago.
     bool quitting_ = false;

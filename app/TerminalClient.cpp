@@ -34,7 +34,8 @@ constexpr int kAnswerFrames = 2;
 
 }  // namespace
 
-TerminalClient::TerminalClient(int input, std::FILE* output) : input_(input), output_(output) {}
+TerminalClient::TerminalClient(int input, std::FILE* output)
+    : input_(input), output_(output), clipboard_([this](const std::string& line) { Answer(line); }) {}
 
 void TerminalClient::BeforeFrame() {
     PointerDriver::EnsureEventSystem();

@@ -7,6 +7,7 @@
 #include "FrameHost.h"
 #include "PointerDriver.h"
 #include "QuitRequest.h"
+#include "ClipboardLines.h"
 #include "WordAnswers.h"
 
 // The game in a terminal. Once what the screens show has held still for a moment after a change, it prints
@@ -49,6 +50,7 @@ private:
     PointerDriver pointer_;
     QuitRequest quit_;
     WordAnswers answers_;
+    ClipboardLines clipboard_;
     // The word traced last, until its answer comes or the frames for it have run.
     std::string traced_;
     int framesToAnswer_ = 0;

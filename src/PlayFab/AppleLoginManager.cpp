@@ -69,14 +69,21 @@ void AppleLoginManager::ConnectDeviceToPlatform(Finished onFinished) {
     m_AppleAuthManager->LoginWithAppleId(
         [this, onFinished](const AppleCredential& credential) {
             if (credential.kind != AppleCredential::Kind::AppleId) {
+                if (onFinished) {
+                    onFinished(false, false);
+                }
                 return;
             }
             StoreCredential(credential);
             StartLink(onFinished);
         },
-        [this](const AppleError& error) {
+        // The screen that started the sign-in waits for its end, a failed one too.
+        [this, onFinished](const AppleError& error) {
             if (error.code != AppleError::kCanceled) {
                 ShowError("1015", error.text);
+            }
+            if (onFinished) {
+                onFinished(false, false);
             }
         });
 }

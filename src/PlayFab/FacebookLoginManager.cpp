@@ -56,7 +56,9 @@ void FacebookLoginManager::ConnectDeviceToPlatform(Finished onFinished) {
         [this, onFinished](const sdk::signin::Failure& failure) {
             if (!failure.cancelled) {
                 ShowError("1016", failure.message, [] { ResetManager::RestartGame(); });
-            } else if (onFinished) {
+            }
+            // The screen that started the sign-in waits for its end, a failed one too.
+            if (onFinished) {
                 onFinished(false, false);
             }
         },

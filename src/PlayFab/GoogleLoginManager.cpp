@@ -27,12 +27,15 @@ void GoogleLoginManager::ConnectDeviceToPlatform(Finished onFinished) {
             LVDebug::Log(LogTag::Account, "Login: Play Games sign-in succeeded");
             StartLink(onFinished);
         },
-        [this](const sdk::signin::Failure& failure) {
-            if (failure.cancelled) {
-                return;
+        [this, onFinished](const sdk::signin::Failure& failure) {
+            if (!failure.cancelled) {
+                LVDebug::Log(LogTag::Account, "error authenticating user ->  status: " + failure.message);
+                ShowError("1015", failure.message);
             }
-            LVDebug::Log(LogTag::Account, "error authenticating user ->  status: " + failure.message);
-            ShowError("1015", failure.message);
+            // The screen that started the sign-in waits for its end, a failed one too.
+            if (onFinished) {
+                onFinished(false, false);
+            }
         });
 }
 

@@ -7,6 +7,7 @@
 
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
+#include "PlayFab/Fwd.h"
 
 class Resource;
 class SettingsView;
@@ -125,11 +126,37 @@ public:
     // Vibration flipped; a short buzz tells that it is on again.
     static void VibrationPressed();
 
+    // The sign-in under way: the manager of the service whose button was pressed (none without one).
+    LoginManager* m_ActiveLoginManager = nullptr;
+    // The profile's sign-in buttons: the service's link framed by its analytics events, under the loading
+    // blocker; the buttons follow the outcome. A service without a manager does nothing.
+    void UI__LoginFacebook();
+    void UI__LoginGoogle();
+    void UI__LoginApple();
+    void Login();
+    void FinishFlow(bool result, bool isGuest);
+    // Each service's sign-in or sign-out button, as its manager reports the link.
+    void HandleLoginButtons();
+    // The silent Google sign-in while Google is not linked; the buttons follow either way.
+    void TryLoginGoogle();
+    // The sign-out button unusable until the manager has signed out and unlinked.
+    void UI__LogOutFacebook();
+    void UI__LogOutGoogle();
+    // Apple has no sign-out: the player is offered Apple's page on the apps that use the Apple ID.
+    void UI__LogOutApple();
+    // The settings screen opened straight on the profile.
+    void ShowProfilePanel();
+    // "Copied" floats up, and the player's backend id is on the clipboard.
+    void UI__CopyPlayfabId();
+    // The privacy framework's consent form over the game.
+    static void CMPConsent();
+
 protected:
     void Start() override;
 
 private:
     static void ApplyGraphicsQuality(GraphicsQuality quality);
+    void LogOut(LoginService service, void (SettingsView::*disableButton)());
 
     std::int32_t m_TimesShown = 0;
 };

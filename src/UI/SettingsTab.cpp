@@ -35,8 +35,10 @@ void SettingsController::ShowScreen(bool show) {
     if (!m_view) {
         return;
     }
+    HandleLoginButtons();
     if (show) {
         ++m_TimesShown;
+        TryLoginGoogle();
         m_view->OpenMainSettings();
     } else {
         m_view->CloseMainSettings();

@@ -6,7 +6,9 @@
 
 // The settings screen: a blocker over whatever lies behind, the root's list of buttons, and the panels that
 // slide in over it from the right (the preferences with their switches, sliders and graphics quality; the
-// languages, one button each from kSettingsLanguageButton; the privacy panel's data actions). A switch is a button with "On" and "Off" children.
+// languages, one button each from kSettingsLanguageButton; the profile with its name, avatar, backend id,
+// sign-ins and statistics; the avatar chooser, one button each from kSettingsAvatarButton; the privacy
+// panel's consent and data actions). A switch is a button with "On" and "Off" children.
 enum class SettingsTabNode : std::uint16_t {
     Root,
     InputBlocker,
@@ -63,6 +65,44 @@ enum class SettingsTabNode : std::uint16_t {
     CloseRedeemLabel,
     RestoreButton,
     RestoreLabel,
+    ProfileButton,
+    ProfileLabel,
+    ProfilePanel,
+    ProfileTitle,
+    AvatarImage,
+    AvatarOverlay,
+    PickAvatarButton,
+    PickAvatarLabel,
+    PlayerNameInput,
+    PlayerNameText,
+    PlayerNamePlaceholder,
+    PlayFabIdText,
+    CopyIdButton,
+    CopyIdLabel,
+    VariationIdText,
+    VersionText,
+    StatisticsButton,
+    StatisticsLabel,
+    // Two rows a sign-in button, its label: sign-in and sign-out of Facebook, Google, Apple and the tester's.
+    FirstSignIn,
+    LastSignIn = FirstSignIn + 8 * 2 - 1,
+    CloseProfileButton,
+    CloseProfileLabel,
+    StatsPanel,
+    StatsTitle,
+    // Two rows a statistic: its name and its amount.
+    FirstStat,
+    LastStat = FirstStat + 5 * 2 - 1,
+    CloseStatsButton,
+    CloseStatsLabel,
+    AvatarPanel,
+    AvatarTitle,
+    AvatarContent,
+    SelectedAvatar,
+    CloseAvatarButton,
+    CloseAvatarLabel,
+    PolicyButton,
+    PolicyLabel,
 };
 
 const assets::TemplateTable& SettingsTabTemplate();
@@ -78,3 +118,10 @@ enum class SettingsLanguageButtonNode : std::uint8_t { Root, Label, Flag, On, Of
 const assets::TemplateTable& SettingsLanguageButtonTemplate();
 inline constexpr ScreenDesc kSettingsLanguageButton{.address = "prefabs/SettingsLanguageButton",
                                                     .table = &SettingsLanguageButtonTemplate};
+
+// One avatar of the avatar chooser: its picture, its name and the shine of a new one.
+enum class SettingsAvatarButtonNode : std::uint8_t { Root, Label, Shine };
+
+const assets::TemplateTable& SettingsAvatarButtonTemplate();
+inline constexpr ScreenDesc kSettingsAvatarButton{.address = "prefabs/SettingsAvatarButton",
+                                                  .table = &SettingsAvatarButtonTemplate};

@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
+#include "UI/AvatarSelectButton.h"
 #include "UI/SettingsController.h"
 #include "UI/SettingsTabNodes.h"
 #include "UI/SettingsView.h"
@@ -304,6 +306,182 @@ void AddRedeem(std::vector<assets::TemplateNode>& rows) {
                     .make = Label("UI/button_back", 44.0F)});
 }
 
+// A text hanging from its panel's top at `y`, `x` off the middle.
+auto TextAt(engine::Vector2 size, float y, float fontSize, float x = 0.0F) {
+    return Add<ui::RectTransform, ui::Text>([size, y, fontSize, x](ui::RectTransform& rect, ui::Text& text) {
+        layout::HangFromTop(rect, size, y);
+        rect.SetAnchoredPosition({x, y});
+        layout::Write(text, "", fontSize, kInk);
+    });
+}
+
+auto ImageAt(engine::Vector2 size, float y, float x, engine::Color color) {
+    return Add<ui::RectTransform, ui::Image>([size, y, x, color](ui::RectTransform& rect, ui::Image& image) {
+        layout::HangFromTop(rect, size, y);
+        rect.SetAnchoredPosition({x, y});
+        layout::Paint(image, color);
+    });
+}
+
+// A labelled button: its row and its label's.
+void AddButton(std::vector<assets::TemplateNode>& rows, N id, const char* name, N parent, std::function<void(engine::GameObject&)> make,
+               const char* term, assets::Binding bind, float fontSize = 40.0F) {
+    rows.push_back({.id = id, .name = name, .parent = parent, .make = std::move(make), .binds = {bind}});
+    rows.push_back({.id = Row(id, 1), .name = "Label", .parent = id, .make = Label(term, fontSize)});
+}
+
+struct SignInRow {
+    const char* name;
+    const char* term;
+    assets::Binding bind;
+    float y;
+};
+
+void AddSignIns(std::vector<assets::TemplateNode>& rows) {
+    // A service's sign-in and sign-out share their place: one of them shows.
+    const std::array<SignInRow, 8> signIns{{
+        {"FacebookLoginButton", "UI/settings_login_facebook", Bind<&V::m_FacebookLoginButton>(), -930.0F},
+        {"FacebookLogoutButton", "UI/settings_logout_facebook", Bind<&V::m_FacebookLogoutButton>(), -930.0F},
+        {"GoogleLoginButton", "UI/settings_login_google", Bind<&V::m_GoogleLoginButton>(), -1070.0F},
+        {"GoogleLogoutButton", "UI/settings_logout_google", Bind<&V::m_GoogleLogoutButton>(), -1070.0F},
+        {"AppleLoginButton", "UI/settings_login_apple", Bind<&V::m_AppleLoginButton>(), -1210.0F},
+        {"AppleLogoutButton", "UI/settings_logout_apple_button", Bind<&V::m_AppleLogoutButton>(), -1210.0F},
+        {"TestLoginButton", "UI/settings_login_test", Bind<&V::m_TestLoginButton>(), -1350.0F},
+        {"TestLogoutButton", "UI/settings_logout_test", Bind<&V::m_TestLogoutButton>(), -1350.0F},
+    }};
+    int i = 0;
+    for (const SignInRow& row : signIns) {
+        AddButton(rows, Row(N::FirstSignIn, i * 2), row.name, N::ProfilePanel, ButtonAt(kListButton, row.y), row.term,
+                  row.bind);
+        ++i;
+    }
+}
+
+void AddProfile(std::vector<assets::TemplateNode>& rows) {
+    AddButton(rows, N::ProfileButton, "ProfileButton", N::MainPanel, ButtonAt(kListButton, -1050.0F),
+              "UI/settings_profile", Bind<&V::m_ProfileButton>(), 48.0F);
+    rows.push_back({.id = N::ProfilePanel, .name = "ProfilePanel", .parent = N::RootPanel, .make = PanelMake(),
+                    .binds = {Bind<&V::m_PlayerProfilePanel>()}});
+    rows.push_back({.id = N::ProfileTitle, .name = "Title", .parent = N::ProfilePanel, .make = Title("UI/settings_profile")});
+    rows.push_back({.id = N::AvatarImage, .name = "Avatar", .parent = N::ProfilePanel,
+                    .make = ImageAt({200.0F, 200.0F}, -160.0F, -280.0F, kInk), .binds = {Bind<&V::m_AvatarImage>()}});
+    rows.push_back({.id = N::AvatarOverlay, .name = "Overlay", .parent = N::AvatarImage,
+                    .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+                        layout::Stretch(rect);
+                        layout::Paint(image, kInk);
+                    }),
+                    .active = false, .binds = {Bind<&V::m_AvatarOverlay>()}});
+    AddButton(rows, N::PickAvatarButton, "PickAvatarButton", N::ProfilePanel, ButtonAt({440.0F, 110.0F}, -205.0F, 170.0F),
+              "UI/settings_pick_avatar", Bind<&V::m_PickAvatarButton>());
+    // A tap on the field gives it the focus (its button), so that the keys type the name.
+    rows.push_back({.id = N::PlayerNameInput, .name = "NameInput", .parent = N::ProfilePanel,
+                    .make = Add<ui::RectTransform, ui::Image, ui::InputField, ui::Button>(
+                        [](ui::RectTransform& rect, ui::Image& image, ui::InputField& field, ui::Button& button) {
+                            layout::HangFromTop(rect, kListButton, -400.0F);
+                            layout::Block(image, kTrack);
+                            button.onClick().AddListener(
+                                [ref = engine::Ref<ui::InputField>(&field)] {
+                                    if (ref) {
+                                        ref->ActivateInputField();
+                                    }
+                                });
+                        }),
+                    .binds = {Bind<&V::m_PlayerNameInput>()}});
+    rows.push_back({.id = N::PlayerNameText, .name = "Text", .parent = N::PlayerNameInput,
+                    .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+                        layout::Stretch(rect);
+                        layout::Write(text, "", 44.0F, kInk);
+                        if (auto* field = rect.gameObject()->ParentObject()->GetComponent<ui::InputField>()) {
+                            field->SetTextComponent(engine::Ref<ui::Text>(&text));
+                        }
+                    })});
+    rows.push_back({.id = N::PlayerNamePlaceholder, .name = "Placeholder", .parent = N::PlayerNameInput,
+                    .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+                        layout::Stretch(rect);
+                        layout::WriteTerm(text, "UI/settings_name_placeholder", 40.0F, kOff);
+                        if (auto* field = rect.gameObject()->ParentObject()->GetComponent<ui::InputField>()) {
+                            field->SetPlaceholder(engine::Ref<ui::Graphic>(&text));
+                        }
+                    })});
+    rows.push_back({.id = N::PlayFabIdText, .name = "PlayerId", .parent = N::ProfilePanel,
+                    .make = TextAt({560.0F, 90.0F}, -560.0F, 32.0F, -150.0F), .binds = {Bind<&V::m_PlayFabIdText>()}});
+    AddButton(rows, N::CopyIdButton, "CopyIdButton", N::ProfilePanel, ButtonAt({260.0F, 90.0F}, -560.0F, 300.0F),
+              "UI/settings_copy_id", Bind<&V::m_CopyIdButton>(), 36.0F);
+    rows.push_back({.id = N::VariationIdText, .name = "Variants", .parent = N::ProfilePanel,
+                    .make = TextAt({kRow.x, 70.0F}, -670.0F, 30.0F), .binds = {Bind<&V::m_VariationIdText>()}});
+    rows.push_back({.id = N::VersionText, .name = "Version", .parent = N::ProfilePanel,
+                    .make = TextAt({kRow.x, 70.0F}, -740.0F, 30.0F), .binds = {Bind<&V::m_VersionText>()}});
+    AddButton(rows, N::StatisticsButton, "StatisticsButton", N::ProfilePanel, ButtonAt(kListButton, -790.0F),
+              "UI/settings_statistics", Bind<&V::m_StatisticsButton>());
+    AddSignIns(rows);
+    rows.push_back({.id = N::CloseProfileButton, .name = "CloseButton", .parent = N::ProfilePanel, .make = FootButton(),
+                    .binds = {Bind<&V::m_CloseProfileButton>()}});
+    rows.push_back({.id = N::CloseProfileLabel, .name = "Label", .parent = N::CloseProfileButton,
+                    .make = Label("UI/button_back", 44.0F)});
+}
+
+struct StatRow {
+    const char* name;
+    const char* amountName;
+    const char* term;
+    assets::Binding bind;
+};
+
+// The statistics slide over the profile, inside it: whatever hides the profile hides them too.
+void AddStats(std::vector<assets::TemplateNode>& rows) {
+    rows.push_back({.id = N::StatsPanel, .name = "StatsPanel", .parent = N::ProfilePanel, .make = PanelMake(),
+                    .binds = {Bind<&V::m_PlayerStatsPanel>()}});
+    rows.push_back({.id = N::StatsTitle, .name = "Title", .parent = N::StatsPanel, .make = Title("UI/settings_statistics")});
+    const std::array<StatRow, 5> stats{{
+        {"XPLevel", "XPLevelAmount", "UI/stats_xp_level", Bind<&V::m_VizurLevelAmount>()},
+        {"CompletedLevels", "CompletedLevelsAmount", "UI/stats_completed_levels", Bind<&V::m_CompletedLevelsAmount>()},
+        {"MilesTraveled", "MilesTraveledAmount", "UI/stats_miles_traveled", Bind<&V::m_MilesTraveledAmount>()},
+        {"LongestStreak", "LongestStreakAmount", "UI/stats_longest_streak", Bind<&V::m_MaxDovevaStreakAmount>()},
+        {"AlphabetLevel", "AlphabetLevelAmount", "UI/stats_alphabet_level", Bind<&V::m_AlphabetLevelAmount>()},
+    }};
+    int i = 0;
+    for (const StatRow& stat : stats) {
+        const N name = Row(N::FirstStat, i * 2);
+        const float y = -200.0F - kRowStep * static_cast<float>(i);
+        rows.push_back({.id = name, .name = stat.name, .parent = N::StatsPanel,
+                        .make = Add<ui::RectTransform, ui::Text>([term = stat.term, y](ui::RectTransform& rect, ui::Text& text) {
+                            layout::HangFromTop(rect, {600.0F, kRow.y}, y);
+                            rect.SetAnchoredPosition({-140.0F, y});
+                            layout::WriteTerm(text, term, 36.0F, kInk);
+                        })});
+        rows.push_back({.id = Row(name, 1), .name = stat.amountName, .parent = N::StatsPanel,
+                        .make = TextAt({240.0F, kRow.y}, y, 36.0F, 320.0F), .binds = {stat.bind}});
+        ++i;
+    }
+    rows.push_back({.id = N::CloseStatsButton, .name = "CloseButton", .parent = N::StatsPanel, .make = FootButton(),
+                    .binds = {Bind<&V::m_CloseProfileStatsButton>()}});
+    rows.push_back({.id = N::CloseStatsLabel, .name = "Label", .parent = N::CloseStatsButton,
+                    .make = Label("UI/button_back", 44.0F)});
+}
+
+void AddAvatars(std::vector<assets::TemplateNode>& rows) {
+    rows.push_back({.id = N::AvatarPanel, .name = "AvatarPanel", .parent = N::RootPanel, .make = PanelMake(),
+                    .binds = {Bind<&V::m_AvatarPanel>()}});
+    rows.push_back({.id = N::AvatarTitle, .name = "Title", .parent = N::AvatarPanel, .make = Title("UI/settings_pick_avatar")});
+    rows.push_back({.id = N::AvatarContent, .name = "Content", .parent = N::AvatarPanel,
+                    .make = Add<ui::RectTransform>([](ui::RectTransform& rect) {
+                        layout::HangFromTop(rect, {kPanelSize.x, 0.0F}, -150.0F);
+                    }),
+                    .binds = {Bind<&V::m_AvatarScroll>(),
+                              BindTemplate<&V::m_AvatarButtonPrefab>(kSettingsAvatarButton.address)}});
+    // Moves under the highlighted avatar, keeping its place at the button's foot.
+    rows.push_back({.id = N::SelectedAvatar, .name = "Selected", .parent = N::AvatarContent,
+                    .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+                        layout::Pin(rect, {0.5F, 0.0F}, {280.0F, 60.0F}, {0.0F, 30.0F});
+                        layout::WriteTerm(text, "UI/avatar_chosen", 30.0F, kOn);
+                    }),
+                    .active = false, .binds = {Bind<&V::m_SelectedAvatar>()}});
+    rows.push_back({.id = N::CloseAvatarButton, .name = "CloseButton", .parent = N::AvatarPanel, .make = FootButton(),
+                    .binds = {Bind<&V::m_CloseAvatarButton>()}});
+    rows.push_back({.id = N::CloseAvatarLabel, .name = "Label", .parent = N::CloseAvatarButton,
+                    .make = Label("UI/button_back", 44.0F)});
+}
+
 }  // namespace
 
 const assets::TemplateTable& SettingsTabTemplate() {
@@ -318,6 +496,18 @@ const assets::TemplateTable& SettingsTabTemplate() {
                         .make = ButtonAt(kRow, kFirstRow - kRowStep * 15.0F), .binds = {Bind<&V::m_RestoreButton>()}});
         rows.push_back({.id = N::RestoreLabel, .name = "Label", .parent = N::RestoreButton,
                         .make = Label("UI/settings_restore_purchases", 36.0F)});
+        AddProfile(rows);
+        AddStats(rows);
+        AddAvatars(rows);
+        rows.push_back({.id = N::PolicyButton, .name = "PolicyButton", .parent = N::PrivacyPanel,
+                        .make = ButtonAt(kListButton, -540.0F), .binds = {Bind<&V::m_PolicyButton>()}});
+        // The framework's own text, in its own language: no term.
+        rows.push_back({.id = N::PolicyLabel, .name = "Label", .parent = N::PolicyButton,
+                        .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+                            layout::Stretch(rect);
+                            layout::Write(text, "", 44.0F, kInk);
+                        }),
+                        .binds = {Bind<&V::m_ConsentButtonText>()}});
         return rows;
     }();
     static const assets::TemplateTable table{.address = kSettingsTab.address, .nodes = nodes};
@@ -345,5 +535,28 @@ const assets::TemplateTable& SettingsLanguageButtonTemplate() {
         {.id = L::Off, .name = "Off", .parent = L::Root, .make = SwitchState("UI/toggle_off", kOff), .active = false},
     };
     static const assets::TemplateTable table{.address = kSettingsLanguageButton.address, .nodes = nodes};
+    return table;
+}
+
+const assets::TemplateTable& SettingsAvatarButtonTemplate() {
+    using A = SettingsAvatarButtonNode;
+    static const assets::TemplateNode nodes[] = {
+        {.id = A::Root,
+         .make = Add<ui::RectTransform, ui::Image, ui::Button, AvatarSelectButton>(
+             [](ui::RectTransform& rect, ui::Image& image, ui::Button&, AvatarSelectButton&) {
+                 layout::HangFromTop(rect, {SettingsView::kAvatarCell - 40.0F, SettingsView::kAvatarCell - 40.0F}, 0.0F);
+                 rect.SetPivot({0.5F, 0.5F});
+                 layout::Block(image, kButton);
+             }),
+         .binds = {Bind<&AvatarSelectButton::Button>()}},
+        {.id = A::Label, .name = "Label", .parent = A::Root, .make = Label("", 40.0F)},
+        {.id = A::Shine, .name = "Shine", .parent = A::Root,
+         .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+             layout::Pin(rect, {1.0F, 1.0F}, {60.0F, 60.0F}, {-40.0F, -40.0F});
+             layout::Paint(image, kOn);
+         }),
+         .active = false, .binds = {Bind<&AvatarSelectButton::m_Shine>()}},
+    };
+    static const assets::TemplateTable table{.address = kSettingsAvatarButton.address, .nodes = nodes};
     return table;
 }

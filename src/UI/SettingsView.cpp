@@ -9,6 +9,7 @@
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Player/StateFlagManager.h"
 #include "Data/Player/UserData.h"
+#include "GameSetup/HXCore/Rivoviro.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Gameplay/LevelManager.h"
 #include "Platform/Engine/GameObject.h"
@@ -22,11 +23,13 @@
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
 #include "Platform/Tween/Sequence.h"
+#include "PlayFab/PlayFabManager.h"
 #include "UI/AnchorTweens.h"
 #include "UI/FontSwitcher.h"
 #include "UI/NotificationCircle.h"
 #include "UI/TopBar.h"
 #include "UI/SettingsController.h"
+#include "UI/SettingsViewParts.h"
 #include "UI/UIController.h"
 #include "Utilities/DoTween.h"
 #include "Utilities/GameObjects.h"
@@ -35,6 +38,9 @@
 #include "Utilities/Vibration.h"
 
 namespace {
+
+using settings_view::Bind;
+using settings_view::SetActive;
 
 constexpr const char* kMainPanelSequence = "SettingsView.MainPanel";
 constexpr const char* kHideBlockerSequence = "SettingsView.HideInputBlocker";
@@ -57,14 +63,6 @@ void BindSwitch(const engine::Ref<ui::Button>& button, void (*store)(bool), std:
     });
 }
 
-void Bind(const engine::Ref<ui::Button>& button, std::function<void()> action) {
-    if (!button) {
-        return;
-    }
-    button->onClick().RemoveAllListeners();
-    button->onClick().AddListener(std::move(action));
-}
-
 void BindSlider(const engine::Ref<ui::Slider>& slider, void (*store)(float)) {
     if (slider) {
         slider->onValueChanged().RemoveAllListeners();
@@ -81,13 +79,6 @@ void SetSwitch(const engine::Ref<ui::Button>& button, bool on) {
 void UpdateEveryFont() {
     for (FontSwitcher* switcher : engine::Object::FindObjectsOfType<FontSwitcher>(true)) {
         switcher->UpdateFont();
-    }
-}
-
-template <class T>
-void SetActive(const engine::Ref<T>& part, bool active) {
-    if (part) {
-        part->gameObject()->SetActive(active);
     }
 }
 
@@ -116,8 +107,23 @@ void SettingsView::Awake() {
     if (m_MainPanel) {
         m_MainPanel->gameObject()->SetActive(true);
     }
-    m_AllPanels = {m_SettingsPanel, m_LanguagesPanel, m_RedeemPanel, m_PrivacyPanel};
+    m_AllPanels = {m_SettingsPanel, m_LanguagesPanel, m_PlayerProfilePanel, m_RedeemPanel,
+                   m_PlayerStatsPanel, m_PrivacyPanel, m_AvatarPanel};
     CloseAllPanels();
+    if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
+        const engine::Ref<SettingsView> self(this);
+        m_AvatarChangedToken = manager->OnAvatarURLChanged().Subscribe([self](ui::Sprite* avatar, ui::Sprite* overlay) {
+            if (self) {
+                self->OnAvatarURLChanged(avatar, overlay);
+            }
+        });
+    }
+}
+
+void SettingsView::OnDestroy() {
+    if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
+        manager->OnAvatarURLChanged().Unsubscribe(m_AvatarChangedToken);
+    }
 }
 
 void SettingsView::Init() {
@@ -213,6 +219,14 @@ void SettingsView::Init() {
     BindSlider(m_SoundFXSlider, &SettingsController::SetSoundFXVolume);
     BindSlider(m_AmbientSlider, &SettingsController::SetAmbientVolume);
     Bind(m_RestoreButton, [] { SettingsController::RestorePurchases(); });
+    Bind(m_PolicyButton, [] { SettingsController::CMPConsent(); });
+    // Without a consent manager there is no form to show, and the framework gives the button no text.
+    const std::string consent = Rivoviro::GDPR().GetPrivacyButtonText();
+    if (m_ConsentButtonText) {
+        m_ConsentButtonText->SetText(consent);
+    }
+    SetActive(m_PolicyButton, !consent.empty());
+    BindProfile();
     Bind(m_ResetButton, [self] {
         if (self) {
             self->ResetToDefaults();
@@ -318,12 +332,15 @@ void SettingsView::ShowEverything() {
     ShowRootPanel();
     m_MainPanel->gameObject()->SetActive(true);
     ShowBlocker();
+    HideProfilePanel(false, false);
     CloseAllPanels();
     InitializeUIWidgets();
 }
 
+// A name typed before the screen closed under it is kept too, and reported with the other changes.
 void SettingsView::HideEverything() {
     HideInputBlocker();
+    HideProfilePanel(false, false);
     HideRootPanel(kPanelSeconds);
     CloseAllPanels();
 }
@@ -402,6 +419,7 @@ void SettingsView::InitializeUIWidgets() {
     }
     EnableRedeemButton(true);
     SetActive(m_RedeemUseButton, false);
+    FillProfile();
     SetTogglesFromSettings();
     SetSlidersFromSettings();
     GraphicsQualityValueCheck(-1);
@@ -642,8 +660,19 @@ bool SettingsView::PanelActive(const engine::Ref<ui::RectTransform>& panel) {
 }
 
 void SettingsView::OnEscapePressed() {
-    for (const engine::Ref<ui::RectTransform>* panel :
-         {&m_PrivacyPanel, &m_LanguagesPanel, &m_SettingsPanel, &m_RedeemPanel}) {
+    if (PanelActive(m_AvatarPanel)) {
+        HideAvatarSelector();
+        return;
+    }
+    if (PanelActive(m_PrivacyPanel)) {
+        HidePanel(*m_PrivacyPanel.Get(), kPanelSeconds);
+        return;
+    }
+    if (PanelActive(m_PlayerProfilePanel)) {
+        HideProfilePanel(true, false);
+        return;
+    }
+    for (const engine::Ref<ui::RectTransform>* panel : {&m_LanguagesPanel, &m_SettingsPanel, &m_RedeemPanel}) {
         if (PanelActive(*panel)) {
             HidePanel(*panel->Get(), kPanelSeconds);
             return;

@@ -8,10 +8,12 @@
 #include "Platform/Engine/Script.h"
 #include "Utilities/AnalyticsEvents.h"
 
+class AvatarSelectButton;
 namespace engine {
 class GameObject;
 }
 namespace ui {
+class Sprite;
 class Button;
 class Image;
 class InputField;
@@ -31,6 +33,14 @@ public:
     static constexpr float kLanguageStep = 150.0F;
     // The most characters a typed coupon code keeps.
     static constexpr int kRedeemCodeLimit = 32;
+    // The longest display name the name field takes.
+    static constexpr int kDisplayNameLimit = 25;
+    // The avatar chooser's grid: square cells, a padding along the edges, at most this many columns.
+    static constexpr float kAvatarCell = 340.0F;
+    static constexpr float kAvatarPadding = 75.0F;
+    static constexpr int kAvatarColumns = 3;
+    // The build the profile names.
+    static constexpr const char* kVersion = "42.0.2.2756";
 
     // What the counts of the player's "newavatar" markers and the support desk's unread messages feed: the
     // screen's notification circles and the top bar's settings badge.
@@ -76,6 +86,8 @@ public:
     engine::Ref<ui::Button> m_PrivacyButton;
     engine::Ref<ui::RectTransform> m_PrivacyPanel;
     engine::Ref<ui::Button> m_ClosePrivacyButton;
+    engine::Ref<ui::Button> m_PolicyButton;
+    engine::Ref<ui::Text> m_ConsentButtonText;
     engine::Ref<ui::Button> m_ResetProgressButton;
     engine::Ref<ui::Button> m_DeleteDataButton;
 
@@ -86,6 +98,43 @@ public:
     engine::Ref<ui::Button> m_RedeemUseButton;
     engine::Ref<ui::Text> m_RedeemAccepted;
     engine::Ref<ui::Text> m_RedeemInvalid;
+
+    engine::Ref<ui::Button> m_ProfileButton;
+    engine::Ref<ui::RectTransform> m_PlayerProfilePanel;
+    engine::Ref<ui::Button> m_PickAvatarButton;
+    engine::Ref<ui::InputField> m_PlayerNameInput;
+    engine::Ref<ui::Button> m_StatisticsButton;
+    engine::Ref<ui::Button> m_CloseProfileButton;
+    engine::Ref<ui::Button> m_FacebookLoginButton;
+    engine::Ref<ui::Button> m_FacebookLogoutButton;
+    engine::Ref<ui::Button> m_GoogleLoginButton;
+    engine::Ref<ui::Button> m_GoogleLogoutButton;
+    engine::Ref<ui::Button> m_AppleLoginButton;
+    engine::Ref<ui::Button> m_AppleLogoutButton;
+    engine::Ref<ui::Button> m_TestLoginButton;
+    engine::Ref<ui::Button> m_TestLogoutButton;
+    engine::Ref<ui::Text> m_VariationIdText;
+    engine::Ref<ui::Text> m_VersionText;
+    engine::Ref<ui::Image> m_AvatarImage;
+    engine::Ref<ui::Image> m_AvatarOverlay;
+    engine::Ref<ui::Text> m_PlayFabIdText;
+    engine::Ref<ui::Button> m_CopyIdButton;
+
+    engine::Ref<ui::RectTransform> m_AvatarPanel;
+    engine::Ref<ui::Button> m_CloseAvatarButton;
+    engine::Ref<ui::RectTransform> m_AvatarScroll;
+    engine::Ref<ui::RectTransform> m_SelectedAvatar;
+    engine::Ref<AvatarSelectButton> m_AvatarButtonPrefab;
+    engine::Ref<AvatarSelectButton> m_CurrentAvatar;
+    std::vector<engine::Ref<AvatarSelectButton>> m_AvatarButtons;
+
+    engine::Ref<ui::RectTransform> m_PlayerStatsPanel;
+    engine::Ref<ui::Button> m_CloseProfileStatsButton;
+    engine::Ref<ui::Text> m_VizurLevelAmount;
+    engine::Ref<ui::Text> m_CompletedLevelsAmount;
+    engine::Ref<ui::Text> m_MilesTraveledAmount;
+    engine::Ref<ui::Text> m_MaxDovevaStreakAmount;
+    engine::Ref<ui::Text> m_AlphabetLevelAmount;
 
     // The snapshot taken at opening, compared at closing for the "settings_changed" report; empty between.
     AFData m_SettingsOnOpen;
@@ -129,10 +178,34 @@ public:
     void OnEscapePressed();
     // The root's panel is up.
     bool IsShowing() const;
+
+    // The profile panel slides in.
+    void ShowProfilePanel();
+    // Keeps a name typed into the field that differs from the one it was given; hides the panel (over the
+    // panel time when `animated`); from its close button, a screen opened straight on the profile closes too.
+    void HideProfilePanel(bool animated, bool onCloseButton);
+    // The chooser of the catalogue's avatars, owned ones first, the player's highlighted.
+    void ShowAvatarSelector();
+    // Keeps the highlighted avatar and slides the chooser out.
+    void HideAvatarSelector();
+    void SetAvatarHighlighted(AvatarSelectButton* button);
+    // The profile's pictures: the avatar when there is one, the overlay shown only when there is one.
+    void OnAvatarURLChanged(ui::Sprite* avatar, ui::Sprite* overlay);
+    void ShowProfileStatsPanel();
+    // A sign-in button while the service is not linked, its sign-out (usable) while it is.
+    void ShowFacebookLoginButton(bool connected);
+    void ShowGoogleLoginButton(bool connected);
+    // Sign in with Apple only where the device offers it; elsewhere both buttons go.
+    void ShowAppleLoginButton(bool connected, bool available);
+    // The tester's sign-in is never offered: both buttons go.
+    void ShowTestLoginButton();
+    void LogoutFacebookButtonDisable();
+    void LogoutGoogleButtonDisable();
     void ShowCloseGameButton(bool active);
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void MoveMainPanel(AnimationState during, void (SettingsView::*step)(), AnimationState after);
@@ -146,5 +219,13 @@ private:
     static bool PanelActive(const engine::Ref<ui::RectTransform>& panel);
     void HidePanelIfActive(const engine::Ref<ui::RectTransform>& panel);
 
+    void BindProfile();
+    void FillProfile();
+    void PlaceAvatarButtons();
+    void ClearAvatarButtons();
+
     std::vector<engine::Ref<ui::Button>> m_LanguageButtons;
+    // The name the field was given at the last opening: only a different one is the player's choice.
+    std::string m_NameShown;
+    std::uint64_t m_AvatarChangedToken = 0;
 };

@@ -32,6 +32,7 @@ void RegisterUIScreens() {
     ScreenRegistry::Register(kDialogButton);
     ScreenRegistry::Register(kSettingsTab);
     ScreenRegistry::Register(kSettingsLanguageButton);
+    ScreenRegistry::Register(kSettingsAvatarButton);
     ScreenRegistry::Register(kPiggyBankScreen);
     ScreenRegistry::Register(kVaultScreen);
     ScreenRegistry::Register(kNoWifiIndicator);

@@ -9,7 +9,11 @@
 #include "BootedGameFixture.h"
 #include "FrontEndFixture.h"
 #include "GameLoop.h"
+#include "Data/Economy/Resource.h"
+#include "Data/Player/UserData.h"
 #include "Platform/Analytics/Analytics.h"
+#include "Platform/Consent/ConsentManager.h"
+#include "Platform/Engine/Clipboard.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
@@ -166,6 +170,45 @@ TEST_F(SettingsInTheGameTest, ACodeGoesToTheBackendTrimmedAndHeldToTheFieldsLimi
               sdk::analytics::ParameterValue(std::string(SettingsView::kRedeemCodeLimit - 2, 'k')));
     EXPECT_EQ(reports[0].parameters.at("result"), sdk::analytics::ParameterValue(std::string("UnknownCouponCode")));
     EXPECT_THAT(Lines(), HasSubstr("This code is not known.\n"));
+}
+
+// The profile session names the player and copies the id; an avatar the player owns is then chosen. The next
+// start finds both, from the backend: the name in the profile's field, the avatar lit in the chooser.
+TEST_F(SettingsInTheGameTest, TheNameAndTheAvatarChosenInTheProfileAreKeptByTheNextStart) {
+    ASSERT_TRUE(Replay("profile")) << transcript_.Text();
+    EXPECT_THAT(transcript_.Text(), HasSubstr("copied to the clipboard: " + UserData::Instance().PlayFabId + "\n"));
+    EXPECT_EQ(engine::Clipboard::Text(), UserData::Instance().PlayFabId);
+    ASSERT_TRUE(QuitAndBootAgain());
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    Resource::Make(ResType::CatalogItem, 1, "avatar_conductor")->Grant("test", "test", false);
+    TapOn("Settings");
+    TapOn("Profile");
+    EXPECT_THAT(Lines(), HasSubstr("] Ada\n"));
+    TapOn("Change avatar");
+    EXPECT_THAT(Lines(), HasSubstr("] Conductor\n"));
+    TapOn("Conductor");
+    EXPECT_THAT(Lines(), HasSubstr("] Conductor Chosen\n"));
+    TapOn("Back");
+    TapOn("Back");
+    TapOn("Close");
+    ASSERT_TRUE(QuitAndBootAgain());
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    EXPECT_EQ(UserData::Instance().GetDisplayName(), "Ada");
+    EXPECT_EQ(UserData::Instance().PlayerProfile->AvatarUrl, "avatar_conductor");
+    TapOn("Settings");
+    TapOn("Profile");
+    TapOn("Change avatar");
+    EXPECT_THAT(Lines(), HasSubstr("Conductor Chosen\n"));
+}
+
+// The privacy panel's consent button, with the framework's text, opens the framework's form.
+TEST_F(SettingsInTheGameTest, TheConsentButtonOpensTheFrameworksForm) {
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    TapOn("Settings");
+    TapOn("Privacy");
+    TapOn("Privacy settings");
+    EXPECT_EQ(sdk::consent::ConsentTesting::FormsShown(), 1);
+    EXPECT_THAT(Lines(), HasSubstr("] Privacy settings\n")) << "nothing left blocking the panel";
 }
 
 // A store that fails every restore is asked four times in all, and the player is told once.

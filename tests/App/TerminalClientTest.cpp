@@ -15,6 +15,7 @@
 #include "FrontEndFixture.h"
 #include "LevelText.h"
 #include "GameLoop.h"
+#include "Platform/Engine/Clipboard.h"
 #include "Platform/Engine/Application.h"
 #include "Gameplay/Words/WordManager.h"
 #include "RingWord.h"
@@ -54,6 +55,13 @@ TEST_F(TerminalClientTest, ShowsTheScreenAndANumberPressesThatButtonThroughThePo
     const std::string shown = Transcript();
     EXPECT_THAT(shown,
                 HasSubstr("Meadowvale\n[1] Play\n[-] Locked\n" + std::string(TerminalClient::kHelpLine) + "\n> "));
+}
+
+// What a button puts on the clipboard (the profile's backend id) is told as a line of its own.
+TEST_F(TerminalClientTest, WhatTheGameCopiesIsToldInALine) {
+    play_->onClick().AddListener([] { engine::Clipboard::SetText("5EED1D"); });
+    Play("1\nquit\n");
+    EXPECT_THAT(Transcript(), HasSubstr("copied to the clipboard: 5EED1D\n> "));
 }
 
 TEST_F(TerminalClientTest, AnUnknownCommandIsAnsweredAndTheEndOfInputQuits) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <memory>
 #include <string>
 
@@ -186,15 +188,16 @@ struct FailureCase {
     const char* errorCode;
 };
 
+// Either way the flow hears that the sign-in failed, so that the screen that started it lets the player go on.
 TEST_F(AppleLoginManagerTest, ACancelledAuthorisationShowsNoErrorAndOthersShow1015) {
     const FailureCase cases[] = {{AppleError::kCanceled, ""}, {1004, "1015"}};
     for (const auto& c : cases) {
         UseApple();
         AppleAuthTesting::Authorisations().FailNext(1, {c.code, "failed"});
-        bool finished = false;
-        apple_->ConnectDeviceToPlatform([&](bool, bool) { finished = true; });
+        std::optional<bool> finished;
+        apple_->ConnectDeviceToPlatform([&](bool result, bool) { finished = result; });
         Settle();
-        EXPECT_FALSE(finished) << c.code;
+        EXPECT_EQ(finished, false) << c.code;
         EXPECT_EQ(apple_->LastErrorCode(), c.errorCode) << c.code;
         EXPECT_FALSE(apple_->IsLoggedIn()) << c.code;
     }

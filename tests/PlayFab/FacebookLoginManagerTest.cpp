@@ -172,11 +172,11 @@ TEST_F(FacebookLoginManagerTest, AFailedSignInShows1016WhoseCloseRestartsTheGame
     std::optional<AuthenticationError> shown;
     const auto token = LoginManager::ErrorScreenRequested().Subscribe([&](const AuthenticationError& e) { shown = e; });
     PlatformSignInTesting::SignIns().FailNext(1, {false, "network"});
-    bool called = false;
-    facebook_.ConnectDeviceToPlatform([&](bool, bool) { called = true; });
+    std::optional<bool> finished;
+    facebook_.ConnectDeviceToPlatform([&](bool result, bool) { finished = result; });
     Settle();
     LoginManager::ErrorScreenRequested().Unsubscribe(token);
-    EXPECT_FALSE(called);
+    EXPECT_EQ(finished, false) << "the flow hears the failure";
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->code, "1016");
     EXPECT_EQ(shown->details, "network");

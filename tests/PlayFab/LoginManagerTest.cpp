@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <string>
 
@@ -263,15 +265,16 @@ TEST_F(LoginManagerTest, ConnectedMeansTheAccountInfoShowsTheSignedInIdentity) {
     EXPECT_FALSE(google.IsLoggedInAndConnected());
 }
 
-// A cancelled Play Games or Apple sign-in ends without the flow: only Facebook reports the cancel.
-TEST_F(LoginManagerTest, OnlyFacebookReportsACancelledSignInToTheFlow) {
+// A cancelled sign-in ends the flow quietly, a failed one after its error: the screen that started it waits for
+// neither forever.
+TEST_F(LoginManagerTest, EverySignInThatFailsEndsTheFlowAndOnlyARealFailureShowsAnError) {
     PlatformSignInTesting::SetAccount(Platform::Google, "g-1");
     PlatformSignInTesting::SignIns().FailNext(1, {true, "cancelled"});
     GoogleLoginManager google;
-    bool called = false;
-    google.ConnectDeviceToPlatform([&](bool, bool) { called = true; });
+    std::optional<bool> finished;
+    google.ConnectDeviceToPlatform([&](bool result, bool) { finished = result; });
     Settle();
-    EXPECT_FALSE(called);
+    EXPECT_EQ(finished, false);
     EXPECT_EQ(google.LastErrorCode(), "");
     PlatformSignInTesting::SignIns().FailNext(1, {false, "SIGN_IN_FAILED"});
     google.ConnectDeviceToPlatform(nullptr);

@@ -189,6 +189,9 @@ void BackendServer::Route() {
     route("/Client/GetPlayerSegments", &BackendServer::GetPlayerSegments);
     route("/Client/LinkAndroidDeviceID", &BackendServer::LinkDevice);
     route("/Client/GetAccountInfo", &BackendServer::GetAccountInfo);
+    for (const ProfileField field : {ProfileField::DisplayName, ProfileField::AvatarUrl}) {
+        routes_[rest::ProfilePath(field)] = [this, field](const http::Request& request) { return UpdateProfile(request, field); };
+    }
     RoutePlatforms();
 }
 
@@ -280,6 +283,20 @@ http::Answer BackendServer::LinkDevice(const http::Request& request) {
             return ErrorAnswer(*refused);
         }
         return DoneAnswer(backend.LinkDevice(TicketOf(request), device->credential, device->force));
+    });
+}
+
+http::Answer BackendServer::UpdateProfile(const http::Request& request, ProfileField field) {
+    if (auto refused = RefusalOfType(request)) {
+        return *refused;
+    }
+    const auto body = ReadBody(request);
+    const auto value = body ? rest::ReadProfileBody(*body, field) : std::nullopt;
+    return store_->Run([&](LocalBackend& backend) {
+        if (const auto refused = RefusalOfSignedIn(backend, TicketOf(request), value.has_value())) {
+            return ErrorAnswer(*refused);
+        }
+        return DoneAnswer(backend.UpdateProfile(TicketOf(request), field, *value));
     });
 }
 

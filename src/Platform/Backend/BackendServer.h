@@ -75,6 +75,7 @@ private:
     http::Answer GetPlayerSegments(const http::Request& request);
     http::Answer LinkDevice(const http::Request& request);
     http::Answer GetAccountInfo(const http::Request& request);
+    http::Answer UpdateProfile(const http::Request& request, ProfileField field);
     // The sign-ins, links and unlinks of each platform, its credential in its own field.
     void RoutePlatforms();
     http::Answer LoginWithCredential(const http::Request& request, const std::string& service, const char* field);

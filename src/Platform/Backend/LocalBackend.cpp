@@ -44,6 +44,8 @@ CREATE TABLE IF NOT EXISTS calls (player_id TEXT, call_id TEXT, answer TEXT, PRI
 CREATE TABLE IF NOT EXISTS events (seq INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT, name TEXT, body TEXT);
 CREATE TABLE IF NOT EXISTS identities (service TEXT, user_id TEXT, player_id TEXT, PRIMARY KEY (service, user_id));
 CREATE TABLE IF NOT EXISTS players (player_id TEXT PRIMARY KEY, first_login INTEGER, app_version TEXT);
+CREATE TABLE IF NOT EXISTS profiles (player_id TEXT PRIMARY KEY, display_name TEXT NOT NULL DEFAULT '',
+                                     avatar_url TEXT NOT NULL DEFAULT '');
 )sql";
 
 // A call's zipped argument unpacks to at most this much: every section at its limit, and room for the rest.

@@ -94,6 +94,11 @@ public:
     std::optional<PlayFabError> UnlinkIdentity(const std::string& ticket, const std::string& service);
     // The signed-in account's info, as the sign-in answers it.
     std::variant<UserAccountInfo, PlayFabError> GetAccountInfo(const std::string& ticket);
+    // Sets the ticket's account's display name (3 to 25 characters, counted as the game counts them) or avatar
+    // URL (at most kMostAvatarUrlBytes); the sign-ins answer them in the profile. Anything else is refused
+    // ("InvalidParams") and changes nothing.
+    std::optional<PlayFabError> UpdateProfile(const std::string& ticket, ProfileField field, const std::string& value);
+    static constexpr std::size_t kMostAvatarUrlBytes = 2048;
     // Links the platform identity to the ticket's account; held by another account, it moves only with `force`.
     std::optional<PlayFabError> LinkIdentity(const std::string& ticket, const std::string& service,
                                              const std::string& userId, bool force);

@@ -15,6 +15,7 @@
 #include "Platform/Backend/SqliteStatement.h"
 #include "Platform/Engine/SecureRandom.h"
 #include "Platform/SignIn/PlatformTokens.h"
+#include "Platform/Text/Unicode.h"
 
 // The accounts of the embedded backend: sign-ins and their session tickets, platform identities and their
 // credentials, linked devices, account info and segments.
@@ -168,9 +169,53 @@ std::optional<PlayFabError> LocalBackend::UnlinkIdentity(const std::string& tick
     });
 }
 
+namespace {
+
+std::optional<PlayFabError> RefusalOfProfile(ProfileField field, const std::string& value) {
+    if (field == ProfileField::DisplayName) {
+        const std::size_t length = engine::text::Utf16Length(value);
+        if (length < 3 || length > 25) {
+            return PlayFabError{"InvalidParams", "Display name must be between 3 and 25 characters", 1000};
+        }
+    } else if (value.size() > LocalBackend::kMostAvatarUrlBytes) {
+        return PlayFabError{"InvalidParams", "The avatar URL is too long", 1000};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PlayFabError> LocalBackend::UpdateProfile(const std::string& ticket, ProfileField field,
+                                                        const std::string& value) {
+    return Guarded<std::optional<PlayFabError>>(*this, [&]() -> std::optional<PlayFabError> {
+        std::string playerId;
+        if (auto refused = RefusalOfTicket(ticket, playerId)) {
+            return refused;
+        }
+        if (auto refused = RefusalOfProfile(field, value)) {
+            return refused;
+        }
+        Transaction transaction(*this);
+        SqliteStatement update(*statements_, field == ProfileField::DisplayName
+                                                 ? "INSERT INTO profiles (player_id, display_name) VALUES (?1, ?2) "
+                                                   "ON CONFLICT (player_id) DO UPDATE SET display_name = excluded.display_name"
+                                                 : "INSERT INTO profiles (player_id, avatar_url) VALUES (?1, ?2) "
+                                                   "ON CONFLICT (player_id) DO UPDATE SET avatar_url = excluded.avatar_url");
+        update.Bind(1, playerId).Bind(2, value).Step();
+        transaction.Commit();
+        return std::nullopt;
+    });
+}
+
 void LocalBackend::AddCombinedInfo(LoginResult& login) {
     login.AccountInfo = AccountInfo(login.PlayFabId);
     PlayerProfileModel& profile = login.PlayerProfile.emplace();
+    SqliteStatement names(*statements_, "SELECT display_name, avatar_url FROM profiles WHERE player_id = ?1");
+    names.Bind(1, login.PlayFabId);
+    if (names.Step()) {
+        profile.DisplayName = names.Text(0);
+        profile.AvatarUrl = names.Text(1);
+    }
     SqliteStatement tags(*statements_, "SELECT tag FROM tags WHERE player_id = ?1 ORDER BY tag");
     tags.Bind(1, login.PlayFabId);
     while (tags.Step()) {

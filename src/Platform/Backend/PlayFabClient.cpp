@@ -216,6 +216,17 @@ void PlayFabClient::UnlinkIdentity(const std::string& service, OnDone onSuccess,
     PostDoneOrError(Backend().UnlinkIdentity(SessionTicket(), service), std::move(onSuccess), std::move(onError));
 }
 
+void PlayFabClient::UpdateProfile(ProfileField field, const std::string& value, OnDone onSuccess, OnError onError) {
+    if (!IsClientLoggedIn()) {
+        PostDoneOrError(NotSignedIn(), nullptr, std::move(onError));
+        return;
+    }
+    if (CallServerSignedIn(rest::ProfilePath(field), rest::ProfileBody(field, value), onSuccess, onError)) {
+        return;
+    }
+    PostDoneOrError(Backend().UpdateProfile(SessionTicket(), field, value), std::move(onSuccess), std::move(onError));
+}
+
 void PlayFabClient::GetAccountInfo(std::function<void(const UserAccountInfo&)> onSuccess, OnError onError) {
     if (!IsClientLoggedIn()) {
         PostDoneOrError(NotSignedIn(), nullptr, std::move(onError));

@@ -48,6 +48,8 @@ public:
                                                    OnError onError);
     // Takes the service's identity off the signed-in account (error 1014 when none is linked).
     static void UnlinkIdentity(const std::string& service, OnDone onSuccess, OnError onError);
+    // The signed-in player's display name or avatar URL, kept by the backend and answered by the next sign-ins.
+    static void UpdateProfile(ProfileField field, const std::string& value, OnDone onSuccess, OnError onError);
     // The signed-in account's info.
     static void GetAccountInfo(std::function<void(const UserAccountInfo&)> onSuccess, OnError onError);
     static bool IsClientLoggedIn();

@@ -45,6 +45,9 @@ struct GetPlayerSegmentsResult {
     std::optional<std::vector<std::string>> SegmentNames;
 };
 
+// The parts of a player's public profile the player sets: the name others see and the avatar's id.
+enum class ProfileField { DisplayName, AvatarUrl };
+
 struct PlayerProfileModel {
     std::string DisplayName;
     std::string AvatarUrl;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Backend/ProfileServiceTesting.h"
 #include "Platform/Engine/MainThread.h"
 #include "Platform/Engine/StaticState.h"
@@ -42,6 +43,24 @@ void Answer(std::optional<PlayFabError> error, std::string& stored, std::string 
     });
 }
 
+// Signed in, the backend keeps the value and answers; before any sign-in the service answers by itself.
+void Send(std::optional<PlayFabError> error, ProfileField field, std::string& stored, std::string value,
+          ProfileService::OnSuccess onSuccess, ProfileService::OnError onError) {
+    if (error || !PlayFabClient::IsClientLoggedIn()) {
+        Answer(std::move(error), stored, std::move(value), std::move(onSuccess), std::move(onError));
+        return;
+    }
+    PlayFabClient::UpdateProfile(
+        field, value,
+        [&stored, value, onSuccess = std::move(onSuccess)] {
+            stored = value;
+            if (onSuccess) {
+                onSuccess();
+            }
+        },
+        std::move(onError));
+}
+
 }  // namespace
 
 void ProfileService::UpdateUserTitleDisplayName(const UpdateUserTitleDisplayNameRequest& request, OnSuccess onSuccess,
@@ -52,12 +71,14 @@ void ProfileService::UpdateUserTitleDisplayName(const UpdateUserTitleDisplayName
     if (!error && (length < 3 || length > 25)) {
         error = PlayFabError{"InvalidParams", "Display name must be between 3 and 25 characters"};
     }
-    Answer(std::move(error), State().displayName, request.DisplayName, std::move(onSuccess), std::move(onError));
+    Send(std::move(error), ProfileField::DisplayName, State().displayName, request.DisplayName, std::move(onSuccess),
+         std::move(onError));
 }
 
 void ProfileService::UpdateAvatarUrl(const UpdateAvatarUrlRequest& request, OnSuccess onSuccess, OnError onError) {
     State().sentAvatars.push_back(request.ImageUrl);
-    Answer(State().requests.Take(), State().avatarUrl, request.ImageUrl, std::move(onSuccess), std::move(onError));
+    Send(State().requests.Take(), ProfileField::AvatarUrl, State().avatarUrl, request.ImageUrl, std::move(onSuccess),
+         std::move(onError));
 }
 
 const std::vector<std::string>& ProfileService::SentDisplayNames() { return State().sentNames; }

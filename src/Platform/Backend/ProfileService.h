@@ -32,8 +32,9 @@ struct UpdateAvatarUrlRequest {
     std::string ImageUrl;
 };
 
-// The backend's profile services: the signed-in player's display name and avatar URL. Answers arrive on
-// the main thread in a later frame, never inside the call. The backend refuses a display name outside 3 to
+// The backend's profile services: the signed-in player's display name and avatar URL, which the backend
+// keeps for the next sign-ins (the service answers by itself before any sign-in). Answers arrive on the
+// main thread in a later frame, never inside the call. The backend refuses a display name outside 3 to
 // 25 characters. Every request sent is recorded; tests make the next requests fail through ProfileServiceTesting.
 class ProfileService {
 public:

@@ -79,6 +79,8 @@ const json& Member(const json& object, const char* key) {
     return found == object.end() ? kNull : *found;
 }
 
+const char* ProfileKey(ProfileField field) { return field == ProfileField::DisplayName ? "DisplayName" : "ImageUrl"; }
+
 }  // namespace
 
 PlayFabError UnreadableAnswer(long httpStatus, std::string message) {
@@ -140,6 +142,17 @@ std::optional<CredentialBody> ReadCredentialBody(const json& body, const char* f
         return std::nullopt;
     }
     return CredentialBody{credential.get<std::string>(), force.is_boolean() && force.get<bool>()};
+}
+
+const char* ProfilePath(ProfileField field) {
+    return field == ProfileField::DisplayName ? "/Client/UpdateUserTitleDisplayName" : "/Client/UpdateAvatarUrl";
+}
+
+json ProfileBody(ProfileField field, const std::string& value) { return json{{ProfileKey(field), value}}; }
+
+std::optional<std::string> ReadProfileBody(const json& body, ProfileField field) {
+    const json& value = Member(body, ProfileKey(field));
+    return value.is_string() ? std::optional<std::string>(value.get<std::string>()) : std::nullopt;
 }
 
 json GoogleLoginBody(const std::string& titleId, const std::string& serverAuthCode) {

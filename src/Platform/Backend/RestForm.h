@@ -101,6 +101,11 @@ std::optional<WriteClientPlayerEventRequest> ReadWritePlayerEventBody(const nloh
                                                                       const std::string& ticket);
 
 // The keys a title-data request names (none: all of them) and the values its answer holds.
+// The profile's updates: "/Client/UpdateUserTitleDisplayName" with "DisplayName", "/Client/UpdateAvatarUrl" with
+// "ImageUrl"; the read gives nullopt for a body without its text.
+const char* ProfilePath(ProfileField field);
+nlohmann::json ProfileBody(ProfileField field, const std::string& value);
+std::optional<std::string> ReadProfileBody(const nlohmann::json& body, ProfileField field);
 nlohmann::json TitleDataBody(const std::vector<std::string>& keys);
 std::vector<std::string> ReadTitleDataKeys(const nlohmann::json& body);
 nlohmann::json TitleData(const std::map<std::string, std::string>& values);

@@ -12,7 +12,15 @@ std::string& Buffer() {
 
 }  // namespace
 
-void Clipboard::SetText(std::string text) { Buffer() = std::move(text); }
+void Clipboard::SetText(std::string text) {
+    Buffer() = std::move(text);
+    Copied().Invoke(Buffer());
+}
+
+Event<const std::string&>& Clipboard::Copied() {
+    struct Tag;
+    return StaticState::Fresh<Event<const std::string&>, Tag>();
+}
 
 const std::string& Clipboard::Text() { return Buffer(); }
 

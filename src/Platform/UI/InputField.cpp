@@ -1,5 +1,7 @@
 #include "Platform/UI/InputField.h"
 
+#include <utility>
+
 #include "Platform/Text/Unicode.h"
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/Text.h"
@@ -65,8 +67,9 @@ void InputField::Show() {
 }
 
 void InputField::ActivateInputField() {
-    if (IsActive() && IsInteractable()) {
+    if (!focused_ && IsActive() && IsInteractable()) {
         focused_ = true;
+        allSelected_ = true;
     }
 }
 
@@ -79,7 +82,7 @@ void InputField::DeactivateInputField() {
 
 void InputField::Append(std::string_view typed) {
     if (focused_) {
-        SetText(text_ + std::string(typed));
+        SetText(std::exchange(allSelected_, false) ? std::string(typed) : text_ + std::string(typed));
     }
 }
 

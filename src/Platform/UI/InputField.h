@@ -14,6 +14,7 @@ class Text;
 // A text the player types. A character limit above zero cuts longer texts (counted in 16-bit units, as the
 // game counts text; a character is never split). Every change raises `onValueChanged`; ending the edit raises
 // `onEndEdit` with the final text. The text label shows the text; the placeholder shows while it is empty.
+// Gaining the focus selects the whole text, as the engine's field does: what is typed first replaces it.
 class InputField : public Selectable, public PointerClickHandler {
 public:
     const std::string& text() const { return text_; }
@@ -54,6 +55,7 @@ private:
     engine::Ref<Text> textComponent_;
     engine::Ref<Graphic> placeholder_;
     bool focused_ = false;
+    bool allSelected_ = false;
 };
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 #include "Platform/Backend/LocalBackend.h"
 #include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Backend/PlayFabClientTesting.h"
+#include "Platform/Backend/ProfileService.h"
 #include "Platform/Engine/TestHost.h"
 
 namespace {
@@ -192,6 +193,29 @@ TEST_F(BackendServerTest, ServesThePlayersSegmentsAndTheProfileWithTheSignIn) {
     ASSERT_TRUE(FramesUntil([&] { return login.has_value(); }));
     ASSERT_TRUE(login->AccountInfo && login->PlayerProfile);
     EXPECT_EQ(login->AccountInfo->PlayFabId, login->PlayFabId);
+}
+
+// The profile service, signed in, goes to the server: a name it takes comes back with the next sign-in, one it
+// refuses is answered as an error.
+TEST_F(BackendServerTest, TheProfilesNameGoesToTheServerAndComesBackWithTheSignIn) {
+    SignIn();
+    std::vector<std::string> answers;
+    const auto answer = [&](const char* what) { return [&answers, what] { answers.push_back(what); }; };
+    sdk::playfab::ProfileService::UpdateUserTitleDisplayName({"Ada"}, answer("taken"), [&](const auto&) { answers.push_back("refused"); });
+    sdk::playfab::ProfileService::UpdateAvatarUrl({"avatar_conductor"}, answer("taken"), nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers, (std::vector<std::string>{"taken", "taken"}));
+    std::optional<sdk::playfab::LoginResult> login;
+    PlayFabClient::LoginWithDevice("device-1", [&](const auto& result) { login = result; }, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return login.has_value(); }));
+    ASSERT_TRUE(login->PlayerProfile);
+    EXPECT_EQ(login->PlayerProfile->DisplayName, "Ada");
+    EXPECT_EQ(login->PlayerProfile->AvatarUrl, "avatar_conductor");
+    std::optional<sdk::playfab::PlayFabError> refused;
+    PlayFabClient::UpdateProfile(sdk::playfab::ProfileField::DisplayName, "Al", nullptr,
+                                 [&](const auto& error) { refused = error; });
+    ASSERT_TRUE(FramesUntil([&] { return refused.has_value(); }));
+    EXPECT_EQ(refused->Error, "InvalidParams");
 }
 
 TEST_F(BackendServerTest, DirectFormAnswersTheFunctionResultAsTheBody) {

@@ -219,4 +219,36 @@ TEST_F(LocalBackendTest, AServerAuthCodeIsRedeemedOnceEvenAcrossARestart) {
     EXPECT_EQ(std::get<std::string>(backend_->UserOfCredential("google", other)), "g-1") << "each code once";
 }
 
+// The profile's name and avatar stay with the account: the next sign-ins answer them, even after a restart of
+// the store; a name the backend does not take, an avatar beyond its bound and an unknown ticket change nothing.
+TEST_F(LocalBackendTest, TheProfilesNameAndAvatarAreKeptForTheNextSignInsAndBadOnesRefused) {
+    using sdk::playfab::ProfileField;
+    struct Case {
+        ProfileField field;
+        std::string value;
+        bool ticketKnown;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {ProfileField::DisplayName, "Ada", true, nullptr},
+        {ProfileField::DisplayName, "Al", true, "InvalidParams"},
+        {ProfileField::DisplayName, std::string(26, 'n'), true, "InvalidParams"},
+        {ProfileField::DisplayName, "Grace", false, "InvalidSessionTicket"},
+        {ProfileField::AvatarUrl, "avatar_conductor", true, nullptr},
+        {ProfileField::AvatarUrl, std::string(LocalBackend::kMostAvatarUrlBytes + 1, 'a'), true, "InvalidParams"},
+    };
+    for (const Case& c : cases) {
+        const auto refused =
+            backend_->UpdateProfile(c.ticketKnown ? login_.SessionTicket : "unknown-ticket", c.field, c.value);
+        EXPECT_EQ(refused ? refused->Error : std::string(), c.refusal ? c.refusal : "") << c.value.substr(0, 30);
+    }
+    backend_ = std::make_unique<LocalBackend>(File());
+    const LoginResult again = backend_->LoginWithDevice("device-1");
+    ASSERT_TRUE(again.PlayerProfile);
+    EXPECT_EQ(again.PlayerProfile->DisplayName, "Ada");
+    EXPECT_EQ(again.PlayerProfile->AvatarUrl, "avatar_conductor");
+    const auto other = backend_->LoginWithDevice("device-2");
+    EXPECT_EQ(other.PlayerProfile->DisplayName, "") << "another account has its own profile";
+}
+
 }  // namespace

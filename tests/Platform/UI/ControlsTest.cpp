@@ -131,6 +131,22 @@ TEST_F(ControlsTest, InputFieldEndsItsEditOnceWithTheFinalText) {
     EXPECT_EQ(label->text(), "hi!");
 }
 
+// The focus selects the whole text: the first keys replace it, the next ones add to it; a field focused again
+// while it has the focus keeps what was typed.
+TEST_F(ControlsTest, InputFieldReplacesItsTextWithWhatIsTypedFirstAfterGainingTheFocus) {
+    auto* field = Make<ui::InputField>("field");
+    field->SetText("Guest");
+    field->ActivateInputField();
+    field->Append("Ad");
+    field->ActivateInputField();
+    field->Append("a");
+    EXPECT_EQ(field->text(), "Ada");
+    field->DeactivateInputField();
+    field->ActivateInputField();
+    field->Append("Bo");
+    EXPECT_EQ(field->text(), "Bo");
+}
+
 TEST_F(ControlsTest, DropdownValueStaysInsideTheOptions) {
     struct Case {
         bool placeholder;
