@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "BootScreens.h"
-#include "BootScreensNodes.h"
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Journey/PlayerTask.h"
@@ -33,8 +31,12 @@
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "Services/Ads/AdManager.h"
+#include "UI/ForcedUpdateScreen.h"
+#include "UI/ForcedUpdateScreenNodes.h"
 #include "UI/LoadSceneTask.h"
 #include "UI/MainUIWidgetsNodes.h"
+#include "UI/NoInternetPopup.h"
+#include "UI/NoInternetPopupNodes.h"
 #include "UI/SafeArea.h"
 #include "UI/SettingsController.h"
 #include "UI/SpriteProviderNodes.h"
@@ -47,6 +49,7 @@
 #include "Utilities/LVDebug.h"
 #include "Utilities/Screens/ScreenLoader.h"
 #include "Utilities/SpriteProvider.h"
+#include "Utilities/TMP_Texts.h"
 
 namespace {
 
@@ -242,8 +245,7 @@ engine::Routine GameLoader::CoVideoChecker() {
         }
         const auto& previous = PlayFabManager::Instance().PrevAppVersion();
         const bool savedByNewer = previous && *previous > AppVersion::Current();
-        m_ForcedUpdateScreen->Show(savedByNewer ? ForcedUpdateScreen::Reason::PlayerData
-                                                : ForcedUpdateScreen::Reason::UnsupportedVersion);
+        m_ForcedUpdateScreen->Show(savedByNewer ? ForcedUpdateReason::PlayerData : ForcedUpdateReason::UnsupportedVersion);
         co_return;
     }
     if (BootHooks().loadStoryPopup()) {
@@ -510,8 +512,11 @@ void GameLoader::SetConnectionProblemPopupActive(const LVCallResult& result) {
     }
     m_ConnectionProblemPopup->transform()->SetParent(PopupParent(), true);
     m_ConnectionProblemPopup->gameObject()->SetActive(true);
-    m_ConnectionProblemPopup->SetDetails(result.GetLocalizedHeader(), result.GetLocalizedDisplayMessage(),
-                                         result.GetErrorDetails());
+    TMP_Texts::DisableLocalize(m_ConnectionProblemPopup->Header.Get());
+    TMP_Texts::DisableLocalize(m_ConnectionProblemPopup->Message.Get());
+    m_ConnectionProblemPopup->Header->SetText(result.GetLocalizedHeader());
+    m_ConnectionProblemPopup->Message->SetText(result.GetLocalizedDisplayMessage());
+    m_ConnectionProblemPopup->SetDetails([result] { return result.GetErrorDetails(); });
 }
 
 void GameLoader::HideConnectionProblemPopup() {

@@ -13,6 +13,11 @@ bool& TryingFlag() {
     return engine::StaticState::Fresh<bool, Tag>();
 }
 
+int& RestartExitCode() {
+    struct Tag;
+    return engine::StaticState::Fresh<int, Tag>();
+}
+
 }  // namespace
 
 bool ResetManager::TryingShowRestartGameDialog() { return TryingFlag(); }
@@ -29,4 +34,6 @@ engine::Routine ResetManager::CoShowRestartGameDialog(std::shared_ptr<LVCallResu
     ServicesHandler::Instance()->TurnOnRestartTab(*callResult);
 }
 
-void ResetManager::RestartGame() { engine::Application::Quit(); }
+void ResetManager::RestartGame() { engine::Application::Quit(RestartExitCode()); }
+
+void ResetManager::SetRestartExitCode(int exitCode) { RestartExitCode() = exitCode; }

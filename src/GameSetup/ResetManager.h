@@ -18,5 +18,7 @@ public:
     // Waits for the template, then has the hub show its restart tab for the result.
     static engine::Routine CoShowRestartGameDialog(std::shared_ptr<LVCallResult> callResult);
     static void RestartGame();
+    // The exit code a restart ends the run with: 0 unless the run never started (the boot sets it).
+    static void SetRestartExitCode(int exitCode);
     static void UI__RestartGame() { RestartGame(); }
 };

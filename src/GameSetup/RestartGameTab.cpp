@@ -8,38 +8,31 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Routine.h"
-#include "Platform/Localization/Localize.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "PlayFab/LVCallResult.h"
 #include "Utilities/GameObjects.h"
+#include "Utilities/TMP_Texts.h"
 
 namespace {
 
 constexpr std::string_view kEndPointAppendKey = "Lumvale/endPointAppend";
 constexpr std::string_view kEllipsis = "...";
 
-loc::Localize* LocalizeOf(ui::Text* label) {
-    return label != nullptr ? label->gameObject()->GetComponent<loc::Localize>() : nullptr;
-}
-
 // The label shows `text` as it is, its own term switched off.
 void ShowFixedText(ui::Text* label, std::string text) {
-    if (label == nullptr) {
-        return;
+    if (label != nullptr) {
+        TMP_Texts::DisableLocalize(label);
+        label->SetText(std::move(text));
     }
-    if (loc::Localize* localize = LocalizeOf(label)) {
-        localize->SetEnabled(false);
-    }
-    label->SetText(std::move(text));
 }
 
 // The label shows `term` and follows the language.
 void ShowTerm(ui::Text* label, std::string term) {
-    if (loc::Localize* localize = LocalizeOf(label)) {
-        localize->SetEnabled(true);
-        localize->SetTerm(std::move(term));
+    if (label != nullptr) {
+        TMP_Texts::DisableLocalize(label, false);
+        TMP_Texts::SetTermCallback(*label, std::move(term));
     }
 }
 

@@ -1,11 +1,11 @@
 #include "GameSetup/RestartGameTab.h"
 #include "GameSetup/RestartGameTabNodes.h"
 #include "Platform/Assets/TemplateBuilder.h"
-#include "Platform/Localization/Localize.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Utilities/Screens/ScreenLayout.h"
 
 namespace {
 
@@ -16,8 +16,9 @@ using assets::Bind;
 
 // A label showing `term` in the current language until the dialog shows a text of its own.
 std::function<void(engine::GameObject&)> TermLabel(std::string_view term) {
-    return Add<ui::RectTransform, ui::Text, loc::Localize>(
-        [term](ui::RectTransform&, ui::Text&, loc::Localize& localize) { localize.SetTerm(std::string(term)); });
+    return Add<ui::RectTransform, ui::Text>([term](ui::RectTransform&, ui::Text& text) {
+        layout::WriteTerm(text, std::string(term), 40.0f, engine::Color::white());
+    });
 }
 
 assets::TemplateNode Button(N id, std::string_view name, N parent, bool active, std::vector<assets::Binding> binds) {
