@@ -8,11 +8,13 @@
 #include "LevelRounds.h"
 #include "GameSetup/HXCore/Rivoviro.h"
 #include "GameSetup/ResetManager.h"
+#include "GameSetup/RestartGameTab.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Gameplay/Dictionary/WordList.h"
 #include "Services/Deeplinking/DeepLinksManager.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayStatus.h"
@@ -65,7 +67,9 @@ void CheckNewsBeforeHandOver() {
 // The player reads why on the restart dialog, whose restart ends the run as a failed start; without the
 // dialog the run ends at once.
 void StopAfterTheRestartDialog() {
-    if (ResetManager::TryingShowRestartGameDialog()) {
+    const ServicesHandler* hub = ServicesHandler::Instance();
+    const RestartGameTab* dialog = hub != nullptr ? hub->RestartTab() : nullptr;
+    if (ResetManager::TryingShowRestartGameDialog() || (dialog != nullptr && dialog->gameObject()->activeSelf())) {
         ResetManager::SetRestartExitCode(Boot::kExitContentUnreadable);
         return;
     }
@@ -85,9 +89,10 @@ void Boot::Start() {
     LevelRounds::TakeOverBootHandOver();
     HandOverDeepLinks();
     CheckNewsBeforeHandOver();
-    // The quit dialog's yes quits as the player's own quit does: asked again while backend calls are on
-    // their way.
+    // The quit dialog's yes and a restart quit as the player's own quit does: asked again while backend calls
+    // are on their way.
     UIController::SetQuitAction([] { QuitRequest().Ask(); });
+    ResetManager::SetQuitAction([](int exitCode) { QuitRequest().Ask(exitCode); });
     PlayStatus::Open();
     SampleJourney::Watch([] {
         engine::Debug::LogError("The game cannot start: its content or the player's data could not be loaded");

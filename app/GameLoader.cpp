@@ -22,6 +22,7 @@
 #include "Platform/Tween/Tweener.h"
 #include "Platform/Tween/UITweens.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
@@ -108,12 +109,25 @@ bool GameLoader::IsNewPlayer(const RegionPlayerData* region) {
     return task == nullptr || task->IsNewUser();
 }
 
+namespace {
+
+// The loading screen's dialogs draw over the UI hub, which shows behind them once the game has loaded.
+constexpr int kDialogSortingOrder = 100;
+
+// A layer covering the whole screen, drawn and tapped above the hub.
+ui::RectTransform* NewLayer(engine::Transform& parent, std::string_view name) {
+    auto* rect = GameObjects::NewChild<ui::RectTransform>(parent, name);
+    rect->gameObject()->AddComponent<ui::Canvas>()->SetSortingOrder(kDialogSortingOrder);
+    return rect;
+}
+
+}  // namespace
+
 void GameLoader::Awake() {
     ServicesHandler::CreateInstance();
     m_Holder = GameObjects::New("Holder");
     m_Holder->transform()->SetParent(transform(), false);
-    m_ErrorHolder = GameObjects::New("ErrorHolder");
-    m_ErrorHolder->transform()->SetParent(transform(), false);
+    m_ErrorHolder = NewLayer(*transform(), "ErrorHolder")->gameObject();
     m_LoadingBar = GameObjects::NewChild<ui::RectTransform>(*transform(), "LoadingBar");
     m_LoadingBar->SetSizeDelta(m_BarMax);
     m_Shine = GameObjects::NewChild<ui::RectTransform>(*m_LoadingBar->transform(), "Shine");
@@ -237,9 +251,7 @@ engine::Routine GameLoader::CoVideoChecker() {
         co_yield nullptr;
     }
     if (Hub()->PlayerDataHasWrongVersion()) {
-        auto* safeArea = GameObjects::New("SafeArea");
-        safeArea->transform()->SetParent(m_Holder->transform(), false);
-        m_ForcedUpdateScreen = ScreenLoader::Make<ForcedUpdateScreen>(kForcedUpdateScreen, safeArea->transform());
+        m_ForcedUpdateScreen = ScreenLoader::Make<ForcedUpdateScreen>(kForcedUpdateScreen, NewForcedUpdateArea());
         if (!m_ForcedUpdateScreen) {
             co_return;
         }
@@ -524,6 +536,20 @@ void GameLoader::HideConnectionProblemPopup() {
         GameObjects::Destroy(m_ConnectionProblemPopup->gameObject());
         m_ConnectionProblemPopup = nullptr;
     }
+}
+
+// The screen's whole area (a layer of its own, drawn as the dialogs are) in the content holder and, inside it,
+// the safe area that the forced-update screen fits itself to; the safe area is not the hub's, which alone keeps
+// the cached one.
+engine::Transform* GameLoader::NewForcedUpdateArea() const {
+    ui::RectTransform* whole = NewLayer(*m_Holder->transform(), "ScreenArea");
+    auto* area = GameObjects::NewChild<ui::RectTransform>(*whole->transform(), "SafeArea");
+    area->gameObject()->SetActive(false);
+    auto* safeArea = area->gameObject()->AddComponent<::SafeArea>();
+    safeArea->m_SaveCachedSafeArea = false;
+    safeArea->rectTransform = area;
+    area->gameObject()->SetActive(true);
+    return area->transform();
 }
 
 NoInternetPopup* GameLoader::NoInternet() const { return m_NoInternetPopup.Get(); }

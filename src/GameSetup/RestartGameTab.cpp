@@ -13,6 +13,7 @@
 #include "Platform/UI/Text.h"
 #include "PlayFab/LVCallResult.h"
 #include "Utilities/GameObjects.h"
+#include "Utilities/LVDebug.h"
 #include "Utilities/TMP_Texts.h"
 
 namespace {
@@ -92,8 +93,11 @@ void RestartGameTab::Start() {
     SetShown(m_HelpshiftButton.Get(), false);
 }
 
-// The dialog fits its parent, leaving room above and below.
-void RestartGameTab::Update() {
+void RestartGameTab::Update() { FitToParent(); }
+
+// The dialog fits its parent, leaving room above and below; from the frame it shows, so that nothing moves
+// under a first tap.
+void RestartGameTab::FitToParent() {
     auto* own = dynamic_cast<ui::RectTransform*>(transform());
     const auto* parent = own != nullptr ? dynamic_cast<const ui::RectTransform*>(own->parent()) : nullptr;
     if (parent == nullptr || own->rect().width <= 0.0f || own->rect().height <= 0.0f) {
@@ -153,6 +157,7 @@ void RestartGameTab::ShowTooManyRequests() {
 void RestartGameTab::ShowOnTop() {
     gameObject()->SetActive(true);
     transform()->SetAsLastSibling();
+    FitToParent();
 }
 
 void RestartGameTab::UpdateIDButton() {
@@ -172,6 +177,7 @@ void RestartGameTab::UpdateIDButton() {
 void RestartGameTab::ShowHelpshiftButton() { SetShown(m_HelpshiftButton.Get(), true); }
 
 void RestartGameTab::UI__RestartGame() {
+    LVDebug::Log(LogTag::UI, "The player restarts the game from the restart dialog");
     engine::PlayerPrefs::DeleteKey(kEndPointAppendKey);
     engine::PlayerPrefs::Save();
     ResetManager::UI__RestartGame();

@@ -67,6 +67,7 @@ protected:
 private:
     void ShowMessage(const std::string& message);
     void ShowOnTop();
+    void FitToParent();
 
     bool m_Initialized = false;
     Form form_ = Form::None;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BootedGameFixture.h"
+#include "ScreenListing.h"
 #include "Boot.h"
 #include "UI/NoInternetPopup.h"
 #include "GameLoader.h"
@@ -174,6 +175,7 @@ TEST_F(BootLoadingTest, AStartWhoseContentHoldsNoJourneyEndsWithTheContentErrorA
     EXPECT_TRUE(dialog->gameObject()->activeInHierarchy());
     EXPECT_EQ(dialog->Header->text(), loc::Localization::GetTranslation("error_technical_difficulties"));
     EXPECT_FALSE(engine::Application::quitRequested()) << "the run waits for the player";
+    EXPECT_TRUE(ScreenListing::OfCurrentScreens().Shows("Restart")) << ScreenListing::OfCurrentScreens().Lines();
     Frames(2);
     ASSERT_TRUE(dialog->m_RestartButton->Press());
     EXPECT_TRUE(engine::Application::quitRequested());

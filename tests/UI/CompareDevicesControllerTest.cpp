@@ -63,7 +63,8 @@ TEST_F(CompareDevicesControllerTest, BothAccountsShowSideBySideWithoutThePlayedL
     const struct {
         std::string side;
         std::string title;
-    } sides[] = {{"this", "comparedevice_this_device"}, {"other", "comparedevice_other_device"}};
+        std::string level;
+    } sides[] = {{"this", "comparedevice_this_device", "1"}, {"other", "comparedevice_other_device", "0"}};
     for (std::size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(sides[i].side);
         const CompareDeviceView& view = *screen->m_Devices[i];
@@ -72,7 +73,7 @@ TEST_F(CompareDevicesControllerTest, BothAccountsShowSideBySideWithoutThePlayedL
         EXPECT_FALSE(view.m_Played->gameObject()->activeSelf());
         EXPECT_EQ(dynamic_cast<ui::RectTransform*>(view.m_Date->transform())->anchoredPosition().y,
                   CompareDeviceView::kDateYWithoutPlayed);
-        EXPECT_EQ(view.m_VizurLevel->text(), "1");
+        EXPECT_EQ(view.m_VizurLevel->text(), sides[i].level) << "this device's, and the backend's statistic";
         EXPECT_TRUE(view.Button->interactable());
     }
 }
