@@ -69,12 +69,14 @@ std::string RestartGameTab::DisplayedMessage(const std::string& message) {
     return message.substr(0, kMaxMessageLength - kEllipsis.size()) + std::string(kEllipsis);
 }
 
-// A copy made for a show is shown at once; one woken otherwise (the template itself) stays out of sight.
+// A copy made for a show is shown at once; one woken otherwise (the template itself) stays out of sight, its
+// id button hidden. A copy of the inactive template wakes only as its show activates it: what the show set
+// stays.
 void RestartGameTab::Awake() {
     if (!m_Initialized) {
         gameObject()->SetActive(false);
+        SetShown(m_IDButton.Get(), false);
     }
-    SetShown(m_IDButton.Get(), false);
     if (DetailsButton) {
         DetailsButton->onClick().AddListener([this] { SetShown(DetailsPanel.Get(), true); });
     }

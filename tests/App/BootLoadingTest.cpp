@@ -15,6 +15,7 @@
 #include "Boot.h"
 #include "UI/NoInternetPopup.h"
 #include "GameLoader.h"
+#include "Data/Player/UserData.h"
 #include "GameSetup/HXCore/Rivoviro.h"
 #include "GameSetup/RestartGameTab.h"
 #include "GameSetup/ServicesHandler.h"
@@ -175,6 +176,8 @@ TEST_F(BootLoadingTest, AStartWhoseContentHoldsNoJourneyEndsWithTheContentErrorA
     EXPECT_TRUE(dialog->gameObject()->activeInHierarchy());
     EXPECT_EQ(dialog->Header->text(), loc::Localization::GetTranslation("error_technical_difficulties"));
     EXPECT_FALSE(engine::Application::quitRequested()) << "the run waits for the player";
+    EXPECT_TRUE(dialog->m_IDButton->activeSelf()) << "the player's id, to quote to support";
+    EXPECT_EQ(dialog->m_IDButtonLabel->text(), "ID: " + UserData::RecentPlayFabID());
     EXPECT_TRUE(ScreenListing::OfCurrentScreens().Shows("Restart")) << ScreenListing::OfCurrentScreens().Lines();
     Frames(2);
     ASSERT_TRUE(dialog->m_RestartButton->Press());
