@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Data/Player/UserData.h"
 #include "GameSetup/ResetManager.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Localization/Localization.h"
@@ -30,6 +31,18 @@ void ErrorScreensTab::ShowDetails(bool shown) {
     }
 }
 
+void ErrorScreensTab::ShowIDButton() {
+    if (!m_IDButton || m_IDButton->activeSelf()) {
+        return;
+    }
+    if (const std::string id = UserData::RecentPlayFabID(); !id.empty()) {
+        m_IDButton->SetActive(true);
+        if (m_IDButtonLabel) {
+            m_IDButtonLabel->SetText("ID: " + id);
+        }
+    }
+}
+
 namespace {
 
 std::string Translation(const std::string& term) { return loc::Localization::GetTranslation(term).value_or(""); }
@@ -54,6 +67,7 @@ void ErrorScreensTab::OpenAuthenticationError(const AuthenticationError& error) 
         m_DetailsButton->gameObject()->SetActive(!error.details.empty());
     }
     ShowDetails(false);
+    ShowIDButton();
     if (m_AuthenticationErrorScreen) {
         m_AuthenticationErrorScreen->SetActive(true);
     }

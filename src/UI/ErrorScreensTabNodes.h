@@ -5,7 +5,7 @@
 #include "Utilities/Screens/ScreenDesc.h"
 
 // The nodes of the error screens' tab: the authentication error screen with its code, header, description,
-// details button, details overlay (the details and their close) and close button, and the restart-to-continue
+// details button, details overlay (the details and their close), close button and id button, and the restart-to-continue
 // screen with its restart button, both hidden inside the hidden tab.
 enum class ErrorScreensTabNode : std::uint8_t {
     Root,
@@ -20,6 +20,8 @@ enum class ErrorScreensTabNode : std::uint8_t {
     CloseDetailsButton,
     CloseDetailsLabel,
     CloseButton,
+    IDButton,
+    IDButtonLabel,
     RestartToContinue,
     RestartButton
 };

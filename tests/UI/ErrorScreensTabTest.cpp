@@ -6,6 +6,7 @@
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/SignIn/PlatformSignIn.h"
 #include "Platform/UI/Button.h"
@@ -150,8 +151,13 @@ TEST_F(ErrorScreensTabTest, AnErrorsDetailsOpenBehindTheirButtonWhichOnlyDetails
             ASSERT_TRUE(tab->m_CloseDetailsButton->Press());
             EXPECT_FALSE(tab->m_DetailsOverlay->activeSelf());
         }
+        EXPECT_TRUE(tab->m_IDButton->activeSelf()) << "the signed-in player's id";
+        EXPECT_EQ(tab->m_IDButtonLabel->text(), "ID: " + devicePlayer_);
         tab->UI__CloseAuthenticationError();
     }
+    engine::PlayerPrefs::SetString("Lumvale/RecentPlayFabID", "OTHER");
+    tab->OpenAuthenticationError({"1004", "", nullptr});
+    EXPECT_EQ(tab->m_IDButtonLabel->text(), "ID: " + devicePlayer_) << "the first id shown stays";
 }
 
 }  // namespace
