@@ -4,15 +4,17 @@
 #include <utility>
 
 #include "BootNodes.h"
-#include "BootScreensNodes.h"
 #include "GameLoader.h"
 #include "LevelRounds.h"
 #include "GameSetup/HXCore/Rivoviro.h"
+#include "GameSetup/ResetManager.h"
+#include "GameSetup/RestartGameTab.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Gameplay/Dictionary/WordList.h"
 #include "Services/Deeplinking/DeepLinksManager.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Localization/Localization.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayStatus.h"
@@ -26,8 +28,6 @@
 void Boot::Register() {
     ScreenRegistry::Register(kBootScene);
     ScreenRegistry::Register(kLandmarkScene);
-    ScreenRegistry::Register(kNoInternetPopup);
-    ScreenRegistry::Register(kForcedUpdateScreen);
     ScreenRegistry::Register(kPlayStatus);
 }
 
@@ -64,10 +64,23 @@ void CheckNewsBeforeHandOver() {
     };
 }
 
+// The player reads why on the restart dialog, whose restart ends the run as a failed start; without the
+// dialog the run ends at once.
+void StopAfterTheRestartDialog() {
+    const ServicesHandler* hub = ServicesHandler::Instance();
+    const RestartGameTab* dialog = hub != nullptr ? hub->RestartTab() : nullptr;
+    if (ResetManager::TryingShowRestartGameDialog() || (dialog != nullptr && dialog->gameObject()->activeSelf())) {
+        ResetManager::SetRestartExitCode(Boot::kExitContentUnreadable);
+        return;
+    }
+    engine::Application::Quit(Boot::kExitContentUnreadable);
+}
+
 }  // namespace
 
 // The loading scene's GameLoader drives the sign-in; a sign-in that stops loading (its reason is in the log)
-// ends the run as a failure. No publisher splash plays here, so the framework is ready at once.
+// ends the run as a failure once the player restarts from its dialog. No publisher splash plays here, so the
+// framework is ready at once.
 void Boot::Start() {
     engine::Debug::Log("ringword " + engine::Application::version() + " booted");
     // The first level needs it; read while the sign-in runs.
@@ -76,12 +89,13 @@ void Boot::Start() {
     LevelRounds::TakeOverBootHandOver();
     HandOverDeepLinks();
     CheckNewsBeforeHandOver();
-    // The quit dialog's yes quits as the player's own quit does: asked again while backend calls are on
-    // their way.
+    // The quit dialog's yes and a restart quit as the player's own quit does: asked again while backend calls
+    // are on their way.
     UIController::SetQuitAction([] { QuitRequest().Ask(); });
+    ResetManager::SetQuitAction([](int exitCode) { QuitRequest().Ask(exitCode); });
     PlayStatus::Open();
     SampleJourney::Watch([] {
         engine::Debug::LogError("The game cannot start: its content or the player's data could not be loaded");
-        engine::Application::Quit(kExitContentUnreadable);
+        StopAfterTheRestartDialog();
     });
 }

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "BootScreens.h"
-#include "BootScreensNodes.h"
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Journey/PlayerTask.h"
@@ -24,6 +22,7 @@
 #include "Platform/Tween/Tweener.h"
 #include "Platform/Tween/UITweens.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
@@ -33,8 +32,12 @@
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
 #include "Services/Ads/AdManager.h"
+#include "UI/ForcedUpdateScreen.h"
+#include "UI/ForcedUpdateScreenNodes.h"
 #include "UI/LoadSceneTask.h"
 #include "UI/MainUIWidgetsNodes.h"
+#include "UI/NoInternetPopup.h"
+#include "UI/NoInternetPopupNodes.h"
 #include "UI/SafeArea.h"
 #include "UI/SettingsController.h"
 #include "UI/SpriteProviderNodes.h"
@@ -47,6 +50,7 @@
 #include "Utilities/LVDebug.h"
 #include "Utilities/Screens/ScreenLoader.h"
 #include "Utilities/SpriteProvider.h"
+#include "Utilities/TMP_Texts.h"
 
 namespace {
 
@@ -105,12 +109,25 @@ bool GameLoader::IsNewPlayer(const RegionPlayerData* region) {
     return task == nullptr || task->IsNewUser();
 }
 
+namespace {
+
+// The loading screen's dialogs draw over the UI hub, which shows behind them once the game has loaded.
+constexpr int kDialogSortingOrder = 100;
+
+// A layer covering the whole screen, drawn and tapped above the hub.
+ui::RectTransform* NewLayer(engine::Transform& parent, std::string_view name) {
+    auto* rect = GameObjects::NewChild<ui::RectTransform>(parent, name);
+    rect->gameObject()->AddComponent<ui::Canvas>()->SetSortingOrder(kDialogSortingOrder);
+    return rect;
+}
+
+}  // namespace
+
 void GameLoader::Awake() {
     ServicesHandler::CreateInstance();
     m_Holder = GameObjects::New("Holder");
     m_Holder->transform()->SetParent(transform(), false);
-    m_ErrorHolder = GameObjects::New("ErrorHolder");
-    m_ErrorHolder->transform()->SetParent(transform(), false);
+    m_ErrorHolder = NewLayer(*transform(), "ErrorHolder")->gameObject();
     m_LoadingBar = GameObjects::NewChild<ui::RectTransform>(*transform(), "LoadingBar");
     m_LoadingBar->SetSizeDelta(m_BarMax);
     m_Shine = GameObjects::NewChild<ui::RectTransform>(*m_LoadingBar->transform(), "Shine");
@@ -234,16 +251,13 @@ engine::Routine GameLoader::CoVideoChecker() {
         co_yield nullptr;
     }
     if (Hub()->PlayerDataHasWrongVersion()) {
-        auto* safeArea = GameObjects::New("SafeArea");
-        safeArea->transform()->SetParent(m_Holder->transform(), false);
-        m_ForcedUpdateScreen = ScreenLoader::Make<ForcedUpdateScreen>(kForcedUpdateScreen, safeArea->transform());
+        m_ForcedUpdateScreen = ScreenLoader::Make<ForcedUpdateScreen>(kForcedUpdateScreen, NewForcedUpdateArea());
         if (!m_ForcedUpdateScreen) {
             co_return;
         }
         const auto& previous = PlayFabManager::Instance().PrevAppVersion();
         const bool savedByNewer = previous && *previous > AppVersion::Current();
-        m_ForcedUpdateScreen->Show(savedByNewer ? ForcedUpdateScreen::Reason::PlayerData
-                                                : ForcedUpdateScreen::Reason::UnsupportedVersion);
+        m_ForcedUpdateScreen->Show(savedByNewer ? ForcedUpdateReason::PlayerData : ForcedUpdateReason::UnsupportedVersion);
         co_return;
     }
     if (BootHooks().loadStoryPopup()) {
@@ -510,8 +524,11 @@ void GameLoader::SetConnectionProblemPopupActive(const LVCallResult& result) {
     }
     m_ConnectionProblemPopup->transform()->SetParent(PopupParent(), true);
     m_ConnectionProblemPopup->gameObject()->SetActive(true);
-    m_ConnectionProblemPopup->SetDetails(result.GetLocalizedHeader(), result.GetLocalizedDisplayMessage(),
-                                         result.GetErrorDetails());
+    TMP_Texts::DisableLocalize(m_ConnectionProblemPopup->Header.Get());
+    TMP_Texts::DisableLocalize(m_ConnectionProblemPopup->Message.Get());
+    m_ConnectionProblemPopup->Header->SetText(result.GetLocalizedHeader());
+    m_ConnectionProblemPopup->Message->SetText(result.GetLocalizedDisplayMessage());
+    m_ConnectionProblemPopup->SetDetails([result] { return result.GetErrorDetails(); });
 }
 
 void GameLoader::HideConnectionProblemPopup() {
@@ -519,6 +536,20 @@ void GameLoader::HideConnectionProblemPopup() {
         GameObjects::Destroy(m_ConnectionProblemPopup->gameObject());
         m_ConnectionProblemPopup = nullptr;
     }
+}
+
+// The screen's whole area (a layer of its own, drawn as the dialogs are) in the content holder and, inside it,
+// the safe area that the forced-update screen fits itself to; the safe area is not the hub's, which alone keeps
+// the cached one.
+engine::Transform* GameLoader::NewForcedUpdateArea() const {
+    ui::RectTransform* whole = NewLayer(*m_Holder->transform(), "ScreenArea");
+    auto* area = GameObjects::NewChild<ui::RectTransform>(*whole->transform(), "SafeArea");
+    area->gameObject()->SetActive(false);
+    auto* safeArea = area->gameObject()->AddComponent<::SafeArea>();
+    safeArea->m_SaveCachedSafeArea = false;
+    safeArea->rectTransform = area;
+    area->gameObject()->SetActive(true);
+    return area->transform();
 }
 
 NoInternetPopup* GameLoader::NoInternet() const { return m_NoInternetPopup.Get(); }

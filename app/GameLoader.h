@@ -137,6 +137,7 @@ private:
     void UpdateSceneSwitch();
     void SetBarText(const std::string& text);
     engine::Transform* PopupParent() const;
+    engine::Transform* NewForcedUpdateArea() const;
 
     EventsQueue::Event m_HexleyInitEvent;
     std::uint64_t m_ConnectionProblemToken = 0;

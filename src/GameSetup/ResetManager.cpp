@@ -13,6 +13,16 @@ bool& TryingFlag() {
     return engine::StaticState::Fresh<bool, Tag>();
 }
 
+int& RestartExitCode() {
+    struct Tag;
+    return engine::StaticState::Fresh<int, Tag>();
+}
+
+std::function<void(int)>& QuitAction() {
+    struct Tag;
+    return engine::StaticState::Fresh<std::function<void(int)>, Tag>();
+}
+
 }  // namespace
 
 bool ResetManager::TryingShowRestartGameDialog() { return TryingFlag(); }
@@ -29,4 +39,14 @@ engine::Routine ResetManager::CoShowRestartGameDialog(std::shared_ptr<LVCallResu
     ServicesHandler::Instance()->TurnOnRestartTab(*callResult);
 }
 
-void ResetManager::RestartGame() { engine::Application::Quit(); }
+void ResetManager::RestartGame() {
+    if (const auto& quit = QuitAction()) {
+        quit(RestartExitCode());
+    } else {
+        engine::Application::Quit(RestartExitCode());
+    }
+}
+
+void ResetManager::SetQuitAction(std::function<void(int)> quit) { QuitAction() = std::move(quit); }
+
+void ResetManager::SetRestartExitCode(int exitCode) { RestartExitCode() = exitCode; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "Platform/Engine/Routine.h"
@@ -18,5 +19,10 @@ public:
     // Waits for the template, then has the hub show its restart tab for the result.
     static engine::Routine CoShowRestartGameDialog(std::shared_ptr<LVCallResult> callResult);
     static void RestartGame();
+    // The exit code a restart ends the run with: 0 unless the run never started (the boot sets it).
+    static void SetRestartExitCode(int exitCode);
+    // How a restart quits (the program's own quit, which waits for the backend calls on their way); by default
+    // the application quits at once.
+    static void SetQuitAction(std::function<void(int)> quit);
     static void UI__RestartGame() { RestartGame(); }
 };

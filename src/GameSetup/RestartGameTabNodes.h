@@ -4,8 +4,26 @@
 
 #include "Utilities/Screens/ScreenDesc.h"
 
-// The nodes of the start-up's blocking dialog: one object with its script.
-enum class RestartGameTabNode : std::uint8_t { Root };
+// The nodes of the start-up's blocking dialog: its header and message, the no-connection icon, the id, restart
+// and support buttons, and the details behind their button.
+enum class RestartGameTabNode : std::uint8_t {
+    Root,
+    Header,
+    Message,
+    WifiIcon,
+    IDButton,
+    IDButtonLabel,
+    RestartButton,
+    RestartLabel,
+    SupportButton,
+    SupportLabel,
+    DetailsButton,
+    DetailsLabel,
+    DetailsPanel,
+    Details,
+    CloseDetailsButton,
+    CloseDetailsLabel
+};
 
 const assets::TemplateTable& RestartGameTabTemplate();
 // The template the loading screen hands to the services hub, which makes its two loading dialogs as copies

@@ -16,9 +16,11 @@
 #include "Data/ModelEvents.h"
 #include "Data/Player/UserData.h"
 #include "Data/ServerClock.h"
+#include "GameSetup/ResetManager.h"
 #include "GameSetup/ServicesHandler.h"
 #include "GameSetup/SignInRepairConnections.h"
 #include "PlayFab/LoginManager.h"
+#include "PlayFab/LVCallResult.h"
 #include "PlayFab/PlayFabEvents.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
@@ -28,6 +30,7 @@
 #include "Services/Ads/AdPlacementEvents.h"
 #include "Services/Ads/DistanceAdPanel.h"
 #include "Services/Deeplinking/DeepLinksManager.h"
+#include "Utilities/CoroutineManager.h"
 #include "Meta/FriendsData.h"
 #include "Shop/NewShopData.h"
 #include "Utilities/AnalyticsEvents.h"
@@ -192,6 +195,9 @@ void ConnectSignInProgress() {
         if (ServicesHandler* hub = ServicesHandler::Instance()) {
             hub->RetryLoadingState(retries, max);
         }
+    });
+    PlayFabEvents::LoadingStopped().Subscribe([](const LVCallResult& result) {
+        CoroutineManager::StartRoutine(ResetManager::CoShowRestartGameDialog(std::make_shared<LVCallResult>(result)));
     });
     PlayFabEvents::DoneLoadingChanged().Subscribe(ServicesHandler::SetPlayFabIsDoneLoading);
     PlayFabEvents::PlayerIdentified().Subscribe([](const std::string& playFabId, const std::string& userName) {

@@ -2,7 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "Data/Player/UserData.h"
+#include "Meta/MiniPlayerStats.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Backend/PlayFabClient.h"
 #include "Platform/Json/Json.h"
@@ -67,6 +72,47 @@ engine::Event<>& LoginManager::RestartToContinueRequested() {
 engine::Event<const AuthenticationError&>& LoginManager::ErrorScreenRequested() {
     static engine::Event<const AuthenticationError&> event;
     return event;
+}
+
+engine::Event<LoginService, const MiniPlayerStats&>& LoginManager::CompareScreenRequested() {
+    static engine::Event<LoginService, const MiniPlayerStats&> event;
+    return event;
+}
+
+namespace {
+
+// A whole number of the summary, held to the member's range; anything else leaves the member as it is.
+template <class T>
+void ReadWhole(const nlohmann::json& data, const char* key, T& into) {
+    const auto found = data.find(key);
+    if (found == data.end() || !found->is_number_integer()) {
+        return;
+    }
+    const std::int64_t value = found->is_number_unsigned() && found->get<std::uint64_t>() > std::uint64_t{INT64_MAX}
+                                   ? INT64_MAX
+                                   : found->get<std::int64_t>();
+    into = static_cast<T>(std::clamp<std::int64_t>(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+
+}  // namespace
+
+MiniPlayerStats LoginManager::OtherAccountSummary(const nlohmann::json& data) {
+    MiniPlayerStats summary;
+    if (!data.is_object()) {
+        return summary;
+    }
+    ReadWhole(data, "vizurLevel", summary.vizurLevel);
+    ReadWhole(data, "coins", summary.coins);
+    ReadWhole(data, "diamonds", summary.diamonds);
+    ReadWhole(data, "distance", summary.distance);
+    ReadWhole(data, "levels", summary.levels);
+    ReadWhole(data, "createdDate", summary.createdDate);
+    if (const auto found = data.find("lastPlayed"); found != data.end() && found->is_number_integer()) {
+        std::int64_t lastPlayed = 0;
+        ReadWhole(data, "lastPlayed", lastPlayed);
+        summary.lastPlayed = lastPlayed;
+    }
+    return summary;
 }
 
 void LoginManager::StartLink(Finished onFinished) {
@@ -191,6 +237,9 @@ void LoginManager::CompareTwoAccountsResultCall(const nlohmann::json& data, cons
     }
     if (data.contains("createdDate")) {
         otherAccountId_ = otherPlayFabId;
+        MiniPlayerStats other = OtherAccountSummary(data);
+        other.playFabId = otherPlayFabId;
+        CompareScreenRequested().Invoke(service_, other);
     } else {
         otherAccountId_.reset();
     }

@@ -114,6 +114,11 @@ public:
     static engine::Event<>& RestartToContinueRequested();
     // Raised by every error of the flows, for the error screens. Not fresh state, as above.
     static engine::Event<const AuthenticationError&>& ErrorScreenRequested();
+    // The identity of the service belongs to the other account summed up: the compare screen lets the player
+    // choose. Not fresh state, as above.
+    static engine::Event<Services, const MiniPlayerStats&>& CompareScreenRequested();
+    // The other account's summary as the backend sent it: what does not read stays at its default.
+    static MiniPlayerStats OtherAccountSummary(const nlohmann::json& data);
     bool TempSuspendedLogin() const { return tempSuspendedLogin_; }
 
 protected:

@@ -12,6 +12,11 @@ engine::Event<std::int32_t, std::int32_t>& PlayFabEvents::LoadingRetried() {
     return event;
 }
 
+engine::Event<const LVCallResult&>& PlayFabEvents::LoadingStopped() {
+    static engine::Event<const LVCallResult&> event;
+    return event;
+}
+
 engine::Event<bool>& PlayFabEvents::DoneLoadingChanged() {
     static engine::Event<bool> event;
     return event;

@@ -8,6 +8,7 @@
 #include "Platform/Engine/Event.h"
 #include "PlayFab/Fwd.h"
 
+class LVCallResult;
 class MiniPlayerStats;
 enum class LoadingState : std::int32_t;
 
@@ -21,6 +22,8 @@ public:
     static engine::Event<LoadingState, std::int32_t>& LoadingAdvanced();
     // A start-up call is being retried (its tries, their limit): the loading bar shows the count.
     static engine::Event<std::int32_t, std::int32_t>& LoadingRetried();
+    // The start-up gave up (the result's header names why): the restart dialog tells the player.
+    static engine::Event<const LVCallResult&>& LoadingStopped();
     // Whether the player's backend data has finished loading: false as a sign-in begins, true once it is in.
     static engine::Event<bool>& DoneLoadingChanged();
     // The backend signed the player in (their id and display name): the support desk, the crash reporter

@@ -135,6 +135,8 @@ public:
     engine::Event<>& OnPlayerDataLoaded() { return onPlayerDataLoaded_; }
     const std::optional<AppVersion>& PrevAppVersion() const { return prevAppVersion_; }
     std::int32_t PrevMajorAppVersion() const { return prevAppVersion_ ? prevAppVersion_->Major() : 0; }
+    // The oldest app version the backend still serves, as its sign-in told; nothing before or without one.
+    const std::optional<AppVersion>& MinimumAppVersion() const { return minimumAppVersion_; }
     std::int64_t GetRealMillisecondsSinceLogin() const;
 
     // The server time in epoch ms; the device clock while there is no backend manager.
@@ -354,6 +356,7 @@ private:
     bool deepLinkTagAdded_ = false;
     SignInState signIn_;
     std::optional<AppVersion> prevAppVersion_;
+    std::optional<AppVersion> minimumAppVersion_;
     ResourceList cleanUpRewards_;
     engine::Event<bool> onAllFinished_;
     engine::Event<> onPlayerDataLoaded_;

@@ -200,6 +200,10 @@ void PlayFabManager::OnPlayFabError(const std::string& titleTerm, const sdk::pla
     LVDebug::LogError(LogTag::PlayFab, fmt::format("Loading stopped ({}): {} {}", titleTerm, error.Error, error.ErrorMessage));
     signIn_.fatalErrorTitle = titleTerm.empty() ? std::string("error_technical_difficulties") : titleTerm;
     Provider().OnErrorDuringLoad().Invoke(error);
+    // The dialog is on its way before the start-up hears that loading failed.
+    LVCallResult stopped(nullptr, error);
+    stopped.DisplayHeaderTerm = titleTerm;
+    PlayFabEvents::LoadingStopped()(stopped);
     onAllFinished_.Invoke(false);
 }
 
@@ -227,6 +231,7 @@ bool PlayFabManager::OnAuthenticate(const AuthenticateResult& result) {
         engine::Time::SetTimeScale(serverSettings_.gameSpeed);
     }
     prevAppVersion_ = result.prevVersion ? result.prevVersion : result.appVersions.currentAppVersion;
+    minimumAppVersion_ = result.appVersions.minimumAppVersion;
     if (result.appVersions.minimumAppVersion && AppVersion::Current() < *result.appVersions.minimumAppVersion) {
         LVDebug::LogWarning(LogTag::PlayFab, fmt::format("This build {} is below the minimum app version {}: update needed",
                                                           AppVersion::Current().Text(),

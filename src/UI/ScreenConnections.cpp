@@ -22,6 +22,8 @@
 #include "Services/Ads/AdManager.h"
 #include "Services/Ads/AdPlacementEvents.h"
 #include "Services/Deeplinking/DeepLinksManager.h"
+#include "UI/CompareDevicesController.h"
+#include "UI/CompareDevicesScreenNodes.h"
 #include "UI/ErrorScreensTab.h"
 #include "UI/ErrorScreensTabNodes.h"
 #include "UI/NewsScreenController.h"
@@ -64,6 +66,23 @@ void OpenRestartToContinue() {
 void OpenAuthenticationError(const AuthenticationError& error) {
     if (ErrorScreensTab* errors = OpenErrorScreens()) {
         errors->OpenAuthenticationError(error);
+    }
+}
+
+void OpenCompareScreen(LoginService service, const MiniPlayerStats& other) {
+    if (UIController* hub = UIController::Instance()) {
+        if (auto* screen = hub->Open<CompareDevicesController>(kCompareDevicesScreen)) {
+            screen->OpenScreen(service, other);
+        }
+    }
+}
+
+// A move, or the restore after one, has ended: its outcome's screen takes over from the comparison.
+void CloseCompareScreen() {
+    if (UIController* hub = UIController::Instance()) {
+        if (auto* screen = hub->Kept<CompareDevicesController>(kCompareDevicesScreen)) {
+            screen->Close();
+        }
     }
 }
 
@@ -169,7 +188,14 @@ void ConnectScreens() {
         AdManager::NoAdAvailable().Subscribe(FloatNoAdAvailable);
         AdPlacementEvents::SentAsGiven().Subscribe(ShowAdEventBanner);
         PurchaseManager::StoreNotReadyDialog().Subscribe(ShowStoreNotReady);
-        LoginManager::RestartToContinueRequested().Subscribe(OpenRestartToContinue);
-        LoginManager::ErrorScreenRequested().Subscribe(OpenAuthenticationError);
+        LoginManager::RestartToContinueRequested().Subscribe([] {
+            CloseCompareScreen();
+            OpenRestartToContinue();
+        });
+        LoginManager::ErrorScreenRequested().Subscribe([](const AuthenticationError& error) {
+            CloseCompareScreen();
+            OpenAuthenticationError(error);
+        });
+        LoginManager::CompareScreenRequested().Subscribe(OpenCompareScreen);
     });
 }

@@ -4,10 +4,13 @@
 #include "UI/ConfirmExitTabNodes.h"
 #include "UI/ConnectionDialogNodes.h"
 #include "UI/DialogNodes.h"
+#include "UI/CompareDevicesScreenNodes.h"
 #include "UI/ErrorScreensTabNodes.h"
+#include "UI/ForcedUpdateScreenNodes.h"
 #include "UI/MainMenuNodes.h"
 #include "UI/MainUIWidgetsNodes.h"
 #include "UI/NewsScreenViewNodes.h"
+#include "UI/NoInternetPopupNodes.h"
 #include "UI/NoWifiIndicatorNodes.h"
 #include "UI/OnboardingViewNodes.h"
 #include "UI/PiggyBankScreenNodes.h"
@@ -39,6 +42,9 @@ void RegisterUIScreens() {
     ScreenRegistry::Register(kTooManyRequestsDialog);
     ScreenRegistry::Register(kRestartDialog);
     ScreenRegistry::Register(kErrorScreensTab);
+    ScreenRegistry::Register(kCompareDevicesScreen);
+    ScreenRegistry::Register(kNoInternetPopup);
+    ScreenRegistry::Register(kForcedUpdateScreen);
     ScreenRegistry::Register(kOnboardingView);
     ScreenRegistry::Register(kMainMenu);
     ScreenRegistry::Register(kMainMenuTabButton);

@@ -153,6 +153,22 @@ TEST_F(BackendProcessTest, TheGamePointedAtTheServerPlaysThroughItAndKeepsNoStor
     EXPECT_EQ(server->Wait(kDeadline, SIGTERM), 0) << server->Log();
 }
 
+// A backend that does not answer at all: the game tells the player on its restart dialog instead of starting
+// (the checked-in session), and its restart ends the run as a start that failed.
+TEST_F(BackendProcessTest, AnUnreachableBackendShowsTheRestartDialogWhoseRestartEndsTheRun) {
+    int port = 0;
+    const int freed = ListenOnLoopback(port);
+    ASSERT_GE(freed, 0);
+    ::close(freed);
+    Spawned game(RINGWORD_EXECUTABLE,
+                 {"--backend", "http://127.0.0.1:" + std::to_string(port), "--script",
+                  std::string(RINGWORD_SESSIONS_DIR) + "/unreachable-backend.session"},
+                 {"RINGWORD_DATA=" + (DataPath() / "game").string()});
+    EXPECT_EQ(game.Wait(kDeadline), 3) << game.Log();
+    EXPECT_NE(game.Log().find("session passed"), std::string::npos) << game.Log();
+    EXPECT_NE(game.Log().find("The backend cannot be reached"), std::string::npos) << game.Log();
+}
+
 // The body limit is the one the server was started with: a sign-in just beyond it is refused unread, one
 // within it is served.
 TEST_F(BackendProcessTest, TheBodyLimitIsTheOneTheServerIsStartedWith) {

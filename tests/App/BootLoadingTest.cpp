@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "BootedGameFixture.h"
+#include "ScreenListing.h"
 #include "Boot.h"
-#include "BootScreens.h"
+#include "UI/NoInternetPopup.h"
 #include "GameLoader.h"
+#include "Data/Player/UserData.h"
 #include "GameSetup/HXCore/Rivoviro.h"
+#include "GameSetup/RestartGameTab.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Assets/Addressables.h"
 #include "Platform/Backend/BackendFault.h"
@@ -154,8 +157,9 @@ TEST_F(BootLoadingTest, BeforeTheBackendAnswersTheServerClockIsTheDeviceClock) {
 
 namespace {
 
-// The content the backend serves names a version of the journey that it does not hold: the start stops with
-// the game's content error and says why, rather than starting a player with nothing to play.
+// The content the backend serves names a version of the journey that it does not hold: rather than starting a
+// player with nothing to play, the start stops on the restart dialog, whose restart ends the run with the game's
+// content error, and the log says why.
 TEST_F(BootLoadingTest, AStartWhoseContentHoldsNoJourneyEndsWithTheContentErrorAndItsReason) {
     const std::filesystem::path content = DataPath() / "content-without-journey";
     std::filesystem::create_directories(content / "TitleData");
@@ -163,9 +167,20 @@ TEST_F(BootLoadingTest, AStartWhoseContentHoldsNoJourneyEndsWithTheContentErrorA
         << R"({"keys":{"regionsConfig":{"key":"regionsConfig","tagVersion":"gone"}},"version":"9.0.0.0"})";
     std::ofstream(content / "TitleData" / "catalogVersion") << R"("catalog-12")";
     sdk::playfab::PlayFabClientTesting::UseContent(content);
-    for (int frame = 0; frame < 600 && !engine::Application::quitRequested(); ++frame) {
+    RestartGameTab* dialog = nullptr;
+    for (int frame = 0; frame < 600 && dialog == nullptr; ++frame) {
         Frames(1);
+        dialog = ServicesHandler::Instance() != nullptr ? ServicesHandler::Instance()->RestartTab() : nullptr;
     }
+    ASSERT_NE(dialog, nullptr) << "the player is told";
+    EXPECT_TRUE(dialog->gameObject()->activeInHierarchy());
+    EXPECT_EQ(dialog->Header->text(), loc::Localization::GetTranslation("error_technical_difficulties"));
+    EXPECT_FALSE(engine::Application::quitRequested()) << "the run waits for the player";
+    EXPECT_TRUE(dialog->m_IDButton->activeSelf()) << "the player's id, to quote to support";
+    EXPECT_EQ(dialog->m_IDButtonLabel->text(), "ID: " + UserData::RecentPlayFabID());
+    EXPECT_TRUE(ScreenListing::OfCurrentScreens().Shows("Restart")) << ScreenListing::OfCurrentScreens().Lines();
+    Frames(2);
+    ASSERT_TRUE(dialog->m_RestartButton->Press());
     EXPECT_TRUE(engine::Application::quitRequested());
     EXPECT_EQ(engine::Application::exitCode(), Boot::kExitContentUnreadable);
     EXPECT_TRUE(Logged(engine::LogType::Error, "holds no region to play"));

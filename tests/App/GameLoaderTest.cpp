@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "BootScreens.h"
+#include "UI/ForcedUpdateScreen.h"
+#include "UI/NoInternetPopup.h"
 #include "Data/Config/ConfigValues.h"
 #include "Data/Config/TitleDataManager.h"
 #include "Data/Journey/LevelState.h"
@@ -34,6 +35,8 @@
 #include "Screens.h"
 #include "Platform/Engine/OpenURL.h"
 #include "Platform/UI/Image.h"
+#include "Platform/Engine/Screen.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
 #include "UI/UIController.h"
 #include "Utilities/GameObjects.h"
@@ -163,6 +166,17 @@ TEST_F(GameLoaderTest, WhoIsANewPlayer) {
     EXPECT_TRUE(GameLoader::IsNewPlayer(&empty)) << "no active task";
 }
 
+// The notice's background is a square on the longer side of the whole screen, whichever way it is turned.
+void ExpectTheBackgroundCoversTheScreen(ForcedUpdateScreen& screen) {
+    const float scale = screen.transform()->localScale().x;
+    const auto* full = dynamic_cast<const ui::RectTransform*>(screen.transform()->parent()->parent());
+    ASSERT_NE(full, nullptr);
+    ASSERT_GT(scale, 0.0f);
+    const engine::Vector2 side = screen.m_Background->sizeDelta();
+    EXPECT_FLOAT_EQ(side.x, side.y);
+    EXPECT_FLOAT_EQ(side.x * scale, std::max(full->rect().width, full->rect().height));
+}
+
 TEST_F(GameLoaderTest, TheForcedUpdateStopsLoadingBeforeTheStartOfTheGame) {
     StartLoader();
     for (int frame = 0; frame < 600 && UserData::Instance().PlayFabId.empty(); ++frame) {
@@ -173,11 +187,16 @@ TEST_F(GameLoaderTest, TheForcedUpdateStopsLoadingBeforeTheStartOfTheGame) {
     signIn.authenticateDone = true;
     Advance(30.0f);
     ASSERT_NE(loader->ForcedUpdate(), nullptr);
-    EXPECT_NE(loader->ForcedUpdate()->Shown(), ForcedUpdateScreen::Reason::None);
+    EXPECT_TRUE(loader->ForcedUpdate()->Shown().has_value());
     EXPECT_TRUE(HasCrumb("app_launch_11"));
     EXPECT_FALSE(HasCrumb("app_launch_11a"));
     EXPECT_TRUE(GameLoader::IsLoading());
-    loader->ForcedUpdate()->UI__Update();
+    ForcedUpdateScreen& screen = *loader->ForcedUpdate();
+    ExpectTheBackgroundCoversTheScreen(screen);
+    engine::Screen::SetResolution(2400, 1080);
+    Frames(2);
+    ExpectTheBackgroundCoversTheScreen(screen);
+    ASSERT_TRUE(screen.m_UpdateButton->Press());
     ASSERT_EQ(engine::OpenURLTesting::Opened().size(), 1u) << "the update button opens the store page";
     ServicesHandler::OpenStore();
     EXPECT_EQ(engine::OpenURLTesting::Opened()[1], engine::OpenURLTesting::Opened()[0]);
@@ -243,7 +262,7 @@ TEST_F(GameLoaderTest, TheConnectionProblemPopupShowsTheCallsTextsUntilHidden) {
     Frames(1);
     loader->SetConnectionProblemPopupActive(LVCallResult::NoCall());
     ASSERT_NE(loader->ConnectionProblem(), nullptr);
-    EXPECT_EQ(loader->ConnectionProblem()->Header(), LVCallResult::NoCall().GetLocalizedHeader());
+    EXPECT_EQ(loader->ConnectionProblem()->Header->text(), LVCallResult::NoCall().GetLocalizedHeader());
     loader->HideConnectionProblemPopup();
     EXPECT_EQ(loader->ConnectionProblem(), nullptr);
 }

@@ -282,7 +282,7 @@ TEST_F(ServicesHandlerStartTest, TheRestartDialogWaitsForTheTemplateAndShowsOnce
     RestartGameTab* first = hub->RestartTab();
     hub->TurnOnRestartTab(LVCallResult::NoCall());
     EXPECT_EQ(hub->RestartTab(), first);
-    first->UI__Restart();
+    first->UI__RestartGame();
     EXPECT_TRUE(engine::Application::quitRequested()) << "the restart button quits";
 }
 

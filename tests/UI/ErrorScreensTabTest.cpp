@@ -6,6 +6,8 @@
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Localization/Localization.h"
 #include "Platform/SignIn/PlatformSignIn.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
@@ -123,6 +125,39 @@ TEST_F(ErrorScreensTabTest, ANewerErrorTakesTheScreenWithItsOwnClose) {
     tab->OpenAuthenticationError({"1010", "not moved", nullptr});
     tab->UI__CloseAuthenticationError();
     EXPECT_TRUE(tab->RestartToContinueShown()) << "closing an error never uncovers the game";
+}
+
+// The details wait behind their button, which an error without details does not show; the header and
+// description stay in the language they opened in.
+TEST_F(ErrorScreensTabTest, AnErrorsDetailsOpenBehindTheirButtonWhichOnlyDetailsBring) {
+    ErrorScreensTab* tab = UIController::Instance()->Open<ErrorScreensTab>(kErrorScreensTab);
+    ASSERT_NE(tab, nullptr);
+    const struct {
+        std::string details;
+        bool button;
+    } cases[] = {{"", false}, {"refused: 1004", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.details);
+        tab->OpenAuthenticationError({"1004", c.details, nullptr});
+        EXPECT_EQ(tab->m_DetailsButton->gameObject()->activeSelf(), c.button);
+        EXPECT_FALSE(tab->m_DetailsOverlay->activeSelf());
+        EXPECT_EQ(tab->m_ErrorHeaderText->text(),
+                  loc::Localization::GetTranslation("genericErrorScreen_authentication_header").value_or(""));
+        if (c.button) {
+            host_.Frames(1);
+            ASSERT_TRUE(tab->m_DetailsButton->Press());
+            EXPECT_TRUE(tab->m_DetailsOverlay->activeSelf());
+            EXPECT_EQ(tab->m_ErrorDetailsText->text(), c.details);
+            ASSERT_TRUE(tab->m_CloseDetailsButton->Press());
+            EXPECT_FALSE(tab->m_DetailsOverlay->activeSelf());
+        }
+        EXPECT_TRUE(tab->m_IDButton->activeSelf()) << "the signed-in player's id";
+        EXPECT_EQ(tab->m_IDButtonLabel->text(), "ID: " + devicePlayer_);
+        tab->UI__CloseAuthenticationError();
+    }
+    engine::PlayerPrefs::SetString("Lumvale/RecentPlayFabID", "OTHER");
+    tab->OpenAuthenticationError({"1004", "", nullptr});
+    EXPECT_EQ(tab->m_IDButtonLabel->text(), "ID: " + devicePlayer_) << "the first id shown stays";
 }
 
 }  // namespace
