@@ -283,11 +283,9 @@ void SettingsView::ShowFacebookLoginButton(bool connected) { ShowPair(m_Facebook
 
 void SettingsView::ShowGoogleLoginButton(bool connected) { ShowPair(m_GoogleLoginButton, m_GoogleLogoutButton, connected); }
 
-void SettingsView::ShowAppleLoginButton(bool connected, bool available) {
-    if (available) {
-        ShowPair(m_AppleLoginButton, m_AppleLogoutButton, connected);
-        return;
-    }
+// The released game offers no Sign in with Apple on its profile, whatever the device or the account's state:
+// its two buttons go the first time the buttons are refreshed.
+void SettingsView::ShowAppleLoginButton(bool /*connected*/) {
     Remove(m_AppleLoginButton);
     Remove(m_AppleLogoutButton);
 }

@@ -78,10 +78,9 @@ void SettingsController::HandleLoginButtons() {
     if (!m_view) {
         return;
     }
-    const LoginManager* apple = ManagerOf(LoginService::Apple);
     m_view->ShowFacebookLoginButton(Connected(LoginService::Facebook));
     m_view->ShowGoogleLoginButton(Connected(LoginService::Google));
-    m_view->ShowAppleLoginButton(Connected(LoginService::Apple), apple != nullptr && apple->DeviceSupportsService());
+    m_view->ShowAppleLoginButton(Connected(LoginService::Apple));
     m_view->ShowTestLoginButton();
 }
 

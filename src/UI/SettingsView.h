@@ -196,7 +196,7 @@ public:
     void ShowFacebookLoginButton(bool connected);
     void ShowGoogleLoginButton(bool connected);
     // Sign in with Apple only where the device offers it; elsewhere both buttons go.
-    void ShowAppleLoginButton(bool connected, bool available);
+    void ShowAppleLoginButton(bool connected);
     // The tester's sign-in is never offered: both buttons go.
     void ShowTestLoginButton();
     void LogoutFacebookButtonDisable();

@@ -222,8 +222,8 @@ TEST_F(SettingsProfileTest, CopyingTheIdPutsItOnTheClipboardUnderAFloater) {
     EXPECT_TRUE(floated);
 }
 
-// Without managers only the sign-ins of Facebook and Google show; Apple's buttons go for good where the device
-// does not offer it (the screen opened without managers at the set-up), and the tester's always.
+// With or without managers only the sign-ins of Facebook and Google show; Apple's and the tester's buttons go
+// for good.
 TEST_F(SettingsProfileTest, WithoutManagersOrAppleOnTheDeviceOnlyFacebookAndGoogleSignInsShow) {
     for (const bool managers : {false, true}) {
         SCOPED_TRACE(managers);
@@ -250,7 +250,7 @@ TEST_F(SettingsProfileTest, WithoutManagersOrAppleOnTheDeviceOnlyFacebookAndGoog
     }
 }
 
-// A device that offers Sign in with Apple keeps its sign-in button on the profile.
+// Even a device that offers Sign in with Apple, signed in with it, finds no Apple button on the profile.
 class SettingsProfileWithAppleTest : public SettingsProfileTest {
 protected:
     SettingsProfileWithAppleTest() {
@@ -263,13 +263,13 @@ protected:
     std::shared_ptr<LoginManager> apple_;
 };
 
-TEST_F(SettingsProfileWithAppleTest, WhereTheDeviceOffersAppleItsSignInShows) {
+TEST_F(SettingsProfileWithAppleTest, WhereTheDeviceOffersAppleItsButtonsStillGo) {
     tab_->ShowProfilePanel();
     Advance(0.5F);
-    ASSERT_TRUE(view_->m_AppleLoginButton);
-    EXPECT_TRUE(view_->m_AppleLoginButton->gameObject()->activeSelf());
-    EXPECT_FALSE(view_->m_AppleLogoutButton->gameObject()->activeSelf());
+    EXPECT_FALSE(view_->m_AppleLoginButton);
+    EXPECT_FALSE(view_->m_AppleLogoutButton);
     EXPECT_FALSE(view_->m_TestLoginButton);
+    EXPECT_TRUE(view_->m_FacebookLoginButton->gameObject()->activeSelf());
 }
 
 // A sign-in that fails at the platform ends under the screen too: the blocker goes and the end is reported as
