@@ -369,11 +369,13 @@ protected:
         return true;
     }
 
-    // Runs frames (at most 30 s of them) until the main menu shows; false when it does not.
+    // Runs frames (at most 30 s of them) until the main menu shows with nothing holding the input (the arrival
+    // on it, the clouds after the intro story); false when it does not.
     bool RunUntilTheMainMenu() {
         const auto menuUp = [] {
             const UIController* hub = UIController::Instance();
-            return hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown();
+            return hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown() && !UIController::IsInputBlocked() &&
+                   !CloudsCover();
         };
         for (int frame = 0; frame < 1800 && !menuUp(); ++frame) {
             Frames(1);
