@@ -98,12 +98,10 @@ engine::Routine UIController::PlayLandmarkStory(std::string animationName) {
     }
 }
 
+// The content has no slide-in music yet: the story plays on in the music before it.
 void UIController::StartStory() {
     SetUIVisible(false, true, false, false, false);
     SwitchInfoButton(false, true);
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->StartSlideInsMusic();
-    }
     ConfigureSkipButton(true, true, false);
     SkipTimer = 0.0F;
     SettingsController::HandleCalmMode(false);
