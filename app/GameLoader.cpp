@@ -602,6 +602,9 @@ engine::Routine GameLoader::CoStartGame(bool newPlayer) {
     } else {
         m_MovedTo = FirstScene::IntroStory;
         m_IntroStory = introStory;
+        if (UIController* hub = UIController::Instance()) {
+            hub->SetUIVisible(false, false, false, false, false);
+        }
         std::function<engine::Routine()> onLoaded;
         if (BootHooks().playIntroStory) {
             onLoaded = [introStory] { return BootHooks().playIntroStory(introStory); };

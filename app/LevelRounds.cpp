@@ -70,18 +70,33 @@ const std::string& LevelRounds::LastWon() { return Statics().lastWon; }
 void LevelRounds::TakeOverBootHandOver() {
     GameLoader::Hooks& hooks = GameLoader::BootHooks();
     hooks.toMainMenu = [] { return CoHandOver(); };
-    hooks.playIntroStory = [](const std::string&) { return CoHandOver(); };
+    hooks.playIntroStory = [](std::string story) { return CoPlayIntroStory(std::move(story)); };
+}
+
+void LevelRounds::WatchLevels() {
+    if (!std::exchange(Statics().watching, true)) {
+        CoroutineManager::StartRoutine(CoWatchLevels());
+        CoroutineManager::StartRoutine(CoPlayOnWhereTheListHasNothing());
+    }
 }
 
 // The player lands on the main menu, whose play and tasks buttons lead into the levels; each level that
 // ends comes back to it.
 engine::Routine LevelRounds::CoHandOver() {
-    if (!std::exchange(Statics().watching, true)) {
-        CoroutineManager::StartRoutine(CoWatchLevels());
-        CoroutineManager::StartRoutine(CoPlayOnWhereTheListHasNothing());
-    }
+    WatchLevels();
     CoroutineManager::StartRoutine(CoShowTheMainMenuOnceClear());
     co_return;
+}
+
+// A new player's intro story plays in the landmark scene; its end (or its skip) brings the main menu. The story
+// is handed on moved: g++ 12 destroys the temporaries of a yielded expression twice.
+engine::Routine LevelRounds::CoPlayIntroStory(std::string story) {
+    WatchLevels();
+    if (UIController* hub = UIController::Instance()) {
+        co_yield hub->PlayLandmarkStory(std::move(story));
+    } else {
+        co_yield CoHandOver();
+    }
 }
 
 // The hand-over runs while the scene's clouds still cover the screen, and they lift only after it: the menu

@@ -6,8 +6,8 @@
 
 class LevelManager;
 
-// The rounds of levels from the main menu: the boot's hand-over to the main menu (or to the intro story, which
-// the game does not have yet) shows the main menu, whose play button (or a task list row's) leads through the
+// The rounds of levels from the main menu: the boot's hand-over to the main menu (or to a new player's intro
+// story, whose end brings it) shows the main menu, whose play button (or a task list row's) leads through the
 // level start screen into the level; a level won goes on through the level-won screen and the hub's way back to
 // the main menu behind the clouds, and any other level that ends brings the main menu back at once. With no
 // world map to ride to a travel, a task list with nothing to play where the train stands opens the active
@@ -22,7 +22,9 @@ public:
     static const std::string& LastWon();
 
 private:
+    static void WatchLevels();
     static engine::Routine CoHandOver();
+    static engine::Routine CoPlayIntroStory(std::string story);
     static engine::Routine CoShowTheMainMenuOnceClear();
     static void ShowTheMainMenu();
     static engine::Routine CoWatchLevels();

@@ -25,6 +25,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Progression/LevelWonScreen.h"
+#include "Story/TaskAnimationDirector.h"
 #include "Utilities/Screens/ScreenLoader.h"
 
 namespace {
@@ -76,6 +77,13 @@ void Anchor(ui::RectTransform* rect, engine::Vector2 min, engine::Vector2 max) {
     }
 }
 
+// The story scenes have no stage yet: the line tells which story plays while it is on.
+std::string StoryOn() {
+    const TaskAnimationDirector* director = TaskAnimationDirector::Instance();
+    return director != nullptr && director->IsStoryRunning() ? " \u00b7 story " + director->ActiveAnimationName()
+                                                               : std::string();
+}
+
 }  // namespace
 
 PlayStatus* PlayStatus::Open() {
@@ -98,7 +106,7 @@ std::string PlayStatus::JourneyLine() {
     if (user == nullptr || user->Progress == nullptr) {
         return {};
     }
-    return fmt::format("Level {}{}", user->Progress->levelCounter() + 1, JourneyPosition(*user));
+    return fmt::format("Level {}{}{}", user->Progress->levelCounter() + 1, JourneyPosition(*user), StoryOn());
 }
 
 // The buttons are bound after the template's rows are made, so they are wired at the first frame.

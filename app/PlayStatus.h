@@ -31,7 +31,8 @@ public:
     static PlayStatus* Open();
     // The one made, or nullptr.
     static PlayStatus* Instance();
-    // "Level 2 · at lm1, task lm1_1 16/30"; empty before the player's data is loaded.
+    // "Level 2 · at lm1, task lm1_1 16/30" (and " · story welcome" while a story is on); empty before the
+    // player's data is loaded.
     static std::string JourneyLine();
 
     engine::Ref<ui::Text> m_JourneyLine;

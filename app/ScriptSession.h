@@ -57,7 +57,7 @@ public:
     static constexpr int kExitStepFailed = 1;
     // How long `wait level` waits for a level, `wait screen` for the first screen, and `wait until` for its text.
     static constexpr int kLevelWaitFrames = 3600;
-    static constexpr int kUntilWaitFrames = 600;
+    static constexpr int kUntilWaitFrames = 900;
     // How long `quit LABEL` waits for the game to ask its quit once the button is tapped.
     static constexpr int kQuitAnswerFrames = 10;
 

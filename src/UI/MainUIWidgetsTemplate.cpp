@@ -293,8 +293,9 @@ const assets::TemplateTable& MainUIWidgetsTemplate() {
         {.id = N::SkipButton,
          .name = "Button",
          .parent = N::SkipButtonGroup,
+         // Centred, as wide as its label makes it (`UIController::ConfigureSkipButton`).
          .make = Add<ui::RectTransform, ui::Image, ui::Button>([](ui::RectTransform& rect, ui::Image& image, ui::Button&) {
-             Stretch(rect);
+             Pin(rect, {0.5F, 0.5F}, {220, 100});
              Block(image, kButton);
          }),
          .binds = {Bind<&UIController::m_SkipButton>()}},
@@ -302,7 +303,7 @@ const assets::TemplateTable& MainUIWidgetsTemplate() {
          .name = "Label",
          .parent = N::SkipButton,
          .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
-             Stretch(rect);
+             Pin(rect, {0.5F, 0.5F}, {160, 100});
              Write(text, "", 40, engine::Color::white());
          }),
          .binds = {Bind<&UIController::m_SkipButtonLabel>()}},
@@ -341,7 +342,7 @@ const assets::TemplateTable& MainUIWidgetsTemplate() {
          .name = "Label",
          .parent = N::JournalNextButton,
          .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
-             Stretch(rect);
+             Pin(rect, {0.0F, 0.5F}, {120, 100}, {90, 0});
              Write(text, "", 40, engine::Color::white());
          }),
          .binds = {Bind<&UIController::m_JournalNextLabel>()}},

@@ -102,6 +102,8 @@ void UIController::Start() {
         skip->SetAlpha(0.0F);
         skip->gameObject()->SetActive(false);
     }
+    WireStoryButtons();
+    AdjustCanvasScaling();
     if (NoWifiIndicator* icon = Kept<NoWifiIndicator>(kNoWifiIndicator)) {
         icon->Show(false);
     }

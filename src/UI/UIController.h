@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Platform/Engine/Animator.h"
+#include "Platform/Engine/Event.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Math.h"
 #include "Platform/Engine/Routine.h"
@@ -41,7 +42,7 @@ class RectTransform;
 class Text;
 }  // namespace ui
 
-// UIController is defined in eleven files:
+// UIController is defined in twelve files:
 //   UIControllerBack.cpp                 the back key, the quit dialog, the open-dialog queries
 //   UIController.cpp                     made and started, StartOfTheGame, the frame, floated messages, the
 //                                        cloud transition, the safe area, screens opened from their descriptors
@@ -55,6 +56,7 @@ class Text;
 //   UIControllerPlay.cpp                 the main menu's play and tasks buttons, the way into a level, the
 //                                        dictionary's words
 //   UIControllerReview.cpp               the review prompt
+//   UIControllerStory.cpp                story mode and its controls
 //   UIControllerScreens.cpp              the settings screen, the reward roads, the dictionary, the wallet
 //                                        info, the piggy bank and vault screens, rewards to show
 //   UIControllerTransitions.cpp          the way back to the main screen behind the clouds after a level
@@ -112,6 +114,9 @@ public:
     float SkipTimer = -1.0F;
     // The quit dialog ("prefabs/ConfirmExitTab") while it exists.
     engine::Ref<engine::GameObject> m_ExitTab;
+    // The skip and next buttons' presses, for a journal's replay of its stories.
+    engine::Event<> SkipButtonClick;
+    engine::Event<> NextStoryButtonClick;
 
     // Opens the screen of a descriptor whose parent is the hub or its safe area: the one kept screen, made
     // from its address when there is none (again once the one made is destroyed), put where its order says
@@ -301,6 +306,36 @@ public:
     void OpenLandmarkCompleteFlow();
     // Runs a pending navigation of a deep link once.
     static void OnDeepLinkNavigationFlow();
+    // A story at the landmark (the intro, a task's end story): the story director plays it in story mode (a
+    // reward screen left open closes), and its end brings the main screen back behind the clouds.
+    engine::Routine PlayLandmarkStory(std::string animationName);
+    engine::Routine OnLandmarkAnimationFinished();
+
+    // Story mode: while a story plays the HUD is away and the story controls are up (the skip button, and in a
+    // journal's replay the stop, screenshot and next buttons); the skip timer counts from the story's start.
+    void StartStory();
+    void EndStory();
+    // Fades the skip controls in or out (0.3 s when animated) and sizes the skip and next buttons to their
+    // labels; a journal's replay shows the skip group at once before it fades.
+    void ConfigureSkipButton(bool active, bool animated, bool isPlayingGameplayAnimation);
+    // A journal's replay between two stories: the stop and screenshot buttons, and the skip button reading
+    // "next story".
+    void SetNextStoryButtonEnabled(bool active);
+    void ShowJournalNextButton(bool show);
+    // Whether the pointer is on a story button that can be pressed: the dialogue goes on only on other taps.
+    bool ClickedInsideStoryUI() const;
+    // The skip button: a skip only once the button has fully faded in, and only with a story director.
+    void OnSkipStory();
+    // The stop button (and the back key during a journal's replay).
+    void OnStopStory();
+    // The clouds cover the screen while the story director skips the story.
+    engine::Routine CoSkipStory();
+    // The screenshot button: the story pauses while its picture is shared.
+    void OnStoryShare();
+    engine::Routine CoStoryShare(std::function<void()> shareDone);
+    // The story buttons grow on wider screens than 9:16 (up to 1.35 at 3:4).
+    void AdjustCanvasScaling();
+    static float StoryButtonScale(float ratioPercentage);
 
     // The task list, made on first use (Progression/TaskListNodes.h) and kept in `TaskList`.
     TaskListManager* LoadTaskList();
@@ -412,6 +447,7 @@ private:
     // True when the bonus was offered: paid to a subscriber or the panel shown.
     static bool OfferDistanceBonus(const std::shared_ptr<FinishLevelResult>& finishLevelResult,
                                    std::function<void()>& onAdFinished, std::function<void()>& onCancel);
+    void WireStoryButtons();
     engine::GameObject* OpenScreen(const ScreenDesc& desc, bool& made);
     engine::GameObject* KeptScreen(const ScreenDesc& desc) const;
     engine::Transform* ParentOf(const ScreenDesc& desc);
@@ -429,4 +465,8 @@ private:
     std::vector<Screen> m_Screens;
     bool m_GameStarted = false;
     bool m_ShowsLevelButtons = true;
+    // The task whose end story played last.
+    std::string m_EndStoryTask;
+    // The tweens of the story paused while its screenshot is shared.
+    bool m_StoryPausedForShare = false;
 };

@@ -143,15 +143,49 @@ engine::Routine UIController::CoHandleLandmarkEndAnimation() {
     co_yield Start_TaskFinished_AtLandmark_EndStory();
 }
 
-// The story stage is not in the game yet: a task's end story is asked for, and the task ends as without one.
 engine::Routine UIController::Start_TaskFinished_AtLandmark_EndStory() {
     const std::shared_ptr<PlayerTask> task = ActiveTask();
-    const std::string story = task != nullptr && task->Task != nullptr ? task->Task->Rare().endStoryId : std::string();
-    if (task != nullptr && task->IsCompleted() && !story.empty()) {
-        UnbuiltScreens::Ask("story: LoadAnimation(" + story + ") at the task's end");
+    std::string story = task != nullptr && task->Task != nullptr ? task->Task->Rare().endStoryId : std::string();
+    // Once per task: with no world map to ride on, a finished task's levels can be played again before the next
+    // task is made the active one, and they end here too.
+    if (task == nullptr || !task->IsCompleted() || story.empty() || task->id == m_EndStoryTask) {
+        CheckReviewPopup();
+        co_yield Landmark_TaskWonAnimation_Finished(true);
+        co_return;
     }
+    m_EndStoryTask = task->id;
+    if (SceneLoaded(SplashLoader::LandmarkScene)) {
+        co_yield PlayLandmarkStory(std::move(story));
+        co_return;
+    }
+    // The level's scene took the landmark's place: the story plays at the landmark, loaded behind the clouds.
+    std::string scene = SplashLoader::LandmarkScene;
+    std::function<engine::Routine()> play = [self = engine::Ref<UIController>(this), story = std::move(story)] {
+        return self ? self->PlayLandmarkStory(story) : engine::Routine();
+    };
+    co_yield LoadSceneTask::CoLoadScene(std::move(scene), true, std::move(play));
+}
+
+// A landmark's story is over (played out or skipped): behind the clouds story mode ends, the top bar comes
+// back and the main screen returns as after the task's won animation.
+engine::Routine UIController::OnLandmarkAnimationFinished() {
+    const engine::Ref<UIController> self(this);
+    co_yield ShowTransitionClouds(0.2F);
+    if (!self) {
+        co_return;
+    }
+    EndStory();
+    if (TopBar) {
+        TopBar->EnableRightButtons(true);
+        TopBar->EnableWidgets(true);
+    }
+    ShowTopWidget(true, false);
+    SwitchInfoButton(true, true);
     CheckReviewPopup();
-    co_yield Landmark_TaskWonAnimation_Finished(true);
+    co_yield Landmark_TaskWonAnimation_Finished(false);
+    if (self) {
+        co_yield EndCloudTransition();
+    }
 }
 
 engine::Routine UIController::Landmark_TaskWonAnimation_Finished(bool allowClouds) {

@@ -369,9 +369,9 @@ protected:
         return true;
     }
 
-    // Runs frames (at most 30 s of them) until the main menu shows and takes a press; false when it does not.
+    // Runs frames (at most 30 s of them) until the main menu shows with nothing holding the input (the arrival
+    // on it, the clouds after the intro story); false when it does not.
     bool RunUntilTheMainMenu() {
-        // Up, and past the arrival on it, which holds the input while it plays.
         const auto menuUp = [] {
             const UIController* hub = UIController::Instance();
             return hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown() && !UIController::IsInputBlocked() &&

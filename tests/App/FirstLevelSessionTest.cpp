@@ -84,6 +84,16 @@ TEST_F(FirstLevelSessionTest, TheMainMenuLeadsThroughTheLevelStartIntoALevelAndB
     EXPECT_THAT(transcript, HasSubstr("expect Drag across the letters of the ring to spell a word.: ok"));
 }
 
+// The checked-in session of a new player's intro story: its Skip, the clouds and the main menu after it.
+TEST_F(FirstLevelSessionTest, ANewPlayersIntroStoryIsSkippedOntoTheMainMenu) {
+    bool failed = true;
+    const std::string transcript = Replay("story", 3000, failed);
+    EXPECT_FALSE(failed) << transcript;
+    EXPECT_THAT(transcript, HasSubstr("step 6: expect-gone Play: ok\nstep 7: wait 30: ok\nstep 8: tap Skip: ok"));
+    EXPECT_THAT(transcript, HasSubstr("step 10: expect-gone story welcome: ok"));
+    EXPECT_THAT(transcript, HasSubstr("expect Level 1 \u00b7 at lm1: ok"));
+}
+
 // The checked-in session from the task list's row into a level, through the level start screen.
 TEST_F(FirstLevelSessionTest, TheTaskListsRowLeadsIntoTheNextTasksLevel) {
     bool failed = true;

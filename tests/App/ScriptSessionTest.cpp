@@ -167,7 +167,7 @@ TEST_F(ScriptSessionTest, WaitUntilLetsFramesRunTillTheTextShowsAndFailsPastItsL
     };
     Play("wait until coins 12\nwait until coins 13\n", 2000);
     EXPECT_THAT(Transcript(), HasSubstr("step 1: wait until coins 12: ok (after "));
-    EXPECT_THAT(Transcript(), HasSubstr("step 2: wait until coins 13: FAILED (not on screen after 600 frames)\n"));
+    EXPECT_THAT(Transcript(), HasSubstr("step 2: wait until coins 13: FAILED (not on screen after 900 frames)\n"));
 }
 
 // The screen holds still once its title stops changing; a title that changes every frame never does.
