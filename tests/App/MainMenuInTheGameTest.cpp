@@ -15,6 +15,7 @@
 #include "Data/Economy/CurrencyManager.h"
 #include "Data/Economy/Resource.h"
 #include "Data/Economy/RewardedAdPayment.h"
+#include "Data/Economy/SoftCurrencyManager.h"
 #include "Data/Economy/UnlockedFeatures.h"
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Player/UserData.h"
@@ -103,6 +104,25 @@ TEST_F(MainMenuInTheGameTest, TheBootLandsOnTheMainMenuWithItsTabsAndLeftColumn)
     EXPECT_NE(menu->GetSideButton<VizurXPWalletSideButton>(), nullptr);
     EXPECT_NE(menu->GetSideButton<FriendsSideButton>(), nullptr);
     EXPECT_TRUE(menu->SideButtons[MainMenu::EventsAndDealsSide].Buttons.empty());
+}
+
+// The wallet's cap comes from the cap the player holds in the inventory: a second start, which rebuilds the
+// currencies' modifiers from the inventory the backend lists, keeps it and the label tells it.
+TEST_F(MainMenuInTheGameTest, TheXPWalletKeepsItsCapInTheNextStart) {
+    ASSERT_NE(RunUntilTheMainMenu(), nullptr);
+    const std::int32_t cap = UserData::Instance().SoftCurrency->GetCap("xp_ration");
+    ASSERT_GT(cap, 0);
+    ASSERT_TRUE(QuitAndBootAgain());
+    MainMenu* menu = RunUntilTheMainMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(UserData::Instance().SoftCurrency->GetCap("xp_ration"), cap);
+    EXPECT_LE(UserData::Instance().SoftCurrency->GetAmount("xp_ration"), cap);
+    const auto* wallet = menu->GetSideButton<VizurXPWalletSideButton>();
+    ASSERT_NE(wallet, nullptr);
+    // The wallet reads its balance at its next refresh.
+    Frames(static_cast<int>(VizurXPWalletSideButton::RefreshSeconds / kFrameStep) + 2);
+    EXPECT_NE(wallet->BalanceLabel()->text().find("/" + std::to_string(cap) + "<"), std::string::npos)
+        << wallet->BalanceLabel()->text();
 }
 
 TEST_F(MainMenuInTheGameTest, ALockedTabTellsAtWhichXPLevelItOpensAndAnOpenOneAsksForItsScreen) {

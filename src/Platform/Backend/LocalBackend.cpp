@@ -7,6 +7,7 @@
 #include <cctype>
 #include <chrono>
 #include <limits>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -592,14 +593,20 @@ nlohmann::json LocalBackend::AuthenticateData(const std::string& playerId) {
     return data;
 }
 
-// A balance of a catalogue item as that many instances, any other balance as a currency (clamped to what a
+// A balance of a catalogue item as that many instances of its class and catalogue, as the client rebuilds its
+// currency modifiers from their classes at each sign-in; any other balance as a currency (clamped to what a
 // currency balance holds).
 UserInventoryResult LocalBackend::Inventory(const std::string& playerId) {
-    std::set<std::string> itemIds;
+    struct Listed {
+        std::string itemClass;
+        std::string catalogVersion;
+    };
+    std::map<std::string, Listed> itemIds;
     if (const auto catalog = serial::ParseBounded(GetCatalogItems()); catalog.is_array()) {
         for (const auto& item : catalog) {
             if (item.is_object() && item.contains("ItemId") && item["ItemId"].is_string()) {
-                itemIds.insert(item["ItemId"].get<std::string>());
+                itemIds[item["ItemId"].get<std::string>()] = {TextMember(item, "ItemClass"),
+                                                              TextMember(item, "CatalogVersion")};
             }
         }
     }
@@ -609,7 +616,8 @@ UserInventoryResult LocalBackend::Inventory(const std::string& playerId) {
     while (all.Step()) {
         const std::string id = all.Text(0);
         const std::int64_t amount = all.Int(1);
-        if (!itemIds.count(id)) {
+        const auto listed = itemIds.find(id);
+        if (listed == itemIds.end()) {
             inventory.VirtualCurrency[id] = static_cast<std::int32_t>(
                 std::clamp<std::int64_t>(amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
             continue;
@@ -618,13 +626,16 @@ UserInventoryResult LocalBackend::Inventory(const std::string& playerId) {
             auto instance = std::make_shared<ItemInstance>();
             instance->ItemId = id;
             instance->ItemInstanceId = fmt::format("{}-{}", id, n);
+            instance->ItemClass = listed->second.itemClass;
+            instance->CatalogVersion = listed->second.catalogVersion;
             inventory.Inventory.push_back(std::move(instance));
         }
     }
     return inventory;
 }
 
-// The saved sections as read-only entries, and the inventory.
+// The saved sections as read-only entries, and the inventory with each item's class, from which the client
+// rebuilds its currencies' caps and refills.
 nlohmann::json LocalBackend::PlayerData(const std::string& playerId) {
     nlohmann::json player = nlohmann::json::object();
     SqliteStatement first(*statements_, "SELECT first_login FROM players WHERE player_id = ?1");
@@ -637,7 +648,10 @@ nlohmann::json LocalBackend::PlayerData(const std::string& playerId) {
     const UserInventoryResult inventory = Inventory(playerId);
     player["inventory"] = nlohmann::json::array();
     for (const auto& instance : inventory.Inventory) {
-        player["inventory"].push_back({{"ItemId", instance->ItemId}, {"ItemInstanceId", instance->ItemInstanceId}});
+        player["inventory"].push_back({{"ItemId", instance->ItemId},
+                                       {"ItemInstanceId", instance->ItemInstanceId},
+                                       {"ItemClass", instance->ItemClass},
+                                       {"CatalogVersion", instance->CatalogVersion}});
     }
     player["virtualCurrency"] = inventory.VirtualCurrency;
     return player;
