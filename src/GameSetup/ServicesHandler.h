@@ -231,6 +231,8 @@ public:
     // The boot loader while it exists, and the parent of dialogs while there is no UI hub.
     static engine::Ref<engine::Script>& CurrentGameLoader();
     static engine::Ref<engine::Transform>& YesNoTabParentDuringLoad();
+    // The parent of dialogs once the loading screen is gone: the UI hub, which sets itself.
+    static engine::Ref<engine::Transform>& DialogParentAfterLoad();
     // The restart tab's template, handed over by the boot loader; the restart dialog waits for it.
     static engine::Ref<RestartGameTab>& RestartGameTabPrefab();
 

@@ -11,6 +11,7 @@ namespace {
 struct LoadStatics {
     engine::Ref<engine::Script> gameLoader;
     engine::Ref<engine::Transform> dialogParent;
+    engine::Ref<engine::Transform> dialogParentAfterLoad;
     engine::Ref<RestartGameTab> restartTabPrefab;
 };
 
@@ -24,10 +25,18 @@ engine::Ref<engine::Script>& ServicesHandler::CurrentGameLoader() { return Stati
 
 engine::Ref<engine::Transform>& ServicesHandler::YesNoTabParentDuringLoad() { return Statics().dialogParent; }
 
+engine::Ref<engine::Transform>& ServicesHandler::DialogParentAfterLoad() { return Statics().dialogParentAfterLoad; }
+
 engine::Ref<RestartGameTab>& ServicesHandler::RestartGameTabPrefab() { return Statics().restartTabPrefab; }
 
-// The UI hub's screens take the dialogs once it exists; before, the loading screen's holder does.
-engine::Transform* ServicesHandler::DialogParent() const { return YesNoTabParentDuringLoad().Get(); }
+// The loading screen's holder takes the dialogs while it is there; after it, the UI hub does, so that a call
+// that cannot go on still shows its dialog over the game.
+engine::Transform* ServicesHandler::DialogParent() const {
+    if (engine::Transform* loading = YesNoTabParentDuringLoad().Get()) {
+        return loading;
+    }
+    return DialogParentAfterLoad().Get();
+}
 
 namespace {
 

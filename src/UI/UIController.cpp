@@ -68,7 +68,11 @@ UIController* UIController::CreateInstance() {
     return hub;
 }
 
-void UIController::OnAwake() { gameObject()->AddComponent<ConnectionScreens>(); }
+void UIController::OnAwake() {
+    gameObject()->AddComponent<ConnectionScreens>();
+    // The services' restart dialog comes over the hub once the loading screen is gone.
+    ServicesHandler::DialogParentAfterLoad() = transform();
+}
 
 // Until the game is loaded the hub waits inactive, its bar parked above the screen and its buttons away.
 void UIController::Start() {

@@ -31,7 +31,9 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/Support/SupportDesk.h"
 #include "Platform/UI/Button.h"
+#include "PlayFab/LVCallResult.h"
 #include "PlayFab/PlayFabManager.h"
+#include "PlayFab/PlayFabRequestQueue.h"
 #include "UI/ConnectionDialogs.h"
 #include "UI/MainMenu.h"
 #include "UI/SafeArea.h"
@@ -211,6 +213,22 @@ TEST_F(BootLoadingTest, AReturningPlayersStartWritesThePreferencesOnce) {
     const UIController* hub = UIController::Instance();
     ASSERT_TRUE(hub != nullptr && hub->MainMenu && hub->MainMenu->IsShown()) << "the game reached its main menu";
     EXPECT_EQ(writes, 1);
+}
+
+// A call that cannot go on once the game is up (the request queue's hard error) still shows the restart
+// dialog over the game: the loading screen that held it during the start is gone, so the UI hub holds it.
+TEST_F(BootLoadingTest, AHardErrorInTheGameShowsTheRestartDialogOverTheHub) {
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    PlayFabRequestQueue::Instance().HardError()(LVCallResult::NoCall());
+    RestartGameTab* dialog = nullptr;
+    for (int frame = 0; frame < 120 && dialog == nullptr; ++frame) {
+        Frames(1);
+        dialog = ServicesHandler::Instance()->RestartTab();
+    }
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->gameObject()->activeInHierarchy());
+    EXPECT_EQ(dialog->transform()->parent(), UIController::Instance()->transform());
+    EXPECT_TRUE(ScreenListing::OfCurrentScreens().Shows("Restart")) << ScreenListing::OfCurrentScreens().Lines();
 }
 
 }  // namespace
