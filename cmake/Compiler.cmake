@@ -20,8 +20,9 @@ add_link_options($<$<OR:$<BOOL:${RINGWORD_DEBUG_INFO}>,$<NOT:$<CONFIG:Debug>>>:-
 if(NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(RINGWORD_CCACHE ccache)
   if(RINGWORD_CCACHE)
-    # The test suites' precompiled headers are cached only when ccache may ignore their defines and times.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros "${RINGWORD_CCACHE}")
+    # ccache leaves the test suites' precompiled headers, and the units that read them, to the compiler: a
+    # header it served from another tree's build was refused by g++ as not matching the unit.
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${RINGWORD_CCACHE}")
   endif()
 endif()
 

@@ -13,14 +13,9 @@ using N = RestartGameTabNode;
 using T = RestartGameTab;
 using assets::Add;
 using assets::Bind;
+using layout::TermLabel;
 
 // A label showing `term` in the current language until the dialog shows a text of its own.
-std::function<void(engine::GameObject&)> TermLabel(std::string_view term) {
-    return Add<ui::RectTransform, ui::Text>([term](ui::RectTransform&, ui::Text& text) {
-        layout::WriteTerm(text, std::string(term), 40.0f, engine::Color::white());
-    });
-}
-
 // A button of 360 × 72 centred at `anchor` (a fraction of its parent).
 assets::TemplateNode Button(N id, std::string_view name, N parent, engine::Vector2 anchor, bool active,
                             assets::Binding bind) {

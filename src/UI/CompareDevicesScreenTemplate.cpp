@@ -15,17 +15,8 @@ using N = CompareDevicesScreenNode;
 using V = CompareDeviceView;
 using assets::Add;
 using assets::Bind;
-
-std::function<void(engine::GameObject&)> TermLabel(std::string_view term) {
-    return Add<ui::RectTransform, ui::Text>([term](ui::RectTransform&, ui::Text& text) {
-        layout::WriteTerm(text, std::string(term), 40.0f, engine::Color::white());
-    });
-}
-
-std::function<void(engine::GameObject&)> ButtonParts() {
-    return Add<ui::RectTransform, ui::Image, ui::Button>(
-        [](ui::RectTransform& rect, ui::Image&, ui::Button&) { rect.SetSizeDelta({240.0f, 48.0f}); });
-}
+using layout::ButtonParts;
+using layout::TermLabel;
 
 assets::TemplateNode Line(N id, std::string_view name, N panel, assets::Binding bind) {
     return {.id = id, .name = name, .parent = panel, .make = Add<ui::RectTransform, ui::Text>(), .binds = {bind}};

@@ -13,12 +13,7 @@ using N = ForcedUpdateScreenNode;
 using T = ForcedUpdateScreen;
 using assets::Add;
 using assets::Bind;
-
-std::function<void(engine::GameObject&)> TermLabel(std::string_view term) {
-    return Add<ui::RectTransform, ui::Text>([term](ui::RectTransform&, ui::Text& text) {
-        layout::WriteTerm(text, std::string(term), 40.0f, engine::Color::white());
-    });
-}
+using layout::TermLabel;
 
 assets::TemplateNode Button(N id, std::string_view name, N parent, assets::Binding bind) {
     return {.id = id,

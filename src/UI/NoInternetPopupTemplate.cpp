@@ -13,17 +13,8 @@ using N = NoInternetPopupNode;
 using T = NoInternetPopup;
 using assets::Add;
 using assets::Bind;
-
-std::function<void(engine::GameObject&)> TermLabel(std::string_view term) {
-    return Add<ui::RectTransform, ui::Text>([term](ui::RectTransform&, ui::Text& text) {
-        layout::WriteTerm(text, std::string(term), 40.0f, engine::Color::white());
-    });
-}
-
-std::function<void(engine::GameObject&)> ButtonParts() {
-    return Add<ui::RectTransform, ui::Image, ui::Button>(
-        [](ui::RectTransform& rect, ui::Image&, ui::Button&) { rect.SetSizeDelta({240.0f, 48.0f}); });
-}
+using layout::ButtonParts;
+using layout::TermLabel;
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Platform/Assets/TemplateBuilder.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
@@ -54,6 +56,17 @@ void Write(ui::Text& text, std::string words, float fontSize, engine::Color colo
 void WriteTerm(ui::Text& text, std::string term, float fontSize, engine::Color color) {
     Write(text, {}, fontSize, color);
     TMP_Texts::SetTermCallback(text, std::move(term));
+}
+
+std::function<void(engine::GameObject&)> TermLabel(std::string_view term) {
+    return assets::Add<ui::RectTransform, ui::Text>([term](ui::RectTransform&, ui::Text& text) {
+        WriteTerm(text, std::string(term), 40.0f, engine::Color::white());
+    });
+}
+
+std::function<void(engine::GameObject&)> ButtonParts() {
+    return assets::Add<ui::RectTransform, ui::Image, ui::Button>(
+        [](ui::RectTransform& rect, ui::Image&, ui::Button&) { rect.SetSizeDelta({240.0f, 48.0f}); });
 }
 
 }  // namespace layout

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "Platform/Engine/Math.h"
 
+namespace engine {
+class GameObject;
+}
 namespace ui {
 class Image;
 class RectTransform;
@@ -32,5 +37,10 @@ void Paint(ui::Image& image, engine::Color color);
 void Write(ui::Text& text, std::string words, float fontSize, engine::Color color);
 // The same showing a localisation term, again at each change of language.
 void WriteTerm(ui::Text& text, std::string term, float fontSize, engine::Color color);
+
+// The `make` of a dialog's white label showing a localisation term.
+std::function<void(engine::GameObject&)> TermLabel(std::string_view term);
+// The `make` of a dialog's plain 240 × 48 button.
+std::function<void(engine::GameObject&)> ButtonParts();
 
 }  // namespace layout
