@@ -139,11 +139,14 @@ public:
     void HandleLoginButtons();
     // The silent Google sign-in while Google is not linked; the buttons follow either way.
     void TryLoginGoogle();
-    // The sign-out button unusable until the manager has signed out and unlinked.
+    // The sign-out button unusable until the manager has signed out and unlinked; the question hidden.
     void UI__LogOutFacebook();
     void UI__LogOutGoogle();
     // Apple has no sign-out: the player is offered Apple's page on the apps that use the Apple ID.
     void UI__LogOutApple();
+    // The question before signing out of Facebook or Google, shown with the service's icon, or hidden; each
+    // sign-out hides it.
+    void UI__ShowAreYouSureLogoutTab(bool show, LoginService service);
     // The settings screen opened straight on the profile.
     void ShowProfilePanel();
     // "Copied" floats up, and the player's backend id is on the clipboard.

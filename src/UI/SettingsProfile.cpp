@@ -18,16 +18,15 @@
 #include "Platform/UI/InputField.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "PlayFab/LoginManager.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabProvider.h"
 #include "UI/AvatarSelectButton.h"
 #include "UI/SettingsController.h"
 #include "UI/SettingsView.h"
 #include "UI/SettingsViewParts.h"
-#include "UI/TopBar.h"
-#include "UI/UIController.h"
-#include "UI/NotificationCircle.h"
 #include "Utilities/Screens/ListRows.h"
+#include "Utilities/SpriteProvider.h"
 #include "Utilities/TMP_Texts.h"
 
 namespace {
@@ -75,14 +74,6 @@ std::vector<std::string> AvatarIds() {
     return ids;
 }
 
-// The new avatars feed the top bar's settings badge.
-void RefreshTopBarCircle() {
-    UIController* hub = UIController::Instance();
-    if (hub != nullptr && hub->TopBar && hub->TopBar->m_SettingsNotification) {
-        hub->TopBar->m_SettingsNotification->UpdateValue(true);
-    }
-}
-
 }  // namespace
 
 void SettingsView::BindProfile() {
@@ -120,8 +111,31 @@ void SettingsView::BindProfile() {
     Bind(m_FacebookLoginButton, controller(&SettingsController::UI__LoginFacebook));
     Bind(m_GoogleLoginButton, controller(&SettingsController::UI__LoginGoogle));
     Bind(m_AppleLoginButton, controller(&SettingsController::UI__LoginApple));
-    Bind(m_FacebookLogoutButton, controller(&SettingsController::UI__LogOutFacebook));
-    Bind(m_GoogleLogoutButton, controller(&SettingsController::UI__LogOutGoogle));
+    const auto ask = [self](LoginService service) {
+        return [self, service] {
+            if (self) {
+                self->UI__ShowAreYouSureLogoutTab(true, service);
+            }
+        };
+    };
+    Bind(m_FacebookLogoutButton, ask(LoginService::Facebook));
+    Bind(m_GoogleLogoutButton, ask(LoginService::Google));
+    Bind(m_LogoutConfirmButton, [self] {
+        auto* tab = self ? self->gameObject()->GetComponent<SettingsController>() : nullptr;
+        if (tab == nullptr) {
+            return;
+        }
+        if (self->m_LogoutService == LoginService::Facebook) {
+            tab->UI__LogOutFacebook();
+        } else {
+            tab->UI__LogOutGoogle();
+        }
+    });
+    Bind(m_LogoutCancelButton, [self] {
+        if (self) {
+            self->UI__ShowAreYouSureLogoutTab(false, self->m_LogoutService);
+        }
+    });
     Bind(m_AppleLogoutButton, controller(&SettingsController::UI__LogOutApple));
     Bind(m_CopyIdButton, controller(&SettingsController::UI__CopyPlayfabId));
     if (m_PlayerNameInput) {
@@ -147,7 +161,9 @@ void SettingsView::FillProfile() {
                        player.Progress != nullptr ? player.GetAvatarOverlay() : nullptr);
 }
 
+// A question left open when the profile closed is not asked again when it opens.
 void SettingsView::ShowProfilePanel() {
+    SetActive(m_LogoutAreYourSureTab, false);
     if (m_PlayerProfilePanel) {
         ShowPanel(*m_PlayerProfilePanel.Get(), kPanelSeconds);
     }
@@ -215,7 +231,7 @@ void SettingsView::ShowAvatarSelector() {
         if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
             manager->ProgressDataChangedCall();
         }
-        RefreshTopBarCircle();
+        RefreshAvatarCircles();
     }
 }
 
@@ -257,7 +273,7 @@ void SettingsView::HideAvatarSelector() {
     if (m_CurrentAvatar && UserData::Instance().PlayerProfile != nullptr) {
         UserData::Instance().SetAvatarURLAndSubmit(m_CurrentAvatar->AvatarID, {});
     }
-    RefreshTopBarCircle();
+    RefreshAvatarCircles();
     if (m_AvatarPanel) {
         HidePanel(*m_AvatarPanel.Get(), kPanelSeconds);
     }
@@ -304,5 +320,17 @@ void SettingsView::LogoutFacebookButtonDisable() {
 void SettingsView::LogoutGoogleButtonDisable() {
     if (m_GoogleLogoutButton) {
         m_GoogleLogoutButton->SetInteractable(false);
+    }
+}
+
+void SettingsView::UI__ShowAreYouSureLogoutTab(bool active, LoginService service) {
+    SetActive(m_LogoutAreYourSureTab, active);
+    if (!active) {
+        return;
+    }
+    m_LogoutService = service;
+    const SpriteProvider* sprites = SpriteProvider::Instance();
+    if (m_LogoutAreYouSureServiceIcon && sprites != nullptr) {
+        m_LogoutAreYouSureServiceIcon->SetSprite(sprites->GetServiceIcon(service));
     }
 }

@@ -98,7 +98,9 @@ void SettingsController::TryLoginGoogle() {
     google->ConnectDeviceToPlatformQuick(refresh, refresh);
 }
 
+// The question is answered whether or not the service still has a manager to sign out of.
 void SettingsController::LogOut(LoginService service, void (SettingsView::*disableButton)()) {
+    UI__ShowAreYouSureLogoutTab(false, service);
     LoginManager* manager = ManagerOf(service);
     if (manager == nullptr) {
         return;
@@ -126,6 +128,12 @@ void SettingsController::UI__LogOutApple() {
     if (YesNoTab* ask = hub->ShowYesNoTab("", "settings_logout_apple", [] { engine::OpenURL(kAppleIdAppsPage); })) {
         ask->SetYesLabelTerm("UI/button_go");
         ask->SetNoLabelTerm("UI/button_cancel");
+    }
+}
+
+void SettingsController::UI__ShowAreYouSureLogoutTab(bool show, LoginService service) {
+    if (m_view) {
+        m_view->UI__ShowAreYouSureLogoutTab(show, service);
     }
 }
 

@@ -7,8 +7,9 @@
 // The settings screen: a blocker over whatever lies behind, the root's list of buttons, and the panels that
 // slide in over it from the right (the preferences with their switches, sliders and graphics quality; the
 // languages, one button each from kSettingsLanguageButton; the profile with its name, avatar, backend id,
-// sign-ins and statistics; the avatar chooser, one button each from kSettingsAvatarButton; the privacy
-// panel's consent and data actions). A switch is a button with "On" and "Off" children.
+// sign-ins, the question before a sign-out and statistics; the avatar chooser, one button each from
+// kSettingsAvatarButton; the privacy panel's consent and data actions; the friends panel). A switch is a
+// button with "On" and "Off" children.
 enum class SettingsTabNode : std::uint16_t {
     Root,
     InputBlocker,
@@ -103,6 +104,31 @@ enum class SettingsTabNode : std::uint16_t {
     CloseAvatarLabel,
     PolicyButton,
     PolicyLabel,
+    FriendsButton,
+    FriendsLabel,
+    SupportButton,
+    SupportLabel,
+    NewsUpdatesButton,
+    NewsUpdatesLabel,
+    FriendsPanel,
+    FriendsTitle,
+    CloseFriendsButton,
+    CloseFriendsLabel,
+    // Two rows a notification circle: the circle and its count; on the profile, support and change-avatar buttons.
+    ProfileNotification,
+    ProfileNotificationValue,
+    SupportNotification,
+    SupportNotificationValue,
+    NewAvatarsNotification,
+    NewAvatarsNotificationValue,
+    // The question before a sign-out, over the profile: the service's icon, the question, its two answers.
+    LogoutTab,
+    LogoutTabText,
+    LogoutServiceIcon,
+    LogoutConfirmButton,
+    LogoutConfirmLabel,
+    LogoutCancelButton,
+    LogoutCancelLabel,
 };
 
 const assets::TemplateTable& SettingsTabTemplate();

@@ -11,6 +11,8 @@
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
 #include "UI/AvatarSelectButton.h"
+#include "UI/FriendsList.h"
+#include "UI/NotificationCircle.h"
 #include "UI/SettingsController.h"
 #include "UI/SettingsTabNodes.h"
 #include "UI/SettingsView.h"
@@ -32,6 +34,8 @@ constexpr engine::Color kFill{0.30F, 0.62F, 0.28F, 1.0F};
 constexpr engine::Color kOn{0.55F, 0.90F, 0.45F, 1.0F};
 constexpr engine::Color kOff{0.80F, 0.80F, 0.80F, 1.0F};
 constexpr engine::Color kInk{1.0F, 1.0F, 1.0F, 1.0F};
+constexpr engine::Color kBadge{0.90F, 0.20F, 0.20F, 1.0F};
+constexpr engine::Color kCover{0.05F, 0.07F, 0.12F, 0.96F};
 constexpr engine::Vector2 kPanelSize{1000.0F, 1800.0F};
 constexpr engine::Vector2 kListButton{640.0F, 130.0F};
 constexpr engine::Vector2 kRow{880.0F, 84.0F};
@@ -482,6 +486,73 @@ void AddAvatars(std::vector<assets::TemplateNode>& rows) {
                     .make = Label("UI/button_back", 44.0F)});
 }
 
+// The friends, support and news buttons of the root's list (the last two side by side), and the friends panel.
+void AddServices(std::vector<assets::TemplateNode>& rows) {
+    AddButton(rows, N::FriendsButton, "FriendsButton", N::MainPanel, ButtonAt(kListButton, -1220.0F),
+              "UI/settings_friends", Bind<&V::m_FriendsButton>(), 48.0F);
+    const engine::Vector2 half{(kListButton.x - 20.0F) * 0.5F, kListButton.y};
+    const float offset = (half.x + 20.0F) * 0.5F;
+    AddButton(rows, N::SupportButton, "SupportButton", N::MainPanel, ButtonAt(half, -1390.0F, -offset),
+              "UI/settings_support", Bind<&V::m_SupportButton>(), 44.0F);
+    AddButton(rows, N::NewsUpdatesButton, "NewsUpdatesButton", N::MainPanel, ButtonAt(half, -1390.0F, offset),
+              "UI/settings_news", Bind<&V::m_NewsUpdatesButton>(), 44.0F);
+    rows.push_back({.id = N::FriendsPanel, .name = "FriendsPanel", .parent = N::RootPanel,
+                    .make = Add<ui::RectTransform, ui::Image, FriendsList>([](ui::RectTransform& rect, ui::Image& image, FriendsList&) {
+                        layout::Pin(rect, {0.5F, 0.5F}, kPanelSize);
+                        layout::Block(image, kPanel);
+                    }),
+                    .binds = {Bind<&V::m_FriendsPanel>()}});
+    rows.push_back({.id = N::FriendsTitle, .name = "Title", .parent = N::FriendsPanel, .make = Title("UI/settings_friends")});
+    rows.push_back({.id = N::CloseFriendsButton, .name = "CloseButton", .parent = N::FriendsPanel, .make = FootButton(),
+                    .binds = {Bind<&FriendsList::m_BackButton>(N::FriendsPanel)}});
+    rows.push_back({.id = N::CloseFriendsLabel, .name = "Label", .parent = N::CloseFriendsButton,
+                    .make = Label("UI/button_back", 44.0F)});
+}
+
+// A count badge at the top right corner of the button `parent`, its number on it.
+void AddCircle(std::vector<assets::TemplateNode>& rows, N id, N parent, assets::Binding bind) {
+    rows.push_back({.id = id, .name = "Notification", .parent = parent,
+                    .make = Add<ui::RectTransform, ui::Image, NotificationCircle>(
+                        [](ui::RectTransform& rect, ui::Image& image, NotificationCircle&) {
+                            layout::Pin(rect, {1.0F, 1.0F}, {64.0F, 64.0F}, {-10.0F, -10.0F});
+                            layout::Paint(image, kBadge);
+                        }),
+                    .binds = {bind, Bind<&NotificationCircle::RectTransform>(id)}});
+    rows.push_back({.id = Row(id, 1), .name = "Value", .parent = id,
+                    .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+                        layout::Stretch(rect);
+                        layout::Write(text, "", 36.0F, kInk);
+                    }),
+                    .binds = {Bind<&NotificationCircle::Value>(id)}});
+}
+
+void AddCircles(std::vector<assets::TemplateNode>& rows) {
+    AddCircle(rows, N::ProfileNotification, N::ProfileButton, Bind<&V::m_ProfileButtonNotification>());
+    AddCircle(rows, N::SupportNotification, N::SupportButton, Bind<&V::m_SupportButtonNotification>());
+    AddCircle(rows, N::NewAvatarsNotification, N::PickAvatarButton, Bind<&V::m_NewAvatarsNotification>());
+}
+
+// Covers the whole profile, so that nothing behind the question takes a tap.
+void AddLogoutTab(std::vector<assets::TemplateNode>& rows) {
+    rows.push_back({.id = N::LogoutTab, .name = "LogoutTab", .parent = N::ProfilePanel,
+                    .make = Add<ui::RectTransform, ui::Image>([](ui::RectTransform& rect, ui::Image& image) {
+                        layout::Stretch(rect);
+                        layout::Block(image, kCover);
+                    }),
+                    .active = false, .binds = {Bind<&V::m_LogoutAreYourSureTab>()}});
+    rows.push_back({.id = N::LogoutTabText, .name = "Question", .parent = N::LogoutTab,
+                    .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+                        layout::HangFromTop(rect, {kPanelSize.x - 100.0F, 200.0F}, -560.0F);
+                        layout::WriteTerm(text, "UI/settings_logout_sure", 44.0F, kInk);
+                    })});
+    rows.push_back({.id = N::LogoutServiceIcon, .name = "ServiceIcon", .parent = N::LogoutTab,
+                    .make = ImageAt({200.0F, 200.0F}, -300.0F, 0.0F, kInk), .binds = {Bind<&V::m_LogoutAreYouSureServiceIcon>()}});
+    AddButton(rows, N::LogoutConfirmButton, "ConfirmButton", N::LogoutTab, ButtonAt(kListButton, -820.0F),
+              "UI/settings_logout_confirm", Bind<&V::m_LogoutConfirmButton>(), 44.0F);
+    AddButton(rows, N::LogoutCancelButton, "CancelButton", N::LogoutTab, ButtonAt(kListButton, -990.0F),
+              "UI/button_cancel", Bind<&V::m_LogoutCancelButton>(), 44.0F);
+}
+
 }  // namespace
 
 const assets::TemplateTable& SettingsTabTemplate() {
@@ -508,6 +579,9 @@ const assets::TemplateTable& SettingsTabTemplate() {
                             layout::Write(text, "", 44.0F, kInk);
                         }),
                         .binds = {Bind<&V::m_ConsentButtonText>()}});
+        AddServices(rows);
+        AddCircles(rows);
+        AddLogoutTab(rows);
         return rows;
     }();
     static const assets::TemplateTable table{.address = kSettingsTab.address, .nodes = nodes};

@@ -26,8 +26,7 @@
 #include "PlayFab/PlayFabManager.h"
 #include "UI/AnchorTweens.h"
 #include "UI/FontSwitcher.h"
-#include "UI/NotificationCircle.h"
-#include "UI/TopBar.h"
+#include "UI/FriendsList.h"
 #include "UI/SettingsController.h"
 #include "UI/SettingsViewParts.h"
 #include "UI/UIController.h"
@@ -107,9 +106,11 @@ void SettingsView::Awake() {
     if (m_MainPanel) {
         m_MainPanel->gameObject()->SetActive(true);
     }
+    const engine::Ref<ui::RectTransform> friends(m_FriendsPanel ? m_FriendsPanel->Rect() : nullptr);
     m_AllPanels = {m_SettingsPanel, m_LanguagesPanel, m_PlayerProfilePanel, m_RedeemPanel,
-                   m_PlayerStatsPanel, m_PrivacyPanel, m_AvatarPanel};
+                   friends, m_PlayerStatsPanel, m_PrivacyPanel, m_AvatarPanel};
     CloseAllPanels();
+    HearServices();
     if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
         const engine::Ref<SettingsView> self(this);
         m_AvatarChangedToken = manager->OnAvatarURLChanged().Subscribe([self](ui::Sprite* avatar, ui::Sprite* overlay) {
@@ -124,6 +125,7 @@ void SettingsView::OnDestroy() {
     if (PlayFabManager* manager = PlayFabManager::GetInstance()) {
         manager->OnAvatarURLChanged().Unsubscribe(m_AvatarChangedToken);
     }
+    StopHearingServices();
 }
 
 void SettingsView::Init() {
@@ -227,6 +229,7 @@ void SettingsView::Init() {
     }
     SetActive(m_PolicyButton, !consent.empty());
     BindProfile();
+    BindServices();
     Bind(m_ResetButton, [self] {
         if (self) {
             self->ResetToDefaults();
@@ -349,10 +352,7 @@ void SettingsView::ShowRootPanel() {
     if (ServicesHandler* services = ServicesHandler::Instance()) {
         services->RequestUnreadHelpShiftMessagesCount(0);
     }
-    UIController* hub = UIController::Instance();
-    if (hub != nullptr && hub->TopBar && hub->TopBar->m_SettingsNotification) {
-        hub->TopBar->m_SettingsNotification->UpdateValue(true);
-    }
+    RefreshAvatarCircles();
     ShowPanel(*m_RootPanel.Get(), kPanelSeconds);
 }
 
@@ -423,6 +423,7 @@ void SettingsView::InitializeUIWidgets() {
     SetTogglesFromSettings();
     SetSlidersFromSettings();
     GraphicsQualityValueCheck(-1);
+    RefreshSupportCircle();
 }
 
 AFData SettingsView::GetCurrentSettingsData() {
@@ -672,11 +673,16 @@ void SettingsView::OnEscapePressed() {
         HideProfilePanel(true, false);
         return;
     }
+    const engine::Ref<ui::RectTransform> friends(m_FriendsPanel ? m_FriendsPanel->Rect() : nullptr);
     for (const engine::Ref<ui::RectTransform>* panel : {&m_LanguagesPanel, &m_SettingsPanel, &m_RedeemPanel}) {
         if (PanelActive(*panel)) {
             HidePanel(*panel->Get(), kPanelSeconds);
             return;
         }
+    }
+    if (PanelActive(friends)) {
+        HideFriendsPanel(kPanelSeconds);
+        return;
     }
     CloseMainSettings();
 }

@@ -9,6 +9,10 @@
 #include "Utilities/AnalyticsEvents.h"
 
 class AvatarSelectButton;
+class FriendsList;
+class NotificationCircle;
+class ServicesHandler;
+enum class LoginService : std::int32_t;
 namespace engine {
 class GameObject;
 }
@@ -55,6 +59,11 @@ public:
     engine::Ref<ui::Button> m_SettingsButton;
     engine::Ref<ui::Button> m_LanguagesButton;
     engine::Ref<ui::Button> m_QuitLevelButton;
+    engine::Ref<ui::Button> m_SupportButton;
+    engine::Ref<NotificationCircle> m_SupportButtonNotification;
+    engine::Ref<ui::Button> m_NewsUpdatesButton;
+    engine::Ref<ui::Button> m_FriendsButton;
+    engine::Ref<FriendsList> m_FriendsPanel;
 
     engine::Ref<ui::RectTransform> m_SettingsPanel;
     engine::Ref<ui::Button> m_CloseSettingsButton;
@@ -100,6 +109,7 @@ public:
     engine::Ref<ui::Text> m_RedeemInvalid;
 
     engine::Ref<ui::Button> m_ProfileButton;
+    engine::Ref<NotificationCircle> m_ProfileButtonNotification;
     engine::Ref<ui::RectTransform> m_PlayerProfilePanel;
     engine::Ref<ui::Button> m_PickAvatarButton;
     engine::Ref<ui::InputField> m_PlayerNameInput;
@@ -119,8 +129,13 @@ public:
     engine::Ref<ui::Image> m_AvatarOverlay;
     engine::Ref<ui::Text> m_PlayFabIdText;
     engine::Ref<ui::Button> m_CopyIdButton;
+    engine::Ref<ui::RectTransform> m_LogoutAreYourSureTab;
+    engine::Ref<ui::Image> m_LogoutAreYouSureServiceIcon;
+    engine::Ref<ui::Button> m_LogoutConfirmButton;
+    engine::Ref<ui::Button> m_LogoutCancelButton;
 
     engine::Ref<ui::RectTransform> m_AvatarPanel;
+    engine::Ref<NotificationCircle> m_NewAvatarsNotification;
     engine::Ref<ui::Button> m_CloseAvatarButton;
     engine::Ref<ui::RectTransform> m_AvatarScroll;
     engine::Ref<ui::RectTransform> m_SelectedAvatar;
@@ -202,6 +217,15 @@ public:
     void LogoutFacebookButtonDisable();
     void LogoutGoogleButtonDisable();
     void ShowCloseGameButton(bool active);
+    // The question before signing out of `service` shown (its icon on it) or hidden; its yes signs out.
+    void UI__ShowAreYouSureLogoutTab(bool active, LoginService service);
+    // The rows asked for again (the list fetched again while nothing loaded it), then the panel slides in.
+    void ShowFriendsPanel();
+    void HideFriendsPanel(float time);
+    // The profile button's and the avatar chooser's circles (new avatars), with the top bar's badge.
+    void RefreshAvatarCircles();
+    // The support button's circle (unread support messages), with the top bar's badge.
+    void RefreshSupportCircle();
 
 protected:
     void Awake() override;
@@ -220,7 +244,13 @@ private:
     void HidePanelIfActive(const engine::Ref<ui::RectTransform>& panel);
 
     void BindProfile();
+    void BindServices();
+    void HearServices();
+    void StopHearingServices();
+    static void RefreshTopBarBadge();
     void FillProfile();
+    // The name the backend manager announces, unless the player is typing one.
+    void OnDisplayNameChanged();
     void PlaceAvatarButtons();
     void ClearAvatarButtons();
 
@@ -228,4 +258,10 @@ private:
     // The name the field was given at the last opening: only a different one is the player's choice.
     std::string m_NameShown;
     std::uint64_t m_AvatarChangedToken = 0;
+    std::uint64_t m_DisplayNameChangedToken = 0;
+    std::uint64_t m_UnreadCountChangedToken = 0;
+    // The services hub heard: a later one (a new start) holds its own list of listeners.
+    engine::Ref<ServicesHandler> m_UnreadCountSource;
+    // The service the sign-out question was asked for.
+    LoginService m_LogoutService{};
 };

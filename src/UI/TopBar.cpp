@@ -1,5 +1,6 @@
 #include "UI/TopBar.h"
 
+#include "GameSetup/ServicesHandler.h"
 #include "Gameplay/Dictionary/DictionaryDialog.h"
 #include "Platform/UI/Button.h"
 #include "Progression/VizurXPTopBarWidget.h"
@@ -21,6 +22,24 @@ void TopBar::Awake() {
                 dialog->ShowDictionaryDialog();
             }
         });
+    }
+}
+
+// The services hub is up by the top bar's first frame; the badge hears the support desk's unread count from then.
+void TopBar::Start() {
+    if (ServicesHandler* services = ServicesHandler::Instance()) {
+        m_UnreadCountSource = engine::Ref<ServicesHandler>(services);
+        m_UnreadCountToken = services->UnreadCountChanged().Subscribe([badge = m_SettingsNotification](std::int32_t) {
+            if (badge) {
+                badge->UpdateValue(true);
+            }
+        });
+    }
+}
+
+void TopBar::OnDestroy() {
+    if (m_UnreadCountSource) {
+        m_UnreadCountSource->UnreadCountChanged().Unsubscribe(m_UnreadCountToken);
     }
 }
 

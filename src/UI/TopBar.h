@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "UI/NotificationCircle.h"
 
 class Resource;
+class ServicesHandler;
 class TopBarCurrencyWidget;
 class VizurXPTopBarWidget;
 namespace ui {
@@ -40,4 +42,11 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    // The services hub whose unread support count the badge hears, and the hearing's token.
+    engine::Ref<ServicesHandler> m_UnreadCountSource;
+    std::uint64_t m_UnreadCountToken = 0;
 };

@@ -182,9 +182,10 @@ TEST_F(SettingsInTheGameTest, TheNameAndTheAvatarChosenInTheProfileAreKeptByTheN
     ASSERT_TRUE(RunUntilTheMainMenu());
     Resource::Make(ResType::CatalogItem, 1, "avatar_conductor")->Grant("test", "test", false);
     TapOn("Settings");
-    TapOn("Profile");
+    // The new avatar is counted on the way to the chooser.
+    TapOn("Profile 1");
     EXPECT_THAT(Lines(), HasSubstr("] Ada\n"));
-    TapOn("Change avatar");
+    TapOn("Change avatar 1");
     EXPECT_THAT(Lines(), HasSubstr("] Conductor\n"));
     TapOn("Conductor");
     EXPECT_THAT(Lines(), HasSubstr("] Conductor Chosen\n"));

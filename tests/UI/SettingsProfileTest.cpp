@@ -28,7 +28,10 @@
 #include "UI/AvatarSelectButton.h"
 #include "UI/SettingsController.h"
 #include "UI/SettingsView.h"
+#include "UI/SpriteProviderNodes.h"
 #include "UI/TextFloater.h"
+#include "Utilities/Screens/ScreenLoader.h"
+#include "Utilities/SpriteProvider.h"
 
 namespace {
 
@@ -290,6 +293,55 @@ TEST_F(SettingsProfileTest, ASignInFromTheProfileEndsEitherWayAndTheButtonsFollo
     EXPECT_EQ(ends[0].parameters.at("success"), sdk::analytics::ParameterValue(std::string("false")));
     EXPECT_TRUE(view_->m_GoogleLoginButton->gameObject()->activeSelf());
     EXPECT_EQ(tab_->m_ActiveLoginManager, nullptr);
+}
+
+// A sign-out asks first, over the profile, with the service's icon: only yes signs out (the sign-out button
+// waits unusable for the manager), and either answer takes the question away.
+TEST_F(SettingsProfileTest, ASignOutAsksFirstAndOnlyYesSignsOut) {
+    struct Case {
+        LoginService service;
+        engine::Ref<ui::Button> SettingsView::*signOut;
+        bool yes;
+    };
+    const Case cases[] = {{LoginService::Facebook, &SettingsView::m_FacebookLogoutButton, false},
+                          {LoginService::Facebook, &SettingsView::m_FacebookLogoutButton, true},
+                          {LoginService::Google, &SettingsView::m_GoogleLogoutButton, false},
+                          {LoginService::Google, &SettingsView::m_GoogleLogoutButton, true}};
+    ScreenLoader::Make(kSpriteProvider, nullptr);
+    ASSERT_NE(SpriteProvider::Instance(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.service) * 2 + static_cast<int>(c.yes));
+        auto manager = LoginManager::Create(c.service);
+        manager->Init();
+        backend_.SetLoginManagers({manager});
+        tab_->ShowProfilePanel();
+        Advance(0.5F);
+        ui::Button& signOut = *(view_->*c.signOut);
+        signOut.SetInteractable(true);
+        signOut.onClick().Invoke();
+        ASSERT_TRUE(view_->m_LogoutAreYourSureTab->gameObject()->activeInHierarchy());
+        EXPECT_EQ(view_->m_LogoutAreYouSureServiceIcon->sprite().Get(), SpriteProvider::Instance()->GetServiceIcon(c.service));
+        EXPECT_TRUE(signOut.IsInteractable()) << "nothing signed out before the answer";
+        ASSERT_TRUE(ui::Click(c.yes ? *view_->m_LogoutConfirmButton : *view_->m_LogoutCancelButton));
+        Advance(0.5F);
+        EXPECT_FALSE(view_->m_LogoutAreYourSureTab->gameObject()->activeSelf());
+        EXPECT_EQ(signOut.IsInteractable(), !c.yes);
+        tab_->ClosePressed();
+        Advance(0.5F);
+    }
+}
+
+// The question left open when the profile closed is not there when it opens again.
+TEST_F(SettingsProfileTest, AQuestionLeftOpenIsGoneWhenTheProfileOpensAgain) {
+    tab_->ShowProfilePanel();
+    Advance(0.5F);
+    tab_->UI__ShowAreYouSureLogoutTab(true, LoginService::Google);
+    view_->OnEscapePressed();
+    Advance(0.5F);
+    ui::Click(*view_->m_ProfileButton);
+    Advance(0.5F);
+    EXPECT_TRUE(view_->m_PlayerProfilePanel->gameObject()->activeSelf());
+    EXPECT_FALSE(view_->m_LogoutAreYourSureTab->gameObject()->activeSelf());
 }
 
 // The privacy panel's consent button carries the framework's text; its form is opened under the blocker, which
