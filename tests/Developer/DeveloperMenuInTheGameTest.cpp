@@ -4,20 +4,33 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "App/BootedGameFixture.h"
 #include "App/FrontEndFixture.h"
 #include "App/TapFixture.h"
+#include "Data/Config/ConfigValues.h"
+#include "Data/Config/ServerTitleData.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/CatalogItemsManager.h"
+#include "Data/Economy/CurrencyManager.h"
+#include "Data/Economy/LTCatalogItem.h"
+#include "Data/Economy/UserInventory.h"
+#include "Data/Player/UserData.h"
 #include "Developer/HiddenMenu.h"
 #include "GameLoop.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Consent/ConsentManager.h"
 #include "Platform/UI/Button.h"
 #include "Platform/Store/StoreTesting.h"
 #include "Platform/UI/Interaction.h"
@@ -46,6 +59,12 @@ protected:
     static void MakeThePlayerInternal() { PlayFabManager::GetInstance()->CurrentServerSettings().isInternal = true; }
 
     static HiddenMenu* Menu() { return engine::Object::FindObjectOfType<HiddenMenu>(); }
+
+    static std::string FileText(const fs::path& file) {
+        std::ostringstream text;
+        text << std::ifstream(file).rdbuf();
+        return text.str();
+    }
 
     // The main menu up, the player internal, the developer menu opened from the settings screen.
     void OpenTheMenuAsAnInternalPlayer() {
@@ -205,6 +224,104 @@ TEST_F(DeveloperMenuInTheGameTest, EachFileButtonDeletesItsOwnCachedFile) {
     EXPECT_THAT(Lines(), HasSubstr("] probe\n"));
 }
 
+TEST_F(DeveloperMenuInTheGameTest, TheConsentButtonOpensTheSettingsScreensConsentForm) {
+    OpenTheMenuAsAnInternalPlayer();
+    TapOn("Consent");
+    EXPECT_EQ(sdk::consent::ConsentTesting::FormsShown(), 1);
+    // The form's blocker is gone again and the menu's own blocker stays under it: its buttons still answer.
+    TapOn("Consent");
+    EXPECT_EQ(sdk::consent::ConsentTesting::FormsShown(), 2);
+    EXPECT_NE(Menu(), nullptr);
+}
+
+TEST_F(DeveloperMenuInTheGameTest, TheCrashButtonsExceptionIsLoggedAndTheGameAndItsSavedDataGoOn) {
+    OpenTheMenuAsAnInternalPlayer();
+    TapOn("QA");
+    const std::string savedBefore = FileText(engine::PlayerPrefs::FilePath());
+
+    TapOn("Crash game");
+    EXPECT_TRUE(Logged(engine::LogType::Exception, "TestExceptionPleaseIgnore: Test Exception! Please ignore..."));
+    Frames(5);
+    EXPECT_EQ(FileText(engine::PlayerPrefs::FilePath()), savedBefore);
+    EXPECT_THAT(Lines(), HasSubstr("] QA ON\n"));
+    TapOn("Close");
+    EXPECT_EQ(Menu(), nullptr);
+}
+
+// The kill ends the process at once, with the abort of a fatal fault; what the menu stored before it is on
+// disk whole, and the next start boots on it.
+TEST_F(DeveloperMenuInTheGameTest, TheKillButtonEndsTheProcessAtOnceAndTheNextStartBootsOnWhatWasSaved) {
+    OpenTheMenuAsAnInternalPlayer();
+    EXPECT_EXIT(
+        {
+            TapOn("DEV");
+            TapOn("Kill game");
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(SIGABRT), "");
+
+    Relaunch();
+    EXPECT_EQ(engine::PlayerPrefs::GetString(PlayFabManager::EnvironmentKey), "DEV");
+    RegisterScreens();
+    engine::SceneManager::LoadScene(Boot::kSceneName);
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    EXPECT_EQ(PlayFabManager::GetInstance()->GetActiveEnvironmentName(), "DEV");
+}
+
+// The facts as the menu finds them when it opens: the configuration's variant, whether the catalogue knows
+// the explore feature and whether the player holds it, the coin and diamond balances.
+TEST_F(DeveloperMenuInTheGameTest, TheFactsShowTheVariantTheExploreFeatureAndTheCurrencies) {
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    MakeThePlayerInternal();
+    TitleDataManager::Instance()->ConfigValues()->variant = std::string("B");
+    UserData& user = UserData::Instance();
+    const std::map<std::string, std::int32_t> balances{{"CO", 250}, {"DI", 7}};
+    user.Currency->InitializeCurrencies(&balances);
+    TapOn("Settings");
+    struct Case {
+        bool catalogued;
+        bool held;
+        const char* shown;
+    };
+    for (const Case& c : {Case{false, false, "Explore: false false"}, Case{true, false, "Explore: true false"},
+                          Case{true, true, "Explore: true true"}}) {
+        SCOPED_TRACE(c.shown);
+        if (c.catalogued && CatalogItemsManager::Instance()->GetCatalogItem("default_explore") == nullptr) {
+            auto item = std::make_shared<LTCatalogItem>();
+            item->ItemId = "default_explore";
+            CatalogItemsManager::Instance()->AddCatalogItem(item);
+        }
+        if (c.held) {
+            auto held = std::make_shared<sdk::playfab::ItemInstance>();
+            held->ItemId = "default_explore";
+            user.Inventory->AddItem(held);
+        }
+        TapOn("Developer");
+        const std::string lines = Lines();
+        EXPECT_THAT(lines, HasSubstr("\nPlayFabID: " + user.PlayFabId + "\nVariant: B\n" + c.shown +
+                                     "\nCoins\n250\nDiamonds\n7\n"));
+        TapOn("Close");
+    }
+}
+
+// One button an enabled language of the title data, made again when that list changes; a press switches the
+// game's language, and the settings screen under the menu speaks it.
+TEST_F(DeveloperMenuInTheGameTest, ALanguageButtonSwitchesTheGamesLanguage) {
+    OpenTheMenuAsAnInternalPlayer();
+    ASSERT_EQ(UserData::Language(), "en-US");
+    TapOn("fr-FR");
+    EXPECT_EQ(UserData::Language(), "fr-FR");
+    EXPECT_THAT(Lines(), HasSubstr("] Préférences\n"));
+
+    for (const auto& language : TitleDataManager::Instance()->ServerTitleData->languages) {
+        language->isEnabled = language->id != "fr-FR";
+    }
+    Frames(1);
+    EXPECT_THAT(Lines(), Not(HasSubstr("] fr-FR\n")));
+    TapOn("en-US");
+    EXPECT_EQ(UserData::Language(), "en-US");
+}
+
 TEST_F(DeveloperMenuInTheGameTest, TheSessionChoosesAnEnvironmentInTheMenu) {
     ASSERT_TRUE(RunUntilTheMainMenu());
     MakeThePlayerInternal();
@@ -216,6 +333,7 @@ TEST_F(DeveloperMenuInTheGameTest, TheSessionChoosesAnEnvironmentInTheMenu) {
     GameLoop::Run({.frames = 3000, .pacer = nullptr, .host = &session});
     EXPECT_FALSE(session.failed()) << transcript.Text();
     EXPECT_EQ(engine::PlayerPrefs::GetString(PlayFabManager::EnvironmentKey), "QA");
+    EXPECT_TRUE(Logged(engine::LogType::Exception, "Test Exception! Please ignore..."));
 }
 
 }  // namespace
