@@ -13,6 +13,7 @@
 #include "Data/Journey/TaskData.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/ResetManager.h"
+#include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Diagnostics.h"
 #include "Platform/Engine/GameObject.h"
@@ -22,6 +23,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "PlayFab/PlayFabManager.h"
+#include "Services/Deeplinking/DeepLinksManager.h"
 #include "UI/ImageToggle.h"
 #include "UI/SettingsController.h"
 #include "UI/UIController.h"
@@ -170,7 +172,10 @@ void HiddenMenu::Start() {
 
 void HiddenMenu::ShowFacts() {
     if (m_LabelVersion) {
-        m_LabelVersion->SetText("Version: " + engine::Application::version());
+        // What the deep links told, while they told something, in the place of the version.
+        ServicesHandler* hub = ServicesHandler::Instance();
+        const std::string links = hub != nullptr ? hub->DeepLinks().Message() : std::string();
+        m_LabelVersion->SetText(links.empty() ? "Version: " + engine::Application::version() : links);
     }
     PlayFabManager* manager = PlayFabManager::GetInstance();
     if (manager == nullptr) {

@@ -71,8 +71,10 @@ public:
     engine::Ref<ui::Button> m_ToggleAutoSolve, m_ToggleInstantTask, m_ToggleTaskTimerCheat;
     engine::Ref<ui::Button> m_ToggleCC, m_ToggleCC_Lite, m_ToggleClouds, m_ToggleWater_waves, m_ToggleWind;
     engine::Ref<ui::Button> m_ToggleFrameRate;
+    // The frame-time overlay (FPSDisplay) over the game's screens, on and off.
+    engine::Ref<ui::Button> m_ToggleFrameTime;
     engine::Ref<ui::Button> m_ButtonRestore, m_ButtonRatingPrompt, m_ButtonAddTags;
-    engine::Ref<ui::Button> m_ButtonConsent, m_ButtonKillGame, m_ButtonCrashGame;
+    engine::Ref<ui::Button> m_ButtonConsent, m_ButtonKillGame, m_ButtonCrashGame, m_ButtonMediation;
     engine::Ref<ui::Button> m_ToggleFrustum1, m_ToggleFrustum2, m_ToggleFrustum3;
     engine::Ref<ui::Button> m_ToggleLODSettings1, m_ToggleLODSettings2, m_ToggleLODSettings3;
     engine::Ref<ui::InputField> m_ExtraPlayFabID, m_FrameRateText;
@@ -114,6 +116,7 @@ private:
     void ForceDeviceId();
     void SetFrameRate();
     void ShowStatus();
+    static void ToggleFrameTime();
     void ShowAccountFacts();
     void UpdateLanguages();
     // A button of a list made at run time: a copy of `prefab` under `parent` at (x, y), its label `words`,

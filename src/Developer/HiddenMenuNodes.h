@@ -32,9 +32,9 @@ enum class HiddenMenuNode : std::uint16_t {
     LanguageParent,
     // Two rows a command: the button, its label.
     FirstCommand,
-    LastCommand = FirstCommand + 9 * 2 - 1,
+    LastCommand = FirstCommand + 10 * 2 - 1,
     FirstSwitch,
-    LastSwitch = FirstSwitch + 18 * 4 - 1,
+    LastSwitch = FirstSwitch + 19 * 4 - 1,
     // Four rows a typed value: the field, its text, its Set button, the button's label.
     FirstTyped,
     LastTyped = FirstTyped + 2 * 4 - 1,

@@ -28,12 +28,12 @@ constexpr engine::Color kInk{1.0F, 1.0F, 1.0F, 1.0F};
 constexpr engine::Color kMark{0.55F, 0.95F, 0.45F, 1.0F};
 constexpr engine::Color kWarning{1.0F, 0.55F, 0.35F, 1.0F};
 constexpr engine::Vector2 kPanelSize{1000.0F, 1800.0F};
-constexpr engine::Vector2 kCell{440.0F, 64.0F};
-constexpr float kCellStep = 72.0F;
+constexpr engine::Vector2 kCell{440.0F, 60.0F};
+constexpr float kCellStep = 68.0F;
 constexpr engine::Color kField{0.05F, 0.05F, 0.06F, 1.0F};
 constexpr float kFirstCell = -640.0F;
 // The rows of the commands' and switches' grid, two cells a row.
-constexpr int kGridRows = 14;
+constexpr int kGridRows = 15;
 constexpr engine::Vector2 kLanguageButton{190.0F, 64.0F};
 
 // The environment buttons' labels are the backend client's environments; the suffixes are the testers' own.
@@ -149,7 +149,7 @@ struct Command {
 };
 
 void AddCommands(std::vector<assets::TemplateNode>& rows) {
-    const std::array<Command, 9> commands{{
+    const std::array<Command, 10> commands{{
         {"ButtonFiles", "Files", Bind<&M::m_ButtonFiles>()},
         {"ButtonConsent", "Consent", Bind<&M::m_ButtonConsent>()},
         {"ButtonKillGame", "Kill game", Bind<&M::m_ButtonKillGame>()},
@@ -159,8 +159,9 @@ void AddCommands(std::vector<assets::TemplateNode>& rows) {
         {"ButtonRestore", "Restore", Bind<&M::m_ButtonRestore>()},
         {"ButtonRatingPrompt", "Review", Bind<&M::m_ButtonRatingPrompt>()},
         {"ButtonAddTags", "Add tags", Bind<&M::m_ButtonAddTags>()},
+        {"ButtonMediation", "MEDIATION none", Bind<&M::m_ButtonMediation>()},
     }};
-    const std::array<Command, 18> switches{{
+    const std::array<Command, 19> switches{{
         {"ToggleDirect", "Direct calls", Bind<&M::m_ToggleDirect>()},
         {"ToggleAppsflyerDebug", "Attribution debug", Bind<&M::m_ToggleAppsflyerDebug>()},
         {"ToggleTestAds", "Test ads", Bind<&M::m_ToggleTestAds>()},
@@ -168,6 +169,7 @@ void AddCommands(std::vector<assets::TemplateNode>& rows) {
         {"ToggleInstantTask", "Instant task", Bind<&M::m_ToggleInstantTask>()},
         {"ToggleTaskTimerCheat", "Task timer cheat", Bind<&M::m_ToggleTaskTimerCheat>()},
         {"ToggleFrameRate", "60 fps", Bind<&M::m_ToggleFrameRate>()},
+        {"ToggleFrameTime", "Frame time", Bind<&M::m_ToggleFrameTime>()},
         {"ToggleCC", "Colour correction", Bind<&M::m_ToggleCC>()},
         {"ToggleCC_Lite", "Colour correction lite", Bind<&M::m_ToggleCC_Lite>()},
         {"ToggleClouds", "Clouds", Bind<&M::m_ToggleClouds>()},

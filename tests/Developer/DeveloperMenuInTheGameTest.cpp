@@ -3,6 +3,7 @@
 // its files panel deleting the file pressed.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -27,9 +28,14 @@
 #include "Developer/HiddenMenu.h"
 #include "GameLoop.h"
 #include "GameSetup/ServicesHandler.h"
+#include "Services/Deeplinking/DeepLinksManager.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Input.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/ScreenCapture.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Ads/MediationDebugger.h"
 #include "Platform/Consent/ConsentManager.h"
 #include "Platform/UI/Button.h"
 #include "Platform/Store/StoreTesting.h"
@@ -39,6 +45,7 @@
 #include "PointerDriver.h"
 #include "ScreenListing.h"
 #include "ScriptSession.h"
+#include "TerminalClient.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -320,6 +327,86 @@ TEST_F(DeveloperMenuInTheGameTest, ALanguageButtonSwitchesTheGamesLanguage) {
     EXPECT_THAT(Lines(), Not(HasSubstr("] fr-FR\n")));
     TapOn("en-US");
     EXPECT_EQ(UserData::Language(), "en-US");
+}
+
+// The overlay's time settles on the frames' own: a tenth of the way each frame.
+TEST_F(DeveloperMenuInTheGameTest, TheFrameTimeSwitchShowsTheSmoothedFrameTimeOverTheGame) {
+    OpenTheMenuAsAnInternalPlayer();
+    TapOn("Frame time");
+    EXPECT_THAT(Lines(), HasSubstr("] Frame time ON\n"));
+    Advance(1.0F);
+    EXPECT_THAT(Lines(), HasSubstr("\n16.7 ms (60 fps)\n"));
+    TapOn("Frame time ON");
+    EXPECT_THAT(Lines(), Not(HasSubstr(" fps)")));
+}
+
+// The key comes with the menu; each press asks for one screenshot of its frame in the data folder.
+TEST_F(DeveloperMenuInTheGameTest, EachPressOfTheScreenshotKeyAsksForOneNamedByItsFrame) {
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    const auto press = [this] {
+        engine::Input::PressKey(engine::KeyCode::F12);
+        Frames(1);
+        engine::Input::ReleaseKey(engine::KeyCode::F12);
+        const int frame = engine::Time::frameCount();
+        Frames(1);
+        return frame;
+    };
+    press();
+    EXPECT_TRUE(engine::ScreenCapture::TakeRequests().empty()) << "a player who never opened the menu";
+
+    MakeThePlayerInternal();
+    TapOn("Settings");
+    TapOn("Developer");
+    TapOn("Close");
+    const int first = press();
+    const int second = press();
+    const auto requests = engine::ScreenCapture::TakeRequests();
+    ASSERT_EQ(requests.size(), 2U);
+    EXPECT_EQ(requests[0].path, (DataPath() / ("Lexitrain_" + std::to_string(first) + ".png")).string());
+    EXPECT_EQ(requests[1].path, (DataPath() / ("Lexitrain_" + std::to_string(second) + ".png")).string());
+    EXPECT_EQ(requests[0].superSize, 1);
+}
+
+// The terminal's command presses the key; having no picture to write, the terminal says so of the screenshot.
+TEST_F(DeveloperMenuInTheGameTest, TheTerminalsScreenshotCommandIsToldAsNotWritten) {
+    OpenTheMenuAsAnInternalPlayer();
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const std::string typed = "screenshot\n";
+    ASSERT_EQ(write(ends[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    apptest::MemoryTranscript transcript;
+    {
+        TerminalClient client(ends[0], transcript.file());
+        for (int frame = 0; frame < 10; ++frame) {
+            client.BeforeFrame();
+            Frames(1);
+            client.AfterFrame();
+        }
+    }
+    close(ends[0]);
+    close(ends[1]);
+    const std::string told = transcript.Text();
+    EXPECT_THAT(told, HasSubstr("screenshot " + DataPath().string() + "/Lexitrain_"));
+    EXPECT_THAT(told, HasSubstr(".png: not written, the terminal draws no picture\n"));
+    EXPECT_FALSE(fs::exists(DataPath() / "Lexitrain_1.png"));
+}
+
+// The version's line tells what the deep links told, once they told something.
+TEST_F(DeveloperMenuInTheGameTest, TheVersionLineGivesWayToTheDeepLinksMessage) {
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    MakeThePlayerInternal();
+    ServicesHandler::Instance()->DeepLinks().AddToMessage("\nlink friend_invite from P1");
+    TapOn("Settings");
+    TapOn("Developer");
+    EXPECT_THAT(Lines(), HasSubstr("\nlink friend_invite from P1\nPlayFabID: "));
+    EXPECT_THAT(Lines(), Not(HasSubstr("Version: ")));
+}
+
+// The button names the mediation the rewarded ads started with, and opens its debugger.
+TEST_F(DeveloperMenuInTheGameTest, TheMediationButtonNamesTheAdsMediationAndOpensItsDebugger) {
+    OpenTheMenuAsAnInternalPlayer();
+    TapOn("MEDIATION AppLovin");
+    EXPECT_EQ(sdk::ads::MediationDebugger::TimesShown(), 1);
 }
 
 TEST_F(DeveloperMenuInTheGameTest, TheSessionChoosesAnEnvironmentInTheMenu) {

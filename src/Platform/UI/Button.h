@@ -6,7 +6,7 @@
 namespace ui {
 
 // A control that raises `onClick` when a touch that started on it ends on it, while it is active and
-// interactable. An exception out of a listener is logged at exception level and goes no further.
+// interactable.
 class Button : public Selectable, public PointerClickHandler {
 public:
     UIEvent<>& onClick() { return onClick_; }
