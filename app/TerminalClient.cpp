@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <utility>
 
 #include "InputHolds.h"
 #include "LevelText.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Input.h"
+#include "Platform/Engine/ScreenCapture.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Interaction.h"
@@ -24,6 +27,7 @@ constexpr const char* kHelp =
     "  WORD   trace the word over the ring; the game answers found, bonus word, already found, not a word...\n"
     "  N      press the button shown as [N]\n"
     "  back   press the back key\n"
+    "  screenshot   press the screenshot key (F12 in the window; a developer build's)\n"
     "  swipe left|right   drag across the screen (a road of rewards scrolls)\n"
     "  type TEXT   type into the field that has the focus (a code to redeem)\n"
     "  quit   leave the game (so does the end of the input, Ctrl-D)\n"
@@ -40,6 +44,9 @@ TerminalClient::TerminalClient(int input, std::FILE* output)
 void TerminalClient::BeforeFrame() {
     PointerDriver::EnsureEventSystem();
     pointer_.BeforeFrame();
+    if (std::exchange(screenshotKeyHeld_, false)) {
+        engine::Input::ReleaseKey(engine::KeyCode::F12);
+    }
     quit_.BeforeFrame();
     if (!inputEnded_ && !ReadAvailable()) {
         inputEnded_ = true;
@@ -97,6 +104,11 @@ void TerminalClient::Run(const std::string& command) {
         Answer(kHelp);
         return;
     }
+    if (command == "screenshot") {
+        engine::Input::PressKey(engine::KeyCode::F12);
+        screenshotKeyHeld_ = true;
+        return;
+    }
     int number = 0;
     const auto [end, error] = std::from_chars(command.data(), command.data() + command.size(), number);
     if (error == std::errc() && end == command.data() + command.size()) {
@@ -136,7 +148,15 @@ void TerminalClient::Answer(const std::string& line) {
 
 void TerminalClient::AfterFrame() {
     SayAnswers();
+    SayScreenshots();
     PrintSettledScreen();
+}
+
+// The terminal draws no picture to write: each screenshot the game asked for is told as not written.
+void TerminalClient::SayScreenshots() {
+    for (const engine::ScreenCapture::Request& request : engine::ScreenCapture::TakeRequests()) {
+        Answer("screenshot " + request.path + ": not written, the terminal draws no picture");
+    }
 }
 
 // Each answer as it comes; a word that got none in time was ignored, and the line says what held it.

@@ -16,8 +16,8 @@
 // the prompt. Between frames it reads the commands typed, never waiting for them (so the game goes on): a number
 // presses that button through the pointer events, a word traces it over the ring's orbs the same way and the
 // game's answer comes back as a line ("sate: found", "tse: not a word", or why it was ignored), "back" presses
-// the back key, "help" explains the commands, "quit" (or the end of the input) leaves through the game's own
-// quit.
+// the back key, "screenshot" the screenshot key (each screenshot the game asks for is told as not written),
+// "help" explains the commands, "quit" (or the end of the input) leaves through the game's own quit.
 class TerminalClient final : public FrameHost {
 public:
     // How long, on the frame clock, the screens must hold still before they are printed again. The clock and
@@ -39,6 +39,7 @@ private:
     void Trace(const std::string& word);
     void Answer(const std::string& line);
     void SayAnswers();
+    void SayScreenshots();
     void PrintSettledScreen();
 
     int input_;
@@ -55,4 +56,6 @@ private:
     std::string traced_;
     int framesToAnswer_ = 0;
     bool inputEnded_ = false;
+    // The screenshot key, pressed by the command for one frame.
+    bool screenshotKeyHeld_ = false;
 };

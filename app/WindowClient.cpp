@@ -1,6 +1,8 @@
 #include "WindowClient.h"
 
 #include "PointerDriver.h"
+#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/ScreenCapture.h"
 
 void WindowClient::BeforeFrame() {
     PointerDriver::EnsureEventSystem();
@@ -14,7 +16,20 @@ void WindowClient::BeforeFrame() {
 
 void WindowClient::AfterFrame() {
     ShowPicture();
+    SaveScreenshots();
     WritePlayLog();
+}
+
+// The frame just shown, as each screenshot asked for during it.
+void WindowClient::SaveScreenshots() {
+    for (const engine::ScreenCapture::Request& request : engine::ScreenCapture::TakeRequests()) {
+        const std::string problem = renderer_.SavePng(request.path, request.superSize);
+        if (problem.empty()) {
+            engine::Debug::Log("screenshot written to " + request.path);
+        } else {
+            engine::Debug::LogWarning("screenshot not written: " + problem);
+        }
+    }
 }
 
 void WindowClient::ShowPicture() {

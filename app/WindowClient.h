@@ -17,7 +17,7 @@ public:
     WindowClient() = default;
 
     void BeforeFrame() override;
-    // Shows the frame's picture, then writes the play log's lines.
+    // Shows the frame's picture, writes it as each screenshot asked for, then writes the play log's lines.
     void AfterFrame() override;
     // The two halves of AfterFrame.
     void ShowPicture();
@@ -26,6 +26,8 @@ public:
     float windowScale() const { return window_.scale(); }
 
 private:
+    void SaveScreenshots();
+
     render::SurfaceRenderer renderer_;
     render::Window window_;
     KeyboardPlay keyboard_;

@@ -72,5 +72,6 @@ constexpr ScreenDesc kDeveloperSettingsTab{.address = kSettingsTab.address,
 void RegisterDeveloperScreens() {
     ScreenRegistry::Register(kHiddenMenu);
     ScreenRegistry::Register(kHiddenMenuFileButton);
+    ScreenRegistry::Register(kHiddenMenuLanguageButton);
     ScreenRegistry::Register(kDeveloperSettingsTab);
 }

@@ -13,7 +13,9 @@
 #include "Data/Journey/TaskData.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/ResetManager.h"
+#include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Diagnostics.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Transform.h"
@@ -21,6 +23,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "PlayFab/PlayFabManager.h"
+#include "Services/Deeplinking/DeepLinksManager.h"
 #include "UI/ImageToggle.h"
 #include "UI/SettingsController.h"
 #include "UI/UIController.h"
@@ -169,7 +172,10 @@ void HiddenMenu::Start() {
 
 void HiddenMenu::ShowFacts() {
     if (m_LabelVersion) {
-        m_LabelVersion->SetText("Version: " + engine::Application::version());
+        // What the deep links told, while they told something, in the place of the version.
+        ServicesHandler* hub = ServicesHandler::Instance();
+        const std::string links = hub != nullptr ? hub->DeepLinks().Message() : std::string();
+        m_LabelVersion->SetText(links.empty() ? "Version: " + engine::Application::version() : links);
     }
     PlayFabManager* manager = PlayFabManager::GetInstance();
     if (manager == nullptr) {
@@ -177,6 +183,9 @@ void HiddenMenu::ShowFacts() {
     }
     if (m_LabelPlayfab) {
         m_LabelPlayfab->SetText("PlayFabID: " + UserData::Instance().PlayFabId);
+    }
+    if (UIController::Instance() != nullptr) {
+        ShowAccountFacts();
     }
     if (m_ActiveEnvironment.empty()) {
         m_ActiveEnvironment = manager->GetActiveEnvironmentName();
@@ -224,6 +233,11 @@ void HiddenMenu::BindCommands() {
     });
     OnPress(m_ButtonRestartGame, [] { ResetManager::UI__RestartGame(); });
     OnPress(m_ButtonFiles, [this] { ShowFiles(); });
+    OnPress(m_ButtonConsent, [] { SettingsController::CMPConsent(); });
+    // The crash-report tests: the kill ends the process at once, the crash raises an exception that the press
+    // logs and stops, so the game and what it saved go on as they were.
+    OnPress(m_ButtonKillGame, [] { engine::Diagnostics::ForceCrash(engine::ForcedCrashCategory::Abort); });
+    OnPress(m_ButtonCrashGame, [] { throw TestExceptionPleaseIgnore("Test Exception! Please ignore..."); });
     for (const PrefSwitch& entry : kPrefSwitches) {
         OnPress(this->*entry.button, [key = entry.key] {
             engine::PlayerPrefs::SetInt(key, StoredSwitch(key) == 1 ? 0 : 1);
@@ -266,6 +280,7 @@ void HiddenMenu::UpdateMenu() {
     lightChosen(m_EndPointAppendParent.Get(), engine::PlayerPrefs::GetString(kEndPointAppendKey, kNoEndPoint));
     UpdateToggles();
     ShowStatus();
+    UpdateLanguages();
 }
 
 void HiddenMenu::CloseMenu() {
@@ -288,33 +303,45 @@ void HiddenMenu::CloseFiles() {
 }
 
 void HiddenMenu::InitializeFiles() {
-    for (const engine::Ref<ui::Button>& button : m_FilesDummies) {
-        if (button) {
-            engine::Object::Destroy(button->gameObject());
-        }
-    }
-    m_FilesDummies.clear();
+    DestroyListButtons(m_FilesDummies);
     if (!m_ButtonDummyFiles || !m_FilesScrollViewParent) {
         return;
     }
     float y = 0.0F;
     for (const std::string& file : CachedFiles(CacheFolder())) {
-        engine::GameObject* row = CopyListRow(*m_ButtonDummyFiles->gameObject(), m_FilesScrollViewParent.Get());
-        auto* button = row != nullptr ? row->GetComponent<ui::Button>() : nullptr;
-        if (button == nullptr) {
-            continue;
-        }
-        if (auto* label = row->GetComponentInChildren<ui::Text>(true)) {
-            label->SetText(file);
-        }
-        auto* rect = row->GetComponent<ui::RectTransform>();
-        rect->SetAnchoredPosition({rect->anchoredPosition().x, -y});
+        ui::Button* button = AddListButton(m_ButtonDummyFiles, m_FilesScrollViewParent.Get(), file, 0.0F, -y, m_FilesDummies);
         // Each button deletes the file it shows, by its whole path: a namesake in another folder stays.
-        button->onClick().AddListener([this, file] {
-            DeleteCachedFile(file);
-            InitializeFiles();
-        });
-        m_FilesDummies.emplace_back(button);
-        y += kFileStep;
+        if (button != nullptr) {
+            button->onClick().AddListener([this, file] {
+                DeleteCachedFile(file);
+                InitializeFiles();
+            });
+            y += kFileStep;
+        }
     }
+}
+
+ui::Button* HiddenMenu::AddListButton(const engine::Ref<ui::Button>& prefab, ui::RectTransform* parent,
+                                      const std::string& words, float x, float y,
+                                      std::vector<engine::Ref<ui::Button>>& made) {
+    engine::GameObject* row = CopyListRow(*prefab->gameObject(), parent);
+    auto* button = row != nullptr ? row->GetComponent<ui::Button>() : nullptr;
+    if (button == nullptr) {
+        return nullptr;
+    }
+    if (auto* label = row->GetComponentInChildren<ui::Text>(true)) {
+        label->SetText(words);
+    }
+    row->GetComponent<ui::RectTransform>()->SetAnchoredPosition({x, y});
+    made.emplace_back(button);
+    return button;
+}
+
+void HiddenMenu::DestroyListButtons(std::vector<engine::Ref<ui::Button>>& made) {
+    for (const engine::Ref<ui::Button>& button : made) {
+        if (button) {
+            engine::Object::Destroy(button->gameObject());
+        }
+    }
+    made.clear();
 }

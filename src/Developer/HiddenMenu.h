@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +22,17 @@ class Text;
 
 // The testers' panel of a developer build ("prefabs/HiddenMenu", HiddenMenuNodes.h): the build's and the
 // account's facts, the backend environment and the function endpoint's suffix for the next start, the
-// testers' device switches, the gameplay cheats of a test environment, the graphics keywords, and the list of
-// the cached configuration files, each deletable.
+// testers' device switches, the gameplay cheats of a test environment, the graphics keywords, the language,
+// the consent form, the crash-report tests, and the list of the cached configuration files, each deletable.
 class HiddenMenu : public engine::Script {
 public:
+    // What the crash button raises, for the exception reports' test. Raised from a press, it is logged at
+    // exception level and the game goes on.
+    class TestExceptionPleaseIgnore : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     // The device preferences the menu writes; each write is saved at once.
     static constexpr std::string_view kEndPointAppendKey = "Lumvale/endPointAppend";
     static constexpr std::string_view kDirectCallsKey = "Lumvale/UseDirectAzureCalls";
@@ -55,14 +63,18 @@ public:
     std::string m_ReviewString, m_RestoreString;
 
     engine::Ref<engine::GameObject> m_MainPanel, m_FilesPanel;
-    engine::Ref<ui::Text> m_LabelVersion, m_LabelPlayfab;
+    engine::Ref<ui::Text> m_LabelVersion, m_LabelPlayfab, m_LabelVariant, m_LabelExplore;
+    engine::Ref<ui::Text> m_LabelCoinAmount, m_LabelDiamondAmount;
     engine::Ref<engine::GameObject> m_LabelKillAndRestart;
     engine::Ref<ui::Button> m_CloseButton, m_CloseFilesButton, m_ButtonResetCalls, m_ButtonRestartGame, m_ButtonFiles;
     engine::Ref<ui::Button> m_ToggleDirect, m_ToggleAppsflyerDebug, m_ToggleTestAds;
     engine::Ref<ui::Button> m_ToggleAutoSolve, m_ToggleInstantTask, m_ToggleTaskTimerCheat;
     engine::Ref<ui::Button> m_ToggleCC, m_ToggleCC_Lite, m_ToggleClouds, m_ToggleWater_waves, m_ToggleWind;
     engine::Ref<ui::Button> m_ToggleFrameRate;
+    // The frame-time overlay (FPSDisplay) over the game's screens, on and off.
+    engine::Ref<ui::Button> m_ToggleFrameTime;
     engine::Ref<ui::Button> m_ButtonRestore, m_ButtonRatingPrompt, m_ButtonAddTags;
+    engine::Ref<ui::Button> m_ButtonConsent, m_ButtonKillGame, m_ButtonCrashGame, m_ButtonMediation;
     engine::Ref<ui::Button> m_ToggleFrustum1, m_ToggleFrustum2, m_ToggleFrustum3;
     engine::Ref<ui::Button> m_ToggleLODSettings1, m_ToggleLODSettings2, m_ToggleLODSettings3;
     engine::Ref<ui::InputField> m_ExtraPlayFabID, m_FrameRateText;
@@ -70,6 +82,11 @@ public:
     engine::Ref<ui::RectTransform> m_EnvParent, m_EndPointAppendParent;
     engine::Ref<ui::RectTransform> m_FilesScrollViewParent;
     engine::Ref<ui::Button> m_ButtonDummyFiles;
+    // The language switch: one button an enabled language, labelled with its id, made from the template under
+    // the parent again whenever the title data's enabled languages change.
+    engine::Ref<ui::RectTransform> m_LanguageParent;
+    engine::Ref<ui::Button> m_ButtonDummyLanguage;
+    std::vector<engine::Ref<ui::Button>> m_LanguageButtons;
 
     void CloseMenu();
     void CloseFiles();
@@ -99,7 +116,18 @@ private:
     void ForceDeviceId();
     void SetFrameRate();
     void ShowStatus();
+    static void ToggleFrameTime();
+    void ShowAccountFacts();
+    void UpdateLanguages();
+    // A button of a list made at run time: a copy of `prefab` under `parent` at (x, y), its label `words`,
+    // kept in `made`; nullptr when the copy has no button.
+    static ui::Button* AddListButton(const engine::Ref<ui::Button>& prefab, ui::RectTransform* parent,
+                                     const std::string& words, float x, float y,
+                                     std::vector<engine::Ref<ui::Button>>& made);
+    static void DestroyListButtons(std::vector<engine::Ref<ui::Button>>& made);
 
     // When a failed restore's word goes (realtime seconds); 0 while it stays.
     float m_RestoreStringUntil = 0.0F;
+    // The enabled languages the language buttons were made for.
+    std::vector<std::string> m_ShownLanguages;
 };

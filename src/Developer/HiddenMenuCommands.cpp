@@ -8,21 +8,27 @@
 #include <charconv>
 #include <string>
 
+#include "Developer/FPSDisplay.h"
 #include "Developer/HiddenMenu.h"
 #include "GameSetup/ResetManager.h"
 #include "GameSetup/ServicesHandler.h"
+#include "Platform/Ads/MediationDebugger.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/InputField.h"
+#include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PurchaseManager.h"
+#include "Services/Ads/AdManager.h"
 #include "Services/Review/LTReviewManager.h"
 #include "UI/ImageToggle.h"
 #include "UI/SettingsController.h"
+#include "UI/UIController.h"
+#include "Utilities/Screens/ScreenLayout.h"
 
 namespace {
 
@@ -68,6 +74,8 @@ void HiddenMenu::BindStoreAndAccount() {
     OnPress(m_ButtonAddTags, [this] { AddTags(); });
     OnPress(m_ExtraPlayFabIDSet, [this] { ForceDeviceId(); });
     OnPress(m_SetFrameRateSet, [this] { SetFrameRate(); });
+    OnPress(m_ToggleFrameTime, &HiddenMenu::ToggleFrameTime);
+    OnPress(m_ButtonMediation, &sdk::ads::MediationDebugger::Show);
     for (const LevelChoice& choice : kLevelChoices) {
         OnPress(this->*choice.button, [this, choice] {
             engine::PlayerPrefs::SetInt(choice.key, choice.level);
@@ -148,6 +156,23 @@ void HiddenMenu::SetFrameRate() {
     }
 }
 
+// The overlay lies over the hub's screens, the menu's too until the menu comes to the front again.
+void HiddenMenu::ToggleFrameTime() {
+    if (auto* shown = engine::Object::FindObjectOfType<FPSDisplay>()) {
+        engine::Object::Destroy(shown->gameObject());
+        return;
+    }
+    UIController* hub = UIController::Instance();
+    if (hub == nullptr) {
+        return;
+    }
+    engine::GameObject* overlay = engine::GameObject::Create("FPSDisplay");
+    auto* rect = overlay->AddComponent<ui::RectTransform>();
+    rect->SetParent(hub->transform(), false);
+    layout::Stretch(*rect);
+    overlay->AddComponent<FPSDisplay>();
+}
+
 void HiddenMenu::UpdateToggles() {
     for (const LevelChoice& choice : kLevelChoices) {
         if (const engine::Ref<ui::Button>& button = this->*choice.button) {
@@ -159,10 +184,17 @@ void HiddenMenu::UpdateToggles() {
 }
 
 void HiddenMenu::ShowStatus() {
+    if (m_ToggleFrameTime) {
+        if (auto* toggle = m_ToggleFrameTime->gameObject()->GetComponentInChildren<ImageToggle>(true)) {
+            toggle->ConfigOnState(engine::Object::FindObjectOfType<FPSDisplay>() != nullptr);
+        }
+    }
     if (m_RestoreStringUntil > 0.0F && engine::Time::realtimeSinceStartup() >= m_RestoreStringUntil) {
         m_RestoreString.clear();
         m_RestoreStringUntil = 0.0F;
     }
     Caption(m_ButtonRestore, m_RestoreString.empty() ? "Restore" : "Restore: " + m_RestoreString);
     Caption(m_ButtonRatingPrompt, m_ReviewString.empty() ? "Review" : "Review: " + m_ReviewString);
+    const AdManager* ads = ServicesHandler::AdManager();
+    Caption(m_ButtonMediation, "MEDIATION " + (ads != nullptr ? ads->GetAdSDKIdentifier() : std::string("none")));
 }

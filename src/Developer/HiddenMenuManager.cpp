@@ -6,6 +6,7 @@
 
 #include "Developer/HiddenMenu.h"
 #include "Developer/HiddenMenuNodes.h"
+#include "Developer/MakeScreenshot.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
@@ -19,7 +20,12 @@ HiddenMenuManager* HiddenMenuManager::OfTheServicesHub() {
         return nullptr;
     }
     auto* manager = hub->gameObject()->GetComponent<HiddenMenuManager>();
-    return manager != nullptr ? manager : hub->gameObject()->AddComponent<HiddenMenuManager>();
+    if (manager != nullptr) {
+        return manager;
+    }
+    // The screenshot key comes with the menu, for the rest of the run.
+    MakeScreenshot::CreateInstance();
+    return hub->gameObject()->AddComponent<HiddenMenuManager>();
 }
 
 void HiddenMenuManager::UI__OpenHiddenMenu() {

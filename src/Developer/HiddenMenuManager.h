@@ -9,7 +9,8 @@ class HiddenMenu;
 // services hub's object, added there the first time the menu is asked for.
 class HiddenMenuManager : public engine::Script {
 public:
-    // The manager of the services hub, added when missing; nullptr before the hub exists.
+    // The manager of the services hub, added when missing together with the screenshot key (MakeScreenshot);
+    // nullptr before the hub exists.
     static HiddenMenuManager* OfTheServicesHub();
     // The settings screen's developer control: the menu opens only for a player whose server settings mark
     // them internal. Anyone else gets nothing.

@@ -28,10 +28,13 @@ constexpr engine::Color kInk{1.0F, 1.0F, 1.0F, 1.0F};
 constexpr engine::Color kMark{0.55F, 0.95F, 0.45F, 1.0F};
 constexpr engine::Color kWarning{1.0F, 0.55F, 0.35F, 1.0F};
 constexpr engine::Vector2 kPanelSize{1000.0F, 1800.0F};
-constexpr engine::Vector2 kCell{440.0F, 72.0F};
-constexpr float kCellStep = 84.0F;
+constexpr engine::Vector2 kCell{440.0F, 60.0F};
+constexpr float kCellStep = 68.0F;
 constexpr engine::Color kField{0.05F, 0.05F, 0.06F, 1.0F};
-constexpr float kFirstCell = -560.0F;
+constexpr float kFirstCell = -640.0F;
+// The rows of the commands' and switches' grid, two cells a row.
+constexpr int kGridRows = 15;
+constexpr engine::Vector2 kLanguageButton{190.0F, 64.0F};
 
 // The environment buttons' labels are the backend client's environments; the suffixes are the testers' own.
 constexpr std::array<const char*, 5> kEnvironments{"DEV", "DEV1", "QA", "PRODS", "PROD"};
@@ -52,8 +55,18 @@ auto PanelMake(bool blocks) {
 
 auto Line(float y, float fontSize, engine::Color color = kInk, std::string words = "") {
     return Add<ui::RectTransform, ui::Text>([=](ui::RectTransform& rect, ui::Text& text) {
-        layout::HangFromTop(rect, {kPanelSize.x - 60.0F, 60.0F}, y);
+        layout::HangFromTop(rect, {kPanelSize.x - 60.0F, 45.0F}, y);
         layout::Write(text, words, fontSize, color);
+    });
+}
+
+// A quarter of a fact line, the `quarter`-th from the left.
+auto QuarterLine(float y, int quarter, std::string words = "") {
+    return Add<ui::RectTransform, ui::Text>([=](ui::RectTransform& rect, ui::Text& text) {
+        const float width = (kPanelSize.x - 60.0F) / 4.0F;
+        layout::HangFromTop(rect, {width, 45.0F}, y);
+        rect.SetAnchoredPosition({width * (static_cast<float>(quarter) - 1.5F), y});
+        layout::Write(text, words, 30.0F, kInk);
     });
 }
 
@@ -108,7 +121,7 @@ void AddToggleRows(std::vector<assets::TemplateNode>& rows, N button, N parent, 
 }
 
 void AddChoices(std::vector<assets::TemplateNode>& rows) {
-    rows.push_back({.id = N::EnvParent, .name = "Environments", .parent = N::MainPanel, .make = Strip(-330.0F),
+    rows.push_back({.id = N::EnvParent, .name = "Environments", .parent = N::MainPanel, .make = Strip(-390.0F),
                     .binds = {Bind<&M::m_EnvParent>()}});
     const float envWidth = (kPanelSize.x - 40.0F) / static_cast<float>(kEnvironments.size());
     for (std::size_t i = 0; i < kEnvironments.size(); ++i) {
@@ -116,7 +129,7 @@ void AddChoices(std::vector<assets::TemplateNode>& rows) {
         AddToggleRows(rows, Row(N::FirstEnvironment, static_cast<int>(i) * 4), N::EnvParent, kEnvironments[i],
                       kEnvironments[i], ButtonAt({envWidth - 10.0F, kCell.y}, x, 0.0F), {});
     }
-    rows.push_back({.id = N::EndPointAppendParent, .name = "EndPoints", .parent = N::MainPanel, .make = Strip(-440.0F),
+    rows.push_back({.id = N::EndPointAppendParent, .name = "EndPoints", .parent = N::MainPanel, .make = Strip(-470.0F),
                     .binds = {Bind<&M::m_EndPointAppendParent>()}});
     const float endWidth = (kPanelSize.x - 40.0F) / static_cast<float>(kEndPoints.size());
     for (std::size_t i = 0; i < kEndPoints.size(); ++i) {
@@ -124,6 +137,9 @@ void AddChoices(std::vector<assets::TemplateNode>& rows) {
         AddToggleRows(rows, Row(N::FirstEndPoint, static_cast<int>(i) * 4), N::EndPointAppendParent, kEndPoints[i],
                       kEndPoints[i], ButtonAt({endWidth - 10.0F, kCell.y}, x, 0.0F), {});
     }
+    rows.push_back({.id = N::LanguageParent, .name = "Languages", .parent = N::MainPanel, .make = Strip(-550.0F),
+                    .binds = {Bind<&M::m_LanguageParent>(),
+                              BindTemplate<&M::m_ButtonDummyLanguage>(kHiddenMenuLanguageButton.address)}});
 }
 
 struct Command {
@@ -133,15 +149,19 @@ struct Command {
 };
 
 void AddCommands(std::vector<assets::TemplateNode>& rows) {
-    const std::array<Command, 6> commands{{
+    const std::array<Command, 10> commands{{
         {"ButtonFiles", "Files", Bind<&M::m_ButtonFiles>()},
+        {"ButtonConsent", "Consent", Bind<&M::m_ButtonConsent>()},
+        {"ButtonKillGame", "Kill game", Bind<&M::m_ButtonKillGame>()},
+        {"ButtonCrashGame", "Crash game", Bind<&M::m_ButtonCrashGame>()},
         {"ButtonResetCalls", "Reset calls", Bind<&M::m_ButtonResetCalls>()},
         {"ButtonRestartGame", "Restart game", Bind<&M::m_ButtonRestartGame>()},
         {"ButtonRestore", "Restore", Bind<&M::m_ButtonRestore>()},
         {"ButtonRatingPrompt", "Review", Bind<&M::m_ButtonRatingPrompt>()},
         {"ButtonAddTags", "Add tags", Bind<&M::m_ButtonAddTags>()},
+        {"ButtonMediation", "MEDIATION none", Bind<&M::m_ButtonMediation>()},
     }};
-    const std::array<Command, 18> switches{{
+    const std::array<Command, 19> switches{{
         {"ToggleDirect", "Direct calls", Bind<&M::m_ToggleDirect>()},
         {"ToggleAppsflyerDebug", "Attribution debug", Bind<&M::m_ToggleAppsflyerDebug>()},
         {"ToggleTestAds", "Test ads", Bind<&M::m_ToggleTestAds>()},
@@ -149,6 +169,7 @@ void AddCommands(std::vector<assets::TemplateNode>& rows) {
         {"ToggleInstantTask", "Instant task", Bind<&M::m_ToggleInstantTask>()},
         {"ToggleTaskTimerCheat", "Task timer cheat", Bind<&M::m_ToggleTaskTimerCheat>()},
         {"ToggleFrameRate", "60 fps", Bind<&M::m_ToggleFrameRate>()},
+        {"ToggleFrameTime", "Frame time", Bind<&M::m_ToggleFrameTime>()},
         {"ToggleCC", "Colour correction", Bind<&M::m_ToggleCC>()},
         {"ToggleCC_Lite", "Colour correction lite", Bind<&M::m_ToggleCC_Lite>()},
         {"ToggleClouds", "Clouds", Bind<&M::m_ToggleClouds>()},
@@ -189,7 +210,7 @@ void AddTyped(std::vector<assets::TemplateNode>& rows) {
         {"ExtraPlayFabID", "ExtraPlayFabIDSet", Bind<&M::m_ExtraPlayFabID>(), Bind<&M::m_ExtraPlayFabIDSet>()},
         {"FrameRateText", "SetFrameRateSet", Bind<&M::m_FrameRateText>(), Bind<&M::m_SetFrameRateSet>()},
     }};
-    const float y0 = kFirstCell - kCellStep * 12.0F - 20.0F;
+    const float y0 = kFirstCell - kCellStep * static_cast<float>(kGridRows) - 20.0F;
     int i = 0;
     for (const Typed& t : typed) {
         const N field = Row(N::FirstTyped, i * 4);
@@ -252,12 +273,22 @@ std::vector<assets::TemplateNode> MainRows() {
          })},
         {.id = N::MainPanel, .name = "MainPanel", .parent = N::Root, .make = PanelMake(true), .binds = {Bind<&M::m_MainPanel>()}},
         {.id = N::Title, .name = "Title", .parent = N::MainPanel, .make = Line(-40.0F, 50.0F, kInk, "Developer menu")},
-        {.id = N::LabelVersion, .name = "Version", .parent = N::MainPanel, .make = Line(-130.0F, 34.0F),
+        {.id = N::LabelVersion, .name = "Version", .parent = N::MainPanel, .make = Line(-100.0F, 30.0F),
          .binds = {Bind<&M::m_LabelVersion>()}},
-        {.id = N::LabelPlayfab, .name = "PlayFabID", .parent = N::MainPanel, .make = Line(-190.0F, 34.0F),
+        {.id = N::LabelPlayfab, .name = "PlayFabID", .parent = N::MainPanel, .make = Line(-145.0F, 30.0F),
          .binds = {Bind<&M::m_LabelPlayfab>()}},
+        {.id = N::LabelVariant, .name = "Variant", .parent = N::MainPanel, .make = Line(-190.0F, 30.0F),
+         .binds = {Bind<&M::m_LabelVariant>()}},
+        {.id = N::LabelExplore, .name = "Explore", .parent = N::MainPanel, .make = Line(-235.0F, 30.0F),
+         .binds = {Bind<&M::m_LabelExplore>()}},
+        {.id = N::CoinCaption, .name = "Coins", .parent = N::MainPanel, .make = QuarterLine(-280.0F, 0, "Coins")},
+        {.id = N::LabelCoinAmount, .name = "CoinAmount", .parent = N::MainPanel, .make = QuarterLine(-280.0F, 1),
+         .binds = {Bind<&M::m_LabelCoinAmount>()}},
+        {.id = N::DiamondCaption, .name = "Diamonds", .parent = N::MainPanel, .make = QuarterLine(-280.0F, 2, "Diamonds")},
+        {.id = N::LabelDiamondAmount, .name = "DiamondAmount", .parent = N::MainPanel, .make = QuarterLine(-280.0F, 3),
+         .binds = {Bind<&M::m_LabelDiamondAmount>()}},
         {.id = N::LabelKillAndRestart, .name = "KillAndRestart", .parent = N::MainPanel,
-         .make = Line(-250.0F, 34.0F, kWarning, "Kill and restart the game to switch"), .active = false,
+         .make = Line(-325.0F, 30.0F, kWarning, "Kill and restart the game to switch"), .active = false,
          .binds = {Bind<&M::m_LabelKillAndRestart>()}},
     };
 }
@@ -291,5 +322,15 @@ const assets::TemplateTable& HiddenMenuFileButtonTemplate() {
         {.id = F::Label, .name = "Label", .parent = F::Root, .make = Label("")},
     };
     static const assets::TemplateTable table{.address = kHiddenMenuFileButton.address, .nodes = nodes};
+    return table;
+}
+
+const assets::TemplateTable& HiddenMenuLanguageButtonTemplate() {
+    using L = HiddenMenuLanguageButtonNode;
+    static const assets::TemplateNode nodes[] = {
+        {.id = L::Root, .make = ButtonAt(kLanguageButton, 0.0F, 0.0F)},
+        {.id = L::Label, .name = "Label", .parent = L::Root, .make = Label("")},
+    };
+    static const assets::TemplateTable table{.address = kHiddenMenuLanguageButton.address, .nodes = nodes};
     return table;
 }

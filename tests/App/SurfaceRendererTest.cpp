@@ -8,6 +8,10 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <png.h>
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -162,6 +166,33 @@ TEST_F(SurfaceRendererTest, APictureIsWrittenAsPngAndAnUnwritablePathIsReported)
     written.read(signature.data(), 8);
     EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
     EXPECT_NE(renderer_.SavePng((DataPath() / "missing" / "screen.png").string()), "");
+}
+
+// A screenshot at twice the screen's size: each pixel a 2 × 2 square of its colour.
+TEST_F(SurfaceRendererTest, APictureWrittenAtAScaleHasEachPixelAsASquare) {
+    ColouredImage("orb", {300, 400}, {100, 60}, kRed);
+    renderer_.DrawFrame();
+    const std::filesystem::path file = DataPath() / "scaled.png";
+    ASSERT_EQ(renderer_.SavePng(file.string(), 2), "");
+
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_file(&image, file.c_str()), 0) << image.message;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+    ASSERT_NE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr), 0) << image.message;
+    ASSERT_EQ(image.width, static_cast<png_uint_32>(renderer_.width() * 2));
+    ASSERT_EQ(image.height, static_cast<png_uint_32>(renderer_.height() * 2));
+    // Rows run from the top; the screen's y from the bottom.
+    const auto at = [&](int x, int y) {
+        const std::size_t index = (static_cast<std::size_t>(y) * image.width + static_cast<std::size_t>(x)) * 4U;
+        return Color32{pixels[index], pixels[index + 1], pixels[index + 2], pixels[index + 3]};
+    };
+    const int row = (renderer_.height() - 1 - 400) * 2;
+    for (const auto& [x, y] : {std::pair{600, row}, std::pair{601, row}, std::pair{600, row + 1}, std::pair{601, row + 1}}) {
+        EXPECT_EQ(at(x, y), kRed32) << x << "," << y;
+    }
+    EXPECT_EQ(at(20, 20), render::SurfaceRenderer::kBackground);
 }
 
 }  // namespace

@@ -2,36 +2,27 @@
 // the question.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "BootedGameFixture.h"
 #include "VirtualDisplay.h"
 #include "WindowClient.h"
+#include "WindowFrames.h"
 #include "UI/UIController.h"
 
 namespace {
 
-using apptest::FirstLineOf;
 using apptest::kXdotool;
 using apptest::SystemLibraryLeaksIgnored;
-
-constexpr int kFramesForTheEvents = 500;
 
 class WindowBackKeyTest : public apptest::BootedGameTest {
 protected:
     void SetUp() override { display_.Use(); }
 
     void FramesUntil(WindowClient& client, const std::function<bool()>& done) {
-        for (int frame = 0; frame < kFramesForTheEvents && !done(); ++frame) {
-            client.BeforeFrame();
-            Frames(1);
-            client.AfterFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        apptest::WindowFramesUntil(*this, client, done);
     }
 
     static bool QuitDialogShown() {
@@ -46,12 +37,7 @@ TEST_F(WindowBackKeyTest, EscapeOnTheMainMenuAsksToQuitAndASecondEscapeClosesThe
     [[maybe_unused]] const SystemLibraryLeaksIgnored ignored;
     ASSERT_TRUE(apptest::RunUntilTheMenuShows(*this));
     WindowClient client;
-    FramesUntil(client, [frames = 0]() mutable { return ++frames > 2; });
-    const std::string window = FirstLineOf(std::string(kXdotool) + " search --sync --name '^ringword$'");
-    ASSERT_FALSE(window.empty());
-    // The pointer entering the window gives it the focus the keys go to.
-    ASSERT_EQ(std::system((std::string(kXdotool) + " mousemove --window " + window + " 10 10").c_str()), 0);
-    FramesUntil(client, [frames = 0]() mutable { return ++frames > 20; });
+    ASSERT_TRUE(apptest::FocusTheWindow(*this, client));
 
     ASSERT_EQ(std::system((std::string(kXdotool) + " key Escape").c_str()), 0);
     FramesUntil(client, QuitDialogShown);

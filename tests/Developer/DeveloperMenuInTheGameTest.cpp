@@ -3,21 +3,40 @@
 // its files panel deleting the file pressed.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "App/BootedGameFixture.h"
 #include "App/FrontEndFixture.h"
 #include "App/TapFixture.h"
+#include "Data/Config/ConfigValues.h"
+#include "Data/Config/ServerTitleData.h"
+#include "Data/Config/TitleDataManager.h"
+#include "Data/Economy/CatalogItemsManager.h"
+#include "Data/Economy/CurrencyManager.h"
+#include "Data/Economy/LTCatalogItem.h"
+#include "Data/Economy/UserInventory.h"
+#include "Data/Player/UserData.h"
 #include "Developer/HiddenMenu.h"
 #include "GameLoop.h"
 #include "GameSetup/ServicesHandler.h"
+#include "Services/Deeplinking/DeepLinksManager.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Input.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/ScreenCapture.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Ads/MediationDebugger.h"
+#include "Platform/Consent/ConsentManager.h"
 #include "Platform/UI/Button.h"
 #include "Platform/Store/StoreTesting.h"
 #include "Platform/UI/Interaction.h"
@@ -26,6 +45,7 @@
 #include "PointerDriver.h"
 #include "ScreenListing.h"
 #include "ScriptSession.h"
+#include "TerminalClient.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -46,6 +66,12 @@ protected:
     static void MakeThePlayerInternal() { PlayFabManager::GetInstance()->CurrentServerSettings().isInternal = true; }
 
     static HiddenMenu* Menu() { return engine::Object::FindObjectOfType<HiddenMenu>(); }
+
+    static std::string FileText(const fs::path& file) {
+        std::ostringstream text;
+        text << std::ifstream(file).rdbuf();
+        return text.str();
+    }
 
     // The main menu up, the player internal, the developer menu opened from the settings screen.
     void OpenTheMenuAsAnInternalPlayer() {
@@ -205,6 +231,184 @@ TEST_F(DeveloperMenuInTheGameTest, EachFileButtonDeletesItsOwnCachedFile) {
     EXPECT_THAT(Lines(), HasSubstr("] probe\n"));
 }
 
+TEST_F(DeveloperMenuInTheGameTest, TheConsentButtonOpensTheSettingsScreensConsentForm) {
+    OpenTheMenuAsAnInternalPlayer();
+    TapOn("Consent");
+    EXPECT_EQ(sdk::consent::ConsentTesting::FormsShown(), 1);
+    // The form's blocker is gone again and the menu's own blocker stays under it: its buttons still answer.
+    TapOn("Consent");
+    EXPECT_EQ(sdk::consent::ConsentTesting::FormsShown(), 2);
+    EXPECT_NE(Menu(), nullptr);
+}
+
+TEST_F(DeveloperMenuInTheGameTest, TheCrashButtonsExceptionIsLoggedAndTheGameAndItsSavedDataGoOn) {
+    OpenTheMenuAsAnInternalPlayer();
+    TapOn("QA");
+    const std::string savedBefore = FileText(engine::PlayerPrefs::FilePath());
+
+    TapOn("Crash game");
+    EXPECT_TRUE(Logged(engine::LogType::Exception, "TestExceptionPleaseIgnore: Test Exception! Please ignore..."));
+    Frames(5);
+    EXPECT_EQ(FileText(engine::PlayerPrefs::FilePath()), savedBefore);
+    EXPECT_THAT(Lines(), HasSubstr("] QA ON\n"));
+    TapOn("Close");
+    EXPECT_EQ(Menu(), nullptr);
+}
+
+// The kill ends the process at once, with the abort of a fatal fault; what the menu stored before it is on
+// disk whole, and the next start boots on it.
+TEST_F(DeveloperMenuInTheGameTest, TheKillButtonEndsTheProcessAtOnceAndTheNextStartBootsOnWhatWasSaved) {
+    OpenTheMenuAsAnInternalPlayer();
+    EXPECT_EXIT(
+        {
+            TapOn("DEV");
+            TapOn("Kill game");
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(SIGABRT), "");
+
+    Relaunch();
+    EXPECT_EQ(engine::PlayerPrefs::GetString(PlayFabManager::EnvironmentKey), "DEV");
+    RegisterScreens();
+    engine::SceneManager::LoadScene(Boot::kSceneName);
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    EXPECT_EQ(PlayFabManager::GetInstance()->GetActiveEnvironmentName(), "DEV");
+}
+
+// The facts as the menu finds them when it opens: the configuration's variant, whether the catalogue knows
+// the explore feature and whether the player holds it, the coin and diamond balances.
+TEST_F(DeveloperMenuInTheGameTest, TheFactsShowTheVariantTheExploreFeatureAndTheCurrencies) {
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    MakeThePlayerInternal();
+    TitleDataManager::Instance()->ConfigValues()->variant = std::string("B");
+    UserData& user = UserData::Instance();
+    const std::map<std::string, std::int32_t> balances{{"CO", 250}, {"DI", 7}};
+    user.Currency->InitializeCurrencies(&balances);
+    TapOn("Settings");
+    struct Case {
+        bool catalogued;
+        bool held;
+        const char* shown;
+    };
+    for (const Case& c : {Case{false, false, "Explore: false false"}, Case{true, false, "Explore: true false"},
+                          Case{true, true, "Explore: true true"}}) {
+        SCOPED_TRACE(c.shown);
+        if (c.catalogued && CatalogItemsManager::Instance()->GetCatalogItem("default_explore") == nullptr) {
+            auto item = std::make_shared<LTCatalogItem>();
+            item->ItemId = "default_explore";
+            CatalogItemsManager::Instance()->AddCatalogItem(item);
+        }
+        if (c.held) {
+            auto held = std::make_shared<sdk::playfab::ItemInstance>();
+            held->ItemId = "default_explore";
+            user.Inventory->AddItem(held);
+        }
+        TapOn("Developer");
+        const std::string lines = Lines();
+        EXPECT_THAT(lines, HasSubstr("\nPlayFabID: " + user.PlayFabId + "\nVariant: B\n" + c.shown +
+                                     "\nCoins\n250\nDiamonds\n7\n"));
+        TapOn("Close");
+    }
+}
+
+// One button an enabled language of the title data, made again when that list changes; a press switches the
+// game's language, and the settings screen under the menu speaks it.
+TEST_F(DeveloperMenuInTheGameTest, ALanguageButtonSwitchesTheGamesLanguage) {
+    OpenTheMenuAsAnInternalPlayer();
+    ASSERT_EQ(UserData::Language(), "en-US");
+    TapOn("fr-FR");
+    EXPECT_EQ(UserData::Language(), "fr-FR");
+    EXPECT_THAT(Lines(), HasSubstr("] Préférences\n"));
+
+    for (const auto& language : TitleDataManager::Instance()->ServerTitleData->languages) {
+        language->isEnabled = language->id != "fr-FR";
+    }
+    Frames(1);
+    EXPECT_THAT(Lines(), Not(HasSubstr("] fr-FR\n")));
+    TapOn("en-US");
+    EXPECT_EQ(UserData::Language(), "en-US");
+}
+
+// The overlay's time settles on the frames' own: a tenth of the way each frame.
+TEST_F(DeveloperMenuInTheGameTest, TheFrameTimeSwitchShowsTheSmoothedFrameTimeOverTheGame) {
+    OpenTheMenuAsAnInternalPlayer();
+    TapOn("Frame time");
+    EXPECT_THAT(Lines(), HasSubstr("] Frame time ON\n"));
+    Advance(1.0F);
+    EXPECT_THAT(Lines(), HasSubstr("\n16.7 ms (60 fps)\n"));
+    TapOn("Frame time ON");
+    EXPECT_THAT(Lines(), Not(HasSubstr(" fps)")));
+}
+
+// The key comes with the menu; each press asks for one screenshot of its frame in the data folder.
+TEST_F(DeveloperMenuInTheGameTest, EachPressOfTheScreenshotKeyAsksForOneNamedByItsFrame) {
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    const auto press = [this] {
+        engine::Input::PressKey(engine::KeyCode::F12);
+        Frames(1);
+        engine::Input::ReleaseKey(engine::KeyCode::F12);
+        const int frame = engine::Time::frameCount();
+        Frames(1);
+        return frame;
+    };
+    press();
+    EXPECT_TRUE(engine::ScreenCapture::TakeRequests().empty()) << "a player who never opened the menu";
+
+    MakeThePlayerInternal();
+    TapOn("Settings");
+    TapOn("Developer");
+    TapOn("Close");
+    const int first = press();
+    const int second = press();
+    const auto requests = engine::ScreenCapture::TakeRequests();
+    ASSERT_EQ(requests.size(), 2U);
+    EXPECT_EQ(requests[0].path, (DataPath() / ("Lexitrain_" + std::to_string(first) + ".png")).string());
+    EXPECT_EQ(requests[1].path, (DataPath() / ("Lexitrain_" + std::to_string(second) + ".png")).string());
+    EXPECT_EQ(requests[0].superSize, 1);
+}
+
+// The terminal's command presses the key; having no picture to write, the terminal says so of the screenshot.
+TEST_F(DeveloperMenuInTheGameTest, TheTerminalsScreenshotCommandIsToldAsNotWritten) {
+    OpenTheMenuAsAnInternalPlayer();
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const std::string typed = "screenshot\n";
+    ASSERT_EQ(write(ends[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    apptest::MemoryTranscript transcript;
+    {
+        TerminalClient client(ends[0], transcript.file());
+        for (int frame = 0; frame < 10; ++frame) {
+            client.BeforeFrame();
+            Frames(1);
+            client.AfterFrame();
+        }
+    }
+    close(ends[0]);
+    close(ends[1]);
+    const std::string told = transcript.Text();
+    EXPECT_THAT(told, HasSubstr("screenshot " + DataPath().string() + "/Lexitrain_"));
+    EXPECT_THAT(told, HasSubstr(".png: not written, the terminal draws no picture\n"));
+    EXPECT_FALSE(fs::exists(DataPath() / "Lexitrain_1.png"));
+}
+
+// The version's line tells what the deep links told, once they told something.
+TEST_F(DeveloperMenuInTheGameTest, TheVersionLineGivesWayToTheDeepLinksMessage) {
+    ASSERT_TRUE(RunUntilTheMainMenu());
+    MakeThePlayerInternal();
+    ServicesHandler::Instance()->DeepLinks().AddToMessage("\nlink friend_invite from P1");
+    TapOn("Settings");
+    TapOn("Developer");
+    EXPECT_THAT(Lines(), HasSubstr("\nlink friend_invite from P1\nPlayFabID: "));
+    EXPECT_THAT(Lines(), Not(HasSubstr("Version: ")));
+}
+
+// The button names the mediation the rewarded ads started with, and opens its debugger.
+TEST_F(DeveloperMenuInTheGameTest, TheMediationButtonNamesTheAdsMediationAndOpensItsDebugger) {
+    OpenTheMenuAsAnInternalPlayer();
+    TapOn("MEDIATION AppLovin");
+    EXPECT_EQ(sdk::ads::MediationDebugger::TimesShown(), 1);
+}
+
 TEST_F(DeveloperMenuInTheGameTest, TheSessionChoosesAnEnvironmentInTheMenu) {
     ASSERT_TRUE(RunUntilTheMainMenu());
     MakeThePlayerInternal();
@@ -216,6 +420,7 @@ TEST_F(DeveloperMenuInTheGameTest, TheSessionChoosesAnEnvironmentInTheMenu) {
     GameLoop::Run({.frames = 3000, .pacer = nullptr, .host = &session});
     EXPECT_FALSE(session.failed()) << transcript.Text();
     EXPECT_EQ(engine::PlayerPrefs::GetString(PlayFabManager::EnvironmentKey), "QA");
+    EXPECT_TRUE(Logged(engine::LogType::Exception, "Test Exception! Please ignore..."));
 }
 
 }  // namespace

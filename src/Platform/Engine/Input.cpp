@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kButtons = 3;
-constexpr std::size_t kKeys = 4;
+// One switch a key, up to the last of KeyCode.
+constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::F12) + 1;
 
 // One button or key: held, and the edges reported since the last frame ended.
 struct Switch {

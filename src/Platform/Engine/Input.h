@@ -4,7 +4,8 @@
 
 namespace engine {
 
-enum class KeyCode { Escape, Return, Backspace, Space };
+// F12 stays the last: the input keeps one switch a key up to it.
+enum class KeyCode { Escape, Return, Backspace, Space, F12 };
 
 // The pointer and the keys. The host (or a test) reports presses and releases between frames; a press or
 // release reads as "down" or "up" for the whole of the next frame, and a held button or key reads as held

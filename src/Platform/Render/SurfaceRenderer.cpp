@@ -16,6 +16,19 @@
 namespace render {
 namespace {
 
+std::string WritePng(const SDL_Surface& surface, const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(surface.w);
+    image.height = static_cast<png_uint_32>(surface.h);
+    // ARGB8888 words lie in memory as blue, green, red, alpha on the little-endian machines this runs on.
+    image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    if (png_image_write_to_file(&image, path.c_str(), 0, surface.pixels, surface.pitch, nullptr) == 0) {
+        return "cannot write " + path + ": " + image.message;
+    }
+    return {};
+}
+
 constexpr const char* kFontPaths[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/local/share/fonts/DejaVuSans.ttf",
@@ -289,17 +302,24 @@ engine::Color32 SurfaceRenderer::PixelAt(int x, int y) const {
     return color;
 }
 
-std::string SurfaceRenderer::SavePng(const std::string& path) const {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(surface_->w);
-    image.height = static_cast<png_uint_32>(surface_->h);
-    // ARGB8888 words lie in memory as blue, green, red, alpha on the little-endian machines this runs on.
-    image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-    if (png_image_write_to_file(&image, path.c_str(), 0, surface_->pixels, surface_->pitch, nullptr) == 0) {
-        return "cannot write " + path + ": " + image.message;
+std::string SurfaceRenderer::SavePng(const std::string& path, int scale) const {
+    if (scale <= 1) {
+        return WritePng(*surface_, path);
     }
-    return {};
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, surface_->w * scale, surface_->h * scale, 32,
+                                                         surface_->format->format);
+    if (scaled == nullptr) {
+        return "cannot write " + path + ": " + SDL_GetError();
+    }
+    // A plain copy of each pixel into its square, not blended over the new picture's black.
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(surface_, &mode);
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+    const bool copied = SDL_BlitScaled(surface_, nullptr, scaled, nullptr) == 0;
+    SDL_SetSurfaceBlendMode(surface_, mode);
+    std::string problem = copied ? WritePng(*scaled, path) : "cannot write " + path + ": " + SDL_GetError();
+    SDL_FreeSurface(scaled);
+    return problem;
 }
 
 }  // namespace render

@@ -38,8 +38,9 @@ public:
     int width() const;
     int height() const;
     SDL_Surface* surface() const { return surface_; }
-    // Writes the picture as a PNG file; on failure returns why, else an empty string.
-    std::string SavePng(const std::string& path) const;
+    // Writes the picture as a PNG file, `scale` times its size (each pixel a square); on failure returns why,
+    // else an empty string.
+    std::string SavePng(const std::string& path, int scale = 1) const;
 
     static constexpr engine::Color32 kBackground{24, 24, 32, 255};
 

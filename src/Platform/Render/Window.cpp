@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -49,6 +50,18 @@ char TypedBy(SDL_Keycode sym) {
             return '\n';
         default:
             return '\0';
+    }
+}
+
+// The keys handed to the engine's input as keys rather than typed: the back key and the screenshot key.
+std::optional<engine::KeyCode> HandedKey(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_ESCAPE:
+            return engine::KeyCode::Escape;
+        case SDLK_F12:
+            return engine::KeyCode::F12;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -128,22 +141,26 @@ bool Window::Handle(const SDL_Event& event) {
                 engine::Input::ReleaseMouseButton(0);
             }
             return true;
-        case SDL_KEYDOWN:
-            if (event.key.keysym.sym != SDLK_ESCAPE) {
+        case SDL_KEYDOWN: {
+            const std::optional<engine::KeyCode> key = HandedKey(event.key.keysym.sym);
+            if (!key) {
                 NoteTyped(event);
                 return false;
             }
             if (event.key.repeat != 0) {
                 return false;
             }
-            engine::Input::PressKey(engine::KeyCode::Escape);
+            engine::Input::PressKey(*key);
             return true;
-        case SDL_KEYUP:
-            if (event.key.keysym.sym != SDLK_ESCAPE) {
+        }
+        case SDL_KEYUP: {
+            const std::optional<engine::KeyCode> key = HandedKey(event.key.keysym.sym);
+            if (!key) {
                 return false;
             }
-            engine::Input::ReleaseKey(engine::KeyCode::Escape);
+            engine::Input::ReleaseKey(*key);
             return true;
+        }
         default:
             return false;
     }

@@ -1,6 +1,8 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Dropdown.h"
 #include "Platform/UI/InputField.h"
 #include "Platform/UI/ScrollRect.h"
@@ -37,6 +39,29 @@ TEST_F(ControlsTest, UIEventKeepsTemplateListenersWhenCodeClearsItsOwn) {
     EXPECT_EQ(calls, (std::vector<std::string>{"template 1", "code 1", "template 2"}));
     EXPECT_EQ(event.GetPersistentEventCount(), 1u);
     EXPECT_EQ(event.GetListenerCount(), 0u);
+}
+
+// A listener that throws is logged and stopped at the press, as the engine's event system does: the press
+// still counts, and the next one runs every listener again.
+TEST_F(ControlsTest, AButtonListenersExceptionIsLoggedAndGoesNoFurther) {
+    auto* button = Make<ui::Button>("Button");
+    int pressed = 0;
+    bool fail = true;
+    button->onClick().AddListener([&] {
+        ++pressed;
+        if (fail) {
+            throw std::logic_error("listener failed");
+        }
+    });
+    bool pressTook = false;
+    EXPECT_NO_THROW(pressTook = button->Press());
+    EXPECT_TRUE(pressTook);
+    EXPECT_TRUE(Logged(engine::LogType::Exception, "std::logic_error: listener failed"));
+    fail = false;
+    ClearLogs();
+    EXPECT_TRUE(button->Press());
+    EXPECT_EQ(pressed, 2);
+    EXPECT_TRUE(LogTexts(engine::LogType::Exception).empty());
 }
 
 TEST_F(ControlsTest, ToggleGroupKeepsOneOn) {
