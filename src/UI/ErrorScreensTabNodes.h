@@ -23,6 +23,7 @@ enum class ErrorScreensTabNode : std::uint8_t {
     ContactSupportButton,
     ContactSupportLabel,
     RestartToContinue,
+    RestartToContinueMessage,
     RestartButton,
     RestartLabel,
     GenericError,

@@ -100,6 +100,8 @@ void AddAccountLost(std::vector<assets::TemplateNode>& rows) {
 void AddRestartToContinue(std::vector<assets::TemplateNode>& rows) {
     rows.push_back(Page(N::RestartToContinue, "RestartToContinueScreen", N::ErrorsTab,
                         Bind<&E::m_RestartToContinueScreen>(), kScreen));
+    rows.push_back(Heading(N::RestartToContinueMessage, "Message", N::RestartToContinue,
+                           "restartToContinueScreen_description", -400.0f));
     rows.push_back(
         Button(N::RestartButton, "RestartButton", N::RestartToContinue, Bind<&E::m_RestartButton>(), -600.0f));
     rows.push_back(Caption(N::RestartLabel, "UI/restart", N::RestartButton));

@@ -107,6 +107,9 @@ TEST_F(AccountScreensInTheGameTest, AnIdentityOfAnotherAccountIsComparedAndKeepi
     Tap(*screen->m_Devices[0]->Button);
     EXPECT_TRUE(AdvanceUntil(RestartToContinueShown));
     EXPECT_EQ(CompareScreen(), nullptr) << "the comparison is over";
+    Frames(2);
+    EXPECT_TRUE(ScreenListing::OfCurrentScreens().Shows("Restart the game to go on"))
+        << ScreenListing::OfCurrentScreens().Lines();
     const auto holder = sdk::playfab::PlayFabClient::Backend().LoginWithIdentity("facebook", "fb-1");
     const auto* login = std::get_if<sdk::playfab::LoginResult>(&holder);
     ASSERT_NE(login, nullptr);
