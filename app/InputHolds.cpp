@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "GameSetup/RestartGameTab.h"
+#include "GameSetup/ServicesHandler.h"
 #include "Gameplay/Hints/AutoWordHints.h"
 #include "Gameplay/LevelManager.h"
 #include "Gameplay/Missions/DovevaMission.h"
@@ -12,8 +14,8 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Text.h"
-#include "UI/ConnectionDialogNodes.h"
-#include "UI/ConnectionDialogs.h"
+#include "UI/AuthenticationScreenController.h"
+#include "UI/AuthenticationScreenNodes.h"
 #include "UI/ErrorScreensTab.h"
 #include "UI/ErrorScreensTabNodes.h"
 #include "UI/HolePunch.h"
@@ -144,35 +146,66 @@ void AddLevelHolds(std::vector<InputHold>& holds) {
     }
 }
 
-void AddDialogs(const UIController& hub, std::vector<InputHold>& holds) {
-    for (const ScreenDesc* desc : {&kTooManyRequestsDialog, &kRestartDialog}) {
-        const ConnectionDialog* dialog = hub.Kept<ConnectionDialog>(*desc);
-        if (dialog == nullptr || !dialog->IsShown()) {
+// A screen of the game's own canvas, drawn with its buttons: the front ends only list it.
+InputHold DrawnHold(const engine::GameObject& screen, std::string what, std::string waitsFor,
+                    std::function<void()> dismiss = {}) {
+    InputHold hold = Hold(InputHold::Kind::Dialog, std::move(what), std::move(waitsFor), std::move(dismiss));
+    hold.drawnByTheGame = screen.GetComponentInParent<ui::Canvas>() != nullptr;
+    return hold;
+}
+
+// The services hub's dialogs of a call that cannot go on, with what they say.
+void AddBackendDialogs(std::vector<InputHold>& holds) {
+    const ServicesHandler* services = ServicesHandler::Instance();
+    if (services == nullptr) {
+        return;
+    }
+    for (const RestartGameTab* dialog : {services->RestartTab(), services->TooManyRequestsDialog()}) {
+        if (dialog == nullptr || !dialog->gameObject()->activeInHierarchy()) {
             continue;
         }
-        const ConnectionDialog::Texts& texts = dialog->Shown();
-        const std::string said = texts.header.empty() ? texts.message : texts.header + ": " + texts.message;
-        holds.push_back(Hold(InputHold::Kind::Dialog,
-                             "dialog " + dialog->gameObject()->name() + (said.empty() ? "" : " (" + said + ")"),
-                             "the backend"));
+        const std::string header = dialog->Header ? dialog->Header->GetParsedText() : std::string();
+        const std::string message = dialog->Message ? dialog->Message->GetParsedText() : std::string();
+        const std::string said = header.empty() ? message : message.empty() ? header : header + ": " + message;
+        const bool restart = dialog->Shown() == RestartGameTab::Form::RestartGame;
+        holds.push_back(DrawnHold(*dialog->gameObject(),
+                                  std::string(restart ? "restart dialog" : "too-many-requests dialog") +
+                                      (said.empty() ? "" : " (" + said + ")"),
+                                  restart ? "its Restart button" : "the backend"));
     }
+}
+
+void AddErrorScreens(const UIController& hub, std::vector<InputHold>& holds) {
     ErrorScreensTab* errors = hub.Kept<ErrorScreensTab>(kErrorScreensTab);
     if (errors == nullptr) {
         return;
     }
     const engine::Ref<ErrorScreensTab> tab(errors);
+    const engine::GameObject& screen = *errors->gameObject();
+    if (errors->GenericErrorShown()) {
+        holds.push_back(DrawnHold(screen, "error screen", "its Close button", [tab] {
+            if (tab) {
+                tab->CloseGenericError();
+            }
+        }));
+    }
     if (errors->RestartToContinueShown()) {
-        holds.push_back(Hold(InputHold::Kind::Dialog, "restart-to-continue screen", "its Restart button", [tab] {
+        holds.push_back(DrawnHold(screen, "restart-to-continue screen", "its Restart button", [tab] {
             if (tab) {
                 tab->UI__RestartGame();
             }
         }));
-    } else if (errors->AuthenticationErrorShown()) {
-        holds.push_back(Hold(InputHold::Kind::Dialog, "sign-in error screen", "its Close button", [tab] {
-            if (tab) {
-                tab->UI__CloseAuthenticationError();
-            }
-        }));
+    } else if (errors->AccountLostShown()) {
+        holds.push_back(DrawnHold(screen, "account-lost screen", "the support desk"));
+    }
+}
+
+void AddDialogs(const UIController& hub, std::vector<InputHold>& holds) {
+    AddBackendDialogs(holds);
+    AddErrorScreens(hub, holds);
+    if (const auto* signIn = hub.Kept<AuthenticationScreenController>(kAuthenticationScreen);
+        signIn != nullptr && signIn->IsShown()) {
+        holds.push_back(DrawnHold(*signIn->gameObject(), "sign-in choice", "a service or the guest button"));
     }
 }
 

@@ -110,8 +110,14 @@ void RestartGameTab::FitToParent() {
     own->SetLocalScale({scale, scale, 1.0f});
 }
 
+engine::Event<const std::string&, bool>& RestartGameTab::InputAreaMarked() {
+    static engine::Event<const std::string&, bool> event;
+    return event;
+}
+
 void RestartGameTab::ShowRestartGame(const LVCallResult& callResult) {
     m_Initialized = true;
+    InputAreaMarked().Invoke(std::string(kInputArea), true);
     form_ = Form::RestartGame;
     SetShown(m_WifiIcon.Get(), callResult.ShouldShowWifiIcon());
     UpdateIDButton();
@@ -182,6 +188,7 @@ void RestartGameTab::UI__RestartGame() {
     LVDebug::Log(LogTag::UI, "The player restarts the game from the restart dialog");
     engine::PlayerPrefs::DeleteKey(kEndPointAppendKey);
     engine::PlayerPrefs::Save();
+    InputAreaMarked().Invoke(std::string(kInputArea), false);
     ResetManager::UI__RestartGame();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "Platform/Engine/Event.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
 
@@ -24,6 +26,9 @@ class RestartGameTab : public engine::Script {
 public:
     enum class Form { None, RestartGame, TooManyRequests };
 
+    // The input area the restart dialog holds the player in, from its show to its restart.
+    static constexpr std::string_view kInputArea = "restart_game";
+
     // Longer messages are cut to this, their end marked.
     static constexpr std::size_t kMaxMessageLength = 1000;
     // The support button waits this long, so that a player first reads the message.
@@ -43,6 +48,10 @@ public:
     // What a message of the backend shows: a web page (an error page in place of an answer) as the unknown
     // error, anything longer than the limit cut with "..." at its end. Nothing for a message to be localised.
     static std::string DisplayedMessage(const std::string& message);
+
+    // An input area opened (true) or closed (false), for the screens' input logger. Not fresh state: the
+    // screens subscribe once at start-up.
+    static engine::Event<const std::string&, bool>& InputAreaMarked();
 
     Form Shown() const { return form_; }
     bool Initialized() const { return m_Initialized; }

@@ -13,6 +13,7 @@
 #include "Platform/Json/Json.h"
 #include "Platform/Engine/MainThread.h"
 #include "PlayFab/AppleLoginManager.h"
+#include "PlayFab/DeviceInfoData.h"
 #include "PlayFab/FacebookLoginManager.h"
 #include "PlayFab/GoogleLoginManager.h"
 #include "PlayFab/PlayFabEvents.h"
@@ -71,6 +72,16 @@ engine::Event<>& LoginManager::RestartToContinueRequested() {
 
 engine::Event<const AuthenticationError&>& LoginManager::ErrorScreenRequested() {
     static engine::Event<const AuthenticationError&> event;
+    return event;
+}
+
+engine::Event<const AccountLostReport&>& LoginManager::AccountLostScreenRequested() {
+    static engine::Event<const AccountLostReport&> event;
+    return event;
+}
+
+engine::Event<>& LoginManager::SignInChoiceRequested() {
+    static engine::Event<> event;
     return event;
 }
 
@@ -308,7 +319,8 @@ void LoginManager::RestoreOldDeviceId(bool failOnError) {
             tempSuspendedLogin_ = false;
             Provider().LinkDeviceId(true, [this] {
                 otherAccountId_.reset();
-                ShowError("1007", "Login: FAILED TRANSFER: Account restored successfully. Try again.");
+                ShowError("1007", "Login: FAILED TRANSFER: Account restored successfully. Try again.",
+                          [] { SignInChoiceRequested().Invoke(); });
             });
         },
         [this](const sdk::playfab::PlayFabError& error) {
@@ -425,7 +437,19 @@ void LoginManager::FailedTransferContactCS(const std::string& errorCode, const s
         body[key] = sdk::analytics::ToJsonValue(value);
     }
     PlayFabRequestQueue::Instance().WritePlayStreamEvent("account_lost", body);
-    ShowError(errorCode, error.ErrorMessage);
+    LVDebug::LogWarning(LogTag::Account, fmt::format("Login: account lost {} ({})", errorCode, error.ErrorMessage));
+    lastErrorCode_ = errorCode;
+    AccountLostScreenRequested().Invoke(DeviceReport(errorCode));
+}
+
+AccountLostReport LoginManager::DeviceReport(const std::string& errorCode) {
+    const serial::Doc device = GetDeviceInfoData();
+    const UserData* user = UserData::GetInstance();
+    return {.errorCode = errorCode,
+            .deviceId = PlayFabProvider::DeviceID(),
+            .deviceModel = device.value("deviceModel", std::string()),
+            .deviceOS = device.value("os", std::string()) + " " + device.value("osVersion", std::string()),
+            .playFabId = user != nullptr ? user->PlayFabId : std::string()};
 }
 
 void LoginManager::ShowRestartToContinue() {

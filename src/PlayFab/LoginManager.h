@@ -23,6 +23,15 @@ struct AuthenticationError {
     std::function<void()> onClose;
 };
 
+// What the account-lost screen asks the player to quote to support.
+struct AccountLostReport {
+    std::string errorCode;
+    std::string deviceId;
+    std::string deviceModel;
+    std::string deviceOS;
+    std::string playFabId;
+};
+
 // A platform identity (Facebook, Sign in with Apple, Play Games) attached to the player's backend account:
 // linking it, signing in with it, and settling an identity that already belongs to another account, where the
 // player compares both accounts and chooses which one stays on this device. Each service's platform calls are
@@ -114,6 +123,12 @@ public:
     static engine::Event<>& RestartToContinueRequested();
     // Raised by every error of the flows, for the error screens. Not fresh state, as above.
     static engine::Event<const AuthenticationError&>& ErrorScreenRequested();
+    // A failed transfer left the device without its account: the player is to contact support. Not fresh
+    // state, as above.
+    static engine::Event<const AccountLostReport&>& AccountLostScreenRequested();
+    // The player is offered the services to sign in with again, after a move that did not happen. Not fresh
+    // state, as above.
+    static engine::Event<>& SignInChoiceRequested();
     // The identity of the service belongs to the other account summed up: the compare screen lets the player
     // choose. Not fresh state, as above.
     static engine::Event<Services, const MiniPlayerStats&>& CompareScreenRequested();
@@ -152,6 +167,8 @@ private:
     // The device account is lost: reported to analytics and the backend, and the player is told what to quote
     // to support.
     void FailedTransferContactCS(const std::string& errorCode, const sdk::playfab::PlayFabError& error);
+    // The code with this device's and this player's ids, model and system.
+    static AccountLostReport DeviceReport(const std::string& errorCode);
     // Runs `then` once every queued call of the current account has reached the backend.
     static void WhenQueueIsEmpty(Action then);
 

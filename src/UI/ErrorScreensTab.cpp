@@ -2,104 +2,139 @@
 
 #include <utility>
 
-#include "Data/Player/UserData.h"
 #include "GameSetup/ResetManager.h"
+#include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
-#include "PlayFab/LoginManager.h"
-
-void ErrorScreensTab::Awake() {
-    if (m_RestartButton) {
-        m_RestartButton->onClick().AddListener([this] { UI__RestartGame(); });
-    }
-    if (m_CloseErrorButton) {
-        m_CloseErrorButton->onClick().AddListener([this] { UI__CloseAuthenticationError(); });
-    }
-    if (m_DetailsButton) {
-        m_DetailsButton->onClick().AddListener([this] { ShowDetails(true); });
-    }
-    if (m_CloseDetailsButton) {
-        m_CloseDetailsButton->onClick().AddListener([this] { ShowDetails(false); });
-    }
-}
-
-void ErrorScreensTab::ShowDetails(bool shown) {
-    if (m_DetailsOverlay) {
-        m_DetailsOverlay->SetActive(shown);
-    }
-}
-
-void ErrorScreensTab::ShowIDButton() {
-    if (!m_IDButton || m_IDButton->activeSelf()) {
-        return;
-    }
-    if (const std::string id = UserData::RecentPlayFabID(); !id.empty()) {
-        m_IDButton->SetActive(true);
-        if (m_IDButtonLabel) {
-            m_IDButtonLabel->SetText("ID: " + id);
-        }
-    }
-}
+#include "UI/ErrorScreensTabNodes.h"
+#include "UI/SomethingWentWrongTab.h"
+#include "UI/UIController.h"
 
 namespace {
 
 std::string Translation(const std::string& term) { return loc::Localization::GetTranslation(term).value_or(""); }
 
-}  // namespace
-
-void ErrorScreensTab::OpenAuthenticationError(const AuthenticationError& error) {
-    gameObject()->SetActive(true);
-    if (m_ErrorCodeText) {
-        m_ErrorCodeText->SetText(error.code);
-    }
-    if (m_ErrorHeaderText) {
-        m_ErrorHeaderText->SetText(Translation("genericErrorScreen_authentication_header"));
-    }
-    if (m_ErrorDescriptionText) {
-        m_ErrorDescriptionText->SetText(Translation("genericErrorScreen_authentication_description"));
-    }
-    if (m_ErrorDetailsText) {
-        m_ErrorDetailsText->SetText(error.details);
-    }
-    if (m_DetailsButton) {
-        m_DetailsButton->gameObject()->SetActive(!error.details.empty());
-    }
-    ShowDetails(false);
-    ShowIDButton();
-    if (m_AuthenticationErrorScreen) {
-        m_AuthenticationErrorScreen->SetActive(true);
-    }
-    onCloseError_ = error.onClose;
+std::string TypeName(ErrorScreensTab::ErrorTypes type) {
+    return type == ErrorScreensTab::ErrorTypes::Authentication ? "authentication" : "standard";
 }
 
-void ErrorScreensTab::UI__CloseAuthenticationError() {
-    if (m_AuthenticationErrorScreen) {
-        m_AuthenticationErrorScreen->SetActive(false);
+void SetShown(engine::GameObject* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
     }
-    if (!m_RestartToContinueScreen || !m_RestartToContinueScreen->activeSelf()) {
-        gameObject()->SetActive(false);
+}
+
+bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+void SetText(ui::Text* label, const std::string& text) {
+    if (label != nullptr) {
+        label->SetText(text);
     }
-    if (auto onClose = std::exchange(onCloseError_, nullptr)) {
+}
+
+void Replace(ui::Button* button, std::function<void()> action) {
+    if (button != nullptr) {
+        button->onClick().RemoveAllListeners();
+        if (action) {
+            button->onClick().AddListener(std::move(action));
+        }
+    }
+}
+
+}  // namespace
+
+ErrorScreensTab* ErrorScreensTab::Load() {
+    UIController* hub = UIController::Instance();
+    return hub != nullptr ? hub->Open<ErrorScreensTab>(kErrorScreensTab, [](ErrorScreensTab& tab) { tab.Init(); })
+                          : nullptr;
+}
+
+void ErrorScreensTab::Init() {
+    SetShown(m_AccountLostScreen.Get(), false);
+    SetShown(m_RestartToContinueScreen.Get(), false);
+    if (m_SomethingWentWrongTab) {
+        m_SomethingWentWrongTab->Init();
+        Replace(m_SomethingWentWrongTab->CloseButton.Get(), [this] { CloseGenericError(); });
+    }
+    Replace(m_RestartButton.Get(), [this] { UI__RestartGame(); });
+}
+
+void ErrorScreensTab::SetTabActive(bool active) {
+    if (active && m_SomethingWentWrongTab) {
+        m_SomethingWentWrongTab->OnClose = nullptr;
+    }
+    SetShown(m_ErrorsTab.Get(), active);
+}
+
+void ErrorScreensTab::OpenGenericError(const std::string& errorCode, ErrorTypes errorType, const std::string& details,
+                                       std::function<void()> onClose) {
+    SetTabActive(true);
+    Replace(InputBlockerButton.Get(), [this] { CloseGenericError(); });
+    if (UIController* hub = UIController::Instance(); hub != nullptr && errorType == ErrorTypes::Authentication) {
+        hub->ShowLoadingInputBlocker(false, "screen_processing");
+    }
+    const std::string type = TypeName(errorType);
+    const std::string header = Translation("genericErrorScreen_" + type + "_header");
+    const std::string description = Translation("genericErrorScreen_" + type + "_description");
+    if (m_SomethingWentWrongTab) {
+        m_SomethingWentWrongTab->OpenWithContent(errorCode, header, description, details, std::move(onClose));
+    }
+}
+
+// The account-lost and restart-to-continue screens stay: an error shown over them closes alone. An error
+// closes once: a second tap (the blocker's after the button's) runs its action no more.
+void ErrorScreensTab::CloseGenericError() {
+    if (!m_SomethingWentWrongTab || !m_SomethingWentWrongTab->gameObject()->activeSelf()) {
+        return;
+    }
+    if (!BlockingScreenShown()) {
+        SetShown(m_ErrorsTab.Get(), false);
+    }
+    m_SomethingWentWrongTab->gameObject()->SetActive(false);
+    // A copy: the action may open the next error, which replaces the panel's.
+    if (const std::function<void()> onClose = m_SomethingWentWrongTab->OnClose) {
         onClose();
     }
 }
 
-bool ErrorScreensTab::AuthenticationErrorShown() const {
-    return gameObject()->activeInHierarchy() && m_AuthenticationErrorScreen && m_AuthenticationErrorScreen->activeSelf();
+void ErrorScreensTab::OpenAccountLostError(const std::string& errorCode, const std::string& deviceId,
+                                           const std::string& deviceModel, const std::string& deviceOS,
+                                           const std::string& playFabId) {
+    SetTabActive(true);
+    Replace(InputBlockerButton.Get(), nullptr);
+    SetShown(m_AccountLostScreen.Get(), true);
+    SetText(m_AccountLostErrorCode.Get(), errorCode);
+    SetText(m_AccountLostPlayFabID.Get(), playFabId);
+    SetText(m_AccountLostDeviceID.Get(), deviceId);
+    SetText(m_AccountLostDeviceModel.Get(), deviceModel);
+    SetText(m_AccountLostDeviceOS.Get(), deviceOS);
+    Replace(m_ContactCustomerSupportButton.Get(), [] {
+        if (ServicesHandler* services = ServicesHandler::Instance()) {
+            services->ShowSupportConversation();
+        }
+    });
 }
 
 void ErrorScreensTab::OpenRestartToContinueError() {
-    gameObject()->SetActive(true);
-    if (m_RestartToContinueScreen) {
-        m_RestartToContinueScreen->SetActive(true);
-    }
+    SetTabActive(true);
+    Replace(InputBlockerButton.Get(), nullptr);
+    SetShown(m_RestartToContinueScreen.Get(), true);
     ++restartToContinueShows_;
 }
 
-bool ErrorScreensTab::RestartToContinueShown() const {
-    return gameObject()->activeInHierarchy() && m_RestartToContinueScreen && m_RestartToContinueScreen->activeSelf();
+void ErrorScreensTab::UI__RestartGame() { ResetManager::UI__RestartGame(); }
+
+bool ErrorScreensTab::GenericErrorShown() const {
+    return Shown(m_ErrorsTab) && m_SomethingWentWrongTab && m_SomethingWentWrongTab->gameObject()->activeInHierarchy();
 }
 
-void ErrorScreensTab::UI__RestartGame() { ResetManager::UI__RestartGame(); }
+bool ErrorScreensTab::AccountLostShown() const { return Shown(m_ErrorsTab) && Shown(m_AccountLostScreen); }
+
+bool ErrorScreensTab::RestartToContinueShown() const { return Shown(m_ErrorsTab) && Shown(m_RestartToContinueScreen); }
+
+bool ErrorScreensTab::BlockingScreenShown() const {
+    return (m_AccountLostScreen && m_AccountLostScreen->activeSelf()) ||
+           (m_RestartToContinueScreen && m_RestartToContinueScreen->activeSelf());
+}

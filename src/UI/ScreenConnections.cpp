@@ -11,6 +11,7 @@
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/RegionPlayerData.h"
 #include "Data/Player/UserData.h"
+#include "GameSetup/RestartGameTab.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Gameplay/Combo/GameplayTutorials.h"
 #include "Gameplay/Level/LevelToStartObject.h"
@@ -22,10 +23,11 @@
 #include "Services/Ads/AdManager.h"
 #include "Services/Ads/AdPlacementEvents.h"
 #include "Services/Deeplinking/DeepLinksManager.h"
+#include "UI/AuthenticationScreenController.h"
 #include "UI/CompareDevicesController.h"
 #include "UI/CompareDevicesScreenNodes.h"
 #include "UI/ErrorScreensTab.h"
-#include "UI/ErrorScreensTabNodes.h"
+#include "UI/InputLogger.h"
 #include "UI/NewsScreenController.h"
 #include "UI/NotificationCircle.h"
 #include "UI/SettingsController.h"
@@ -52,20 +54,41 @@ void ShowStoreNotReady(const std::function<void()>& ok) {
 }
 
 // Without the hub there is no screen to show the error on.
-ErrorScreensTab* OpenErrorScreens() {
-    UIController* hub = UIController::Instance();
-    return hub != nullptr ? hub->Open<ErrorScreensTab>(kErrorScreensTab) : nullptr;
-}
-
 void OpenRestartToContinue() {
-    if (ErrorScreensTab* errors = OpenErrorScreens()) {
+    if (ErrorScreensTab* errors = ErrorScreensTab::Load()) {
         errors->OpenRestartToContinueError();
     }
 }
 
 void OpenAuthenticationError(const AuthenticationError& error) {
-    if (ErrorScreensTab* errors = OpenErrorScreens()) {
-        errors->OpenAuthenticationError(error);
+    if (ErrorScreensTab* errors = ErrorScreensTab::Load()) {
+        errors->OpenGenericError(error.code, ErrorScreensTab::ErrorTypes::Authentication, error.details, error.onClose);
+    }
+}
+
+// The transfer that failed was under way behind the loading blocker.
+void OpenAccountLost(const AccountLostReport& report) {
+    if (UIController* hub = UIController::Instance()) {
+        hub->ShowLoadingInputBlocker(false, "screen_processing");
+    }
+    if (ErrorScreensTab* errors = ErrorScreensTab::Load()) {
+        errors->OpenAccountLostError(report.errorCode, report.deviceId, report.deviceModel, report.deviceOS,
+                                     report.playFabId);
+    }
+}
+
+void OpenSignInChoice() {
+    if (AuthenticationScreenController* screen = AuthenticationScreenController::Load()) {
+        screen->ShowScreen(nullptr, false);
+    }
+}
+
+// The restart dialog of the services hub knows no screen: its input area is marked here.
+void MarkInputArea(const std::string& area, bool open) {
+    if (open) {
+        InputLogger::OpenArea(area);
+    } else {
+        InputLogger::CloseArea({area});
     }
 }
 
@@ -197,5 +220,11 @@ void ConnectScreens() {
             OpenAuthenticationError(error);
         });
         LoginManager::CompareScreenRequested().Subscribe(OpenCompareScreen);
+        LoginManager::AccountLostScreenRequested().Subscribe([](const AccountLostReport& report) {
+            CloseCompareScreen();
+            OpenAccountLost(report);
+        });
+        LoginManager::SignInChoiceRequested().Subscribe(OpenSignInChoice);
+        RestartGameTab::InputAreaMarked().Subscribe(MarkInputArea);
     });
 }

@@ -1,8 +1,8 @@
 #include "UI/UIScreens.h"
 
+#include "UI/AuthenticationScreenNodes.h"
 #include "UI/CloudTransitionNodes.h"
 #include "UI/ConfirmExitTabNodes.h"
-#include "UI/ConnectionDialogNodes.h"
 #include "UI/DialogNodes.h"
 #include "UI/CompareDevicesScreenNodes.h"
 #include "UI/ErrorScreensTabNodes.h"
@@ -39,9 +39,8 @@ void RegisterUIScreens() {
     ScreenRegistry::Register(kPiggyBankScreen);
     ScreenRegistry::Register(kVaultScreen);
     ScreenRegistry::Register(kNoWifiIndicator);
-    ScreenRegistry::Register(kTooManyRequestsDialog);
-    ScreenRegistry::Register(kRestartDialog);
     ScreenRegistry::Register(kErrorScreensTab);
+    ScreenRegistry::Register(kAuthenticationScreen);
     ScreenRegistry::Register(kCompareDevicesScreen);
     ScreenRegistry::Register(kNoInternetPopup);
     ScreenRegistry::Register(kForcedUpdateScreen);

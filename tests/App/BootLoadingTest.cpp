@@ -15,6 +15,7 @@
 #include "Boot.h"
 #include "UI/NoInternetPopup.h"
 #include "GameLoader.h"
+#include "InputHolds.h"
 #include "Data/Player/UserData.h"
 #include "GameSetup/HXCore/Rivoviro.h"
 #include "GameSetup/RestartGameTab.h"
@@ -34,7 +35,7 @@
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/PlayFabManager.h"
 #include "PlayFab/PlayFabRequestQueue.h"
-#include "UI/ConnectionDialogs.h"
+#include "UI/InputLogger.h"
 #include "UI/MainMenu.h"
 #include "UI/SafeArea.h"
 #include "Progression/TaskListManager.h"
@@ -55,8 +56,8 @@ protected:
         for (const NoInternetPopup* popup : engine::Object::FindObjectsOfType<NoInternetPopup>(true)) {
             shown += popup != loader.NoInternet() && popup->gameObject()->activeSelf() ? 1 : 0;
         }
-        for (const ConnectionDialog* dialog : engine::Object::FindObjectsOfType<ConnectionDialog>(true)) {
-            shown += dialog->IsShown() ? 1 : 0;
+        for (const RestartGameTab* dialog : engine::Object::FindObjectsOfType<RestartGameTab>(true)) {
+            shown += dialog->gameObject()->activeInHierarchy() ? 1 : 0;
         }
         return shown;
     }
@@ -216,7 +217,8 @@ TEST_F(BootLoadingTest, AReturningPlayersStartWritesThePreferencesOnce) {
 }
 
 // A call that cannot go on once the game is up (the request queue's hard error) still shows the restart
-// dialog over the game: the loading screen that held it during the start is gone, so the UI hub holds it.
+// dialog over the game: the loading screen that held it during the start is gone, so the UI hub holds it. It is
+// the one dialog of the error, listed once, and holds the player in its input area until its restart.
 TEST_F(BootLoadingTest, AHardErrorInTheGameShowsTheRestartDialogOverTheHub) {
     ASSERT_TRUE(RunUntilTheMainMenu());
     PlayFabRequestQueue::Instance().HardError()(LVCallResult::NoCall());
@@ -229,6 +231,24 @@ TEST_F(BootLoadingTest, AHardErrorInTheGameShowsTheRestartDialogOverTheHub) {
     EXPECT_TRUE(dialog->gameObject()->activeInHierarchy());
     EXPECT_EQ(dialog->transform()->parent(), UIController::Instance()->transform());
     EXPECT_TRUE(ScreenListing::OfCurrentScreens().Shows("Restart")) << ScreenListing::OfCurrentScreens().Lines();
+    int dialogs = 0;
+    for (const RestartGameTab* shown : engine::Object::FindObjectsOfType<RestartGameTab>(true)) {
+        dialogs += shown->gameObject()->activeInHierarchy() ? 1 : 0;
+    }
+    EXPECT_EQ(dialogs, 1) << "one error, one dialog";
+    const std::vector<InputHold> holds = InputHolds::Current();
+    const auto isDialog = [](const InputHold& hold) { return hold.kind == InputHold::Kind::Dialog; };
+    ASSERT_EQ(std::count_if(holds.begin(), holds.end(), isDialog), 1);
+    const InputHold& listed = *std::find_if(holds.begin(), holds.end(), isDialog);
+    EXPECT_TRUE(listed.what.starts_with("restart dialog")) << listed.what;
+    EXPECT_TRUE(listed.drawnByTheGame) << "its own texts and buttons, no second cover";
+    ASSERT_FALSE(InputLogger::OpenAreas().empty());
+    EXPECT_EQ(InputLogger::OpenAreas().back(), "restart_game");
+    Frames(2);
+    ASSERT_TRUE(dialog->m_RestartButton->Press());
+    EXPECT_TRUE(engine::Application::quitRequested());
+    const auto& areas = InputLogger::OpenAreas();
+    EXPECT_EQ(std::find(areas.begin(), areas.end(), "restart_game"), areas.end());
 }
 
 }  // namespace

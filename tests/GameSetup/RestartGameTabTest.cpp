@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GameSetup/RestartGameTabNodes.h"
 #include "GameSetup/ServiceScreens.h"
@@ -110,14 +111,22 @@ TEST_F(RestartGameTabTest, TheSupportButtonComesFiveSecondsAfterTheDialog) {
     EXPECT_TRUE(Shown(tab->m_HelpshiftButton.Get()));
 }
 
+// The input area "restart_game" holds from the dialog's show until its restart, the quit last.
 TEST_F(RestartGameTabTest, TheRestartForgetsTheEndPointAndQuits) {
+    std::vector<std::string> marks;
+    const auto token = RestartGameTab::InputAreaMarked().Subscribe([&](const std::string& area, bool open) {
+        marks.push_back((open ? "open " : "close ") + area + (engine::Application::quitRequested() ? " quit" : ""));
+    });
     engine::PlayerPrefs::SetString("Lumvale/endPointAppend", "-beta");
     RestartGameTab* tab = Show(Failure("Down."));
     ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(marks, std::vector<std::string>{"open restart_game"});
     Frames(1);
     ASSERT_TRUE(tab->m_RestartButton->Press());
+    RestartGameTab::InputAreaMarked().Unsubscribe(token);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("Lumvale/endPointAppend"));
     EXPECT_TRUE(engine::Application::quitRequested());
+    EXPECT_EQ(marks, (std::vector<std::string>{"open restart_game", "close restart_game"}));
 }
 
 TEST_F(RestartGameTabTest, TheTooManyRequestsFormHasNeitherRestartNorDetailsAndSaysWhetherTheNetworkIsThere) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Data/Economy/CurrencyManager.h"
 #include "GameSetup/ServicesHandler.h"
@@ -178,11 +179,26 @@ TEST_F(LoginManagerTest, UnlinkingAnIdentityThatIsNotLinked) {
     }
 }
 
+// The player is shown what to quote to support (the account-lost screen), not a sign-in error to close.
 TEST_F(LoginManagerTest, ALostDeviceAccountIsReportedForSupport) {
+    std::vector<AccountLostReport> reports;
+    int errorScreens = 0;
+    const auto lostToken =
+        LoginManager::AccountLostScreenRequested().Subscribe([&](const AccountLostReport& r) { reports.push_back(r); });
+    const auto errorToken = LoginManager::ErrorScreenRequested().Subscribe([&](const AuthenticationError&) { ++errorScreens; });
     sdk::playfab::PlayFabClientTesting::Logins().FailNext(1, {"ServiceUnavailable", "down", 1123, 503});
     facebook_.RestoreOldDeviceId(true);
     Settle();
     Drain();
+    LoginManager::AccountLostScreenRequested().Unsubscribe(lostToken);
+    LoginManager::ErrorScreenRequested().Unsubscribe(errorToken);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(errorScreens, 0);
+    EXPECT_EQ(reports[0].errorCode, "1009.c");
+    EXPECT_EQ(reports[0].deviceId, PlayFabProvider::DeviceID());
+    EXPECT_EQ(reports[0].playFabId, devicePlayer_);
+    EXPECT_FALSE(reports[0].deviceModel.empty());
+    EXPECT_TRUE(reports[0].deviceOS.starts_with("Linux ")) << reports[0].deviceOS;
     EXPECT_EQ(facebook_.LastErrorCode(), "1009.c");
     EXPECT_FALSE(facebook_.TempSuspendedLogin());
     const auto* lost = LastEvent("account_lost");

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "GameSetup/RestartGameTab.h"
 #include "GameSetup/ServicesHandler.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Transform.h"
 #include "PlayFab/BackendFixture.h"
 #include "PlayFab/LVCallResult.h"
-#include "UI/ConnectionDialogNodes.h"
 #include "UI/NoWifiIndicator.h"
 #include "UI/NoWifiIndicatorNodes.h"
 #include "UI/UIController.h"
@@ -32,18 +36,24 @@ protected:
                                  nullptr, PlayFabManager::kNoRetryLimit, true);
     }
 
+    // The hub's screens but the no-connection icon.
+    std::size_t ScreensBesideTheIcon() const {
+        return hub_->transform()->childCount() - (hub_->Kept<NoWifiIndicator>(kNoWifiIndicator) != nullptr ? 1 : 0);
+    }
+
     UIController* hub_ = nullptr;
 };
 
 TEST_F(ConnectionScreensTest, RetriesShowTheBlinkingIconAndLeaveTheLoadingPopupToTheLoader) {
     ServicesHandler::SetPlayFabIsDoneLoading(false);
     Faults().FailNext(2, BackendFault::WithResult("InternalError"));
+    const std::size_t screens = ScreensBesideTheIcon();
     int loaderHeard = 0;
     const auto token = Queue().ConnectionProblem().Subscribe([&](const LVCallResult&) { ++loaderHeard; });
     QueueCall();
     host_.Frames(3);
     EXPECT_EQ(loaderHeard, 1);
-    EXPECT_TRUE(hub_->gameObject()->GetComponentsInChildren<ConnectionDialog>(true).empty()) << "one popup: the loader's";
+    EXPECT_TRUE(hub_->gameObject()->GetComponentsInChildren<RestartGameTab>(true).empty()) << "one popup: the loader's";
     host_.Advance(3.5f);
     NoWifiIndicator* icon = hub_->Kept<NoWifiIndicator>(kNoWifiIndicator);
     ASSERT_NE(icon, nullptr);
@@ -53,34 +63,42 @@ TEST_F(ConnectionScreensTest, RetriesShowTheBlinkingIconAndLeaveTheLoadingPopupT
     EXPECT_FALSE(icon->gameObject()->activeSelf()) << "hidden after the success";
     EXPECT_EQ(loaderHeard, 2);
     Queue().ConnectionProblem().Unsubscribe(token);
-    EXPECT_EQ(hub_->Kept<ConnectionDialog>(kRestartDialog), nullptr) << "retried calls need no restart";
+    EXPECT_EQ(ScreensBesideTheIcon(), screens) << "the icon alone: retried calls need no restart";
 }
 
-TEST_F(ConnectionScreensTest, ALongQueueShowsItsDialogUntilItShrinksToHalf) {
+// The dialogs of a long queue and of a call that cannot go on are the services hub's: the UI hub, which hears
+// the same queue, adds no second one.
+TEST_F(ConnectionScreensTest, ALongQueueLeavesItsDialogToTheServicesHub) {
+    std::vector<bool> asked;
+    const auto token = Queue().TooManyRequestsDialog().Subscribe([&](bool shown) { asked.push_back(shown); });
+    const std::size_t screens = ScreensBesideTheIcon();
     Queue().MaxQueuedRequests = 4;
     Queue().HoldSending(true);
     for (int call = 0; call < 5; ++call) {
         QueueCall();
     }
-    ConnectionDialog* dialog = hub_->Kept<ConnectionDialog>(kTooManyRequestsDialog);
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->IsShown());
     Queue().HoldSending(false);
     Drain();
-    EXPECT_FALSE(dialog->IsShown());
-    EXPECT_EQ(dialog->ShowCount(), 1);
+    Queue().TooManyRequestsDialog().Unsubscribe(token);
+    EXPECT_EQ(asked, (std::vector<bool>{true, false}));
+    EXPECT_EQ(ScreensBesideTheIcon(), screens);
 }
 
-TEST_F(ConnectionScreensTest, AHardErrorShowsTheRestartDialogWithTheResultsTexts) {
+TEST_F(ConnectionScreensTest, AHardErrorLeavesTheRestartDialogToTheServicesHub) {
+    int heard = 0;
+    std::string details;
+    const auto token = Queue().HardError().Subscribe([&](const LVCallResult& result) {
+        ++heard;
+        details = result.GetErrorDetails();
+    });
+    const std::size_t screens = ScreensBesideTheIcon();
     Faults().FailNext(1, BackendFault::WithResult("NoSuchResult"));
     QueueCall();
     host_.Frames(4);
-    ConnectionDialog* dialog = hub_->Kept<ConnectionDialog>(kRestartDialog);
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->IsShown());
-    EXPECT_EQ(dialog->ShowCount(), 1);
-    EXPECT_NE(dialog->Shown().details.find("Result: InvalidResultCode"), std::string::npos) << dialog->Shown().details;
-    EXPECT_TRUE(dialog->m_ShowsWifiIcon);
+    Queue().HardError().Unsubscribe(token);
+    EXPECT_EQ(heard, 1);
+    EXPECT_NE(details.find("Result: InvalidResultCode"), std::string::npos) << details;
+    EXPECT_EQ(ScreensBesideTheIcon(), screens) << "no dialog of the UI hub's";
     EXPECT_EQ(Queue().NumRequests(), 0u) << "the queue is cleared";
 }
 
