@@ -12,7 +12,6 @@
 #include "Data/Journey/PlayerTask.h"
 #include "Data/Journey/TaskData.h"
 #include "Data/Player/UserData.h"
-#include "Gameplay/GameplayScreens.h"
 #include "Gameplay/Missions/MissionWidget.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
@@ -21,13 +20,10 @@
 #include "Platform/UI/RectTransform.h"
 #include "Progression/ActiveTaskWidget.h"
 #include "Progression/LevelWonScreen.h"
-#include "Progression/ProgressionScreens.h"
-#include "UI/MainUIWidgetsNodes.h"
+#include "Progression/StartedHub.h"
 #include "UI/TopBar.h"
 #include "UI/TopBarCurrencyWidget.h"
 #include "UI/UIController.h"
-#include "UI/UIScreens.h"
-#include "Utilities/Screens/ScreenLoader.h"
 
 namespace {
 
@@ -41,13 +37,8 @@ protected:
 
     void SetUp() override {
         EconomyTest::SetUp();
-        RegisterUIScreens();
-        RegisterGameplayScreens();
-        RegisterProgressionScreens();
-        ScreenLoader::Make(kMainUIWidgets, nullptr);
-        hub_ = UIController::Instance();
+        hub_ = StartTheHubAsTheStartUpDoes();
         ASSERT_NE(hub_, nullptr);
-        hub_->StartOfTheGame();
         const std::map<std::string, std::int32_t> held = {{"CO", 500}, {"DI", 40}};
         User().Currency->InitializeCurrencies(&held);
         host_.Frames(1);
