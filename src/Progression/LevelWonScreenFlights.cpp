@@ -210,13 +210,23 @@ tween::SequencePtr LevelWonScreen::FlyBoostGem(std::int32_t increment, std::size
     return flight;
 }
 
-// The copy of the tile's cell (its letter on it) that leaves the board for the tile; nullptr when no cell shows
-// the tile.
-ui::RectTransform* LevelWonScreen::TileCopy(const GridTile& tile, engine::Transform& parent) const {
+namespace {
+
+// The cell that shows the tile on the board; nullptr when none does.
+const ui::Image* CellShowing(const GridTile& tile) {
     const LevelManager* level = LevelManager::Instance();
     const BoardView* board = level != nullptr ? level->m_BoardView.Get() : nullptr;
     const ui::Image* cell = board != nullptr ? board->CellOf(tile) : nullptr;
-    if (cell == nullptr || !cell->gameObject()->activeInHierarchy()) {
+    return cell != nullptr && cell->gameObject()->activeInHierarchy() ? cell : nullptr;
+}
+
+}  // namespace
+
+// The copy of the tile's cell (its letter on it) that leaves the board for the tile; nullptr when no cell shows
+// the tile.
+ui::RectTransform* LevelWonScreen::TileCopy(const GridTile& tile, engine::Transform& parent) const {
+    const ui::Image* cell = CellShowing(tile);
+    if (cell == nullptr) {
         return nullptr;
     }
     ui::Image* copy = UICopies::Image(*cell, parent, "FlyingTile");
@@ -250,10 +260,13 @@ void LevelWonScreen::MoveTileToTopWidget(const std::shared_ptr<GridTile>& tile, 
     engine::Transform* parent = IsTravel() ? (m_LevelRewardIconParent ? m_LevelRewardIconParent->transform() : nullptr)
                                            : (m_ActiveTaskWidget ? m_ActiveTaskWidget->transform() : nullptr);
     ui::RectTransform* copy = m_IsLevelEndAnimationPlaying && parent != nullptr ? TileCopy(*tile, *parent) : nullptr;
+    if (copy == nullptr) {
+        const ui::Image* cell = CellShowing(*tile);
+        land(cell != nullptr ? cell->transform()->position() : transform()->position());
+    }
     // The tile leaves the board, flying or not.
     tile->Shown = false;
     if (copy == nullptr) {
-        land(parent != nullptr ? parent->position() : Vector3::zero());
         return;
     }
     if (!IsTravel() && parent->childCount() > 1) {

@@ -125,6 +125,10 @@ TEST_F(LevelWonInTheGameTest, ADoubleTapCompletesTheShowAndEveryFlightDeliversWh
     const ActiveTaskWidget* panel = UIController::Instance()->m_ActiveTaskWidget.Get();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->CurrentProgress(), task->status.currentAmount) << "the tiles' value reached the bar";
+    Frames(1);
+    for (std::size_t i = 0; i < panel->transform()->childCount(); ++i) {
+        EXPECT_NE(panel->transform()->GetChild(i)->gameObject()->name(), "FlyingTile") << "no copy is left flying";
+    }
     EXPECT_TRUE(RunUntil(&LevelWonInTheGameTest::OnTheMainMenu));
 }
 
