@@ -49,7 +49,6 @@ constexpr float kOvershootHold = 1.5F;
 constexpr float kRideSeconds = 1.5F;
 constexpr float kBannerY = -600.0F;
 constexpr float kBannerShownY = 200.0F;
-constexpr float kBannerGoneY = 1800.0F;
 // The first-level tutorial's steps of the flow subject: the points earned, then the level's end.
 constexpr int kEarnPointsStep = 2;
 constexpr int kLevelEndStep = 3;
@@ -191,16 +190,17 @@ float LevelWonScreen::ShowPerfectBanner(float delay) {
     banner->SetAnchoredPosition({banner->anchoredPosition().x, kBannerY});
     auto sequence = DoTween::Sequence(this, LevelEndAnimation);
     sequence->AppendInterval(delay);
-    sequence->AppendCallback(this, [mission = m_Mission] {
+    sequence->AppendCallback(this, [this, mission = m_Mission] {
         if (mission != nullptr) {
             mission->SetPerfectGameGoldenGems();
         }
+        CoroutineManager::StartRoutine(engine::Ref<engine::Object>(this), CoPerfectBannerSparks());
     });
     auto rise = anchortween::DOAnchorPosY(*banner, kBannerShownY, 0.3F);
     rise->SetEase(tween::Ease::OutCubic);
     sequence->Append(rise);
     sequence->AppendInterval(1.0F);
-    auto leave = anchortween::DOAnchorPosY(*banner, kBannerGoneY, 0.3F);
+    auto leave = anchortween::DOAnchorPosY(*banner, PerfectBannerGoneY, 0.3F);
     leave->SetEase(tween::Ease::InCubic);
     sequence->Append(leave);
     DoTween::AppendDeactivate(sequence, banner->gameObject());

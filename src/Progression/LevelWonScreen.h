@@ -54,6 +54,8 @@ public:
     static constexpr float RibbonParkedY = 1600.0F;
     static constexpr float SkipShownY = 50.0F;
     static constexpr float SkipHiddenY = -300.0F;
+    // The perfect banner leaves at the top here; its sparks stop falling once it is there.
+    static constexpr float PerfectBannerGoneY = 1800.0F;
 
     enum class Shown { LevelComplete, DovevaComplete };
     struct ShownResult {
@@ -77,6 +79,8 @@ public:
     engine::Ref<ui::RectTransform> m_LevelRewardIconParent;
     engine::Ref<ui::CanvasGroup> m_LevelRewardCanvasGroup;
     engine::Ref<ui::RectTransform> m_PerfectBanner;
+    // What the sparks falling from the perfect banner are copies of.
+    engine::Ref<ui::Image> m_PerfectSpark;
     engine::Ref<ui::Button> m_SkipTravelButton;
 
     // Hands the screen to the callback, making it on first use; nothing without the hub.
@@ -163,6 +167,8 @@ private:
     ui::RectTransform* TileCopy(const GridTile& tile, engine::Transform& parent) const;
     static void FlyACoin(UIController& hub, std::int32_t index, engine::Vector3 spawnPosition);
     engine::Routine CoHideScoreAtZero();
+    engine::Routine CoPerfectBannerSparks();
+    void DropASpark(ui::RectTransform& banner, float halfWidth);
 
     std::vector<ShownResult> m_Shown;
     std::shared_ptr<FinishLevelResult> m_Result;

@@ -27,8 +27,10 @@
 #include "Progression/LevelWonScreen.h"
 #include "UI/TopBar.h"
 #include "UI/UIController.h"
+#include "UI/AnchorTweens.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/DoTween.h"
+#include "Utilities/CoroutineManager.h"
 #include "Utilities/GameObjects.h"
 
 namespace {
@@ -46,6 +48,7 @@ constexpr float kGemRise = 150.0F;
 constexpr float kGemEndScale = 0.2F;
 constexpr float kExcessGemReach = 375.0F;
 constexpr int kExcessGemPower = 100;
+constexpr float kSparkEvery = 0.01F;
 // Tiles and gems aiming at the bar land this far beyond the end of its fill.
 constexpr float kBeyondTheFill = 50.0F;
 
@@ -355,4 +358,48 @@ void LevelWonScreen::FlyACoin(UIController& hub, std::int32_t index, Vector3 spa
             GameObjects::Destroy(flying.Get() != nullptr ? flying->gameObject() : nullptr);
         });
     });
+}
+
+// Sparks fall from the perfect banner while it passes, a few every hundredth of a second, until it has left at
+// the top or the player double-tapped.
+engine::Routine LevelWonScreen::CoPerfectBannerSparks() {
+    const engine::Ref<ui::RectTransform> banner = m_PerfectBanner;
+    if (!banner || !m_PerfectSpark) {
+        co_return;
+    }
+    const float halfWidth = banner->rect().width / 2.0F;
+    while (banner && banner->gameObject()->activeInHierarchy() && banner->anchoredPosition().y < PerfectBannerGoneY &&
+           m_IsLevelEndAnimationPlaying) {
+        for (int spark = engine::Random::Range(1, 4); spark > 0; --spark) {
+            DropASpark(*banner, halfWidth);
+        }
+        co_yield engine::WaitForSeconds{kSparkEvery};
+    }
+}
+
+void LevelWonScreen::DropASpark(ui::RectTransform& banner, float halfWidth) {
+    engine::Transform* parent = banner.parent();
+    if (parent == nullptr) {
+        return;
+    }
+    ui::Image* spark = UICopies::Image(*m_PerfectSpark, *parent, "Spark");
+    ui::RectTransform& rect = *spark->rectTransform();
+    const float y = banner.anchoredPosition().y;
+    rect.SetAnchoredPosition({engine::Random::Range(-halfWidth, halfWidth), y});
+    const auto drop = static_cast<float>(engine::Random::Range(300, 750));
+    const auto turn = static_cast<float>(engine::Random::Range(-180, 180));
+    rect.SetLocalEulerAngles({0.0F, 0.0F, -3.0F * turn});
+    spark->SetColor({spark->color().r, spark->color().g, spark->color().b, 0.0F});
+    const float fall = engine::Random::Range(0.5F, 1.25F);
+    auto sequence = DoTween::Sequence(this, LevelEndAnimation);
+    sequence->Append(DoTween::DoFade(spark, 1.0F, 0.15F));
+    auto down = anchortween::DOAnchorPosY(rect, y - drop, fall);
+    down->SetEase(tween::Ease::OutCubic);
+    sequence->Insert(0.0F, down);
+    auto spin = DoTween::DORotateZ(rect, turn, fall);
+    spin->SetEase(tween::Ease::OutCubic);
+    sequence->Insert(0.0F, spin);
+    sequence->Append(ScaleTo(rect, 0.0F, 0.3F, tween::Ease::OutCubic));
+    const engine::Ref<engine::GameObject> copy(spark->gameObject());
+    sequence->AppendCallback(this, [copy] { GameObjects::Destroy(copy); });
 }

@@ -171,4 +171,36 @@ TEST_F(LevelWonFlightsTest, TheLetterPowerBoostFillsTheBarByExactlyTheBoost) {
     }
 }
 
+// A perfect game's banner, once the combos are open, drops sparks while it passes; they fall and go, and none
+// is made once it has left.
+TEST_F(LevelWonFlightsTest, SparksFallFromThePerfectBannerWhileItPasses) {
+    Give("default_combos");
+    auto result = std::make_shared<FinishLevelResult>();
+    result->PlayedTask = std::make_shared<PlayerTask>();
+    result->RewardsForSequence = {Resource::Make(ResType::Currency, 5, "CO")};
+    screen_->ShowLevelComplete(missionWidget_, result);
+    const auto sparks = [this] {
+        int falling = 0;
+        const engine::Transform& root = *screen_->transform();
+        for (std::size_t i = 0; i < root.childCount(); ++i) {
+            falling += root.GetChild(i)->gameObject()->name() == "Spark" ? 1 : 0;
+        }
+        return falling;
+    };
+    ASSERT_TRUE(screen_->m_PerfectBanner->gameObject()->activeSelf());
+    float waited = 0.0F;
+    for (; sparks() == 0 && waited < 3.0F; waited += 0.1F) {
+        host_.Advance(0.1F);
+    }
+    host_.Advance(0.3F);
+    EXPECT_GT(sparks(), 10) << "a few every hundredth of a second";
+    for (; screen_->m_PerfectBanner->gameObject()->activeSelf() && waited < 6.0F; waited += 0.1F) {
+        host_.Advance(0.1F);
+    }
+    EXPECT_FALSE(screen_->m_PerfectBanner->gameObject()->activeSelf()) << "the banner has left";
+    host_.Advance(2.0F);
+    host_.Frames(1);
+    EXPECT_EQ(sparks(), 0) << "every spark fell and went";
+}
+
 }  // namespace
