@@ -93,9 +93,12 @@ void ActiveTaskWidget::OnDestroy() {
     DoTween::Kill(kRewardBounce);
 }
 
-void ActiveTaskWidget::SetTask(std::shared_ptr<PlayerTask> task) {
+void ActiveTaskWidget::SetTask(std::shared_ptr<PlayerTask> task, bool previousStatus) {
     Init(std::move(task), {});
-    m_NewProgress = CurrentProgress();
+    if (previousStatus) {
+        Initialize(true, true);
+    }
+    m_NewProgress = Task() != nullptr ? std::min(Task()->status.currentAmount, TargetAmount()) : CurrentProgress();
     m_PreviousProgress = CurrentProgress();
     if (TargetAmount() > 0) {
         SetFill(static_cast<float>(CurrentProgress()) / static_cast<float>(TargetAmount()), true);

@@ -46,8 +46,9 @@ public:
     engine::Ref<ui::Image> m_FastTravelCurrency;
     engine::Ref<ui::RectTransform> m_FastTravelShine;
 
-    // The task on the panel as it stands now (no status from before the level, its travel state included).
-    void SetTask(std::shared_ptr<PlayerTask> task);
+    // The task on the panel, its travel state included: as it stands now, or as it stood before the level
+    // (its previous status), for the level's end to fill the bar up to where it stands now.
+    void SetTask(std::shared_ptr<PlayerTask> task, bool previousStatus = false);
     // Slides in to its place under the top bar (0.5 s when animated); without a task it hides instead.
     void Show(bool animated);
     // Slides out above the screen and ends inactive; fast travel goes with it.
@@ -57,6 +58,8 @@ public:
     // Adds progress to the bar: it stops at the target (and at the task's own amount), the fill is pinched
     // short of its ends until the target is reached, the label reads "3/5", and the distance sound plays.
     void UpdateProgress(std::int32_t progressAmount);
+    // The bar shows all the progress the task had when it was set on the panel.
+    bool ProgressArrived() const { return CurrentProgress() >= m_NewProgress; }
     // Where the fill ends on the bar: the level's end aims its gems there.
     float GetBarGemX() const;
     // The label once a progress animation is over: "3/5", or the max term once the bar is full.

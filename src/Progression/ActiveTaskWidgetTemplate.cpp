@@ -28,8 +28,10 @@ constexpr float kHeight = 170.0f;
 constexpr float kBarWidth = 560.0f;
 
 // A fill of the bar, drawn from its left end.
+// Pivoted at the bar's left end, where the level's end measures the fill from to aim its gems.
 auto BarFill(engine::Color colour) {
     return Add<ui::RectTransform, ui::Image>([colour](ui::RectTransform& rect, ui::Image& image) {
+        rect.SetPivot({0.0f, 0.5f});
         layout::Stretch(rect);
         layout::Paint(image, colour);
         image.SetType(ui::Image::Type::Filled);

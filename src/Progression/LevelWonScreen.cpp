@@ -28,6 +28,7 @@
 #include "UI/AnchorTweens.h"
 #include "UI/OnboardingView.h"
 #include "UI/UIController.h"
+#include "Utilities/AudioManager.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/DoTween.h"
 #include "Utilities/Strings.h"
@@ -48,7 +49,6 @@ constexpr float kOvershootHold = 1.5F;
 constexpr float kRideSeconds = 1.5F;
 constexpr float kBannerY = -600.0F;
 constexpr float kBannerShownY = 200.0F;
-constexpr float kBannerGoneY = 1800.0F;
 // The first-level tutorial's steps of the flow subject: the points earned, then the level's end.
 constexpr int kEarnPointsStep = 2;
 constexpr int kLevelEndStep = 3;
@@ -160,7 +160,7 @@ void LevelWonScreen::ShowLevelComplete(MissionWidget& missionWidget, std::shared
     gameObject()->SetActive(true);
     const bool travel = IsTravel();
     if (!travel && m_ActiveTaskWidget && m_Result != nullptr) {
-        m_ActiveTaskWidget->SetTask(m_Result->PlayedTask);
+        m_ActiveTaskWidget->SetTask(m_Result->PlayedTask, true);
         m_ActiveTaskWidget->Show(true);
     }
     const float delay = missionWidget.AnimateWidgetDown(0.0F, travel ? 950.0F : 600.0F) / 2.0F;
@@ -190,16 +190,17 @@ float LevelWonScreen::ShowPerfectBanner(float delay) {
     banner->SetAnchoredPosition({banner->anchoredPosition().x, kBannerY});
     auto sequence = DoTween::Sequence(this, LevelEndAnimation);
     sequence->AppendInterval(delay);
-    sequence->AppendCallback(this, [mission = m_Mission] {
+    sequence->AppendCallback(this, [this, mission = m_Mission] {
         if (mission != nullptr) {
             mission->SetPerfectGameGoldenGems();
         }
+        CoroutineManager::StartRoutine(engine::Ref<engine::Object>(this), CoPerfectBannerSparks());
     });
     auto rise = anchortween::DOAnchorPosY(*banner, kBannerShownY, 0.3F);
     rise->SetEase(tween::Ease::OutCubic);
     sequence->Append(rise);
     sequence->AppendInterval(1.0F);
-    auto leave = anchortween::DOAnchorPosY(*banner, kBannerGoneY, 0.3F);
+    auto leave = anchortween::DOAnchorPosY(*banner, PerfectBannerGoneY, 0.3F);
     leave->SetEase(tween::Ease::InCubic);
     sequence->Append(leave);
     DoTween::AppendDeactivate(sequence, banner->gameObject());
@@ -220,30 +221,6 @@ void LevelWonScreen::AnimateFlipPlayField(float delay) {
     auto sequence = DoTween::Sequence(this, LevelEndAnimation);
     sequence->AppendInterval(flipOver);
     sequence->AppendCallback(this, [this, tutorial] { tutorial ? ShowTutorial() : ContinueLevelComplete(); });
-}
-
-void LevelWonScreen::MoveTileToTopWidget(const std::shared_ptr<GridTile>& tile, float flyTime) {
-    if (tile == nullptr) {
-        return;
-    }
-    const std::int32_t value = tile->GetTotalPowerScore();
-    auto land = [self = engine::Ref<LevelWonScreen>(this), value] {
-        if (!self) {
-            return;
-        }
-        if (self->IsTravel()) {
-            self->UpdateGemsAmountLabel(self->m_TempScore += value);
-        } else {
-            self->AddToBar(value);
-        }
-    };
-    if (!m_IsLevelEndAnimationPlaying) {
-        land();
-        return;
-    }
-    auto flight = DoTween::Sequence(this, LevelEndAnimation);
-    flight->AppendInterval(flyTime + 0.1F);
-    flight->AppendCallback(this, land);
 }
 
 void LevelWonScreen::ShowTutorial() {
@@ -377,11 +354,13 @@ void LevelWonScreen::StartAdWatchedSequence(std::int32_t bonus, std::function<vo
         sequence->Insert(0.0F, down);
     }
     sequence->AppendInterval(0.5F);
-    const std::vector<std::int32_t> gems = DistanceBonusGems(bonus);
-    for (std::size_t i = 0; i < gems.size(); ++i) {
-        sequence->InsertCallback(0.5F + kGemFlySeconds, this, [this, share = gems[i]] { AddToBar(share); });
-    }
-    sequence->AppendInterval(kGemFlySeconds + 0.1F);
+    sequence->AppendCallback(this, [this, gems = DistanceBonusGems(bonus)] {
+        AudioManager::PlaySound(SFXType::mp_get_distance_1);
+        for (const std::int32_t share : gems) {
+            FlyExcessProgressGem()->AppendCallback(this, [this, share] { AddToBar(share); });
+        }
+    });
+    sequence->AppendInterval(0.1F);
     sequence->Append(DoTween::DOUpdate(this, 0.0F, 1.0F, 0.5F, [this, bonus](float t) {
         UpdateGemsAmountLabel(m_TempScore = static_cast<std::int32_t>(std::ceil(static_cast<float>(bonus) * (1.0F - t))));
     }));
@@ -402,16 +381,16 @@ void LevelWonScreen::StartAdWatchedSequence(std::int32_t bonus, std::function<vo
     });
 }
 
-tween::SequencePtr LevelWonScreen::FlyGemToBar(std::int32_t amount) {
-    auto flight = DoTween::Sequence(this, LevelEndAnimation);
-    flight->AppendInterval(kGemFlySeconds);
-    flight->AppendCallback(this, [this, amount] { AddToBar(amount); });
-    return flight;
-}
-
+// Once the level's own progress is all in, the bar's label settles (the max term on a full bar).
 void LevelWonScreen::AddToBar(std::int32_t amount) {
-    if (m_ActiveTaskWidget) {
-        m_ActiveTaskWidget->UpdateProgress(amount);
+    ActiveTaskWidget* widget = m_ActiveTaskWidget.Get();
+    if (widget == nullptr) {
+        return;
+    }
+    const bool arriving = !widget->ProgressArrived();
+    widget->UpdateProgress(amount);
+    if (arriving && widget->ProgressArrived()) {
+        widget->OnAnimDone();
     }
 }
 
@@ -425,15 +404,18 @@ tween::SequencePtr LevelWonScreen::StartCollectionBoostSequence() {
     sequence->AppendInterval(0.5F);
     for (std::size_t i = 0; i < gems.size(); ++i) {
         sequence->AppendInterval(kGemInterval);
-        sequence->AppendCallback(this, [this, share = gems[i]] {
+        // After a double tap no gem flies, but what it carries still reaches the bar.
+        sequence->AppendCallback(this, [this, share = gems[i], i] {
             if (!m_IsLevelEndAnimationPlaying) {
+                AddToBar(share);
                 return;
             }
             UpdateGemsAmountLabel(m_TempScore = std::max(0, m_TempScore - share));
+            AudioManager::PlaySound(SFXType::mp_get_distance_1);
+            FlyBoostGem(share, i);
         });
-        sequence->InsertCallback(sequence->Duration() + kGemFlySeconds, this, [this, share = gems[i]] { AddToBar(share); });
     }
-    sequence->AppendInterval(kGemFlySeconds);
+    sequence->AppendInterval(kGemFlySeconds + 0.25F);
     sequence->AppendCallback(this, [this] { FadeInLevelScorePanel(false, true); });
     return sequence;
 }
@@ -455,17 +437,12 @@ void LevelWonScreen::ShowLandmarkOvershootCoins(std::function<void()> onFinish) 
         m_ActiveTaskWidget->ShowMaxBanner(true);
     }
     auto sequence = DoTween::Sequence(this, LevelEndAnimation);
-    UIController* hub = UIController::Instance();
     for (const ResourcePtr& reward : m_Result->ExceededRewards) {
         if (reward == nullptr || reward->Type() != ResType::Currency || (reward->ID() != "CO" && reward->ID() != "DI")) {
             continue;
         }
         sequence->AppendInterval(kOvershootInterval);
-        sequence->AppendCallback(this, [hub, reward] {
-            if (hub != nullptr && UIController::Instance() == hub) {
-                hub->OnCurrencyFly(*reward);
-            }
-        });
+        sequence->AppendCallback(this, [this, reward] { AnimateCurrency(*reward, MaxBannerPosition()); });
     }
     sequence->AppendInterval(kOvershootHold);
     sequence->AppendCallback(this, [this, onFinish = std::move(onFinish)] {
@@ -474,6 +451,15 @@ void LevelWonScreen::ShowLandmarkOvershootCoins(std::function<void()> onFinish) 
         }
         onFinish();
     });
+}
+
+// Where the overshoot coins start: the max banner, or the panel without one.
+engine::Vector3 LevelWonScreen::MaxBannerPosition() const {
+    const ActiveTaskWidget* widget = m_ActiveTaskWidget.Get();
+    if (widget == nullptr) {
+        return transform()->position();
+    }
+    return widget->m_MaxBanner ? widget->m_MaxBanner->transform()->position() : widget->transform()->position();
 }
 
 void LevelWonScreen::OnLandmarkComplete() {
@@ -503,7 +489,8 @@ void LevelWonScreen::OnReceiveRewardsDone() {
 }
 
 // No world map rides the train yet: the travel banner shows the score the level made, and the ride's least
-// stand-in counts it down as the ride will before the travel's rewards, if any, and the way back.
+// stand-in takes the train along for a moment, counting the score down into the task's bar as the ride will,
+// with its skip button, before the travel's rewards, if any, and the way back.
 void LevelWonScreen::ContinueTravel() {
     if (UIController* hub = UIController::Instance()) {
         hub->ShowTopWidget(false, true);
@@ -517,10 +504,15 @@ void LevelWonScreen::ContinueTravel() {
     if (m_RibbonOrangeTravel) {
         sequence->Append(tween::DOScale(*m_RibbonOrangeTravel, 1.0F, 0.5F));
     }
+    sequence->AppendCallback(this, [this] { StartTheRide(); });
     const std::int32_t score = m_TempScore;
-    sequence->Append(DoTween::DOUpdate(this, 0.0F, 1.0F, kRideSeconds, [this, score](float t) {
-        UpdateGemsAmountLabel(m_TempScore = static_cast<std::int32_t>(std::lround(static_cast<float>(score) * (1.0F - t))));
+    auto ridden = std::make_shared<std::int32_t>(0);
+    sequence->Append(DoTween::DOUpdate(this, 0.0F, 1.0F, kRideSeconds, [this, score, ridden](float t) {
+        const auto reached = static_cast<std::int32_t>(std::lround(static_cast<float>(score) * t));
+        RideOn(reached - *ridden);
+        *ridden = reached;
     }));
+    sequence->AppendCallback(this, [this] { ShowSkipTravelButton(false, true); });
     if (ui::RectTransform* blue = m_RibbonBlueTravel.Get()) {
         auto out = anchortween::DOAnchorPosY(*blue, RibbonParkedY, 0.5F);
         out->SetEase(tween::Ease::InCubic);
@@ -528,8 +520,26 @@ void LevelWonScreen::ContinueTravel() {
     }
     sequence->AppendCallback(this, [this] {
         FadeInLevelScorePanel(false, false);
-        OnLandmarkComplete();
+        OnCheckOvershoot();
     });
+}
+
+// The ride shows the travel's bar from where it stood before the level, and its skip button.
+void LevelWonScreen::StartTheRide() {
+    if (m_ActiveTaskWidget && m_Result != nullptr) {
+        m_ActiveTaskWidget->SetTask(m_Result->PlayedTask, true);
+        m_ActiveTaskWidget->Show(true);
+    }
+    ShowSkipTravelButton(true, true);
+}
+
+// The track units the train made since the last frame leave the score for the bar.
+void LevelWonScreen::RideOn(std::int32_t units) {
+    if (units <= 0) {
+        return;
+    }
+    CountdownScoreText(units);
+    AddToBar(units);
 }
 
 void LevelWonScreen::FadeInLevelScorePanel(bool fadeIn, bool animated) {
@@ -578,7 +588,7 @@ void LevelWonScreen::CountdownScoreText(std::int32_t progressMade) {
         CoroutineManager::StartRoutine(engine::Ref<engine::Object>(this), CoHideScoreAtZero());
     }
     UpdateGemsAmountLabel(m_TempScore = std::max(0, m_TempScore - progressMade));
-    FlyGemToBar(progressMade);
+    FlyProgressGem();
 }
 
 engine::Routine LevelWonScreen::CoHideScoreAtZero() {

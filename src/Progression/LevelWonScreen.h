@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/Math.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Routine.h"
 #include "Platform/Engine/Script.h"
@@ -17,9 +19,14 @@ class GridTile;
 class Mission;
 class MissionWidget;
 class OnboardingView;
+class Resource;
+class UIController;
 namespace tween {
 class Sequence;
 }  // namespace tween
+namespace engine {
+class Transform;
+}  // namespace engine
 namespace ui {
 class Button;
 class CanvasGroup;
@@ -47,6 +54,8 @@ public:
     static constexpr float RibbonParkedY = 1600.0F;
     static constexpr float SkipShownY = 50.0F;
     static constexpr float SkipHiddenY = -300.0F;
+    // The perfect banner leaves at the top here; its sparks stop falling once it is there.
+    static constexpr float PerfectBannerGoneY = 1800.0F;
 
     enum class Shown { LevelComplete, DovevaComplete };
     struct ShownResult {
@@ -70,6 +79,8 @@ public:
     engine::Ref<ui::RectTransform> m_LevelRewardIconParent;
     engine::Ref<ui::CanvasGroup> m_LevelRewardCanvasGroup;
     engine::Ref<ui::RectTransform> m_PerfectBanner;
+    // What the sparks falling from the perfect banner are copies of.
+    engine::Ref<ui::Image> m_PerfectSpark;
     engine::Ref<ui::Button> m_SkipTravelButton;
 
     // Hands the screen to the callback, making it on first use; nothing without the hub.
@@ -81,6 +92,9 @@ public:
     // starts, or its rewards were shown on the main screen); nullptr meanwhile none waits.
     static std::shared_ptr<FinishLevelResult> GetData();
     static void ClearData();
+    // Coins fly one by one from the spawn position (world) to the top bar's coin widget, each counted there as
+    // it lands; another currency of the top bar is handed to the hub's fly-in; anything else is ignored.
+    static void AnimateCurrency(const Resource& resource, engine::Vector3 spawnPosition);
 
     // What each distance-bonus gem adds to the bar: one gem a unit up to MaxFlyingGems, else MaxFlyingGems gems
     // of an even share with the remainder on the last, so that the bar gains exactly the bonus.
@@ -98,9 +112,15 @@ public:
     // Completes every tween of the show, with its callbacks, until none is left running.
     void SkipTravel();
 
-    // A scoring tile of the play field: its value goes to the score (travel) or the bar once it has flown,
-    // at once after a double tap.
+    // A scoring tile of the play field: a copy of it flies into the score (travel) or the bar, its value (and
+    // a golden gem's coin) going there as it lands; after a double tap it lands at once without flying.
     void MoveTileToTopWidget(const std::shared_ptr<GridTile>& tile, float flyTime);
+    // A pooled gem from the reward icon to the end of the bar's fill, put away as it arrives.
+    std::shared_ptr<tween::Sequence> FlyProgressGem();
+    // The same in two jumps, out around the icon and then to the bar.
+    std::shared_ptr<tween::Sequence> FlyExcessProgressGem();
+    // The gems made so far for the flights, in flight or put away.
+    const std::vector<engine::Ref<ui::Image>>& FlyingGems() const { return m_FlyingGemsList; }
     // The letter-power boost: as many gems as the level's extra progress from letter powers, at most
     // MaxFlyingGems of an even share, the remainder added once they are in.
     std::shared_ptr<tween::Sequence> StartCollectionBoostSequence();
@@ -129,13 +149,26 @@ private:
     void StartAdWatchedSequence(std::int32_t bonus, std::function<void()> onFinish);
     void OnCheckOvershoot();
     void ShowLandmarkOvershootCoins(std::function<void()> onFinish);
+    engine::Vector3 MaxBannerPosition() const;
     void OnLandmarkComplete();
     void OnReceiveRewardsDone();
     void AddToBar(std::int32_t amount);
     void NoteFlowGoesOn(bool withDistanceBonus);
-    // A gem that adds its amount to the bar when it lands.
-    std::shared_ptr<tween::Sequence> FlyGemToBar(std::int32_t amount);
+    void StartTheRide();
+    void RideOn(std::int32_t units);
+    // Where the bar's fill ends, in the space of the fill's parent; and in another parent's space, further on.
+    engine::Vector3 BarEnd() const;
+    engine::Vector3 BarEndIn(const engine::Transform& parent, float further) const;
+    engine::Transform* FillParent() const;
+    ui::Image* GemSource() const;
+    ui::Image* PooledGem();
+    ui::Image* GemAtTheIcon(float scale);
+    std::shared_ptr<tween::Sequence> FlyBoostGem(std::int32_t increment, std::size_t index);
+    ui::RectTransform* TileCopy(const GridTile& tile, engine::Transform& parent) const;
+    static void FlyACoin(UIController& hub, std::int32_t index, engine::Vector3 spawnPosition);
     engine::Routine CoHideScoreAtZero();
+    engine::Routine CoPerfectBannerSparks();
+    void DropASpark(ui::RectTransform& banner, float halfWidth);
 
     std::vector<ShownResult> m_Shown;
     std::shared_ptr<FinishLevelResult> m_Result;
@@ -148,4 +181,5 @@ private:
     std::shared_ptr<::Mission> m_Mission;
     engine::Ref<ActiveTaskWidget> m_ActiveTaskWidget;
     engine::Ref<OnboardingView> m_OnboardingView;
+    std::vector<engine::Ref<ui::Image>> m_FlyingGemsList;
 };

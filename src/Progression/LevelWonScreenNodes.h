@@ -6,7 +6,7 @@
 
 // "prefabs/LevelWon": the level-complete screen, behind the top bar: the cheer over the level, the travel
 // banner (blue ribbon with its cheer and score header, orange ribbon), the score panel (reward icon and
-// number), the perfect banner, the skip-travel button, the holder of flying coins and the coin they copy.
+// number), the perfect banner with the spark its sparks copy, the skip-travel button, the holder of flying coins and the coin they copy.
 enum class LevelWonScreenNode : std::uint8_t {
     Root,
     Cheer,
@@ -20,6 +20,7 @@ enum class LevelWonScreenNode : std::uint8_t {
     Amount,
     PerfectBanner,
     PerfectLabel,
+    PerfectSpark,
     SkipTravel,
     SkipTravelLabel,
     TopEdgeHolder,

@@ -20,6 +20,7 @@ constexpr engine::Color kBlue{0.20F, 0.45F, 0.75F, 1.0F};
 constexpr engine::Color kOrange{0.95F, 0.55F, 0.15F, 1.0F};
 constexpr engine::Color kGem{0.35F, 0.80F, 0.55F, 1.0F};
 constexpr engine::Color kSkip{0.30F, 0.62F, 0.28F, 1.0F};
+constexpr engine::Color kSpark{1.0F, 0.92F, 0.45F, 1.0F};
 
 auto Label(std::string term, engine::Vector2 size, float y, float fontSize) {
     return Add<ui::RectTransform, ui::Text>([term, size, y, fontSize](ui::RectTransform& rect, ui::Text& text) {
@@ -107,6 +108,12 @@ const assets::TemplateTable& LevelWonScreenTemplate() {
          .name = "Label",
          .parent = N::PerfectBanner,
          .make = Label("levelwon_perfect", {760.0F, 140.0F}, 0.0F, 90.0F)},
+        {.id = N::PerfectSpark,
+         .name = "Spark",
+         .parent = N::PerfectBanner,
+         .make = Ribbon({24.0F, 24.0F}, 0.0F, kSpark),
+         .active = false,
+         .binds = {Bind<&LevelWonScreen::m_PerfectSpark>()}},
         {.id = N::SkipTravel,
          .name = "SkipTravel",
          .parent = N::Root,

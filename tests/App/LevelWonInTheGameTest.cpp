@@ -2,6 +2,7 @@
 // tap, the first level's tutorial, and the way back to the main menu behind the clouds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -124,6 +125,42 @@ TEST_F(LevelWonInTheGameTest, ADoubleTapCompletesTheShowAndEveryFlightDeliversWh
     const ActiveTaskWidget* panel = UIController::Instance()->m_ActiveTaskWidget.Get();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->CurrentProgress(), task->status.currentAmount) << "the tiles' value reached the bar";
+    Frames(1);
+    for (std::size_t i = 0; i < panel->transform()->childCount(); ++i) {
+        EXPECT_NE(panel->transform()->GetChild(i)->gameObject()->name(), "FlyingTile") << "no copy is left flying";
+    }
+    EXPECT_TRUE(RunUntil(&LevelWonInTheGameTest::OnTheMainMenu));
+}
+
+// The scoring tiles leave the board as copies flying into the task's bar, which fills from where the task
+// stood before the level; once the level's progress is all in, no copy is left and the label settles.
+TEST_F(LevelWonInTheGameTest, TheTilesFlyAsCopiesIntoTheTasksBarFromWhereTheTaskStood) {
+    ASSERT_TRUE(WinTheFirstLevel(true));
+    ASSERT_TRUE(RunUntil([] { return LevelWonScreen::IsActive(); }));
+    const auto task = ActiveTask();
+    ASSERT_NE(task, nullptr);
+    const ActiveTaskWidget& panel = *UIController::Instance()->m_ActiveTaskWidget;
+    const auto flying = [&panel] {
+        int copies = 0;
+        for (std::size_t i = 0; i < panel.transform()->childCount(); ++i) {
+            copies += panel.transform()->GetChild(i)->gameObject()->name() == "FlyingTile" ? 1 : 0;
+        }
+        return copies;
+    };
+    EXPECT_EQ(panel.CurrentProgress(), 0) << "the bar starts where the task stood before the level";
+
+    int mostInFlight = 0;
+    bool partlyFilledWhileFlying = false;
+    ASSERT_TRUE(RunUntil([&] {
+        const int copies = flying();
+        mostInFlight = std::max(mostInFlight, copies);
+        partlyFilledWhileFlying = partlyFilledWhileFlying ||
+                                  (copies > 0 && panel.CurrentProgress() > 0 && panel.CurrentProgress() < task->status.currentAmount);
+        return panel.CurrentProgress() == task->status.currentAmount && copies == 0;
+    }));
+    EXPECT_GT(mostInFlight, 1) << "several tiles fly at once";
+    EXPECT_TRUE(partlyFilledWhileFlying) << "the bar fills as they land";
+    EXPECT_EQ(panel.m_Progress->text(), std::to_string(task->status.currentAmount) + "/30");
     EXPECT_TRUE(RunUntil(&LevelWonInTheGameTest::OnTheMainMenu));
 }
 

@@ -1,6 +1,10 @@
 // The stories in the booted game: a new player's intro story in story mode with its skip button, the skip behind
-// the clouds onto the main menu, and the intro left to play out to its end.
+// the clouds onto the main menu, the intro left to play out to its end, and a finished task's end story between
+// the clouds.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "BootedGameFixture.h"
 #include "Platform/Engine/GameObject.h"
@@ -68,6 +72,44 @@ TEST_F(StoryInTheGameTest, AnIntroStoryLeftToPlayEndsOnTheMainMenuAndThePlayerPl
     EXPECT_FALSE(TaskAnimationDirector::Instance()->HasAnimationInPlayingState());
     EXPECT_FALSE(UIController::Instance()->m_SkipButtonCanvasGroup->gameObject()->activeInHierarchy());
     EXPECT_NE(RunUntilALevelPlays(), nullptr);
+}
+
+// The first quest's second task ends with a story: the level that finishes it hands the task's rewards to the
+// reward screen, then the clouds cover the way to the landmark, the story plays with them gone, and the clouds
+// come again and leave onto the main menu.
+TEST_F(StoryInTheGameTest, AFinishedTasksEndStoryPlaysBetweenTheClouds) {
+    ASSERT_TRUE(apptest::RunUntilTheMenuShows(*this));
+    const auto finished = [] {
+        const auto task = UserData::Instance().CurrentRegion->GetPlayerTask("lm1_2");
+        return task != nullptr && task->IsCompleted();
+    };
+    engine::Ref<LevelManager> played;
+    for (int levels = 0; levels < 8 && !finished(); ++levels) {
+        LevelManager* level = RunUntilALevelPlays(played);
+        ASSERT_NE(level, nullptr);
+        played = engine::Ref<LevelManager>(level);
+        apptest::WinByItsWords(*this, pointer_, *level);
+    }
+    ASSERT_TRUE(finished());
+
+    // What the player sees, frame by frame, each change once: the clouds, the story without them, the menu.
+    std::vector<std::string> seen;
+    for (float run = 0.0F; run < 60.0F && (seen.empty() || seen.back() != "menu"); run += kFrameStep) {
+        if (RewardSequence* rewards = apptest::RewardScreenWaitingForATap()) {
+            ui::Click(*rewards->m_CollectClick);
+        }
+        Frames(1);
+        const TaskAnimationDirector* director = TaskAnimationDirector::Instance();
+        const bool story = director != nullptr && director->IsStoryRunning();
+        const char* now = apptest::CloudsCover() ? "clouds" : story ? "story" : MenuUp() ? "menu" : nullptr;
+        if (now != nullptr && (seen.empty() || seen.back() != now)) {
+            seen.emplace_back(now);
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"clouds", "story", "clouds", "menu"}));
+    ASSERT_NE(TaskAnimationDirector::Instance(), nullptr);
+    EXPECT_EQ(TaskAnimationDirector::Instance()->ActiveAnimationName(), "lm1_2_end");
+    EXPECT_EQ(UIController::Instance()->SkipTimer, -1.0F) << "story mode is over";
 }
 
 }  // namespace

@@ -141,4 +141,10 @@ TweenerPtr<float> DOPath(Transform& transform, std::vector<Vector3> waypoints, f
                     &transform);
 }
 
+TweenerPtr<float> DOLocalPath(Transform& transform, std::vector<Vector3> waypoints, float duration, PathType type) {
+    return WithTarget(Path(Reader(transform, &Transform::localPosition), Writer(transform, &Transform::SetLocalPosition),
+                         std::move(waypoints), duration, type),
+                    &transform);
+}
+
 }  // namespace tween

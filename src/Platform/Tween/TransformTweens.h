@@ -41,6 +41,9 @@ TweenerPtr<float> DOShakePosition(engine::Transform& transform, float duration, 
 TweenerPtr<float> DOJump(engine::Transform& transform, engine::Vector3 end, float power, int jumps, float duration);
 TweenerPtr<float> DOPath(engine::Transform& transform, std::vector<engine::Vector3> waypoints, float duration,
                          PathType type = PathType::Linear);
+// The same through local positions in the transform's parent: the path moves with the parent.
+TweenerPtr<float> DOLocalPath(engine::Transform& transform, std::vector<engine::Vector3> waypoints, float duration,
+                              PathType type = PathType::Linear);
 
 // The end angles of a Fast rotation: each axis moved to the equivalent angle nearest the start.
 engine::Vector3 ShortestEulerEnd(engine::Vector3 start, engine::Vector3 end);

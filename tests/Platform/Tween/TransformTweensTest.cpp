@@ -152,6 +152,17 @@ TEST_F(TransformTweensTest, CatmullRomPathPassesThroughEveryWaypoint) {
     EXPECT_THAT(transform.position(), Near(Vector3(2.0F, 0.0F, 0.0F)));
 }
 
+TEST_F(TransformTweensTest, LocalPathFollowsItsParentThatMovesMeanwhile) {
+    engine::GameObject* parent = engine::GameObject::Create("parent");
+    transform.SetParent(parent->transform(), false);
+    DOLocalPath(transform, {{0.0F, 2.0F, 0.0F}, {0.0F, 4.0F, 0.0F}}, 1.0F);
+    Frames(1, 0.5F);
+    parent->transform()->SetPosition({100.0F, 0.0F, 0.0F});
+    Frames(1, 0.5F);
+    EXPECT_THAT(transform.localPosition(), Near(Vector3(0.0F, 4.0F, 0.0F)));
+    EXPECT_THAT(transform.position(), Near(Vector3(100.0F, 4.0F, 0.0F)));
+}
+
 TEST_F(TransformTweensTest, ShortestEulerEndWrapsEachAxis) {
     EXPECT_THAT(ShortestEulerEnd({350.0F, 10.0F, 180.0F}, {10.0F, 350.0F, -90.0F}),
                 Near(Vector3(370.0F, -10.0F, 270.0F)));
