@@ -67,6 +67,7 @@ constexpr int kHexleyInitPriority = 5;
 constexpr float kSupportButtonDelay = 20.0f;
 constexpr float kSupportButtonDelayWhileDownloading = 50.0f;
 constexpr float kServicesWait = 1.5f;
+constexpr float kBackKeyQuitWait = 0.1f;
 
 void Crumb(std::string_view name) { ServicesHandler::LeaveBreadCrumb(name); }
 
@@ -368,9 +369,18 @@ void GameLoader::Update() {
     if (Hub()->ConnectionError() != nullptr || Hub()->RetryLoadingCounter() > 0) {
         ShowSupportButton();
     }
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
-        ResetManager::RestartGame();
+    // The loading screen's back key quits; once loading is done the UI hub answers it (with its question).
+    if (IsLoading() && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+        StartCoroutine(CoQuitOnBackKey());
     }
+}
+
+// The quit goes through the UI hub's quit, as the quit dialog's yes does; before the hub exists it waits 0.1 s.
+engine::Routine GameLoader::CoQuitOnBackKey() {
+    if (UIController::Instance() == nullptr) {
+        co_yield engine::WaitForSeconds{kBackKeyQuitWait};
+    }
+    UIController::UI__QuitGame();
 }
 
 // Killed with the loader: the sequence's target is the loader itself.

@@ -125,6 +125,7 @@ private:
     engine::Routine CoVideoChecker();
     engine::Routine CoLoader(std::function<void()> onLoadingDone);
     engine::Routine CoStartGame(bool newPlayer);
+    engine::Routine CoQuitOnBackKey();
     engine::Routine CoWaitLimited(std::function<bool()> done, const char* what);
     void SelectSceneToMoveTo();
     void UpdateBar();

@@ -223,6 +223,20 @@ TEST_F(FirstLevelSessionTest, TheBackKeyAsksToQuitAndItsYesQuitsTheGame) {
     EXPECT_THAT(transcript, HasSubstr("step 10: quit Yes: ok (the game quit)\nsession passed"));
 }
 
+// A returning player boots straight onto the main menu, the loading screen still behind it: the back key there
+// is the UI hub's, so it asks first rather than quitting at once.
+TEST_F(FirstLevelSessionTest, AReturningPlayersBackKeyOnTheMainMenuAsksBeforeQuitting) {
+    ASSERT_NE(RunUntilALevelPlays(), nullptr);
+    Trace("east");
+    ASSERT_TRUE(QuitAndBootAgain());
+    bool failed = true;
+    const std::string transcript = Replay("quit", 3000, failed);
+    EXPECT_FALSE(failed) << transcript;
+    EXPECT_THAT(transcript, HasSubstr("step 4: back: ok"));
+    EXPECT_THAT(transcript, HasSubstr("step 5: expect Quit the game?: ok"));
+    EXPECT_THAT(transcript, HasSubstr("step 10: quit Yes: ok (the game quit)\nsession passed"));
+}
+
 // A game that keeps refusing the quit its own Yes asked fails the step past the bound.
 TEST_F(FirstLevelSessionTest, AQuitTheGameRefusesAfterItsYesFailsTheSession) {
     engine::Application::AddWantsToQuit([] { return false; });

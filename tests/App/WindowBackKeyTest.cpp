@@ -1,5 +1,5 @@
-// The window's Escape in the booted game: on the main menu it asks whether to quit, and a second one closes
-// the question.
+// The window's Escape in the booted game: on the main menu it asks whether to quit (and does not quit yet: the
+// loading screen's own back key quits only while it loads), and a second one closes the question.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include "VirtualDisplay.h"
 #include "WindowClient.h"
 #include "WindowFrames.h"
+#include "Platform/Engine/Application.h"
 #include "UI/UIController.h"
 
 namespace {
@@ -42,6 +43,7 @@ TEST_F(WindowBackKeyTest, EscapeOnTheMainMenuAsksToQuitAndASecondEscapeClosesThe
     ASSERT_EQ(std::system((std::string(kXdotool) + " key Escape").c_str()), 0);
     FramesUntil(client, QuitDialogShown);
     ASSERT_TRUE(QuitDialogShown());
+    EXPECT_FALSE(engine::Application::quitRequested()) << "the question waits for the player's answer";
     ASSERT_EQ(std::system((std::string(kXdotool) + " key Escape").c_str()), 0);
     FramesUntil(client, [] { return !QuitDialogShown(); });
     EXPECT_FALSE(QuitDialogShown());
