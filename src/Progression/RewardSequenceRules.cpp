@@ -90,7 +90,7 @@ bool IsPartSelection(const Rewards& parts) {
         return false;
     }
     return std::all_of(parts.begin(), parts.end(), [&first](const std::shared_ptr<Resource>& part) {
-        return CustomizationConfig(part->ID()).GetCharacterUnit() == first.GetCharacterUnit();
+        return CustomizationConfig(part->ID()).GetUnitPart() == first.GetUnitPart();
     });
 }
 
