@@ -39,6 +39,8 @@
 
 namespace {
 
+using TweenPtrFloat = tween::TweenerPtr<float>;
+
 // A frame's wait at the start of a show, so that what was just made has been laid out once.
 constexpr float kOneFrame = 1.0F / 60.0F;
 // How far off screen the side stand-ins wait, and the copy of the bottom bar below the screen.
@@ -71,6 +73,38 @@ void SetActive(engine::Component* component, bool active) {
     if (component != nullptr) {
         component->gameObject()->SetActive(active);
     }
+}
+
+TweenPtrFloat AnchorTo(ui::RectTransform& rect, bool vertical, float end, float duration, tween::Ease ease) {
+    const engine::Ref<ui::RectTransform> moved(&rect);
+    auto move = tween::To<float>(
+        [moved, vertical] { return moved ? (vertical ? moved->anchoredPosition().y : moved->anchoredPosition().x) : 0.0F; },
+        [moved, vertical](float at) {
+            if (moved) {
+                const engine::Vector2 now = moved->anchoredPosition();
+                moved->SetAnchoredPosition(vertical ? engine::Vector2{now.x, at} : engine::Vector2{at, now.y});
+            }
+        },
+        end, duration);
+    move->SetTarget(moved);
+    move->SetEase(ease);
+    return move;
+}
+
+// A chest from somewhere else swings past its place, tilted, rising and dropping, then settles on it upright.
+void ArcIn(tween::Sequence& open, ui::RectTransform& chest, engine::Vector2 home) {
+    const float swing = open.Duration();
+    open.Insert(swing, AnchorTo(chest, false, home.x - 150.0F, 0.5F, tween::Ease::Linear));
+    open.Insert(swing, Eased(tween::DOScale(chest, 0.5F, 0.5F), tween::Ease::InCubic));
+    open.Insert(swing, Eased(tween::DOLocalRotate(chest, {0.0F, 0.0F, 45.0F}, 0.5F), tween::Ease::OutCubic));
+    open.Insert(swing, AnchorTo(chest, true, chest.anchoredPosition().y + 100.0F, 0.325F, tween::Ease::OutCubic));
+    open.Insert(swing + 0.325F, AnchorTo(chest, true, home.y, 0.175F, tween::Ease::InCubic));
+    const float settle = swing + 0.5F;
+    open.Insert(settle, AnchorTo(chest, false, home.x, 0.25F, tween::Ease::Linear));
+    open.Insert(settle, Eased(tween::DOLocalRotate(chest, {0.0F, 0.0F, 0.0F}, 0.25F), tween::Ease::OutCubic));
+    open.Insert(settle, tween::DOScale(chest, 1.0F, 0.25F));
+    open.Insert(settle, AnchorTo(chest, true, home.y + 150.0F, 0.125F, tween::Ease::OutCubic));
+    open.Insert(settle + 0.125F, AnchorTo(chest, true, home.y, 0.125F, tween::Ease::InCubic));
 }
 
 // The screen goes once the copy of the bottom bar has slid away and the backdrop (when fading) is out.
@@ -375,12 +409,18 @@ void RewardSequence::StartChestFlyIn(RewardContainerType kind, engine::Transform
     engine::Transform& moved = *chest->transform();
     tween::Sequence& open = AddSkippableSequence("RewardSequence.OpenChest", chest);
     open.AppendInterval(kOneFrame);
-    if (origin != nullptr) {
-        const engine::Vector3 home = moved.position();
+    auto* rect = chest->gameObject()->GetComponent<ui::RectTransform>();
+    if (origin != nullptr && rect != nullptr) {
+        const engine::Vector2 home = m_OriginalPositions.try_emplace(rect, rect->anchoredPosition()).first->second;
         moved.SetPosition(origin->position());
         moved.SetLocalScale(engine::Vector3{0.2F, 0.2F, 0.2F});
-        open.Append(Eased(tween::DOMove(moved, home, 0.75F), tween::Ease::OutCubic));
-        open.Join(Eased(tween::DOScale(moved, 1.0F, 0.75F), tween::Ease::InCubic));
+        ArcIn(open, *rect, home);
+        const engine::Ref<ui::RectTransform> placed(rect);
+        open.AppendCallback(engine::Ref<engine::Object>(this), [placed, home] {
+            if (placed) {
+                placed->SetAnchoredPosition(home);
+            }
+        });
     } else {
         moved.SetLocalScale(engine::Vector3{0.6F, 0.6F, 0.6F});
         SetAlpha(*chest, 0.0F);

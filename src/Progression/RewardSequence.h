@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -160,4 +161,6 @@ private:
     engine::Ref<engine::GameObject> m_WagonCard;
     engine::Ref<PartRewardSelector> m_PartChooser;
     engine::Ref<MainMenuBottomMenu> m_BottomBarDummy;
+    // Where each chest rests, as it was before the screen first moved it.
+    std::map<const ui::RectTransform*, engine::Vector2> m_OriginalPositions;
 };

@@ -1,5 +1,6 @@
 #include "Progression/RewardSequence.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -166,6 +167,30 @@ TEST_F(RewardSequenceTest, ATapDuringAChestFlyInOpensItAndCollectsThePage) {
     EXPECT_EQ(screen->ChestUp(), RewardContainerType::None);
     EXPECT_EQ(screen->CurrentRewards().size(), 5u);
     EXPECT_GT(IconsFlying(*screen), 0u);
+}
+
+// A chest from somewhere swings past its place, tilted, and settles on it upright as it opens.
+TEST_F(RewardSequenceTest, AChestFlyingInSwingsPastItsPlaceAndSettlesOnIt) {
+    Rewards rewards = Many();
+    rewards.insert(rewards.begin(), Resource::Make(ResType::Chest, 1, "big_chest"));
+    RewardSequence* screen = Show(rewards);
+    ASSERT_TRUE(RunUntil([&] { return screen->ChestUp() == RewardContainerType::BigChest; }));
+    auto* chest = screen->m_Chests[static_cast<std::size_t>(RewardContainerType::BigChest)]->gameObject()
+                      ->GetComponent<ui::RectTransform>();
+    const engine::Vector2 home{0.0F, 0.0F};  // where the template puts it
+    float leftmost = 1e9F;
+    float tilt = 0.0F;
+    while (screen->ChestUp() == RewardContainerType::BigChest) {
+        host_.Frames(1);
+        leftmost = std::min(leftmost, chest->anchoredPosition().x);
+        const float z = chest->localEulerAngles().z;
+        tilt = std::max(tilt, z > 180.0F ? z - 360.0F : z);
+    }
+    EXPECT_NEAR(leftmost, home.x - 150.0F, 8.0F) << "past its place";
+    EXPECT_NEAR(tilt, 45.0F, 3.0F);
+    EXPECT_FLOAT_EQ(chest->anchoredPosition().x, home.x);
+    EXPECT_FLOAT_EQ(chest->anchoredPosition().y, home.y);
+    EXPECT_NEAR(chest->localEulerAngles().z, 0.0F, 0.01F) << "upright as it opens";
 }
 
 TEST_F(RewardSequenceTest, ABoughtRewardOpensNoChestButAStickerPageGetsItsOwn) {
