@@ -28,11 +28,14 @@
 #include "UI/TopBar.h"
 #include "UI/TopBarCurrencyWidget.h"
 #include "UI/UIController.h"
+#include "Utilities/AudioManager.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/Enums.h"
+#include "Utilities/FrameAnimator.h"
 #include "Utilities/GameObjects.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Screens/ScreenLoader.h"
+#include "Utilities/SpriteProvider.h"
 #include "Utilities/Strings.h"
 #include "Utilities/TMP_Texts.h"
 #include "Utilities/Transforms.h"
@@ -105,6 +108,17 @@ void ArcIn(tween::Sequence& open, ui::RectTransform& chest, engine::Vector2 home
     open.Insert(settle, tween::DOScale(chest, 1.0F, 0.25F));
     open.Insert(settle, AnchorTo(chest, true, home.y + 150.0F, 0.125F, tween::Ease::OutCubic));
     open.Insert(settle + 0.125F, AnchorTo(chest, true, home.y, 0.125F, tween::Ease::InCubic));
+}
+
+// A one-shot burst under `parent` at a world position; nothing without the splash frames.
+FrameAnimator* Splash(engine::Transform* parent, engine::Vector3 at, float scale) {
+    const SpriteProvider* sprites = SpriteProvider::Instance();
+    return sprites != nullptr && parent != nullptr ? sprites->CreateSplash(parent, at, scale) : nullptr;
+}
+
+engine::Transform* HubRoot() {
+    UIController* hub = UIController::Instance();
+    return hub != nullptr ? hub->transform() : nullptr;
 }
 
 // The screen goes once the copy of the bottom bar has slid away and the backdrop (when fading) is out.
@@ -319,6 +333,9 @@ void RewardSequence::ShowCardsPage(bool boxed) {
             });
         }
     }
+    if (FrameAnimator* splash = Splash(pageRect, pageRect->position(), 5.0F)) {
+        splash->transform()->SetAsFirstSibling();
+    }
     ShowCollectButton(CollectTerm, [this, page] { CollectPage(page); });
 }
 
@@ -414,6 +431,7 @@ void RewardSequence::StartChestFlyIn(RewardContainerType kind, engine::Transform
         const engine::Vector2 home = m_OriginalPositions.try_emplace(rect, rect->anchoredPosition()).first->second;
         moved.SetPosition(origin->position());
         moved.SetLocalScale(engine::Vector3{0.2F, 0.2F, 0.2F});
+        Splash(HubRoot(), origin->position(), 1.0F);
         ArcIn(open, *rect, home);
         const engine::Ref<ui::RectTransform> placed(rect);
         open.AppendCallback(engine::Ref<engine::Object>(this), [placed, home] {
@@ -429,8 +447,9 @@ void RewardSequence::StartChestFlyIn(RewardContainerType kind, engine::Transform
     }
     open.AppendInterval(0.1F);
     const engine::Ref<ui::Image> opened(chest);
-    open.AppendCallback(engine::Ref<engine::Object>(this), [this, opened, then = std::move(then)] {
+    open.AppendCallback(engine::Ref<engine::Object>(this), [this, kind, opened, then = std::move(then)] {
         m_ChestUp = RewardContainerType::None;
+        AudioManager::PlaySound(rewardscreen::OpeningSound(kind), 1.0F);
         if (opened) {
             tween::Sequence& vanish = AddSkippableSequence("RewardSequence.OpenChest", opened.Get());
             vanish.Append(Eased(tween::DOScale(*opened->transform(), 1.5F, 0.3F), tween::Ease::OutCubic));

@@ -292,6 +292,17 @@ MainMenuButtonID GetBottomButtonIDFor(const Resource& reward) {
     return MainMenuButtonID::None;
 }
 
+SFXType OpeningSound(RewardContainerType kind) {
+    switch (kind) {
+        case RewardContainerType::PurpleChest:
+        case RewardContainerType::BigChest: return SFXType::ui_open_bigchest_1;
+        case RewardContainerType::SmallChest:
+        case RewardContainerType::WagonBox: return SFXType::ui_open_defaultchest_1;
+        case RewardContainerType::TrainPartBox: return SFXType::ui_open_trainpartchest_1;
+        default: return SFXType::button_click;
+    }
+}
+
 std::optional<float> HintSlideFrom(std::string_view id) {
     if (id == "H3" || id == "H4") {
         return -200.0F;

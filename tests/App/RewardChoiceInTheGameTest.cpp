@@ -15,12 +15,16 @@
 #include "Data/Economy/LTCatalogItem.h"
 #include "Data/Economy/Resource.h"
 #include "Data/Player/UserData.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Transform.h"
 #include "Progression/PartRewardSelector.h"
+#include "Progression/RewardSequenceItem.h"
 #include "ScreenListing.h"
 #include "Story/ActiveTrainUnit.h"
 #include "Story/TrainUnitsData.h"
 #include "UI/MainMenuBottomMenu.h"
 #include "UI/UIController.h"
+#include "Utilities/FrameAnimator.h"
 
 namespace {
 
@@ -74,11 +78,14 @@ protected:
 
 TEST_F(RewardChoiceInTheGameTest, ThePlayerPicksARoofAndTheStickerFliesToTheJournalsTabOfTheBottomBarsCopy) {
     PointerDriver::EnsureEventSystem();
-    UIController::Instance()->TryReceiveRewards(
+    UIController* hub = UIController::Instance();
+    ASSERT_TRUE(hub->InfoButton && hub->InfoButton->gameObject()->activeSelf()) << "the help button over the menu";
+    hub->TryReceiveRewards(
         Rewards(), false, true, false, nullptr, [this] { heard_.emplace_back("shown"); },
         [this] { heard_.emplace_back("done"); }, [this] { heard_.emplace_back("hidden"); });
     Advance(2.0F);
     EXPECT_THAT(Lines(), HasSubstr("coins 25"));
+    EXPECT_FALSE(hub->InfoButton->gameObject()->activeSelf()) << "no help button over the rewards";
     EXPECT_THAT(Lines(), Not(HasSubstr(kRed))) << "the roofs are not cards of the coins' page";
     TapOn("Collect");
     Advance(3.0F);
@@ -94,7 +101,14 @@ TEST_F(RewardChoiceInTheGameTest, ThePlayerPicksARoofAndTheStickerFliesToTheJour
     EXPECT_EQ(Roof(), kRed) << "the picked roof is the wagon's look";
     EXPECT_EQ(Screen()->PartChooser(), nullptr);
 
-    Advance(2.0F);  // the sticker's own chest opens
+    for (int frame = 0; frame < 300 && Screen()->Cards().empty(); ++frame) {
+        Frames(1);  // the sticker's own chest opens
+    }
+    ASSERT_EQ(Screen()->Cards().size(), 1u);
+    engine::Transform* page = Screen()->Cards()[0]->transform()->parent()->parent();
+    ASSERT_EQ(page->gameObject()->name(), "PAGE");
+    EXPECT_NE(page->GetChild(0)->gameObject()->GetComponent<FrameAnimator>(), nullptr) << "a burst behind the card";
+    Advance(1.0F);
     EXPECT_THAT(Lines(), HasSubstr("st_1 1"));
     TapOn("Collect");
     Advance(0.8F);  // the copy of the bottom bar is up, the sticker on its way to the tab
@@ -103,7 +117,7 @@ TEST_F(RewardChoiceInTheGameTest, ThePlayerPicksARoofAndTheStickerFliesToTheJour
     const MainMenuBottomMenu* copy = Screen() != nullptr ? Screen()->BottomBarDummy() : nullptr;
     ASSERT_NE(copy, nullptr) << Lines();
     EXPECT_TRUE(copy->gameObject()->activeInHierarchy());
-    EXPECT_FALSE(UIController::Instance()->MainMenu->IsShown()) << "a copy, over the hidden menu";
+    EXPECT_FALSE(hub->MainMenu->IsShown()) << "a copy, over the hidden menu";
     const MainMenuTabButton* journals = copy->Get(MainMenuButtonID::Journals);
     ASSERT_NE(journals, nullptr);
     EXPECT_TRUE(journals->Accessible) << "the sticker's tab is lit";

@@ -13,6 +13,8 @@
 #include "Data/Economy/Resource.h"
 #include "Data/Player/UserData.h"
 #include "Gameplay/GameplayScreens.h"
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/UI/Button.h"
@@ -36,6 +38,7 @@
 #include "UI/TopBarCurrencyWidget.h"
 #include "UI/UIController.h"
 #include "UI/UIScreens.h"
+#include "Utilities/AudioManager.h"
 #include "Utilities/Screens/ScreenLoader.h"
 
 namespace {
@@ -191,6 +194,14 @@ TEST_F(RewardSequenceTest, AChestFlyingInSwingsPastItsPlaceAndSettlesOnIt) {
     EXPECT_FLOAT_EQ(chest->anchoredPosition().x, home.x);
     EXPECT_FLOAT_EQ(chest->anchoredPosition().y, home.y);
     EXPECT_NEAR(chest->localEulerAngles().z, 0.0F, 0.01F) << "upright as it opens";
+    ASSERT_NE(AudioManager::Instance(), nullptr);
+    std::vector<std::string> playing;
+    for (const auto& source : AudioManager::Instance()->AudioSources()) {
+        if (source->isPlaying()) {
+            playing.push_back(source->clip()->name());
+        }
+    }
+    EXPECT_EQ(playing, (std::vector<std::string>{"ui_open_bigchest_1"})) << "the big chest's own sound";
 }
 
 TEST_F(RewardSequenceTest, ABoughtRewardOpensNoChestButAStickerPageGetsItsOwn) {
