@@ -28,6 +28,7 @@
 #include "Progression/ProgressionScreens.h"
 #include "Progression/RewardSequenceItem.h"
 #include "Progression/RewardSequenceNodes.h"
+#include "Progression/VizurXPWalletSideButton.h"
 #include "Story/ActiveTrainUnit.h"
 #include "Story/TrainUnitsData.h"
 #include "UI/MainMenu.h"
@@ -425,6 +426,31 @@ TEST_F(RewardSequenceTest, AHintButtonSlidesInFromItsSideAndCountsTheIconInWhenI
         EXPECT_EQ(heard_.back(), "hidden");
         host_.Frames(1);  // the screen is gone
     }
+}
+
+// XP rations fly to a wallet button that slides in from the left and out again.
+TEST_F(RewardSequenceTest, XPRationsFlyToAWalletButtonSlidingInFromTheLeft) {
+    RewardSequence* screen = Show({Resource::Make(ResType::Soft, 20, "xp_ration")}, true);
+    ASSERT_TRUE(RunUntil([&] { return !screen->Cards().empty(); }));
+    host_.Frames(30);
+    engine::Transform* standIn = nullptr;
+    for (std::size_t i = 0; i < screen->m_CurrencyTargets->childCount(); ++i) {
+        engine::Transform* child = screen->m_CurrencyTargets->GetChild(i);
+        standIn = child->gameObject()->name() == "xp_ration" ? child : standIn;
+    }
+    ASSERT_NE(standIn, nullptr);
+    auto* wallet = standIn->gameObject()->GetComponentInChildren<VizurXPWalletSideButton>(true);
+    ASSERT_NE(wallet, nullptr) << "the page's card brought the wallet button";
+    EXPECT_EQ(wallet->ID(), MainMenuButtonID::XPWallet);
+    Tap(*screen);
+    auto* rect = standIn->gameObject()->GetComponent<ui::RectTransform>();
+    EXPECT_TRUE(standIn->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, -200.0F) << "waiting off the left edge";
+    host_.Frames(20);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 0.0F) << "slid in";
+    Tap(*screen);
+    EXPECT_FALSE(standIn->gameObject()->activeSelf()) << "and out again";
+    EXPECT_EQ(heard_.back(), "hidden");
 }
 
 }  // namespace
