@@ -20,6 +20,7 @@
 #include "Utilities/AnalyticsEvents.h"
 #include "Utilities/LVAddressables.h"
 #include "Utilities/TMP_Texts.h"
+#include "Utilities/Transforms.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void PartRewardSelector::ShowItemsOption(const std::vector<std::shared_ptr<Resou
     }
     m_OriginalPartID = items.empty() ? std::string() : ActiveItemOfSlot(items.front());
     Show(m_ConfirmButton.Get(), false);
+    const engine::Vector2 centre = Transforms::CenterOf(this);
     for (std::size_t i = 0; i < m_Options.size(); ++i) {
         ItemOption* option = m_Options[i].Get();
         if (option == nullptr) {
@@ -104,9 +106,10 @@ void PartRewardSelector::ShowItemsOption(const std::vector<std::shared_ptr<Resou
                     }
                 });
         }
-        // Each option's preview pops out of the chooser's centre, one after another.
+        // Each option's preview pops out of the chooser's centre to its place, one after another.
         if (auto* icon = option->m_ImageIcon ? option->m_ImageIcon->gameObject()->GetComponent<ui::RectTransform>() : nullptr) {
             const engine::Vector2 home = icon->anchoredPosition();
+            icon->SetPosition({centre.x, centre.y, icon->position().z});
             icon->SetLocalScale(engine::Vector3::zero());
             const float at = 0.4F + 0.2F * static_cast<float>(i);
             s.Insert(at, Eased(tween::DOAnchorPos(*icon, home, 0.3F), tween::Ease::OutCubic));

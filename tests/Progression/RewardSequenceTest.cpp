@@ -281,6 +281,9 @@ TEST_F(PartChoiceTest, ThePickedPartBecomesTheLookAfterTheCoinsAndItsOwnBox) {
     ASSERT_TRUE(RunUntil([&] { return screen->ChestUp() == RewardContainerType::TrainPartBox; })) << "the roofs' own box";
     ASSERT_TRUE(RunUntil([&] { return screen->PartChooser() != nullptr; }));
     PartRewardSelector& chooser = *screen->PartChooser();
+    auto* icon = chooser.m_Options[0]->m_ImageIcon->gameObject()->GetComponent<ui::RectTransform>();
+    EXPECT_NEAR(icon->position().x, chooser.transform()->position().x, 0.01F) << "the options start at the centre";
+    EXPECT_FLOAT_EQ(icon->localScale().x, 0.0F);
     EXPECT_FALSE(screen->m_CollectClick->gameObject()->activeSelf()) << "the tap area takes no taps";
     EXPECT_EQ(chooser.m_HeaderText->text(), "Pick your roof");
     ASSERT_EQ(chooser.m_Options.size(), 3u);
@@ -290,6 +293,9 @@ TEST_F(PartChoiceTest, ThePickedPartBecomesTheLookAfterTheCoinsAndItsOwnBox) {
     EXPECT_FALSE(chooser.m_ConfirmButton->gameObject()->activeSelf()) << "nothing picked yet";
     RunUntil([&] { return screen->m_Background->alpha() == 0.0F; });
     EXPECT_FLOAT_EQ(screen->m_Background->alpha(), 0.0F) << "the backdrop gives way to the chooser";
+    host_.Frames(60);
+    EXPECT_FLOAT_EQ(icon->localScale().x, 1.0F) << "and pop out to their places";
+    EXPECT_FLOAT_EQ(icon->position().x, chooser.m_Options[0]->transform()->position().x) << "over its own option";
 
     chooser.m_Options[0]->m_ButtonOption->onClick().Invoke();
     chooser.m_Options[1]->m_ButtonOption->onClick().Invoke();
