@@ -31,7 +31,6 @@
 #include "Utilities/AudioManager.h"
 #include "Utilities/CoroutineManager.h"
 #include "Utilities/Enums.h"
-#include "Utilities/FrameAnimator.h"
 #include "Utilities/GameObjects.h"
 #include "Utilities/LVDebug.h"
 #include "Utilities/Screens/ScreenLoader.h"
@@ -111,9 +110,10 @@ void ArcIn(tween::Sequence& open, ui::RectTransform& chest, engine::Vector2 home
 }
 
 // A one-shot burst under `parent` at a world position; nothing without the splash frames.
-FrameAnimator* Splash(engine::Transform* parent, engine::Vector3 at, float scale) {
-    const SpriteProvider* sprites = SpriteProvider::Instance();
-    return sprites != nullptr && parent != nullptr ? sprites->CreateSplash(parent, at, scale) : nullptr;
+void Splash(engine::Transform* parent, engine::Vector3 at, float scale) {
+    if (const SpriteProvider* sprites = SpriteProvider::Instance(); sprites != nullptr && parent != nullptr) {
+        sprites->CreateSplash(parent, at, scale);
+    }
 }
 
 engine::Transform* HubRoot() {
@@ -332,9 +332,6 @@ void RewardSequence::ShowCardsPage(bool boxed) {
                 }
             });
         }
-    }
-    if (FrameAnimator* splash = Splash(pageRect, pageRect->position(), 5.0F)) {
-        splash->transform()->SetAsFirstSibling();
     }
     ShowCollectButton(CollectTerm, [this, page] { CollectPage(page); });
 }

@@ -16,7 +16,6 @@
 #include "Data/Economy/Resource.h"
 #include "Data/Player/UserData.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Transform.h"
 #include "Progression/PartRewardSelector.h"
 #include "Progression/RewardSequenceItem.h"
 #include "ScreenListing.h"
@@ -24,7 +23,6 @@
 #include "Story/TrainUnitsData.h"
 #include "UI/MainMenuBottomMenu.h"
 #include "UI/UIController.h"
-#include "Utilities/FrameAnimator.h"
 
 namespace {
 
@@ -105,9 +103,6 @@ TEST_F(RewardChoiceInTheGameTest, ThePlayerPicksARoofAndTheStickerFliesToTheJour
         Frames(1);  // the sticker's own chest opens
     }
     ASSERT_EQ(Screen()->Cards().size(), 1u);
-    engine::Transform* page = Screen()->Cards()[0]->transform()->parent()->parent();
-    ASSERT_EQ(page->gameObject()->name(), "PAGE");
-    EXPECT_NE(page->GetChild(0)->gameObject()->GetComponent<FrameAnimator>(), nullptr) << "a burst behind the card";
     Advance(1.0F);
     EXPECT_THAT(Lines(), HasSubstr("st_1 1"));
     TapOn("Collect");
