@@ -1,7 +1,7 @@
 // Any reward list as JSON (kinds the game does not know, negative or huge amounts, empty ids, nulls), through
 // what the reward screen decides before it shows anything: which rewards make a card, their order, their
 // pages, chests, card grids and destinations. Every reward that makes a card lands on exactly one page, the
-// pages hold what a page can, and nothing is granted.
+// pages hold what a page can, a choice of parts offers one slot's parts only, and nothing is granted.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -15,6 +15,7 @@
 #include "Platform/Json/Serial.h"
 #include "Progression/RewardSequence.h"
 #include "Progression/RewardSequenceRules.h"
+#include "Story/CustomizationConfig.h"
 
 namespace {
 
@@ -30,6 +31,16 @@ Holdings HoldingsOf(const ResourceList& rewards) {
     return held;
 }
 
+// The chooser offers alternatives for one slot of one unit, and nothing else.
+void CheckChoice(const ResourceList& page) {
+    const std::string slot = CustomizationConfig(page.front()->ID()).GetUnitPart();
+    for (const auto& reward : page) {
+        if (!reward->IsTrainPart() || CustomizationConfig(reward->ID()).GetUnitPart() != slot) {
+            fuzz::Fail("a choice of parts offers what fills another slot");
+        }
+    }
+}
+
 void CheckPages(const ResourceList& toShow, const rewardscreen::Pages& pages) {
     std::multiset<const Resource*> shown;
     for (const ResourceList& page : pages.screens) {
@@ -41,7 +52,9 @@ void CheckPages(const ResourceList& toShow, const rewardscreen::Pages& pages) {
             rewardscreen::GetBottomButtonIDFor(*reward);
             rewardscreen::CardTemplateFor(*reward, true);
         }
-        rewardscreen::KindOf(page, pages.hasPartSelection);
+        if (rewardscreen::KindOf(page, pages.hasPartSelection) == rewardscreen::PageKind::PartChoice) {
+            CheckChoice(page);
+        }
         rewardscreen::ContainerFor(page);
         if (rewardscreen::LayoutCards(page.size(), false).cells.size() != page.size()) {
             fuzz::Fail("a card without a place on its page's grid");

@@ -4,6 +4,7 @@
 #include "Progression/NewActivityPopupNodes.h"
 #include "Progression/LevelStartScreenNodes.h"
 #include "Progression/LevelWonScreenNodes.h"
+#include "Progression/PartRewardSelectorNodes.h"
 #include "Progression/RewardSequenceNodes.h"
 #include "Progression/TaskListNodes.h"
 #include "Progression/TaskWidgetNodes.h"
@@ -19,6 +20,7 @@ void RegisterProgressionScreens() {
                                    &kRewardSequenceItemFeature, &kRewardSequenceItemWagon}) {
         ScreenRegistry::Register(*card);
     }
+    ScreenRegistry::Register(kPartRewardSelector);
     ScreenRegistry::Register(kVizurXPWalletInfoDialog);
     ScreenRegistry::Register(kVizurXPWalletSideButton);
     ScreenRegistry::Register(kEmptyWalletQuestion);

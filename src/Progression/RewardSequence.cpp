@@ -16,19 +16,38 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Progression/PartRewardSelector.h"
+#include "Progression/PartRewardSelectorNodes.h"
 #include "Progression/RewardSequenceItem.h"
 #include "Progression/RewardSequenceNodes.h"
+#include "Progression/VizurXPWalletSideButton.h"
+#include "Progression/VizurXPWalletSideButtonNodes.h"
+#include "UI/MainMenu.h"
+#include "UI/MainMenuBottomMenu.h"
+#include "UI/NotificationCircle.h"
 #include "UI/TopBar.h"
 #include "UI/TopBarCurrencyWidget.h"
 #include "UI/UIController.h"
+#include "Utilities/AudioManager.h"
+#include "Utilities/CoroutineManager.h"
+#include "Utilities/Enums.h"
 #include "Utilities/GameObjects.h"
+#include "Utilities/LVDebug.h"
 #include "Utilities/Screens/ScreenLoader.h"
+#include "Utilities/SpriteProvider.h"
+#include "Utilities/Strings.h"
 #include "Utilities/TMP_Texts.h"
+#include "Utilities/Transforms.h"
 
 namespace {
 
+using TweenPtrFloat = tween::TweenerPtr<float>;
+
 // A frame's wait at the start of a show, so that what was just made has been laid out once.
 constexpr float kOneFrame = 1.0F / 60.0F;
+// How far off screen the side stand-ins wait, and the copy of the bottom bar below the screen.
+constexpr float kSideSlide = 200.0F;
+constexpr float kBottomBarSlide = 390.0F;
 
 const ScreenDesc& CardDesc(std::string_view name) {
     for (const ScreenDesc* desc : {&kRewardSequenceItemDefault, &kRewardSequenceItemAvatar,
@@ -56,6 +75,62 @@ void SetActive(engine::Component* component, bool active) {
     if (component != nullptr) {
         component->gameObject()->SetActive(active);
     }
+}
+
+TweenPtrFloat AnchorTo(ui::RectTransform& rect, bool vertical, float end, float duration, tween::Ease ease) {
+    const engine::Ref<ui::RectTransform> moved(&rect);
+    auto move = tween::To<float>(
+        [moved, vertical] { return moved ? (vertical ? moved->anchoredPosition().y : moved->anchoredPosition().x) : 0.0F; },
+        [moved, vertical](float at) {
+            if (moved) {
+                const engine::Vector2 now = moved->anchoredPosition();
+                moved->SetAnchoredPosition(vertical ? engine::Vector2{now.x, at} : engine::Vector2{at, now.y});
+            }
+        },
+        end, duration);
+    move->SetTarget(moved);
+    move->SetEase(ease);
+    return move;
+}
+
+// A chest from somewhere else swings past its place, tilted, rising and dropping, then settles on it upright.
+void ArcIn(tween::Sequence& open, ui::RectTransform& chest, engine::Vector2 home) {
+    const float swing = open.Duration();
+    open.Insert(swing, AnchorTo(chest, false, home.x - 150.0F, 0.5F, tween::Ease::Linear));
+    open.Insert(swing, Eased(tween::DOScale(chest, 0.5F, 0.5F), tween::Ease::InCubic));
+    open.Insert(swing, Eased(tween::DOLocalRotate(chest, {0.0F, 0.0F, 45.0F}, 0.5F), tween::Ease::OutCubic));
+    open.Insert(swing, AnchorTo(chest, true, chest.anchoredPosition().y + 100.0F, 0.325F, tween::Ease::OutCubic));
+    open.Insert(swing + 0.325F, AnchorTo(chest, true, home.y, 0.175F, tween::Ease::InCubic));
+    const float settle = swing + 0.5F;
+    open.Insert(settle, AnchorTo(chest, false, home.x, 0.25F, tween::Ease::Linear));
+    open.Insert(settle, Eased(tween::DOLocalRotate(chest, {0.0F, 0.0F, 0.0F}, 0.25F), tween::Ease::OutCubic));
+    open.Insert(settle, tween::DOScale(chest, 1.0F, 0.25F));
+    open.Insert(settle, AnchorTo(chest, true, home.y + 150.0F, 0.125F, tween::Ease::OutCubic));
+    open.Insert(settle + 0.125F, AnchorTo(chest, true, home.y, 0.125F, tween::Ease::InCubic));
+}
+
+// A one-shot burst under `parent` at a world position; nothing without the splash frames.
+void Splash(engine::Transform* parent, engine::Vector3 at, float scale) {
+    if (const SpriteProvider* sprites = SpriteProvider::Instance(); sprites != nullptr && parent != nullptr) {
+        sprites->CreateSplash(parent, at, scale);
+    }
+}
+
+engine::Transform* HubRoot() {
+    UIController* hub = UIController::Instance();
+    return hub != nullptr ? hub->transform() : nullptr;
+}
+
+// The screen goes once the copy of the bottom bar has slid away and the backdrop (when fading) is out.
+engine::Routine WaitUntilHidden(engine::Ref<MainMenuBottomMenu> copy, engine::Ref<ui::CanvasGroup> fading,
+                                std::function<void()> gone) {
+    while (copy && copy->gameObject()->activeSelf()) {
+        co_yield CoroutineManager::EndOfFrame;
+    }
+    while (fading && fading->alpha() > 0.0F) {
+        co_yield CoroutineManager::EndOfFrame;
+    }
+    gone();
 }
 
 }  // namespace
@@ -102,6 +177,7 @@ void RewardSequence::ReceiveRewards(Request request) {
         m_Page.reset();
     }
     engine::Object::Destroy(m_WagonCard);
+    engine::Object::Destroy(m_PartChooser.Get() != nullptr ? m_PartChooser->gameObject() : nullptr);
     m_OnClickToContinue = {};
     m_IsBoughtReward = request.isBoughtReward;
     m_ShouldCloseOnFinish = request.shouldCloseOnFinish;
@@ -111,6 +187,10 @@ void RewardSequence::ReceiveRewards(Request request) {
     m_OnHiddenCallback = std::move(request.onHiddenCallback);
     m_ChestFlyInOrigin = request.chestFlyInOrigin ? engine::Ref<engine::Transform>(request.chestFlyInOrigin.Get())
                                                   : m_DefaultChestOrigin;
+    if (UIController* hub = UIController::Instance()) {
+        hub->SwitchDictionaryButton(false, true);
+        hub->SwitchInfoButton(false, true);
+    }
     rewardscreen::Pages pages = rewardscreen::BuildPages(request.rewardsToShow);
     m_Screens = std::move(pages.screens);
     m_HasPartSelection = pages.hasPartSelection;
@@ -203,8 +283,7 @@ void RewardSequence::ShowPage() {
     switch (rewardscreen::KindOf(m_CurrentRewards, m_HasPartSelection)) {
         case rewardscreen::PageKind::Wagon: ShowWagonCard(); return;
         case rewardscreen::PageKind::Boxed: ShowCardsPage(true); return;
-        // The part chooser is not there yet: the alternatives show as the cards of one page.
-        case rewardscreen::PageKind::PartChoice:
+        case rewardscreen::PageKind::PartChoice: ShowPartChoice(); return;
         case rewardscreen::PageKind::Cards: ShowCardsPage(false); return;
     }
 }
@@ -300,6 +379,37 @@ void RewardSequence::ShowWagonCard() {
     });
 }
 
+// The parts are the player's already: the chooser only makes the picked one the slot's look. While it is up
+// the tap area takes no taps, and the backdrop gives way to it.
+void RewardSequence::ShowPartChoice() {
+    if (UIController* hub = UIController::Instance()) {
+        hub->SetUIVisible(false, false, false, std::nullopt, false);
+    }
+    if (m_CollectClickHitTester) {
+        m_CollectClickHitTester->SetRaycastTarget(false);
+    }
+    SetActive(m_CollectClick.Get(), false);
+    auto* chooser = ScreenLoader::Make<PartRewardSelector>(kPartRewardSelector, m_RewardsParent.Get());
+    if (chooser == nullptr) {
+        ReceiveNextRewards(false);
+        return;
+    }
+    m_Page.reset();
+    m_PartChooser = engine::Ref<PartRewardSelector>(chooser);
+    tween::Sequence& start = AddSkippableSequence("PartRewardSelector.StartAnimation", chooser);
+    if (m_Background) {
+        start.Insert(0.0F, tween::DOFade(*m_Background, 0.0F, 0.4F));
+    }
+    engine::Debug::Log("reward screen offers a choice of parts");
+    chooser->ShowItemsOption(m_CurrentRewards, start, [this] {
+        if (m_Background) {
+            tween::Library::Kill(m_Background.Get());
+            m_Background->SetAlpha(1.0F);
+        }
+        ReceiveNextRewards(false);
+    });
+}
+
 void RewardSequence::StartChestFlyIn(RewardContainerType kind, engine::Transform* origin, Callback then) {
     const auto index = static_cast<std::size_t>(kind);
     ui::Image* chest = index < m_Chests.size() ? m_Chests[index].Get() : nullptr;
@@ -313,12 +423,19 @@ void RewardSequence::StartChestFlyIn(RewardContainerType kind, engine::Transform
     engine::Transform& moved = *chest->transform();
     tween::Sequence& open = AddSkippableSequence("RewardSequence.OpenChest", chest);
     open.AppendInterval(kOneFrame);
-    if (origin != nullptr) {
-        const engine::Vector3 home = moved.position();
+    auto* rect = chest->gameObject()->GetComponent<ui::RectTransform>();
+    if (origin != nullptr && rect != nullptr) {
+        const engine::Vector2 home = m_OriginalPositions.try_emplace(rect, rect->anchoredPosition()).first->second;
         moved.SetPosition(origin->position());
         moved.SetLocalScale(engine::Vector3{0.2F, 0.2F, 0.2F});
-        open.Append(Eased(tween::DOMove(moved, home, 0.75F), tween::Ease::OutCubic));
-        open.Join(Eased(tween::DOScale(moved, 1.0F, 0.75F), tween::Ease::InCubic));
+        Splash(HubRoot(), origin->position(), 1.0F);
+        ArcIn(open, *rect, home);
+        const engine::Ref<ui::RectTransform> placed(rect);
+        open.AppendCallback(engine::Ref<engine::Object>(this), [placed, home] {
+            if (placed) {
+                placed->SetAnchoredPosition(home);
+            }
+        });
     } else {
         moved.SetLocalScale(engine::Vector3{0.6F, 0.6F, 0.6F});
         SetAlpha(*chest, 0.0F);
@@ -327,8 +444,9 @@ void RewardSequence::StartChestFlyIn(RewardContainerType kind, engine::Transform
     }
     open.AppendInterval(0.1F);
     const engine::Ref<ui::Image> opened(chest);
-    open.AppendCallback(engine::Ref<engine::Object>(this), [this, opened, then = std::move(then)] {
+    open.AppendCallback(engine::Ref<engine::Object>(this), [this, kind, opened, then = std::move(then)] {
         m_ChestUp = RewardContainerType::None;
+        AudioManager::PlaySound(rewardscreen::OpeningSound(kind), 1.0F);
         if (opened) {
             tween::Sequence& vanish = AddSkippableSequence("RewardSequence.OpenChest", opened.Get());
             vanish.Append(Eased(tween::DOScale(*opened->transform(), 1.5F, 0.3F), tween::Ease::OutCubic));
@@ -389,14 +507,14 @@ void RewardSequence::OnCollectClick() {
     action();
 }
 
-engine::Transform* RewardSequence::StandInFor(std::string_view id) const {
+ui::RectTransform* RewardSequence::StandInFor(std::string_view id) const {
     if (!m_CurrencyTargets) {
         return nullptr;
     }
     for (std::size_t i = 0; i < m_CurrencyTargets->childCount(); ++i) {
         engine::Transform* child = m_CurrencyTargets->GetChild(i);
         if (child->gameObject()->name() == id) {
-            return child;
+            return child->gameObject()->GetComponent<ui::RectTransform>();
         }
     }
     return nullptr;
@@ -405,64 +523,211 @@ engine::Transform* RewardSequence::StandInFor(std::string_view id) const {
 RewardSequence::Callback RewardSequence::CollectRewardIcon(ui::RectTransform& icon,
                                                            const std::shared_ptr<Resource>& reward, float delay) {
     const engine::Ref<ui::RectTransform> flying(&icon);
-    if (engine::Transform* target = StandInFor(reward->ID());
-        target != nullptr && (rewardscreen::HintSlideFrom(reward->ID()) || reward->IsXPRation())) {
-        const engine::Ref<engine::Transform> to(target);
+    ui::RectTransform* standIn = StandInFor(reward->ID());
+    const std::optional<float> hintFrom = rewardscreen::HintSlideFrom(reward->ID());
+    if (standIn != nullptr && hintFrom) {
+        const engine::Ref<ui::RectTransform> to(standIn);
+        return [this, flying, to, reward, delay, from = *hintFrom] {
+            if (flying && to) {
+                MoveAmountToRecipient(*flying, *to, *to, reward, delay, from);
+            }
+        };
+    }
+    if (standIn != nullptr && reward->IsXPRation()) {
+        auto* wallet = standIn->gameObject()->GetComponentInChildren<VizurXPWalletSideButton>(true);
+        wallet = wallet != nullptr ? wallet : ScreenLoader::Make<VizurXPWalletSideButton>(kVizurXPWalletSideButton, standIn);
+        if (wallet != nullptr) {
+            if (auto* rect = wallet->gameObject()->GetComponent<ui::RectTransform>()) {
+                rect->SetAnchorMin({0.5F, 0.5F});
+                rect->SetAnchorMax({0.5F, 0.5F});
+                rect->SetAnchoredPosition({0.0F, 0.0F});
+            }
+            wallet->Init(MainMenuButtonID::XPWallet);
+        }
+        const engine::Ref<ui::RectTransform> to(standIn);
         return [this, flying, to, delay] {
             if (flying && to) {
-                to->gameObject()->SetActive(true);
-                FlyIconTo(*flying, *to, delay + 0.5F, {});
+                MoveIconToRecipient(*flying, *to, *to, {}, delay, false, -kSideSlide, 0.0F, {});
             }
         };
     }
     UIController* hub = UIController::Instance();
     TopBar* bar = hub != nullptr ? hub->TopBar.Get() : nullptr;
-    if (bar == nullptr) {
-        return {};
-    }
-    if (TopBarCurrencyWidget* widget = bar->CurrencyWidget(reward->ID())) {
+    if (TopBarCurrencyWidget* widget = bar != nullptr ? bar->CurrencyWidget(reward->ID()) : nullptr) {
         const engine::Ref<TopBarCurrencyWidget> counter(widget);
-        return [this, flying, counter, delay] {
-            if (!flying || !counter) {
+        const engine::Ref<TopBar> top(bar);
+        return [this, flying, counter, top, delay] {
+            if (!flying || !counter || !top || !top->rectTransform) {
                 return;
             }
             SlideTopBar(true);
-            FlyIconTo(*flying, *counter->transform(), delay, [counter] {
+            counter->transform()->SetAsLastSibling();
+            const engine::Vector2 aim = CenterOfAtPos(*top->rectTransform, counter.Get(), true, 0.0F, -30.0F);
+            MoveIconToTarget(*flying, aim, *counter->transform(), [counter] {
                 if (counter) {
                     counter->UpdateCurrency();
                 }
-            });
+            }, delay, {});
         };
     }
-    if (rewardscreen::GetBottomButtonIDFor(*reward) == MainMenuButtonID::None) {
+    const MainMenuButtonID tab = rewardscreen::GetBottomButtonIDFor(*reward);
+    if (tab == MainMenuButtonID::None) {
         return {};
     }
-    // With no bottom bar in the game yet, what lives in a tab flies to the top bar instead.
-    const engine::Ref<TopBar> top(bar);
-    return [this, flying, top, delay] {
-        if (flying && top) {
-            SlideTopBar(true);
-            FlyIconTo(*flying, *top->transform(), delay, {});
+    return [this, flying, tab, delay] {
+        if (flying) {
+            CollectBottomBarFeature(*flying, tab, delay, {});
         }
     };
 }
 
-void RewardSequence::FlyIconTo(ui::RectTransform& icon, engine::Transform& target, float delay, Callback onArrival) {
+engine::Vector2 RewardSequence::CenterOfAtPos(ui::RectTransform& toMove, const engine::Component* measure,
+                                              bool vertical, float anchor, float offset) {
+    const engine::Vector2 was = toMove.anchoredPosition();
+    toMove.SetAnchoredPosition(vertical ? engine::Vector2{was.x, anchor} : engine::Vector2{anchor, was.y});
+    engine::Vector2 centre = Transforms::CenterOf(measure != nullptr ? measure : &toMove);
+    (vertical ? centre.y : centre.x) += offset;
+    toMove.SetAnchoredPosition(was);
+    return centre;
+}
+
+void RewardSequence::MoveIconToTarget(ui::RectTransform& icon, engine::Vector2 iconTargetPos, engine::Transform& target,
+                                      Callback onPunch, float delay, Callback callback) {
     tween::Sequence& flight = AddSkippableSequence("CollectBottomBarFeature.MoveIconToTarget", &icon);
     flight.AppendInterval(delay);
+    const engine::Vector3 to{iconTargetPos.x, iconTargetPos.y, icon.position().z};
     flight.Append(Eased(tween::DOScale(icon, 0.6F, 0.3F), tween::Ease::InBack));
-    flight.Join(Eased(tween::DOMove(icon, target.position(), 0.45F), tween::Ease::InCubic));
+    flight.Join(Eased(tween::DOMove(icon, to, 0.45F), tween::Ease::InCubic));
     const engine::Ref<ui::RectTransform> flying(&icon);
-    const engine::Ref<engine::Transform> to(&target);
-    flight.AppendCallback(engine::Ref<engine::Object>(this), [flying, to, onArrival = std::move(onArrival)] {
+    const engine::Ref<engine::Transform> punched(&target);
+    flight.AppendCallback(engine::Ref<engine::Object>(this), [flying, onPunch = std::move(onPunch)] {
         engine::Object::Destroy(flying.Get() != nullptr ? flying->gameObject() : nullptr);
-        if (onArrival) {
-            onArrival();
-        }
-        if (to) {
-            tween::DOPunchScale(*to, engine::Vector3{0.5F, 0.5F, 0.5F}, 0.3F, 1, 1.0F);
+        if (onPunch) {
+            onPunch();
         }
     });
+    flight.AppendCallback(engine::Ref<engine::Object>(this), [punched] {
+        if (punched) {
+            tween::DOPunchScale(*punched, engine::Vector3{0.5F, 0.5F, 0.5F}, 0.3F, 1, 1.0F);
+        }
+    });
+    flight.AppendInterval(0.3F + 0.2F);
+    if (callback) {
+        flight.AppendCallback(engine::Ref<engine::Object>(this), std::move(callback));
+    }
+}
+
+void RewardSequence::MoveIconToRecipient(ui::RectTransform& icon, ui::RectTransform& toMove, engine::Component& target,
+                                         Callback onPunch, float delay, bool vertical, float offScreen,
+                                         float onScreen, Callback callback) {
+    const engine::Vector2 now = toMove.anchoredPosition();
+    const engine::Vector2 off = vertical ? engine::Vector2{now.x, offScreen} : engine::Vector2{offScreen, now.y};
+    const engine::Vector2 on = vertical ? engine::Vector2{now.x, onScreen} : engine::Vector2{onScreen, now.y};
+    if (!toMove.gameObject()->activeSelf()) {
+        toMove.SetAnchoredPosition(off);
+    }
+    toMove.gameObject()->SetActive(true);
+    std::string name = "RewardSequence.CollectBottomBarFeature" + std::to_string(icon.GetInstanceID());
+    tween::Library::Kill(name);
+    tween::Sequence& slide = AddSkippableSequence("RewardSequence.CollectBottomBarFeature", &icon);
+    slide.AppendInterval(delay);
+    slide.Append(Eased(tween::DOAnchorPos(toMove, on, 0.3F), tween::Ease::OutCubic));
+    slide.AppendInterval(0.85F);
+    slide.Append(Eased(tween::DOAnchorPos(toMove, off, 0.3F), tween::Ease::InCubic));
+    const engine::Ref<ui::RectTransform> moved(&toMove);
+    slide.AppendCallback(engine::Ref<engine::Object>(this), [moved] {
+        if (moved) {
+            moved->gameObject()->SetActive(false);
+        }
+    });
+    const engine::Vector2 aim = CenterOfAtPos(toMove, &target, vertical, onScreen, 30.0F);
+    MoveIconToTarget(icon, aim, *target.transform(), std::move(onPunch), delay + 0.5F, std::move(callback));
+}
+
+void RewardSequence::MoveAmountToRecipient(ui::RectTransform& icon, ui::RectTransform& toMove,
+                                           engine::Component& target, const std::shared_ptr<Resource>& reward,
+                                           float delay, float offScreen) {
+    Callback landed;
+    if (auto* badge = target.gameObject()->GetComponentInChildren<NotificationCircle>(true)) {
+        // The badge counts what the player holds but for what is still in flight.
+        auto inFlight = std::make_shared<std::int32_t>(reward->Amount);
+        const ResType kind = reward->Type();
+        const std::string id = reward->ID();
+        badge->ValueSource = [inFlight, kind, id] { return Resource::GetAmountOfKind(kind, id) - *inFlight; };
+        badge->UpdateValue(true);
+        const engine::Ref<NotificationCircle> counting(badge);
+        landed = [counting, inFlight] {
+            if (counting) {
+                *inFlight = 0;
+                counting->UpdateValue(true);
+            }
+        };
+    }
+    MoveIconToRecipient(icon, toMove, target, std::move(landed), delay, false, offScreen, 0.0F, {});
+}
+
+MainMenuBottomMenu* RewardSequence::MakeBottomBarDummy() {
+    if (!m_BottomBarDummy) {
+        UIController* hub = UIController::Instance();
+        const MainMenuBottomMenu* menu = hub != nullptr && hub->MainMenu ? hub->MainMenu->BottomButtons.Get() : nullptr;
+        if (menu == nullptr) {
+            return nullptr;
+        }
+        m_BottomBarDummy = engine::Ref<MainMenuBottomMenu>(menu->MakeCopy(*transform()));
+        if (m_BottomBarDummy) {
+            m_BottomBarDummy->gameObject()->SetActive(false);
+        }
+    }
+    return m_BottomBarDummy.Get();
+}
+
+void RewardSequence::CollectBottomBarFeature(ui::RectTransform& featureIcon, MainMenuButtonID forButton, float delay,
+                                             Callback callback) {
+    MainMenuBottomMenu* copy = MakeBottomBarDummy();
+    auto* bar = copy != nullptr ? copy->gameObject()->GetComponent<ui::RectTransform>() : nullptr;
+    if (bar == nullptr) {
+        engine::Object::Destroy(featureIcon.gameObject());
+        if (callback) {
+            callback();
+        }
+        return;
+    }
+    if (m_Background) {
+        Transforms::MoveInFrontOf(bar, m_Background.Get(), true, true);
+    }
+    tween::Library::Complete(static_cast<const void*>(static_cast<const engine::Object*>(bar)), true);
+    MainMenuTabButton* tab = nullptr;
+    for (const engine::Ref<MainMenuTabButton>& each : copy->Buttons()) {
+        if (!each) {
+            continue;
+        }
+        each->SetEnabledActive(each->ID == forButton);
+        if (each->Button) {
+            each->Button->SetInteractable(false);
+        }
+        tab = each->ID == forButton ? each.Get() : tab;
+    }
+    if (!LVDebug::Verify(tab != nullptr, LogTag::Rewards,
+                         Strings::Format("Bottom button not found for \"{0}\"", Enums::Name(forButton)))) {
+        copy->gameObject()->SetActive(false);
+        engine::Object::Destroy(featureIcon.gameObject());
+        if (callback) {
+            callback();
+        }
+        return;
+    }
+    tab->InitNotificationValueSource(-1);
+    tab->UpdateNotification();
+    tab->transform()->SetAsLastSibling();
+    const engine::Ref<MainMenuTabButton> lit(tab);
+    MoveIconToRecipient(featureIcon, *bar, *tab, [lit] {
+        if (lit) {
+            lit->SetEnabledActive(true);
+            lit->InitNotificationValueSource(0);
+            lit->UpdateNotification();
+            lit->transform()->SetLocalScale(engine::Vector3::one());
+        }
+    }, delay, true, -kBottomBarSlide, 0.0F, std::move(callback));
 }
 
 void RewardSequence::OnAllRewardsReceived() {
@@ -499,11 +764,17 @@ void RewardSequence::Close() {
     if (m_Background) {
         tween::Library::Kill(m_Background.Get());
     }
-    if (m_ShouldFadeOnClose && m_Background) {
-        tween::DOFade(*m_Background, 0.0F, 0.5F)->OnComplete(gone);
+    const bool fade = m_ShouldFadeOnClose && m_Background;
+    if (fade) {
+        tween::DOFade(*m_Background, 0.0F, 0.5F);
+    }
+    const bool copyUp = m_BottomBarDummy && m_BottomBarDummy->gameObject()->activeSelf();
+    if (!fade && !copyUp) {
+        gone();
         return;
     }
-    gone();
+    CoroutineManager::StartRoutine(WaitUntilHidden(m_BottomBarDummy, fade ? m_Background : engine::Ref<ui::CanvasGroup>(),
+                                                   gone));
 }
 
 std::vector<RewardSequenceItem*> RewardSequence::Cards() const {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Platform/Engine/Math.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Script.h"
 #include "Platform/Tween/Sequence.h"
@@ -14,11 +16,14 @@
 #include "Progression/RewardSequenceRules.h"
 #include "UI/BasicDialog.h"
 
+class MainMenuBottomMenu;
+class PartRewardSelector;
 class Resource;
 class RewardSequenceItem;
 namespace engine {
+class Component;
 class Transform;
-}
+}  // namespace engine
 namespace ui {
 class Button;
 class CanvasGroup;
@@ -69,6 +74,10 @@ public:
     static MainMenuButtonID GetBottomButtonIDFor(const Resource& reward) {
         return rewardscreen::GetBottomButtonIDFor(reward);
     }
+    // The world centre of `measure` (of `toMove` when absent) as it is while `toMove`'s anchored y (or x) is at
+    // `anchor`, moved by `offset` along that axis: where to aim at something still sliding in or hidden.
+    static engine::Vector2 CenterOfAtPos(ui::RectTransform& toMove, const engine::Component* measure, bool vertical,
+                                         float anchor, float offset);
 
     // Presents `rewardsToShow` (not empty); a screen still alive starts over.
     void ReceiveRewards(Request request);
@@ -86,6 +95,10 @@ public:
     std::vector<RewardSequenceItem*> Cards() const;
     // The container kind whose chest is in flight or opening; None when no chest is up.
     RewardContainerType ChestUp() const;
+    // The chooser of alternative parts while the player picks one.
+    PartRewardSelector* PartChooser() const { return m_PartChooser.Get(); }
+    // The copy of the main menu's bottom tabs that tab rewards fly to; made on the first such flight.
+    MainMenuBottomMenu* BottomBarDummy() const { return m_BottomBarDummy.Get(); }
 
 protected:
     void Awake() override;
@@ -106,14 +119,28 @@ private:
     void ShowPage();
     void ShowCardsPage(bool boxed);
     void ShowWagonCard();
+    void ShowPartChoice();
     void CollectPage(const std::shared_ptr<Page>& page);
     void StartChestFlyIn(RewardContainerType kind, engine::Transform* origin, Callback then);
     void OnAllRewardsReceived();
     void SlideTopBar(bool in);
     // The icon's flight to where the reward lives, to run on the tap; none when it lives nowhere to fly to.
     Callback CollectRewardIcon(ui::RectTransform& icon, const std::shared_ptr<Resource>& reward, float delay);
-    void FlyIconTo(ui::RectTransform& icon, engine::Transform& target, float delay, Callback onArrival);
-    engine::Transform* StandInFor(std::string_view id) const;
+    // The card's icon flies to `iconTargetPos` and is gone; `target` punches once `onPunch` has run.
+    void MoveIconToTarget(ui::RectTransform& icon, engine::Vector2 iconTargetPos, engine::Transform& target,
+                          Callback onPunch, float delay, Callback callback);
+    // `toMove` slides in along one axis, stays a while and slides out, the icon flying to `target` on it.
+    void MoveIconToRecipient(ui::RectTransform& icon, ui::RectTransform& toMove, engine::Component& target,
+                             Callback onPunch, float delay, bool vertical, float offScreen, float onScreen,
+                             Callback callback);
+    // A hint button slides in, its badge holding back the amount in flight until the icon lands.
+    void MoveAmountToRecipient(ui::RectTransform& icon, ui::RectTransform& toMove, engine::Component& target,
+                               const std::shared_ptr<Resource>& reward, float delay, float offScreen);
+    // The copy of the bottom bar slides up with the reward's tab lit, and the icon flies into the tab.
+    void CollectBottomBarFeature(ui::RectTransform& featureIcon, MainMenuButtonID forButton, float delay,
+                                 Callback callback);
+    MainMenuBottomMenu* MakeBottomBarDummy();
+    ui::RectTransform* StandInFor(std::string_view id) const;
 
     OpenCloseState m_State = OpenCloseState::Uninitialized;
     std::vector<Rewards> m_Screens;
@@ -132,4 +159,8 @@ private:
     Callback m_OnClickToContinue;
     std::shared_ptr<Page> m_Page;
     engine::Ref<engine::GameObject> m_WagonCard;
+    engine::Ref<PartRewardSelector> m_PartChooser;
+    engine::Ref<MainMenuBottomMenu> m_BottomBarDummy;
+    // Where each chest rests, as it was before the screen first moved it.
+    std::map<const ui::RectTransform*, engine::Vector2> m_OriginalPositions;
 };

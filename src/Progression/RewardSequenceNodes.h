@@ -5,8 +5,8 @@
 #include "Utilities/Screens/ScreenDesc.h"
 
 // The reward screen: a backdrop, the parent of its pages, where chests fly in from, the stand-ins hint and
-// XP-ration icons fly to, one chest picture per container kind, and the full-screen tap area with its label
-// over the visible collect button.
+// XP-ration icons fly to (each hint button with its count badge), one chest picture per container kind, and the
+// full-screen tap area with its label over the visible collect button.
 enum class RewardSequenceNode : std::uint8_t {
     Root,
     Background,
@@ -29,6 +29,16 @@ enum class RewardSequenceNode : std::uint8_t {
     CollectButton,
     CollectClick,
     CollectLabel,
+    Hint1Badge,
+    Hint1Count,
+    Hint2Badge,
+    Hint2Count,
+    Hint3Badge,
+    Hint3Count,
+    Hint4Badge,
+    Hint4Count,
+    Hint5Badge,
+    Hint5Count,
 };
 
 // A reward card: its icon (what flies) and its words.

@@ -90,7 +90,7 @@ bool IsPartSelection(const Rewards& parts) {
         return false;
     }
     return std::all_of(parts.begin(), parts.end(), [&first](const std::shared_ptr<Resource>& part) {
-        return CustomizationConfig(part->ID()).GetCharacterUnit() == first.GetCharacterUnit();
+        return CustomizationConfig(part->ID()).GetUnitPart() == first.GetUnitPart();
     });
 }
 
@@ -290,6 +290,17 @@ MainMenuButtonID GetBottomButtonIDFor(const Resource& reward) {
         }
     }
     return MainMenuButtonID::None;
+}
+
+SFXType OpeningSound(RewardContainerType kind) {
+    switch (kind) {
+        case RewardContainerType::PurpleChest:
+        case RewardContainerType::BigChest: return SFXType::ui_open_bigchest_1;
+        case RewardContainerType::SmallChest:
+        case RewardContainerType::WagonBox: return SFXType::ui_open_defaultchest_1;
+        case RewardContainerType::TrainPartBox: return SFXType::ui_open_trainpartchest_1;
+        default: return SFXType::button_click;
+    }
 }
 
 std::optional<float> HintSlideFrom(std::string_view id) {

@@ -9,6 +9,7 @@
 #include "Platform/Engine/Math.h"
 #include "Progression/RewardContainerType.h"
 #include "UI/MainMenuConfig.h"
+#include "Utilities/SFXType.h"
 
 class Resource;
 
@@ -45,6 +46,9 @@ RewardContainerType ContainerFor(const Rewards& rewards);
 // The chest that opens the screen: the one a chest reward of `allRewards` names (purple when it names none),
 // else the rule's for what is shown; None when bought.
 RewardContainerType OpeningChest(const Rewards& allRewards, const Rewards& toShow, bool isBoughtReward);
+
+// What a chest of that kind sounds like as it opens.
+SFXType OpeningSound(RewardContainerType kind);
 
 struct CardGrid {
     int columns = 0;

@@ -1,3 +1,7 @@
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "Platform/Assets/TemplateBuilder.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -7,6 +11,7 @@
 #include "Progression/RewardSequence.h"
 #include "Progression/RewardSequenceItem.h"
 #include "Progression/RewardSequenceNodes.h"
+#include "UI/NotificationCircle.h"
 #include "Utilities/Screens/ScreenLayout.h"
 
 namespace {
@@ -20,6 +25,7 @@ constexpr engine::Color kInk{0.25f, 0.20f, 0.15f, 1.0f};
 constexpr engine::Color kLight{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kButton{0.30f, 0.62f, 0.28f, 1.0f};
 constexpr engine::Color kTarget{0.93f, 0.89f, 0.80f, 1.0f};
+constexpr engine::Color kBadge{0.90f, 0.20f, 0.20f, 1.0f};
 constexpr engine::Vector2 kChestSize{360.0f, 300.0f};
 
 engine::Color ChestColor(float red, float green, float blue) { return {red, green, blue, 1.0f}; }
@@ -38,17 +44,42 @@ assets::TemplateNode Chest(RewardSequenceNode id, const char* name, engine::Colo
             .binds = {Bind<&RewardSequence::m_Chests>()}};
 }
 
-// A stand-in a hint or XP-ration icon flies to, at the side it slides in from.
-assets::TemplateNode Target(RewardSequenceNode id, const char* name, float x, float y) {
+// A stand-in a hint or XP-ration icon flies to, waiting off its side of the screen (`side` -1 left, 1 right)
+// until it slides in to rest against that edge.
+assets::TemplateNode Target(RewardSequenceNode id, const char* name, float side, float y) {
     return {.id = id,
             .name = name,
             .parent = RewardSequenceNode::CurrencyTargets,
-            .make = Add<ui::RectTransform, ui::Image>([x, y](ui::RectTransform& rect, ui::Image& image) {
-                layout::Pin(rect, {0.5f, 0.5f}, {140.0f, 140.0f}, {x, y});
+            .make = Add<ui::RectTransform, ui::Image>([side, y](ui::RectTransform& rect, ui::Image& image) {
+                const float edge = side > 0.0f ? 1.0f : 0.0f;
+                layout::Pin(rect, {edge, 0.5f}, {140.0f, 140.0f}, {0.0f, y});
+                rect.SetPivot({edge, 0.5f});
                 layout::Block(image, kTarget);
                 image.SetRaycastTarget(false);
             }),
             .active = false};
+}
+
+// A hint button's count badge and its number.
+std::array<assets::TemplateNode, 2> Badge(RewardSequenceNode badge, RewardSequenceNode hint) {
+    const auto count = static_cast<RewardSequenceNode>(static_cast<int>(badge) + 1);
+    return {{{.id = badge,
+              .name = "Notification",
+              .parent = hint,
+              .make = Add<ui::RectTransform, ui::Image, NotificationCircle>(
+                  [](ui::RectTransform& rect, ui::Image& image, NotificationCircle&) {
+                      layout::Pin(rect, {1.0f, 1.0f}, {56.0f, 56.0f}, {-16.0f, -16.0f});
+                      layout::Paint(image, kBadge);
+                  }),
+              .binds = {Bind<&NotificationCircle::RectTransform>(badge)}},
+             {.id = count,
+              .name = "Value",
+              .parent = badge,
+              .make = Add<ui::RectTransform, ui::Text>([](ui::RectTransform& rect, ui::Text& text) {
+                  layout::Stretch(rect);
+                  layout::Write(text, "", 30.0f, kLight);
+              }),
+              .binds = {Bind<&NotificationCircle::Value>(badge)}}}};
 }
 
 template <const ScreenDesc& Card>
@@ -88,7 +119,8 @@ const assets::TemplateTable& CardTable() {
 
 const assets::TemplateTable& RewardSequenceTemplate() {
     using N = RewardSequenceNode;
-    static const assets::TemplateNode nodes[] = {
+    static const std::vector<assets::TemplateNode> nodes = [] {
+    std::vector<assets::TemplateNode> rows = {
         {.id = N::Root,
          .make = Add<ui::RectTransform, RewardSequence>([](ui::RectTransform& rect, RewardSequence&) { layout::Stretch(rect); }),
          .active = false},
@@ -119,12 +151,12 @@ const assets::TemplateTable& RewardSequenceTemplate() {
          .parent = N::Root,
          .make = Add<ui::RectTransform>([](ui::RectTransform& rect) { layout::Stretch(rect); }),
          .binds = {Bind<&RewardSequence::m_CurrencyTargets>()}},
-        Target(N::Hint1, "H1", 420.0f, -300.0f),
-        Target(N::Hint2, "H2", 420.0f, -460.0f),
-        Target(N::Hint3, "H3", -420.0f, -300.0f),
-        Target(N::Hint4, "H4", -420.0f, -460.0f),
-        Target(N::Hint5, "H5", 420.0f, -620.0f),
-        Target(N::XPRation, "xp_ration", -420.0f, -620.0f),
+        Target(N::Hint1, "H1", 1.0f, -300.0f),
+        Target(N::Hint2, "H2", 1.0f, -460.0f),
+        Target(N::Hint3, "H3", -1.0f, -300.0f),
+        Target(N::Hint4, "H4", -1.0f, -460.0f),
+        Target(N::Hint5, "H5", 1.0f, -620.0f),
+        Target(N::XPRation, "xp_ration", -1.0f, -620.0f),
         Chest(N::PurpleChest, "PurpleChest", ChestColor(0.55f, 0.30f, 0.70f)),
         Chest(N::SmallChest, "SmallChest", ChestColor(0.65f, 0.45f, 0.25f)),
         Chest(N::BigChest, "BigChest", ChestColor(0.80f, 0.55f, 0.20f)),
@@ -160,6 +192,14 @@ const assets::TemplateTable& RewardSequenceTemplate() {
              layout::Write(text, "", 44.0f, kLight);
          })},
     };
+    for (const auto& [badge, hint] : {std::pair{N::Hint1Badge, N::Hint1}, std::pair{N::Hint2Badge, N::Hint2},
+                                      std::pair{N::Hint3Badge, N::Hint3}, std::pair{N::Hint4Badge, N::Hint4},
+                                      std::pair{N::Hint5Badge, N::Hint5}}) {
+        const auto made = Badge(badge, hint);
+        rows.insert(rows.end(), made.begin(), made.end());
+    }
+    return rows;
+    }();
     static const assets::TemplateTable table{.address = kRewardSequence.address, .nodes = nodes};
     return table;
 }

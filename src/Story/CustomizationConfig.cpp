@@ -11,3 +11,5 @@ std::optional<std::string> CustomizationConfig::Segment(std::size_t index) const
 }
 
 std::string CustomizationConfig::GetCharacterUnit() const { return Unit().value_or("") + "_" + Character().value_or(""); }
+
+std::string CustomizationConfig::GetUnitPart() const { return GetCharacterUnit() + "_" + Part().value_or(""); }

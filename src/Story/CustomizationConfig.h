@@ -20,8 +20,11 @@ public:
     std::optional<std::string> Character() const { return Segment(1); }
     // The slot the item fills on its unit.
     std::optional<std::string> Part() const { return Segment(2); }
+    std::optional<std::string> Style() const { return Segment(3); }
     // The unit id the item belongs to: unit type and character joined by "_".
     std::string GetCharacterUnit() const;
+    // One slot of one unit: unit type, character and part slot joined by "_".
+    std::string GetUnitPart() const;
 
 private:
     std::optional<std::string> Segment(std::size_t index) const;

@@ -27,6 +27,7 @@
 #include "World/ExploreMap.h"
 #include "Utilities/AudioManager.h"
 #include "Utilities/Enums.h"
+#include "Utilities/GameObjects.h"
 #include "Utilities/HelpButtonSubjects.h"
 #include "Utilities/LVShaderControl.h"
 #include "Utilities/Screens/ListRows.h"
@@ -279,6 +280,39 @@ void MainMenuBottomMenu::CreateButtons(const std::vector<std::string>& bottom) {
     }
     UpdateUI();
     UpdateLayout();
+}
+
+MainMenuBottomMenu* MainMenuBottomMenu::MakeCopy(engine::Transform& parent) const {
+    auto* rect = GameObjects::NewChild<ui::RectTransform>(parent, gameObject()->name() + " copy");
+    if (const auto* own = gameObject()->GetComponent<ui::RectTransform>()) {
+        rect->SetAnchorMin(own->anchorMin());
+        rect->SetAnchorMax(own->anchorMax());
+        rect->SetPivot(own->pivot());
+        rect->SetSizeDelta(own->sizeDelta());
+        rect->SetAnchoredPosition(own->anchoredPosition());
+    }
+    engine::GameObject& object = *rect->gameObject();
+    auto* image = object.AddComponent<ui::Image>();
+    if (const auto* own = gameObject()->GetComponent<ui::Image>()) {
+        image->SetColor(own->color());
+    }
+    image->SetRaycastTarget(false);
+    auto* copy = object.AddComponent<MainMenuBottomMenu>();
+    copy->Group = engine::Ref<ui::CanvasGroup>(object.AddComponent<ui::CanvasGroup>());
+    auto* buttons = GameObjects::NewChild<ui::RectTransform>(*rect, "Buttons");
+    buttons->SetAnchorMin({0.0F, 0.0F});
+    buttons->SetAnchorMax({1.0F, 1.0F});
+    buttons->SetSizeDelta({0.0F, 0.0F});
+    copy->ButtonsParent = engine::Ref<ui::RectTransform>(buttons);
+    copy->MainMenuTabButtonPrefab = MainMenuTabButtonPrefab;
+    std::vector<std::string> names;
+    for (const auto& tab : m_Buttons) {
+        if (tab) {
+            names.push_back(UnderscoreName(tab->ID));
+        }
+    }
+    copy->CreateButtons(names);
+    return copy;
 }
 
 void MainMenuBottomMenu::OnDestroy() {

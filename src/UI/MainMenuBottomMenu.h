@@ -13,6 +13,7 @@ class NotificationCircle;
 namespace engine {
 class GameObject;
 class Material;
+class Transform;
 }  // namespace engine
 namespace ui {
 class Button;
@@ -76,6 +77,9 @@ public:
 
     // Builds the tabs of the configuration once; nothing once there is any.
     void CreateButtons(const std::vector<std::string>& bottom);
+    // A row of its own under `parent`, placed, sized and coloured as this one, with the same tabs in the same
+    // order: what another screen shows to point at a tab while the menu is away.
+    MainMenuBottomMenu* MakeCopy(engine::Transform& parent) const;
     MainMenuTabButton* Get(MainMenuButtonID id) const;
     bool AnyAccessible() const;
     const std::vector<engine::Ref<MainMenuTabButton>>& Buttons() const { return m_Buttons; }

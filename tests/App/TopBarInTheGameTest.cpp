@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BootedGameFixture.h"
+#include "FingerTaps.h"
 #include "Data/Economy/CurrencyManager.h"
 #include "Data/Player/UserData.h"
 #include "InputHolds.h"
@@ -37,15 +38,7 @@ protected:
     }
 
     // A tap at the button's centre through the pointer events, as a finger gives it.
-    void TapOn(const std::string& label) {
-        ui::Button* button = ScreenListing::OfCurrentScreens().ButtonLabelled(label);
-        ASSERT_NE(button, nullptr) << label << " is not pressable:\n" << Lines();
-        pointer_.Tap(ui::ScreenCenterOf(*button->gameObject()));
-        for (int frame = 0; frame < 3; ++frame) {
-            pointer_.BeforeFrame();
-            Frames(1);
-        }
-    }
+    void TapOn(const std::string& label) { apptest::TapAsAFinger(*this, pointer_, label); }
 
     static std::string Lines() { return ScreenListing::OfCurrentScreens().Lines(); }
 

@@ -22,6 +22,7 @@ protected:
         AddToCatalog(Item("wagon_blue_roof_a", "TrainUnitPart"));
         AddToCatalog(Item("wagon_blue_roof_b", "TrainUnitPart"));
         AddToCatalog(Item("wagon_blue_outfit_a", "TrainUnitPart"));
+        AddToCatalog(Item("wagon_blue_chimney_a", "TrainUnitPart"));
         AddToCatalog(Item("default_customization", "Feature"));
         AddToCatalog(Item("speed_boost", "Feature"));
         AddToCatalog(Item("lm_bridge", "Landmark"));
@@ -76,6 +77,8 @@ TEST_F(RewardSequenceRulesTest, RewardsFallIntoEvenPagesOfAtMostNine) {
         {"a wagon has a page of its own", {Coins(), Owned("wagon_blue")}, {1, 1}},
         {"two parts for one slot stay a choice", {Coins(), Owned("wagon_blue_roof_a"), Owned("wagon_blue_roof_b")},
          {1, 2}},
+        {"parts for two slots of one unit join the coins", {Coins(), Owned("wagon_blue_roof_a"), Owned("wagon_blue_chimney_a")},
+         {3}},
         {"nothing", {}, {}},
     };
     for (const Case& c : cases) {
