@@ -13,6 +13,9 @@
 #include "Platform/UI/Text.h"
 #include "Progression/ActiveTaskWidget.h"
 #include "Shop/NewShop.h"
+#include "UI/TopBar.h"
+#include "UI/TopBarCurrencyWidget.h"
+#include "UI/UIController.h"
 #include "UI/YesNoTab.h"
 
 namespace {
@@ -102,6 +105,8 @@ TEST_F(TaskListPlayTest, ABoughtOffRowIsDrawnAgainAtOnceUnderTheSwipeOfItsOldLoo
     ASSERT_NE(list, nullptr);
     SpendTheSlot(*ActiveTask());
     SetDiamonds(100);
+    // The top bar shows the balance the game last drew, as after the level that earned it.
+    UIController::Instance()->UpdateCurrencies();
     list->Open(false, false);
     // The rows of the build before go at the end of the frame.
     Frames(2);
@@ -113,6 +118,10 @@ TEST_F(TaskListPlayTest, ABoughtOffRowIsDrawnAgainAtOnceUnderTheSwipeOfItsOldLoo
     for (int frame = 0; frame < 120 && UserData::Instance().Currency->GetAmount("DI") == 100; ++frame) {
         Frames(1);
     }
+    const TopBarCurrencyWidget* diamonds = UIController::Instance()->TopBar->CurrencyWidget("DI");
+    ASSERT_NE(diamonds, nullptr);
+    EXPECT_EQ(diamonds->CurrentVisualValue(), static_cast<float>(UserData::Instance().Currency->GetAmount("DI")))
+        << "the top bar shows the price taken once";
 
     ASSERT_NE(row.SwipeCopy(), nullptr) << "the old look is wiped off the row";
     const ScreenListing during = ScreenListing::OfCurrentScreens();
