@@ -377,12 +377,15 @@ TEST_F(BottomBarFlightTest, EachTabRewardFliesToItsTabOnACopyOfTheBottomBar) {
         ASSERT_NE(lit, nullptr);
         EXPECT_EQ(lit->ID, c.tab);
         EXPECT_GT(IconsFlying(*screen), 0u);
+        // The tap lands the icon and ends the screen, which goes (with the copy) at the end of the frame.
+        const engine::Ref<RewardSequence> shown(screen);
+        const engine::Ref<MainMenuBottomMenu> copyShown(copy);
         Tap(*screen);
         host_.Frames(1);
-        EXPECT_EQ(IconsFlying(*screen), 0u) << "the icon landed in its tab";
-        EXPECT_FALSE(copy->gameObject()->activeSelf()) << "and the copy slid away";
+        EXPECT_EQ(shown ? IconsFlying(*shown) : 0u, 0u) << "the icon landed in its tab";
+        EXPECT_FALSE(copyShown && copyShown->gameObject()->activeSelf()) << "and the copy slid away";
         EXPECT_EQ(heard_.back(), "hidden");
-        host_.Frames(1);  // the screen is gone
+        host_.Frames(1);
     }
 }
 
