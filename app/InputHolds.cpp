@@ -14,7 +14,6 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Text.h"
-#include "Progression/LevelWonScreen.h"
 #include "UI/AuthenticationScreenController.h"
 #include "UI/AuthenticationScreenNodes.h"
 #include "UI/ErrorScreensTab.h"
@@ -67,14 +66,8 @@ std::string TutorialTitle(const std::string& name) {
     return name + " tutorial";
 }
 
-// The active tutorial's view, once it shows. The first level's end tutorial shows a view of the flow's texts,
-// whose subject is not the tutorial's name.
+// The active tutorial's view, once it shows.
 OnboardingView* ShownViewOf(const std::string& name) {
-    if (name == LevelWonScreen::EndFirstLevelTutorial) {
-        const LevelWonScreen* screen = LevelWonScreen::Instance();
-        OnboardingView* view = screen != nullptr ? screen->Tutorial() : nullptr;
-        return view != nullptr && view->gameObject()->activeInHierarchy() ? view : nullptr;
-    }
     for (OnboardingView* view : engine::Object::FindObjectsOfType<OnboardingView>()) {
         if (view->Subject() == name && view->gameObject()->activeInHierarchy()) {
             return view;

@@ -40,8 +40,6 @@ constexpr float kStripY = 750;
 constexpr float kStripHeight = 150;
 constexpr float kStripTitleY = 35;
 constexpr float kStripWaitsY = -35;
-// The part of the screen's height, from the bottom, above which the strip under the top bar lies.
-constexpr float kTopStripFrom = 0.8f;
 
 engine::Ref<PlayStatus>& Made() { return engine::StaticState::Fresh<engine::Ref<PlayStatus>>(); }
 
@@ -174,19 +172,19 @@ void PlayStatus::ShowHolds() {
     if (m_Dismiss) {
         m_Dismiss->gameObject()->SetActive(static_cast<bool>(dismiss_));
     }
-    ShowBands(!first.drawnByTheGame, first.target);
+    ShowBands(!first.drawnByTheGame);
     CutHole(first.target);
 }
 
 // Without the bands the hold is the game's own drawing: its words move out of the way, to a strip under the top
-// bar, or along the bottom when what the tutorial points at lies under that strip.
-void PlayStatus::ShowBands(bool show, const engine::GameObject* target) {
+// bar.
+void PlayStatus::ShowBands(bool show) {
     for (const auto& band : {m_DimTop, m_DimBottom, m_DimLeft, m_DimRight, m_HoleMarker}) {
         if (ui::RectTransform* live = band.Get()) {
             live->gameObject()->SetActive(show);
         }
     }
-    const float panelY = show ? kCardY : (ReachesTheTopStrip(target) ? -kStripY : kStripY);
+    const float panelY = show ? kCardY : kStripY;
     if (m_HoldPanel && m_HoldPanel->anchoredPosition().y != panelY) {
         m_HoldPanel->SetAnchoredPosition({0, panelY});
         m_HoldPanel->SetSizeDelta({kPanelWidth, show ? kCardHeight : kStripHeight});
@@ -200,15 +198,6 @@ void PlayStatus::ShowBands(bool show, const engine::GameObject* target) {
 }
 
 // The bands dim the screen around the target's rectangle, left clear; without a target the top band dims it all.
-bool PlayStatus::ReachesTheTopStrip(const engine::GameObject* target) {
-    const auto* rect = target != nullptr ? dynamic_cast<const ui::RectTransform*>(target->transform()) : nullptr;
-    if (rect == nullptr || !target->activeInHierarchy()) {
-        return false;
-    }
-    const float height = static_cast<float>(std::max(1, engine::Screen::height()));
-    return rect->GetWorldCorners()[2].y / height > kTopStripFrom;
-}
-
 void PlayStatus::CutHole(const engine::GameObject* target) {
     engine::Vector2 low{0, 0};
     engine::Vector2 high{0, 0};

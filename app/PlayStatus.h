@@ -57,8 +57,7 @@ protected:
 private:
     void ShowHolds();
     void ShowWonDetails();
-    void ShowBands(bool show, const engine::GameObject* target);
-    static bool ReachesTheTopStrip(const engine::GameObject* target);
+    void ShowBands(bool show);
     void CutHole(const engine::GameObject* target);
     void LogHoldsOnTheRing(const std::vector<InputHold>& holds);
     void LogSwallowedPress(const std::string& holdingTheRing);

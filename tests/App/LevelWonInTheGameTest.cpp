@@ -6,11 +6,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "BootedGameFixture.h"
-#include "InputHolds.h"
-#include "PlayStatus.h"
 #include "Data/Journey/FinishLevelResult.h"
 #include "Platform/Engine/Animator.h"
 #include "Platform/Engine/Screen.h"
@@ -174,13 +171,6 @@ TEST_F(LevelWonInTheGameTest, TheFirstLevelsEndTeachesTheTasksBarAndNoDoubleTapS
     LevelWonScreen& screen = *LevelWonScreen::Instance();
     ASSERT_NE(screen.Tutorial(), nullptr);
     EXPECT_TRUE(RunUntil([] { return ScreenListing::OfCurrentScreens().Shows("Your task grows"); }, 3.0F));
-    const std::vector<InputHold> holds = InputHolds::Current();
-    ASSERT_FALSE(holds.empty());
-    EXPECT_TRUE(holds.front().waitsFor.ends_with("its button")) << holds.front().waitsFor
-                                                                << ": its dialog shows, it waits for its OK";
-    EXPECT_TRUE(holds.front().drawnByTheGame) << "the status canvas moves its words off the dialog";
-    EXPECT_LT(PlayStatus::Instance()->m_HoldPanel->anchoredPosition().y, 0.0F)
-        << "the words go along the bottom, off the task's panel the tutorial points at";
     DoubleTap();
     EXPECT_TRUE(screen.IsLevelEndAnimationPlaying()) << "no double tap while the tutorial shows";
     EXPECT_TRUE(UIController::IsOnboardingActive(LevelWonScreen::EndFirstLevelTutorial));
