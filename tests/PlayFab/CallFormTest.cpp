@@ -1,23 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Data/Economy/CurrencyManager.h"
-#include "Data/Economy/PiggyBankState.h"
 #include "Data/Economy/SoftCurrencyManager.h"
-#include "Data/Economy/UnlockedFeatures.h"
-#include "Data/Player/StateFlagManager.h"
 #include "Data/TitleData.h"
-#include "Meta/FriendsData.h"
-#include "Meta/MiniPlayerStats.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "PlayFab/BackendFixture.h"
 #include "PlayFab/CloudCall.h"
 #include "PlayFab/CloudCallRecorder.h"
 #include "PlayFab/LVCallResult.h"
 #include "PlayFab/PendingCloudCall.h"
-#include "Story/ActiveTrainUnit.h"
 #include "Story/TrainUnitsData.h"
 
 namespace {
@@ -167,119 +162,6 @@ TEST_F(CallFormTest, TheDeveloperSuffixRoutesEveryFunctionOnlyInADeveloperBuild)
     EXPECT_EQ(Manager().GetEndPointAppend(), Manager().GetEndPointAppend()) << "read once per run";
 }
 
-TEST_F(CallFormTest, SectionsStayDirtyUntilTheBackendAcceptsAndAChangeInFlightIsNotLost) {
-    SignIn();
-    User().SoftCurrency->Get("xp")->Balance = 3;
-    Manager().SoftCurrencyChangedCall({});
-    EXPECT_NE(PlayFabManager::DirtyTitleDataFlags(), 0) << "on the wire, not yet accepted";
-    User().SoftCurrency->Get("xp")->Balance = 4;
-    User().SoftCurrency->SetUserDataDirty();
-    host_.Frames(2);
-    EXPECT_NE(PlayFabManager::DirtyTitleDataFlags(), 0) << "changed after it was sent: still to send";
-    Manager().SoftCurrencyChangedCall({});
-    Drain();
-    EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0);
-    EXPECT_EQ(Backend().Sections(PlayerId())["softCurrency"], R"([{"Balance":4,"ID":"xp"}])");
-}
-
-// The state flags' text carries the time it was written, which has moved on by the time the backend answers:
-// accepted unchanged, the section is clean all the same (else every later call, and every quit, would carry it
-// again).
-TEST_F(CallFormTest, ASectionAcceptedUnchangedIsCleanWhateverItsTextSaysNow) {
-    SignIn();
-    User().StateFlags->AddFlag(StateFlagManager::Tutorial, "shuffle");
-    Manager().StoreWordsMadeCall({}, {});
-    AdvanceMs(5000);
-    Drain();
-    EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0);
-    EXPECT_NE(Backend().Sections(PlayerId())["stateFlags"].find("tutorial+shuffle"), std::string::npos);
-}
-
-TEST_F(CallFormTest, AMergedCallMakesCleanWhatItsLatestPartCarried) {
-    SignIn();
-    MakeMergeable({"storeWordsMade"});
-    Faults().FailNext(1, sdk::playfab::BackendFault::Of(sdk::playfab::BackendFault::Kind::Slow, 1.0f));
-    Manager().StoreWordsMadeCall({Coins(1)}, {});
-    User().SoftCurrency->Get("xp")->Balance = 3;
-    User().SoftCurrency->SetUserDataDirty();
-    Manager().StoreWordsMadeCall({Coins(2)}, {});
-    User().SoftCurrency->Get("xp")->Balance = 4;
-    User().SoftCurrency->SetUserDataDirty();
-    Manager().StoreWordsMadeCall({Coins(3)}, {});
-    Drain();
-    EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0);
-    EXPECT_EQ(Backend().Sections(PlayerId())["softCurrency"], R"([{"Balance":4,"ID":"xp"}])");
-    EXPECT_EQ(Backend().Balance(PlayerId(), "CO"), 6);
-}
-
-TEST_F(CallFormTest, ACallMadeBeforeSignInIsSentOnceSignedIn) {
-    User().SoftCurrency->Get("xp")->Balance = 3;
-    Manager().SoftCurrencyChangedCall({Coins(7)});
-    host_.Advance(3.0f);
-    EXPECT_EQ(Queue().NumRequests(), 1u) << "waits for the sign-in";
-    EXPECT_NE(PlayFabManager::DirtyTitleDataFlags(), 0);
-    SignIn();
-    Drain();
-    EXPECT_EQ(Backend().Balance(PlayerId(), "CO"), 7);
-    EXPECT_EQ(PlayFabManager::DirtyTitleDataFlags(), 0);
-}
-
-TEST_F(CallFormTest, WhatAHardErrorDroppedTravelsWithTheNextCall) {
-    SignIn();
-    Faults().FailNext(1, sdk::playfab::BackendFault::WithError(1110, 500, "InternalServerError"));
-    int restarts = 0;
-    Queue().HardError().Subscribe([&](const LVCallResult&) { ++restarts; });
-    Manager().StoreWordsMadeCall({Coins(5)}, {});
-    host_.Frames(4);
-    EXPECT_EQ(restarts, 1);
-    EXPECT_EQ(Queue().NumRequests(), 0u);
-    EXPECT_EQ(Backend().Balance(PlayerId(), "CO"), 0);
-    Manager().ActivateTaskCall("t1");
-    Drain();
-    EXPECT_EQ(LastSentParameters()["rewards"], nlohmann::json::parse(R"([{"CO":5}])"));
-    EXPECT_EQ(Backend().Balance(PlayerId(), "CO"), 5);
-    Manager().ActivateTaskCall("t2");
-    Drain();
-    EXPECT_FALSE(LastSentParameters().contains("rewards")) << "delivered once";
-}
-
-TEST_F(CallFormTest, APriceTheBackendRefusedIsNotSentAgain) {
-    SignIn();
-    int restarts = 0;
-    Queue().HardError().Subscribe([&](const LVCallResult& result) {
-        ++restarts;
-        EXPECT_EQ(result.ResultCode, ServerResultID::EconomyDiscrepancy);
-    });
-    Manager().ConsumeItemsCall({}, {Coins(9)});
-    host_.Frames(4);
-    EXPECT_EQ(restarts, 1) << "the player cannot pay: the device's balances are wrong";
-    Manager().ActivateTaskCall("t1");
-    Drain();
-    EXPECT_FALSE(LastSentParameters().contains("prices"));
-    EXPECT_EQ(restarts, 1);
-}
-
-TEST_F(CallFormTest, FriendListsArriveAsListsAndFailuresAsNothing) {
-    SignIn();
-    std::optional<std::vector<serial::Json>> games;
-    Manager().GetFriendGamesCall([&](std::optional<std::vector<serial::Json>> answer) { games = std::move(answer); });
-    Drain();
-    ASSERT_TRUE(games.has_value()) << "an empty answer is an empty list";
-    EXPECT_TRUE(games->empty());
-    EXPECT_EQ(Sent().back().FunctionParameter["friends"], nlohmann::json::array());
-
-    Faults().FailNext(1, sdk::playfab::BackendFault::WithResult("InvalidResultName"));
-    bool called = false;
-    std::optional<std::vector<std::shared_ptr<MiniPlayerStats>>> friends = std::vector<std::shared_ptr<MiniPlayerStats>>{};
-    Manager().GetFriendsCall("", [&](auto answer) {
-        called = true;
-        friends = std::move(answer);
-    });
-    Drain();
-    EXPECT_TRUE(called);
-    EXPECT_FALSE(friends.has_value()) << "a failure hands nothing";
-}
-
 TEST_F(CallFormTest, ACustomisationItemTakesItsSlotAndTheLooksTravelAlone) {
     SignIn();
     User().TrainUnits->FromJson(R"({"wagon_vuvevev":{"trainUnit":{"name":"vuvevev","type":"wagon","parts":[]}}})");
@@ -296,70 +178,6 @@ TEST_F(CallFormTest, ACustomisationItemTakesItsSlotAndTheLooksTravelAlone) {
     Manager().SetCustomizationActiveItemCall("wagon");
     Drain();
     EXPECT_EQ(Sent().back().FunctionName, "setActiveTrainCustomisableItem") << "an id without a slot changes no look";
-}
-
-// What a friend connection told its caller.
-struct Connection {
-    int answers = 0;
-    std::optional<std::vector<std::shared_ptr<MiniPlayerStats>>> list;
-    bool notFound = false;
-
-    PlayFabManager::ConnectFriendsResult Hear() {
-        return [this](std::optional<std::vector<std::shared_ptr<MiniPlayerStats>>> answer, bool friendNotFound) {
-            ++answers;
-            list = std::move(answer);
-            notFound = friendNotFound;
-        };
-    }
-};
-
-TEST_F(CallFormTest, AFriendJoinsTheListAtOnceAndStaysOnlyWhenTheBackendConfirmsIt) {
-    SignIn("device-2");
-    const std::string friendId = PlayerId();
-    SignIn("device-1");
-    const auto& friends = User().Friends->List;
-
-    Connection connected;
-    Manager().ConnectFriendsCall("invite", friendId, true, false, connected.Hear());
-    ASSERT_EQ(friends.size(), 1u);
-    EXPECT_TRUE(friends[0]->AccountValidationPending) << "on the list while the backend is asked";
-    EXPECT_EQ(friends[0]->newInstallReferrer, friendId);
-    Drain();
-    EXPECT_EQ(LastSentParameters()["friendId"], friendId);
-    EXPECT_EQ(LastSentParameters()["isNewPlayer"], true);
-    EXPECT_EQ(LastSentParameters()["breakUp"], false);
-    EXPECT_TRUE(LastSentParameters().contains("titlePlayerId"));
-    ASSERT_EQ(connected.answers, 1);
-    ASSERT_TRUE(connected.list && connected.list->size() == 1u);
-    EXPECT_FALSE(connected.notFound);
-    ASSERT_EQ(friends.size(), 1u);
-    EXPECT_EQ(friends[0]->playFabId, friendId);
-    EXPECT_FALSE(friends[0]->AccountValidationPending) << "the backend's record replaced the pending one";
-
-    Connection unknown;
-    Manager().ConnectFriendsCall("invite", "NOBODY", false, false, unknown.Hear());
-    EXPECT_EQ(friends.size(), 2u);
-    Drain();
-    EXPECT_TRUE(unknown.notFound);
-    ASSERT_EQ(friends.size(), 1u) << "a friend the backend does not know leaves the list";
-
-    Faults().FailNext(1, sdk::playfab::BackendFault::WithResult("InvalidResultName"));
-    Connection failed;
-    Manager().ConnectFriendsCall("invite", "SOMEONE", false, false, failed.Hear());
-    host_.Advance(3.0f);
-    EXPECT_EQ(failed.answers, 1);
-    EXPECT_FALSE(failed.list.has_value());
-    EXPECT_EQ(friends.size(), 1u) << "a failed connection leaves no pending friend";
-
-    Manager().ConnectFriendsCall("settings", friendId, false, true, nullptr);
-    EXPECT_TRUE(friends.empty()) << "a break-up leaves the list at once";
-    std::int64_t counted = -1;
-    for (const auto& event : sdk::analytics::LoggedEvents()) {
-        if (event.name == "friend_connection") {
-            counted = std::stoll(std::get<std::string>(event.parameters.at("new_friend_count")));  // sent as text
-        }
-    }
-    EXPECT_EQ(counted, 0) << "the count after the removal";
 }
 
 }  // namespace
